@@ -1,0 +1,61 @@
+# qv_add_module(<Name> [PUBLIC_DEPS ...] [TEST_DEPS ...])
+#
+# A module is a folder at the root with include/<Name>/ (public headers), src/ and
+# tests/. Sources and tests are found by glob so that adding a file never touches a
+# shared CMake file. The module's tests build into one GoogleTest executable,
+# <Name>Tests, discovered into CTest.
+function(qv_add_module name)
+    cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp")
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/src/*.h"
+        "${CMAKE_CURRENT_SOURCE_DIR}/include/*.h")
+    file(GLOB_RECURSE resources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/resources/*.qrc")
+    if(sources)
+        add_library(${name} STATIC ${sources} ${headers} ${resources})
+        target_include_directories(${name}
+            PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include"
+            PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
+        target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}/include")
+        target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_DEPS})
+    endif()
+    qv_add_module_tests(${name} ${name} ${ARG_TEST_DEPS})
+endfunction()
+
+# qv_add_module_tests(<Name> <library> [deps...]): the tests/ folder of the current
+# module as one executable. Tests never see the user's real home: every test runs
+# with its own XDG folders inside the build tree.
+function(qv_add_module_tests name library)
+    if(NOT QV_BUILD_TESTS)
+        return()
+    endif()
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp"
+        "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h")
+    if(NOT tests)
+        return()
+    endif()
+    add_executable(${name}Tests ${tests})
+    target_include_directories(${name}Tests PRIVATE
+        "${CMAKE_CURRENT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}/src")
+    target_link_libraries(${name}Tests PRIVATE ${library} QuorvalenTestSupport ${ARGN}
+        GTest::gtest GTest::gmock)
+    if(NOT "QuorvalenQtTestMain" IN_LIST ARGN)
+        target_link_libraries(${name}Tests PRIVATE GTest::gtest_main)
+    endif()
+    target_compile_definitions(${name}Tests PRIVATE
+        QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+        QV_CORPORA_DIR="${PROJECT_SOURCE_DIR}/../shared/corpora"
+        QV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
+    set(home "${CMAKE_BINARY_DIR}/test-home")
+    gtest_discover_tests(${name}Tests
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES
+            LABELS "${name}"
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache")
+endfunction()
