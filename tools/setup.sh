@@ -3,6 +3,10 @@
 
 qv_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# Let clones in other folders (CI's fresh checkout) share the compiler cache.
+export CCACHE_BASEDIR="$qv_root"
+export CCACHE_NOHASHDIR=1
+
 qv_missing_packages() {
     local package
     grep -Ev '^[[:space:]]*(#|$)' "$qv_root/tools/packages.txt" | while read -r package; do
