@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace qv {
+
+/// Writes the whole file or nothing: the bytes go to a temporary file in the same folder,
+/// are flushed to disk, and the temporary file is renamed over the target. On failure the
+/// old file is left as it was and std::system_error is thrown. [any thread]
+void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+/// Reads a whole regular file, refusing files larger than `maximumSize`. Throws
+/// std::system_error (also for a folder or a file that is too large). [any thread]
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path, std::size_t maximumSize);
+
+} // namespace qv

@@ -1,0 +1,124 @@
+#include "QuorvalenModels/Storage/AtomicFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+[[noreturn]] void throwErrno(const std::string& what, int error)
+{
+    throw std::system_error(error, std::generic_category(), what);
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+void writeAll(int fd, const std::vector<std::uint8_t>& bytes, const std::string& name)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throwErrno("cannot write " + name, errno);
+        }
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+void syncFolder(const std::filesystem::path& folder)
+{
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) {
+        ::fsync(fd.get());
+    }
+}
+
+} // namespace
+
+void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    FileDescriptor fd(::mkstemp(temporary.data()));
+    if (fd.get() < 0) {
+        throwErrno("cannot create a temporary file beside " + path.string(), errno);
+    }
+    try {
+        ::fchmod(fd.get(), 0644);
+        writeAll(fd.get(), bytes, temporary);
+        if (::fsync(fd.get()) != 0) {
+            throwErrno("cannot flush " + temporary, errno);
+        }
+        if (::close(fd.release()) != 0) {
+            throwErrno("cannot close " + temporary, errno);
+        }
+        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+            throwErrno("cannot replace " + path.string(), errno);
+        }
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    syncFolder(folder);
+}
+
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path, std::size_t maximumSize)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        throwErrno("cannot open " + path.string(), errno);
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        throwErrno("cannot read " + path.string(), errno);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        throwErrno("cannot read " + path.string(), EISDIR);
+    }
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throwErrno("cannot read " + path.string(), errno);
+        }
+        if (got == 0) {
+            return bytes;
+        }
+        if (bytes.size() + static_cast<std::size_t>(got) > maximumSize) {
+            throwErrno("cannot read " + path.string(), EFBIG);
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+}
+
+} // namespace qv

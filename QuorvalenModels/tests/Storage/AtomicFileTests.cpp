@@ -1,0 +1,45 @@
+#include "QuorvalenModels/Storage/AtomicFile.h"
+
+#include "TestSupport/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <system_error>
+
+namespace qv {
+namespace {
+
+class AtomicFileTest : public test::TemporaryFolderTest {};
+
+TEST_F(AtomicFileTest, WritesReplacesAndLeavesNoTemporaryFiles)
+{
+    const auto file = folder / "a.bin";
+    writeFileAtomically(file, {1, 2, 3});
+    writeFileAtomically(file, {4, 5});
+    EXPECT_EQ(readWholeFile(file, 100), (std::vector<std::uint8_t>{4, 5}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST_F(AtomicFileTest, FailureLeavesTheOldContent)
+{
+    const auto missingFolder = folder / "missing" / "a.bin";
+    EXPECT_THROW(writeFileAtomically(missingFolder, {1}), std::system_error);
+    const auto file = folder / "b.bin";
+    writeFileAtomically(file, {9});
+    std::filesystem::create_directory(folder / "c.bin");
+    EXPECT_THROW(writeFileAtomically(folder / "c.bin", {1}), std::system_error);
+    EXPECT_EQ(readWholeFile(file, 10), (std::vector<std::uint8_t>{9}));
+}
+
+TEST_F(AtomicFileTest, ReadingRefusesFoldersMissingFilesAndOversizedFiles)
+{
+    std::filesystem::create_directory(folder / "sub");
+    EXPECT_THROW(readWholeFile(folder / "sub", 10), std::system_error);
+    EXPECT_THROW(readWholeFile(folder / "none", 10), std::system_error);
+    writeFileAtomically(folder / "big", std::vector<std::uint8_t>(11, 0));
+    EXPECT_THROW(readWholeFile(folder / "big", 10), std::system_error);
+    EXPECT_EQ(readWholeFile(folder / "big", 11).size(), 11u);
+}
+
+} // namespace
+} // namespace qv
