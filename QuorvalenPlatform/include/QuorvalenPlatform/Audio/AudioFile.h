@@ -1,0 +1,32 @@
+#pragma once
+
+#include "QuorvalenPlatform/Audio/SampleBuffer.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace qv {
+
+// Reading and writing sound files (WAV, FLAC, AIFF, Ogg and what else libsndfile reads).
+class AudioFile {
+public:
+    // Longest file read, in frames per channel: ten minutes at 192 kHz. Longer files are
+    // refused rather than trusted with a huge allocation.
+    static constexpr long long maximumFrames = 10LL * 60 * 192000;
+
+    struct ReadResult {
+        std::optional<SampleBuffer> buffer;
+        std::string error;
+    };
+
+    // [any thread] The whole file, planar float. Fails on missing, unreadable, empty or
+    // oversized files.
+    static ReadResult read(const std::filesystem::path& path);
+
+    // [any thread] Writes a WAV file of 32-bit float samples, atomically (temporary file
+    // in the same folder, then rename). False on failure, leaving any previous file.
+    static bool writeWav(const std::filesystem::path& path, const SampleBuffer& buffer);
+};
+
+} // namespace qv

@@ -1,0 +1,66 @@
+#include "QuorvalenPlatform/Audio/AudioBackend.h"
+
+#include "RtAudioSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace qv {
+
+namespace {
+
+bool jackServerRuns()
+{
+    // RtAudio asks JACK not to start a server, so this only finds one that runs.
+    auto audio = makeRtAudio(AudioBackend::jack);
+    try {
+        return audio && audio->getDeviceCount() > 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool pulseServerRuns()
+{
+    // Checking for the socket avoids asking the client library, which could spawn a
+    // daemon or wait on a dead server.
+    if (const char* server = std::getenv("PULSE_SERVER"); server && *server)
+        return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    return runtime && std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", error);
+}
+
+} // namespace
+
+AudioBackend resolveAudioBackend(AudioBackend requested)
+{
+    if (requested != AudioBackend::automatic)
+        return requested;
+    if (jackServerRuns())
+        return AudioBackend::jack;
+    if (pulseServerRuns() && makeRtAudio(AudioBackend::pulse))
+        return AudioBackend::pulse;
+    return AudioBackend::alsa;
+}
+
+std::vector<AudioDeviceDescription> listAudioDevices(AudioBackend backend)
+{
+    std::vector<AudioDeviceDescription> devices;
+    auto audio = makeRtAudio(resolveAudioBackend(backend));
+    if (!audio)
+        return devices;
+    try {
+        const auto count = audio->getDeviceCount();
+        for (unsigned index = 0; index < count; ++index) {
+            AudioDeviceDescription description;
+            if (describeDevice(*audio, index, description))
+                devices.push_back(std::move(description));
+        }
+    } catch (const std::exception&) {
+        devices.clear();
+    }
+    return devices;
+}
+
+} // namespace qv

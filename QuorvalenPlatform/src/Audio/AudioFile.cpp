@@ -1,0 +1,81 @@
+#include "QuorvalenPlatform/Audio/AudioFile.h"
+
+#include <sndfile.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace qv {
+
+namespace {
+
+struct FileCloser {
+    void operator()(SNDFILE* file) const { sf_close(file); }
+};
+using FileHandle = std::unique_ptr<SNDFILE, FileCloser>;
+
+} // namespace
+
+AudioFile::ReadResult AudioFile::read(const std::filesystem::path& path)
+{
+    SF_INFO info{};
+    FileHandle file(sf_open(path.c_str(), SFM_READ, &info));
+    if (!file)
+        return {std::nullopt, sf_strerror(nullptr)};
+    if (info.channels <= 0 || info.channels > 64 || info.samplerate <= 0)
+        return {std::nullopt, "unsupported channel count or rate"};
+    if (info.frames <= 0)
+        return {std::nullopt, "empty file"};
+    if (info.frames > maximumFrames)
+        return {std::nullopt, "file too long"};
+    const auto channels = static_cast<std::size_t>(info.channels);
+    std::vector<float> interleaved(static_cast<std::size_t>(info.frames) * channels);
+    const auto read = sf_readf_float(file.get(), interleaved.data(), info.frames);
+    if (read <= 0)
+        return {std::nullopt, "unreadable samples"};
+    SampleBuffer buffer =
+        SampleBuffer::silent(info.samplerate, info.channels, static_cast<std::size_t>(read));
+    for (std::size_t frame = 0; frame < static_cast<std::size_t>(read); ++frame) {
+        for (std::size_t channel = 0; channel < channels; ++channel)
+            buffer.channels[channel][frame] = interleaved[frame * channels + channel];
+    }
+    return {std::move(buffer), {}};
+}
+
+bool AudioFile::writeWav(const std::filesystem::path& path, const SampleBuffer& buffer)
+{
+    if (buffer.channelCount() == 0 || buffer.sampleRate <= 0)
+        return false;
+    auto temporary = path;
+    temporary += ".tmp";
+    SF_INFO info{};
+    info.samplerate = static_cast<int>(buffer.sampleRate);
+    info.channels = buffer.channelCount();
+    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    const auto frames = buffer.frameCount();
+    std::vector<float> interleaved(frames * static_cast<std::size_t>(info.channels));
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        for (int channel = 0; channel < info.channels; ++channel)
+            interleaved[frame * static_cast<std::size_t>(info.channels) + static_cast<std::size_t>(channel)] =
+                buffer.channels[static_cast<std::size_t>(channel)][frame];
+    }
+    {
+        FileHandle file(sf_open(temporary.c_str(), SFM_WRITE, &info));
+        if (!file)
+            return false;
+        const auto written = sf_writef_float(file.get(), interleaved.data(), static_cast<sf_count_t>(frames));
+        sf_write_sync(file.get());
+        if (written != static_cast<sf_count_t>(frames)) {
+            file.reset();
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error)
+        std::filesystem::remove(temporary, error);
+    return !error;
+}
+
+} // namespace qv

@@ -1,0 +1,168 @@
+#include "RtAudioStream.h"
+
+#include "AudioGraph.h"
+#include "RtAudioSupport.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+struct DeviceChoice {
+    int output = -1;
+    int input = -1;
+    AudioDeviceDescription outputDevice;
+    AudioDeviceDescription inputDevice;
+};
+
+DeviceChoice chooseDevices(RtAudio& audio, const std::string& name)
+{
+    DeviceChoice choice;
+    const auto count = audio.getDeviceCount();
+    for (unsigned index = 0; index < count; ++index) {
+        AudioDeviceDescription device;
+        if (!describeDevice(audio, index, device))
+            continue;
+        const bool wanted = name.empty() ? device.isDefaultOutput : device.name == name;
+        if (choice.output < 0 && wanted && device.outputChannels > 0) {
+            choice.output = static_cast<int>(index);
+            choice.outputDevice = device;
+        }
+        const bool wantedInput = name.empty() ? device.isDefaultInput : device.name == name;
+        if (choice.input < 0 && wantedInput && device.inputChannels > 0) {
+            choice.input = static_cast<int>(index);
+            choice.inputDevice = device;
+        }
+    }
+    // A server that marks no default still has a first device.
+    for (unsigned index = 0; name.empty() && choice.output < 0 && index < count; ++index) {
+        AudioDeviceDescription device;
+        if (describeDevice(audio, index, device) && device.outputChannels > 0) {
+            choice.output = static_cast<int>(index);
+            choice.outputDevice = device;
+        }
+    }
+    return choice;
+}
+
+unsigned chooseRate(const AudioDeviceDescription& device, unsigned preferred)
+{
+    const auto& rates = device.sampleRates;
+    const auto supports = [&](unsigned rate) {
+        return std::find(rates.begin(), rates.end(), rate) != rates.end();
+    };
+    if (preferred && (rates.empty() || supports(preferred)))
+        return preferred;
+    if (device.preferredSampleRate && (rates.empty() || supports(device.preferredSampleRate)))
+        return device.preferredSampleRate;
+    for (unsigned rate : {48000u, 44100u})
+        if (supports(rate))
+            return rate;
+    return rates.empty() ? 48000u : rates.front();
+}
+
+} // namespace
+
+RtAudioStream::RtAudioStream(AudioGraph& graph) : graph_(graph) {}
+
+RtAudioStream::~RtAudioStream()
+{
+    close();
+}
+
+std::optional<AudioHostError> RtAudioStream::open(const AudioStreamRequest& request, OpenedStream& opened)
+{
+    close();
+    clearRtAudioError();
+    opened.backend = resolveAudioBackend(request.backend);
+    audio_ = makeRtAudio(opened.backend);
+    if (!audio_)
+        return AudioHostError{AudioHostErrorCode::noDevice, lastRtAudioError()};
+    try {
+        const auto choice = chooseDevices(*audio_, request.deviceName);
+        if (choice.output < 0) {
+            audio_.reset();
+            return AudioHostError{AudioHostErrorCode::noDevice, "no output device"};
+        }
+        outputs_ = std::min(choice.outputDevice.outputChannels, maximumChannels);
+        inputs_ = choice.input >= 0 ? std::min(choice.inputDevice.inputChannels, maximumChannels) : 0;
+        RtAudio::StreamParameters output{static_cast<unsigned>(choice.output),
+                                         static_cast<unsigned>(outputs_), 0};
+        RtAudio::StreamParameters input{static_cast<unsigned>(std::max(choice.input, 0)),
+                                        static_cast<unsigned>(inputs_), 0};
+        RtAudio::StreamOptions options;
+        options.flags = RTAUDIO_NONINTERLEAVED;
+        options.streamName = request.clientName;
+        unsigned frames = request.bufferFrames;
+        const unsigned rate = chooseRate(choice.outputDevice, request.preferredSampleRate);
+        audio_->openStream(&output, inputs_ > 0 ? &input : nullptr, RTAUDIO_FLOAT32, rate, &frames,
+                           &RtAudioStream::callback, this, &options, rtAudioErrorCallback());
+        if (!audio_->isStreamOpen() && inputs_ > 0) {
+            // Some servers refuse duplex across two devices: play without input then.
+            inputs_ = 0;
+            frames = request.bufferFrames;
+            audio_->openStream(&output, nullptr, RTAUDIO_FLOAT32, rate, &frames, &RtAudioStream::callback,
+                               this, &options, rtAudioErrorCallback());
+        }
+        if (!audio_->isStreamOpen()) {
+            const auto text = lastRtAudioError();
+            audio_.reset();
+            return AudioHostError{AudioHostErrorCode::deviceBusy, text};
+        }
+        opened.sampleRate = audio_->getStreamSampleRate();
+        opened.blockFrames = static_cast<int>(frames);
+        opened.inputChannels = inputs_;
+        opened.outputChannels = outputs_;
+        opened.latencyFrames = audio_->getStreamLatency();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        audio_.reset();
+        return AudioHostError{AudioHostErrorCode::deviceBusy, error.what()};
+    }
+}
+
+std::optional<AudioHostError> RtAudioStream::start()
+{
+    if (!audio_)
+        return AudioHostError{AudioHostErrorCode::startFailed, "stream not open"};
+    try {
+        clearRtAudioError();
+        audio_->startStream();
+        if (!audio_->isStreamRunning())
+            return AudioHostError{AudioHostErrorCode::startFailed, lastRtAudioError()};
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return AudioHostError{AudioHostErrorCode::startFailed, error.what()};
+    }
+}
+
+void RtAudioStream::close()
+{
+    if (!audio_)
+        return;
+    try {
+        if (audio_->isStreamRunning())
+            audio_->stopStream();
+        if (audio_->isStreamOpen())
+            audio_->closeStream();
+    } catch (const std::exception&) {
+    }
+    audio_.reset();
+}
+
+int RtAudioStream::callback(void* output, void* input, unsigned frames, double, unsigned status, void* user)
+{
+    auto& self = *static_cast<RtAudioStream*>(user);
+    auto* out = static_cast<float*>(output);
+    const auto* in = static_cast<const float*>(input);
+    for (int channel = 0; channel < self.outputs_; ++channel)
+        self.outputPointers_[channel] = out + static_cast<std::size_t>(channel) * frames;
+    for (int channel = 0; channel < self.inputs_; ++channel)
+        self.inputPointers_[channel] = in ? in + static_cast<std::size_t>(channel) * frames : nullptr;
+    self.graph_.process(self.inputPointers_, in ? self.inputs_ : 0, self.outputPointers_, self.outputs_,
+                        static_cast<int>(frames), status != 0);
+    return 0;
+}
+
+} // namespace qv

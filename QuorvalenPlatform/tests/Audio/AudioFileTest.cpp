@@ -1,0 +1,76 @@
+#include "AudioTestSignals.h"
+
+#include "QuorvalenPlatform/Audio/AudioConverter.h"
+#include "QuorvalenPlatform/Audio/AudioFile.h"
+#include "QuorvalenPlatform/Audio/SpscRing.h"
+
+#include <TestSupport/TemporaryFolder.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+using AudioFileTest = test::TemporaryFolderTest;
+
+TEST_F(AudioFileTest, WavRoundTripKeepsChannelsRateAndSamples)
+{
+    auto buffer = test::sineBuffer(220, 44100, 0.1);
+    buffer.channels.push_back(std::vector<float>(buffer.frameCount(), -0.25f));
+    ASSERT_TRUE(AudioFile::writeWav(folder / "tone.wav", buffer));
+    const auto read = AudioFile::read(folder / "tone.wav");
+    ASSERT_TRUE(read.buffer) << read.error;
+    EXPECT_EQ(read.buffer->sampleRate, 44100);
+    ASSERT_EQ(read.buffer->channelCount(), 2);
+    EXPECT_EQ(read.buffer->channels, buffer.channels);
+    EXPECT_FALSE(std::filesystem::exists(folder / "tone.wav.tmp"));
+}
+
+TEST_F(AudioFileTest, RefusesMissingAndMalformedFiles)
+{
+    EXPECT_FALSE(AudioFile::read(folder / "absent.wav").buffer);
+    folder.write("broken.wav", "RIFF\x10\0\0\0WAVEfmt nonsense");
+    const auto read = AudioFile::read(folder / "broken.wav");
+    EXPECT_FALSE(read.buffer);
+    EXPECT_FALSE(read.error.empty());
+}
+
+TEST(AudioConverterTest, ResamplingKeepsPitchAndDuration)
+{
+    const auto source = test::sineBuffer(441, 44100, 0.5);
+    const auto converted = AudioConverter::resample(source, 48000);
+    ASSERT_TRUE(converted);
+    EXPECT_EQ(converted->sampleRate, 48000);
+    EXPECT_NEAR(static_cast<double>(converted->frameCount()), 24000, 2);
+    EXPECT_NEAR(test::zeroCrossingFrequency(converted->channels[0], 48000, 1000, 23000), 441, 0.05);
+}
+
+TEST(AudioConverterTest, RelabelledConversionLowersThePitchByTheRatio)
+{
+    const double ratio = std::pow(2.0, 13.7 / 1200.0);
+    const auto source = test::sineBuffer(100, 48000, 0.5);
+    const auto corrected = AudioConverter::convert(source, 48000 / ratio, 48000);
+    ASSERT_TRUE(corrected);
+    EXPECT_NEAR(static_cast<double>(corrected->frameCount()) / 24000.0, ratio, 1e-3);
+    EXPECT_NEAR(test::zeroCrossingFrequency(corrected->channels[0], 48000, 1000, 23000), 100 / ratio, 0.02);
+    EXPECT_FALSE(AudioConverter::convert(source, 0, 48000));
+}
+
+TEST(SpscRingTest, KeepsOrderAndRefusesWhenFull)
+{
+    SpscRing<int, 4> ring;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(ring.push(i));
+    EXPECT_FALSE(ring.push(99));
+    int value = -1;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(ring.pop(value));
+        EXPECT_EQ(value, i);
+    }
+    EXPECT_FALSE(ring.pop(value));
+}
+
+} // namespace
+} // namespace qv
