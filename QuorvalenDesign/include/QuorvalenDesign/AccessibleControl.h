@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace qv {
+
+// What a design control tells assistive technology beyond its name: its role,
+// its spoken value, whether it is selected, and its actions (adjustable increment
+// and decrement, named actions). Controls implement it; the design's
+// accessibility factory turns it into a Qt accessible interface.
+//
+// [main thread]
+void installDesignAccessibility();
+
+class AccessibleControl {
+public:
+    AccessibleControl() { installDesignAccessibility(); }
+    virtual ~AccessibleControl() = default;
+
+    virtual QAccessible::Role accessibleRole() const = 0;
+    virtual QString accessibleValue() const { return {}; }
+    virtual bool accessibleSelected() const { return false; }
+    virtual bool accessibleAdjustable() const { return false; }
+    virtual void accessibleIncrement() {}
+    virtual void accessibleDecrement() {}
+    // Titles of the control's named actions, in order.
+    virtual QStringList accessibleNamedActions() const { return {}; }
+    virtual void accessibleNamedAction(int /*index*/) {}
+    // The default action (a press) for button-like controls.
+    virtual bool accessiblePressable() const { return false; }
+    virtual void accessiblePress() {}
+};
+
+// Installs the factory once; every control does it on construction.
+void installDesignAccessibility();
+
+// Marks a plain widget as a header for assistive technology.
+void markAsHeader(QWidget& widget);
+
+} // namespace qv

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// The four weights of the interface font.
+enum class BrandWeight { regular, medium, semibold, bold };
+
+// "regular", "medium", "semibold", "bold"; exact texts only.
+std::optional<BrandWeight> brandWeightFromRaw(std::string_view raw);
+std::string_view rawValue(BrandWeight weight);
+// 400, 500, 600, 700.
+int numericValue(BrandWeight weight);
+QFont::Weight qtWeight(BrandWeight weight);
+
+// One named text style of the design charter.
+struct BrandTextStyle {
+    std::string id;
+    std::string name;
+    double size = 13;
+    BrandWeight weight = BrandWeight::regular;
+    double tracking = 0;
+    bool uppercase = false;
+    std::string usage;
+
+    bool operator==(const BrandTextStyle&) const = default;
+};
+
+// Typography: the interface family and the six text styles.
+//
+// Fonts are sized in pixels (a design point is one logical pixel). The interface
+// font is registered on first use; when it cannot be, the system's sans font
+// stands in.
+//
+// [main thread]
+namespace BrandType {
+
+// The family of the embedded interface font.
+extern const char* const family;
+// The family of the embedded fallback for music signs the interface font lacks.
+extern const char* const musicFamily;
+
+const BrandTextStyle& tabTitle();
+const BrandTextStyle& sectionTitle();
+const BrandTextStyle& body();
+const BrandTextStyle& control();
+const BrandTextStyle& caption();
+const BrandTextStyle& label();
+const std::vector<BrandTextStyle>& all();
+
+// The interface font at a size (points) and any Qt weight (Black included), with
+// the music-sign fallback behind it.
+QFont font(double size, QFont::Weight weight);
+QFont font(double size, BrandWeight weight);
+// The font of a style, without tracking or capitals.
+QFont font(const BrandTextStyle& style);
+// The font of a style with its tracking and capitals applied (the text modifier):
+// the style's letter spacing in points, upper case when the style says so.
+QFont textFont(const BrandTextStyle& style);
+// The text as the style shows it: upper-cased when the style says so.
+QString styledText(const BrandTextStyle& style, const QString& text);
+
+} // namespace BrandType
+
+// The interface font resources.
+//
+// [main thread]
+namespace BrandFonts {
+
+// Registers the embedded interface font and the music-sign fallback with the
+// application's font database. True when the interface font is registered
+// afterwards (newly or already); false when its resource is missing or refused,
+// and text then falls back to the system sans font. Call once at start-up,
+// before any window is built; the font functions call it on first use anyway.
+bool registerFonts();
+// The licence texts of the embedded fonts (UTF-8), or nothing when missing.
+std::optional<std::string> licenseText();
+
+} // namespace BrandFonts
+
+} // namespace qv

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// The localised texts that the controls look up themselves (accessibility hints,
+// value formats, the "FINE" badge). The application installs its lookup; without
+// one, and for a key without text, the key itself is shown.
+//
+// [main thread]
+namespace DesignText {
+
+using Lookup = std::function<std::string(std::string_view key)>;
+
+void setLookup(Lookup lookup);
+QString text(std::string_view key);
+// The text of a format key with its one integer placeholder ("%lld" or "%d")
+// filled with `number`.
+QString format(std::string_view key, long long number);
+
+} // namespace DesignText
+
+} // namespace qv

@@ -1,0 +1,46 @@
+#include "Painting.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMetrics.h"
+
+namespace qv {
+
+void paintRoundedFrame(QPainter& painter, const QRectF& rect, double radius, const QColor& fill,
+                       const QColor& stroke, double strokeWidth)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    if (fill.alpha() > 0) {
+        painter.setBrush(fill);
+        painter.drawRoundedRect(rect, radius, radius);
+    }
+    if (stroke.alpha() > 0 && strokeWidth > 0) {
+        const double inset = strokeWidth / 2;
+        QPen pen(stroke, strokeWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
+    }
+    painter.restore();
+}
+
+void paintChoiceFrame(QPainter& painter, const QRectF& rect, bool chosen, const QWidget* widget)
+{
+    if (chosen) {
+        paintRoundedFrame(painter, rect, BrandMetrics::radiusControl,
+                          BrandColor::accent().color(widget, 0.12), BrandColor::accent().color(widget), 1.5);
+    } else {
+        paintRoundedFrame(painter, rect, BrandMetrics::radiusControl, Qt::transparent,
+                          BrandColor::text().color(widget, 0.3), 1);
+    }
+}
+
+QRectF centeredRect(QPointF center, double width, double height)
+{
+    return {center.x() - width / 2, center.y() - height / 2, width, height};
+}
+
+} // namespace qv

@@ -1,0 +1,209 @@
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <map>
+
+namespace qv::Symbols {
+
+namespace {
+
+QPointF at(const QRectF& box, double x, double y)
+{
+    return {box.left() + x * box.width(), box.top() + y * box.height()};
+}
+
+QPen pen(const QRectF& box, const QColor& color, double stroke)
+{
+    QPen result(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return result;
+}
+
+void polyline(QPainter& p, const QRectF& box, const QColor& color, double stroke,
+              std::initializer_list<QPointF> unitPoints)
+{
+    QPainterPath path;
+    bool first = true;
+    for (QPointF u : unitPoints) {
+        const QPointF point = at(box, u.x(), u.y());
+        if (first) {
+            path.moveTo(point);
+            first = false;
+        } else {
+            path.lineTo(point);
+        }
+    }
+    p.strokePath(path, pen(box, color, stroke));
+}
+
+void power(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    const QRectF ring =
+        box.adjusted(box.width() * 0.12, box.height() * 0.16, -box.width() * 0.12, -box.height() * 0.08);
+    // A ring open at the top, with the bar standing in the gap.
+    QPainterPath open;
+    open.arcMoveTo(ring, 58);
+    open.arcTo(ring, 58, -296);
+    p.strokePath(open, pen(box, color, stroke));
+    polyline(p, box, color, stroke, {{0.5, 0.02}, {0.5, 0.48}});
+}
+
+void magnifier(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    const QRectF lens(at(box, 0.08, 0.08), at(box, 0.68, 0.68));
+    p.save();
+    p.setPen(pen(box, color, stroke));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(lens);
+    p.restore();
+    polyline(p, box, color, stroke * 1.2, {{0.62, 0.62}, {0.92, 0.92}});
+}
+
+void xmarkCircleFill(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    p.save();
+    QPainterPath disc;
+    disc.addEllipse(box);
+    QPainterPath cross;
+    for (auto [a, b] : {std::pair{QPointF(0.33, 0.33), QPointF(0.67, 0.67)},
+                        std::pair{QPointF(0.67, 0.33), QPointF(0.33, 0.67)}}) {
+        QPainterPath line;
+        line.moveTo(at(box, a.x(), a.y()));
+        line.lineTo(at(box, b.x(), b.y()));
+        QPainterPathStroker stroker;
+        stroker.setWidth(stroke * box.width());
+        stroker.setCapStyle(Qt::RoundCap);
+        cross = cross.united(stroker.createStroke(line));
+    }
+    p.fillPath(disc.subtracted(cross), color);
+    p.restore();
+}
+
+void circled(QPainter& p, const QRectF& box, const QColor& color, double stroke, const char* glyph)
+{
+    p.save();
+    p.setPen(pen(box, color, stroke));
+    p.drawEllipse(
+        box.adjusted(box.width() * 0.05, box.height() * 0.05, -box.width() * 0.05, -box.height() * 0.05));
+    QFont font = p.font();
+    font.setPixelSize(std::max(1, static_cast<int>(box.height() * 0.62)));
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(box, Qt::AlignCenter, glyph);
+    p.restore();
+}
+
+void playFill(QPainter& p, const QRectF& box, const QColor& color, double)
+{
+    QPainterPath path;
+    path.moveTo(at(box, 0.2, 0.1));
+    path.lineTo(at(box, 0.9, 0.5));
+    path.lineTo(at(box, 0.2, 0.9));
+    path.closeSubpath();
+    p.fillPath(path, color);
+}
+
+void pauseFill(QPainter& p, const QRectF& box, const QColor& color, double)
+{
+    p.fillRect(QRectF(at(box, 0.2, 0.1), at(box, 0.4, 0.9)), color);
+    p.fillRect(QRectF(at(box, 0.6, 0.1), at(box, 0.8, 0.9)), color);
+}
+
+std::map<std::string, Painter, std::less<>>& table()
+{
+    using P = QPointF;
+    static std::map<std::string, Painter, std::less<>> symbols{
+        {"power", power},
+        {"chevron.down",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+             polyline(p, b, c, s, {P(0.12, 0.32), P(0.5, 0.7), P(0.88, 0.32)});
+         }},
+        {"chevron.up",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+             polyline(p, b, c, s, {P(0.12, 0.68), P(0.5, 0.3), P(0.88, 0.68)});
+         }},
+        {"chevron.right",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+             polyline(p, b, c, s, {P(0.32, 0.12), P(0.7, 0.5), P(0.32, 0.88)});
+         }},
+        {"chevron.left",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+             polyline(p, b, c, s, {P(0.68, 0.12), P(0.3, 0.5), P(0.68, 0.88)});
+         }},
+        {"chevron.up.chevron.down",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+             polyline(p, b, c, s, {P(0.2, 0.38), P(0.5, 0.08), P(0.8, 0.38)});
+             polyline(p, b, c, s, {P(0.2, 0.62), P(0.5, 0.92), P(0.8, 0.62)});
+         }},
+        {"magnifyingglass", magnifier},
+        {"xmark",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+             polyline(p, b, c, s, {P(0.15, 0.15), P(0.85, 0.85)});
+             polyline(p, b, c, s, {P(0.85, 0.15), P(0.15, 0.85)});
+         }},
+        {"xmark.circle.fill", xmarkCircleFill},
+        {"plus",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+             polyline(p, b, c, s, {P(0.5, 0.1), P(0.5, 0.9)});
+             polyline(p, b, c, s, {P(0.1, 0.5), P(0.9, 0.5)});
+         }},
+        {"minus",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+             polyline(p, b, c, s, {P(0.1, 0.5), P(0.9, 0.5)});
+         }},
+        {"checkmark",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+             polyline(p, b, c, s, {P(0.1, 0.55), P(0.38, 0.82), P(0.9, 0.18)});
+         }},
+        {"info.circle",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) { circled(p, b, c, s, "i"); }},
+        {"questionmark.circle",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) { circled(p, b, c, s, "?"); }},
+        {"play.fill", playFill},
+        {"pause.fill", pauseFill},
+    };
+    return symbols;
+}
+
+double strokeFor(QFont::Weight weight)
+{
+    if (weight >= QFont::Black) {
+        return 0.16;
+    }
+    if (weight >= QFont::Bold) {
+        return 0.14;
+    }
+    if (weight >= QFont::DemiBold) {
+        return 0.12;
+    }
+    return 0.09;
+}
+
+} // namespace
+
+bool has(std::string_view name)
+{
+    return table().find(name) != table().end();
+}
+
+void add(const std::string& name, Painter painter)
+{
+    table()[name] = std::move(painter);
+}
+
+void paint(QPainter& painter, std::string_view name, QPointF center, double size, const QColor& color,
+           QFont::Weight weight)
+{
+    const auto found = table().find(name);
+    if (found == table().end()) {
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(center.x() - size / 2, center.y() - size / 2, size, size);
+    found->second(painter, box, color, strokeFor(weight));
+    painter.restore();
+}
+
+} // namespace qv::Symbols

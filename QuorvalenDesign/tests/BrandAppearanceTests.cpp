@@ -1,0 +1,89 @@
+#include "QuorvalenDesign/BrandAppearance.h"
+
+#include "FakeDesignSettings.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using Mode = BrandAppearance::Mode;
+
+TEST(StoredAppearance, OnlyExactRawValuesSelectLightOrSystem)
+{
+    const std::vector<std::pair<std::optional<std::string>, Mode>> cases{
+        {std::nullopt, Mode::dark}, {"dark", Mode::dark},   {"light", Mode::light}, {"system", Mode::system},
+        {"Light", Mode::dark},      {"SYSTEM", Mode::dark}, {" dark", Mode::dark},  {"", Mode::dark},
+    };
+    for (const auto& [stored, expected] : cases) {
+        test::FakeDesignSettings settings;
+        if (stored) {
+            settings.values["Quorvalen.appearance"] = *stored;
+        }
+        EXPECT_EQ(BrandAppearance::storedMode(settings), expected) << stored.value_or("<none>");
+        // Reading never rewrites what is stored.
+        EXPECT_EQ(settings.text("Quorvalen.appearance"), stored);
+    }
+}
+
+TEST(StoredAppearance, StoresTheRawValue)
+{
+    test::FakeDesignSettings settings;
+    BrandAppearance::storeMode(settings, Mode::system);
+    EXPECT_EQ(settings.values.at("Quorvalen.appearance"), "system");
+    EXPECT_EQ(BrandAppearance::storedMode(settings), Mode::system);
+}
+
+TEST(AppearanceModes, RawValuesAndSchemes)
+{
+    EXPECT_EQ(BrandAppearance::modeFromRaw("light"), Mode::light);
+    EXPECT_FALSE(BrandAppearance::modeFromRaw("Dark").has_value());
+    EXPECT_EQ(BrandAppearance::colorScheme(Mode::dark), ColorScheme::dark);
+    EXPECT_EQ(BrandAppearance::colorScheme(Mode::light), ColorScheme::light);
+    EXPECT_FALSE(BrandAppearance::colorScheme(Mode::system).has_value());
+}
+
+TEST(AppearanceModes, ApplyingSwitchesSchemeAndPaletteAtRunTime)
+{
+    test::AppearanceScope scope(true, ColorScheme::dark);
+    QSignalSpy spy(&BrandAppearance::instance(), &BrandAppearance::schemeChanged);
+    BrandAppearance::apply(Mode::light);
+    EXPECT_EQ(BrandAppearance::currentScheme(), ColorScheme::light);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+              BrandColor::pageTop().color(ColorScheme::light));
+    BrandAppearance::apply(Mode::dark);
+    EXPECT_EQ(BrandAppearance::currentScheme(), ColorScheme::dark);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window),
+              BrandColor::pageTop().color(ColorScheme::dark));
+    EXPECT_EQ(spy.count(), 2);
+    // Without a desktop portal the system mode still resolves to a scheme.
+    BrandAppearance::apply(Mode::system);
+    EXPECT_EQ(BrandAppearance::currentScheme(), BrandAppearance::systemScheme());
+}
+
+TEST(Motion, SpringsSettleOnTargetAndTimedCurvesEnd)
+{
+    for (const Motion& motion : {BrandMotion::springFast, BrandMotion::springMedium, BrandMotion::springSlow,
+                                 BrandMotion::springBouncy}) {
+        EXPECT_NEAR(motion.valueAt(0), 0, 1e-12);
+        EXPECT_NEAR(motion.valueAt(motion.duration()), 1, 0.002);
+        EXPECT_DOUBLE_EQ(motion.easing().valueForProgress(1), 1);
+    }
+    // The bouncy spring overshoots, the slow one barely.
+    double peak = 0;
+    for (double t = 0; t < BrandMotion::springBouncy.duration(); t += 0.001) {
+        peak = std::max(peak, BrandMotion::springBouncy.valueAt(t));
+    }
+    EXPECT_GT(peak, 1.1);
+    EXPECT_EQ(BrandMotion::easeOutFast.durationMs(), 150);
+    EXPECT_EQ(BrandMotion::linear.durationMs(), 100);
+    EXPECT_DOUBLE_EQ(BrandMotion::linear.valueAt(0.05), 0.5);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,136 @@
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandGlyphs.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "TestSupport/QtTestSupport.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+void expectPoint(QPointF actual, QPointF expected, double tolerance = 0.05)
+{
+    EXPECT_NEAR(actual.x(), expected.x(), tolerance);
+    EXPECT_NEAR(actual.y(), expected.y(), tolerance);
+}
+
+TEST(HandCircle, StartsAtMinus120AndOvershootsAtTheTop)
+{
+    const QPainterPath path = brandHandCirclePath(QRectF(0, 0, 100, 100));
+    expectPoint(path.elementAt(0), QPointF(25, 6.70));
+    expectPoint(path.currentPosition(), QPointF(50, -3.5));
+    // Open: 1 move and 13 quadratic curves (each a control point and an end).
+    EXPECT_EQ(path.elementCount(), 1 + 13 * 3);
+}
+
+TEST(DocumentShapes, CutTheFoldAndRoundTheTrailingCorners)
+{
+    const QRectF sheet(0, 0, 100, 140);
+    const QPainterPath fold = brandDocumentFoldPath(sheet);
+    expectPoint(fold.elementAt(0), QPointF(86, 0));
+    expectPoint(fold.elementAt(1), QPointF(86, 14));
+    expectPoint(fold.elementAt(2), QPointF(100, 14));
+    const QPainterPath document = brandDocumentPath(sheet);
+    EXPECT_FALSE(document.contains(QPointF(99, 1)));
+    EXPECT_TRUE(document.contains(QPointF(85, 1)));
+    EXPECT_FALSE(document.contains(QPointF(99.5, 139.5)));
+    EXPECT_TRUE(document.contains(QPointF(0.5, 139.5)));
+
+    // A narrow page rounds with half its width; its left corners stay square.
+    const QPainterPath narrow = brandScorePagePath(QRectF(0, 0, 16, 40));
+    EXPECT_TRUE(narrow.contains(QPointF(0.2, 0.2)));
+    EXPECT_FALSE(narrow.contains(QPointF(15.5, 0.5)));
+    EXPECT_TRUE(narrow.contains(QPointF(15.5, 20)));
+}
+
+TEST(Glyphs, KeepTheirWidthsWhateverTheyAreOffered)
+{
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    auto* nut = new BrandNut(30);
+    auto* playhead = new BrandFretPlayhead(30);
+    auto* rule = new BrandStringRule;
+    layout->addWidget(nut);
+    layout->addWidget(playhead);
+    layout->addWidget(rule);
+    row.resize(300, 40);
+    test::renderWidget(row);
+    EXPECT_EQ(nut->width(), 4);
+    EXPECT_EQ(playhead->width(), 3);
+    EXPECT_GT(rule->width(), 200);
+    EXPECT_EQ(BrandIconCircle("plus", 20, true).size(), QSize(20, 20));
+}
+
+TEST(Surfaces, TabTitleSpeaksTitleAndSubtitleAsHeader)
+{
+    BrandTabTitle plain("Partitions", "");
+    BrandTabTitle full("Partitions", "12 scores");
+    EXPECT_EQ(plain.accessibleName(), "Partitions");
+    EXPECT_EQ(full.accessibleName(), "Partitions, 12 scores");
+    EXPECT_GT(full.sizeHint().height(), plain.sizeHint().height());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&full);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Heading);
+}
+
+TEST(Surfaces, PageIsTheTokenGradient)
+{
+    BrandPage page;
+    const QImage image = test::renderWidget(page, QSize(40, 200));
+    EXPECT_TRUE(test::colorsClose(image.pixelColor(20, 0), BrandColor::pageTop().color(&page), 2));
+    EXPECT_TRUE(test::colorsClose(image.pixelColor(20, 199), BrandColor::pageBottom().color(&page), 3));
+}
+
+TEST(IconButton, ClicksInsideItsCircleOnlyAndNotWhenDisabled)
+{
+    BrandIconButton button("info.circle", "About");
+    EXPECT_EQ(button.toolTip(), "About");
+    EXPECT_EQ(button.accessibleName(), "About");
+    QSignalSpy clicks(&button, &QAbstractButton::clicked);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(14, 14));
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(clicks.count(), 1);
+    button.setEnabled(false);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(14, 14));
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(Toggle, ShowsTheOnSymbolOnlyWhileOnAndNeverFlipsItself)
+{
+    BrandToggle toggle("metronome", std::string("metronome.fill"), "Click");
+    EXPECT_EQ(toggle.shownSystemImage(), "metronome");
+    QSignalSpy clicks(&toggle, &QAbstractButton::clicked);
+    toggle.resize(toggle.sizeHint());
+    QTest::mouseClick(&toggle, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_FALSE(toggle.isOn());
+    toggle.setOn(true);
+    EXPECT_EQ(toggle.shownSystemImage(), "metronome.fill");
+    EXPECT_EQ(toggle.sizeHint().height(), 28);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&toggle);
+    EXPECT_TRUE(face->state().selected);
+    EXPECT_EQ(face->text(QAccessible::Name), "Click");
+
+    BrandToggle plain("metronome", std::nullopt, "Click", true);
+    EXPECT_EQ(plain.shownSystemImage(), "metronome");
+}
+
+TEST(Choice, TakesClicksInTheGapsOfItsContent)
+{
+    auto* content = new QWidget;
+    content->setFixedSize(60, 30);
+    BrandChoice choice(content);
+    choice.resize(60, 30);
+    QSignalSpy clicks(&choice, &BrandChoice::clicked);
+    QTest::mouseClick(content, Qt::LeftButton, {}, QPoint(30, 15));
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+} // namespace
+} // namespace qv
