@@ -1,6 +1,7 @@
 #include "QuorvalenModels/Storage/JsonFields.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -154,6 +155,18 @@ std::optional<std::string> optionalString(const nlohmann::json& object, std::str
 {
     const nlohmann::json* value = member(object, key);
     return value ? std::optional(toString(*value, key)) : std::nullopt;
+}
+
+double jsonFloat(float value)
+{
+    if (!std::isfinite(value)) {
+        return static_cast<double>(value);
+    }
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double widened = 0;
+    std::from_chars(text, written.ptr, widened);
+    return widened;
 }
 
 int narrowed(std::int64_t value)

@@ -42,6 +42,10 @@ std::optional<double> optionalDouble(const nlohmann::json& object, std::string_v
 std::optional<bool> optionalBool(const nlohmann::json& object, std::string_view key);
 std::optional<std::string> optionalString(const nlohmann::json& object, std::string_view key);
 
+/// The double whose shortest text is the float's shortest text, so that 0.8f is written
+/// as 0.8 rather than as the float's exact binary value.
+double jsonFloat(float value);
+
 /// Clamps a 64-bit document integer into the int range before narrowing.
 int narrowed(std::int64_t value);
 
