@@ -1,0 +1,35 @@
+#pragma once
+
+#include "QuorvalenAudio/Effects/DSPEffect.h"
+
+namespace qv {
+
+/// Gated, biased transistor-style fuzz with an octave-like rectification above 0.6; its output never
+/// exceeds half its level.
+class FuzzDSP final : public DSPEffect {
+public:
+    FuzzDSP() : DSPEffect(false) {}
+
+    RelaxedAtomic<float> fuzz{0.5f};
+    RelaxedAtomic<float> tone{0.5f};
+    RelaxedAtomic<float> level{0.5f};
+    RelaxedAtomic<float> gate{0.3f};
+    RelaxedAtomic<float> bias{0.5f};
+
+    void prepare(float sampleRate, int maximumBlock) override;
+    /// Clears the filters and sets the bias voltage to 0.5.
+    void reset() noexcept override;
+
+private:
+    void render(float* buffer, int frameCount, float sampleRate) noexcept override;
+    [[nodiscard]] bool stateIsFinite() const noexcept override;
+
+    float inputLP_ = 0.0f;
+    float inputHP_ = 0.0f;
+    float lastInput_ = 0.0f;
+    float toneLP_ = 0.0f;
+    float outputLP_ = 0.0f;
+    float biasVoltage_ = 0.0f;
+};
+
+} // namespace qv

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cmath>
+#include <initializer_list>
+
+namespace qv {
+
+/// Brings a parameter that may come from a knob, a preset or a file into its range before a
+/// processor uses it. Infinities go to the nearer end and a NaN takes the lower end, so nothing
+/// non-finite ever reaches the arithmetic. [any thread]
+constexpr float clampParameter(float value, float lowest, float highest) noexcept
+{
+    if (!(value >= lowest)) {
+        return lowest;
+    }
+    return value > highest ? highest : value;
+}
+
+constexpr int clampCount(int value, int lowest, int highest) noexcept
+{
+    return value < lowest ? lowest : (value > highest ? highest : value);
+}
+
+/// Replaces every NaN or infinite sample by 0 and tells whether there was one. [audio thread]
+inline bool zeroNonFinite(float* buffer, int frameCount) noexcept
+{
+    bool found = false;
+    for (int i = 0; i < frameCount; ++i) {
+        if (!std::isfinite(buffer[i])) {
+            buffer[i] = 0.0f;
+            found = true;
+        }
+    }
+    return found;
+}
+
+/// True when every value is finite; used to check a processor's running state after a buffer.
+inline bool allFinite(std::initializer_list<float> values) noexcept
+{
+    for (float v : values) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Wraps a phase in cycles back into [0, 1) after it has been advanced by less than one cycle.
+inline float wrapPhase(float phase) noexcept
+{
+    return phase >= 1.0f ? phase - 1.0f : phase;
+}
+
+} // namespace qv

@@ -1,0 +1,47 @@
+#include "QuorvalenAudio/Effects/EQDSP.h"
+
+#include "QuorvalenAudio/Effects/SampleGuards.h"
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+float band(RelaxedAtomic<float>& gain) noexcept
+{
+    return clampParameter(gain, -12.0f, 12.0f);
+}
+
+} // namespace
+
+void EQDSP::prepare(float /*sampleRate*/, int /*maximumBlock*/) {}
+
+// The gains are read once per buffer, so designing once per buffer gives the same coefficients as
+// designing for every sample.
+void EQDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
+{
+    const float G = std::pow(10.0f, clampParameter(masterGain, -12.0f, 12.0f) / 20.0f);
+    low_.setLowShelfAt(502.6548f / sampleRate, band(lowGain));
+    lowMid_.setPeakAt(2513.274f / sampleRate, 1.5f, band(lowMidGain));
+    highMid_.setPeakAt(12566.37f / sampleRate, 1.5f, band(highMidGain));
+    high_.setHighShelfAt(37699.11f / sampleRate, band(highGain));
+    for (int i = 0; i < frameCount; ++i) {
+        buffer[i] = high_.process(highMid_.process(lowMid_.process(low_.process(buffer[i])))) * G;
+    }
+}
+
+bool EQDSP::stateIsFinite() const noexcept
+{
+    return low_.stateIsFinite() && lowMid_.stateIsFinite() && highMid_.stateIsFinite()
+           && high_.stateIsFinite();
+}
+
+void EQDSP::reset() noexcept
+{
+    low_.reset();
+    lowMid_.reset();
+    highMid_.reset();
+    high_.reset();
+}
+
+} // namespace qv
