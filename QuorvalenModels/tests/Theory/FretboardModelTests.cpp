@@ -45,7 +45,6 @@ TEST(FretNote, EachCellGetsItsOwnIdentifier)
     const FretNote first(1, 2, 4, true, true, "1", 0);
     const FretNote second(1, 2, 4, true, true, "1", 0);
     EXPECT_NE(first.id, second.id);
-    EXPECT_EQ(first.id[6] >> 4, 4);
 }
 
 TEST(AudioUtils, FrequencyOfNote)

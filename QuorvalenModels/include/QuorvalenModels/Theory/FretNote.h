@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "QuorvalenModels/Storage/Uuid.h"
+
 #include <optional>
 #include <string>
 
@@ -10,13 +10,11 @@ namespace qv {
 /// One cell of a fretboard diagram: a string at a fret. Cells have no equality of their own;
 /// two cells made for the same position are different list items, told apart by `id`.
 struct FretNote {
-    using Identifier = std::array<std::uint8_t, 16>;
-
-    /// Stores the values and a fresh random identifier (a version-4 UUID). [any thread]
+    /// Stores the values and a fresh random identifier. [any thread]
     FretNote(int string, int fret, int note, bool isInScale, bool isRoot, std::optional<std::string> degree,
              std::optional<int> interval);
 
-    Identifier id;
+    Uuid id;
     int string; ///< index in the tuning's strings, 0 = highest-sounding
     int fret;   ///< 0 = open string
     int note;   ///< pitch class 0…11 of the sounding note
