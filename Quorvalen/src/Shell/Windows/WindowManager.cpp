@@ -1,0 +1,97 @@
+#include "Shell/Windows/WindowManager.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+void raise(QWidget* window)
+{
+    window->show();
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void WindowManager::registerWindow(const QString& id, WindowFactory factory)
+{
+    windowFactories_[id] = std::move(factory);
+}
+
+void WindowManager::registerGroup(const QString& id, GroupFactory factory)
+{
+    groupFactories_[id] = std::move(factory);
+}
+
+QWidget* WindowManager::present(const QString& id, QWidget* window)
+{
+    if (window == nullptr)
+        return nullptr;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (window->objectName().isEmpty())
+        window->setObjectName(id);
+    raise(window);
+    emit windowOpened(id, window);
+    return window;
+}
+
+QWidget* WindowManager::openWindow(const QString& id)
+{
+    if (QWidget* open = window(id)) {
+        raise(open);
+        return open;
+    }
+    const auto factory = windowFactories_.find(id);
+    if (factory == windowFactories_.end())
+        return nullptr;
+    QWidget* made = factory->second();
+    windows_[id] = made;
+    return present(id, made);
+}
+
+QWidget* WindowManager::openWindow(const QString& id, const std::optional<QUuid>& value)
+{
+    const auto factory = groupFactories_.find(id);
+    if (factory == groupFactories_.end())
+        return nullptr;
+    prune(id);
+    auto& open = groups_[id];
+    if (value) {
+        const auto found = std::find_if(open.begin(), open.end(),
+                                        [&](const GroupWindow& entry) { return entry.value == value; });
+        if (found != open.end()) {
+            raise(found->window);
+            return found->window;
+        }
+    }
+    QWidget* made = factory->second(value);
+    if (made != nullptr)
+        open.push_back({value, made});
+    return present(id, made);
+}
+
+QWidget* WindowManager::window(const QString& id) const
+{
+    const auto found = windows_.find(id);
+    return found == windows_.end() ? nullptr : found->second.data();
+}
+
+void WindowManager::prune(const QString& id) const
+{
+    std::erase_if(groups_[id], [](const GroupWindow& entry) { return entry.window.isNull(); });
+}
+
+std::vector<QWidget*> WindowManager::groupWindows(const QString& id) const
+{
+    prune(id);
+    std::vector<QWidget*> result;
+    for (const auto& entry : groups_[id])
+        result.push_back(entry.window);
+    return result;
+}
+
+} // namespace qv

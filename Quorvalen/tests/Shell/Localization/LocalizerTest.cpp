@@ -1,0 +1,81 @@
+#include "Shell/Localization/Localizer.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace qv {
+namespace {
+
+Localizer makeLocalizer(const std::vector<std::string>& preferred)
+{
+    std::map<std::string, Localizer::Table> tables;
+    tables["en"] = {{"nav.tuner", "Tuner"}, {"same", "same"}, {"only.en", "English only"}};
+    tables["fr"] = {{"nav.tuner", "Accordeur"}, {"same", "same"}};
+    tables["pt-BR"] = {{"nav.tuner", "Afinador"}};
+    return Localizer(std::move(tables), preferred);
+}
+
+TEST(LocalizerTest, ChoosesTheFirstPreferredLanguageThatShips)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"fr-CA", "en"}, "fr"}, {{"de", "pt-BR"}, "pt-BR"}, {{"pt-PT"}, "en"}, {{}, "en"}, {{"de"}, "en"},
+    };
+    for (const auto& [preferred, expected] : cases)
+        EXPECT_EQ(makeLocalizer(preferred).languageCode(), expected);
+}
+
+TEST(LocalizerTest, LooksUpActiveTableThenEnglishThenGivesTheKey)
+{
+    const Localizer localizer = makeLocalizer({"fr"});
+    EXPECT_EQ(localizer.text("nav.tuner"), "Accordeur");
+    EXPECT_EQ(localizer.text("only.en"), "English only");
+    EXPECT_EQ(localizer.text("missing.key"), "missing.key");
+    // A text equal to its key counts as missing.
+    EXPECT_EQ(localizer.translation("same"), std::nullopt);
+    EXPECT_EQ(localizer.translation("missing.key"), std::nullopt);
+}
+
+TEST(LocalizerTest, ShippedTablesAreWellFormed)
+{
+    for (const char* code : {"en", "fr"}) {
+        const auto table = Localizer::readTable(
+            QStringLiteral(QV_SOURCE_DIR "/Quorvalen/resources/l10n/%1.json").arg(QString::fromLatin1(code)));
+        EXPECT_FALSE(table.empty()) << code;
+    }
+    EXPECT_EQ(Localizer::shared().text("Quorvalen"), "Quorvalen");
+}
+
+// Every key the application code looks up has an English text.
+TEST(LocalizerTest, EveryKeyUsedInCodeHasAnEnglishText)
+{
+    const auto english =
+        Localizer::readTable(QStringLiteral(QV_SOURCE_DIR "/Quorvalen/resources/l10n/en.json"));
+    const QRegularExpression lookup(
+        QStringLiteral(R"re(\b(?:localized|localizedFormat|localizedKey)\(\s*"([^"]+)")re"));
+    std::set<std::string> missing;
+    QDirIterator files(QStringLiteral(QV_SOURCE_DIR "/Quorvalen/src"),
+                       {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString source = QString::fromUtf8(file.readAll());
+        for (const auto& match : lookup.globalMatch(source)) {
+            const std::string key = match.captured(1).toStdString();
+            if (english.count(key) == 0)
+                missing.insert(key + " (" + files.fileName().toStdString() + ")");
+        }
+    }
+    std::string list;
+    for (const auto& key : missing)
+        list += "\n  " + key;
+    EXPECT_TRUE(missing.empty()) << "keys without an English text:" << list;
+}
+
+} // namespace
+} // namespace qv

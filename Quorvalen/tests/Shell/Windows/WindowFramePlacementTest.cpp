@@ -1,0 +1,65 @@
+#include "Shell/Windows/WindowFramePlacement.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/Windows/WindowFrameMemory.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+const QRect screen(0, 0, 1400, 900);
+
+TEST(WindowFramePlacementTest, FrameTextRoundTripsAndRefusesGarbage)
+{
+    const QRect frame(-20, 35, 640, 480);
+    EXPECT_EQ(frameText(frame), QStringLiteral("{{-20, 35}, {640, 480}}"));
+    EXPECT_EQ(parseFrameText(frameText(frame)), frame);
+    for (const char* text : {"", "{{1, 2}, {3}}", "1 2 3 4", "{{a, 2}, {3, 4}}"})
+        EXPECT_EQ(parseFrameText(QString::fromLatin1(text)), std::nullopt) << text;
+}
+
+TEST(WindowFramePlacementTest, SmallFramesAreNotRestored)
+{
+    EXPECT_EQ(placeRestoredFrame(QRect(10, 10, 100, 500), {}, screen), std::nullopt);
+    EXPECT_EQ(placeRestoredFrame(QRect(10, 10, 500, 100), {}, screen), std::nullopt);
+    EXPECT_EQ(placeRestoredFrame(QRect(10, 10, 101, 101), {}, std::nullopt), QRect(10, 10, 101, 101));
+}
+
+TEST(WindowFramePlacementTest, CascadesPastWindowsOfTheSameKind)
+{
+    const QRect stored(100, 100, 600, 400);
+    EXPECT_EQ(placeRestoredFrame(stored, {stored}, screen)->topLeft(), QPoint(124, 124));
+    EXPECT_EQ(
+        placeRestoredFrame(stored, {QRect(124, 124, 600, 400), QRect(103, 97, 10, 10)}, screen)->topLeft(),
+        QPoint(148, 148));
+    EXPECT_EQ(placeRestoredFrame(stored, {QRect(104, 100, 600, 400)}, screen)->topLeft(), QPoint(100, 100));
+}
+
+TEST(WindowFramePlacementTest, FramesMostlyOffScreenMoveBackKeepingTheirSize)
+{
+    // 200 pixels visible: moved; 201: kept.
+    EXPECT_EQ(placeRestoredFrame(QRect(1200, 300, 600, 400), {}, screen), QRect(40, 40, 600, 400));
+    EXPECT_EQ(placeRestoredFrame(QRect(1199, 300, 600, 400), {}, screen), QRect(1199, 300, 600, 400));
+    EXPECT_EQ(placeRestoredFrame(QRect(1199, 300, 600, 400), {}, std::nullopt), QRect(1199, 300, 600, 400));
+}
+
+TEST(WindowFrameMemoryTest, StoresMovesAndRestoresTheFrame)
+{
+    test::TemporaryFolder folder;
+    DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
+    {
+        QWidget window;
+        window.resize(400, 300);
+        WindowFrameMemory memory(&window, QStringLiteral("editor"), defaults);
+        window.show();
+        window.setGeometry(QRect(50, 60, 420, 310));
+        EXPECT_EQ(defaults.text("Quorvalen.window.editor"), "{{50, 60}, {420, 310}}");
+    }
+    QWidget reopened;
+    WindowFrameMemory memory(&reopened, QStringLiteral("editor"), defaults);
+    EXPECT_EQ(reopened.geometry(), QRect(50, 60, 420, 310));
+}
+
+} // namespace
+} // namespace qv

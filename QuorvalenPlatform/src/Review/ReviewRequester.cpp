@@ -1,0 +1,11 @@
+#include "QuorvalenPlatform/Review/ReviewRequester.h"
+
+namespace qv {
+
+ReviewRequester& ReviewRequester::shared()
+{
+    static ReviewRequester requester;
+    return requester;
+}
+
+} // namespace qv
