@@ -2,6 +2,8 @@
 
 #include "QuorvalenModels/Theory/ScaleCategory.h"
 
+#include <MusicTheory/LibraryScaleSpelling.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,6 +53,16 @@ struct Scale {
     /// The degree label of the pitch in that library scale; none for an unknown id or a pitch
     /// outside the scale.
     static std::optional<std::string> degreeLabel(int pitch, std::string_view id, int tonic);
+
+    /// The scale as a music scale on a root pitch class, when one of the 21 modes fits it (by id,
+    /// else by its intervals). [any thread]
+    std::optional<MusicScale> musicScale(int root, bool preferFlats) const;
+    /// The interval that spells each of the scale's offsets.
+    IntervalMap intervalMap() const;
+    /// The scale's tones spelled from a spelled root, by pitch class.
+    SpellingMap spellingMap(const Note& root) const;
+    /// The spelling on a root pitch class with the fewer accidentals; a tie takes flats.
+    SpellingMap preferredSpellingMap(int root) const;
 };
 
 } // namespace qv
