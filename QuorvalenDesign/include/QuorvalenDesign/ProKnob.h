@@ -1,0 +1,54 @@
+#pragma once
+
+#include "QuorvalenDesign/RotaryKnob.h"
+
+#include <QColor>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace qv {
+
+class AnimatedValue;
+
+// The amplifier head's knob: the knob, its name under it and its reading under
+// the name. Drawn in the amplifier skin of its subtree (AmpSkinEnvironment), or in
+// a look of its own (halo, arc ring, machined cap) when there is none. A double
+// click returns to the default value.
+//
+// [main thread]
+class ProKnob : public RotaryKnob {
+    Q_OBJECT
+
+public:
+    // `unit`: "dB" reads (v - 0.5) x 24 signed, "%" reads v x 100, anything else
+    // v x 10 with one decimal.
+    ProKnob(const QString& label, float value, float defaultValue, std::optional<QString> unit, QColor color,
+            double size, QWidget* parent = nullptr);
+    ~ProKnob() override;
+
+    // The reading under the knob (the unit itself is never printed).
+    static QString reading(float value, const std::optional<QString>& unit);
+    // The spoken value: the dB format for "dB", else the percent format.
+    static QString spokenValue(float value, const std::optional<QString>& unit);
+
+    QSize sizeHint() const override;
+    QString accessibleValue() const override { return spokenValue(value(), unit_); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void reset() override;
+
+private:
+    void paintOwnLook(QPainter& painter) const;
+    double glowTarget() const;
+
+    QString label_;
+    float defaultValue_;
+    std::optional<QString> unit_;
+    QColor color_;
+    std::unique_ptr<AnimatedValue> glow_;
+};
+
+} // namespace qv

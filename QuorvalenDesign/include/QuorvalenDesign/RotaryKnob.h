@@ -1,0 +1,96 @@
+#pragma once
+
+#include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/AmpSkin.h"
+#include "QuorvalenDesign/BrandMotion.h"
+#include "QuorvalenDesign/KnobDrag.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace qv {
+
+class AnimatedValue;
+
+// What the amplifier knob and the backing level knob share: a normalised value
+// edited by a vertical drag in a square hit area (fine mode with Shift or Ctrl),
+// hover and press feedback, a double-click reset, the "FINE" badge, a face drawn
+// in an amplifier skin, and one adjustable accessibility element.
+//
+// The value is the owner's: setValue shows it, and every change the user makes is
+// reported through valueChanged (the two-way binding).
+//
+// [main thread]
+class RotaryKnob : public QWidget, public AccessibleControl {
+    Q_OBJECT
+
+public:
+    float value() const { return value_; }
+    void setValue(float value);
+    double size() const { return size_; }
+    bool isDragging() const { return drag_.isDragging(); }
+    bool isFineMode() const { return drag_.isFineMode(); }
+    bool isHovering() const { return isHovering_; }
+    // The square that takes clicks, drags and hovering.
+    QRectF knobArea() const;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Dial; }
+    bool accessibleAdjustable() const override { return true; }
+    void accessibleIncrement() override;
+    void accessibleDecrement() override;
+
+signals:
+    void valueChanged(float value);
+
+protected:
+    // `minimumDistance`: points the pointer must travel before a press becomes a
+    // drag (0: the press itself is the first change).
+    RotaryKnob(double size, double minimumDistance, QWidget* parent);
+    ~RotaryKnob() override;
+
+    // Writes a value as the user's change.
+    void writeValue(float value);
+    // Writes the reset value with the knob swinging back.
+    void writeAnimated(float value);
+    // The value as drawn (it lags behind a reset while the knob swings back).
+    float shownValue() const;
+    virtual void reset() = 0;
+    virtual void dragFinished() {}
+    virtual void accessibilityAdjusted() {}
+
+    // The skinned face centred in the knob area: scale, then the cap scaled while
+    // hovered or dragged.
+    void paintSkinnedFace(QPainter& painter, const AmpSkin& skin) const;
+    // Cap scale now (animated towards dragging / hovering / rest).
+    double capScale() const;
+    void setCapScaleTargets(double dragging, double hovering, const Motion& dragMotion);
+    // Draws the "FINE" badge right of a label whose trailing end is at `labelEnd`.
+    void paintFineBadge(QPainter& painter, QPointF labelEnd, const QFont& font, const QColor& color,
+                        double opacity) const;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void setHovering(bool hovering);
+    void updateCapScale();
+
+    double size_;
+    double minimumDistance_;
+    float value_ = 0;
+    KnobDrag drag_;
+    bool isHovering_ = false;
+    bool pressed_ = false;
+    QPointF pressPosition_;
+    double dragScale_ = 1.04;
+    double hoverScale_ = 1.02;
+    Motion dragMotion_;
+    std::unique_ptr<AnimatedValue> shown_;
+    std::unique_ptr<AnimatedValue> capScale_;
+};
+
+} // namespace qv

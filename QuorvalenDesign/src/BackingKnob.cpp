@@ -1,0 +1,128 @@
+#include "QuorvalenDesign/BackingKnob.h"
+
+#include "KnobText.h"
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/DesignText.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr double rowGap = 4;
+
+QFont readingFontOfCaption()
+{
+    return BrandType::font(BrandType::caption().size, QFont::Black);
+}
+
+QFont labelFont()
+{
+    QFont font = BrandType::font(9, QFont::Bold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    return font;
+}
+
+} // namespace
+
+BackingKnob::BackingKnob(const QString& label, float value, double size, DecibelRange range, bool cutsAtZero,
+                         bool showsLabel, const AmpSkin& skin, QWidget* parent)
+    : RotaryKnob(size, 1, parent), label_(label), range_(range), cutsAtZero_(cutsAtZero),
+      showsLabel_(showsLabel), skin_(skin)
+{
+    setAccessibleName(label);
+    setValue(value);
+    setCapScaleTargets(1.04, 1.02, BrandMotion::springMedium);
+}
+
+float BackingKnob::decibels(float v) const
+{
+    return range_.lower + (range_.upper - range_.lower) * v;
+}
+
+float BackingKnob::zero() const
+{
+    return (0 - range_.lower) / (range_.upper - range_.lower);
+}
+
+QString BackingKnob::reading(float v) const
+{
+    if (cutsAtZero_ && v <= 0) {
+        return QString::fromUtf8("\u2212\u221E dB");
+    }
+    return formatFloat("{:+.0f} dB", decibels(v));
+}
+
+QString BackingKnob::accessibleValue() const
+{
+    if (cutsAtZero_ && value() <= 0) {
+        return DesignText::text("a11y.disabled");
+    }
+    return DesignText::format("a11y.knob.value.db", static_cast<long long>(std::trunc(decibels(value()))));
+}
+
+QStringList BackingKnob::accessibleNamedActions() const
+{
+    return {DesignText::text("backing.sound.a11y.reset")};
+}
+
+void BackingKnob::accessibleNamedAction(int)
+{
+    writeValue(zero());
+    emit released();
+}
+
+void BackingKnob::reset()
+{
+    writeAnimated(zero());
+    emit released();
+}
+
+QSize BackingKnob::sizeHint() const
+{
+    const double side = size() * 1.6;
+    double height = side + rowGap + QFontMetricsF(readingFontOfCaption()).height();
+    double width = std::max(side, QFontMetricsF(readingFontOfCaption()).horizontalAdvance("+12 dB"));
+    if (showsLabel_) {
+        const QFontMetricsF metrics(labelFont());
+        height += rowGap + metrics.height();
+        width = std::max(width, metrics.horizontalAdvance(label_) + 40);
+    }
+    return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
+}
+
+void BackingKnob::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    paintSkinnedFace(p, skin_);
+    const QFont numbers = readingFontOfCaption();
+    const QFontMetricsF readingMetrics(numbers);
+    const double readingTop = knobArea().bottom() + rowGap;
+    p.setFont(numbers);
+    p.setPen(isDragging() ? BrandColor::accent().color(this) : BrandColor::text().color(this));
+    p.drawText(QRectF(0, readingTop, width(), readingMetrics.height()), Qt::AlignHCenter | Qt::AlignTop,
+               reading(value()));
+    if (!showsLabel_) {
+        return;
+    }
+    const QFont font = labelFont();
+    const QFontMetricsF labelMetrics(font);
+    const double labelTop = readingTop + readingMetrics.height() + rowGap;
+    const double labelWidth = labelMetrics.horizontalAdvance(label_);
+    const double labelLeft = (width() - labelWidth) / 2;
+    p.setFont(font);
+    p.setPen(BrandColor::textSecondary().color(this));
+    p.drawText(QPointF(labelLeft, labelTop + labelMetrics.ascent()), label_);
+    paintFineBadge(p, QPointF(labelLeft + labelWidth, labelTop + labelMetrics.ascent()),
+                   BrandType::font(7, QFont::Black), BrandColor::accent().color(this),
+                   isDragging() && isFineMode() ? 0.85 : 0);
+}
+
+} // namespace qv

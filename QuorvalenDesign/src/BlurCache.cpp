@@ -1,0 +1,127 @@
+#include "BlurCache.h"
+
+#include <QCache>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+// One box blur pass along rows (or columns) of the alpha channel.
+void boxPass(std::vector<float>& data, int width, int height, int radius, bool horizontal)
+{
+    const int length = horizontal ? width : height;
+    const int lines = horizontal ? height : width;
+    std::vector<float> line(static_cast<std::size_t>(length));
+    for (int l = 0; l < lines; ++l) {
+        auto index = [&](int i) {
+            return static_cast<std::size_t>(horizontal ? l * width + i : i * width + l);
+        };
+        for (int i = 0; i < length; ++i) {
+            line[static_cast<std::size_t>(i)] = data[index(i)];
+        }
+        float sum = 0;
+        for (int i = -radius; i <= radius; ++i) {
+            sum += (i >= 0 && i < length) ? line[static_cast<std::size_t>(i)] : 0.0f;
+        }
+        const float scale = 1.0f / static_cast<float>(2 * radius + 1);
+        for (int i = 0; i < length; ++i) {
+            data[index(i)] = sum * scale;
+            const int out = i - radius;
+            const int in = i + radius + 1;
+            sum -= (out >= 0) ? line[static_cast<std::size_t>(out)] : 0.0f;
+            sum += (in < length) ? line[static_cast<std::size_t>(in)] : 0.0f;
+        }
+    }
+}
+
+QImage blurredImage(const QPainterPath& path, const QColor& color, double radius, double ratio,
+                    QPointF& origin)
+{
+    const double margin = std::ceil(radius * 2 + 2);
+    const QRectF bounds = path.boundingRect().adjusted(-margin, -margin, margin, margin);
+    const int width = std::max(1, static_cast<int>(std::ceil(bounds.width() * ratio)));
+    const int height = std::max(1, static_cast<int>(std::ceil(bounds.height() * ratio)));
+    QImage mask(width, height, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(ratio, ratio);
+        p.translate(-bounds.topLeft());
+        p.fillPath(path, Qt::black);
+    }
+    std::vector<float> alpha(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = mask.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            alpha[static_cast<std::size_t>(y * width + x)] = row[x] / 255.0f;
+        }
+    }
+    // Three box passes approximate a Gaussian whose deviation is half the radius.
+    const double sigma = radius * ratio / 2;
+    const int box = std::max(0, static_cast<int>(std::lround(std::sqrt(4 * sigma * sigma + 1) / 2 - 0.5)));
+    for (int pass = 0; pass < 3 && box > 0; ++pass) {
+        boxPass(alpha, width, height, box, true);
+        boxPass(alpha, width, height, box, false);
+    }
+    QImage result(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const float a =
+                alpha[static_cast<std::size_t>(y * width + x)] * static_cast<float>(color.alphaF());
+            row[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(),
+                                        static_cast<int>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255))));
+        }
+    }
+    result.setDevicePixelRatio(ratio);
+    origin = bounds.topLeft();
+    return result;
+}
+
+struct CachedBlur {
+    QImage image;
+    QPointF origin;
+};
+
+QString keyFor(const QPainterPath& path, const QColor& color, double radius, double ratio)
+{
+    QString key = QStringLiteral("%1|%2|%3|").arg(color.rgba()).arg(radius).arg(ratio);
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        key +=
+            QStringLiteral("%1,%2,%3;").arg(static_cast<int>(e.type)).arg(e.x, 0, 'f', 2).arg(e.y, 0, 'f', 2);
+    }
+    return key;
+}
+
+} // namespace
+
+void paintBlurred(QPainter& painter, const QPainterPath& path, const QColor& color, double radius,
+                  QPointF offset)
+{
+    if (color.alpha() == 0 || path.isEmpty()) {
+        return;
+    }
+    if (radius <= 0) {
+        painter.fillPath(path.translated(offset), color);
+        return;
+    }
+    static QCache<QString, CachedBlur> cache(400);
+    const double ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    const QString key = keyFor(path, color, radius, ratio);
+    CachedBlur* blur = cache.object(key);
+    if (blur == nullptr) {
+        blur = new CachedBlur;
+        blur->image = blurredImage(path, color, radius, ratio, blur->origin);
+        cache.insert(key, blur);
+    }
+    painter.drawImage(blur->origin + offset, blur->image);
+}
+
+} // namespace qv

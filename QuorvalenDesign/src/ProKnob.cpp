@@ -1,0 +1,183 @@
+#include "QuorvalenDesign/ProKnob.h"
+
+#include "AnimatedValue.h"
+#include "BlurCache.h"
+#include "KnobText.h"
+#include "Painting.h"
+#include "QuorvalenDesign/AmpSkinEnvironment.h"
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/DesignText.h"
+#include "QuorvalenDesign/HardwareColor.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr double rowGap = 10;
+
+QFont labelFont()
+{
+    QFont font = BrandType::font(9, QFont::Bold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+    return font;
+}
+
+QFont badgeFont()
+{
+    QFont font = BrandType::font(7, QFont::Black);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    return font;
+}
+
+} // namespace
+
+ProKnob::ProKnob(const QString& label, float value, float defaultValue, std::optional<QString> unit,
+                 QColor color, double size, QWidget* parent)
+    : RotaryKnob(size, 0, parent), label_(label), defaultValue_(defaultValue), unit_(std::move(unit)),
+      color_(color), glow_(std::make_unique<AnimatedValue>(this, value * 0.2))
+{
+    brandHardware(*this);
+    setAccessibleName(label);
+    setValue(value);
+    setCapScaleTargets(1.08, 1.03, BrandMotion::springBouncy);
+    connect(this, &RotaryKnob::valueChanged, this,
+            [this] { glow_->animateTo(glowTarget(), BrandMotion::linear); });
+}
+
+ProKnob::~ProKnob() = default;
+
+QString ProKnob::reading(float v, const std::optional<QString>& unit)
+{
+    if (unit == "dB") {
+        return formatFloat("{:+.0f}", (v - 0.5f) * 24.0f);
+    }
+    if (unit == "%") {
+        return formatFloat("{:.0f}", v * 100.0f);
+    }
+    return formatFloat("{:.1f}", v * 10.0f);
+}
+
+QString ProKnob::spokenValue(float v, const std::optional<QString>& unit)
+{
+    if (unit == "dB") {
+        return DesignText::format("a11y.knob.value.db",
+                                  static_cast<long long>(std::trunc((v - 0.5f) * 24.0f)));
+    }
+    return DesignText::format("a11y.knob.value.percent", static_cast<long long>(std::trunc(v * 100.0f)));
+}
+
+QSize ProKnob::sizeHint() const
+{
+    const double side = size() * 1.6;
+    const QFontMetricsF labelMetrics(labelFont());
+    const QFontMetricsF readingMetrics(readingFont(11));
+    const double width = std::max(
+        {side, labelMetrics.horizontalAdvance(label_) + 40, readingMetrics.horizontalAdvance("+12.0")});
+    return {static_cast<int>(std::ceil(width)),
+            static_cast<int>(
+                std::ceil(side + rowGap + labelMetrics.height() + rowGap + readingMetrics.height()))};
+}
+
+double ProKnob::glowTarget() const
+{
+    if (isDragging()) {
+        return 0.8;
+    }
+    return isHovering() ? 0.3 : value() * 0.2;
+}
+
+void ProKnob::reset()
+{
+    writeAnimated(defaultValue_);
+}
+
+void ProKnob::paintOwnLook(QPainter& p) const
+{
+    const QPointF center = knobArea().center();
+    const double s = size();
+    const double angle = knobAngle(shownValue());
+    // Halo, track and value arc do not scale with the cap.
+    p.save();
+    p.setOpacity(glow_->value());
+    QPainterPath halo;
+    halo.addEllipse(center, s * 0.75, s * 0.75);
+    paintBlurred(p, halo, color_, 20);
+    p.restore();
+    const QRectF ring = centeredRect(center, s + 14, s + 14);
+    p.strokePath(arcShapePath(ring, -135, 135), QPen(HardwareColor::gray(), 3, Qt::SolidLine, Qt::RoundCap));
+    const QPainterPath valueArc = arcShapePath(ring, -135, angle);
+    QPainterPathStroker stroker;
+    stroker.setWidth(3);
+    stroker.setCapStyle(Qt::RoundCap);
+    paintBlurred(p, stroker.createStroke(valueArc), withOpacity(color_, isDragging() ? 0.8 : 0.5),
+                 isDragging() ? 8 : 4);
+    p.strokePath(valueArc, QPen(color_, 3, Qt::SolidLine, Qt::RoundCap));
+
+    p.save();
+    p.translate(center);
+    p.scale(capScale(), capScale());
+    QPainterPath rim;
+    rim.addEllipse(QPointF(), (s + 4) / 2, (s + 4) / 2);
+    paintBlurred(p, rim, QColor::fromRgbF(0, 0, 0, 0.5f), 6, {0, 3});
+    p.fillPath(rim, HardwareColor::black());
+    const QRectF body = centeredRect({}, s, s);
+    p.setPen(Qt::NoPen);
+    p.setBrush(HardwareColor::knobGradient(body));
+    p.drawEllipse(body);
+    p.setPen(QPen(HardwareColor::gray(), 1, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centeredRect({}, s - 6, s - 6));
+    const QRectF sheen = centeredRect({}, s - 4, s - 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(
+        evenGradient({0, sheen.top()}, {0, 0},
+                     {QColor::fromRgbF(1, 1, 1, 0.15f), QColor::fromRgbF(1, 1, 1, 0.05f), Qt::transparent}));
+    p.drawEllipse(sheen);
+    p.rotate(angle);
+    const double columnTop = -(s / 2 - 2) / 2;
+    QPainterPath pointer;
+    pointer.addRoundedRect(QRectF(-1.5, columnTop, 3, s / 3), 1.5, 1.5);
+    paintBlurred(p, pointer, withOpacity(color_, isDragging() ? 0.9 : 0.5), isDragging() ? 4 : 2);
+    p.fillPath(pointer, color_);
+    p.restore();
+}
+
+void ProKnob::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const std::optional<AmpSkin> skin = ampSkinEnvironment(this);
+    if (skin) {
+        paintSkinnedFace(p, *skin);
+    } else {
+        paintOwnLook(p);
+    }
+    const QFont font = labelFont();
+    const QFontMetricsF labelMetrics(font);
+    const double labelTop = knobArea().bottom() + rowGap;
+    const double labelWidth = labelMetrics.horizontalAdvance(label_);
+    const double labelLeft = (width() - labelWidth) / 2;
+    p.setFont(font);
+    p.setPen(skin ? skin->text : HardwareColor::creamDark());
+    p.drawText(QPointF(labelLeft, labelTop + labelMetrics.ascent()), label_);
+    paintFineBadge(p, QPointF(labelLeft + labelWidth, labelTop + labelMetrics.ascent()), badgeFont(),
+                   skin ? skin->textActive : color_, isDragging() && isFineMode() ? 0.85 : 0);
+
+    const QFont numbers = readingFont(11);
+    const QFontMetricsF readingMetrics(numbers);
+    const QColor readingColor =
+        isDragging() ? (skin ? skin->textActive : color_) : (skin ? skin->textDim : HardwareColor::cream());
+    p.setFont(numbers);
+    p.setPen(readingColor);
+    const double readingTop = labelTop + labelMetrics.height() + rowGap;
+    p.drawText(QRectF(0, readingTop, width(), readingMetrics.height()), Qt::AlignHCenter | Qt::AlignTop,
+               reading(value(), unit_));
+}
+
+} // namespace qv

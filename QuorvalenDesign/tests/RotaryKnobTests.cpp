@@ -1,0 +1,223 @@
+#include "QuorvalenDesign/BackingKnob.h"
+#include "QuorvalenDesign/ProKnob.h"
+
+#include "MouseDriver.h"
+#include "QuorvalenDesign/AmpSkinEnvironment.h"
+#include "QuorvalenDesign/BrandMotion.h"
+#include "QuorvalenDesign/KnobDrag.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class RotaryKnobTest : public ::testing::Test {
+protected:
+    void SetUp() override { BrandMotion::setAnimationsEnabled(false); }
+    void TearDown() override { BrandMotion::setAnimationsEnabled(true); }
+
+    static ProKnob& laidOut(ProKnob& knob)
+    {
+        knob.resize(knob.sizeHint());
+        return knob;
+    }
+};
+
+TEST(KnobDragArithmetic, FullRangeIn333PointsAndFourTimesThatInFineMode)
+{
+    KnobDrag drag;
+    float value = drag.changed(0, 500, false);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_TRUE(drag.isDragging());
+    value = drag.changed(value, 500 - 1000.0 / 3, false);
+    EXPECT_NEAR(value, 1.0f, 1e-5f);
+    drag.ended();
+
+    value = drag.changed(0, 0, true);
+    value = drag.changed(value, -1000.0 / 3, true);
+    EXPECT_NEAR(value, 0.25f, 1e-5f);
+    EXPECT_TRUE(drag.isFineMode());
+    drag.ended();
+    EXPECT_FALSE(drag.isFineMode());
+}
+
+TEST(KnobDragArithmetic, NoDeadTravelBeyondTheEndsAndAccessibilitySteps)
+{
+    KnobDrag drag;
+    float value = drag.changed(0.9f, 0, false);
+    value = drag.changed(value, -200, false); // far past the top
+    EXPECT_EQ(value, 1.0f);
+    value = drag.changed(value, -190, false); // back down 10 pt
+    EXPECT_NEAR(value, 0.97f, 1e-5f);
+    EXPECT_EQ(drag.increment(0.98f), 1.0f);
+    EXPECT_EQ(drag.decrement(0.02f), 0.0f);
+    EXPECT_DOUBLE_EQ(knobAngle(0), -135);
+    EXPECT_DOUBLE_EQ(knobAngle(0.5f), 0);
+    EXPECT_DOUBLE_EQ(knobAngle(1), 135);
+}
+
+TEST(ArcShape, RunsClockwiseFromHalfPastSeven)
+{
+    const QRectF box(0, 0, 100, 100);
+    const QPainterPath left = arcShapePath(box, -135, 0);
+    EXPECT_NEAR(left.elementAt(0).x, 50 - 50 * std::sqrt(0.5), 0.01);
+    EXPECT_NEAR(left.elementAt(0).y, 50 + 50 * std::sqrt(0.5), 0.01);
+    EXPECT_NEAR(left.currentPosition().x(), 50, 0.01);
+    EXPECT_NEAR(left.currentPosition().y(), 0, 0.01);
+    // The full ring leaves its gap at six o'clock.
+    const QPainterPath ring = arcShapePath(box, -135, 135);
+    EXPECT_NEAR(ring.currentPosition().x(), 50 + 50 * std::sqrt(0.5), 0.01);
+    EXPECT_FALSE(ring.boundingRect().contains(QPointF(50, 99.9)));
+}
+
+struct ReadingCase {
+    std::optional<QString> unit;
+    float value;
+    const char* reading;
+    const char* spoken;
+};
+
+TEST(ProKnobReading, FollowsTheUnit)
+{
+    const std::vector<ReadingCase> cases{
+        {"dB", 0.5f, "+0", "a11y.knob.value.db"},
+        {"dB", 0.0f, "-12", nullptr},
+        {"dB", 1.0f, "+12", nullptr},
+        {"dB", 0.52f, "+0", nullptr},
+        {"%", 0.333f, "33", nullptr},
+        {std::nullopt, 0.7f, "7.0", nullptr},
+        {QString("Hz"), 0.7f, "7.0", nullptr},
+    };
+    for (const ReadingCase& c : cases) {
+        EXPECT_EQ(ProKnob::reading(c.value, c.unit), c.reading) << c.value;
+    }
+    EXPECT_EQ(ProKnob::spokenValue(0.52f, QString("dB")), "a11y.knob.value.db");
+    EXPECT_EQ(ProKnob::spokenValue(0.7f, std::nullopt), "a11y.knob.value.percent");
+}
+
+TEST_F(RotaryKnobTest, ProKnobDragsFromThePressAndResetsOnDoubleClick)
+{
+    ProKnob knob("MASTER", 0.2f, 0.7f, std::nullopt, Qt::red, 40);
+    laidOut(knob);
+    QSignalSpy writes(&knob, &RotaryKnob::valueChanged);
+    test::MouseDriver mouse(knob);
+    const QPointF center = knob.knobArea().center();
+    mouse.press(center);
+    EXPECT_TRUE(knob.isDragging());
+    EXPECT_EQ(writes.count(), 0);
+    mouse.move(center + QPointF(0, -100));
+    EXPECT_NEAR(knob.value(), 0.5f, 1e-5f);
+    mouse.move(center + QPointF(0, -100), Qt::ShiftModifier);
+    mouse.move(center + QPointF(0, -200), Qt::ShiftModifier);
+    EXPECT_NEAR(knob.value(), 0.575f, 1e-5f);
+    EXPECT_TRUE(knob.isFineMode());
+    mouse.move(center + QPointF(60, -200));
+    EXPECT_NEAR(knob.value(), 0.575f, 1e-5f) << "horizontal travel does nothing";
+    mouse.release(center + QPointF(60, -200));
+    EXPECT_FALSE(knob.isDragging());
+    EXPECT_FALSE(knob.isFineMode());
+
+    mouse.doubleClick(center);
+    EXPECT_FLOAT_EQ(knob.value(), 0.7f);
+    EXPECT_FLOAT_EQ(writes.last().at(0).toFloat(), 0.7f);
+}
+
+TEST_F(RotaryKnobTest, ProKnobHoversAndTakesDragsOnlyInItsSquare)
+{
+    ProKnob knob("GAIN", 0.5f, 0.5f, std::nullopt, Qt::red, 40);
+    laidOut(knob);
+    test::MouseDriver mouse(knob);
+    const QRectF area = knob.knobArea();
+    mouse.hover(area.topLeft() + QPointF(1, 1));
+    EXPECT_TRUE(knob.isHovering());
+    mouse.hover(QPointF(area.center().x(), area.bottom() + 20));
+    EXPECT_FALSE(knob.isHovering());
+    mouse.drag(QPointF(area.center().x(), area.bottom() + 20), -50);
+    EXPECT_FLOAT_EQ(knob.value(), 0.5f);
+}
+
+TEST_F(RotaryKnobTest, AccessibilityAdjustsByFivePercent)
+{
+    ProKnob knob("GAIN", 0.98f, 0.5f, QString("%"), Qt::red, 40);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&knob);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), "GAIN");
+    face->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_FLOAT_EQ(knob.value(), 1.0f);
+    knob.setValue(0.02f);
+    face->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_FLOAT_EQ(knob.value(), 0.0f);
+}
+
+struct LevelCase {
+    DecibelRange range;
+    bool cuts;
+    float value;
+    QString reading;
+};
+
+TEST(BackingKnobReading, DecibelsSignedAndMinusInfinityAtTheCut)
+{
+    const std::vector<LevelCase> cases{
+        {{-30, 0}, true, 0, QString::fromUtf8("\u2212\u221E dB")},
+        {{-30, 0}, true, 0.5f, "-15 dB"},
+        {{-30, 0}, true, 1, "+0 dB"},
+        {{-24, 12}, false, 0, "-24 dB"},
+        {{-12, 12}, true, 0.51f, "+0 dB"},
+        {{-12, 12}, true, 0.4833333f, "-0 dB"},
+    };
+    for (const LevelCase& c : cases) {
+        BackingKnob knob("Level", c.value, 32, c.range, c.cuts, true);
+        EXPECT_EQ(knob.reading(c.value), c.reading) << c.value;
+    }
+    EXPECT_NEAR(BackingKnob("L", 0, 32, {-24, 12}, false, true).zero(), 0.6667f, 1e-4f);
+    EXPECT_FLOAT_EQ(BackingKnob("L", 0, 32, {-12, 12}, false, true).zero(), 0.5f);
+}
+
+TEST_F(RotaryKnobTest, BackingKnobReportsReleaseOncePerCompletedChange)
+{
+    BackingKnob knob("Level", 0.2f, 32, {-30, 0}, true, true);
+    knob.resize(knob.sizeHint());
+    QSignalSpy released(&knob, &BackingKnob::released);
+    test::MouseDriver mouse(knob);
+    const QPointF center = knob.knobArea().center();
+    mouse.press(center);
+    EXPECT_FALSE(knob.isDragging()) << "a drag starts after 1 pt of travel";
+    for (int i = 1; i <= 20; ++i) {
+        mouse.move(center + QPointF(0, -i * 5));
+    }
+    mouse.release(center + QPointF(0, -100));
+    EXPECT_EQ(released.count(), 1);
+    EXPECT_NEAR(knob.value(), 0.2f + 95 * 0.003f, 1e-5f);
+
+    mouse.doubleClick(center);
+    EXPECT_FLOAT_EQ(knob.value(), 1.0f);
+    EXPECT_EQ(released.count(), 2);
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&knob);
+    face->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(released.count(), 3);
+    knob.setValue(0);
+    EXPECT_EQ(face->text(QAccessible::Value), "a11y.disabled");
+    face->actionInterface()->doAction("backing.sound.a11y.reset");
+    EXPECT_FLOAT_EQ(knob.value(), 1.0f);
+    EXPECT_EQ(released.count(), 4);
+}
+
+TEST(SkinEnvironment, IsInheritedBySubtreeOnly)
+{
+    QWidget head;
+    QWidget row(&head);
+    QWidget knob(&row);
+    EXPECT_FALSE(ampSkinEnvironment(&knob).has_value());
+    setAmpSkinEnvironment(row, AmpSkin::granite());
+    ASSERT_TRUE(ampSkinEnvironment(&knob).has_value());
+    EXPECT_EQ(ampSkinEnvironment(&knob)->name, "GRANITE");
+    EXPECT_FALSE(ampSkinEnvironment(&head).has_value());
+}
+
+} // namespace
+} // namespace qv
