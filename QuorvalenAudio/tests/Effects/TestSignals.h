@@ -36,7 +36,7 @@ inline void addPluck(std::vector<float>& out, float frequency, float sampleRate,
 }
 
 /// A short bass phrase (E1, G1, A1, the octave and back), about three seconds long.
-inline std::vector<float> bassPhrase(float sampleRate)
+inline std::vector<float> makeBassPhrase(float sampleRate)
 {
     const float notes[] = {41.2f, 49.0f, 55.0f, 82.4f, 55.0f, 41.2f};
     const int step = static_cast<int>(sampleRate * 0.45f);
@@ -45,6 +45,19 @@ inline std::vector<float> bassPhrase(float sampleRate)
         addPluck(out, notes[n], sampleRate, n * step, step * 2, 0.8f);
     }
     return out;
+}
+
+/// The bass phrase at a rate, made once per rate and copied.
+inline std::vector<float> bassPhrase(float sampleRate)
+{
+    static std::vector<std::pair<float, std::vector<float>>> made;
+    for (const auto& [r, phrase] : made) {
+        if (r == sampleRate) {
+            return phrase;
+        }
+    }
+    made.emplace_back(sampleRate, makeBassPhrase(sampleRate));
+    return made.back().second;
 }
 
 /// Root mean square of a range of samples.
