@@ -13,10 +13,11 @@ public:
     RelaxedAtomic(const RelaxedAtomic&) = delete;
     RelaxedAtomic& operator=(const RelaxedAtomic&) = delete;
 
-    RelaxedAtomic& operator=(T value) noexcept
+    /// Returns the value stored, like `std::atomic`, so that assignments chain.
+    T operator=(T value) noexcept
     {
         value_.store(value, std::memory_order_relaxed);
-        return *this;
+        return value;
     }
     operator T() const noexcept { return value_.load(std::memory_order_relaxed); }
     [[nodiscard]] T load() const noexcept { return value_.load(std::memory_order_relaxed); }

@@ -1,0 +1,151 @@
+#include "Effects/TestSignals.h"
+#include "QuorvalenAudio/Effects/DelayDSP.h"
+#include "QuorvalenAudio/Effects/EQDSP.h"
+#include "QuorvalenAudio/Effects/OctaverDSP.h"
+#include "QuorvalenAudio/Effects/ReverbDSP.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+namespace {
+
+constexpr float rate = 48000.0f;
+
+TEST(DelayDSPTest, EchoesAnImpulseAfterTheSetTime)
+{
+    DelayDSP d;
+    d.isEnabled = true;
+    d.modDepth = 0.0f;
+    d.feedback = 0.0f;
+    std::vector<float> impulse(20000, 0.0f);
+    impulse[0] = 1.0f;
+    const std::vector<float> out = test::runBlocks(d, impulse, rate);
+    const auto loudest = std::max_element(out.begin() + 1, out.end(),
+                                          [](float a, float b) { return std::fabs(a) < std::fabs(b); });
+    EXPECT_EQ(loudest - out.begin(), 14400);
+    for (std::size_t i = 1; i < 14400; ++i) {
+        ASSERT_EQ(out[i], 0.0f);
+    }
+}
+
+TEST(DelayDSPTest, TimesBeyondTheKnobAreLimitedAndStayInsideTheLine)
+{
+    DelayDSP longest;
+    DelayDSP beyond;
+    longest.isEnabled = beyond.isEnabled = true;
+    longest.time = 1.0f;
+    beyond.time = 50.0f;
+    const std::vector<float> in = test::bassPhrase(192000.0f);
+    EXPECT_EQ(test::runBlocks(longest, in, 192000.0f), test::runBlocks(beyond, in, 192000.0f));
+}
+
+TEST(DelayDSPTest, FullFeedbackRepeatsStayBounded)
+{
+    DelayDSP d;
+    d.isEnabled = true;
+    d.feedback = 1.0f;
+    d.time = 0.05f;
+    d.mix = 1.0f;
+    std::vector<float> loud(96000, 0.0f);
+    std::fill(loud.begin(), loud.begin() + 2400, 1.0f);
+    for (float v : test::runBlocks(d, loud, rate)) {
+        ASSERT_LE(std::fabs(v), 1.0f / 1.2f + 1e-6f);
+    }
+}
+
+TEST(ReverbDSPTest, CombLinesScaleWithTheSampleRate)
+{
+    ReverbDSP r;
+    r.isEnabled = true;
+    std::vector<float> x(64, 0.0f);
+    r.process(x.data(), 64, rate);
+    const int expected[] = {1214, 1293, 1389, 1475, 1547, 1622, 1694, 1760};
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(r.combLength(k), expected[k]);
+    }
+}
+
+TEST(ReverbDSPTest, DecaySetsTheRoomSize)
+{
+    ReverbDSP r;
+    r.setDecay(1.0f);
+    EXPECT_NEAR(r.roomSize.load(), 0.378064f, 1e-4f);
+    r.setDecay(0.05f);
+    EXPECT_EQ(r.roomSize.load(), 0.0f);
+    r.setDecay(1e6f);
+    EXPECT_EQ(r.roomSize.load(), 1.0f);
+}
+
+TEST(ReverbDSPTest, ResetClearsTheTailBeforeTheNextBuffer)
+{
+    ReverbDSP r;
+    r.isEnabled = true;
+    r.mix = 1.0f;
+    test::runBlocks(r, test::bassPhrase(rate), rate);
+    r.reset();
+    const std::vector<float> out = test::runBlocks(r, std::vector<float>(512, 0.0f), rate);
+    EXPECT_EQ(out, std::vector<float>(512, 0.0f));
+}
+
+class OctaverTrackingTest : public testing::TestWithParam<float> {};
+
+TEST_P(OctaverTrackingTest, SettlesOnThePeriodOfASine)
+{
+    const float frequency = GetParam();
+    OctaverDSP o;
+    o.isEnabled = true;
+    const std::vector<float> in = test::sine(frequency, rate, static_cast<int>(rate * 0.6f), 0.5f);
+    bool ff1 = o.ff1();
+    int ff1Changes = 0;
+    std::vector<float> x = in;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        o.process(&x[i], 1, rate);
+        if (i > x.size() / 2 && o.ff1() != ff1) {
+            ++ff1Changes;
+        }
+        ff1 = o.ff1();
+    }
+    EXPECT_NEAR(o.periodSmooth(), rate / frequency, rate / frequency * 0.02f);
+    // The divide-by-two flip-flop changes once per cycle of the input.
+    EXPECT_NEAR(ff1Changes, frequency * 0.3f, 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(BassRange, OctaverTrackingTest,
+                         testing::Values(24.5f, 41.2f, 110.0f, 220.0f, 330.0f));
+
+TEST(OctaverDSPTest, DryOnlyIsTanhOfTheInput)
+{
+    OctaverDSP o;
+    o.isEnabled = true;
+    o.octDown1 = o.octDown2 = o.octUp = 0.0f;
+    o.dry = 1.0f;
+    std::vector<float> x{0.3f, -0.9f, 2.5f, -4.0f};
+    o.process(x.data(), 4, rate);
+    EXPECT_FLOAT_EQ(x[0], std::tanh(0.3f));
+    EXPECT_FLOAT_EQ(x[1], std::tanh(-0.9f));
+    EXPECT_FLOAT_EQ(x[2], std::tanh(1.5f));
+    EXPECT_FLOAT_EQ(x[3], std::tanh(-1.5f));
+}
+
+double eqGain(float lowGain, float frequency)
+{
+    EQDSP eq;
+    eq.lowGain = lowGain;
+    const std::vector<float> in = test::sine(frequency, rate, 96000, 0.1f);
+    const std::vector<float> out = test::runBlocks(eq, in, rate);
+    return test::decibels(test::rms(out, 48000) / test::rms(in, 48000));
+}
+
+TEST(EQDSPTest, LowShelfBoostMatchesItsDesign)
+{
+    EXPECT_NEAR(eqGain(0.0f, 1000.0f), 0.0, 1e-3);
+    EXPECT_NEAR(eqGain(6.0f, 20.0f), 5.97, 0.05);
+    EXPECT_NEAR(eqGain(6.0f, 80.0f), 3.0, 0.05);
+    EXPECT_NEAR(eqGain(6.0f, 1000.0f), 0.0, 0.05);
+}
+
+} // namespace
+} // namespace qv
