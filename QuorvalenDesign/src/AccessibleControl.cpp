@@ -1,5 +1,6 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -20,6 +21,11 @@ public:
     {
         if (t == QAccessible::Value) {
             return control_.accessibleValue();
+        }
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (auto* button = qobject_cast<QAbstractButton*>(widget())) {
+                return button->text();
+            }
         }
         return QAccessibleWidget::text(t);
     }

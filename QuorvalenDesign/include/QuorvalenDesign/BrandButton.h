@@ -1,0 +1,62 @@
+#pragma once
+
+#include "QuorvalenDesign/AccessibleControl.h"
+
+#include <QAbstractButton>
+
+namespace qv {
+
+// The three looks of a text button: the one main action, an outlined button, a
+// bare text button.
+enum class BrandButtonKind { primary, secondary, quiet };
+
+// A text button in one of the three kinds: 12 pt medium text, at least 28 pt
+// high, its whole rounded rectangle clickable. Drawn at 0.75 while pressed and at
+// 0.4 when disabled (disabled wins). [main thread]
+class BrandButton : public QAbstractButton, public AccessibleControl {
+    Q_OBJECT
+public:
+    BrandButton(BrandButtonKind kind, const QString& text, QWidget* parent = nullptr);
+    BrandButtonKind kind() const { return kind_; }
+    // The opacity the button is drawn at now.
+    double drawnOpacity() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    BrandButtonKind kind_;
+};
+
+// A fixed-size choice tile: a small caption above a title, both music texts. The
+// chosen state is the owner's; a click emits `clicked`. Spoken as
+// "caption, title" (or the title alone), selected while chosen. [main thread]
+class BrandChip : public QAbstractButton, public AccessibleControl {
+    Q_OBJECT
+public:
+    BrandChip(const QString& caption, const QString& title, bool isChosen, double width, double height,
+              QWidget* parent = nullptr);
+    void setChosen(bool isChosen);
+    bool isChosen() const { return isChosen_; }
+    QSize sizeHint() const override;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return isChosen_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+    bool isChosen_;
+};
+
+} // namespace qv

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace qv {
+
+struct BrandColor;
+
+// One run of a music text: letters in the interface font, or music signs in the
+// music-sign font.
+struct MusicRun {
+    QString text;
+    bool isSymbol = false;
+    bool operator==(const MusicRun&) const = default;
+};
+
+// Short texts that may hold note or chord names: accidentals and a few music
+// signs (flat, sharp, natural, double sharp and flat, note values, G and F clefs)
+// are set in the music-sign font, everything else in the interface font, at the
+// same size and weight. Signs are tested per user-perceived character, so a sign
+// followed by a combining mark is not one.
+//
+// [main thread]
+namespace BrandMusicText {
+
+bool isMusicSymbol(QStringView character);
+// The text cut into runs (merged, so a text without signs is one run); upper-cased
+// first when the style says so, which leaves the signs untouched.
+std::vector<MusicRun> runs(const QString& text, const BrandTextStyle& style);
+// The font of a run: the style's size times `scale`, the weight override or the
+// style's weight, the style's tracking.
+QFont runFont(bool isSymbol, const BrandTextStyle& style, double scale, std::optional<BrandWeight> weight);
+
+struct Options {
+    double scale = 1;
+    std::optional<BrandWeight> weight;
+    // The text may shrink down to this fraction of its size before it is
+    // truncated; 1 truncates at once.
+    double minimumScale = 1;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// The natural size of the text on one line.
+QSizeF size(const QString& text, const BrandTextStyle& style, const Options& options = {});
+// Draws the text on one line in `rect` in the painter's pen colour, shrinking and
+// then truncating it with an ellipsis when it does not fit.
+void draw(QPainter& painter, const QRectF& rect, const QString& text, const BrandTextStyle& style,
+          const Options& options = {});
+
+} // namespace BrandMusicText
+
+// A label that shows a music text in a token colour. [main thread]
+class BrandMusicLabel : public QWidget {
+    Q_OBJECT
+public:
+    BrandMusicLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color,
+                    QWidget* parent = nullptr);
+    void setText(const QString& text);
+    void setOptions(const BrandMusicText::Options& options);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    BrandTextStyle style_;
+    const BrandColor& color_;
+    BrandMusicText::Options options_;
+};
+
+} // namespace qv

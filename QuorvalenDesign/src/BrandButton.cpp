@@ -1,0 +1,116 @@
+#include "QuorvalenDesign/BrandButton.h"
+
+#include "Painting.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMetrics.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr double minimumButtonHeight = 28;
+constexpr double chipSpacing = 2;
+
+double horizontalPadding(BrandButtonKind kind)
+{
+    return kind == BrandButtonKind::quiet ? 4 : 14;
+}
+
+} // namespace
+
+BrandButton::BrandButton(BrandButtonKind kind, const QString& text, QWidget* parent)
+    : QAbstractButton(parent), kind_(kind)
+{
+    setText(text);
+    setAccessibleName(text);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize BrandButton::sizeHint() const
+{
+    const QFontMetricsF metrics(BrandType::textFont(BrandType::control()));
+    const QSizeF label = metrics.size(0, text());
+    return {static_cast<int>(std::ceil(label.width() + 2 * horizontalPadding(kind_))),
+            static_cast<int>(std::ceil(std::max(minimumButtonHeight, label.height())))};
+}
+
+double BrandButton::drawnOpacity() const
+{
+    if (!isEnabled()) {
+        return 0.4;
+    }
+    return isDown() ? 0.75 : 1;
+}
+
+void BrandButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(drawnOpacity());
+    const QRectF frame(rect());
+    const QColor fill =
+        kind_ == BrandButtonKind::primary ? BrandColor::accent().color(this) : QColor(Qt::transparent);
+    const QColor rim =
+        kind_ == BrandButtonKind::secondary ? BrandColor::text().color(this, 0.3) : QColor(Qt::transparent);
+    paintRoundedFrame(p, frame, BrandMetrics::radiusControl, fill, rim, 1);
+    p.setFont(BrandType::textFont(BrandType::control()));
+    p.setPen(kind_ == BrandButtonKind::primary ? BrandColor::ink().color(this)
+                                               : BrandColor::text().color(this));
+    p.drawText(frame.adjusted(horizontalPadding(kind_), 0, -horizontalPadding(kind_), 0), Qt::AlignCenter,
+               text());
+}
+
+BrandChip::BrandChip(const QString& caption, const QString& title, bool isChosen, double width, double height,
+                     QWidget* parent)
+    : QAbstractButton(parent), caption_(caption), isChosen_(isChosen)
+{
+    setText(title);
+    setAccessibleName(caption.isEmpty() ? title : caption + ", " + title);
+    setFixedSize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
+}
+
+void BrandChip::setChosen(bool isChosen)
+{
+    isChosen_ = isChosen;
+    update();
+}
+
+QSize BrandChip::sizeHint() const
+{
+    return size();
+}
+
+void BrandChip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame(rect());
+    paintChoiceFrame(p, frame, isChosen_, this);
+    const QRectF content = frame.adjusted(4, 0, -4, 0);
+    const double titleHeight = BrandMusicText::size(text(), BrandType::sectionTitle()).height();
+    const double captionHeight =
+        caption_.isEmpty() ? 0 : BrandMusicText::size(caption_, BrandType::caption()).height() + chipSpacing;
+    double top = content.center().y() - (titleHeight + captionHeight) / 2;
+    BrandMusicText::Options centred;
+    centred.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    if (!caption_.isEmpty()) {
+        p.setPen(isChosen_ ? BrandColor::accent().color(this) : BrandColor::textTertiary().color(this));
+        BrandMusicText::draw(p, QRectF(content.left(), top, content.width(), captionHeight - chipSpacing),
+                             caption_, BrandType::caption(), centred);
+        top += captionHeight;
+    }
+    p.setPen(BrandColor::text().color(this));
+    BrandMusicText::Options title = centred;
+    title.minimumScale = 0.7;
+    BrandMusicText::draw(p, QRectF(content.left(), top, content.width(), titleHeight), text(),
+                         BrandType::sectionTitle(), title);
+}
+
+} // namespace qv

@@ -1,0 +1,163 @@
+#include "QuorvalenDesign/BrandMenuField.h"
+
+#include "Painting.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMetrics.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr double fieldHeight = 30;
+constexpr double rowGap = 4;
+constexpr double fieldPadding = 10;
+
+double labelHeight()
+{
+    return QFontMetricsF(BrandType::textFont(BrandType::label())).height();
+}
+
+// The popover: a popup frame that tells its field when it goes away.
+class Popover : public QFrame {
+public:
+    Popover(QWidget* anchor, std::function<void()> onHide)
+        : QFrame(anchor, Qt::Popup), onHide_(std::move(onHide))
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setFrameShape(QFrame::StyledPanel);
+        new QVBoxLayout(this);
+        layout()->setContentsMargins(0, 0, 0, 0);
+    }
+
+protected:
+    void hideEvent(QHideEvent* event) override
+    {
+        QFrame::hideEvent(event);
+        if (onHide_) {
+            std::exchange(onHide_, nullptr)();
+        }
+        close();
+    }
+
+private:
+    std::function<void()> onHide_;
+};
+
+} // namespace
+
+BrandMenuField::BrandMenuField(const QString& label, const QString& value, std::optional<double> width,
+                               std::optional<QString> spokenValue, std::optional<QString> hint,
+                               ContentBuilder content, QWidget* parent)
+    : QWidget(parent), label_(label), value_(value), width_(width), spokenValue_(std::move(spokenValue)),
+      content_(std::move(content))
+{
+    setAccessibleName(label);
+    setAccessibleDescription(hint.value_or(QString()));
+    if (width_) {
+        setFixedWidth(static_cast<int>(std::lround(*width_)));
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    } else {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+}
+
+void BrandMenuField::setValue(const QString& value, std::optional<QString> spokenValue)
+{
+    value_ = value;
+    spokenValue_ = std::move(spokenValue);
+    update();
+}
+
+QRectF BrandMenuField::fieldRect() const
+{
+    return {0, labelHeight() + rowGap, static_cast<double>(width()), fieldHeight};
+}
+
+QSize BrandMenuField::sizeHint() const
+{
+    const double natural = BrandMusicText::size(value_, BrandType::body()).width() + 2 * fieldPadding + 8 + 9;
+    return {static_cast<int>(std::ceil(width_.value_or(natural))),
+            static_cast<int>(std::ceil(labelHeight() + rowGap + fieldHeight))};
+}
+
+QWidget* BrandMenuField::popover() const
+{
+    return popover_.data();
+}
+
+void BrandMenuField::open()
+{
+    if (isOpen_) {
+        return;
+    }
+    isOpen_ = true;
+    auto* frame = new Popover(this, [this] { close(); });
+    popover_ = frame;
+    if (content_) {
+        frame->layout()->addWidget(content_([this] {
+            if (popover_) {
+                popover_->hide();
+            }
+        }));
+    }
+    frame->adjustSize();
+    const QRectF field = fieldRect();
+    frame->move(mapToGlobal(QPoint(0, static_cast<int>(std::ceil(field.bottom())) + 2)));
+    frame->show();
+    update();
+}
+
+void BrandMenuField::close()
+{
+    isOpen_ = false;
+    update();
+}
+
+void BrandMenuField::mousePressEvent(QMouseEvent* event)
+{
+    event->setAccepted(fieldRect().contains(event->position()));
+}
+
+void BrandMenuField::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && fieldRect().contains(event->position())) {
+        open();
+    }
+}
+
+void BrandMenuField::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(BrandType::textFont(BrandType::label()));
+    p.setPen(BrandColor::textTertiary().color(this));
+    p.drawText(QRectF(0, 0, width(), labelHeight()), Qt::AlignLeft | Qt::AlignVCenter,
+               BrandType::styledText(BrandType::label(), label_));
+
+    const QRectF field = fieldRect();
+    const QColor rim = isOpen_ ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.25);
+    paintRoundedFrame(p, field, BrandMetrics::radiusControl, BrandColor::well().color(this), rim, 1);
+    const double chevronSize = 9;
+    const QPointF chevronCenter(field.right() - fieldPadding - chevronSize / 2, field.center().y());
+    Symbols::paint(p, "chevron.up.chevron.down", chevronCenter, chevronSize,
+                   BrandColor::textSecondary().color(this), QFont::DemiBold);
+    p.setPen(BrandColor::text().color(this));
+    BrandMusicText::Options options;
+    options.minimumScale = 0.9;
+    const QRectF valueRect(field.left() + fieldPadding, field.top(),
+                           field.width() - 2 * fieldPadding - chevronSize - 8, field.height());
+    BrandMusicText::draw(p, valueRect, value_, BrandType::body(), options);
+}
+
+} // namespace qv

@@ -1,0 +1,175 @@
+#include "QuorvalenDesign/BrandMusicText.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+
+#include <cmath>
+
+namespace qv::BrandMusicText {
+
+namespace {
+
+const QStringList& symbols()
+{
+    static const QStringList set{
+        QStringLiteral("\u266D"),         QStringLiteral("\u266F"),         QStringLiteral("\u266E"),
+        QString::fromUcs4(U"\U0001D12A"), QString::fromUcs4(U"\U0001D12B"), QStringLiteral("\u2669"),
+        QStringLiteral("\u266A"),         QStringLiteral("\u266B"),         QStringLiteral("\u266C"),
+        QString::fromUcs4(U"\U0001D11E"), QString::fromUcs4(U"\U0001D122")};
+    return set;
+}
+
+double runsWidth(const std::vector<MusicRun>& runs, const BrandTextStyle& style, const Options& options,
+                 double scale)
+{
+    double width = 0;
+    for (const MusicRun& run : runs) {
+        width +=
+            QFontMetricsF(runFont(run.isSymbol, style, scale, options.weight)).horizontalAdvance(run.text);
+    }
+    return width;
+}
+
+// Drops characters from the end until the runs and an ellipsis fit `width`.
+std::vector<MusicRun> truncated(std::vector<MusicRun> runs, const BrandTextStyle& style,
+                                const Options& options, double scale, double width)
+{
+    const QString ellipsis = QStringLiteral("\u2026");
+    const double ellipsisWidth =
+        QFontMetricsF(runFont(false, style, scale, options.weight)).horizontalAdvance(ellipsis);
+    while (!runs.empty() && runsWidth(runs, style, options, scale) + ellipsisWidth > width) {
+        QString& last = runs.back().text;
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, last);
+        finder.toEnd();
+        last.truncate(finder.toPreviousBoundary());
+        if (last.isEmpty()) {
+            runs.pop_back();
+        }
+    }
+    if (!runs.empty() && !runs.back().isSymbol) {
+        runs.back().text += ellipsis;
+    } else {
+        runs.push_back({ellipsis, false});
+    }
+    return runs;
+}
+
+} // namespace
+
+bool isMusicSymbol(QStringView character)
+{
+    return symbols().contains(character);
+}
+
+std::vector<MusicRun> runs(const QString& text, const BrandTextStyle& style)
+{
+    const QString shown = style.uppercase ? text.toUpper() : text;
+    std::vector<MusicRun> result;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        const QStringView character = QStringView(shown).mid(start, end - start);
+        const bool symbol = isMusicSymbol(character);
+        if (result.empty() || result.back().isSymbol != symbol) {
+            result.push_back({QString(), symbol});
+        }
+        result.back().text += character;
+        start = end;
+    }
+    return result;
+}
+
+QFont runFont(bool isSymbol, const BrandTextStyle& style, double scale, std::optional<BrandWeight> weight)
+{
+    const BrandWeight w = weight.value_or(style.weight);
+    QFont font = BrandType::font(style.size * scale, w);
+    if (isSymbol) {
+        font.setFamilies({BrandType::musicFamily, BrandType::family});
+    }
+    font.setLetterSpacing(QFont::AbsoluteSpacing, style.tracking);
+    return font;
+}
+
+QSizeF size(const QString& text, const BrandTextStyle& style, const Options& options)
+{
+    const std::vector<MusicRun> all = runs(text, style);
+    const QFontMetricsF metrics(runFont(false, style, options.scale, options.weight));
+    return {runsWidth(all, style, options, options.scale), metrics.height()};
+}
+
+void draw(QPainter& painter, const QRectF& rect, const QString& text, const BrandTextStyle& style,
+          const Options& options)
+{
+    std::vector<MusicRun> all = runs(text, style);
+    double scale = options.scale;
+    double width = runsWidth(all, style, options, scale);
+    if (width > rect.width() && options.minimumScale < 1) {
+        scale = std::max(options.scale * options.minimumScale, scale * rect.width() / width);
+        width = runsWidth(all, style, options, scale);
+    }
+    if (width > rect.width() + 0.01) {
+        all = truncated(std::move(all), style, options, scale, rect.width());
+        width = runsWidth(all, style, options, scale);
+    }
+    const QFontMetricsF metrics(runFont(false, style, scale, options.weight));
+    double x = rect.left();
+    if (options.alignment & Qt::AlignHCenter) {
+        x = rect.center().x() - width / 2;
+    } else if (options.alignment & Qt::AlignRight) {
+        x = rect.right() - width;
+    }
+    const double baseline = rect.center().y() - metrics.height() / 2 + metrics.ascent();
+    painter.save();
+    for (const MusicRun& run : all) {
+        const QFont font = runFont(run.isSymbol, style, scale, options.weight);
+        painter.setFont(font);
+        painter.drawText(QPointF(x, baseline), run.text);
+        x += QFontMetricsF(font).horizontalAdvance(run.text);
+    }
+    painter.restore();
+}
+
+} // namespace qv::BrandMusicText
+
+namespace qv {
+
+BrandMusicLabel::BrandMusicLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color,
+                                 QWidget* parent)
+    : QWidget(parent), text_(text), style_(style), color_(color)
+{
+    setAccessibleName(text);
+}
+
+void BrandMusicLabel::setText(const QString& text)
+{
+    text_ = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
+
+void BrandMusicLabel::setOptions(const BrandMusicText::Options& options)
+{
+    options_ = options;
+    updateGeometry();
+    update();
+}
+
+QSize BrandMusicLabel::sizeHint() const
+{
+    const QSizeF natural = BrandMusicText::size(text_, style_, options_);
+    return {static_cast<int>(std::ceil(natural.width())), static_cast<int>(std::ceil(natural.height()))};
+}
+
+void BrandMusicLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(color_.color(this));
+    BrandMusicText::draw(p, QRectF(rect()), text_, style_, options_);
+}
+
+} // namespace qv

@@ -1,0 +1,176 @@
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandMenuField.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandSearchField.h"
+#include "QuorvalenDesign/BrandSegment.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "TestSupport/QtTestSupport.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using Runs = std::vector<MusicRun>;
+
+TEST(MusicText, SplitsSignsIntoTheirOwnRuns)
+{
+    const QString doubleSharp = QString::fromUcs4(U"\U0001D12A");
+    const QString flat = QStringLiteral("\u266D");
+    EXPECT_TRUE(BrandMusicText::runs("", BrandType::body()).empty());
+    EXPECT_EQ(BrandMusicText::runs("B" + flat, BrandType::body()), (Runs{{"B", false}, {flat, true}}));
+    EXPECT_EQ(BrandMusicText::runs("E" + flat + flat, BrandType::body()),
+              (Runs{{"E", false}, {flat + flat, true}}));
+    EXPECT_EQ(BrandMusicText::runs("C" + doubleSharp, BrandType::body()),
+              (Runs{{"C", false}, {doubleSharp, true}}));
+    EXPECT_EQ(BrandMusicText::runs("Am7", BrandType::body()), (Runs{{"Am7", false}}));
+    EXPECT_EQ(BrandMusicText::runs(flat + flat, BrandType::body()), (Runs{{flat + flat, true}}));
+    EXPECT_EQ(BrandMusicText::runs("b" + flat + "m", BrandType::label()),
+              (Runs{{"B", false}, {flat, true}, {"M", false}}));
+    // A sign followed by a combining mark is another character.
+    const QString marked = flat + QStringLiteral("\u0301");
+    EXPECT_EQ(BrandMusicText::runs(marked, BrandType::body()), (Runs{{marked, false}}));
+}
+
+TEST(MusicText, RunFontsFollowScaleAndWeight)
+{
+    const QFont letters = BrandMusicText::runFont(false, BrandType::body(), 1.5, BrandWeight::bold);
+    const QFont signs = BrandMusicText::runFont(true, BrandType::body(), 1.5, BrandWeight::bold);
+    EXPECT_EQ(letters.pixelSize(), 20);
+    EXPECT_EQ(signs.pixelSize(), 20);
+    EXPECT_EQ(letters.weight(), QFont::Bold);
+    EXPECT_EQ(signs.weight(), QFont::Bold);
+    EXPECT_EQ(signs.families().front(), BrandType::musicFamily);
+    EXPECT_EQ(letters.families().front(), BrandType::family);
+}
+
+TEST(Buttons, HeightAndOpacityRules)
+{
+    BrandButton primary(BrandButtonKind::primary, "Save");
+    EXPECT_EQ(primary.sizeHint().height(), 28);
+    EXPECT_DOUBLE_EQ(primary.drawnOpacity(), 1);
+    primary.setDown(true);
+    EXPECT_DOUBLE_EQ(primary.drawnOpacity(), 0.75);
+    primary.setEnabled(false);
+    EXPECT_DOUBLE_EQ(primary.drawnOpacity(), 0.4);
+    BrandButton quiet(BrandButtonKind::quiet, "Save");
+    EXPECT_EQ(primary.sizeHint().width() - quiet.sizeHint().width(), 20)
+        << "14 pt against 4 pt of side padding";
+
+    quiet.resize(quiet.sizeHint());
+    QSignalSpy clicks(&quiet, &QAbstractButton::clicked);
+    QTest::mouseClick(&quiet, Qt::LeftButton, {}, QPoint(2, 14));
+    EXPECT_EQ(clicks.count(), 1) << "the side padding takes clicks";
+}
+
+TEST(Buttons, PrimaryFillsWithAccent)
+{
+    BrandButton primary(BrandButtonKind::primary, "Go");
+    const QImage image = test::renderWidget(primary, primary.sizeHint());
+    EXPECT_TRUE(
+        test::colorsClose(image.pixelColor(3, image.height() / 2), BrandColor::accent().color(&primary), 3));
+}
+
+TEST(Chips, SpeakCaptionAndTitle)
+{
+    BrandChip chip("III", "Am7", false, 60, 44);
+    BrandChip bare("", "Am7", true, 60, 44);
+    EXPECT_EQ(chip.accessibleName(), "III, Am7");
+    EXPECT_EQ(bare.accessibleName(), "Am7");
+    EXPECT_EQ(chip.size(), QSize(60, 44));
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(&chip)->state().selected);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&bare)->state().selected);
+}
+
+TEST(Segment, ReportsClicksAndGreysDisabledOptions)
+{
+    BrandSegment segment("Mode", {{1, "One"}, {2, "Two"}, {3, "Three"}}, 7);
+    segment.resize(segment.sizeHint());
+    test::renderWidget(segment);
+    QSignalSpy picks(&segment, &BrandSegment::selected);
+    for (const BrandSegmentCell* cell : segment.cells()) {
+        EXPECT_FALSE(cell->isChosen());
+    }
+    QTest::mouseClick(segment.cells()[1], Qt::LeftButton);
+    ASSERT_EQ(picks.count(), 1);
+    EXPECT_EQ(picks.last().at(0).toInt(), 2);
+    segment.setSelection(2);
+    QTest::mouseClick(segment.cells()[1], Qt::LeftButton);
+    EXPECT_EQ(picks.count(), 2) << "clicking the chosen option writes it again";
+
+    segment.setOptionsEnabled([](const QVariant& v) { return v.toInt() != 2; });
+    QTest::mouseClick(segment.cells()[1], Qt::LeftButton);
+    EXPECT_EQ(picks.count(), 2);
+    EXPECT_TRUE(segment.cells()[1]->isChosen());
+
+    segment.setOptionsHelp([](const QVariant& v) { return QString("help %1").arg(v.toInt()); });
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(segment.cells()[1]);
+    EXPECT_EQ(cell->text(QAccessible::Name), "help 2");
+    EXPECT_TRUE(cell->state().selected);
+    EXPECT_EQ(segment.cells()[0]->toolTip(), "help 1");
+    EXPECT_EQ(segment.accessibleName(), "Mode");
+}
+
+TEST(Segment, ChosenCellIsLitWithAccent)
+{
+    BrandSegment segment("", {{1, "One"}, {2, "Two"}}, 1);
+    const QImage image = test::renderWidget(segment, segment.sizeHint());
+    const QColor lit = image.pixelColor(6, image.height() / 2);
+    const QColor idle = image.pixelColor(segment.cells()[1]->geometry().left() + 3, image.height() / 2);
+    EXPECT_GT(lit.red() - lit.blue(), idle.red() - idle.blue() + 10);
+}
+
+TEST(MenuField, OpensBelowAndClosesFromItsContent)
+{
+    std::function<void()> closeAction;
+    BrandMenuField field("Tonic", "B\u266D", 110.0, std::nullopt, std::nullopt,
+                         [&](std::function<void()> close) {
+                             closeAction = close;
+                             return new QLabel("choices");
+                         });
+    field.resize(field.sizeHint());
+    EXPECT_EQ(field.width(), 110);
+    EXPECT_EQ(field.fieldRect().height(), 30);
+    field.show();
+    QTest::mouseClick(&field, Qt::LeftButton, {}, field.fieldRect().center().toPoint());
+    EXPECT_TRUE(field.isOpen());
+    ASSERT_NE(field.popover(), nullptr);
+    EXPECT_GE(field.popover()->y(),
+              field.mapToGlobal(QPoint(0, 0)).y() + static_cast<int>(field.fieldRect().bottom()));
+    closeAction();
+    EXPECT_FALSE(field.isOpen());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&field);
+    EXPECT_EQ(face->text(QAccessible::Value), "B\u266D");
+    EXPECT_EQ(face->text(QAccessible::Description), "");
+}
+
+TEST(SearchField, ClearButtonFollowsTheText)
+{
+    BrandSearchField without("Search", std::nullopt);
+    EXPECT_EQ(without.clearButton(), nullptr);
+    BrandSearchField field("Search", QString("Clear"));
+    field.resize(200, 30);
+    field.show();
+    QSignalSpy changes(&field, &BrandSearchField::textChanged);
+    EXPECT_FALSE(field.clearButton()->isVisible());
+    QTest::keyClick(field.lineEdit(), Qt::Key_A);
+    EXPECT_TRUE(field.clearButton()->isVisible());
+    field.clearButton()->click();
+    EXPECT_EQ(field.text(), "");
+    EXPECT_FALSE(field.clearButton()->isVisible());
+    field.setText("bass");
+    EXPECT_TRUE(field.clearButton()->isVisible());
+    EXPECT_EQ(changes.count(), 3);
+    EXPECT_EQ(field.lineEdit()->accessibleName(), "Search");
+    EXPECT_EQ(field.clearButton()->accessibleName(), "Clear");
+}
+
+} // namespace
+} // namespace qv
