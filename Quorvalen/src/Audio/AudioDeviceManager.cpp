@@ -1,0 +1,209 @@
+#include "Audio/AudioDeviceManager.h"
+
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+
+#include <algorithm>
+
+namespace qv {
+
+AudioDeviceManager::AudioDeviceManager(DefaultsStore& defaults, std::unique_ptr<AudioSystem> system,
+                                       QObject* parent)
+    : QObject(parent), defaults_(defaults), system_(std::move(system))
+{
+    selectedDeviceUID_ = defaults_.text(selectedDeviceKey).value_or(defaultUID);
+    activeDeviceUID_ = selectedDeviceUID_;
+    refreshDevices();
+    updateChannelCounts();
+    loadChannelConfig(activeDeviceUID_);
+    connect(&watchTimer_, &QTimer::timeout, this, &AudioDeviceManager::refreshDevices);
+}
+
+void AudioDeviceManager::startWatching(int intervalMilliseconds)
+{
+    watchTimer_.start(intervalMilliseconds);
+}
+
+void AudioDeviceManager::refreshDevices()
+{
+    auto fetched = system_->devices();
+    std::vector<AudioDevice> available, inputs, outputs;
+    for (std::size_t index = 0; index < fetched.size(); ++index) {
+        const auto& description = fetched[index];
+        AudioDevice device{static_cast<std::uint32_t>(index), description.name, description.name,
+                           description.inputChannels > 0, description.outputChannels > 0};
+        if (device.isInput)
+            inputs.push_back(device);
+        if (device.isOutput)
+            outputs.push_back(device);
+        if (device.isInput && device.isOutput)
+            available.push_back(device);
+    }
+    fetched_ = std::move(fetched);
+    if (available != availableDevices_ || inputs != inputDevices_ || outputs != outputDevices_) {
+        inputDevices_ = std::move(inputs);
+        outputDevices_ = std::move(outputs);
+        availableDevices_ = std::move(available);
+        emit devicesChanged();
+    }
+    const auto inForce = deviceInForce();
+    if (inForce != activeDeviceUID_)
+        setActive(inForce);
+    else
+        updateChannelCounts();
+}
+
+std::string AudioDeviceManager::deviceInForce() const
+{
+    if (selectedDeviceUID_ == defaultUID)
+        return defaultUID;
+    const bool available =
+        std::any_of(availableDevices_.begin(), availableDevices_.end(),
+                    [&](const AudioDevice& device) { return device.uid == selectedDeviceUID_; });
+    const auto* output = description(selectedDeviceUID_, false);
+    return available && output && output->outputChannels > 0 ? selectedDeviceUID_ : std::string(defaultUID);
+}
+
+void AudioDeviceManager::setActive(const std::string& uid)
+{
+    activeDeviceUID_ = uid;
+    updateChannelCounts();
+    loadChannelConfig(uid);
+    emit audioDeviceChanged(QString::fromStdString(uid));
+}
+
+void AudioDeviceManager::selectDevice(const std::string& uid)
+{
+    if (uid == selectedDeviceUID_)
+        return;
+    selectedDeviceUID_ = uid;
+    defaults_.setText(selectedDeviceKey, uid);
+    emit selectionChanged();
+    setActive(deviceInForce());
+}
+
+const AudioDeviceDescription* AudioDeviceManager::description(const std::string& uid, bool input) const
+{
+    const auto channels = [input](const AudioDeviceDescription& device) {
+        return input ? device.inputChannels : device.outputChannels;
+    };
+    if (uid != defaultUID) {
+        const auto found =
+            std::find_if(fetched_.begin(), fetched_.end(),
+                         [&](const AudioDeviceDescription& device) { return device.name == uid; });
+        return found == fetched_.end() ? nullptr : &*found;
+    }
+    // The server's default device, else its first device with channels in that direction.
+    const auto marked =
+        std::find_if(fetched_.begin(), fetched_.end(), [&](const AudioDeviceDescription& device) {
+            return (input ? device.isDefaultInput : device.isDefaultOutput) && channels(device) > 0;
+        });
+    if (marked != fetched_.end())
+        return &*marked;
+    const auto first =
+        std::find_if(fetched_.begin(), fetched_.end(),
+                     [&](const AudioDeviceDescription& device) { return channels(device) > 0; });
+    return first == fetched_.end() ? nullptr : &*first;
+}
+
+void AudioDeviceManager::updateChannelCounts()
+{
+    const auto* input = description(activeDeviceUID_, true);
+    const auto* output = description(activeDeviceUID_, false);
+    const int inputs = input ? input->inputChannels : 0;
+    const int outputs = output ? output->outputChannels : 0;
+    if (inputs != inputChannelCount_ || outputs != outputChannelCount_) {
+        inputChannelCount_ = inputs;
+        outputChannelCount_ = outputs;
+        emit channelCountsChanged();
+    }
+    if (inputChannelCount_ > 0 && selectedInputChannel_ >= inputChannelCount_) {
+        selectedInputChannel_ = 0;
+        saveChannelConfig();
+        emit channelChoiceChanged();
+    }
+    if (outputChannelCount_ >= 2 && selectedOutputPairIndex_ > outputChannelCount_ / 2 - 1) {
+        selectedOutputPairIndex_ = 0;
+        saveChannelConfig();
+        emit channelChoiceChanged();
+    }
+}
+
+int AudioDeviceManager::clampedInput(int channel) const
+{
+    const int upper = inputChannelCount_ >= 2 ? inputChannelCount_ - 1 : 0;
+    return channel < 0 ? 0 : std::min(channel, upper);
+}
+
+int AudioDeviceManager::clampedPair(int pairIndex) const
+{
+    const int upper = outputChannelCount_ >= 2 ? outputChannelCount_ / 2 - 1 : 0;
+    return std::max(std::min(pairIndex, upper), 0);
+}
+
+void AudioDeviceManager::setInputChannel(int channel)
+{
+    const int value = clampedInput(channel);
+    if (value == selectedInputChannel_)
+        return;
+    selectedInputChannel_ = value;
+    saveChannelConfig();
+    emit channelChoiceChanged();
+    emit audioChannelsChanged();
+}
+
+void AudioDeviceManager::setOutputPair(int pairIndex)
+{
+    const int value = clampedPair(pairIndex);
+    if (value == selectedOutputPairIndex_)
+        return;
+    selectedOutputPairIndex_ = value;
+    saveChannelConfig();
+    emit channelChoiceChanged();
+    emit audioChannelsChanged();
+}
+
+void AudioDeviceManager::setEngineInputChannels(int channels)
+{
+    if (channels == engineInputChannels_)
+        return;
+    engineInputChannels_ = channels;
+    emit engineInputChannelsChanged();
+}
+
+void AudioDeviceManager::saveChannelConfig()
+{
+    defaults_.setValue(channelsKeyPrefix + activeDeviceUID_, {{"inputChannel", selectedInputChannel_},
+                                                              {"outputPairIndex", selectedOutputPairIndex_}});
+}
+
+void AudioDeviceManager::loadChannelConfig(const std::string& uid)
+{
+    const auto stored = defaults_.dictionary(channelsKeyPrefix + uid);
+    const auto field = [&](const char* key) -> std::optional<int> {
+        if (!stored || !stored->contains(key) || !(*stored)[key].is_number_integer())
+            return std::nullopt;
+        return (*stored)[key].get<int>();
+    };
+    const auto input = field("inputChannel");
+    const auto pair = field("outputPairIndex");
+    const int newInput = input && pair ? clampedInput(*input) : 0;
+    const int newPair = input && pair ? clampedPair(*pair) : 0;
+    if (newInput != selectedInputChannel_ || newPair != selectedOutputPairIndex_) {
+        selectedInputChannel_ = newInput;
+        selectedOutputPairIndex_ = newPair;
+        emit channelChoiceChanged();
+    }
+}
+
+std::optional<std::vector<int>> AudioDeviceManager::channelMap(int outputPairIndex, int outputChannelCount)
+{
+    const int index = 2 * outputPairIndex;
+    if (index == 0 || outputChannelCount < 2 || index + 1 >= outputChannelCount)
+        return std::nullopt;
+    std::vector<int> map(static_cast<std::size_t>(outputChannelCount), -1);
+    map[static_cast<std::size_t>(index)] = 0;
+    map[static_cast<std::size_t>(index + 1)] = 1;
+    return map;
+}
+
+} // namespace qv

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Audio/AudioDevice.h"
+#include "Audio/AudioSystem.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class DefaultsStore;
+
+// The one place where the application chooses its sound device, the input channel that
+// carries the bass and the output pair. The choice survives restarts in the defaults
+// store. A stored device that is absent is replaced by the system default for as long as
+// it is absent, without forgetting the user's choice; it is used again once it is back.
+// [main thread] for every function.
+class AudioDeviceManager : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* defaultUID = "default";
+    static constexpr const char* selectedDeviceKey = "Quorvalen.selectedAudioDeviceUID";
+    static constexpr const char* channelsKeyPrefix = "audioChannels.";
+
+    AudioDeviceManager(DefaultsStore& defaults, std::unique_ptr<AudioSystem> system,
+                       QObject* parent = nullptr);
+
+    const std::vector<AudioDevice>& availableDevices() const { return availableDevices_; }
+    const std::vector<AudioDevice>& inputDevices() const { return inputDevices_; }
+    const std::vector<AudioDevice>& outputDevices() const { return outputDevices_; }
+    // The user's choice: a device uid or "default".
+    const std::string& selectedDeviceUID() const { return selectedDeviceUID_; }
+    // The device in use: the choice, or "default" while the chosen device is absent.
+    const std::string& activeDeviceUID() const { return activeDeviceUID_; }
+    int selectedInputChannel() const { return selectedInputChannel_; }
+    int selectedOutputPairIndex() const { return selectedOutputPairIndex_; }
+    int inputChannelCount() const { return inputChannelCount_; }
+    int outputChannelCount() const { return outputChannelCount_; }
+    int engineInputChannels() const { return engineInputChannels_; }
+
+    void selectDevice(const std::string& uid);
+    void refreshDevices();
+    void setInputChannel(int channel);
+    void setOutputPair(int pairIndex);
+    // Written by the amplifier engine: the input channels its graph receives.
+    void setEngineInputChannels(int channels);
+    void updateChannelCounts();
+    void saveChannelConfig();
+    void loadChannelConfig(const std::string& uid);
+
+    // Polls the device list to notice devices plugged in or removed.
+    void startWatching(int intervalMilliseconds = 3000);
+
+    // The device channel map that sends the engine's left and right to `outputPairIndex`:
+    // one entry per device output, -1 for silence. None for the first pair (the default
+    // routing) and for a pair the device does not have.
+    static std::optional<std::vector<int>> channelMap(int outputPairIndex, int outputChannelCount);
+
+signals:
+    void devicesChanged();
+    void selectionChanged();
+    void channelCountsChanged();
+    void channelChoiceChanged();
+    void engineInputChannelsChanged();
+    // The device in force changed; the argument is its uid.
+    void audioDeviceChanged(QString uid);
+    // The input channel or the output pair changed.
+    void audioChannelsChanged();
+
+private:
+    std::string deviceInForce() const;
+    void setActive(const std::string& uid);
+    int clampedInput(int channel) const;
+    int clampedPair(int pairIndex) const;
+    const AudioDeviceDescription* description(const std::string& uid, bool input) const;
+
+    DefaultsStore& defaults_;
+    std::unique_ptr<AudioSystem> system_;
+    std::vector<AudioDeviceDescription> fetched_;
+    std::vector<AudioDevice> availableDevices_, inputDevices_, outputDevices_;
+    std::string selectedDeviceUID_ = defaultUID;
+    std::string activeDeviceUID_ = defaultUID;
+    int selectedInputChannel_ = 0;
+    int selectedOutputPairIndex_ = 0;
+    int inputChannelCount_ = 0;
+    int outputChannelCount_ = 0;
+    int engineInputChannels_ = 0;
+    QTimer watchTimer_;
+};
+
+} // namespace qv

@@ -1,0 +1,66 @@
+#include "Audio/AudioHostService.h"
+
+#include "Audio/AudioDeviceManager.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int pumpIntervalMilliseconds = 10;
+
+} // namespace
+
+AudioHostService::AudioHostService(AudioDeviceManager& devices, QObject* parent)
+    : QObject(parent), devices_(devices)
+{
+    connect(&pumpTimer_, &QTimer::timeout, this, [this] { host_.pump(); });
+    pumpTimer_.start(pumpIntervalMilliseconds);
+    connect(&devices_, &AudioDeviceManager::audioChannelsChanged, this, &AudioHostService::applyChannels);
+    connect(&devices_, &AudioDeviceManager::channelChoiceChanged, this, &AudioHostService::applyChannels);
+    connect(&devices_, &AudioDeviceManager::audioDeviceChanged, this, [this] {
+        if (host_.isRunning() && !host_.isOffline())
+            start();
+    });
+    applyChannels();
+}
+
+AudioHostService::~AudioHostService()
+{
+    host_.stop();
+}
+
+std::optional<AudioHostError> AudioHostService::start()
+{
+    const bool wasRunning = host_.isRunning();
+    AudioStreamRequest request;
+    const auto& uid = devices_.activeDeviceUID();
+    request.deviceName = uid == AudioDeviceManager::defaultUID ? std::string() : uid;
+    lastError_ = host_.start(request);
+    applyChannels();
+    if (wasRunning != host_.isRunning())
+        emit runningChanged(host_.isRunning());
+    return lastError_;
+}
+
+bool AudioHostService::ensureStarted()
+{
+    if (!host_.isRunning())
+        start();
+    return host_.isRunning();
+}
+
+void AudioHostService::stop()
+{
+    const bool wasRunning = host_.isRunning();
+    host_.stop();
+    if (wasRunning)
+        emit runningChanged(false);
+}
+
+void AudioHostService::applyChannels()
+{
+    host_.setInputChannel(devices_.selectedInputChannel());
+    host_.setOutputPair(devices_.selectedOutputPairIndex());
+}
+
+} // namespace qv

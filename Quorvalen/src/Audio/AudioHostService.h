@@ -1,0 +1,45 @@
+#pragma once
+
+#include "QuorvalenPlatform/Audio/AudioHost.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <optional>
+
+namespace qv {
+
+class AudioDeviceManager;
+
+// Owns the application's one audio host: opens it on the device the device manager has
+// in force, follows device and channel changes, and gives the host its main-thread
+// turns. [main thread] for every function.
+class AudioHostService : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AudioHostService(AudioDeviceManager& devices, QObject* parent = nullptr);
+    ~AudioHostService() override;
+
+    AudioHost& host() { return host_; }
+
+    // Opens the stream on the device in force, replacing a running one.
+    std::optional<AudioHostError> start();
+    // True when the stream runs, starting it first when it does not.
+    bool ensureStarted();
+    void stop();
+    const std::optional<AudioHostError>& lastError() const { return lastError_; }
+
+signals:
+    void runningChanged(bool running);
+
+private:
+    void applyChannels();
+
+    AudioDeviceManager& devices_;
+    AudioHost host_;
+    QTimer pumpTimer_;
+    std::optional<AudioHostError> lastError_;
+};
+
+} // namespace qv

@@ -1,0 +1,27 @@
+#include "Audio/AudioServices.h"
+
+namespace qv {
+
+std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::unique_ptr<AudioSystem> system,
+                                                 const std::filesystem::path& sampleFolder)
+{
+    auto services = std::make_unique<AudioServices>();
+    services->devices = std::make_unique<AudioDeviceManager>(defaults, std::move(system));
+    services->host = std::make_unique<AudioHostService>(*services->devices);
+    services->samples = std::make_unique<BassSampleLibrary>(sampleFolder);
+    services->notes = std::make_unique<AudioEngine>(*services->host, *services->samples);
+    services->chords = std::make_unique<ChordPlaybackEngine>(*services->host, *services->samples);
+    services->demos = std::make_unique<DemoPlayer>(*services->samples);
+    return services;
+}
+
+std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults)
+{
+    auto services = makeAudioServices(defaults, makeMachineAudioSystem(), BassSampleLibrary::defaultFolder());
+    services->devices->startWatching();
+    services->host->start();
+    services->samples->startLoading();
+    return services;
+}
+
+} // namespace qv

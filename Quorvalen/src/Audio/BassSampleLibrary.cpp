@@ -1,0 +1,120 @@
+#include "Audio/BassSampleLibrary.h"
+
+#include "Audio/SampleEdits.h"
+
+#include "QuorvalenPlatform/Audio/AudioConverter.h"
+#include "QuorvalenPlatform/Audio/AudioFile.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr std::array<const char*, 12> pitchNames = {"C",  "Cs", "D",  "Ds", "E",  "F",
+                                                    "Fs", "G",  "Gs", "A",  "As", "B"};
+
+} // namespace
+
+BassSampleLibrary::BassSampleLibrary(std::filesystem::path folder,
+                                     std::map<std::string, double> tuningOffsetCents, QObject* parent)
+    : QObject(parent), folder_(std::move(folder)), tuningOffsetCents_(std::move(tuningOffsetCents))
+{
+}
+
+std::filesystem::path BassSampleLibrary::defaultFolder()
+{
+    const std::filesystem::path executableFolder = QCoreApplication::applicationDirPath().toStdString();
+    const auto beside = executableFolder / "resources" / "bass-samples";
+    std::error_code error;
+    if (std::filesystem::is_directory(beside, error))
+        return beside;
+    return executableFolder.parent_path() / "share" / "quorvalen" / "bass-samples";
+}
+
+std::string BassSampleLibrary::fileName(int midi)
+{
+    if (midi < lowestMidi || midi > highestMidi)
+        return {};
+    return std::string(pitchNames[static_cast<std::size_t>(midi % 12)]) + std::to_string(midi / 12 - 1);
+}
+
+void BassSampleLibrary::startLoading()
+{
+    if (loadingStarted_)
+        return;
+    loadingStarted_ = true;
+    QTimer::singleShot(0, this, [this] { loadAll(); });
+}
+
+void BassSampleLibrary::loadAll()
+{
+    loadingStarted_ = true;
+    noteBuffers_.clear();
+    for (int midi = lowestMidi; midi <= highestMidi; ++midi) {
+        const auto name = fileName(midi);
+        if (auto buffer = loadBuffer(name, true))
+            noteBuffers_[name] = std::move(buffer);
+    }
+    demoLourd_ = loadBuffer("demo_1", false);
+    demoFunky_ = loadBuffer("demo_2", false);
+    finishLoading(static_cast<int>(noteBuffers_.size()), (demoLourd_ ? 1 : 0) + (demoFunky_ ? 1 : 0));
+}
+
+SampleBufferPtr BassSampleLibrary::loadBuffer(const std::string& name, bool isNote) const
+{
+    auto read = AudioFile::read(folder_ / (name + ".wav"));
+    if (!read.buffer)
+        return nullptr;
+    SampleBuffer mono;
+    mono.sampleRate = read.buffer->sampleRate;
+    mono.channels.push_back(std::move(read.buffer->channels.front())); // further channels are dropped
+    const auto offset = tuningOffsetCents_.find(name);
+    const double ratio = std::pow(2.0, (offset == tuningOffsetCents_.end() ? 0.0 : offset->second) / 1200.0);
+    // Claiming the rate r / ratio and converting to the library's rate lowers the pitch by
+    // the offset and brings every recording to one rate.
+    if (ratio != 1.0 || mono.sampleRate != libraryRate) {
+        auto converted = AudioConverter::convert(mono, mono.sampleRate / ratio, libraryRate);
+        if (!converted || converted->frameCount() == 0)
+            return nullptr;
+        mono = std::move(*converted);
+    }
+    if (isNote)
+        trimLeadingSilence(mono);
+    return std::make_shared<const SampleBuffer>(std::move(mono));
+}
+
+void BassSampleLibrary::finishLoading(int notes, int demos)
+{
+    isLoaded_ = notes == noteCount && demos == 2;
+    if (!isLoaded_)
+        loadError_ = "Chargé " + std::to_string(notes) + "/28 notes et " + std::to_string(demos) + "/2 démos";
+    else
+        loadError_.reset();
+    emit loadedChanged(isLoaded_);
+}
+
+std::pair<SampleBufferPtr, float> BassSampleLibrary::sampleBuffer(int midi) const
+{
+    const int clamped = std::clamp(midi, lowestMidi, highestMidi);
+    const auto found = noteBuffers_.find(fileName(clamped));
+    if (found == noteBuffers_.end())
+        return {nullptr, 0.0f};
+    if (clamped == midi)
+        return {found->second, 1.0f};
+    return {found->second, std::pow(2.0f, static_cast<float>(midi - clamped) / 12.0f)};
+}
+
+std::optional<double> BassSampleLibrary::sampleRate() const
+{
+    if (noteBuffers_.empty())
+        return std::nullopt;
+    return noteBuffers_.begin()->second->sampleRate;
+}
+
+} // namespace qv

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "QuorvalenPlatform/Audio/SampleBuffer.h"
+
+#include <QObject>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace qv {
+
+// The recorded bass notes E1 (MIDI 28) to G3 (MIDI 55) and the two demo loops, decoded
+// once into mono float buffers at one rate, and the answer to "which buffer at which
+// rate gives MIDI note n". [main thread]
+class BassSampleLibrary : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int lowestMidi = 28;
+    static constexpr int highestMidi = 55;
+    static constexpr int noteCount = highestMidi - lowestMidi + 1;
+    // Every buffer is brought to this rate when it is loaded.
+    static constexpr double libraryRate = 48000.0;
+
+    // `folder` holds E1.wav … G3.wav, demo_1.wav and demo_2.wav. `tuningOffsetCents`
+    // lowers each named recording by its offset; recordings without one keep their pitch.
+    explicit BassSampleLibrary(std::filesystem::path folder,
+                               std::map<std::string, double> tuningOffsetCents = {},
+                               QObject* parent = nullptr);
+
+    // Where the application finds its recordings: "resources/bass-samples" next to the
+    // executable (the build tree), else "../share/quorvalen/bass-samples" beside its
+    // folder (an installation).
+    static std::filesystem::path defaultFolder();
+    // "E1", "Fs1" … "G3" for 28 … 55; empty outside.
+    static std::string fileName(int midi);
+
+    // Starts loading on the next turn of the event loop.
+    void startLoading();
+    // Loads everything now.
+    void loadAll();
+
+    // The buffer for a MIDI note and the rate to play it at; no buffer and rate 0 when
+    // there is none. Notes outside 28…55 use the nearer end, sped up or slowed down.
+    std::pair<SampleBufferPtr, float> sampleBuffer(int midi) const;
+
+    bool isLoaded() const { return isLoaded_; }
+    const std::optional<std::string>& loadError() const { return loadError_; }
+    const SampleBufferPtr& demoLourd() const { return demoLourd_; }
+    const SampleBufferPtr& demoFunky() const { return demoFunky_; }
+    // The rate of every note buffer once one is loaded.
+    std::optional<double> sampleRate() const;
+
+signals:
+    void loadedChanged(bool loaded);
+
+private:
+    SampleBufferPtr loadBuffer(const std::string& name, bool isNote) const;
+    void finishLoading(int notes, int demos);
+
+    std::filesystem::path folder_;
+    std::map<std::string, double> tuningOffsetCents_;
+    std::map<std::string, SampleBufferPtr> noteBuffers_;
+    SampleBufferPtr demoLourd_;
+    SampleBufferPtr demoFunky_;
+    bool isLoaded_ = false;
+    bool loadingStarted_ = false;
+    std::optional<std::string> loadError_;
+};
+
+} // namespace qv

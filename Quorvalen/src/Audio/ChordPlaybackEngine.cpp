@@ -1,0 +1,203 @@
+#include "Audio/ChordPlaybackEngine.h"
+
+#include "Audio/AudioHostService.h"
+#include "Audio/BassSampleLibrary.h"
+#include "Audio/SampleEdits.h"
+
+#include "MusicTheory/Chord.h"
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr double blockDisplayTime = 1.5;
+constexpr double arpeggioNoteLength = 0.34;
+constexpr double arpeggioDisplayTime = 0.4;
+constexpr double endPadding = 2.0;
+constexpr double interruptFade = 0.003;
+
+} // namespace
+
+ChordPlaybackEngine::ChordPlaybackEngine(AudioHostService& host, BassSampleLibrary& library,
+                                         std::unique_ptr<Scheduler> scheduler, QObject* parent)
+    : QObject(parent), hostService_(host), library_(library), scheduler_(std::move(scheduler)),
+      player_(std::make_shared<SamplePlayer>(2 * maxVoices))
+{
+    handle_ = hostService_.host().addClient(player_, true, outputVolume);
+}
+
+ChordPlaybackEngine::~ChordPlaybackEngine()
+{
+    hostService_.host().removeClient(handle_);
+}
+
+void ChordPlaybackEngine::setPlaybackMode(PlaybackMode mode)
+{
+    if (mode == playbackMode_)
+        return;
+    playbackMode_ = mode;
+    emit playbackModeChanged();
+}
+
+void ChordPlaybackEngine::playChord(const Chord& chord)
+{
+    playChord(chordTones(chord));
+}
+
+void ChordPlaybackEngine::playChord(const ChordTones& chord)
+{
+    stop();
+    const auto voicing = bassVoicing(chord);
+    if (!voicing.empty())
+        play(voicing, false);
+}
+
+void ChordPlaybackEngine::playNotes(const std::vector<int>& midiNotes)
+{
+    stop();
+    if (!midiNotes.empty())
+        play(midiNotes, true);
+}
+
+void ChordPlaybackEngine::play(const std::vector<int>& notes, bool keepEveryArpeggioNote)
+{
+    if (!ensureRunning())
+        return;
+    const auto generation = ++playbackGeneration_;
+    setPlaying(true);
+    const int count = static_cast<int>(notes.size());
+    if (playbackMode_ == PlaybackMode::arpeggio) {
+        const int played = keepEveryArpeggioNote ? count : std::min(count, maxVoices);
+        for (int i = 0; i < played; ++i) {
+            scheduler_->after(i * arpeggioInterval, [this, midi = notes[i], i, played, generation] {
+                arpeggioStep(midi, i % maxVoices, i == played - 1, generation);
+            });
+        }
+    } else {
+        const int played = std::min(count, maxVoices);
+        setMidis(std::set<int>(notes.begin(), notes.begin() + played));
+        for (int i = 0; i < played; ++i)
+            playNote(notes[i], i, 0.0, true);
+        scheduler_->after(blockDisplayTime, [this, generation] {
+            if (playbackGeneration_ == generation)
+                setMidis({});
+        });
+    }
+    scheduler_->after(count * arpeggioInterval + endPadding, [this, generation] {
+        if (playbackGeneration_ == generation)
+            setPlaying(false);
+    });
+}
+
+void ChordPlaybackEngine::arpeggioStep(int midi, int node, bool last, std::uint64_t generation)
+{
+    if (playbackGeneration_ != generation)
+        return;
+    playNote(midi, node, arpeggioNoteLength, last);
+    auto midis = currentlyPlayingMidis_;
+    midis.insert(midi);
+    setMidis(std::move(midis));
+    scheduler_->after(arpeggioDisplayTime, [this, midi, generation] {
+        if (playbackGeneration_ != generation)
+            return;
+        auto remaining = currentlyPlayingMidis_;
+        remaining.erase(midi);
+        setMidis(std::move(remaining));
+    });
+}
+
+void ChordPlaybackEngine::playSequence(const std::vector<int>& midiNotes, double step, double noteLength,
+                                       double lastNoteLength)
+{
+    stop();
+    if (midiNotes.empty() || !ensureRunning())
+        return;
+    const auto generation = ++playbackGeneration_;
+    const auto last = midiNotes.size() - 1;
+    for (std::size_t i = 0; i < midiNotes.size(); ++i) {
+        const double length = i == last ? lastNoteLength : noteLength;
+        scheduler_->after(static_cast<double>(i) * step, [this, midi = midiNotes[i], i, length, generation] {
+            if (playbackGeneration_ == generation)
+                playNote(midi, static_cast<int>(i % maxVoices), length, false);
+        });
+    }
+}
+
+void ChordPlaybackEngine::stop()
+{
+    ++playbackGeneration_;
+    setPlaying(false);
+    setMidis({});
+    player_->stopAll(interruptFade);
+}
+
+bool ChordPlaybackEngine::ensureRunning()
+{
+    if (!hostService_.ensureStarted())
+        return false;
+    hostService_.host().setClientRunning(handle_, true);
+    return true;
+}
+
+SampleBufferPtr ChordPlaybackEngine::noteBuffer(int midi)
+{
+    const auto [buffer, rate] = library_.sampleBuffer(midi);
+    if (!buffer || std::fabs(rate - 1.0f) <= 0.001f)
+        return buffer;
+    if (const auto cached = resampledCache_.find(midi); cached != resampledCache_.end())
+        return cached->second;
+    auto resampled = resampledBuffer(*buffer, rate);
+    if (!resampled)
+        return buffer;
+    auto shared = std::make_shared<const SampleBuffer>(std::move(*resampled));
+    resampledCache_[midi] = shared;
+    return shared;
+}
+
+void ChordPlaybackEngine::playNote(int midi, int node, double length, bool inFull)
+{
+    auto buffer = noteBuffer(midi);
+    if (!buffer)
+        return;
+    if (!inFull) {
+        if (auto cut = truncatedWithFade(*buffer, length, fadeLength))
+            buffer = std::make_shared<const SampleBuffer>(std::move(*cut));
+    }
+    // Like a player node that is stopped and given a new buffer: what it still played ends.
+    player_->stopGroup(node, interruptFade);
+    player_->play({std::move(buffer), std::nullopt, 1.0, 1.0f, false, node});
+}
+
+void ChordPlaybackEngine::setPlaying(bool playing)
+{
+    if (playing == isPlaying_)
+        return;
+    isPlaying_ = playing;
+    emit isPlayingChanged(playing);
+}
+
+void ChordPlaybackEngine::setMidis(std::set<int> midis)
+{
+    if (midis == currentlyPlayingMidis_)
+        return;
+    currentlyPlayingMidis_ = std::move(midis);
+    emit currentlyPlayingMidisChanged();
+}
+
+std::optional<ChordPlaybackEngine::PlaybackMode> playbackModeNamed(std::string_view name)
+{
+    if (name == "block")
+        return ChordPlaybackEngine::PlaybackMode::block;
+    if (name == "arpeggio")
+        return ChordPlaybackEngine::PlaybackMode::arpeggio;
+    return std::nullopt;
+}
+
+std::string_view playbackModeName(ChordPlaybackEngine::PlaybackMode mode)
+{
+    return mode == ChordPlaybackEngine::PlaybackMode::block ? "block" : "arpeggio";
+}
+
+} // namespace qv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "QuorvalenPlatform/Audio/SampleBuffer.h"
+
+#include <QObject>
+
+#include <optional>
+#include <string>
+
+namespace qv {
+
+// What the demo player needs of the amplifier engine, which plays a loop through its
+// effect chain in place of the live bass. The amplifier engine implements it.
+// [main thread] for every function.
+class DemoEngine : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual bool isDemoPlaying() const = 0;
+    virtual std::optional<std::string> currentDemoName() const = 0;
+    // Plays a one-channel loop while the engine runs; otherwise does nothing.
+    virtual void playDemo(SampleBufferPtr buffer, const std::string& name, bool loop) = 0;
+    virtual void stopDemo() = 0;
+
+signals:
+    void isDemoPlayingChanged(bool playing);
+    void currentDemoNameChanged();
+};
+
+} // namespace qv

@@ -1,0 +1,155 @@
+#include "AudioFixtures.h"
+
+#include "Audio/AudioDeviceManager.h"
+
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+
+#include <TestSupport/TemporaryFolder.h>
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+AudioDeviceDescription device(std::string name, int inputs, int outputs, bool isDefault = false)
+{
+    AudioDeviceDescription description;
+    description.name = std::move(name);
+    description.inputChannels = inputs;
+    description.outputChannels = outputs;
+    description.isDefaultInput = isDefault && inputs > 0;
+    description.isDefaultOutput = isDefault && outputs > 0;
+    return description;
+}
+
+class AudioDeviceManagerTest : public test::TemporaryFolderTest {
+protected:
+    std::unique_ptr<AudioDeviceManager> makeManager()
+    {
+        return std::make_unique<AudioDeviceManager>(defaults,
+                                                    std::make_unique<test::FakeAudioSystem>(devices));
+    }
+
+    std::vector<AudioDeviceDescription> devices{device("Built-in Audio", 2, 2, true),
+                                                device("Bass Interface", 8, 6),
+                                                device("USB Microphone", 1, 0), device("HDMI", 0, 8)};
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+};
+
+TEST_F(AudioDeviceManagerTest, ListsDevicesByDirectionAndCountsTheDefaultDevice)
+{
+    const auto manager = makeManager();
+    ASSERT_EQ(manager->availableDevices().size(), 2u);
+    EXPECT_EQ(manager->availableDevices()[1].uid, "Bass Interface");
+    EXPECT_EQ(manager->inputDevices().size(), 3u);
+    EXPECT_EQ(manager->outputDevices().size(), 3u);
+    EXPECT_EQ(manager->selectedDeviceUID(), "default");
+    EXPECT_EQ(manager->inputChannelCount(), 2);
+    EXPECT_EQ(manager->outputChannelCount(), 2);
+}
+
+TEST_F(AudioDeviceManagerTest, ChoosingADeviceStoresItAndAnnouncesIt)
+{
+    const auto manager = makeManager();
+    QSignalSpy changed(manager.get(), &AudioDeviceManager::audioDeviceChanged);
+    manager->selectDevice("Bass Interface");
+    EXPECT_EQ(defaults.text(AudioDeviceManager::selectedDeviceKey), "Bass Interface");
+    EXPECT_EQ(manager->inputChannelCount(), 8);
+    EXPECT_EQ(manager->outputChannelCount(), 6);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("Bass Interface"));
+    manager->selectDevice("Bass Interface");
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(AudioDeviceManagerTest, AnAbsentStoredDeviceIsReplacedForNowButNotForgotten)
+{
+    defaults.setText(AudioDeviceManager::selectedDeviceKey, "Bass Interface");
+    devices.erase(devices.begin() + 1);
+    const auto manager = makeManager();
+    EXPECT_EQ(manager->selectedDeviceUID(), "Bass Interface");
+    EXPECT_EQ(manager->activeDeviceUID(), "default");
+    EXPECT_EQ(manager->outputChannelCount(), 2);
+    EXPECT_EQ(defaults.text(AudioDeviceManager::selectedDeviceKey), "Bass Interface");
+
+    // Plugged in again: the choice is in force again.
+    QSignalSpy changed(manager.get(), &AudioDeviceManager::audioDeviceChanged);
+    devices.push_back(device("Bass Interface", 8, 6));
+    manager->refreshDevices();
+    EXPECT_EQ(manager->activeDeviceUID(), "Bass Interface");
+    ASSERT_EQ(changed.count(), 1);
+
+    // Unplugged while in use, or reporting no outputs: back to the default for now.
+    devices.back().outputChannels = 0;
+    manager->refreshDevices();
+    EXPECT_EQ(manager->activeDeviceUID(), "default");
+    devices.pop_back();
+    manager->refreshDevices();
+    EXPECT_EQ(manager->activeDeviceUID(), "default");
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(defaults.text(AudioDeviceManager::selectedDeviceKey), "Bass Interface");
+}
+
+TEST_F(AudioDeviceManagerTest, ChannelChoicesAreClampedToTheDevice)
+{
+    const auto manager = makeManager();
+    manager->selectDevice("Bass Interface"); // 8 inputs, 6 outputs
+    QSignalSpy changed(manager.get(), &AudioDeviceManager::audioChannelsChanged);
+    const struct {
+        int request, input, pair;
+    } cases[] = {{-3, 0, 0}, {99, 7, 2}, {5, 5, 2}, {1, 1, 1}};
+    for (const auto& c : cases) {
+        manager->setInputChannel(c.request);
+        manager->setOutputPair(c.request);
+        EXPECT_EQ(manager->selectedInputChannel(), c.input) << c.request;
+        EXPECT_EQ(manager->selectedOutputPairIndex(), c.pair) << c.request;
+    }
+    EXPECT_EQ(changed.count(), 5);
+    const auto stored = defaults.dictionary("audioChannels.Bass Interface");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, (nlohmann::json{{"inputChannel", 1}, {"outputPairIndex", 1}}));
+
+    manager->selectDevice("default"); // 2 in, 2 out: every request gives 0
+    manager->setInputChannel(1);
+    manager->setOutputPair(3);
+    EXPECT_EQ(manager->selectedInputChannel(), 1);
+    EXPECT_EQ(manager->selectedOutputPairIndex(), 0);
+}
+
+TEST_F(AudioDeviceManagerTest, StoredChannelsAreClampedWithoutRewritingAndMalformedOnesIgnored)
+{
+    defaults.setValue("audioChannels.Bass Interface", {{"inputChannel", 6}, {"outputPairIndex", 1}});
+    defaults.setValue("audioChannels.default", {{"inputChannel", 1}});
+    devices[1].inputChannels = 4;
+    const auto manager = makeManager();
+    manager->selectDevice("Bass Interface");
+    EXPECT_EQ(manager->selectedInputChannel(), 3);
+    EXPECT_EQ(manager->selectedOutputPairIndex(), 1);
+    manager->updateChannelCounts();
+    EXPECT_EQ(defaults.dictionary("audioChannels.Bass Interface")->at("inputChannel"), 6);
+    manager->selectDevice("default");
+    EXPECT_EQ(manager->selectedInputChannel(), 0);
+}
+
+TEST_F(AudioDeviceManagerTest, NoDeviceAtAllCountsNothing)
+{
+    devices.clear();
+    const auto manager = makeManager();
+    EXPECT_TRUE(manager->availableDevices().empty());
+    EXPECT_EQ(manager->outputChannelCount(), 0);
+    manager->setOutputPair(2);
+    EXPECT_EQ(manager->selectedOutputPairIndex(), 0);
+}
+
+TEST(AudioChannelMapTest, SendsThePairToItsDeviceOutputs)
+{
+    EXPECT_FALSE(AudioDeviceManager::channelMap(0, 4));
+    EXPECT_EQ(AudioDeviceManager::channelMap(1, 4), (std::vector<int>{-1, -1, 0, 1}));
+    EXPECT_FALSE(AudioDeviceManager::channelMap(1, 3));
+    EXPECT_FALSE(AudioDeviceManager::channelMap(2, 1));
+}
+
+} // namespace
+} // namespace qv

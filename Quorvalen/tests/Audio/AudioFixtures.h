@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Audio/AudioSystem.h"
+
+#include "QuorvalenPlatform/Audio/SampleBuffer.h"
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <vector>
+
+namespace qv::test {
+
+inline double midiFrequency(int midi)
+{
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
+
+// A mono tone of `seconds`, starting at its peak, after `silence` seconds of silence.
+inline SampleBuffer toneAfterSilence(double frequency, double rate, double silence, double seconds,
+                                     float amplitude = 0.5f)
+{
+    const auto lead = static_cast<std::size_t>(silence * rate);
+    auto buffer = SampleBuffer::silent(rate, 1, lead + static_cast<std::size_t>(seconds * rate));
+    for (std::size_t i = lead; i < buffer.frameCount(); ++i)
+        buffer.channels[0][i] =
+            amplitude * static_cast<float>(std::cos(2 * std::numbers::pi * frequency * (i - lead) / rate));
+    return buffer;
+}
+
+// A folder of synthetic recordings, E1.wav … G3.wav (sines at their notes' pitches after
+// 10 ms of silence) and demo_1.wav and demo_2.wav, written once per test run.
+const std::filesystem::path& syntheticSampleFolder();
+
+// Frequency from the rising zero crossings of samples[begin, end).
+double zeroCrossingFrequency(const std::vector<float>& samples, double rate, std::size_t begin,
+                             std::size_t end);
+// Amplitude of one frequency in samples[begin, end) under a Hann window (Goertzel).
+double toneMagnitude(const std::vector<float>& samples, double rate, double frequency, std::size_t begin,
+                     std::size_t end);
+std::size_t firstLoudFrame(const std::vector<float>& samples, std::size_t from = 0, float threshold = 1e-3f);
+
+// A device list given by the test.
+class FakeAudioSystem final : public AudioSystem {
+public:
+    explicit FakeAudioSystem(std::vector<AudioDeviceDescription>& devices) : devices_(devices) {}
+    std::vector<AudioDeviceDescription> devices() override { return devices_; }
+
+private:
+    std::vector<AudioDeviceDescription>& devices_;
+};
+
+} // namespace qv::test
