@@ -1,0 +1,67 @@
+#include "AudioTestSignals.h"
+#include "JackServer.h"
+
+#include "QuorvalenPlatform/Audio/AudioHost.h"
+#include "QuorvalenPlatform/Audio/SamplePlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+namespace qv {
+namespace {
+
+// Runs through the CTest entry labelled "audio" (ctest -L audio), which sets
+// QV_AUDIO_END_TO_END; it needs jackd and starts its own server.
+TEST(AudioJackEndToEnd, PlaysAScaleThroughAJackServer)
+{
+    if (!std::getenv("QV_AUDIO_END_TO_END"))
+        GTEST_SKIP() << "end-to-end audio test: run it with ctest -L audio";
+    if (test::JackServer::executable().empty())
+        GTEST_SKIP() << "jackd is not installed";
+    test::JackServer server;
+    ASSERT_TRUE(server.start(48000, 256)) << "jackd -d dummy did not start";
+
+    AudioHost host;
+    AudioStreamRequest request;
+    request.backend = AudioBackend::jack;
+    request.clientName = "quorvalen-e2e";
+    const auto error = host.start(request);
+    ASSERT_FALSE(error) << error->description;
+    EXPECT_EQ(host.backend(), AudioBackend::jack);
+    EXPECT_EQ(host.sampleRate(), 48000);
+    auto player = std::make_shared<SamplePlayer>(8);
+    host.addClient(player);
+    // Connecting the client's ports reorders the server's graph, which the server may
+    // report as an overrun; count from a settled stream on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto settledXruns = host.xrunCount();
+
+    const int scale[] = {40, 42, 44, 45, 47, 49, 51, 52};
+    int finished = 0;
+    for (int midi : scale) {
+        const double frequency = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+        auto note = std::make_shared<const SampleBuffer>(test::sineBuffer(frequency, 48000, 0.08));
+        ASSERT_TRUE(player->play({note, std::nullopt}, [&] { ++finished; }));
+        host.takeOutputPeak();
+        float peak = 0.0f;
+        for (int wait = 0; wait < 40 && finished == 0; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            peak = std::max(peak, host.takeOutputPeak());
+            host.pump();
+        }
+        EXPECT_GT(peak, 0.4f) << "note " << midi;
+        EXPECT_EQ(finished, 1) << "note " << midi;
+        finished = 0;
+    }
+    EXPECT_GT(host.callbackCount(), 10);
+    EXPECT_EQ(host.xrunCount(), settledXruns);
+    host.stop();
+    EXPECT_FALSE(host.isRunning());
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace qv::test {
+
+// A private JACK server with the dummy driver (no sound hardware, no real-time
+// priority), started for one test and stopped with it. Clients of this process reach it
+// through JACK_DEFAULT_SERVER.
+class JackServer {
+public:
+    JackServer();
+    ~JackServer();
+    JackServer(const JackServer&) = delete;
+    JackServer& operator=(const JackServer&) = delete;
+
+    // The path of jackd, or empty when it is not installed.
+    static std::string executable();
+
+    // Starts the server and waits until it accepts clients; false when it does not.
+    bool start(int sampleRate, int periodFrames);
+    const std::string& name() const { return name_; }
+
+private:
+    void stop();
+
+    std::string name_;
+    pid_t process_ = -1;
+};
+
+} // namespace qv::test
