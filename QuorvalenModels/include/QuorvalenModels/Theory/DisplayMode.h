@@ -1,5 +1,8 @@
 #pragma once
 
+// The fretboard's labelling modes travel with the roles its markers are coloured by.
+#include "QuorvalenModels/Theory/HarmonicImportance.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -20,17 +23,5 @@ inline constexpr std::array<DisplayMode, 3> allDisplayModes{DisplayMode::notes, 
 std::string_view rawValue(DisplayMode mode);
 /// The mode whose raw value is exactly `text` (case and accents count), else none.
 std::optional<DisplayMode> displayModeFromRaw(std::string_view text);
-
-/// The harmonic role of a fretboard cell against the selected chord; it colours the markers.
-enum class HarmonicImportance {
-    root,
-    third,
-    fifth,
-    seventh,
-    scaleTone,    ///< a scale note without one of the roles above
-    outsideChord, ///< a scale note that is not a tone of the selected chord
-    tension,
-    other, ///< a note outside the scale
-};
 
 } // namespace qv
