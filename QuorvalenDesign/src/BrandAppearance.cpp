@@ -188,6 +188,8 @@ ColorScheme effectiveScheme(const QWidget* widget)
 void brandHardware(QWidget& widget)
 {
     widget.setProperty(forcedSchemeProperty, true);
+    // Qt's own widgets inside (labels, fields) draw from the dark palette too.
+    widget.setPalette(schemePalette(ColorScheme::dark));
     widget.update();
 }
 

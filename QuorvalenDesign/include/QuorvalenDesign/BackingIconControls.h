@@ -1,0 +1,104 @@
+#pragma once
+
+#include "QuorvalenDesign/AccessibleControl.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QFrame>
+
+namespace qv {
+
+class NameBubble;
+
+// Switches one backing setting on or off, showing besides on and off that the
+// setting applies in some sections only (`partial`) and that the instrument is
+// playing now although switched off (`lit`). A click flips the setting (reported
+// through `isOnChanged`) and floats the setting's name above the button for
+// 1.4 s. [main thread]
+class BackingIconToggle : public QAbstractButton, public AccessibleControl {
+    Q_OBJECT
+public:
+    BackingIconToggle(std::string icon, const QString& name, bool isOn, bool partial, bool lit,
+                      QWidget* parent = nullptr);
+
+    void setState(bool isOn, bool partial, bool lit);
+    bool isOn() const { return isOn_; }
+    // Partial and not lit: half the disc is tinted.
+    bool isHalf() const { return partial_ && !lit_; }
+    // On or lit, and not half.
+    bool isActive() const { return (isOn_ || lit_) && !isHalf(); }
+    NameBubble& nameBubble() const { return *bubble_; }
+    QSize sizeHint() const override { return {30, 30}; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::CheckBox; }
+    QString accessibleValue() const override;
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
+
+signals:
+    void isOnChanged(bool isOn);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    std::string icon_;
+    bool isOn_;
+    bool partial_;
+    bool lit_;
+    NameBubble* bubble_;
+};
+
+// Chooses one value out of a list: the icon of the current choice with a small
+// chevron; a click opens a popover list of the choices with their icons and
+// labels and a check mark at the current one. When the choice is unavailable the
+// button is dimmed and the popover explains why instead. [main thread]
+class BackingIconMenu : public QAbstractButton, public AccessibleControl {
+    Q_OBJECT
+public:
+    BackingIconMenu(const QString& name, std::vector<QVariant> options, QVariant selection,
+                    std::function<std::string(const QVariant&)> icon,
+                    std::function<QString(const QVariant&)> label,
+                    std::optional<QString> unavailable = std::nullopt, QWidget* parent = nullptr);
+
+    void setSelection(const QVariant& selection);
+    const QVariant& selection() const { return selection_; }
+    void setUnavailable(std::optional<QString> unavailable);
+    bool isOpen() const { return popover_ != nullptr; }
+    QFrame* popover() const { return popover_; }
+    QSize sizeHint() const override { return {42, 30}; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::ButtonMenu; }
+    QString accessibleValue() const override;
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
+
+signals:
+    void selected(const QVariant& option);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void toggleOpen();
+    QWidget* buildContent();
+    void refreshTooltip();
+
+    QString name_;
+    std::vector<QVariant> options_;
+    QVariant selection_;
+    std::function<std::string(const QVariant&)> icon_;
+    std::function<QString(const QVariant&)> label_;
+    std::optional<QString> unavailable_;
+    QPointer<QFrame> popover_;
+};
+
+} // namespace qv

@@ -1,0 +1,173 @@
+#include "QuorvalenDesign/BackingIconControls.h"
+
+#include "Painting.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+#include "QuorvalenDesign/TemplateImage.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+// One row of the popover list.
+class MenuRow : public QAbstractButton {
+public:
+    MenuRow(std::string icon, const QString& label, bool current, QWidget* parent)
+        : QAbstractButton(parent), icon_(std::move(icon)), current_(current)
+    {
+        setText(label);
+        setAccessibleName(label);
+        setMinimumWidth(200);
+        setFixedHeight(27);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor color = current_ ? BrandColor::accent().color(this) : BrandColor::text().color(this);
+        const double middle = height() / 2.0;
+        TemplateImage::paint(p, icon_, QRectF(10, middle - 8.5, 17, 17), color);
+        p.setPen(color);
+        p.setFont(BrandType::textFont(BrandType::control()));
+        p.drawText(QRectF(37, 0, width() - 37 - 32, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+        if (current_) {
+            Symbols::paint(p, "checkmark", QPointF(width() - 10 - 5, middle), 10, color, QFont::Bold);
+        }
+    }
+
+private:
+    std::string icon_;
+    bool current_;
+};
+
+QLabel* captionLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color,
+                     QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(BrandType::textFont(style));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color.color(parent));
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+BackingIconMenu::BackingIconMenu(const QString& name, std::vector<QVariant> options, QVariant selection,
+                                 std::function<std::string(const QVariant&)> icon,
+                                 std::function<QString(const QVariant&)> label,
+                                 std::optional<QString> unavailable, QWidget* parent)
+    : QAbstractButton(parent), name_(name), options_(std::move(options)), selection_(std::move(selection)),
+      icon_(std::move(icon)), label_(std::move(label)), unavailable_(std::move(unavailable))
+{
+    setFixedSize(42, 30);
+    setAccessibleName(name);
+    refreshTooltip();
+    connect(this, &QAbstractButton::clicked, this, &BackingIconMenu::toggleOpen);
+}
+
+void BackingIconMenu::setSelection(const QVariant& selection)
+{
+    selection_ = selection;
+    refreshTooltip();
+    update();
+}
+
+void BackingIconMenu::setUnavailable(std::optional<QString> unavailable)
+{
+    unavailable_ = std::move(unavailable);
+    refreshTooltip();
+    update();
+}
+
+QString BackingIconMenu::accessibleValue() const
+{
+    return unavailable_.value_or(label_(selection_));
+}
+
+void BackingIconMenu::refreshTooltip()
+{
+    setToolTip(name_ + " : " + accessibleValue());
+}
+
+void BackingIconMenu::toggleOpen()
+{
+    if (popover_ != nullptr) {
+        popover_->close();
+        return;
+    }
+    auto* frame = new QFrame(this, Qt::Popup);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    popover_ = frame;
+    layout->addWidget(buildContent());
+    frame->adjustSize();
+    frame->move(mapToGlobal(QPoint(0, height() + 2)));
+    frame->show();
+}
+
+QWidget* BackingIconMenu::buildContent()
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    if (unavailable_) {
+        column->setContentsMargins(12, 12, 12, 12);
+        column->setSpacing(4);
+        content->setFixedWidth(220);
+        column->addWidget(captionLabel(name_, BrandType::caption(), BrandColor::textTertiary(), content));
+        QLabel* reason = captionLabel(*unavailable_, BrandType::control(), BrandColor::text(), content);
+        reason->setWordWrap(true);
+        column->addWidget(reason);
+        return content;
+    }
+    column->setContentsMargins(0, 0, 0, 6);
+    column->setSpacing(2);
+    content->setMinimumWidth(200);
+    QLabel* header = captionLabel(name_, BrandType::caption(), BrandColor::textTertiary(), content);
+    header->setContentsMargins(10, 8, 10, 4);
+    column->addWidget(header);
+    for (const QVariant& option : options_) {
+        auto* row = new MenuRow(icon_(option), label_(option), option == selection_, content);
+        connect(row, &QAbstractButton::clicked, this, [this, option] {
+            selection_ = option;
+            refreshTooltip();
+            update();
+            emit selected(option);
+            if (popover_ != nullptr) {
+                popover_->close();
+            }
+        });
+        column->addWidget(row);
+    }
+    return content;
+}
+
+void BackingIconMenu::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame(rect());
+    paintRoundedFrame(p, frame, 6, BrandColor::text().color(this, 0.05), BrandColor::text().color(this, 0.18),
+                      1);
+    p.setOpacity(unavailable_ ? 0.35 : 1.0);
+    const double rowWidth = 17 + 3 + 7;
+    const double left = frame.center().x() - rowWidth / 2;
+    TemplateImage::paint(p, icon_(selection_), QRectF(left, frame.center().y() - 8.5, 17, 17),
+                         BrandColor::text().color(this));
+    Symbols::paint(p, "chevron.down", QPointF(left + 17 + 3 + 3.5, frame.center().y()), 7,
+                   BrandColor::textTertiary().color(this), QFont::Bold);
+}
+
+} // namespace qv
