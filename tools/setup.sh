@@ -36,7 +36,14 @@ qv_configure() {
     cmake --preset "$preset" -S "$qv_root" -DQV_WERROR=$werror >/dev/null
 }
 
+# Bass recordings rendered into the build's resource folder, next to the executable;
+# quick when they are already there.
+qv_render_samples() {
+    "$qv_root/tools/render-samples.sh" "$qv_root/build/$1/Quorvalen/resources/bass-samples"
+}
+
 qv_setup() {
     qv_install_packages
     qv_configure "$1"
+    qv_render_samples "$1"
 }

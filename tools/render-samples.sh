@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# Renders the bass recordings the app plays: one note per semitone from E1 (MIDI 28) to
+# G3 (MIDI 55), named E1.wav, Fs1.wav … G3.wav, and the two demo loops demo_1.wav
+# (heavy) and demo_2.wav (funky), from Debian's General MIDI SoundFont with the
+# fingered electric bass (program 34). The riffs are our own, written here as small
+# MIDI files. Everything is rendered at 48 kHz; the app keeps the first channel and
+# cuts the silence before each note's attack when it loads them.
+#
+# Usage: tools/render-samples.sh <output folder>
+# Does nothing when the folder already holds a complete set made by this version of
+# the script; renders nothing, with a warning, when fluidsynth or the SoundFont is
+# missing (the app then plays a synthesised tone).
+set -euo pipefail
+
+out=${1:?usage: render-samples.sh <output folder>}
+soundfont=/usr/share/sounds/sf2/FluidR3_GM.sf2
+script_hash=$(sha256sum "$0" | cut -d' ' -f1)
+stamp="$out/.rendered"
+
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$script_hash" ]; then
+    exit 0
+fi
+if ! command -v fluidsynth >/dev/null || [ ! -f "$soundfont" ]; then
+    echo "render-samples: fluidsynth or $soundfont missing; bass samples not rendered" >&2
+    exit 0
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+
+names=(C Cs D Ds E F Fs G Gs A As B)
+ticks_per_quarter=480
+
+# Hex of a MIDI variable-length quantity.
+vlq() {
+    local value=$1 hex
+    hex=$(printf '%02x' $((value & 0x7f)))
+    value=$((value >> 7))
+    while ((value > 0)); do
+        hex=$(printf '%02x' $(((value & 0x7f) | 0x80)))$hex
+        value=$((value >> 7))
+    done
+    printf '%s' "$hex"
+}
+
+# Writes a format-0 MIDI file from the track's event hex (tempo in microseconds per quarter).
+write_midi() {
+    local file=$1 tempo=$2 events=$3 track length
+    track="00ff5103$(printf '%06x' "$tempo")00c021${events}ff2f00"
+    length=$(printf '%08x' $((${#track} / 2)))
+    printf '%s' "4d546864000000060000000101e0""4d54726b${length}${track}" \
+        | sed 's/../\\x&/g' | xargs -0 printf '%b' >"$file"
+}
+
+# A monophonic line: "note:velocity:length:gap …" in ticks; note 0 is a rest of `length`.
+# Ends with the delta time of the end of the track, so that the last gap is kept.
+line_events() {
+    local events="" pending=0 entry note velocity length gap
+    for entry in "$@"; do
+        IFS=: read -r note velocity length gap <<<"$entry"
+        if ((note == 0)); then
+            pending=$((pending + length + gap))
+            continue
+        fi
+        events+="$(vlq "$pending")90$(printf '%02x%02x' "$note" "$velocity")"
+        events+="$(vlq "$length")80$(printf '%02x' "$note")00"
+        pending=$gap
+    done
+    printf '%s%s' "$events" "$(vlq "$pending")"
+}
+
+# Little-endian bytes of a 32-bit number, as printf escapes.
+le32() {
+    printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $((($1 >> 24) & 255))
+}
+
+# Cuts a 16-bit stereo WAV with the plain 44-byte header to `seconds` at 48 kHz: the
+# synthesiser renders on after the end of the song while voices fade, which would leave
+# a gap where a loop wraps.
+cut_wav() {
+    local file=$1 seconds=$2 bytes
+    [ "$(dd if="$file" bs=1 skip=36 count=4 2>/dev/null)" = data ] || return 0
+    bytes=$(awk -v s="$seconds" 'BEGIN { printf "%d", s * 48000 * 4 }')
+    head -c $((44 + bytes)) "$file" >"$file.cut"
+    printf "$(le32 $((36 + bytes)))" | dd of="$file.cut" bs=1 seek=4 conv=notrunc 2>/dev/null
+    printf "$(le32 "$bytes")" | dd of="$file.cut" bs=1 seek=40 conv=notrunc 2>/dev/null
+    mv -f "$file.cut" "$file"
+}
+
+render() {
+    local midi_file=$1 wav_file=$2
+    fluidsynth -ni -q -R 0 -C 0 -g 0.9 -r 48000 -T wav -O s16 -F "$wav_file" "$soundfont" "$midi_file" \
+        >/dev/null 2>&1
+}
+
+# Notes: held 2.5 s, then 0.5 s for the release; rendered a few at a time.
+jobs_max=$(nproc 2>/dev/null || echo 4)
+for midi in $(seq 28 55); do
+    name="${names[$((midi % 12))]}$((midi / 12 - 1))"
+    write_midi "$work/$name.mid" 500000 "$(line_events "$midi:100:2400:480")"
+    { render "$work/$name.mid" "$work/$name.wav" && cut_wav "$work/$name.wav" 3; } &
+    while (($(jobs -rp | wc -l) >= jobs_max)); do
+        wait -n
+    done
+done
+wait
+
+# demo_1, heavy: E minor eighths at 100 bpm, two bars played twice.
+e=240
+heavy=()
+for pass in 1 2; do
+    heavy+=(28:120:$((e - 40)):40 28:70:$((e - 60)):60 28:120:$((e - 40)):40 31:115:$((e - 20)):20
+            28:70:$((e - 60)):60 33:118:$((e - 20)):20 34:112:$((e - 20)):20 33:105:$((e - 40)):40
+            28:120:$((e - 40)):40 28:70:$((e - 60)):60 28:120:$((e - 40)):40 31:115:$((e - 20)):20
+            35:118:$((2 * e - 40)):40 33:110:$((e - 20)):20 31:105:$((e - 40)):40)
+done
+write_midi "$work/demo_1.mid" 600000 "$(line_events "${heavy[@]}")"
+render "$work/demo_1.mid" "$work/demo_1.wav"
+cut_wav "$work/demo_1.wav" 9.6 # four bars at 100 bpm
+
+# demo_2, funky: syncopated sixteenths at 100 bpm with octaves and ghost notes.
+s=120
+funky=()
+for pass in 1 2; do
+    funky+=(28:120:$((s - 20)):20 0:0:$s:0 40:110:$((s - 40)):40 28:45:$((s - 60)):60
+            28:115:$((s - 20)):20 0:0:$s:0 38:105:$((s - 30)):30 40:112:$((s - 30)):30
+            0:0:$s:0 31:110:$((s - 20)):20 32:115:$((2 * s - 20)):20 28:45:$((s - 60)):60
+            35:110:$((s - 30)):30 38:105:$((s - 40)):40 40:118:$((s - 30)):30
+            28:120:$((s - 20)):20 0:0:$s:0 40:110:$((s - 40)):40 28:45:$((s - 60)):60
+            33:115:$((s - 20)):20 0:0:$s:0 45:108:$((s - 30)):30 43:110:$((s - 30)):30
+            40:112:$((s - 30)):30 38:105:$((s - 30)):30 35:110:$((2 * s - 20)):20
+            28:45:$((s - 60)):60 31:112:$((s - 30)):30 33:115:$((s - 30)):30 0:0:$s:0)
+done
+write_midi "$work/demo_2.mid" 600000 "$(line_events "${funky[@]}")"
+render "$work/demo_2.mid" "$work/demo_2.wav"
+cut_wav "$work/demo_2.wav" 9.6
+
+for wav in "$work"/*.wav; do
+    [ -s "$wav" ] || { echo "render-samples: $(basename "$wav") came out empty" >&2; exit 1; }
+done
+mv -f "$work"/*.wav "$out/"
+printf '%s\n' "$script_hash" >"$stamp"
+echo "render-samples: 30 recordings in $out"
