@@ -87,7 +87,10 @@ QFont runFont(bool isSymbol, const BrandTextStyle& style, double scale, std::opt
     const BrandWeight w = weight.value_or(style.weight);
     QFont font = BrandType::font(style.size * scale, w);
     if (isSymbol) {
+        // Only the regular face of the music-sign font has the double sharp, the
+        // double flat and the clefs; its heavier faces would show empty boxes.
         font.setFamilies({BrandType::musicFamily, BrandType::family});
+        font.setWeight(QFont::Normal);
     }
     font.setLetterSpacing(QFont::AbsoluteSpacing, style.tracking);
     return font;

@@ -18,7 +18,8 @@ JewelLED::JewelLED(bool isOn, QColor color, double size, bool pulsate, QWidget* 
     : QWidget(parent), isOn_(isOn), color_(color), size_(size), pulsate_(pulsate),
       on_(std::make_unique<AnimatedValue>(this, isOn ? 1 : 0))
 {
-    const int side = static_cast<int>(std::ceil(std::max(2.5 * size, size + 6)));
+    // Room for the halo's blur as well, so that it fades out inside the widget.
+    const int side = static_cast<int>(std::ceil(std::max(4.1 * size, size + 6)));
     setFixedSize(side, side);
 }
 

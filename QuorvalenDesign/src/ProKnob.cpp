@@ -92,6 +92,18 @@ double ProKnob::glowTarget() const
     return isHovering() ? 0.3 : value() * 0.2;
 }
 
+double ProKnob::glowOpacity() const
+{
+    return glow_->value();
+}
+
+void ProKnob::interactionChanged()
+{
+    if (glow_) {
+        glow_->animateTo(glowTarget(), BrandMotion::easeOutMedium);
+    }
+}
+
 void ProKnob::reset()
 {
     writeAnimated(defaultValue_);

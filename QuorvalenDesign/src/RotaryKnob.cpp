@@ -34,6 +34,7 @@ void RotaryKnob::setValue(float value)
 {
     value_ = value;
     shown_->setImmediately(value);
+    interactionChanged();
     update();
 }
 
@@ -88,6 +89,7 @@ double RotaryKnob::capScale() const
 
 void RotaryKnob::updateCapScale()
 {
+    interactionChanged();
     if (drag_.isDragging()) {
         capScale_->animateTo(dragScale_, dragMotion_);
     } else {

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -46,7 +47,10 @@ TEST(MusicText, RunFontsFollowScaleAndWeight)
     EXPECT_EQ(letters.pixelSize(), 20);
     EXPECT_EQ(signs.pixelSize(), 20);
     EXPECT_EQ(letters.weight(), QFont::Bold);
-    EXPECT_EQ(signs.weight(), QFont::Bold);
+    EXPECT_EQ(signs.weight(), QFont::Normal) << "the sign font's bold face lacks the rarer signs";
+    for (char32_t sign : {U'\U0001D12A', U'\U0001D12B', U'\U0001D11E', U'\U0001D122', U'\u2669', U'\u266D'}) {
+        EXPECT_TRUE(QFontMetrics(signs).inFontUcs4(sign)) << static_cast<unsigned>(sign);
+    }
     EXPECT_EQ(signs.families().front(), BrandType::musicFamily);
     EXPECT_EQ(letters.families().front(), BrandType::family);
 }

@@ -97,7 +97,7 @@ TEST_F(NoAnimations, JewelHaloFollowsStateAndBreathing)
     EXPECT_DOUBLE_EQ(lit.haloOpacity(), 0.6);
     lit.setOn(false);
     EXPECT_DOUBLE_EQ(lit.haloOpacity(), 0);
-    EXPECT_EQ(lit.sizeHint(), QSize(25, 25));
+    EXPECT_EQ(lit.sizeHint(), QSize(41, 41));
 
     JewelLED pulsing(false, HardwareColor::green(), 10, true);
     pulsing.show();

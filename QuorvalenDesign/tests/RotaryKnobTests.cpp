@@ -139,6 +139,22 @@ TEST_F(RotaryKnobTest, ProKnobHoversAndTakesDragsOnlyInItsSquare)
     EXPECT_FLOAT_EQ(knob.value(), 0.5f);
 }
 
+TEST_F(RotaryKnobTest, ProKnobHaloFollowsValueHoverAndPress)
+{
+    ProKnob knob("GAIN", 0, 0.5f, std::nullopt, Qt::red, 40);
+    laidOut(knob);
+    EXPECT_DOUBLE_EQ(knob.glowOpacity(), 0);
+    knob.setValue(1);
+    EXPECT_NEAR(knob.glowOpacity(), 0.2, 1e-6);
+    test::MouseDriver mouse(knob);
+    mouse.hover(knob.knobArea().center());
+    EXPECT_NEAR(knob.glowOpacity(), 0.3, 1e-6);
+    mouse.press(knob.knobArea().center());
+    EXPECT_NEAR(knob.glowOpacity(), 0.8, 1e-6);
+    mouse.release(knob.knobArea().center());
+    EXPECT_NEAR(knob.glowOpacity(), 0.3, 1e-6);
+}
+
 TEST_F(RotaryKnobTest, AccessibilityAdjustsByFivePercent)
 {
     ProKnob knob("GAIN", 0.98f, 0.5f, QString("%"), Qt::red, 40);

@@ -34,11 +34,14 @@ public:
     static QString spokenValue(float value, const std::optional<QString>& unit);
 
     QSize sizeHint() const override;
+    // The halo's opacity now: 0.8 while dragged, 0.3 while hovered, else value x 0.2.
+    double glowOpacity() const;
     QString accessibleValue() const override { return spokenValue(value(), unit_); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void reset() override;
+    void interactionChanged() override;
 
 private:
     void paintOwnLook(QPainter& painter) const;

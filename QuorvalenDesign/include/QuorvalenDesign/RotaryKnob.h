@@ -58,6 +58,8 @@ protected:
     virtual void reset() = 0;
     virtual void dragFinished() {}
     virtual void accessibilityAdjusted() {}
+    // Called when the value, the hovering or the drag changes.
+    virtual void interactionChanged() {}
 
     // The skinned face centred in the knob area: scale, then the cap scaled while
     // hovered or dragged.
