@@ -1,0 +1,206 @@
+#include "QuorvalenModels/Effects/PresetJson.h"
+
+#include "Base64.h"
+#include "QuorvalenModels/Storage/JsonFields.h"
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+namespace qv {
+namespace {
+
+using namespace std::chrono;
+
+// 2001-01-01 00:00:00 UTC in seconds since 1970.
+constexpr seconds referenceEpoch{978307200};
+
+double secondsSince2001(Timestamp time)
+{
+    const auto micros = duration_cast<microseconds>(time.time_since_epoch() - referenceEpoch).count();
+    return static_cast<double>(micros) / 1e6;
+}
+
+Timestamp fromSecondsSince2001(double value)
+{
+    const auto micros = static_cast<std::int64_t>(std::llround(value * 1e6));
+    return Timestamp(duration_cast<Timestamp::duration>(microseconds(micros) + referenceEpoch));
+}
+
+nlohmann::json dateJson(Timestamp time, PresetDateForm form)
+{
+    if (form == PresetDateForm::iso8601) {
+        return formatIsoDate(time);
+    }
+    return secondsSince2001(time);
+}
+
+Timestamp readDate(const nlohmann::json& object, PresetDateForm form)
+{
+    if (form == PresetDateForm::secondsSince2001) {
+        const double seconds = jsonfields::requiredDouble(object, "createdAt");
+        if (std::fabs(seconds) > 1e11) {
+            throw JsonReadError("createdAt: date out of range");
+        }
+        return fromSecondsSince2001(seconds);
+    }
+    const std::string text = jsonfields::requiredString(object, "createdAt");
+    const auto date = parseIsoDate(text);
+    if (!date) {
+        throw JsonReadError("createdAt: not an ISO-8601 date");
+    }
+    return *date;
+}
+
+float requiredFloat(const nlohmann::json& object, std::string_view key)
+{
+    return static_cast<float>(jsonfields::requiredDouble(object, key));
+}
+
+std::uint32_t requiredCode(const nlohmann::json& object, std::string_view key)
+{
+    const std::int64_t value = jsonfields::requiredInt(object, key);
+    if (value < 0 || value > std::numeric_limits<std::uint32_t>::max()) {
+        throw JsonReadError(std::string(key) + ": not a 32-bit component code");
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+template <typename T, typename Read>
+std::vector<T> readList(const nlohmann::json& array, std::string_view key, Read read)
+{
+    std::vector<T> out;
+    for (const nlohmann::json& element : jsonfields::toArray(array, key)) {
+        out.push_back(read(element));
+    }
+    return out;
+}
+
+} // namespace
+
+nlohmann::json toJson(const EffectState& effect)
+{
+    nlohmann::json parameters = nlohmann::json::object();
+    for (const auto& [key, value] : effect.parameters) {
+        parameters[key] = jsonfields::jsonFloat(value);
+    }
+    return {{"name", effect.name}, {"enabled", effect.enabled}, {"parameters", std::move(parameters)}};
+}
+
+nlohmann::json toJson(const PluginState& plugin)
+{
+    nlohmann::json json{{"type", plugin.type},
+                        {"subType", plugin.subType},
+                        {"manufacturer", plugin.manufacturer},
+                        {"name", plugin.name},
+                        {"bypass", plugin.bypass}};
+    if (plugin.state) {
+        json["state"] = encodeBase64(*plugin.state);
+    }
+    return json;
+}
+
+nlohmann::json toJson(const Preset& preset, PresetDateForm dateForm)
+{
+    using jsonfields::jsonFloat;
+    nlohmann::json json{{"id", preset.id.toString()},
+                        {"name", preset.name},
+                        {"isFactory", preset.isFactory},
+                        {"createdAt", dateJson(preset.createdAt, dateForm)},
+                        {"ampModel", preset.ampModel},
+                        {"ampGain", jsonFloat(preset.ampGain)},
+                        {"ampBass", jsonFloat(preset.ampBass)},
+                        {"ampMid", jsonFloat(preset.ampMid)},
+                        {"ampTreble", jsonFloat(preset.ampTreble)},
+                        {"ampDrive", jsonFloat(preset.ampDrive)},
+                        {"ampMaster", jsonFloat(preset.ampMaster)},
+                        {"ampBlend", jsonFloat(preset.ampBlend)},
+                        {"cabEnabled", preset.cabEnabled},
+                        {"cabType", preset.cabType},
+                        {"effects", nlohmann::json::array()}};
+    for (const EffectState& effect : preset.effects) {
+        json["effects"].push_back(toJson(effect));
+    }
+    if (preset.plugins) {
+        json["plugins"] = nlohmann::json::array();
+        for (const PluginState& plugin : *preset.plugins) {
+            json["plugins"].push_back(toJson(plugin));
+        }
+    }
+    if (preset.pluginsBeforeBuiltIn) {
+        json["pluginsBeforeBuiltIn"] = *preset.pluginsBeforeBuiltIn;
+    }
+    if (preset.chain) {
+        json["chain"] = *preset.chain;
+    }
+    return json;
+}
+
+EffectState effectStateFromJson(const nlohmann::json& json)
+{
+    using namespace jsonfields;
+    const nlohmann::json& object = jsonfields::object(json, "effect");
+    EffectState effect;
+    effect.name = requiredString(object, "name");
+    effect.enabled = requiredBool(object, "enabled");
+    const nlohmann::json& parameters = required(object, "parameters");
+    if (!parameters.is_object()) {
+        throw JsonReadError("parameters: not an object");
+    }
+    for (const auto& [key, value] : parameters.items()) {
+        effect.parameters[key] = static_cast<float>(toDouble(value, key));
+    }
+    return effect;
+}
+
+PluginState pluginStateFromJson(const nlohmann::json& json)
+{
+    using namespace jsonfields;
+    const nlohmann::json& object = jsonfields::object(json, "plugin");
+    PluginState plugin;
+    plugin.type = requiredCode(object, "type");
+    plugin.subType = requiredCode(object, "subType");
+    plugin.manufacturer = requiredCode(object, "manufacturer");
+    plugin.name = requiredString(object, "name");
+    plugin.bypass = requiredBool(object, "bypass");
+    if (const auto text = optionalString(object, "state")) {
+        plugin.state = decodeBase64(*text);
+        if (!plugin.state) {
+            throw JsonReadError("state: not Base64");
+        }
+    }
+    return plugin;
+}
+
+Preset presetFromJson(const nlohmann::json& json, PresetDateForm dateForm)
+{
+    using namespace jsonfields;
+    const nlohmann::json& object = jsonfields::object(json, "preset");
+    Preset preset;
+    preset.id = requiredUuid(object, "id");
+    preset.name = requiredString(object, "name");
+    preset.isFactory = requiredBool(object, "isFactory");
+    preset.createdAt = readDate(object, dateForm);
+    preset.ampModel = requiredString(object, "ampModel");
+    preset.ampGain = requiredFloat(object, "ampGain");
+    preset.ampBass = requiredFloat(object, "ampBass");
+    preset.ampMid = requiredFloat(object, "ampMid");
+    preset.ampTreble = requiredFloat(object, "ampTreble");
+    preset.ampDrive = requiredFloat(object, "ampDrive");
+    preset.ampMaster = requiredFloat(object, "ampMaster");
+    preset.ampBlend = requiredFloat(object, "ampBlend");
+    preset.cabEnabled = requiredBool(object, "cabEnabled");
+    preset.cabType = requiredString(object, "cabType");
+    preset.effects = readList<EffectState>(required(object, "effects"), "effects", effectStateFromJson);
+    if (const nlohmann::json* plugins = member(object, "plugins")) {
+        preset.plugins = readList<PluginState>(*plugins, "plugins", pluginStateFromJson);
+    }
+    preset.pluginsBeforeBuiltIn = optionalBool(object, "pluginsBeforeBuiltIn");
+    if (const nlohmann::json* chain = member(object, "chain")) {
+        preset.chain = readList<std::string>(*chain, "chain",
+                                             [](const nlohmann::json& v) { return toString(v, "chain"); });
+    }
+    return preset;
+}
+
+} // namespace qv

@@ -1,0 +1,132 @@
+#include "QuorvalenModels/Effects/PresetJson.h"
+#include "QuorvalenModels/Effects/FactoryPresets.h"
+#include "QuorvalenModels/Storage/DocumentJson.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+Preset samplePreset()
+{
+    Preset p;
+    p.name = "Slap night";
+    p.ampModel = "SVT Classic";
+    p.ampBass = 0.8f;
+    p.ampBlend = 1.3f;
+    p.effects = {{"Octaver", true, {{"octDown1", 0.4f}, {"unknownKey", 7.0f}}}, {"EQ", false, {}}};
+    p.plugins = std::vector<PluginState>{
+        {1635083896u, 0x64656c79u, 0x41706c65u, "Echo", true, std::vector<std::uint8_t>{0, 1, 2, 250, 251}},
+        {1635083896u, 1u, 2u, "Plain", false, std::nullopt}};
+    p.chain = std::vector<std::string>{"@plugin:0", "Octaver", "@amp", "@cab", "@plugin:1"};
+    return p;
+}
+
+class PresetJsonRoundTrip : public testing::TestWithParam<PresetDateForm> {};
+
+TEST_P(PresetJsonRoundTrip, EveryFieldComesBack)
+{
+    Preset p = samplePreset();
+    if (GetParam() == PresetDateForm::iso8601) {
+        // The file form keeps whole seconds.
+        p.createdAt = std::chrono::floor<std::chrono::seconds>(p.createdAt);
+    }
+    const std::string text = writeDocumentJson(toJson(p, GetParam()));
+    EXPECT_EQ(presetFromJson(parseDocumentJson(text), GetParam()), p);
+}
+
+TEST_P(PresetJsonRoundTrip, EveryFactoryPresetRoundTrips)
+{
+    for (Preset p : factoryPresets()) {
+        p.createdAt = std::chrono::floor<std::chrono::seconds>(p.createdAt);
+        EXPECT_EQ(presetFromJson(parseDocumentJson(writeDocumentJson(toJson(p, GetParam()))), GetParam()), p)
+            << p.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DateForms, PresetJsonRoundTrip,
+                         testing::Values(PresetDateForm::secondsSince2001, PresetDateForm::iso8601));
+
+TEST(PresetJsonTest, WritesShortFloatsCodesAndLeavesAbsentOptionalsOut)
+{
+    Preset p;
+    p.name = "Plain";
+    p.ampGain = 0.55f;
+    const nlohmann::json json = toJson(p, PresetDateForm::iso8601);
+    EXPECT_FALSE(json.contains("plugins"));
+    EXPECT_FALSE(json.contains("pluginsBeforeBuiltIn"));
+    EXPECT_FALSE(json.contains("chain"));
+    EXPECT_EQ(json["ampGain"].dump(), "0.55");
+    EXPECT_EQ(json["id"].get<std::string>(), p.id.toString());
+    const nlohmann::json plugin = toJson(PluginState{1635083896u, 1, 2, "X", false, std::nullopt});
+    EXPECT_EQ(plugin["type"].dump(), "1635083896");
+    EXPECT_FALSE(plugin.contains("state"));
+}
+
+TEST(PresetJsonTest, OlderPresetsWithoutPluginsOrChainStillRead)
+{
+    nlohmann::json json = toJson(samplePreset(), PresetDateForm::secondsSince2001);
+    json.erase("plugins");
+    json.erase("chain");
+    json["pluginsBeforeBuiltIn"] = nullptr;
+    const Preset p = presetFromJson(json, PresetDateForm::secondsSince2001);
+    EXPECT_FALSE(p.plugins);
+    EXPECT_FALSE(p.chain);
+    EXPECT_FALSE(p.pluginsBeforeBuiltIn);
+    EXPECT_EQ(p.ampModel, "SVT Classic");
+    json["chain"] = nlohmann::json::array();
+    const Preset withEmptyChain = presetFromJson(json, PresetDateForm::secondsSince2001);
+    ASSERT_TRUE(withEmptyChain.chain);
+    EXPECT_TRUE(withEmptyChain.chain->empty());
+    EXPECT_NE(withEmptyChain, p);
+}
+
+TEST(PresetJsonTest, EveryRequiredKeyIsRequired)
+{
+    const nlohmann::json good = toJson(samplePreset(), PresetDateForm::secondsSince2001);
+    for (const char* key :
+         {"id", "name", "isFactory", "createdAt", "ampModel", "ampGain", "ampBass", "ampMid", "ampTreble",
+          "ampDrive", "ampMaster", "ampBlend", "cabEnabled", "cabType", "effects"}) {
+        nlohmann::json broken = good;
+        broken.erase(key);
+        EXPECT_THROW(presetFromJson(broken, PresetDateForm::secondsSince2001), JsonReadError) << key;
+    }
+    nlohmann::json noParameters = good;
+    noParameters["effects"][0].erase("parameters");
+    EXPECT_THROW(presetFromJson(noParameters, PresetDateForm::secondsSince2001), JsonReadError);
+    nlohmann::json badId = good;
+    badId["id"] = "not-a-uuid";
+    EXPECT_THROW(presetFromJson(badId, PresetDateForm::secondsSince2001), JsonReadError);
+    nlohmann::json badState = good;
+    badState["plugins"][0]["state"] = "%%%";
+    EXPECT_THROW(presetFromJson(badState, PresetDateForm::secondsSince2001), JsonReadError);
+}
+
+TEST(PresetJsonTest, EachContainerReadsOnlyItsOwnDateForm)
+{
+    const nlohmann::json stored = toJson(samplePreset(), PresetDateForm::secondsSince2001);
+    EXPECT_TRUE(stored["createdAt"].is_number());
+    EXPECT_THROW(presetFromJson(stored, PresetDateForm::iso8601), JsonReadError);
+    const nlohmann::json file = toJson(samplePreset(), PresetDateForm::iso8601);
+    EXPECT_THROW(presetFromJson(file, PresetDateForm::secondsSince2001), JsonReadError);
+    nlohmann::json epoch = stored;
+    epoch["createdAt"] = 0;
+    EXPECT_EQ(formatIsoDate(presetFromJson(epoch, PresetDateForm::secondsSince2001).createdAt),
+              "2001-01-01T00:00:00Z");
+}
+
+TEST(PresetEqualityTest, DatesCountAndParameterOrderDoesNot)
+{
+    Preset a = samplePreset();
+    Preset b = a;
+    b.createdAt += std::chrono::seconds(1);
+    EXPECT_NE(a, b);
+    const EffectState x{"Fuzz", true, {{"tone", 0.2f}, {"fuzz", 0.9f}}};
+    EffectState y{"Fuzz", true, {}};
+    y.parameters["fuzz"] = 0.9f;
+    y.parameters["tone"] = 0.2f;
+    EXPECT_EQ(x, y);
+}
+
+} // namespace
+} // namespace qv
