@@ -31,7 +31,7 @@ public:
 
 private:
     std::int64_t midiNote_;
-    std::optional<TabPosition> position_;
+    std::optional<TabPosition> position_{};
     NoteLink link_;
     bool isMuted_;
 };

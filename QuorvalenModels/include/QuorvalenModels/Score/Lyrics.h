@@ -17,7 +17,7 @@ namespace qv {
 struct LyricLine {
     Uuid id;
     std::string text;
-    std::optional<std::int64_t> measure;
+    std::optional<std::int64_t> measure{};
 
     LyricLine(Uuid id, std::string_view text, std::optional<std::int64_t> measure = std::nullopt);
 

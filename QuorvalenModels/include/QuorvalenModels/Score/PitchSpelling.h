@@ -17,7 +17,7 @@ struct SpelledPitch {
 
     std::int64_t letter = 0;
     std::int64_t alteration = 0;
-    std::optional<Accidental> accidentalToDraw;
+    std::optional<Accidental> accidentalToDraw{};
 
     static std::optional<Accidental> accidentalFromRaw(std::int64_t raw);
     /// The absolute diatonic step of `midi` spelled with this letter and alteration;

@@ -39,15 +39,15 @@ public:
         std::string label;
         std::int64_t measure = 1;
         std::int64_t passes = 1;
-        std::optional<std::int64_t> end;
-        std::optional<std::vector<Ending>> endings;
+        std::optional<std::int64_t> end{};
+        std::optional<std::vector<Ending>> endings{};
         friend bool operator==(const Section&, const Section&) = default;
     };
 
     enum class EndingPattern { each, lastDiffers };
 
     struct Block {
-        std::optional<std::string> label;
+        std::optional<std::string> label{};
         MeasureRange measures;
         std::int64_t passes = 1;
         friend bool operator==(const Block&, const Block&) = default;
@@ -112,7 +112,7 @@ private:
     std::optional<std::size_t> indexOf(std::string_view label) const;
 
     std::vector<Section> sections_;
-    std::optional<std::vector<std::string>> form_;
+    std::optional<std::vector<std::string>> form_{};
 };
 
 std::string_view rawValue(ScoreSections::EndingPattern pattern);

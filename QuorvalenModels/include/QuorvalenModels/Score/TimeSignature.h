@@ -67,7 +67,7 @@ public:
 private:
     int beats_ = 4;
     RhythmicValue unit_ = RhythmicValue::quarter;
-    std::optional<std::vector<int>> grouping_;
+    std::optional<std::vector<int>> grouping_{};
 };
 
 /// "simple", "compound", "asymmetric".

@@ -32,15 +32,15 @@ public:
         float velocity = 0;
         float confidence = 1;
         bool isMuted = false;
-        std::optional<TabPosition> position;
-        std::optional<Tuplet> tuplet;
+        std::optional<TabPosition> position{};
+        std::optional<Tuplet> tuplet{};
         bool isRest = false;
         Articulation articulation;
         NoteLink link = NoteLink::none;
         PlayingTechniques techniques;
-        std::optional<Dynamic> dynamic;
-        std::optional<Bend> bend;
-        std::optional<GraceNote> grace;
+        std::optional<Dynamic> dynamic{};
+        std::optional<Bend> bend{};
+        std::optional<GraceNote> grace{};
     };
 
     /// Fields to replace in `updating`; an outer none keeps the current value, and for the

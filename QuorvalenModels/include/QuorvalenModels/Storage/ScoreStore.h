@@ -1,0 +1,79 @@
+#pragma once
+
+#include "QuorvalenModels/Score/Score.h"
+#include "QuorvalenModels/Storage/QuorvalenFileCodec.h"
+#include "QuorvalenModels/Storage/Uuid.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+/// A score document could not be used. `what()` is the text shown to the user: the
+/// underlying error for `unreadable`, a fixed French sentence for `tooNew`.
+class ScoreStoreError : public std::runtime_error {
+public:
+    enum class Kind { unreadable, tooNew };
+
+    static ScoreStoreError unreadable(const std::string& description);
+    static ScoreStoreError tooNew(std::int64_t found, std::int64_t supported);
+
+    Kind kind() const { return kind_; }
+    std::int64_t foundVersion() const { return found_; }
+    std::int64_t supportedVersion() const { return supported_; }
+
+private:
+    ScoreStoreError(Kind kind, const std::string& description, std::int64_t found, std::int64_t supported);
+    Kind kind_;
+    std::int64_t found_;
+    std::int64_t supported_;
+};
+
+/// Keeps one document per score in one folder, named by the score's identifier. A file
+/// that cannot be read is reported and never overwritten by the store's own reading.
+/// Every function is synchronous and keeps no state beyond the folder. [main thread]
+class ScoreStore {
+public:
+    static constexpr std::string_view fileExtension = "quorvalen";
+
+    struct Failure {
+        std::filesystem::path path;
+        std::string reason;
+    };
+
+    struct Listing {
+        std::vector<Score> scores;
+        std::vector<Failure> failures;
+    };
+
+    explicit ScoreStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+    /// Sorted, two-space JSON framed by the document codec. Throws JsonWriteError.
+    static Bytes encode(const Score& score);
+    /// Unframes, reads the whole score, then checks its version. Throws ScoreStoreError.
+    static Score decode(const Bytes& bytes);
+
+    /// "<ID>.quorvalen" in the folder.
+    std::filesystem::path fileURL(const Uuid& id) const;
+    /// Creates the folder when missing and writes the file atomically. Throws
+    /// std::system_error or JsonWriteError; nothing is written when encoding fails.
+    std::filesystem::path save(const Score& score) const;
+    /// Throws ScoreStoreError.
+    static Score load(const std::filesystem::path& path);
+    /// Every readable score, newest change first, and every file that failed. Never throws;
+    /// a folder that cannot be listed gives an empty listing.
+    Listing list() const;
+    /// Removes the score's file; a missing file is no error. Throws std::system_error.
+    void remove(const Uuid& id) const;
+
+private:
+    std::filesystem::path folder_;
+};
+
+} // namespace qv

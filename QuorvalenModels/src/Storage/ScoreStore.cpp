@@ -1,0 +1,92 @@
+#include "QuorvalenModels/Storage/ScoreStore.h"
+
+#include "QuorvalenModels/Score/ScoreJson.h"
+#include "QuorvalenModels/Storage/AtomicFile.h"
+#include "QuorvalenModels/Storage/DocumentJson.h"
+
+#include <fmt/format.h>
+
+#include <system_error>
+
+namespace qv {
+
+ScoreStoreError::ScoreStoreError(Kind kind, const std::string& description, std::int64_t found,
+                                 std::int64_t supported)
+    : std::runtime_error(description), kind_(kind), found_(found), supported_(supported)
+{
+}
+
+ScoreStoreError ScoreStoreError::unreadable(const std::string& description)
+{
+    return {Kind::unreadable, description, 0, 0};
+}
+
+ScoreStoreError ScoreStoreError::tooNew(std::int64_t found, std::int64_t supported)
+{
+    // Shown as it is, in French, whatever the interface language.
+    return {Kind::tooNew,
+            fmt::format("format de version {}, cette version de l'application en lit jusqu'à {}", found,
+                        supported),
+            found, supported};
+}
+
+Bytes ScoreStore::encode(const Score& score)
+{
+    const std::string text = writeDocumentJson(toJson(score));
+    return QuorvalenFileCodec::encode(Bytes(text.begin(), text.end()));
+}
+
+Score ScoreStore::decode(const Bytes& bytes)
+{
+    std::optional<Score> score;
+    try {
+        score = scoreFromJson(parseDocumentJson(QuorvalenFileCodec::decode(bytes)));
+    } catch (const QuorvalenFileCodec::CodecError& error) {
+        throw ScoreStoreError::unreadable(error.what());
+    } catch (const JsonReadError& error) {
+        throw ScoreStoreError::unreadable(error.what());
+    } catch (const nlohmann::json::exception& error) {
+        throw ScoreStoreError::unreadable(error.what());
+    }
+    if (score->formatVersion > Score::currentFormatVersion) {
+        throw ScoreStoreError::tooNew(score->formatVersion, Score::currentFormatVersion);
+    }
+    return std::move(*score);
+}
+
+std::filesystem::path ScoreStore::fileURL(const Uuid& id) const
+{
+    return folder_ / (id.toString() + "." + std::string(fileExtension));
+}
+
+std::filesystem::path ScoreStore::save(const Score& score) const
+{
+    std::filesystem::create_directories(folder_);
+    const Bytes bytes = encode(score);
+    const std::filesystem::path path = fileURL(score.id());
+    writeFileAtomically(path, bytes);
+    return path;
+}
+
+Score ScoreStore::load(const std::filesystem::path& path)
+{
+    Bytes bytes;
+    try {
+        // A framed file cannot inflate beyond the payload limit, and a plain one is the payload.
+        bytes = readWholeFile(path, QuorvalenFileCodec::maximumPayloadSize);
+    } catch (const std::system_error& error) {
+        throw ScoreStoreError::unreadable(error.what());
+    }
+    return decode(bytes);
+}
+
+void ScoreStore::remove(const Uuid& id) const
+{
+    const std::filesystem::path path = fileURL(id);
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+        std::filesystem::remove(path);
+    }
+}
+
+} // namespace qv
