@@ -162,7 +162,7 @@ std::optional<ChordSymbol> parseSuffix(std::string_view suffix)
     while (!suffix.empty()) {
         const SuffixToken* match = nullptr;
         for (const auto& token : tokens) {
-            if (suffix.starts_with(token.text)) {
+            if (token.text.front() == suffix.front() && suffix.starts_with(token.text)) {
                 match = &token;
                 break;
             }
