@@ -25,8 +25,7 @@ constexpr double bubbleLift = 22;
 } // namespace
 
 BackingIconKnob::BackingIconKnob(Setup setup, float value, QWidget* parent)
-    : QWidget(parent), setup_(std::move(setup)), value_(value),
-      nameBubble_(new NameBubble(parent != nullptr ? parent : this)),
+    : QWidget(parent), setup_(std::move(setup)), value_(value), nameBubble_(new NameBubble(this)),
       capScale_(std::make_unique<AnimatedValue>(this, 1))
 {
     setToolTip(setup_.name);
@@ -41,7 +40,10 @@ BackingIconKnob::BackingIconKnob(Setup setup, float value, QWidget* parent)
     setFixedSize(sizeHint());
 }
 
-BackingIconKnob::~BackingIconKnob() = default;
+BackingIconKnob::~BackingIconKnob()
+{
+    delete nameBubble_.data();
+}
 
 QSize BackingIconKnob::sizeHint() const
 {

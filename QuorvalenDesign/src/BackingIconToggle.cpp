@@ -23,7 +23,7 @@ constexpr int bubbleMilliseconds = 1400;
 BackingIconToggle::BackingIconToggle(std::string icon, const QString& name, bool isOn, bool partial, bool lit,
                                      QWidget* parent)
     : QAbstractButton(parent), icon_(std::move(icon)), isOn_(isOn), partial_(partial), lit_(lit),
-      bubble_(new NameBubble(parent != nullptr ? parent : this))
+      bubble_(new NameBubble(this))
 {
     setFixedSize(30, 30);
     setToolTip(name);
@@ -38,6 +38,11 @@ BackingIconToggle::BackingIconToggle(std::string icon, const QString& name, bool
         QTimer::singleShot(bubbleMilliseconds, bubble_,
                            [this] { bubble_->present(false, *this, bubbleLift); });
     });
+}
+
+BackingIconToggle::~BackingIconToggle()
+{
+    delete bubble_.data();
 }
 
 void BackingIconToggle::setState(bool isOn, bool partial, bool lit)

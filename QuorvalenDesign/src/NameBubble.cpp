@@ -37,6 +37,12 @@ QSize NameBubble::sizeHint() const
 void NameBubble::present(bool shown, QWidget& owner, double lift)
 {
     presented_ = shown;
+    // The bubble floats above its owner, outside the owner's bounds: it lives in
+    // the owner's window.
+    if (parentWidget() != owner.window() && &owner != owner.window()) {
+        setParent(owner.window());
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
     resize(sizeHint());
     const QPoint ownerTop = owner.mapTo(parentWidget(), QPoint(0, 0));
     move(ownerTop.x() + (owner.width() - width()) / 2, ownerTop.y() - static_cast<int>(std::lround(lift)));

@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HexCase{"+E8962E", accentRGB}, HexCase{"#E8 962E", black}, HexCase{"#GG0000", black},
                       HexCase{"-0", black}, HexCase{"", black}, HexCase{"-1", black},
                       HexCase{"#FF201916", BrandColor::parseHex("#201916")}, HexCase{"#1FF201916", black},
-                      HexCase{"#ABC", RGB{0, 0x0A / 255.0, 0xBC / 255.0}}, HexCase{"#E#8962E", black}));
+                      HexCase{"#ABC", RGB{0, 0x0A / 255.0, 0xBC / 255.0}}, HexCase{"#E#8962E", black}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(BrandColorTokens, AreTwentyFourUniqueInCharterOrder)
 {
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LabelColour,
                          ::testing::Values(LabelCase{"#E8962E", true}, LabelCase{"#C9AA67", true},
                                            LabelCase{"#7FB07F", true}, LabelCase{"#6E9CCB", true},
                                            LabelCase{"#D86F5E", true}, LabelCase{"#98510A", false},
-                                           LabelCase{"#FFFFFF", true}, LabelCase{"#000000", false}));
+                                           LabelCase{"#FFFFFF", true}, LabelCase{"#000000", false}),
+                         [](const auto& info) { return std::string(info.param.fill + 1); });
 
 TEST(LabelColourFallback, InvalidFillGivesInk)
 {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/NameBubble.h"
 
 #include <QAbstractButton>
+#include <QFrame>
 #include <QPointer>
 #include <QVariant>
 
@@ -11,11 +13,7 @@
 #include <string>
 #include <vector>
 
-#include <QFrame>
-
 namespace qv {
-
-class NameBubble;
 
 // Switches one backing setting on or off, showing besides on and off that the
 // setting applies in some sections only (`partial`) and that the instrument is
@@ -27,6 +25,7 @@ class BackingIconToggle : public QAbstractButton, public AccessibleControl {
 public:
     BackingIconToggle(std::string icon, const QString& name, bool isOn, bool partial, bool lit,
                       QWidget* parent = nullptr);
+    ~BackingIconToggle() override;
 
     void setState(bool isOn, bool partial, bool lit);
     bool isOn() const { return isOn_; }
@@ -54,7 +53,7 @@ private:
     bool isOn_;
     bool partial_;
     bool lit_;
-    NameBubble* bubble_;
+    QPointer<NameBubble> bubble_;
 };
 
 // Chooses one value out of a list: the icon of the current choice with a small

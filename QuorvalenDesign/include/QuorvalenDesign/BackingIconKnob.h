@@ -2,7 +2,9 @@
 
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/AmpSkin.h"
+#include "QuorvalenDesign/NameBubble.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,7 +16,6 @@
 namespace qv {
 
 class AnimatedValue;
-class NameBubble;
 
 // The small knob of the backing sound controls: a skinned cap over its scale with
 // an icon under it. A vertical drag edits the value (0.004 per point, a quarter
@@ -84,7 +85,7 @@ private:
     std::optional<float> draft_;
     bool bubble_ = false;
     QTimer singleClick_;
-    NameBubble* nameBubble_;
+    QPointer<NameBubble> nameBubble_;
     std::unique_ptr<AnimatedValue> capScale_;
 };
 

@@ -20,7 +20,8 @@ public:
     void setText(const QString& text);
     const QString& text() const { return text_; }
     // Shows or hides the bubble with a fade, its top edge `lift` points above the
-    // top of `owner`, centred on it.
+    // top of `owner`, centred on it. The bubble moves into the owner's window; the
+    // owner deletes it.
     void present(bool shown, QWidget& owner, double lift);
     bool isPresented() const { return presented_; }
     QSize sizeHint() const override;
