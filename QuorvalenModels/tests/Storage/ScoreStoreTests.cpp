@@ -1,0 +1,163 @@
+#include "QuorvalenModels/Score/ScoreJson.h"
+#include "QuorvalenModels/Storage/AtomicFile.h"
+#include "QuorvalenModels/Storage/DocumentJson.h"
+#include "QuorvalenModels/Storage/ScoreStore.h"
+#include "Score/ScoreTestSupport.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = ScoreStoreError::Kind;
+
+const fs::path fixtures = fs::path(QV_TEST_DATA_DIR) / "ScoreStore";
+const std::string goodId = "9C1F4B2E-7D3A-4E58-9A61-0B2C3D4E5F60";
+
+class ScoreStoreTest : public test::TemporaryFolderTest {
+protected:
+    fs::path copyFixtures()
+    {
+        const fs::path target = folder / "Partitions";
+        fs::create_directories(target);
+        for (const auto& entry : fs::directory_iterator(fixtures)) {
+            fs::copy_file(entry.path(), target / entry.path().filename());
+        }
+        return target;
+    }
+
+    static Score scoreModifiedAt(std::int64_t seconds)
+    {
+        Score score = test::scoreWithNotes({test::noteAt(0)});
+        score.modified = Timestamp(std::chrono::seconds(seconds));
+        return score;
+    }
+};
+
+TEST_F(ScoreStoreTest, SaveWritesOneFramedFileNamedAfterTheScoreAndReplacesIt)
+{
+    const ScoreStore store(folder / "data" / "Partitions");
+    Score score = test::scoreWithNotes({test::noteAt(0)});
+    const fs::path path = store.save(score);
+    EXPECT_EQ(path, folder / "data" / "Partitions" / (score.id().toString() + ".quorvalen"));
+    EXPECT_EQ(folder.read(path).substr(0, 4), "QVF1");
+    score.title = "Renamed";
+    store.save(score);
+    EXPECT_EQ(ScoreStore::load(path).title, "Renamed");
+    EXPECT_EQ(std::distance(fs::directory_iterator(store.folder()), {}), 1);
+    store.remove(score.id());
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_NO_THROW(store.remove(score.id()));
+}
+
+TEST_F(ScoreStoreTest, EncodingIsByteStableAndRoundTrips)
+{
+    const Score score = test::scoreWithNotes({test::noteAt(0), TranscribedNote::rest(1, 1)});
+    const Bytes first = ScoreStore::encode(score);
+    EXPECT_EQ(ScoreStore::encode(score), first);
+    EXPECT_EQ(ScoreStore::encode(ScoreStore::decode(first)), first);
+    const Bytes plain = QuorvalenFileCodec::decode(first);
+    EXPECT_EQ(ScoreStore::decode(plain).id(), score.id());
+}
+
+TEST_F(ScoreStoreTest, RefusesNonFiniteNumbersWithoutWriting)
+{
+    const ScoreStore store(folder.path());
+    Score score = test::scoreWithNotes({});
+    score.referenceA4 = std::numeric_limits<double>::infinity();
+    EXPECT_THROW(store.save(score), JsonWriteError);
+    EXPECT_FALSE(fs::exists(store.fileURL(score.id())));
+}
+
+TEST_F(ScoreStoreTest, DecodeReportsUnreadableAndTooNew)
+{
+    for (const std::string& bad :
+         {std::string(), std::string("text"), std::string("{\"id\":"), std::string("QVF1{}")}) {
+        try {
+            ScoreStore::decode(Bytes(bad.begin(), bad.end()));
+            ADD_FAILURE() << bad;
+        } catch (const ScoreStoreError& error) {
+            EXPECT_EQ(error.kind(), Kind::unreadable);
+            EXPECT_NE(std::string(error.what()), "");
+        }
+    }
+    try {
+        ScoreStore::load(fixtures / "5A5A5A5A-1B1B-4C2C-8D3D-4E4E4E4E4E4E.quorvalen");
+        ADD_FAILURE();
+    } catch (const ScoreStoreError& error) {
+        EXPECT_EQ(error.kind(), Kind::tooNew);
+        EXPECT_EQ(error.foundVersion(), 2);
+        EXPECT_EQ(error.supportedVersion(), 1);
+        EXPECT_STREQ(error.what(), "format de version 2, cette version de l'application en lit jusqu'à 1");
+    }
+}
+
+TEST_F(ScoreStoreTest, ListingReportsBadFilesAndLeavesThemUntouched)
+{
+    const fs::path partitions = copyFixtures();
+    fs::create_directory(partitions / "folder.quorvalen");
+    folder.write("Partitions/.hidden.quorvalen", "{}");
+    folder.write("Partitions/UPPER.QUORVALEN", "{}");
+    const std::string corruptBefore = folder.read(partitions / "corrupt.quorvalen");
+
+    const ScoreStore::Listing listing = ScoreStore(partitions).list();
+    ASSERT_EQ(listing.scores.size(), 1u);
+    EXPECT_EQ(listing.scores[0].id().toString(), goodId);
+    EXPECT_EQ(listing.scores[0].title, "Good");
+    std::vector<std::string> failed;
+    for (const auto& failure : listing.failures) {
+        failed.push_back(failure.path.filename().string());
+        EXPECT_FALSE(failure.reason.empty());
+    }
+    std::sort(failed.begin(), failed.end());
+    EXPECT_EQ(failed,
+              (std::vector<std::string>{"5A5A5A5A-1B1B-4C2C-8D3D-4E4E4E4E4E4E.quorvalen", "corrupt.quorvalen",
+                                        "folder.quorvalen", "renamed.quorvalen"}));
+    EXPECT_EQ(folder.read(partitions / "corrupt.quorvalen"), corruptBefore);
+}
+
+TEST_F(ScoreStoreTest, ADuplicateUnderAnotherNameIsListedWhenAlone)
+{
+    const fs::path partitions = folder / "only";
+    fs::create_directories(partitions);
+    fs::copy_file(fixtures / "renamed.quorvalen", partitions / "renamed.quorvalen");
+    const auto listing = ScoreStore(partitions).list();
+    ASSERT_EQ(listing.scores.size(), 1u);
+    EXPECT_EQ(listing.scores[0].title, "Copy under another name");
+}
+
+TEST_F(ScoreStoreTest, CodecBombIsUnreadable)
+{
+    const std::string zeros(QuorvalenFileCodec::maximumPayloadSize + 1, ' ');
+    const Bytes bomb = QuorvalenFileCodec::encode(Bytes(zeros.begin(), zeros.end()));
+    writeFileAtomically(folder / "bomb.quorvalen", bomb);
+    const auto listing = ScoreStore(folder.path()).list();
+    EXPECT_TRUE(listing.scores.empty());
+    ASSERT_EQ(listing.failures.size(), 1u);
+    EXPECT_NE(listing.failures[0].reason.find("too large"), std::string::npos);
+}
+
+TEST_F(ScoreStoreTest, ListingSortsByModificationNewestFirst)
+{
+    const ScoreStore store(folder.path());
+    const Score older = scoreModifiedAt(1000), newer = scoreModifiedAt(2000), tie = scoreModifiedAt(1000);
+    for (const Score& score : {older, newer, tie}) {
+        store.save(score);
+    }
+    const auto listing = store.list();
+    ASSERT_EQ(listing.scores.size(), 3u);
+    EXPECT_EQ(listing.scores[0].id(), newer.id());
+    // Equal dates keep the folder order, which the store makes repeatable by file name.
+    const bool olderFirst = older.id().toString() < tie.id().toString();
+    EXPECT_EQ(listing.scores[1].id(), olderFirst ? older.id() : tie.id());
+    EXPECT_TRUE(ScoreStore(folder / "missing").list().scores.empty());
+    EXPECT_TRUE(ScoreStore(folder / "missing").list().failures.empty());
+}
+
+} // namespace
+} // namespace qv
