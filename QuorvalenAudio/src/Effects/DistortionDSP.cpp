@@ -35,6 +35,8 @@ void DistortionDSP::render(float* buffer, int frameCount, float sampleRate) noex
     const float c = cornerCoefficient((1.0f - ch) * 100.0f + 60.0f, sampleRate);
     const float preGain = 80.0f * g + 1.0f;
     const float preFilter = 0.3f - 0.2f * ch;
+    // The tone is read once per buffer, so its coefficient is the same for every sample.
+    const float toneCoef = cornerCoefficient(t * 5000.0f + 600.0f, sampleRate);
     for (int i = 0; i < frameCount; ++i) {
         const float h = highPass(inputHP_, lastInput_, buffer[i], c);
         towards(preLP_, h, preFilter);
@@ -42,7 +44,6 @@ void DistortionDSP::render(float* buffer, int frameCount, float sampleRate) noex
         d = distortionKnee(d);
         dcOffset_ = 0.001f * d + 0.999f * dcOffset_;
         const float y = d - dcOffset_;
-        const float toneCoef = cornerCoefficient(t * 5000.0f + 600.0f, sampleRate);
         towards(toneLP_, y, 1.0f - toneCoef);
         toneHP_ = y - toneLP_;
         const float o = (0.7f * t + 0.3f) * toneHP_ + (1.0f - 0.7f * t) * toneLP_;

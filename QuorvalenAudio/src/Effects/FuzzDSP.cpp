@@ -37,6 +37,8 @@ void FuzzDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
     const float biasStep = (0.7f * b + 0.3f) * 0.0001f;
     const float wobble = (1.0f - b) * 0.3f;
     const float rectify = f > 0.6f ? 0.3f * (f - 0.6f) * 2.5f : 0.0f;
+    // The tone is read once per buffer, so its coefficient is the same for every sample.
+    const float toneCoef = cornerCoefficient(t * 2000.0f + 200.0f, sampleRate);
     for (int n = 0; n < frameCount; ++n) {
         float h = highPass(inputHP_, lastInput_, towards(inputLP_, buffer[n], 0.4f), c);
         if (std::fabs(h) < gateLevel) {
@@ -49,7 +51,6 @@ void FuzzDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
         if (f > 0.6f) {
             s = rectify * (2.0f * std::fabs(s) - 1.0f) + (1.0f - rectify) * s;
         }
-        const float toneCoef = cornerCoefficient(t * 2000.0f + 200.0f, sampleRate);
         towards(toneLP_, s, 1.0f - toneCoef);
         const float o = t * (s - toneLP_) + (1.0f - t) * toneLP_;
         towards(outputLP_, o, 0.3f);

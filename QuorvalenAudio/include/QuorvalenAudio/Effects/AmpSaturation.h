@@ -31,7 +31,9 @@ inline float tubeSaturate(float x, float bias) noexcept
 /// Solid-state curve: a hard-kneed, symmetric limit at magnitude 1.
 inline float solidSaturate(float x) noexcept
 {
-    return x / std::pow(1.0f + std::pow(std::fabs(x), 5.0f), 0.2f);
+    const float magnitude = std::fabs(x);
+    const float squared = magnitude * magnitude;
+    return x / std::pow(1.0f + squared * squared * magnitude, 0.2f);
 }
 
 /// Diode curve: the positive half tops out at 0.8, the negative half at -0.5.

@@ -48,9 +48,16 @@ public:
     [[nodiscard]] float interpolate(float position) const noexcept
     {
         const float length = static_cast<float>(length_);
-        float wrapped = position - std::floor(position / length) * length;
+        float wrapped = position;
+        // Delays within one line length need one addition; anything further wraps the long way.
+        if (wrapped < 0.0f) {
+            wrapped += length;
+        }
         if (!(wrapped >= 0.0f) || wrapped >= length) {
-            wrapped = 0.0f;
+            wrapped = position - std::floor(position / length) * length;
+            if (!(wrapped >= 0.0f) || wrapped >= length) {
+                wrapped = 0.0f;
+            }
         }
         const int i = static_cast<int>(wrapped);
         const float f = wrapped - static_cast<float>(i);

@@ -37,13 +37,23 @@ private:
     void render(float* buffer, int frameCount, float sampleRate) noexcept override;
     [[nodiscard]] bool stateIsFinite() const noexcept override;
     void useRate(float sampleRate) noexcept;
-    float voiceSum(float x, int voiceCount, float scale, float baseDelay) noexcept;
+    void startDrift(float sampleRate, float scale) noexcept;
+    float driftRatio(int voice) noexcept;
+    float voiceSum(float x, int voiceCount, float baseDelay) noexcept;
+
+    struct SineCosine {
+        float sine;
+        float cosine;
+    };
 
     float sampleRate_ = 48000.0f;
     std::array<DelayLine, maxVoices> lines_;
     std::array<int, maxVoices> writeIndices_{};
     std::array<float, maxVoices> readPositions_{};
     std::array<float, maxVoices> lfoPhases_{};
+    std::array<SineCosine, maxVoices> drift_{};
+    std::array<SineCosine, maxVoices> rotation_{};
+    std::array<float, maxVoices> detuneRatios_{};
 };
 
 } // namespace qv
