@@ -6,7 +6,10 @@ namespace qv {
 
 nlohmann::json toJson(const TabPosition& position)
 {
-    return {{"string", position.string}, {"fret", position.fret}};
+    nlohmann::json json(nlohmann::json::value_t::object);
+    json["string"] = position.string;
+    json["fret"] = position.fret;
+    return json;
 }
 
 TabPosition tabPositionFromJson(const nlohmann::json& value)

@@ -5,16 +5,17 @@ namespace qv {
 
 nlohmann::json toJson(const TranscribedNote& note)
 {
-    nlohmann::json json{
-        {"id", note.id().toString()},
-        {"midiNote", note.midiNote()},
-        {"cents", note.cents()},
-        {"onset", note.onset()},
-        {"duration", note.duration()},
-        {"velocity", jsonfields::jsonFloat(note.velocity())},
-        {"confidence", jsonfields::jsonFloat(note.confidence())},
-        {"isMuted", note.isMuted()},
-    };
+    // Members are set one by one: nested initializer lists copy every value, which costs
+    // more than everything else when thousands of notes are written.
+    nlohmann::json json(nlohmann::json::value_t::object);
+    json["id"] = note.id().toString();
+    json["midiNote"] = note.midiNote();
+    json["cents"] = note.cents();
+    json["onset"] = note.onset();
+    json["duration"] = note.duration();
+    json["velocity"] = jsonfields::jsonFloat(note.velocity());
+    json["confidence"] = jsonfields::jsonFloat(note.confidence());
+    json["isMuted"] = note.isMuted();
     if (note.position()) {
         json["position"] = toJson(*note.position());
     }

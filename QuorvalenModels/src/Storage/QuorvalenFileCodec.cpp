@@ -11,6 +11,9 @@ namespace {
 
 // Negative window bits select a bare RFC 1951 stream: no zlib header, no Adler-32 trailer.
 constexpr int rawDeflateWindowBits = -15;
+// Documents are small; the fastest level keeps saving and exporting quick and still shrinks
+// JSON text several times over.
+constexpr int compressionLevel = Z_BEST_SPEED;
 
 const char* describe(CodecError::Kind kind)
 {
@@ -76,7 +79,7 @@ Bytes encode(const Bytes& payload)
         throw CompressionError("the payload is too large to compress");
     }
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, rawDeflateWindowBits, 8, Z_DEFAULT_STRATEGY)
+    if (deflateInit2(&stream, compressionLevel, Z_DEFLATED, rawDeflateWindowBits, 8, Z_DEFAULT_STRATEGY)
         != Z_OK) {
         throw CompressionError("the compressor could not start");
     }

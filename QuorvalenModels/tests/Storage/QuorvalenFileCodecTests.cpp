@@ -73,7 +73,7 @@ TEST(QuorvalenFileCodecTest, RefusesWhatDoesNotInflate)
 TEST(QuorvalenFileCodecTest, CapsTheInflatedSize)
 {
     const Bytes bomb = codec::encode(Bytes(1 << 20, '0'));
-    EXPECT_LT(bomb.size(), 2000u);
+    EXPECT_LT(bomb.size(), 10000u);
     try {
         codec::decode(bomb, 1 << 19);
         ADD_FAILURE() << "a bomb inflated";
