@@ -1,15 +1,29 @@
-#include "Shell/MainWindow.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/App/QuorvalenApp.h"
+#include "Shell/App/SingleInstance.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvalen"));
     QApplication::setOrganizationName(QStringLiteral("Quorvalen"));
+    QApplication::setApplicationVersion(QStringLiteral(QV_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("com.quorvalen.Quorvalen"));
 
-    qv::MainWindow window;
-    window.show();
+    const QStringList files = QApplication::arguments().mid(1);
+    qv::SingleInstance instance;
+    if (instance.forwardToRunningInstance(files))
+        return 0;
+    instance.listen();
+
+    qv::QuorvalenApp app(qv::DefaultsStore::standard());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/Logo.svg")));
+    QObject::connect(&instance, &qv::SingleInstance::filesReceived, &app, &qv::QuorvalenApp::openFiles);
+    app.launch();
+    if (!files.isEmpty())
+        app.openFiles(files);
     return QApplication::exec();
 }

@@ -1,12 +1,66 @@
 #include "Shell/MainWindow.h"
 
+#include "Shell/Localization/Localizer.h"
+#include "Shell/MainWindow/ContentController.h"
+#include "Shell/MainWindow/ContentView.h"
+#include "Shell/Menus/MenuCommands.h"
+#include "Shell/Splash/SplashView.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QMenuBar>
+#include <QPropertyAnimation>
+#include <QTimer>
+
 namespace qv {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(AppState& appState, DefaultsStore& defaults, TabServices& services,
+                       MenuCommands* commands, QWidget* parent)
+    : QMainWindow(parent), controller_(new ContentController(defaults, services, this))
 {
-    setWindowTitle(QStringLiteral("Quorvalen"));
     setObjectName(QStringLiteral("main"));
-    resize(1200, 800);
+    setWindowTitle(localized("Quorvalen"));
+    content_ = new ContentView(appState, *controller_, this);
+    setCentralWidget(content_);
+    setMinimumSize(1200, 700);
+    resize(1440, 900);
+    if (commands != nullptr)
+        commands->populate(menuBar());
+}
+
+void MainWindow::showSplash(const std::string& language)
+{
+    if (splash_ != nullptr)
+        return;
+    splash_ = new SplashView(language, this);
+    splash_->setGeometry(centralWidget()->geometry());
+    splash_->show();
+    splash_->raise();
+    QTimer::singleShot(splashMilliseconds, this, &MainWindow::dismissSplash);
+}
+
+void MainWindow::dismissSplash()
+{
+    if (splash_ == nullptr)
+        return;
+    auto* fade = new QGraphicsOpacityEffect(splash_);
+    splash_->setGraphicsEffect(fade);
+    auto* animation = new QPropertyAnimation(fade, "opacity", splash_);
+    animation->setDuration(splashFadeMilliseconds);
+    animation->setStartValue(1.0);
+    animation->setEndValue(0.0);
+    animation->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(animation, &QAbstractAnimation::finished, this, [this] {
+        splash_->deleteLater();
+        splash_ = nullptr;
+    });
+    animation->start();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (splash_ != nullptr)
+        splash_->setGeometry(centralWidget()->geometry());
 }
 
 } // namespace qv

@@ -2,14 +2,48 @@
 
 #include <QMainWindow>
 
+#include <string>
+
 namespace qv {
 
-// The window with id "main": the home of the five tabs.
+class AppState;
+class ContentController;
+class ContentView;
+class DefaultsStore;
+class MenuCommands;
+class SplashView;
+class TabServices;
+
+// The window with id "main": the home of the five tabs, never smaller than
+// 1200 x 700. While it shows the splash screen, the splash covers the content and
+// fades out (0.4 s) 2.5 s after it appeared.
+// [main thread]
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    static constexpr int splashMilliseconds = 2500;
+    static constexpr int splashFadeMilliseconds = 400;
+
+    MainWindow(AppState& appState, DefaultsStore& defaults, TabServices& services, MenuCommands* commands,
+               QWidget* parent = nullptr);
+
+    ContentView* content() const { return content_; }
+    ContentController& controller() const { return *controller_; }
+    SplashView* splash() const { return splash_; }
+
+    // Lays the splash over the content; it removes itself.
+    void showSplash(const std::string& language);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void dismissSplash();
+
+    ContentController* controller_;
+    ContentView* content_;
+    SplashView* splash_ = nullptr;
 };
 
 } // namespace qv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace qv {
+
+// Files handed to the application by the desktop (command line, a second
+// instance, a file manager), waiting for the score library to open them. Only
+// files with the document extension are kept; the score library takes them.
+// [main thread]
+class ScoreFileInbox : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* documentExtension = "quorvalen";
+
+    static ScoreFileInbox& shared();
+
+    // Keeps, in order, the paths whose lower-cased extension is the document
+    // extension and appends them to the pending list; drops the others.
+    void accept(const QStringList& paths);
+    const QStringList& pending() const { return pending_; }
+    // Empties the pending list and gives what it held.
+    QStringList takePending();
+
+signals:
+    void pendingChanged();
+
+private:
+    QStringList pending_;
+};
+
+} // namespace qv

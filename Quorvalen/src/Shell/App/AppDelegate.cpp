@@ -1,0 +1,101 @@
+#include "Shell/App/AppDelegate.h"
+
+#include "Metronome/MetronomeEngine.h"
+#include "Pedalboard/PedalboardEngine.h"
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scores/ScoreFileInbox.h"
+#include "Shell/App/DefaultsDesignSettings.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <limits>
+
+namespace qv {
+
+namespace {
+
+// A window a user works in: not a tool palette, popup, tool tip or splash.
+bool isDocumentWindow(const QWidget* widget)
+{
+    const Qt::WindowType type = widget->windowType();
+    return widget->isVisible() && (type == Qt::Window || type == Qt::Dialog) && !widget->isMinimized();
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(DefaultsStore& defaults, QObject* parent) : QObject(parent), defaults_(defaults) {}
+
+void AppDelegate::willFinishLaunching()
+{
+    BrandFonts::registerFonts();
+    applyBrandAppearance();
+    defaults_.registerDefaults({{"NSInitialToolTipDelay", defaultToolTipDelay}});
+}
+
+void AppDelegate::didFinishLaunching()
+{
+    applyBrandAppearance();
+    const std::int64_t launches = defaults_.integer("Quorvalen.launchCount").value_or(0);
+    defaults_.setInteger("Quorvalen.launchCount",
+                         launches == std::numeric_limits<std::int64_t>::max() ? launches : launches + 1);
+    if (!defaults_.boolReading("Quorvalen.hasLaunchedBefore"))
+        fitFirstWindow(firstFitRetries);
+}
+
+void AppDelegate::fitFirstWindow(int retriesLeft)
+{
+    QWidget* window = nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        if (isDocumentWindow(candidate)) {
+            window = candidate;
+            break;
+        }
+    }
+    QScreen* screen = window == nullptr             ? nullptr
+                      : window->screen() != nullptr ? window->screen()
+                                                    : QGuiApplication::primaryScreen();
+    if (window != nullptr && screen != nullptr) {
+        window->setGeometry(screen->availableGeometry());
+        defaults_.setBoolean("Quorvalen.hasLaunchedBefore", true);
+        return;
+    }
+    if (retriesLeft <= 0) {
+        defaults_.setBoolean("Quorvalen.hasLaunchedBefore", true);
+        return;
+    }
+    QPointer<AppDelegate> self(this);
+    QTimer::singleShot(firstFitRetryMilliseconds, this, [self, retriesLeft] {
+        if (self)
+            self->fitFirstWindow(retriesLeft - 1);
+    });
+}
+
+void AppDelegate::openFiles(const QStringList& paths)
+{
+    ScoreFileInbox::shared().accept(paths);
+}
+
+bool AppDelegate::shouldTerminate(const QuitAlertPresenter& present)
+{
+    return ScoreQuitGuard::shared().reply(present) == ScoreQuitGuard::Reply::terminateNow;
+}
+
+void AppDelegate::willTerminate()
+{
+    PedalboardEngine::shared().stop();
+    MetronomeEngine::shared().stop();
+}
+
+void AppDelegate::applyBrandAppearance()
+{
+    const DefaultsDesignSettings settings(defaults_);
+    BrandAppearance::apply(BrandAppearance::storedMode(settings));
+}
+
+} // namespace qv

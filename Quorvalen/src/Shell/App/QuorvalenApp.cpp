@@ -1,0 +1,109 @@
+#include "Shell/App/QuorvalenApp.h"
+
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/App/AppDelegate.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/MainWindow.h"
+#include "Shell/MainWindow/ContentView.h"
+#include "Shell/MainWindow/TabServices.h"
+#include "Shell/Splash/SplashTexts.h"
+#include "Shell/State/AppState.h"
+#include "Shell/Windows/WindowManager.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLocale>
+#include <QTimer>
+
+namespace qv {
+
+QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, QObject* parent)
+    : QObject(parent), defaults_(defaults), delegate_(new AppDelegate(defaults, this)),
+      windows_(new WindowManager(this))
+{
+    // Colour tokens with a light variant follow the appearance from the first view on.
+    BrandAppearance::setAdaptive(true);
+    QApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(this);
+    delegate_->willFinishLaunching();
+    appState_ = std::make_unique<AppState>(defaults_);
+    makeMenuCommands();
+    registerScenes();
+    registerWindowGroups();
+}
+
+QuorvalenApp::~QuorvalenApp()
+{
+    qApp->removeEventFilter(this);
+}
+
+MainWindow* QuorvalenApp::mainWindow() const
+{
+    return qobject_cast<MainWindow*>(windows_->window(QStringLiteral("main")));
+}
+
+void QuorvalenApp::launch()
+{
+    static bool splashShown = false;
+    windows_->openWindow(QStringLiteral("main"));
+    if (MainWindow* main = mainWindow(); main != nullptr && !splashShown) {
+        // The splash appears once per run, not when the main window is reopened.
+        splashShown = true;
+        std::vector<std::string> userLanguages;
+        for (const QString& language : QLocale().uiLanguages())
+            userLanguages.push_back(language.toStdString());
+        main->showSplash(splashLanguage(userLanguages, Localizer::shared().languageCode(),
+                                        QLocale().name().toStdString()));
+    }
+    delegate_->didFinishLaunching();
+}
+
+void QuorvalenApp::openFiles(const QStringList& paths)
+{
+    delegate_->openFiles(paths);
+    if (MainWindow* main = mainWindow()) {
+        main->raise();
+        main->activateWindow();
+    }
+}
+
+void QuorvalenApp::requestQuit()
+{
+    if (terminating_ || !delegate_->shouldTerminate(&ScoreQuitGuard::presentMessageBox))
+        return;
+    terminate();
+}
+
+void QuorvalenApp::terminate()
+{
+    terminating_ = true;
+    delegate_->willTerminate();
+    QApplication::quit();
+}
+
+bool QuorvalenApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Close || terminating_)
+        return false;
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (window == nullptr || !window->isWindow() || !window->isVisible() || window->windowType() == Qt::Popup)
+        return false;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible()
+            && (other->windowType() == Qt::Window || other->windowType() == Qt::Dialog))
+            return false;
+    }
+    // Closing the last window quits, through the same question as the Quit command.
+    if (!delegate_->shouldTerminate(&ScoreQuitGuard::presentMessageBox)) {
+        event->ignore();
+        return true;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (!terminating_)
+            terminate();
+    });
+    return false;
+}
+
+} // namespace qv

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+namespace qv {
+
+class AppDelegate;
+class AppState;
+class DefaultsStore;
+class MainWindow;
+class MenuCommands;
+class WindowManager;
+
+// The application: creates the delegate, the one practice state and the window
+// manager with the nine scenes ("main", the settings window, "pedalboard-window",
+// "plugins-window" and the groups "score-editor", "score-reader",
+// "score-sections", "grid-editor" and "backing-bass-line"), attaches the menu
+// commands and opens the main window under the splash screen. Quitting, by menu
+// or by closing the last window, asks the quit guard first.
+// [main thread]
+class QuorvalenApp : public QObject {
+    Q_OBJECT
+
+public:
+    explicit QuorvalenApp(DefaultsStore& defaults, QObject* parent = nullptr);
+    ~QuorvalenApp() override;
+
+    // Opens the main window with its splash and finishes launching.
+    void launch();
+    // Files handed over by the desktop or a second instance.
+    void openFiles(const QStringList& paths);
+    // Asks the quit guard and quits when it agrees.
+    void requestQuit();
+
+    AppState& appState() const { return *appState_; }
+    WindowManager& windows() const { return *windows_; }
+    AppDelegate& delegate() const { return *delegate_; }
+    MainWindow* mainWindow() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void registerScenes();
+    void registerWindowGroups();
+    void makeMenuCommands();
+    void terminate();
+
+    DefaultsStore& defaults_;
+    AppDelegate* delegate_;
+    std::unique_ptr<AppState> appState_;
+    WindowManager* windows_;
+    MenuCommands* commands_ = nullptr;
+    bool terminating_ = false;
+};
+
+} // namespace qv

@@ -1,0 +1,88 @@
+// The scenes of the application: the windows it opens by identifier.
+#include "Help/AboutView.h"
+#include "Help/HelpView.h"
+#include "Pedals/PedalWindowView.h"
+#include "Pedals/PluginsWindowView.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Settings/SettingsView.h"
+#include "Shell/App/QuorvalenApp.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/MainWindow.h"
+#include "Shell/MainWindow/ContentView.h"
+#include "Shell/MainWindow/TabServices.h"
+#include "Shell/Placeholder/PlaceholderView.h"
+#include "Shell/Windows/WindowManager.h"
+
+namespace qv {
+
+namespace {
+
+QWidget* sized(QWidget* window, std::string_view titleKey, QSize size)
+{
+    window->setWindowTitle(localized(titleKey));
+    if (size.isValid())
+        window->resize(size);
+    return window;
+}
+
+// A window-group window for a value that is required: without it the window
+// shows nothing.
+QWidget* groupWindow(const std::optional<QUuid>& value, bool valueRequired, std::string_view titleKey,
+                     const char* name, QSize size)
+{
+    if (!value && valueRequired)
+        return sized(new QWidget, titleKey, size);
+    return sized(new PlaceholderView(titleKey, name), titleKey, size);
+}
+
+} // namespace
+
+void QuorvalenApp::registerScenes()
+{
+    windows_->registerWindow(QStringLiteral("main"), [this] {
+        auto* main = new MainWindow(*appState_, defaults_, TabServices::shared(), commands_);
+        connect(main->content(), &ContentView::helpRequested, this,
+                [this] { windows_->openWindow(QStringLiteral("help")); });
+        connect(main->content(), &ContentView::aboutRequested, this,
+                [this] { windows_->openWindow(QStringLiteral("about")); });
+        return main;
+    });
+    windows_->registerWindow(QStringLiteral("settings"),
+                             [] { return sized(new SettingsView, "settings.title", QSize(640, 520)); });
+    windows_->registerWindow(QStringLiteral("pedalboard-window"),
+                             [] { return sized(new PedalWindowView, "pedalwindow.title", QSize(960, 780)); });
+    windows_->registerWindow(QStringLiteral("plugins-window"), [] {
+        return sized(new PluginsWindowView, "plugins.rack.title", QSize(1000, 620));
+    });
+    windows_->registerWindow(QStringLiteral("about"),
+                             [] { return sized(new AboutView, "about.title", QSize(420, 360)); });
+    windows_->registerWindow(QStringLiteral("help"),
+                             [] { return sized(new HelpView, "help.title", QSize(900, 640)); });
+    windows_->registerWindow(QStringLiteral("quick-help"), [] {
+        auto* panel = sized(new PlaceholderView("quickhelp.title", "QuickHelpPanel"), "quickhelp.title",
+                            QSize(320, 240));
+        panel->setWindowFlag(Qt::Tool);
+        return panel;
+    });
+}
+
+void QuorvalenApp::registerWindowGroups()
+{
+    windows_->registerGroup(QStringLiteral("score-editor"), [](const std::optional<QUuid>& value) {
+        return groupWindow(value, false, "scores.editor.title", "ScoreEditorWindow", QSize(1280, 820));
+    });
+    windows_->registerGroup(QStringLiteral("score-reader"), [](const std::optional<QUuid>& value) {
+        return groupWindow(value, true, "score.reader.title", "ScoreReaderWindow", QSize(1240, 760));
+    });
+    windows_->registerGroup(QStringLiteral("score-sections"), [](const std::optional<QUuid>& value) {
+        return groupWindow(value, true, "score.sections.title", "ScoreSectionsWindow", QSize(1040, 680));
+    });
+    windows_->registerGroup(QStringLiteral("grid-editor"), [](const std::optional<QUuid>& value) {
+        return groupWindow(value, false, "backing.editor.title", "BackingSongEditorWindow", QSize());
+    });
+    windows_->registerGroup(QStringLiteral("backing-bass-line"), [](const std::optional<QUuid>& value) {
+        return groupWindow(value, true, "backing.bassline.title", "BackingBassLineEditorWindow", QSize());
+    });
+}
+
+} // namespace qv

@@ -1,0 +1,64 @@
+#include "Shell/Localization/LocalizedNames.h"
+
+namespace qv {
+
+namespace {
+
+std::string displayModeKey(DisplayMode mode)
+{
+    switch (mode) {
+    case DisplayMode::notes:
+        return "displaymode.notes";
+    case DisplayMode::intervals:
+        return "displaymode.intervals";
+    case DisplayMode::diatonicDegrees:
+        break;
+    }
+    return "displaymode.diatonicDegrees";
+}
+
+} // namespace
+
+std::string localizedName(ScaleCategory category, const Localizer& localizer)
+{
+    return localizer.translation("category." + std::string(rawValue(category)))
+        .value_or(std::string(displayName(category)));
+}
+
+std::string localizedName(const Tuning& tuning, const Localizer& localizer)
+{
+    return localizer.translation("tuning." + tuning.id).value_or(tuning.name);
+}
+
+std::string localizedName(DisplayMode mode, const Localizer& localizer)
+{
+    return localizer.translation(displayModeKey(mode)).value_or(std::string(rawValue(mode)));
+}
+
+std::string localizedDescription(AmpModel model, const Localizer& localizer)
+{
+    return localizer.translation(descriptionKey(model)).value_or(std::string(defaultDescription(model)));
+}
+
+std::optional<std::string> localizedPluralVariant(PluralCategory category, std::string_view key,
+                                                  const Localizer& localizer)
+{
+    return localizer.translation(std::string(key) + "." + std::string(rawValue(category)));
+}
+
+std::string preferredLanguageCode(const Localizer& localizer)
+{
+    return localizer.languageCode().empty() ? std::string("en") : localizer.languageCode();
+}
+
+std::string localizedCount(std::string_view key, std::int64_t count, const Localizer& localizer)
+{
+    const PluralCategory category = PluralRule::category(count, preferredLanguageCode(localizer));
+    const std::string format =
+        localizedPluralVariant(category, key, localizer)
+            .value_or(
+                localizedPluralVariant(PluralCategory::other, key, localizer).value_or(localizer.text(key)));
+    return formatLocalized(format, {count});
+}
+
+} // namespace qv

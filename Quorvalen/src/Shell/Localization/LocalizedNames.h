@@ -1,0 +1,39 @@
+#pragma once
+
+#include "QuorvalenModels/Effects/AmpModel.h"
+#include "QuorvalenModels/Theory/DisplayMode.h"
+#include "QuorvalenModels/Theory/PluralRule.h"
+#include "QuorvalenModels/Theory/ScaleCategory.h"
+#include "QuorvalenModels/Theory/Tuning.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// The names of model values as the screens show them: the translation under a key
+// derived from the value, else the value's built-in text.
+// [main thread]
+
+// "category." + raw value, else the French display name.
+std::string localizedName(ScaleCategory category, const Localizer& localizer = Localizer::shared());
+// "tuning." + id, else the tuning's stored name.
+std::string localizedName(const Tuning& tuning, const Localizer& localizer = Localizer::shared());
+// "displaymode.notes" / ".intervals" / ".diatonicDegrees", else the raw value.
+std::string localizedName(DisplayMode mode, const Localizer& localizer = Localizer::shared());
+// "amp.model.<display name in lower case>.description", else the built-in description.
+std::string localizedDescription(AmpModel model, const Localizer& localizer = Localizer::shared());
+
+// The translated plural variant "<key>.<category>", or nothing.
+std::optional<std::string> localizedPluralVariant(PluralCategory category, std::string_view key,
+                                                  const Localizer& localizer = Localizer::shared());
+// The language whose plural rules apply: the active table's language.
+std::string preferredLanguageCode(const Localizer& localizer = Localizer::shared());
+// A counted message: the variant of the count's plural category, else the
+// "other" variant, else the plain key's text, filled with the count.
+std::string localizedCount(std::string_view key, std::int64_t count,
+                           const Localizer& localizer = Localizer::shared());
+
+} // namespace qv

@@ -1,0 +1,140 @@
+#include "Shell/MainWindow/ContentView.h"
+
+#include "Amp/AmpTabView.h"
+#include "Backing/BackingTrackView.h"
+#include "Metronome/FloatingMetronomeView.h"
+#include "Pedalboard/PedalboardEngine.h"
+#include "Scales/ScalesView.h"
+#include "Scores/PartitionsTab.h"
+#include "Shell/MainWindow/ContentController.h"
+#include "Shell/MainWindow/DemoBanner.h"
+#include "Shell/MainWindow/DetailColumn.h"
+#include "Shell/MainWindow/KeyMonitor.h"
+#include "Shell/MainWindow/Navigator.h"
+#include "Shell/MainWindow/Sidebar.h"
+#include "Shell/State/AppState.h"
+#include "Tuner/TunerView.h"
+
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+constexpr int metronomeInset = 20;
+
+} // namespace
+
+ContentView::ContentView(AppState& appState, ContentController& controller, QWidget* parent)
+    : QWidget(parent), appState_(appState), controller_(controller)
+{
+    setObjectName(QStringLiteral("content"));
+    banner_ = new DemoBanner(this);
+    sidebar_ = new Sidebar(controller.selectedTab(), this);
+    detail_ =
+        new DetailColumn([this](AppTab tab) { return makeTabView(tab); }, controller.selectedTab(), this);
+    split_ = new QSplitter(Qt::Horizontal, this);
+    split_->setChildrenCollapsible(true);
+    split_->setHandleWidth(1);
+    split_->addWidget(sidebar_);
+    split_->addWidget(detail_);
+    split_->setStretchFactor(0, 0);
+    split_->setStretchFactor(1, 1);
+    split_->setSizes({Sidebar::idealWidth, 1220});
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(banner_);
+    column->addWidget(split_, 1);
+
+    metronome_ = new FloatingMetronomeView(this);
+    metronome_->setVisible(controller.showsMetronome());
+
+    tabKey_ = new KeyMonitor(this, Qt::Key_Tab, [] {});
+    connect(sidebar_, &Sidebar::tabClicked, &controller_, &ContentController::select);
+    connect(sidebar_, &Sidebar::helpRequested, this, &ContentView::helpRequested);
+    connect(sidebar_, &Sidebar::aboutRequested, this, &ContentView::aboutRequested);
+    connect(&Navigator::shared(), &Navigator::navigateToTab, &controller_, &ContentController::select);
+    connect(&controller_, &ContentController::selectedTabChanged, this,
+            [this](AppTab tab) { showTab(tab, true); });
+    connect(&appState_, &AppState::changed, this, [this] {
+        if (QWidget* view = detail_->currentView())
+            view->setProperty("contentFontScale", contentFontScale());
+    });
+    connect(&PedalboardEngine::shared(), &PedalboardEngine::hasInputAudioChanged, this,
+            &ContentView::updateBanner);
+    if (QWidget* view = detail_->currentView())
+        view->setProperty("contentFontScale", contentFontScale());
+    updateBanner();
+}
+
+QWidget* ContentView::makeTabView(AppTab tab) const
+{
+    QWidget* view = nullptr;
+    switch (tab) {
+    case AppTab::scales:
+        view = new ScalesView;
+        break;
+    case AppTab::tuner:
+        view = new TunerView;
+        break;
+    case AppTab::amp:
+        view = new AmpTabView;
+        break;
+    case AppTab::transcription:
+        view = new PartitionsTab;
+        break;
+    case AppTab::backing:
+        view = new BackingTrackView;
+        break;
+    }
+    view->setProperty("contentFontScale", contentFontScale());
+    return view;
+}
+
+double ContentView::contentFontScale() const
+{
+    return qv::contentFontScale(appState_.textSize());
+}
+
+void ContentView::showTab(AppTab tab, bool animated)
+{
+    sidebar_->setSelectedTab(tab);
+    detail_->show(tab, animated);
+    metronome_->setVisible(controller_.showsMetronome());
+    metronome_->raise();
+}
+
+void ContentView::updateBanner()
+{
+    banner_->setVisible(!PedalboardEngine::shared().hasInputAudio());
+}
+
+void ContentView::toggleSidebar()
+{
+    sidebar_->setVisible(!sidebar_->isVisible());
+}
+
+bool ContentView::isSidebarShown() const
+{
+    return sidebar_->isVisible();
+}
+
+void ContentView::placeMetronome()
+{
+    const QRect area = split_->geometry();
+    const QSize size = metronome_->sizeHint();
+    metronome_->setGeometry(area.right() - metronomeInset - size.width() + 1,
+                            area.bottom() - metronomeInset - size.height() + 1, size.width(), size.height());
+    metronome_->raise();
+}
+
+void ContentView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeMetronome();
+}
+
+} // namespace qv

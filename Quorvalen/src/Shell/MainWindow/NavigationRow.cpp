@@ -1,0 +1,111 @@
+#include "Shell/MainWindow/NavigationRow.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandGlyphs.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qv {
+
+namespace {
+
+constexpr int iconDiameter = 28;
+constexpr int spacing = 12;
+constexpr double hoverInset = 8;
+constexpr double hoverRadius = 6;
+constexpr double hoverOpacity = 0.05;
+
+} // namespace
+
+NavigationRow::NavigationRow(AppTab tab, QWidget* parent) : QAbstractButton(parent), tab_(tab)
+{
+    const AppTabInfo& info = appTabInfo(tab);
+    setCheckable(true);
+    setAutoExclusive(false);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(localized(info.titleKey));
+    setObjectName(QStringLiteral("row-") + QString::fromUtf8(info.rawValue.data(), info.rawValue.size()));
+    icon_ = new BrandIconCircle("icone-" + std::string(info.iconName), iconDiameter, false, this);
+    title_ = new QLabel(localized(info.titleKey), this);
+    title_->setTextFormat(Qt::PlainText);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(padding, 0, padding, 0);
+    layout->setSpacing(spacing);
+    layout->addSpacing(markColumnWidth);
+    layout->addWidget(icon_);
+    layout->addWidget(title_);
+    layout->addStretch();
+    setFixedHeight(rowHeight);
+    applyStyle();
+}
+
+QSize NavigationRow::sizeHint() const
+{
+    return {QAbstractButton::sizeHint().width(), rowHeight};
+}
+
+void NavigationRow::setSelected(bool selected)
+{
+    setChecked(selected);
+    applyStyle();
+    update();
+}
+
+void NavigationRow::applyStyle()
+{
+    if (icon_ == nullptr || title_ == nullptr)
+        return;
+    const bool selected = isChecked();
+    icon_->setOn(selected);
+    QFont font = BrandType::font(BrandType::body());
+    font.setWeight(selected ? QFont::DemiBold : QFont::Normal);
+    title_->setFont(font);
+    QPalette palette = title_->palette();
+    palette.setColor(QPalette::WindowText,
+                     selected ? BrandColor::text().color(this) : BrandColor::textSecondary().color(this));
+    title_->setPalette(palette);
+}
+
+void NavigationRow::paintEvent(QPaintEvent*)
+{
+    if (!hovered_ || isChecked())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(hoverInset, 0, -hoverInset, 0), hoverRadius, hoverRadius);
+    painter.fillPath(path, BrandColor::text().color(this, hoverOpacity));
+}
+
+void NavigationRow::enterEvent(QEnterEvent* event)
+{
+    hovered_ = true;
+    update();
+    emit hoverChanged(true, QString::fromUtf8(appTabInfo(tab_).quickHelpTopic.data()));
+    QAbstractButton::enterEvent(event);
+}
+
+void NavigationRow::leaveEvent(QEvent* event)
+{
+    hovered_ = false;
+    update();
+    emit hoverChanged(false, QString::fromUtf8(appTabInfo(tab_).quickHelpTopic.data()));
+    QAbstractButton::leaveEvent(event);
+}
+
+bool NavigationRow::event(QEvent* event)
+{
+    // Colours follow the appearance.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        applyStyle();
+    return QAbstractButton::event(event);
+}
+
+} // namespace qv

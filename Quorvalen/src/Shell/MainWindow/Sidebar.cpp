@@ -1,0 +1,170 @@
+#include "Shell/MainWindow/Sidebar.h"
+
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandGlyphs.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/MainWindow/AppVersion.h"
+#include "Shell/MainWindow/LogoIcon.h"
+#include "Shell/MainWindow/NavigationRow.h"
+
+#include <QEasingCurve>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+// A one-point rule in the line colour, hidden from accessibility.
+class LineRule : public QWidget {
+public:
+    explicit LineRule(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), BrandColor::line().color(this));
+    }
+};
+
+QLabel* makeLabel(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color.color(parent));
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+Sidebar::Sidebar(AppTab selected, QWidget* parent) : QWidget(parent), selected_(selected)
+{
+    setObjectName(QStringLiteral("sidebar"));
+    setMinimumWidth(minimumWidth);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(makeHeader());
+    column->addWidget(new LineRule(this));
+
+    auto* list = new QVBoxLayout;
+    list->setSpacing(2);
+    auto* sectionLabel = new BrandSectionLabel(localized("nav.modules"), this);
+    auto* labelBox = new QHBoxLayout;
+    labelBox->setContentsMargins(16, 16, 16, 8);
+    labelBox->addWidget(sectionLabel);
+    list->addLayout(labelBox);
+    for (const AppTab tab : allAppTabs) {
+        auto* row = new NavigationRow(tab, this);
+        row->setSelected(tab == selected);
+        rows_[static_cast<std::size_t>(tab)] = row;
+        connect(row, &NavigationRow::clicked, this, [this, tab] { emit tabClicked(tab); });
+        connect(row, &NavigationRow::hoverChanged, this, &Sidebar::hoverChanged);
+        list->addWidget(row);
+    }
+    column->addLayout(list);
+    column->addStretch();
+    column->addWidget(makeFooter());
+
+    mark_ = new BrandNut(markHeight, this);
+    mark_->resize(NavigationRow::markColumnWidth, markHeight);
+    markMotion_ = new QPropertyAnimation(mark_, "pos", this);
+    markMotion_->setDuration(400);
+    markMotion_->setEasingCurve(QEasingCurve::OutBack);
+}
+
+QWidget* Sidebar::makeHeader()
+{
+    auto* header = new QWidget(this);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(12, 16, 12, 16);
+    row->setSpacing(12);
+    auto* markColumn = new QWidget(header);
+    markColumn->setFixedSize(NavigationRow::markColumnWidth, 1);
+    row->addWidget(markColumn);
+    auto* logo = new LogoIcon(36, header);
+    logo->setFixedWidth(28);
+    row->addWidget(logo);
+    row->addWidget(makeLabel(QStringLiteral("Quorvalen"), BrandType::textFont(BrandType::sectionTitle()),
+                             BrandColor::text(), header));
+    row->addStretch();
+    return header;
+}
+
+QWidget* Sidebar::makeFooter()
+{
+    auto* footer = new QWidget(this);
+    auto* column = new QVBoxLayout(footer);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new LineRule(footer));
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(16, 12, 16, 12);
+    row->setSpacing(10);
+    auto* help = new BrandIconButton("questionmark", localized("nav.help.tooltip"), footer);
+    auto* about = new BrandIconButton("info", localized("nav.about.tooltip"), footer);
+    connect(help, &QAbstractButton::clicked, this, &Sidebar::helpRequested);
+    connect(about, &QAbstractButton::clicked, this, &Sidebar::aboutRequested);
+    row->addWidget(help);
+    row->addWidget(about);
+    row->addStretch();
+    row->addWidget(makeLabel(QStringLiteral("v") + appVersion(), BrandType::font(BrandType::caption()),
+                             BrandColor::textTertiary(), footer));
+    column->addLayout(row);
+    return footer;
+}
+
+QPoint Sidebar::markPosition(AppTab tab) const
+{
+    const NavigationRow* target = row(tab);
+    const QPoint rowOrigin = target->mapTo(this, QPoint(0, 0));
+    return {rowOrigin.x() + NavigationRow::padding, rowOrigin.y() + (target->height() - markHeight) / 2};
+}
+
+QRect Sidebar::markGeometry() const
+{
+    return mark_->geometry();
+}
+
+void Sidebar::setSelectedTab(AppTab tab)
+{
+    if (tab == selected_)
+        return;
+    selected_ = tab;
+    for (const AppTab each : allAppTabs)
+        row(each)->setSelected(each == tab);
+    markMotion_->stop();
+    markMotion_->setStartValue(mark_->pos());
+    markMotion_->setEndValue(markPosition(tab));
+    markMotion_->start();
+}
+
+void Sidebar::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), BrandColor::pageRaised().color(this));
+}
+
+void Sidebar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (markMotion_->state() != QAbstractAnimation::Running)
+        mark_->move(markPosition(selected_));
+}
+
+void Sidebar::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    mark_->move(markPosition(selected_));
+    mark_->raise();
+}
+
+} // namespace qv

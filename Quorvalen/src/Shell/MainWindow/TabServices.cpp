@@ -1,0 +1,25 @@
+#include "Shell/MainWindow/TabServices.h"
+
+#include "Backing/BackingSession.h"
+#include "Metronome/MetronomeEngine.h"
+
+namespace qv {
+
+namespace {
+
+class SharedEngines final : public TabServices {
+public:
+    void stopBackingSession() override { BackingSession::shared().stop(); }
+    bool isMetronomeRunning() const override { return MetronomeEngine::shared().isRunning(); }
+    void stopMetronome() override { MetronomeEngine::shared().stop(); }
+};
+
+} // namespace
+
+TabServices& TabServices::shared()
+{
+    static SharedEngines engines;
+    return engines;
+}
+
+} // namespace qv

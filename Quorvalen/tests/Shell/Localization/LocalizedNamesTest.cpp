@@ -1,0 +1,55 @@
+#include "Shell/Localization/LocalizedNames.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+const Localizer empty({}, {});
+
+TEST(LocalizedNamesTest, WithoutTablesTheBuiltInTextsShow)
+{
+    EXPECT_EQ(localizedName(DisplayMode::notes, empty), "Notes");
+    EXPECT_EQ(localizedName(DisplayMode::intervals, empty), "Intervalles");
+    EXPECT_EQ(localizedName(DisplayMode::diatonicDegrees, empty), "Degrés diatoniques");
+    EXPECT_EQ(localizedName(Tuning::halfStepDown(), empty), "1/2 ton en dessous");
+    EXPECT_EQ(localizedName(ScaleCategory::modesMinorHarmonic, empty), "Modes min. harmonique");
+    EXPECT_EQ(localizedDescription(allAmpModels[4], empty),
+              "Britannique et gras. Saturation épaisse et médiums sales.");
+    EXPECT_EQ(preferredLanguageCode(empty), "en");
+}
+
+TEST(LocalizedNamesTest, TranslationsWinUnlessEqualToTheirKey)
+{
+    const Localizer localizer({{"en",
+                                {{"tuning.halfStepDown", "Half step down"},
+                                 {"category.blues", "category.blues"},
+                                 {"amp.model.thunder.description", "Vintage tube."},
+                                 {"displaymode.notes", "Note names"}}}},
+                              {"en"});
+    EXPECT_EQ(localizedName(Tuning::halfStepDown(), localizer), "Half step down");
+    EXPECT_EQ(localizedName(ScaleCategory::blues, localizer), "Blues");
+    EXPECT_EQ(localizedDescription(allAmpModels[0], localizer), "Vintage tube.");
+    EXPECT_EQ(localizedName(DisplayMode::notes, localizer), "Note names");
+}
+
+TEST(LocalizedNamesTest, PluralVariantsFallBackToOtherThenTheKey)
+{
+    const Localizer polish({{"pl",
+                             {{"scores.beats.one", "%lld takt"},
+                              {"scores.beats.few", "%lld takty"},
+                              {"scores.beats.other", "%lld taktu"}}},
+                            {"en", {{"scores.beats.other", "%lld beats"}, {"plain", "%lld things"}}}},
+                           {"pl"});
+    EXPECT_EQ(localizedCount("scores.beats", 1, polish), "1 takt");
+    EXPECT_EQ(localizedCount("scores.beats", 3, polish), "3 takty");
+    EXPECT_EQ(localizedCount("scores.beats", 5, polish), "5 taktu"); // "many" missing: "other"
+    EXPECT_EQ(localizedCount("plain", 2, polish), "2 things");
+
+    const Localizer english({{"en", {{"scores.beats.other", "%lld beats"}}}}, {"en"});
+    EXPECT_EQ(localizedPluralVariant(PluralCategory::few, "scores.beats", english), std::nullopt);
+    EXPECT_EQ(localizedPluralVariant(PluralCategory::other, "scores.beats", english), "%lld beats");
+}
+
+} // namespace
+} // namespace qv

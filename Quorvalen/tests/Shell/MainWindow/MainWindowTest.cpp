@@ -1,0 +1,140 @@
+#include "Shell/MainWindow.h"
+#include "Metronome/FloatingMetronomeView.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/MainWindow/ContentController.h"
+#include "Shell/MainWindow/ContentView.h"
+#include "Shell/MainWindow/DemoBanner.h"
+#include "Shell/MainWindow/DetailColumn.h"
+#include "Shell/MainWindow/NavigationRow.h"
+#include "Shell/MainWindow/Navigator.h"
+#include "Shell/MainWindow/Sidebar.h"
+#include "Shell/MainWindow/TabServices.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Menus/MenuCommands.h"
+#include "Shell/State/AppState.h"
+#include "TestSupport/QtTestSupport.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class MainWindowTest : public test::TemporaryFolderTest {
+protected:
+    QString path() const { return QString::fromStdString((folder / "defaults.json").string()); }
+    std::unique_ptr<MainWindow> open()
+    {
+        auto window = std::make_unique<MainWindow>(state, defaults, TabServices::shared(), commands.get());
+        window->show();
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+    AppTab shownTab(const MainWindow& window) const { return window.content()->detail()->currentTab(); }
+
+    DefaultsStore defaults{path()};
+    AppState state{defaults};
+    static AppCommandHandlers navigationOnly()
+    {
+        AppCommandHandlers handlers;
+        handlers.navigate = [](AppTab tab) { Navigator::shared().requestTab(tab); };
+        return handlers;
+    }
+    std::unique_ptr<MenuCommands> commands = std::make_unique<MenuCommands>(
+        navigationOnly(), FocusedValuesRegistry::shared(), [] { return QApplication::activeWindow(); });
+};
+
+TEST_F(MainWindowTest, SidebarFiveRowsAndTabsRender)
+{
+    auto window = open();
+    EXPECT_EQ(window->objectName(), QStringLiteral("main"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quorvalen"));
+    EXPECT_EQ(window->minimumSize(), QSize(1200, 700));
+    Sidebar* sidebar = window->content()->sidebar();
+    EXPECT_GE(sidebar->width(), Sidebar::minimumWidth);
+    for (const AppTab tab : allAppTabs) {
+        EXPECT_EQ(sidebar->row(tab)->height(), 42);
+        EXPECT_EQ(sidebar->row(tab)->isSelected(), tab == AppTab::scales);
+    }
+    // The selection mark sits on the selected row, 12 points in, 22 points high.
+    const QRect mark = sidebar->markGeometry();
+    const QRect row = sidebar->row(AppTab::scales)->geometry();
+    EXPECT_EQ(mark.height(), 22);
+    EXPECT_EQ(mark.left(), row.left() + 12);
+    EXPECT_EQ(mark.center().y(), row.center().y());
+    EXPECT_TRUE(window->content()->demoBanner()->isVisible());
+    const QImage image = test::renderWidget(*window);
+    EXPECT_FALSE(image.isNull());
+    image.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/main-window.png"));
+}
+
+TEST_F(MainWindowTest, LastTabIsRememberedAcrossARestart)
+{
+    defaults.setBoolean("Quorvalen.hasLaunchedBefore", true);
+    {
+        auto window = open();
+        QTest::mouseClick(window->content()->sidebar()->row(AppTab::amp), Qt::LeftButton);
+        EXPECT_EQ(shownTab(*window), AppTab::amp);
+    }
+    DefaultsStore reopened(path());
+    AppState restoredState(reopened);
+    MainWindow restarted(restoredState, reopened, TabServices::shared(), nullptr);
+    EXPECT_EQ(restarted.controller().selectedTab(), AppTab::amp);
+    EXPECT_EQ(restarted.content()->detail()->currentView()->objectName(), QStringLiteral("AmpTabView"));
+}
+
+TEST_F(MainWindowTest, ControlDigitsSwitchTabs)
+{
+    auto window = open();
+    const std::pair<Qt::Key, AppTab> cases[] = {{Qt::Key_3, AppTab::amp},
+                                                {Qt::Key_5, AppTab::backing},
+                                                {Qt::Key_2, AppTab::tuner},
+                                                {Qt::Key_4, AppTab::transcription},
+                                                {Qt::Key_1, AppTab::scales}};
+    for (const auto& [key, tab] : cases) {
+        QTest::keyClick(window.get(), key, Qt::ControlModifier);
+        EXPECT_EQ(shownTab(*window), tab);
+        EXPECT_EQ(window->content()->metronomePanel()->isVisible(), tab != AppTab::backing);
+    }
+}
+
+TEST_F(MainWindowTest, PlainTabIsSwallowedButNotInATextField)
+{
+    auto window = open();
+    auto* field = new QLineEdit(window->content()->detail()->currentView());
+    auto* other = new QLineEdit(window->content()->detail()->currentView());
+    field->show();
+    other->show();
+    QWidget* focusable = window->content()->sidebar();
+    focusable->setFocusPolicy(Qt::StrongFocus);
+    focusable->setFocus();
+    QTest::keyClick(focusable, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), focusable);
+    QTest::keyClick(focusable, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), focusable);
+
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), field);
+}
+
+TEST_F(MainWindowTest, TextSizeScalesTheTabContent)
+{
+    auto window = open();
+    state.setTextSize(TextSize::xlarge);
+    EXPECT_DOUBLE_EQ(window->content()->contentFontScale(), 1.5);
+    EXPECT_DOUBLE_EQ(window->content()->detail()->currentView()->property("contentFontScale").toDouble(),
+                     1.5);
+    Navigator::shared().requestTab(AppTab::tuner);
+    EXPECT_DOUBLE_EQ(window->content()->detail()->currentView()->property("contentFontScale").toDouble(),
+                     1.5);
+}
+
+} // namespace
+} // namespace qv
