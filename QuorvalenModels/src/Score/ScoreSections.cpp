@@ -90,7 +90,10 @@ ScoreSections::normalizedEndings(const std::optional<std::vector<Ending>>& endin
 
 void ScoreSections::normalize()
 {
+    // Sets keep the work n log n: a document may hold a great many sections.
     std::vector<Section> kept;
+    std::set<std::string> labels;
+    std::set<std::int64_t> starts;
     for (Section section : sections_) {
         section.label = trimmedWhitespace(section.label);
         section.measure = std::max<std::int64_t>(section.measure, 1);
@@ -99,18 +102,18 @@ void ScoreSections::normalize()
             section.end = std::max(*section.end, section.measure);
         }
         section.endings = normalizedEndings(section.endings, section.measure, section.passes);
-        const bool duplicate = std::any_of(kept.begin(), kept.end(), [&](const Section& other) {
-            return other.label == section.label || other.measure == section.measure;
-        });
-        if (!section.label.empty() && !duplicate) {
-            kept.push_back(std::move(section));
+        if (section.label.empty() || labels.contains(section.label) || starts.contains(section.measure)) {
+            continue;
         }
+        labels.insert(section.label);
+        starts.insert(section.measure);
+        kept.push_back(std::move(section));
     }
     std::stable_sort(kept.begin(), kept.end(),
                      [](const Section& a, const Section& b) { return a.measure < b.measure; });
     sections_ = std::move(kept);
     if (form_) {
-        std::erase_if(*form_, [this](const std::string& label) { return !indexOf(label); });
+        std::erase_if(*form_, [&labels](const std::string& label) { return !labels.contains(label); });
         if (form_->empty()) {
             form_.reset();
         }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace qv {
@@ -35,6 +36,13 @@ inline constexpr std::array<int, 7> naturalPitchClasses{0, 2, 4, 5, 7, 9, 11};
 /// in C and sharp keys, flats in flat keys. [any thread]
 SpelledPitch spell(std::int64_t pitch, std::int64_t fifths);
 std::int64_t diatonicStep(std::int64_t midi, std::int64_t fifths);
+
+/// Spells every sounding note of a passage in the light of the key, of the notes spelled
+/// just before it and of its melodic neighbours: chromatic notes lean sharp going up and
+/// flat going down, and a minor key's raised leading tone is a sharp. Rests get no entry;
+/// double sharps and flats are never produced. [any thread]
+std::unordered_map<Uuid, SpelledPitch> spellPassage(const std::vector<TranscribedNote>& notes,
+                                                    std::int64_t fifths, bool isMinor);
 
 } // namespace PitchSpelling
 
