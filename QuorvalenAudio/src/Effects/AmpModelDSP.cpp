@@ -2,6 +2,7 @@
 
 #include "QuorvalenAudio/Effects/AmpSaturation.h"
 #include "QuorvalenAudio/Effects/AmpVoicing.h"
+#include "QuorvalenAudio/Effects/OnePole.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 
 #include <algorithm>
@@ -106,9 +107,7 @@ float AmpModelDSP::drivenSample(float x) noexcept
     float decimated = 0.0f;
     for (int k = 0; k < oversampleFactor; ++k) {
         const float v = upsampleBuffer_[k];
-        const float level = std::fabs(v);
-        const float c = level > biasState_ ? biasAttackCoef_ : biasReleaseCoef_;
-        biasState_ = biasState_ + c * (level - biasState_);
+        followLevel(biasState_, std::fabs(v), biasAttackCoef_, biasReleaseCoef_);
         const float bias = tubeBias_ * (0.25f + 0.15f * std::min(biasState_, 2.0f));
         const float filtered = downsampleFilter_.process(curve(v, bias));
         if (k == 0) {
@@ -120,10 +119,7 @@ float AmpModelDSP::drivenSample(float x) noexcept
 
 float AmpModelDSP::sag(float w) noexcept
 {
-    const float level = std::fabs(w);
-    const float e = powerAmpEnvelope_;
-    const float c = level > e ? sagAttackCoef_ : sagReleaseCoef_;
-    powerAmpEnvelope_ = e + c * (level - e);
+    followLevel(powerAmpEnvelope_, std::fabs(w), sagAttackCoef_, sagReleaseCoef_);
     if (powerAmpEnvelope_ <= sagThreshold) {
         return w;
     }

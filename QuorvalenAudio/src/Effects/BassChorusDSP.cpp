@@ -15,8 +15,7 @@ BassChorusDSP::BassChorusDSP() : DSPEffect(false)
 void BassChorusDSP::prepare(float sampleRate, int /*maximumBlock*/)
 {
     // 4096 samples hold the longest tap, (0.011 + 0.003) s, up to 292 kHz.
-    const int needed = static_cast<int>(std::ceil(0.015f * std::max(sampleRate, 96000.0f)));
-    line_.allocate(std::max(4096, needed));
+    line_.allocateFor(0.015f, sampleRate, 4096);
     reset();
 }
 
@@ -34,14 +33,13 @@ void BassChorusDSP::render(float* buffer, int frameCount, float sampleRate) noex
         lowState_ = lowState_ + a * (x - lowState_);
         const float low = lowState_;
         const float high = x - low;
-        line_[writeIndex_] = high;
+        line_.write(high);
         lfoPhase_ = wrapPhase(lfoPhase_ + increment);
         const float theta = 6.283185f * lfoPhase_;
-        const float position = static_cast<float>(writeIndex_);
-        const float tap1 = line_.interpolate(position - (std::sin(theta) * depthSamples + base1));
-        const float tap2 = line_.interpolate(position - (std::cos(theta) * depthSamples + base2));
+        const float tap1 = line_.readBehind(std::sin(theta) * depthSamples + base1);
+        const float tap2 = line_.readBehind(std::cos(theta) * depthSamples + base2);
         buffer[i] = low + high * (1.0f - m) + (tap1 + tap2) * 0.5f * m;
-        writeIndex_ = line_.next(writeIndex_);
+        line_.advance();
     }
 }
 
@@ -53,7 +51,6 @@ bool BassChorusDSP::stateIsFinite() const noexcept
 void BassChorusDSP::reset() noexcept
 {
     line_.clear();
-    writeIndex_ = 0;
     lfoPhase_ = 0.0f;
     lowState_ = 0.0f;
 }

@@ -21,9 +21,8 @@ ChorusDSP::ChorusDSP() : DSPEffect(false)
 void ChorusDSP::prepare(float sampleRate, int /*maximumBlock*/)
 {
     // The longest delay is 25 ms: 4800 samples cover 96 kHz.
-    const int needed = static_cast<int>(std::ceil(0.0255f * std::max(sampleRate, 96000.0f)));
     for (DelayLine& line : lines_) {
-        line.allocate(std::max(4800, needed));
+        line.allocateFor(0.0255f, sampleRate, 4800);
     }
     reset();
 }
@@ -45,14 +44,13 @@ void ChorusDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
             if (static_cast<int>(v) < voiceCount) {
                 const float l = std::sin(6.283185f * lfoPhases_[v] + phaseOffsets[v]);
                 const float delay = (l * d + 1.0f) * span * 0.5f + minimumDelay;
-                wet += lines_[v].interpolate(static_cast<float>(writeIndex_) - delay);
+                wet += lines_[v].readBehind(delay);
             }
         }
         wet /= static_cast<float>(voiceCount);
         for (DelayLine& line : lines_) {
-            line[writeIndex_] = x + fb * wet * 0.7f;
+            line.push(x + fb * wet * 0.7f);
         }
-        writeIndex_ = lines_[0].next(writeIndex_);
         lpState_ = lpState_ + (wet - lpState_) * 0.3f;
         buffer[i] = (0.3f * lpState_ + 0.7f * wet) * m + x * (1.0f - m);
     }
@@ -68,7 +66,6 @@ void ChorusDSP::reset() noexcept
     for (DelayLine& line : lines_) {
         line.clear();
     }
-    writeIndex_ = 0;
     lfoPhases_ = initialPhases;
     lpState_ = 0.0f;
 }

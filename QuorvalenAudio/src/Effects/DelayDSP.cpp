@@ -1,6 +1,6 @@
 #include "QuorvalenAudio/Effects/DelayDSP.h"
 
-#include "OnePole.h"
+#include "QuorvalenAudio/Effects/OnePole.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 
 #include <algorithm>
@@ -22,8 +22,7 @@ DelayDSP::DelayDSP() : DSPEffect(false)
 void DelayDSP::prepare(float sampleRate, int /*maximumBlock*/)
 {
     // The longest time plus the modulation swing, with room to spare.
-    const int needed = static_cast<int>(std::ceil((longestTime + 0.01f) * std::max(sampleRate, 96000.0f)));
-    delayBuffer_.allocate(std::max(minimumLineLength, needed));
+    delayBuffer_.allocateFor(longestTime + 0.01f, sampleRate, minimumLineLength);
     reset();
 }
 
@@ -42,29 +41,27 @@ void DelayDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
         const float x = buffer[i];
         modPhase_ = wrapPhase(modPhase_ + step);
         const float mod = -std::sin(6.283185f * modPhase_);
-        const float r = delayBuffer_.interpolate(static_cast<float>(writeIndex_) - D + mod * swing);
-        const float h = highPass(hpState_, lastInput_, r, c);
+        const float r =
+            delayBuffer_.interpolate(static_cast<float>(delayBuffer_.writeIndex()) - D + mod * swing);
+        const float h = repeatHP_.process(r, c);
         towards(lpState_, h, k);
         // Each pass is softly limited, so even full feedback cannot grow without bound.
         const float w = std::tanh(1.2f * lpState_) / 1.2f;
-        delayBuffer_[writeIndex_] = x + fb * w;
-        writeIndex_ = delayBuffer_.next(writeIndex_);
+        delayBuffer_.push(x + fb * w);
         buffer[i] = w * m + x * (1.0f - m);
     }
 }
 
 bool DelayDSP::stateIsFinite() const noexcept
 {
-    return allFinite({lpState_, hpState_, lastInput_, modPhase_});
+    return repeatHP_.isFinite() && allFinite({lpState_, modPhase_});
 }
 
 void DelayDSP::reset() noexcept
 {
     delayBuffer_.clear();
-    writeIndex_ = 0;
     lpState_ = 0.0f;
-    hpState_ = 0.0f;
-    lastInput_ = 0.0f;
+    repeatHP_ = {};
     modPhase_ = 0.0f;
 }
 

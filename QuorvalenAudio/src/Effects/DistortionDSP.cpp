@@ -1,6 +1,6 @@
 #include "QuorvalenAudio/Effects/DistortionDSP.h"
 
-#include "OnePole.h"
+#include "QuorvalenAudio/Effects/OnePole.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 
 #include <cmath>
@@ -38,7 +38,7 @@ void DistortionDSP::render(float* buffer, int frameCount, float sampleRate) noex
     // The tone is read once per buffer, so its coefficient is the same for every sample.
     const float toneCoef = cornerCoefficient(t * 5000.0f + 600.0f, sampleRate);
     for (int i = 0; i < frameCount; ++i) {
-        const float h = highPass(inputHP_, lastInput_, buffer[i], c);
+        const float h = inputHP_.process(buffer[i], c);
         towards(preLP_, h, preFilter);
         float d = 0.1f * g + (0.3f * ch * preLP_ + (1.0f - 0.3f * ch) * h) * preGain;
         d = distortionKnee(d);
@@ -54,12 +54,13 @@ void DistortionDSP::render(float* buffer, int frameCount, float sampleRate) noex
 
 bool DistortionDSP::stateIsFinite() const noexcept
 {
-    return allFinite({inputHP_, lastInput_, preLP_, toneLP_, toneHP_, postLP_, dcOffset_});
+    return inputHP_.isFinite() && allFinite({preLP_, toneLP_, toneHP_, postLP_, dcOffset_});
 }
 
 void DistortionDSP::reset() noexcept
 {
-    inputHP_ = lastInput_ = preLP_ = toneLP_ = toneHP_ = postLP_ = dcOffset_ = 0.0f;
+    inputHP_ = {};
+    preLP_ = toneLP_ = toneHP_ = postLP_ = dcOffset_ = 0.0f;
 }
 
 } // namespace qv

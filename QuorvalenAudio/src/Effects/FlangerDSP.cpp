@@ -15,8 +15,7 @@ FlangerDSP::FlangerDSP() : DSPEffect(false)
 void FlangerDSP::prepare(float sampleRate, int /*maximumBlock*/)
 {
     // The longest delay is 0.3 ms + 7 ms of sweep: 4800 samples cover 96 kHz.
-    const int needed = static_cast<int>(std::ceil(0.0105f * std::max(sampleRate, 96000.0f)));
-    delayBuffer_.allocate(std::max(4800, needed));
+    delayBuffer_.allocateFor(0.0105f, sampleRate, 4800);
     reset();
 }
 
@@ -35,12 +34,11 @@ void FlangerDSP::render(float* buffer, int frameCount, float sampleRate) noexcep
         lfoPhase_ = wrapPhase(lfoPhase_ + step);
         const float l = std::sin(6.283185f * lfoPhase_);
         const float delay = (l * d + 1.0f) * span * 0.5f + minimumDelay;
-        const float w = delayBuffer_.interpolate(static_cast<float>(writeIndex_) - delay);
+        const float w = delayBuffer_.readBehind(delay);
         fbLP_ = fbLP_ + (w - fbLP_) * 0.4f;
         fbHP_ = w - fbLP_;
         feedbackSample_ = (0.2f * fbHP_ + 0.8f * fbLP_) * fb;
-        delayBuffer_[writeIndex_] = feedbackSample_ * 0.95f + x;
-        writeIndex_ = delayBuffer_.next(writeIndex_);
+        delayBuffer_.push(feedbackSample_ * 0.95f + x);
         buffer[i] = wetSign * w * m + x * (1.0f - 0.5f * m);
     }
 }
@@ -53,7 +51,6 @@ bool FlangerDSP::stateIsFinite() const noexcept
 void FlangerDSP::reset() noexcept
 {
     delayBuffer_.clear();
-    writeIndex_ = 0;
     lfoPhase_ = 0.0f;
     feedbackSample_ = 0.0f;
     fbLP_ = 0.0f;

@@ -1,6 +1,6 @@
 #include "QuorvalenAudio/Effects/FuzzDSP.h"
 
-#include "OnePole.h"
+#include "QuorvalenAudio/Effects/OnePole.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 
 #include <algorithm>
@@ -36,11 +36,11 @@ void FuzzDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
     const float gateDivisor = std::max(0.001f, gateLevel);
     const float biasStep = (0.7f * b + 0.3f) * 0.0001f;
     const float wobble = (1.0f - b) * 0.3f;
-    const float rectify = f > 0.6f ? 0.3f * (f - 0.6f) * 2.5f : 0.0f;
+    const float rectify = f > 0.6f ? 0.3f * ((f - 0.6f) * 2.5f) : 0.0f;
     // The tone is read once per buffer, so its coefficient is the same for every sample.
     const float toneCoef = cornerCoefficient(t * 2000.0f + 200.0f, sampleRate);
     for (int n = 0; n < frameCount; ++n) {
-        float h = highPass(inputHP_, lastInput_, towards(inputLP_, buffer[n], 0.4f), c);
+        float h = inputHP_.process(towards(inputLP_, buffer[n], 0.4f), c);
         if (std::fabs(h) < gateLevel) {
             h = h * std::fabs(h) / gateDivisor;
         }
@@ -60,12 +60,13 @@ void FuzzDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
 
 bool FuzzDSP::stateIsFinite() const noexcept
 {
-    return allFinite({inputLP_, inputHP_, lastInput_, toneLP_, outputLP_, biasVoltage_});
+    return inputHP_.isFinite() && allFinite({inputLP_, toneLP_, outputLP_, biasVoltage_});
 }
 
 void FuzzDSP::reset() noexcept
 {
-    inputLP_ = inputHP_ = lastInput_ = toneLP_ = outputLP_ = 0.0f;
+    inputHP_ = {};
+    inputLP_ = toneLP_ = outputLP_ = 0.0f;
     biasVoltage_ = 0.5f;
 }
 

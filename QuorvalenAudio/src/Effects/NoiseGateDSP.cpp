@@ -63,13 +63,11 @@ void NoiseGateDSP::render(float* buffer, int frameCount, float sampleRate) noexc
                         std::exp(-1.0f / (clampParameter(release, 0.01f, 0.5f) * sampleRate)),
                         static_cast<int>(clampParameter(hold, 0.0f, 0.5f) * sampleRate),
                         std::pow(10.0f, clampParameter(range, -120.0f, 0.0f) / 20.0f)};
-    const float c = std::exp(clampParameter(hpFreq, 10.0f, 1000.0f) * (-6.283185f) / sampleRate);
+    const float c = cornerCoefficient(clampParameter(hpFreq, 10.0f, 1000.0f), sampleRate);
     for (int i = 0; i < frameCount; ++i) {
         const float x = buffer[i];
-        const float y = (hpState_ + x - lastInput_) * c;
-        hpState_ = y;
-        lastInput_ = x;
-        const float level = std::fabs(y);
+        // The high-pass feeds only the detector; the signal itself passes unfiltered.
+        const float level = std::fabs(detectorHP_.process(x, c));
         envelope_ = envelope_ < level ? 0.1f * level + 0.9f * envelope_ : 0.9999f * envelope_;
         buffer[i] = x * step(levels);
     }
@@ -77,7 +75,7 @@ void NoiseGateDSP::render(float* buffer, int frameCount, float sampleRate) noexc
 
 bool NoiseGateDSP::stateIsFinite() const noexcept
 {
-    return allFinite({envelope_, gateGain_, hpState_, lastInput_});
+    return detectorHP_.isFinite() && allFinite({envelope_, gateGain_});
 }
 
 void NoiseGateDSP::reset() noexcept
@@ -86,8 +84,7 @@ void NoiseGateDSP::reset() noexcept
     gateGain_ = 0.0f;
     holdCounter_ = 0;
     gateState_ = GateState::closed;
-    hpState_ = 0.0f;
-    lastInput_ = 0.0f;
+    detectorHP_ = {};
 }
 
 } // namespace qv

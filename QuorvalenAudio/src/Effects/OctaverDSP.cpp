@@ -1,7 +1,7 @@
 #include "QuorvalenAudio/Effects/OctaverDSP.h"
 
 #include "HannWindow.h"
-#include "OnePole.h"
+#include "QuorvalenAudio/Effects/OnePole.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 
 #include <algorithm>
@@ -98,7 +98,7 @@ void OctaverDSP::acceptCrossing(float period) noexcept
 
 void OctaverDSP::schmittTrigger(float l, const Factors& f) noexcept
 {
-    towards(detEnv_, std::fabs(l), std::fabs(l) > detEnv_ ? f.detAttack : f.detRelease);
+    followLevel(detEnv_, std::fabs(l), f.detAttack, f.detRelease);
     const float hysteresis = std::max(0.001f, 0.3f * detEnv_);
     if (!armed_ && l < -hysteresis) {
         armed_ = true;
@@ -134,7 +134,7 @@ float OctaverDSP::readHead(float& position) noexcept
 {
     const int n = static_cast<int>(position);
     const float f = position - static_cast<float>(n);
-    const int base = writeIndex_ - static_cast<int>(window);
+    const int base = ringBuffer_.writeIndex() - static_cast<int>(window);
     const int i0 = ((base + n) % ringLength + ringLength) % ringLength;
     const int i1 = ringBuffer_.next(i0);
     const float s =
@@ -161,12 +161,11 @@ void OctaverDSP::render(float* buffer, int frameCount, float sampleRate) noexcep
     const float dryLevel = clampParameter(dry, 0.0f, 1.0f);
     for (int i = 0; i < frameCount; ++i) {
         const float x = buffer[i];
-        ringBuffer_[writeIndex_] = x;
-        writeIndex_ = ringBuffer_.next(writeIndex_);
+        ringBuffer_.push(x);
         envelope_ = std::fabs(x) > envelope_ ? std::fabs(x) : envelope_ * 0.9995f;
         schmittTrigger(detectorSignal(x, f), f);
         const float gate = gateTarget(f);
-        towards(voiceEnv_, std::fabs(x), std::fabs(x) > voiceEnv_ ? f.voiceAttack : f.voiceRelease);
+        followLevel(voiceEnv_, std::fabs(x), f.voiceAttack, f.voiceRelease);
         towards(voiceGate_, gate, f.gate);
         const float E = std::min(1.0f, voiceEnv_);
         float voice1 = 0.0f;
@@ -217,7 +216,6 @@ bool OctaverDSP::stateIsFinite() const noexcept
 void OctaverDSP::reset() noexcept
 {
     ringBuffer_.clear();
-    writeIndex_ = 0;
     readPos1Up_ = 0.0f;
     readPos2Up_ = 512.0f;
     envelope_ = dcState_ = dcPrevIn_ = lpDet1_ = lpDet2_ = detEnv_ = 0.0f;

@@ -1,6 +1,6 @@
 #include "QuorvalenAudio/Effects/OverdriveDSP.h"
 
-#include "OnePole.h"
+#include "QuorvalenAudio/Effects/OnePole.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 
 #include <cmath>
@@ -21,7 +21,7 @@ void OverdriveDSP::render(float* buffer, int frameCount, float sampleRate) noexc
     const float smoothing = 0.2f * d + 0.15f;
     const float q = 0.5f * d;
     for (int i = 0; i < frameCount; ++i) {
-        const float s = highPass(inputHP_, lastInput_, buffer[i], c) * preGain;
+        const float s = inputHP_.process(buffer[i], c) * preGain;
         const float e = s > 0.0f ? std::tanh(s * (0.5f * A + 1.0f))
                                  : (0.2f * A + 1.0f) * std::tanh(s * (1.0f - 0.3f * A));
         float g = towards(stage1LP_, e, smoothing);
@@ -37,12 +37,13 @@ void OverdriveDSP::render(float* buffer, int frameCount, float sampleRate) noexc
 
 bool OverdriveDSP::stateIsFinite() const noexcept
 {
-    return allFinite({inputHP_, stage1LP_, stage2LP_, toneLP_, toneHP_, lastInput_});
+    return inputHP_.isFinite() && allFinite({stage1LP_, stage2LP_, toneLP_, toneHP_});
 }
 
 void OverdriveDSP::reset() noexcept
 {
-    inputHP_ = stage1LP_ = stage2LP_ = toneLP_ = toneHP_ = lastInput_ = 0.0f;
+    inputHP_ = {};
+    stage1LP_ = stage2LP_ = toneLP_ = toneHP_ = 0.0f;
 }
 
 } // namespace qv

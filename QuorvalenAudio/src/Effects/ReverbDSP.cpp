@@ -58,10 +58,7 @@ void ReverbDSP::useRate(float sampleRate) noexcept
         allpasses_[k].setLength(scaledLength(allpassTuning[k], sampleRate));
     }
     preDelayBuffer_.setLength(static_cast<int>(sampleRate * 0.1f));
-    combIndices_.fill(0);
     combFilterStores_.fill(0.0f);
-    allpassIndices_.fill(0);
-    preDelayIndex_ = 0;
     initialized_ = true;
     pendingReset_ = false;
 }
@@ -76,7 +73,6 @@ void ReverbDSP::clearLines() noexcept
     }
     preDelayBuffer_.clear();
     combFilterStores_.fill(0.0f);
-    preDelayIndex_ = 0;
     pendingReset_ = false;
 }
 
@@ -85,20 +81,16 @@ float ReverbDSP::tank(float input, float feedback, float damp1, float damp2) noe
     float sum = 0.0f;
     for (std::size_t k = 0; k < combs_.size(); ++k) {
         DelayLine& line = combs_[k];
-        int& index = combIndices_[k];
-        const float o = line[index];
+        const float o = line.oldest();
         combFilterStores_[k] = o * damp2 + combFilterStores_[k] * damp1;
-        line[index] = combFilterStores_[k] * feedback + input;
-        index = line.next(index);
+        line.push(combFilterStores_[k] * feedback + input);
         sum += o;
     }
     float v = sum;
     for (std::size_t k = 0; k < allpasses_.size(); ++k) {
         DelayLine& line = allpasses_[k];
-        int& index = allpassIndices_[k];
-        const float b = line[index];
-        line[index] = v + b * allpassFeedback;
-        index = line.next(index);
+        const float b = line.oldest();
+        line.push(v + b * allpassFeedback);
         v = b - v;
     }
     return v;
@@ -120,14 +112,8 @@ void ReverbDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
     const float m = clampParameter(mix, 0.0f, 1.0f);
     for (int i = 0; i < frameCount; ++i) {
         const float x = buffer[i];
-        float delayed = x;
-        if (P >= 1) {
-            const int readIndex =
-                preDelayIndex_ - P < 0 ? preDelayIndex_ - P + preDelayLength : preDelayIndex_ - P;
-            delayed = preDelayBuffer_[readIndex];
-        }
-        preDelayBuffer_[preDelayIndex_] = x;
-        preDelayIndex_ = preDelayBuffer_.next(preDelayIndex_);
+        const float delayed = P >= 1 ? preDelayBuffer_.behind(P) : x;
+        preDelayBuffer_.push(x);
         const float v = tank(delayed * fixedGain, feedback, damp1, damp2);
         const float wet = std::isfinite(v) ? clampParameter(v, -4.0f, 4.0f) : 0.0f;
         buffer[i] = wet * m + x * (1.0f - m);

@@ -55,7 +55,6 @@ void SwarmDSP::useRate(float sampleRate) noexcept
     for (DelayLine& line : lines_) {
         line.setLength(lineLength(sampleRate));
     }
-    writeIndices_.fill(0);
     readPositions_.fill(0.0f);
     lfoPhases_ = initialPhases;
 }
@@ -90,15 +89,15 @@ float SwarmDSP::voiceSum(float x, int voiceCount, float baseDelay) noexcept
     float acc = 0.0f;
     for (int i = 0; i < voiceCount; ++i) {
         DelayLine& line = lines_[i];
-        const int w = writeIndices_[i];
-        line[w] = x;
+        line.write(x);
         readPositions_[i] += driftRatio(i);
         if (readPositions_[i] >= size) {
             readPositions_[i] -= size;
         }
-        const float position = static_cast<float>(w) - baseDelay - remainderOfHundred(readPositions_[i]);
+        const float position =
+            static_cast<float>(line.writeIndex()) - baseDelay - remainderOfHundred(readPositions_[i]);
         acc += line.interpolate(position) / static_cast<float>(voiceCount);
-        writeIndices_[i] = line.next(w);
+        line.advance();
     }
     return acc;
 }
@@ -144,7 +143,6 @@ void SwarmDSP::reset() noexcept
     for (DelayLine& line : lines_) {
         line.clear();
     }
-    writeIndices_.fill(0);
     readPositions_.fill(0.0f);
 }
 

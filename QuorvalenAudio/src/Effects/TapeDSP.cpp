@@ -26,8 +26,7 @@ TapeDSP::TapeDSP() : DSPEffect(false)
 
 void TapeDSP::prepare(float sampleRate, int /*maximumBlock*/)
 {
-    const int needed = static_cast<int>(std::ceil(0.026f * std::max(sampleRate, 96000.0f)));
-    delayBuffer_.allocate(std::max(8192, needed));
+    delayBuffer_.allocateFor(0.026f, sampleRate, 8192);
     reset();
 }
 
@@ -63,14 +62,14 @@ void TapeDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
             y = tapeSaturate(y, sat);
         }
         if (wf > 0.01f) {
-            delayBuffer_[writeIndex_] = y;
+            delayBuffer_.write(y);
             wowPhase_ = wrapPhase(wowPhase_ + wowInc);
             flutterPhase_ = wrapPhase(flutterPhase_ + flutterInc);
             const float mod =
                 0.7f * std::sin(6.283185f * wowPhase_) + 0.3f * std::sin(6.283185f * flutterPhase_);
             const float delay = (20.0f + 5.0f * wf * mod) * sr / 1000.0f;
-            y = delayBuffer_.interpolate(static_cast<float>(writeIndex_) - delay);
-            writeIndex_ = delayBuffer_.next(writeIndex_);
+            y = delayBuffer_.readBehind(delay);
+            delayBuffer_.advance();
         }
         if (ageAmount > 0.01f) {
             highCutZ1_ = highCutZ1_ + (1.0f - hc) * (y - highCutZ1_);
@@ -93,7 +92,6 @@ bool TapeDSP::stateIsFinite() const noexcept
 void TapeDSP::reset() noexcept
 {
     delayBuffer_.clear();
-    writeIndex_ = 0;
     wowPhase_ = 0.0f;
     flutterPhase_ = 0.0f;
     compEnvelope_ = 0.0f;

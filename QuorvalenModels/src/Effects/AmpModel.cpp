@@ -1,5 +1,7 @@
 #include "QuorvalenModels/Effects/AmpModel.h"
 
+#include "NameLookup.h"
+
 #include <cctype>
 #include <utility>
 
@@ -144,12 +146,7 @@ std::string descriptionKey(AmpModel model)
 
 std::optional<AmpModel> ampModelFromRawValue(std::string_view text) noexcept
 {
-    for (AmpModel model : allAmpModels) {
-        if (rawValue(model) == text) {
-            return model;
-        }
-    }
-    return std::nullopt;
+    return caseWithRawValue(allAmpModels, text);
 }
 
 std::optional<AmpModel> ampModelFromStored(std::string_view text) noexcept
@@ -157,12 +154,7 @@ std::optional<AmpModel> ampModelFromStored(std::string_view text) noexcept
     if (auto model = ampModelFromRawValue(text)) {
         return model;
     }
-    for (const auto& [name, model] : legacyNames) {
-        if (name == text) {
-            return model;
-        }
-    }
-    return std::nullopt;
+    return valueNamed(legacyNames, text);
 }
 
 AmpPreset ampPreset(AmpModel model) noexcept

@@ -1,5 +1,7 @@
 #include "QuorvalenModels/Effects/CabType.h"
 
+#include "NameLookup.h"
+
 #include <utility>
 
 namespace qv {
@@ -26,12 +28,7 @@ std::string_view rawValue(CabType type) noexcept
 
 std::optional<CabType> cabTypeFromRawValue(std::string_view text) noexcept
 {
-    for (CabType type : allCabTypes) {
-        if (rawValue(type) == text) {
-            return type;
-        }
-    }
-    return std::nullopt;
+    return caseWithRawValue(allCabTypes, text);
 }
 
 std::optional<CabType> cabTypeFromStored(std::string_view text) noexcept
@@ -39,12 +36,7 @@ std::optional<CabType> cabTypeFromStored(std::string_view text) noexcept
     if (auto type = cabTypeFromRawValue(text)) {
         return type;
     }
-    for (const auto& [name, type] : legacyNames) {
-        if (name == text) {
-            return type;
-        }
-    }
-    return std::nullopt;
+    return valueNamed(legacyNames, text);
 }
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "QuorvalenModels/Effects/PedalCategory.h"
 
+#include "NameLookup.h"
+
 #include <cstddef>
 
 namespace qv {
@@ -34,12 +36,7 @@ std::string_view displayName(PedalCategory category) noexcept
 
 std::optional<PedalCategory> pedalCategoryFromRawValue(std::string_view text) noexcept
 {
-    for (PedalCategory category : allPedalCategories) {
-        if (rawValue(category) == text) {
-            return category;
-        }
-    }
-    return std::nullopt;
+    return caseWithRawValue(allPedalCategories, text);
 }
 
 } // namespace qv

@@ -1,20 +1,16 @@
 #include "QuorvalenModels/Effects/PedalPreset.h"
 
-#include "QuorvalenModels/Storage/JsonFields.h"
+#include "FloatDictionaryJson.h"
 
 namespace qv {
 
 nlohmann::ordered_json toJson(const PedalPreset& preset)
 {
-    nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : preset.parameterValues) {
-        values[key] = jsonfields::jsonFloat(value);
-    }
     nlohmann::ordered_json json;
     json["id"] = preset.id.toString();
     json["name"] = preset.name;
     json["pedalType"] = std::string(rawValue(preset.pedalType));
-    json["parameterValues"] = std::move(values);
+    json["parameterValues"] = floatDictionaryJson<nlohmann::ordered_json>(preset.parameterValues);
     return json;
 }
 
@@ -31,13 +27,7 @@ PedalPreset pedalPresetFromJson(const nlohmann::json& json)
         throw JsonReadError("pedalType: unknown pedal type \"" + type + "\"");
     }
     preset.pedalType = *pedalType;
-    const nlohmann::json& values = required(object, "parameterValues");
-    if (!values.is_object()) {
-        throw JsonReadError("parameterValues: not an object");
-    }
-    for (const auto& [key, value] : values.items()) {
-        preset.parameterValues[key] = static_cast<float>(toDouble(value, key));
-    }
+    preset.parameterValues = requiredFloatDictionary(object, "parameterValues");
     return preset;
 }
 

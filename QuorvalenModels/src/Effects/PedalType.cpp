@@ -1,5 +1,7 @@
 #include "QuorvalenModels/Effects/PedalType.h"
 
+#include "NameLookup.h"
+
 #include <cstddef>
 
 namespace qv {
@@ -66,12 +68,7 @@ std::string_view colorName(PedalType type) noexcept
 
 std::optional<PedalType> pedalTypeFromRawValue(std::string_view text) noexcept
 {
-    for (PedalType type : allPedalTypes) {
-        if (rawValue(type) == text) {
-            return type;
-        }
-    }
-    return std::nullopt;
+    return caseWithRawValue(allPedalTypes, text);
 }
 
 } // namespace qv

@@ -1,7 +1,7 @@
 #include "QuorvalenModels/Effects/PresetJson.h"
 
 #include "Base64.h"
-#include "QuorvalenModels/Storage/JsonFields.h"
+#include "FloatDictionaryJson.h"
 
 #include <chrono>
 #include <cmath>
@@ -80,11 +80,9 @@ std::vector<T> readList(const nlohmann::json& array, std::string_view key, Read 
 
 nlohmann::json toJson(const EffectState& effect)
 {
-    nlohmann::json parameters = nlohmann::json::object();
-    for (const auto& [key, value] : effect.parameters) {
-        parameters[key] = jsonfields::jsonFloat(value);
-    }
-    return {{"name", effect.name}, {"enabled", effect.enabled}, {"parameters", std::move(parameters)}};
+    return {{"name", effect.name},
+            {"enabled", effect.enabled},
+            {"parameters", floatDictionaryJson<nlohmann::json>(effect.parameters)}};
 }
 
 nlohmann::json toJson(const PluginState& plugin)
@@ -143,13 +141,7 @@ EffectState effectStateFromJson(const nlohmann::json& json)
     EffectState effect;
     effect.name = requiredString(object, "name");
     effect.enabled = requiredBool(object, "enabled");
-    const nlohmann::json& parameters = required(object, "parameters");
-    if (!parameters.is_object()) {
-        throw JsonReadError("parameters: not an object");
-    }
-    for (const auto& [key, value] : parameters.items()) {
-        effect.parameters[key] = static_cast<float>(toDouble(value, key));
-    }
+    effect.parameters = requiredFloatDictionary(object, "parameters");
     return effect;
 }
 

@@ -26,7 +26,6 @@ private:
     [[nodiscard]] bool stateIsFinite() const noexcept override;
 
     DelayLine line_;
-    int writeIndex_ = 0;
     float lfoPhase_ = 0.0f;
     float lowState_ = 0.0f;
 };

@@ -29,7 +29,6 @@ private:
     [[nodiscard]] bool stateIsFinite() const noexcept override;
 
     std::array<DelayLine, 3> lines_;
-    int writeIndex_ = 0;
     std::array<float, 3> lfoPhases_{0.0f, 0.33f, 0.66f};
     float lpState_ = 0.0f;
 };

@@ -2,6 +2,7 @@
 
 #include "QuorvalenAudio/Effects/DSPEffect.h"
 #include "QuorvalenAudio/Effects/DelayLine.h"
+#include "QuorvalenAudio/Effects/OnePole.h"
 
 namespace qv {
 
@@ -33,10 +34,8 @@ private:
     [[nodiscard]] bool stateIsFinite() const noexcept override;
 
     DelayLine delayBuffer_;
-    int writeIndex_ = 0;
     float lpState_ = 0.0f;
-    float hpState_ = 0.0f;
-    float lastInput_ = 0.0f;
+    OnePoleHighPass repeatHP_;
     float modPhase_ = 0.0f;
 };
 

@@ -5,9 +5,10 @@
 
 namespace qv {
 
-/// A circular line of samples with linear-interpolated reads at any position: positions outside the
-/// line wrap around it, however far, so no delay length can read outside the storage.
-/// `allocate` sizes the storage [main thread]; everything else is allocation-free [audio thread].
+/// A circular line of samples with its own write position and linear-interpolated reads at any
+/// position: positions outside the line wrap around it, however far, so no delay length can read
+/// outside the storage. `allocate` sizes the storage [main thread]; everything else is allocation-free
+/// [audio thread].
 class DelayLine {
 public:
     /// Storage for `capacity` samples, all zero; the length becomes the capacity.
@@ -15,6 +16,16 @@ public:
     {
         samples_.assign(static_cast<std::size_t>(capacity < 1 ? 1 : capacity), 0.0f);
         length_ = static_cast<int>(samples_.size());
+        writeIndex_ = 0;
+    }
+
+    /// Storage for `seconds` of sound at the given rate, or at 96 kHz if that is more, and never fewer
+    /// than `minimumLength` samples, so that a later rate change up to 96 kHz needs no new storage.
+    void allocateFor(float seconds, float sampleRate, int minimumLength)
+    {
+        const float rate = sampleRate > 96000.0f ? sampleRate : 96000.0f;
+        const int needed = static_cast<int>(std::ceil(seconds * rate));
+        allocate(needed > minimumLength ? needed : minimumLength);
     }
 
     /// Uses the first `length` samples of the storage (at most its capacity) and clears them.
@@ -25,11 +36,13 @@ public:
         clear();
     }
 
+    /// Zeroes every sample and moves the write position back to the start.
     void clear() noexcept
     {
         for (float& s : samples_) {
             s = 0.0f;
         }
+        writeIndex_ = 0;
     }
 
     [[nodiscard]] int length() const noexcept { return length_; }
@@ -43,6 +56,35 @@ public:
     [[nodiscard]] int next(int index) const noexcept { return index + 1 >= length_ ? 0 : index + 1; }
     /// The index before `index`, wrapping at the length.
     [[nodiscard]] int previous(int index) const noexcept { return index <= 0 ? length_ - 1 : index - 1; }
+
+    /// The slot the next sample goes into.
+    [[nodiscard]] int writeIndex() const noexcept { return writeIndex_; }
+    /// Stores a sample at the write position without moving on.
+    void write(float x) noexcept { (*this)[writeIndex_] = x; }
+    /// Moves the write position to the next slot.
+    void advance() noexcept { writeIndex_ = next(writeIndex_); }
+    /// Stores a sample and moves on.
+    void push(float x) noexcept
+    {
+        write(x);
+        advance();
+    }
+    /// The sample at the write position, written a whole line length ago: the output of a line used as
+    /// a fixed delay of its own length.
+    [[nodiscard]] float oldest() const noexcept { return (*this)[writeIndex_]; }
+    /// The sample written most recently, one slot before the write position.
+    [[nodiscard]] float lastWritten() const noexcept { return (*this)[previous(writeIndex_)]; }
+    /// The sample written `delay` whole samples before the write position, 1 <= delay < length.
+    [[nodiscard]] float behind(int delay) const noexcept
+    {
+        const int index = writeIndex_ - delay;
+        return (*this)[index < 0 ? index + length_ : index];
+    }
+    /// Linear interpolation `delay` samples before the write position.
+    [[nodiscard]] float readBehind(float delay) const noexcept
+    {
+        return interpolate(static_cast<float>(writeIndex_) - delay);
+    }
 
     /// Linear interpolation at a fractional position, wrapped into the line.
     [[nodiscard]] float interpolate(float position) const noexcept
@@ -67,6 +109,7 @@ public:
 private:
     std::vector<float> samples_{0.0f};
     int length_ = 1;
+    int writeIndex_ = 0;
 };
 
 } // namespace qv

@@ -27,7 +27,6 @@ private:
     [[nodiscard]] bool stateIsFinite() const noexcept override;
 
     DelayLine delayBuffer_;
-    int writeIndex_ = 0;
     float lfoPhase_ = 0.0f;
     float feedbackSample_ = 0.0f;
     float fbLP_ = 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenAudio/Effects/DSPEffect.h"
+#include "QuorvalenAudio/Effects/OnePole.h"
 
 namespace qv {
 
@@ -25,8 +26,7 @@ private:
     [[nodiscard]] bool stateIsFinite() const noexcept override;
 
     float inputLP_ = 0.0f;
-    float inputHP_ = 0.0f;
-    float lastInput_ = 0.0f;
+    OnePoleHighPass inputHP_;
     float toneLP_ = 0.0f;
     float outputLP_ = 0.0f;
     float biasVoltage_ = 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenAudio/Effects/DSPEffect.h"
+#include "QuorvalenAudio/Effects/OnePole.h"
 
 namespace qv {
 
@@ -49,8 +50,7 @@ private:
     float gateGain_ = 0.0f;
     int holdCounter_ = 0;
     GateState gateState_ = GateState::closed;
-    float hpState_ = 0.0f;
-    float lastInput_ = 0.0f;
+    OnePoleHighPass detectorHP_;
 };
 
 } // namespace qv

@@ -43,7 +43,6 @@ private:
     void repairVoices() noexcept;
 
     DelayLine ringBuffer_;
-    int writeIndex_ = 0;
     float readPos1Up_ = 0.0f;
     float readPos2Up_ = 512.0f;
     float envelope_ = 0.0f;

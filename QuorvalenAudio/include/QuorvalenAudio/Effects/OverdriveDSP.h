@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenAudio/Effects/DSPEffect.h"
+#include "QuorvalenAudio/Effects/OnePole.h"
 
 namespace qv {
 
@@ -22,12 +23,11 @@ private:
     void render(float* buffer, int frameCount, float sampleRate) noexcept override;
     [[nodiscard]] bool stateIsFinite() const noexcept override;
 
-    float inputHP_ = 0.0f;
+    OnePoleHighPass inputHP_;
     float stage1LP_ = 0.0f;
     float stage2LP_ = 0.0f;
     float toneLP_ = 0.0f;
     float toneHP_ = 0.0f;
-    float lastInput_ = 0.0f;
 };
 
 } // namespace qv

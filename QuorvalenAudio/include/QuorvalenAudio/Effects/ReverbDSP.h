@@ -52,12 +52,9 @@ private:
 
     RelaxedAtomic<float> decay_{1.0f};
     std::array<DelayLine, 8> combs_;
-    std::array<int, 8> combIndices_{};
     std::array<float, 8> combFilterStores_{};
     std::array<DelayLine, 4> allpasses_;
-    std::array<int, 4> allpassIndices_{};
     DelayLine preDelayBuffer_;
-    int preDelayIndex_ = 0;
     float currentSampleRate_ = 44100.0f;
     bool initialized_ = false;
     RelaxedAtomic<bool> pendingReset_{false};

@@ -48,7 +48,6 @@ private:
 
     float sampleRate_ = 48000.0f;
     std::array<DelayLine, maxVoices> lines_;
-    std::array<int, maxVoices> writeIndices_{};
     std::array<float, maxVoices> readPositions_{};
     std::array<float, maxVoices> lfoPhases_{};
     std::array<SineCosine, maxVoices> drift_{};

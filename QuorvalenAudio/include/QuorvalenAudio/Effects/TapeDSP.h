@@ -29,7 +29,6 @@ private:
     [[nodiscard]] bool stateIsFinite() const noexcept override;
 
     DelayLine delayBuffer_;
-    int writeIndex_ = 0;
     float wowPhase_ = 0.0f;
     float flutterPhase_ = 0.0f;
     float compEnvelope_ = 0.0f;

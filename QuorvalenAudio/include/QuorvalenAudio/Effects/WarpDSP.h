@@ -29,7 +29,6 @@ private:
 
     float lfoPhase_ = 0.0f;
     DelayLine delayBuffer_;
-    int writeIndex_ = 0;
 };
 
 } // namespace qv
