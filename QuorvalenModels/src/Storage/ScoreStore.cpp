@@ -59,11 +59,29 @@ std::filesystem::path ScoreStore::fileURL(const Uuid& id) const
     return folder_ / (id.toString() + "." + std::string(fileExtension));
 }
 
+namespace {
+
+// A document in place that cannot be read (damaged, written by a newer version, or holding
+// another score) is kept as it is: saving over it would lose what it holds.
+void checkReplaceable(const std::filesystem::path& path, const Uuid& id)
+{
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return;
+    }
+    if (ScoreStore::load(path).id() != id) {
+        throw ScoreStoreError::unreadable(path.filename().string() + " holds another score");
+    }
+}
+
+} // namespace
+
 std::filesystem::path ScoreStore::save(const Score& score) const
 {
     std::filesystem::create_directories(folder_);
     const Bytes bytes = encode(score);
     const std::filesystem::path path = fileURL(score.id());
+    checkReplaceable(path, score.id());
     writeFileAtomically(path, bytes);
     return path;
 }

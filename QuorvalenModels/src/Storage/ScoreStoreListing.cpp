@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace qv {
 
@@ -36,25 +38,32 @@ bool isNamedAfter(const std::filesystem::path& path, const Uuid& id)
     return Uuid::parse(path.stem().string()) == id;
 }
 
+// One entry of the folder, in listing order: the score read from it, or why it failed.
+struct Entry {
+    std::filesystem::path path;
+    std::optional<Score> score;
+    std::string reason;
+};
+
 // Two files holding one score must not both be listed: the one named after the score
-// stays (else the first), the others are reported.
-void separateDuplicates(std::vector<std::pair<std::filesystem::path, Score>>& read,
-                        ScoreStore::Listing& listing)
+// stays (else the first), the others become failures.
+void separateDuplicates(std::vector<Entry>& entries)
 {
     std::map<Uuid, std::size_t> keeper;
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        const Uuid& id = read[i].second.id();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].score) {
+            continue;
+        }
+        const Uuid& id = entries[i].score->id();
         const auto [found, inserted] = keeper.emplace(id, i);
-        if (!inserted && !isNamedAfter(read[found->second].first, id) && isNamedAfter(read[i].first, id)) {
+        if (!inserted && !isNamedAfter(entries[found->second].path, id) && isNamedAfter(entries[i].path, id)) {
             found->second = i;
         }
     }
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        if (keeper.at(read[i].second.id()) == i) {
-            listing.scores.push_back(std::move(read[i].second));
-        } else {
-            listing.failures.push_back(
-                {read[i].first, "another file holds the same score " + read[i].second.id().toString()});
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].score && keeper.at(entries[i].score->id()) != i) {
+            entries[i].reason = "another file holds the same score " + entries[i].score->id().toString();
+            entries[i].score.reset();
         }
     }
 }
@@ -63,16 +72,23 @@ void separateDuplicates(std::vector<std::pair<std::filesystem::path, Score>>& re
 
 ScoreStore::Listing ScoreStore::list() const
 {
-    Listing listing;
-    std::vector<std::pair<std::filesystem::path, Score>> read;
+    std::vector<Entry> entries;
     for (const std::filesystem::path& path : documentsIn(folder_)) {
         try {
-            read.emplace_back(path, load(path));
+            entries.push_back({path, load(path), {}});
         } catch (const std::exception& error) {
-            listing.failures.push_back({path, error.what()});
+            entries.push_back({path, std::nullopt, error.what()});
         }
     }
-    separateDuplicates(read, listing);
+    separateDuplicates(entries);
+    Listing listing;
+    for (Entry& entry : entries) {
+        if (entry.score) {
+            listing.scores.push_back(std::move(*entry.score));
+        } else {
+            listing.failures.push_back({std::move(entry.path), std::move(entry.reason)});
+        }
+    }
     std::stable_sort(listing.scores.begin(), listing.scores.end(),
                      [](const Score& a, const Score& b) { return a.modified > b.modified; });
     return listing;

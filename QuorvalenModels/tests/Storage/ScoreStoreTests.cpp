@@ -114,11 +114,43 @@ TEST_F(ScoreStoreTest, ListingReportsBadFilesAndLeavesThemUntouched)
         failed.push_back(failure.path.filename().string());
         EXPECT_FALSE(failure.reason.empty());
     }
-    std::sort(failed.begin(), failed.end());
+    // Failures stay in listing order, the duplicate among them.
     EXPECT_EQ(failed,
               (std::vector<std::string>{"5A5A5A5A-1B1B-4C2C-8D3D-4E4E4E4E4E4E.quorvalen", "corrupt.quorvalen",
                                         "folder.quorvalen", "renamed.quorvalen"}));
     EXPECT_EQ(folder.read(partitions / "corrupt.quorvalen"), corruptBefore);
+}
+
+TEST_F(ScoreStoreTest, SavingNeverReplacesAFileItCannotRead)
+{
+    const fs::path partitions = copyFixtures();
+    const ScoreStore store(partitions);
+    const auto scoreWithId = [](const std::string& id) {
+        const Score model = test::scoreWithNotes({test::noteAt(0)});
+        return Score(*Uuid::parse(id), model);
+    };
+    const std::string newerId = "5A5A5A5A-1B1B-4C2C-8D3D-4E4E4E4E4E4E";
+    const std::string damagedId = "0D0D0D0D-1B1B-4C2C-8D3D-4E4E4E4E4E4E";
+    const std::string otherId = "1E1E1E1E-1B1B-4C2C-8D3D-4E4E4E4E4E4E";
+    fs::copy_file(partitions / "corrupt.quorvalen", partitions / (damagedId + ".quorvalen"));
+    fs::copy_file(partitions / (goodId + ".quorvalen"), partitions / (otherId + ".quorvalen"));
+
+    const std::pair<std::string, Kind> rows[] = {
+        {newerId, Kind::tooNew}, {damagedId, Kind::unreadable}, {otherId, Kind::unreadable}};
+    for (const auto& [id, kind] : rows) {
+        const fs::path path = partitions / (id + ".quorvalen");
+        const std::string before = folder.read(path);
+        try {
+            store.save(scoreWithId(id));
+            ADD_FAILURE() << id;
+        } catch (const ScoreStoreError& error) {
+            EXPECT_EQ(error.kind(), kind) << id;
+        }
+        EXPECT_EQ(folder.read(path), before) << id;
+    }
+    // The readable document of the same score is replaced as usual.
+    EXPECT_NO_THROW(store.save(scoreWithId(goodId)));
+    EXPECT_EQ(ScoreStore::load(partitions / (goodId + ".quorvalen")).title, "Test");
 }
 
 TEST_F(ScoreStoreTest, ADuplicateUnderAnotherNameIsListedWhenAlone)

@@ -62,7 +62,9 @@ public:
     /// "<ID>.quorvalen" in the folder.
     std::filesystem::path fileURL(const Uuid& id) const;
     /// Creates the folder when missing and writes the file atomically. Throws
-    /// std::system_error or JsonWriteError; nothing is written when encoding fails.
+    /// std::system_error or JsonWriteError; nothing is written when encoding fails. A file in
+    /// place that cannot be read, or that holds another score, is never replaced: that
+    /// throws its ScoreStoreError instead.
     std::filesystem::path save(const Score& score) const;
     /// Throws ScoreStoreError.
     static Score load(const std::filesystem::path& path);
