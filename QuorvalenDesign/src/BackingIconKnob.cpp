@@ -25,12 +25,11 @@ constexpr double bubbleLift = 22;
 } // namespace
 
 BackingIconKnob::BackingIconKnob(Setup setup, float value, QWidget* parent)
-    : QWidget(parent), setup_(std::move(setup)), value_(value), nameBubble_(new NameBubble(this)),
+    : KnobControl(parent), setup_(std::move(setup)), value_(value), nameBubble_(new NameBubble(this)),
       capScale_(std::make_unique<AnimatedValue>(this, 1))
 {
     setToolTip(setup_.name);
     setAccessibleName(setup_.name);
-    setAccessibleDescription(DesignText::text("a11y.knob.hint"));
     singleClick_.setSingleShot(true);
     singleClick_.setInterval(QApplication::doubleClickInterval());
     connect(&singleClick_, &QTimer::timeout, this, [this] {

@@ -22,13 +22,6 @@ QFont readingFontOfCaption()
     return BrandType::font(BrandType::caption().size, QFont::Black);
 }
 
-QFont labelFont()
-{
-    QFont font = BrandType::font(9, QFont::Bold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    return font;
-}
-
 } // namespace
 
 BackingKnob::BackingKnob(const QString& label, float value, double size, DecibelRange range, bool cutsAtZero,
@@ -112,17 +105,8 @@ void BackingKnob::paintEvent(QPaintEvent*)
     if (!showsLabel_) {
         return;
     }
-    const QFont font = labelFont();
-    const QFontMetricsF labelMetrics(font);
-    const double labelTop = readingTop + readingMetrics.height() + rowGap;
-    const double labelWidth = labelMetrics.horizontalAdvance(label_);
-    const double labelLeft = (width() - labelWidth) / 2;
-    p.setFont(font);
-    p.setPen(BrandColor::textSecondary().color(this));
-    p.drawText(QPointF(labelLeft, labelTop + labelMetrics.ascent()), label_);
-    paintFineBadge(p, QPointF(labelLeft + labelWidth, labelTop + labelMetrics.ascent()),
-                   BrandType::font(7, QFont::Black), BrandColor::accent().color(this),
-                   isDragging() && isFineMode() ? 0.85 : 0);
+    paintLabelRow(p, label_, readingTop + readingMetrics.height() + rowGap,
+                  BrandColor::textSecondary().color(this), BrandColor::accent().color(this));
 }
 
 } // namespace qv

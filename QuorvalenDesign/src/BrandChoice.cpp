@@ -7,7 +7,6 @@
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -33,8 +32,10 @@ bool insideRounded(const QRectF& rect, QPointF point)
 } // namespace
 
 BrandChoice::BrandChoice(QWidget* content, bool isChosen, QWidget* parent)
-    : QWidget(parent), isChosen_(isChosen)
+    : QAbstractButton(parent), isChosen_(isChosen)
 {
+    // The content keeps the keyboard focus; the frame only takes the pointer.
+    setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
@@ -52,17 +53,9 @@ void BrandChoice::paintEvent(QPaintEvent*)
     paintChoiceFrame(p, QRectF(rect()), isChosen_, this);
 }
 
-void BrandChoice::mouseReleaseEvent(QMouseEvent* event)
+bool BrandChoice::hitButton(const QPoint& pos) const
 {
-    if (event->button() == Qt::LeftButton && insideRounded(QRectF(rect()), event->position())) {
-        emit clicked();
-    }
-}
-
-void BrandChoice::mousePressEvent(QMouseEvent* event)
-{
-    // Presses that the content leaves alone (its gaps included) belong to the frame.
-    event->setAccepted(event->button() == Qt::LeftButton);
+    return insideRounded(QRectF(rect()), pos);
 }
 
 QSize toggleFaceSize(const QString& title)

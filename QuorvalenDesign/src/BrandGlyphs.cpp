@@ -11,54 +11,37 @@
 
 namespace qv {
 
-namespace {
-
-void paintBrassBar(QWidget& widget, double width, double height)
+BrandGlyph::BrandGlyph(QSizeF size, QWidget* parent) : QWidget(parent), size_(size)
 {
-    QPainter p(&widget);
+    setFixedSize(sizeHint());
+}
+
+QSize BrandGlyph::sizeHint() const
+{
+    return {static_cast<int>(std::ceil(size_.width())), static_cast<int>(std::ceil(size_.height()))};
+}
+
+void BrandGlyph::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    QRectF box(QPointF(), size_);
+    box.moveCenter(QRectF(rect()).center());
+    paintGlyph(p, box);
+}
+
+BrassBar::BrassBar(double width, double height, QWidget* parent) : BrandGlyph({width, height}, parent) {}
+
+void BrassBar::paintGlyph(QPainter& p, const QRectF& box)
+{
     p.setPen(Qt::NoPen);
-    p.setBrush(BrandColor::brass().color(&widget));
-    const QRectF bar((widget.width() - width) / 2, (widget.height() - height) / 2, width, height);
-    p.drawRoundedRect(bar, 1, 1);
+    p.setBrush(BrandColor::brass().color(this));
+    p.drawRoundedRect(box, 1, 1);
 }
 
-QSize pointSize(double width, double height)
-{
-    return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
-}
+BrandNut::BrandNut(double height, QWidget* parent) : BrassBar(4, height, parent) {}
 
-} // namespace
-
-BrandNut::BrandNut(double height, QWidget* parent) : QWidget(parent), height_(height)
-{
-    setFixedSize(pointSize(4, height));
-}
-
-QSize BrandNut::sizeHint() const
-{
-    return pointSize(4, height_);
-}
-
-void BrandNut::paintEvent(QPaintEvent*)
-{
-    paintBrassBar(*this, 4, height_);
-}
-
-BrandFretPlayhead::BrandFretPlayhead(double height, QWidget* parent) : QWidget(parent), height_(height)
-{
-    setFixedSize(pointSize(3, height));
-}
-
-QSize BrandFretPlayhead::sizeHint() const
-{
-    return pointSize(3, height_);
-}
-
-void BrandFretPlayhead::paintEvent(QPaintEvent*)
-{
-    paintBrassBar(*this, 3, height_);
-}
+BrandFretPlayhead::BrandFretPlayhead(double height, QWidget* parent) : BrassBar(3, height, parent) {}
 
 BrandStringRule::BrandStringRule(QWidget* parent) : QWidget(parent)
 {
@@ -104,9 +87,8 @@ QPainterPath brandHandCirclePath(const QRectF& rect)
 }
 
 BrandIconCircle::BrandIconCircle(std::string icon, double size, bool isOn, QWidget* parent)
-    : QWidget(parent), icon_(std::move(icon)), size_(size), isOn_(isOn)
+    : BrandGlyph({size, size}, parent), icon_(std::move(icon)), isOn_(isOn)
 {
-    setFixedSize(pointSize(size, size));
 }
 
 void BrandIconCircle::setOn(bool isOn)
@@ -115,17 +97,9 @@ void BrandIconCircle::setOn(bool isOn)
     update();
 }
 
-QSize BrandIconCircle::sizeHint() const
+void BrandIconCircle::paintGlyph(QPainter& p, const QRectF& ring)
 {
-    return pointSize(size_, size_);
-}
-
-void BrandIconCircle::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF ring((width() - size_) / 2, (height() - size_) / 2, size_, size_);
-    const double iconSide = size_ * 0.62;
+    const double iconSide = ring.width() * 0.62;
     const QRectF iconRect(ring.center().x() - iconSide / 2, ring.center().y() - iconSide / 2, iconSide,
                           iconSide);
     const QColor iconColor = isOn_ ? BrandColor::music().color(this) : BrandColor::textTertiary().color(this);

@@ -123,7 +123,7 @@ const std::vector<BrandTextStyle>& all()
     return styles;
 }
 
-QFont font(double size, QFont::Weight weight)
+QFont font(double size, QFont::Weight weight, double tracking)
 {
     ensureFontsRegistered();
     QFont result;
@@ -131,7 +131,7 @@ QFont font(double size, QFont::Weight weight)
     // Qt sizes fonts in whole pixels; a half-point size rounds away from zero.
     result.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
     result.setWeight(weight);
-    result.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    result.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
     result.setCapitalization(QFont::MixedCase);
     return result;
 }

@@ -1,7 +1,7 @@
 #include "QuorvalenDesign/EffectKnob.h"
 
 #include "AnimatedValue.h"
-#include "BlurCache.h"
+#include "KnobPainting.h"
 #include "KnobText.h"
 #include "Painting.h"
 #include "QuorvalenDesign/BrandAppearance.h"
@@ -9,11 +9,11 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenDesign/HardwareColor.h"
-#include "QuorvalenDesign/KnobDrag.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -26,9 +26,7 @@ const double inactiveGrey = 0.45;
 
 QFont labelFont()
 {
-    QFont font = BrandType::font(8, QFont::Bold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-    return font;
+    return BrandType::font(8, QFont::Bold, 0.6);
 }
 
 QFont valueFont()
@@ -40,7 +38,7 @@ QFont valueFont()
 
 EffectKnob::EffectKnob(EffectKnobModel model, float value, QColor color, bool isActive, double size,
                        bool onLight, QWidget* parent)
-    : QWidget(parent), model_(std::move(model)), value_(value), color_(color), isActive_(isActive),
+    : KnobControl(parent), model_(std::move(model)), value_(value), color_(color), isActive_(isActive),
       size_(size), onLight_(onLight), shown_(std::make_unique<AnimatedValue>(this, value)),
       bodyScale_(std::make_unique<AnimatedValue>(this, 1))
 {
@@ -156,32 +154,14 @@ void EffectKnob::paintKnob(QPainter& p) const
     const QPointF center = knobArea().center();
     const double s = size_;
     const double angle = model_.angle(static_cast<float>(shown_->value()));
-    const QRectF ring = centeredRect(center, s + 12, s + 12);
-    p.strokePath(arcShapePath(ring, -135, 135),
-                 QPen(HardwareColor::gray(), 2.5, Qt::SolidLine, Qt::RoundCap));
-    const QPainterPath valueArc = arcShapePath(ring, -135, angle);
-    QPainterPathStroker stroker;
-    stroker.setWidth(2.5);
-    stroker.setCapStyle(Qt::RoundCap);
     const bool dragging = drag_.isDragging();
-    paintBlurred(p, stroker.createStroke(valueArc), withOpacity(valueColor(), dragging ? 0.8 : 0.4),
-                 dragging ? 6 : 3);
-    p.strokePath(valueArc, QPen(valueColor(), 2.5, Qt::SolidLine, Qt::RoundCap));
+    paintArcRing(p, centeredRect(center, s + 12, s + 12), angle, valueColor(),
+                 {.width = 2.5, .glowOpacity = dragging ? 0.8 : 0.4, .glowRadius = dragging ? 6.0 : 3.0});
 
     p.save();
     p.translate(center);
     p.scale(bodyScale_->value(), bodyScale_->value());
-    QPainterPath rim;
-    rim.addEllipse(QPointF(), (s + 3) / 2, (s + 3) / 2);
-    paintBlurred(p, rim, QColor::fromRgbF(0, 0, 0, 0.5f), 4, {0, 2});
-    p.fillPath(rim, HardwareColor::black());
-    const QRectF body = centeredRect({}, s, s);
-    p.setPen(Qt::NoPen);
-    p.setBrush(HardwareColor::knobGradient(body));
-    p.drawEllipse(body);
-    p.setPen(QPen(HardwareColor::gray(), 1, Qt::SolidLine, Qt::FlatCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centeredRect({}, s - 5, s - 5));
+    paintPlainKnobBody(p, s, {.rimGrowth = 3, .shadowRadius = 4, .shadowDrop = 2, .ringInset = 5});
     p.rotate(angle);
     QPainterPath pointer;
     pointer.addRoundedRect(QRectF(-1.25, -(s / 2 - 2) / 2, 2.5, s / 3), 1, 1);

@@ -2,6 +2,7 @@
 
 #include "AnimatedValue.h"
 #include "BlurCache.h"
+#include "KnobPainting.h"
 #include "KnobText.h"
 #include "Painting.h"
 #include "QuorvalenDesign/AmpSkinEnvironment.h"
@@ -20,20 +21,6 @@ namespace qv {
 namespace {
 
 constexpr double rowGap = 10;
-
-QFont labelFont()
-{
-    QFont font = BrandType::font(9, QFont::Bold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-    return font;
-}
-
-QFont badgeFont()
-{
-    QFont font = BrandType::font(7, QFont::Black);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    return font;
-}
 
 } // namespace
 
@@ -121,30 +108,13 @@ void ProKnob::paintOwnLook(QPainter& p) const
     halo.addEllipse(center, s * 0.75, s * 0.75);
     paintBlurred(p, halo, color_, 20);
     p.restore();
-    const QRectF ring = centeredRect(center, s + 14, s + 14);
-    p.strokePath(arcShapePath(ring, -135, 135), QPen(HardwareColor::gray(), 3, Qt::SolidLine, Qt::RoundCap));
-    const QPainterPath valueArc = arcShapePath(ring, -135, angle);
-    QPainterPathStroker stroker;
-    stroker.setWidth(3);
-    stroker.setCapStyle(Qt::RoundCap);
-    paintBlurred(p, stroker.createStroke(valueArc), withOpacity(color_, isDragging() ? 0.8 : 0.5),
-                 isDragging() ? 8 : 4);
-    p.strokePath(valueArc, QPen(color_, 3, Qt::SolidLine, Qt::RoundCap));
+    paintArcRing(p, centeredRect(center, s + 14, s + 14), angle, color_,
+                 {.width = 3, .glowOpacity = isDragging() ? 0.8 : 0.5, .glowRadius = isDragging() ? 8.0 : 4.0});
 
     p.save();
     p.translate(center);
     p.scale(capScale(), capScale());
-    QPainterPath rim;
-    rim.addEllipse(QPointF(), (s + 4) / 2, (s + 4) / 2);
-    paintBlurred(p, rim, QColor::fromRgbF(0, 0, 0, 0.5f), 6, {0, 3});
-    p.fillPath(rim, HardwareColor::black());
-    const QRectF body = centeredRect({}, s, s);
-    p.setPen(Qt::NoPen);
-    p.setBrush(HardwareColor::knobGradient(body));
-    p.drawEllipse(body);
-    p.setPen(QPen(HardwareColor::gray(), 1, Qt::SolidLine, Qt::FlatCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centeredRect({}, s - 6, s - 6));
+    paintPlainKnobBody(p, s, {.rimGrowth = 4, .shadowRadius = 6, .shadowDrop = 3, .ringInset = 6});
     const QRectF sheen = centeredRect({}, s - 4, s - 4);
     p.setPen(Qt::NoPen);
     p.setBrush(
@@ -170,16 +140,10 @@ void ProKnob::paintEvent(QPaintEvent*)
     } else {
         paintOwnLook(p);
     }
-    const QFont font = labelFont();
-    const QFontMetricsF labelMetrics(font);
     const double labelTop = knobArea().bottom() + rowGap;
-    const double labelWidth = labelMetrics.horizontalAdvance(label_);
-    const double labelLeft = (width() - labelWidth) / 2;
-    p.setFont(font);
-    p.setPen(skin ? skin->text : HardwareColor::creamDark());
-    p.drawText(QPointF(labelLeft, labelTop + labelMetrics.ascent()), label_);
-    paintFineBadge(p, QPointF(labelLeft + labelWidth, labelTop + labelMetrics.ascent()), badgeFont(),
-                   skin ? skin->textActive : color_, isDragging() && isFineMode() ? 0.85 : 0);
+    const QFontMetricsF labelMetrics(labelFont());
+    paintLabelRow(p, label_, labelTop, skin ? skin->text : HardwareColor::creamDark(),
+                  skin ? skin->textActive : color_);
 
     const QFont numbers = readingFont(11);
     const QFontMetricsF readingMetrics(numbers);

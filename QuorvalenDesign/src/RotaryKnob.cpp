@@ -2,8 +2,10 @@
 
 #include "AnimatedValue.h"
 #include "QuorvalenDesign/AmpSkinDrawing.h"
+#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/DesignText.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,7 +23,7 @@ bool fineModifiers(Qt::KeyboardModifiers modifiers)
 } // namespace
 
 RotaryKnob::RotaryKnob(double size, double minimumDistance, QWidget* parent)
-    : QWidget(parent), size_(size), minimumDistance_(minimumDistance), dragMotion_(BrandMotion::springMedium),
+    : KnobControl(parent), size_(size), minimumDistance_(minimumDistance), dragMotion_(BrandMotion::springMedium),
       shown_(std::make_unique<AnimatedValue>(this, 0)), capScale_(std::make_unique<AnimatedValue>(this, 1))
 {
     setMouseTracking(true);
@@ -122,17 +124,29 @@ void RotaryKnob::paintSkinnedFace(QPainter& painter, const AmpSkin& skin) const
     painter.restore();
 }
 
-void RotaryKnob::paintFineBadge(QPainter& painter, QPointF labelEnd, const QFont& font, const QColor& color,
-                                double opacity) const
+QFont RotaryKnob::labelFont()
 {
-    if (opacity <= 0) {
+    return BrandType::font(9, QFont::Bold, 1);
+}
+
+void RotaryKnob::paintLabelRow(QPainter& painter, const QString& label, double top, const QColor& color,
+                               const QColor& badgeColor) const
+{
+    const QFont font = labelFont();
+    const QFontMetricsF metrics(font);
+    const double labelWidth = metrics.horizontalAdvance(label);
+    const QPointF baseline((width() - labelWidth) / 2, top + metrics.ascent());
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(baseline, label);
+    if (!isDragging() || !isFineMode()) {
         return;
     }
     painter.save();
-    painter.setOpacity(painter.opacity() * opacity);
-    painter.setFont(font);
-    painter.setPen(color);
-    painter.drawText(labelEnd + QPointF(4, 0), DesignText::text("FINE"));
+    painter.setOpacity(painter.opacity() * 0.85);
+    painter.setFont(BrandType::font(7, QFont::Black, 0.5));
+    painter.setPen(badgeColor);
+    painter.drawText(baseline + QPointF(labelWidth + 4, 0), DesignText::text("FINE"));
     painter.restore();
 }
 

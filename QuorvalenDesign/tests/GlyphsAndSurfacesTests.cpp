@@ -130,6 +130,9 @@ TEST(Choice, TakesClicksInTheGapsOfItsContent)
     QSignalSpy clicks(&choice, &BrandChoice::clicked);
     QTest::mouseClick(content, Qt::LeftButton, {}, QPoint(30, 15));
     EXPECT_EQ(clicks.count(), 1);
+    // The very corner lies outside the rounded frame.
+    QTest::mouseClick(&choice, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(clicks.count(), 1);
 }
 
 } // namespace

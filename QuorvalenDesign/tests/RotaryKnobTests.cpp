@@ -161,6 +161,7 @@ TEST_F(RotaryKnobTest, AccessibilityAdjustsByFivePercent)
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&knob);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->text(QAccessible::Name), "GAIN");
+    EXPECT_EQ(face->text(QAccessible::Description), "a11y.knob.hint");
     face->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
     EXPECT_FLOAT_EQ(knob.value(), 1.0f);
     knob.setValue(0.02f);

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/AmpSkin.h"
+#include "QuorvalenDesign/KnobControl.h"
 #include "QuorvalenDesign/NameBubble.h"
 
 #include <QPointer>
 #include <QTimer>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -24,7 +23,7 @@ class AnimatedValue;
 // once, at release.
 //
 // [main thread]
-class BackingIconKnob : public QWidget, public AccessibleControl {
+class BackingIconKnob : public KnobControl {
     Q_OBJECT
 public:
     struct Setup {
@@ -53,16 +52,11 @@ public:
     QRectF faceRect() const;
     QSize sizeHint() const override;
 
-    QAccessible::Role accessibleRole() const override { return QAccessible::Dial; }
     QString accessibleValue() const override;
-    bool accessibleAdjustable() const override { return true; }
     void accessibleIncrement() override;
     void accessibleDecrement() override;
     QStringList accessibleNamedActions() const override;
     void accessibleNamedAction(int index) override;
-
-signals:
-    void valueChanged(float value);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

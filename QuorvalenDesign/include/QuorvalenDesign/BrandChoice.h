@@ -13,22 +13,18 @@ namespace qv {
 struct BrandColor;
 
 // Frames any content as a choosable item: the accent fill and rim when chosen,
-// the idle rim otherwise. A click anywhere in the frame, gaps included, reports
-// `clicked`. It adds no padding. [main thread]
-class BrandChoice : public QWidget {
+// the idle rim otherwise. A click anywhere in the rounded frame, gaps of the
+// content included, reports `clicked`. It adds no padding. [main thread]
+class BrandChoice : public QAbstractButton {
     Q_OBJECT
 public:
     explicit BrandChoice(QWidget* content, bool isChosen = false, QWidget* parent = nullptr);
     void setChosen(bool isChosen);
     bool isChosen() const { return isChosen_; }
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
 
 private:
     bool isChosen_;

@@ -56,8 +56,8 @@ const BrandTextStyle& label();
 const std::vector<BrandTextStyle>& all();
 
 // The interface font at a size (points) and any Qt weight (Black included), with
-// the music-sign fallback behind it.
-QFont font(double size, QFont::Weight weight);
+// the music-sign fallback behind it, and `tracking` points of letter spacing.
+QFont font(double size, QFont::Weight weight, double tracking = 0);
 QFont font(double size, BrandWeight weight);
 // The font of a style, without tracking or capitals.
 QFont font(const BrandTextStyle& style);

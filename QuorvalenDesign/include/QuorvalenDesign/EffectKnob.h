@@ -1,10 +1,9 @@
 #pragma once
 
-#include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/KnobControl.h"
 
 #include <QColor>
 #include <QString>
-#include <QWidget>
 
 #include <memory>
 #include <optional>
@@ -69,7 +68,7 @@ private:
 // name. Drawn dark whatever the scheme; greyed while its effect is off.
 //
 // [main thread]
-class EffectKnob : public QWidget, public AccessibleControl {
+class EffectKnob : public KnobControl {
     Q_OBJECT
 
 public:
@@ -87,14 +86,9 @@ public:
     QRectF knobArea() const;
     QSize sizeHint() const override;
 
-    QAccessible::Role accessibleRole() const override { return QAccessible::Dial; }
     QString accessibleValue() const override { return model_.accessibilityValue(value_); }
-    bool accessibleAdjustable() const override { return true; }
     void accessibleIncrement() override;
     void accessibleDecrement() override;
-
-signals:
-    void valueChanged(float value);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

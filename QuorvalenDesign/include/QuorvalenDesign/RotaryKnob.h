@@ -1,11 +1,9 @@
 #pragma once
 
-#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/AmpSkin.h"
 #include "QuorvalenDesign/BrandMotion.h"
+#include "QuorvalenDesign/KnobControl.h"
 #include "QuorvalenDesign/KnobDrag.h"
-
-#include <QWidget>
 
 #include <memory>
 
@@ -22,7 +20,7 @@ class AnimatedValue;
 // reported through valueChanged (the two-way binding).
 //
 // [main thread]
-class RotaryKnob : public QWidget, public AccessibleControl {
+class RotaryKnob : public KnobControl {
     Q_OBJECT
 
 public:
@@ -35,13 +33,8 @@ public:
     // The square that takes clicks, drags and hovering.
     QRectF knobArea() const;
 
-    QAccessible::Role accessibleRole() const override { return QAccessible::Dial; }
-    bool accessibleAdjustable() const override { return true; }
     void accessibleIncrement() override;
     void accessibleDecrement() override;
-
-signals:
-    void valueChanged(float value);
 
 protected:
     // `minimumDistance`: points the pointer must travel before a press becomes a
@@ -67,9 +60,12 @@ protected:
     // Cap scale now (animated towards dragging / hovering / rest).
     double capScale() const;
     void setCapScaleTargets(double dragging, double hovering, const Motion& dragMotion);
-    // Draws the "FINE" badge right of a label whose trailing end is at `labelEnd`.
-    void paintFineBadge(QPainter& painter, QPointF labelEnd, const QFont& font, const QColor& color,
-                        double opacity) const;
+    // The font of the knob's name: 9 pt bold, tracked 1 pt.
+    static QFont labelFont();
+    // Draws the name centred under the knob with its top at `top`, and after its
+    // end the "FINE" badge while a fine-mode drag is under way.
+    void paintLabelRow(QPainter& painter, const QString& label, double top, const QColor& color,
+                       const QColor& badgeColor) const;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
