@@ -1,5 +1,6 @@
 // Cost of the effect processors on one core: one second of mono audio at 48 kHz in blocks of 128,
-// reported as a real-time factor ("xRealTime": seconds of audio rendered per second of wall time).
+// reported as a real-time factor ("xRealTime": seconds of audio rendered per second of wall time) and as
+// the wall time of one buffer ("perBuffer", in seconds).
 #include "QuorvalenAudio/Effects/AmpModelDSP.h"
 #include "QuorvalenAudio/Effects/BassChorusDSP.h"
 #include "QuorvalenAudio/Effects/BoostDSP.h"
@@ -66,6 +67,10 @@ template <typename Run> void renderSeconds(benchmark::State& state, Run run)
         benchmark::ClobberMemory();
     }
     state.counters["xRealTime"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate);
+    // Wall time of one render-thread buffer of 128 samples.
+    const double buffersPerSecond = static_cast<double>(bassSecond().size()) / block;
+    state.counters["perBuffer"] = benchmark::Counter(
+        buffersPerSecond, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 template <typename P> void BM_Pedal(benchmark::State& state)

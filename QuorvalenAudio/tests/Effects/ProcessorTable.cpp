@@ -54,7 +54,11 @@ template <typename P> class Holder final : public AnyProcessor {
 public:
     using Setter = std::function<void(P&, float)>;
     using Lively = std::function<void(P&)>;
-    Holder(Setter every, Lively lively) : every_(std::move(every)), lively_(std::move(lively)) {}
+    Holder(Setter every, Lively lively, const Lively& setup)
+        : every_(std::move(every)), lively_(std::move(lively))
+    {
+        setup(p_);
+    }
 
     void prepare(float sr, int block) override { p_.prepare(sr, block); }
     void process(float* b, int n, float sr) override { p_.process(b, n, sr); }
@@ -79,14 +83,21 @@ private:
     Lively lively_;
 };
 
+/// A case of the table; `setup` picks the variant (an amplifier model, a cabinet type) once, on
+/// creation, so that every test of the case runs that variant.
 template <typename P>
 ProcessorCase entry(std::string name, typename Holder<P>::Setter every,
-                    typename Holder<P>::Lively lively = {}, bool hasEnableFlag = true)
+                    typename Holder<P>::Lively lively = {}, bool hasEnableFlag = true,
+                    typename Holder<P>::Lively setup = {})
 {
     if (!lively) {
         lively = [](P&) {};
     }
-    return {std::move(name), [every, lively] { return std::make_unique<Holder<P>>(every, lively); },
+    if (!setup) {
+        setup = [](P&) {};
+    }
+    return {std::move(name),
+            [every, lively, setup] { return std::make_unique<Holder<P>>(every, lively, setup); },
             hasEnableFlag};
 }
 
@@ -94,24 +105,22 @@ ProcessorCase ampEntry(AmpModel model)
 {
     return entry<AmpModelDSP>(
         std::string("Amp") + std::string(rawValue(model)),
-        [model](AmpModelDSP& a, float v) {
-            a.currentModel = model;
+        [](AmpModelDSP& a, float v) {
             setAll<AmpModelDSP>(v, {&a.gain, &a.bass, &a.mid, &a.treble, &a.drive, &a.master, &a.blend});
         },
-        [model](AmpModelDSP& a) {
-            a.currentModel = model;
+        [](AmpModelDSP& a) {
             a.gain = 0.8f;
             a.drive = 0.7f;
             a.blend = 0.6f;
             a.master = 1.0f;
-        });
+        },
+        true, [model](AmpModelDSP& a) { a.currentModel = model; });
 }
 
 ProcessorCase cabinetEntry(CabType type, const char* name)
 {
     return entry<CabinetDSP>(
-        name, [type](CabinetDSP& c, float) { c.currentType = type; },
-        [type](CabinetDSP& c) { c.currentType = type; });
+        name, [](CabinetDSP&, float) {}, {}, true, [type](CabinetDSP& c) { c.currentType = type; });
 }
 
 std::vector<ProcessorCase> makeTable()

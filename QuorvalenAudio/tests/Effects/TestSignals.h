@@ -98,10 +98,11 @@ std::vector<float> runBlocks(Processor& p, std::vector<float> signal, float samp
     return signal;
 }
 
-/// Writes a mono 16-bit PCM WAV file for listening.
-inline void writeWav(const std::filesystem::path& path, const std::vector<float>& samples, int sampleRate)
+/// Writes a mono 16-bit PCM WAV file for listening; tells whether every byte was written.
+inline bool writeWav(const std::filesystem::path& path, const std::vector<float>& samples, int sampleRate)
 {
-    std::filesystem::create_directories(path.parent_path());
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -122,6 +123,8 @@ inline void writeWav(const std::filesystem::path& path, const std::vector<float>
         const float clipped = std::max(-1.0f, std::min(1.0f, s));
         u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(clipped * 32767.0f))));
     }
+    out.close();
+    return !out.fail();
 }
 
 } // namespace qv::test
