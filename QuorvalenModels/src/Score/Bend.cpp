@@ -35,8 +35,11 @@ std::string Bend::amountLabel(std::int64_t quarterTones)
 
 std::optional<Bend> Bend::fromBendValues(double origin, std::optional<double> middle, double destination)
 {
+    // Values come from imported files: a value that is not a number counts as 0, and huge
+    // ones are bounded before the conversion to an integer.
     const auto quarterTones = [](double value) {
-        return static_cast<std::int64_t>(std::round(value / 25.0));
+        const double rounded = std::round(value / 25.0);
+        return std::isnan(rounded) ? 0 : static_cast<std::int64_t>(std::clamp(rounded, -1e9, 1e9));
     };
     const std::int64_t o = quarterTones(origin);
     const std::int64_t d = quarterTones(destination);

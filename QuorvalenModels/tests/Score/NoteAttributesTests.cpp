@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
 namespace qv {
 namespace {
 
@@ -70,6 +72,8 @@ TEST(BendTest, FromBendValues)
     EXPECT_EQ(Bend::fromBendValues(0, 100, 0), Bend(K::bendRelease, 4));
     EXPECT_EQ(Bend::fromBendValues(0, std::nullopt, 12), std::nullopt);
     EXPECT_EQ(Bend::fromBendValues(0, std::nullopt, 13), Bend(K::bend, 1));
+    EXPECT_EQ(Bend::fromBendValues(std::nan(""), std::nullopt, 1e300), Bend(K::bend, 8));
+    EXPECT_EQ(Bend::fromBendValues(-1e300, std::nan(""), std::nan("")), std::nullopt);
 }
 
 TEST(DynamicTest, NamesVelocitiesAndParsing)
