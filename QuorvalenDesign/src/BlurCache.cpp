@@ -84,11 +84,6 @@ QImage blurredImage(const QPainterPath& path, const QColor& color, double radius
     return result;
 }
 
-struct CachedBlur {
-    QImage image;
-    QPointF origin;
-};
-
 QString keyFor(const QPainterPath& path, const QColor& color, double radius, double ratio)
 {
     QString key = QStringLiteral("%1|%2|%3|").arg(color.rgba()).arg(radius).arg(ratio);
@@ -112,16 +107,23 @@ void paintBlurred(QPainter& painter, const QPainterPath& path, const QColor& col
         painter.fillPath(path.translated(offset), color);
         return;
     }
-    static QCache<QString, CachedBlur> cache(400);
     const double ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
-    const QString key = keyFor(path, color, radius, ratio);
-    CachedBlur* blur = cache.object(key);
+    const BlurredShape& blur = blurredShape(path, color, radius, ratio);
+    painter.drawImage(blur.origin + offset, blur.image);
+}
+
+const BlurredShape& blurredShape(const QPainterPath& path, const QColor& color, double radius,
+                                 double pixelRatio)
+{
+    static QCache<QString, BlurredShape> cache(400);
+    const QString key = keyFor(path, color, radius, pixelRatio);
+    BlurredShape* blur = cache.object(key);
     if (blur == nullptr) {
-        blur = new CachedBlur;
-        blur->image = blurredImage(path, color, radius, ratio, blur->origin);
+        blur = new BlurredShape;
+        blur->image = blurredImage(path, color, radius, pixelRatio, blur->origin);
         cache.insert(key, blur);
     }
-    painter.drawImage(blur->origin + offset, blur->image);
+    return *blur;
 }
 
 } // namespace qv

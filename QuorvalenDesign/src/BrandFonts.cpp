@@ -1,5 +1,7 @@
 #include "QuorvalenDesign/BrandType.h"
 
+#include "FontFiles.h"
+
 #include <QFile>
 #include <QFontDatabase>
 
@@ -17,17 +19,21 @@ bool registered = false;
 
 } // namespace
 
-bool registerFonts()
+bool addFontFiles(std::span<const char* const> files, const char* music)
 {
-    if (registered) {
-        return true;
-    }
     bool all = true;
-    for (const char* file : interfaceFiles) {
+    for (const char* file : files) {
         all = QFontDatabase::addApplicationFont(file) >= 0 && all;
     }
-    QFontDatabase::addApplicationFont(musicFile);
-    registered = all;
+    QFontDatabase::addApplicationFont(music);
+    return all;
+}
+
+bool registerFonts()
+{
+    if (!registered) {
+        registered = addFontFiles(interfaceFiles, musicFile);
+    }
     return registered;
 }
 

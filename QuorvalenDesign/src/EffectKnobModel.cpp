@@ -46,7 +46,9 @@ QString EffectKnobModel::valueText(float value, bool precise) const
 
 float EffectKnobModel::quantised(float value) const
 {
-    if (!step) {
+    // A step that is not a positive number would divide by zero: such a knob is
+    // continuous.
+    if (!step || !(*step > 0) || !std::isfinite(*step)) {
         return value;
     }
     return std::round(value / *step) * *step;

@@ -1,5 +1,7 @@
 #include "QuorvalenDesign/TempoField.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -20,7 +22,9 @@ QString displayText(double bpm)
     if (!std::isfinite(bpm)) {
         return {};
     }
-    return QString::number(static_cast<long long>(std::round(bpm)));
+    // Formatted as a double so that no tempo overflows an integer; adding zero
+    // turns a rounded -0 into 0.
+    return QString::fromStdString(fmt::format("{:.0f}", std::round(bpm) + 0.0));
 }
 
 std::optional<double> parse(const QString& text)

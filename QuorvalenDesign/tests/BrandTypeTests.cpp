@@ -1,5 +1,7 @@
 #include "QuorvalenDesign/BrandType.h"
 
+#include "FontFiles.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -18,6 +20,19 @@ TEST(BrandFonts, RegisterTwiceSucceedsAndFamiliesExist)
     const auto licence = BrandFonts::licenseText();
     ASSERT_TRUE(licence.has_value());
     EXPECT_NE(licence->find("Open Font License"), std::string::npos);
+}
+
+// A missing font is no reason to stop: registration says so and text is drawn in
+// a substitute.
+TEST(BrandFonts, MissingFilesAreReportedNotFatal)
+{
+    const char* const missing[] = {":/qv/fonts/NoSuchFace.otf"};
+    EXPECT_FALSE(BrandFonts::addFontFiles(missing, ":/qv/fonts/NoSuchFallback.ttf"));
+    const char* const present[] = {":/qv/fonts/Inter-Regular.otf"};
+    EXPECT_TRUE(BrandFonts::addFontFiles(present, ":/qv/fonts/NoSuchFallback.ttf"));
+    QFont substitute = BrandType::font(13, QFont::Normal);
+    substitute.setFamilies({QStringLiteral("No Such Family")});
+    EXPECT_FALSE(QFontInfo(substitute).family().isEmpty());
 }
 
 TEST(BrandFonts, InterfaceFontIsSizedInPixelsWithMusicSignFallback)

@@ -74,6 +74,9 @@ TEST(EffectKnobAdjust, StepsByTheLargerOfStepAndFivePercent)
     EXPECT_FLOAT_EQ(knobModel("", {0, 10}, 0.1f).adjusted(5, true), 5.5f);
     EXPECT_FLOAT_EQ(knobModel("", {0, 10}).adjusted(9.8f, true), 10);
     EXPECT_FLOAT_EQ(knobModel("", {0, 10}).adjusted(0.2f, false), 0);
+    // A step of zero would divide by zero: the knob stays continuous.
+    EXPECT_FLOAT_EQ(knobModel("", {0, 10}, 0.0f).adjusted(5, true), 5.5f);
+    EXPECT_FLOAT_EQ(knobModel("", {0, 10}, 0.0f).quantised(3.3f), 3.3f);
 }
 
 TEST(EffectKnobDragging, ContinuousAndFine)

@@ -43,6 +43,9 @@ TEST(TempoFieldRulesTest, DisplayAndSteps)
     EXPECT_EQ(TempoFieldRules::displayText(-0.5), "-1");
     EXPECT_EQ(TempoFieldRules::displayText(120.4), "120");
     EXPECT_EQ(TempoFieldRules::displayText(std::numeric_limits<double>::infinity()), "");
+    EXPECT_EQ(TempoFieldRules::displayText(-0.4), "0");
+    // Far beyond any integer: still digits, never an overflow.
+    EXPECT_EQ(TempoFieldRules::displayText(1e20), "100000000000000000000");
     EXPECT_EQ(TempoFieldRules::stepped(299.6, 1, {30, 300}), 300);
     EXPECT_EQ(TempoFieldRules::stepped(30, -1, {30, 300}), 30);
     EXPECT_EQ(TempoFieldRules::stepped(120.4, -1, {30, 300}), 119);

@@ -34,7 +34,7 @@ struct EffectKnobModel {
     // one more decimal.
     QString valueText(float value, bool precise) const;
     // The value snapped to the step grid (halves away from zero); unchanged without
-    // a step.
+    // a positive step.
     float quantised(float value) const;
     // The localisation key of the spoken name: "a11y.knob.name.low_cut".
     QString accessibilityNameKey() const;

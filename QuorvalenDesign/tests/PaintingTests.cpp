@@ -1,0 +1,69 @@
+#include "BlurCache.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+int inkedPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            count += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+QImage drawnSymbol(std::string_view name)
+{
+    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    Symbols::paint(p, name, {12, 12}, 20, Qt::white, QFont::Bold);
+    return image;
+}
+
+TEST(SymbolTable, EveryNamedSymbolDrawsAndUnknownNamesDrawNothing)
+{
+    for (const char* name : {"power", "chevron.down", "chevron.up", "chevron.right", "chevron.left",
+                             "chevron.up.chevron.down", "magnifyingglass", "xmark", "xmark.circle.fill", "plus",
+                             "minus", "checkmark", "info.circle", "questionmark.circle", "play.fill",
+                             "pause.fill"}) {
+        EXPECT_TRUE(Symbols::has(name)) << name;
+        EXPECT_GT(inkedPixels(drawnSymbol(name)), 10) << name;
+    }
+    EXPECT_FALSE(Symbols::has("no.such.symbol"));
+    EXPECT_EQ(inkedPixels(drawnSymbol("no.such.symbol")), 0);
+    // The minus is the plus without its upright.
+    EXPECT_LT(inkedPixels(drawnSymbol("minus")), inkedPixels(drawnSymbol("plus")));
+}
+
+TEST(BlurCache, MakesEachBlurOnceAndSoftensItsEdge)
+{
+    QPainterPath disc;
+    disc.addEllipse(QPointF(20, 20), 10, 10);
+    const QImage first = blurredShape(disc, Qt::red, 4, 1).image;
+    const QPointF origin = blurredShape(disc, Qt::red, 4, 1).origin;
+    // Repainting takes the same image: nothing is blurred again.
+    EXPECT_EQ(blurredShape(disc, Qt::red, 4, 1).image.cacheKey(), first.cacheKey());
+    EXPECT_NE(blurredShape(disc, Qt::blue, 4, 1).image.cacheKey(), first.cacheKey());
+    EXPECT_NE(blurredShape(disc, Qt::red, 4, 2).image.cacheKey(), first.cacheKey());
+
+    // Full colour inside, fading across the rim, nothing far outside.
+    const auto alphaAt = [&](QPointF point) {
+        const QPoint pixel = (point - origin).toPoint();
+        return qAlpha(first.pixel(pixel));
+    };
+    EXPECT_GT(alphaAt({20, 20}), 240);
+    EXPECT_GT(alphaAt({30, 20}), 40);
+    EXPECT_LT(alphaAt({30, 20}), 215);
+    EXPECT_EQ(alphaAt({38, 20}), 0);
+}
+
+} // namespace
+} // namespace qv
