@@ -1,4 +1,5 @@
 #include "QuorvalenModels/Score/GraceNote.h"
+#include "QuorvalenModels/Score/ScoreLimits.h"
 
 #include "QuorvalenModels/Storage/JsonFields.h"
 
@@ -41,7 +42,7 @@ GraceNote graceNoteFromJson(const nlohmann::json& value)
         position = tabPositionFromJson(*stored);
     }
     const auto* link = member(json, "link");
-    return {requiredInt(json, "midiNote"), position, link ? noteLinkFromJson(*link) : NoteLink::none,
+    return {boundedNoteNumber(requiredInt(json, "midiNote")), position, link ? noteLinkFromJson(*link) : NoteLink::none,
             optionalBool(json, "isMuted").value_or(false)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "QuorvalenModels/Storage/DocumentJson.h"
 
+#include <algorithm>
 #include <string>
 
 namespace qv {
@@ -13,6 +14,11 @@ std::int64_t checkedMeasure(std::int64_t measure, std::string_view key)
                             + ", beyond the last measure a score may have");
     }
     return measure;
+}
+
+std::int64_t boundedNoteNumber(std::int64_t midiNote)
+{
+    return std::clamp(midiNote, -maximumNoteNumber, maximumNoteNumber);
 }
 
 } // namespace qv

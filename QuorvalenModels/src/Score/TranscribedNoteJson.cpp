@@ -1,3 +1,4 @@
+#include "QuorvalenModels/Score/ScoreLimits.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 #include "QuorvalenModels/Storage/JsonFields.h"
 
@@ -52,12 +53,12 @@ TranscribedNote transcribedNoteFromJson(const nlohmann::json& value)
     const auto& json = object(value, "note");
     TranscribedNote::Fields f;
     f.id = requiredUuid(json, "id");
-    f.midiNote = requiredInt(json, "midiNote");
+    f.midiNote = boundedNoteNumber(requiredInt(json, "midiNote"));
     f.cents = requiredInt(json, "cents");
     f.onset = requiredDouble(json, "onset");
     f.duration = requiredDouble(json, "duration");
-    f.velocity = static_cast<float>(requiredDouble(json, "velocity"));
-    f.confidence = static_cast<float>(requiredDouble(json, "confidence"));
+    f.velocity = requiredSingle(json, "velocity");
+    f.confidence = requiredSingle(json, "confidence");
     f.isMuted = optionalBool(json, "isMuted").value_or(false);
     if (const auto* position = member(json, "position")) {
         f.position = tabPositionFromJson(*position);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace qv::jsonfields {
 
@@ -75,6 +76,12 @@ double toDouble(const nlohmann::json& value, std::string_view key)
     return number;
 }
 
+float toSingle(const nlohmann::json& value, std::string_view key)
+{
+    const double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(toDouble(value, key), -largest, largest));
+}
+
 bool toBool(const nlohmann::json& value, std::string_view key)
 {
     if (!value.is_boolean()) {
@@ -116,6 +123,11 @@ std::int64_t requiredInt(const nlohmann::json& object, std::string_view key)
 double requiredDouble(const nlohmann::json& object, std::string_view key)
 {
     return toDouble(required(object, key), key);
+}
+
+float requiredSingle(const nlohmann::json& object, std::string_view key)
+{
+    return toSingle(required(object, key), key);
 }
 
 bool requiredBool(const nlohmann::json& object, std::string_view key)

@@ -1,4 +1,6 @@
 #include "QuorvalenModels/Score/NoteSequence.h"
+#include "QuorvalenModels/Score/PitchSpelling.h"
+#include "QuorvalenModels/Score/ScoreLimits.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
 
@@ -112,6 +114,17 @@ TEST(TranscribedNoteTest, ReadingRequiresTheSevenKeysAndAppliesTheRestRule)
     rest["position"] = nullptr;
     const TranscribedNote readRest = transcribedNoteFromJson(rest);
     EXPECT_FALSE(readRest.dynamic() || readRest.grace() || readRest.position());
+
+    // Hostile sizes are bounded so that later arithmetic stays defined.
+    json huge = minimal;
+    huge["midiNote"] = std::numeric_limits<std::int64_t>::max();
+    huge["velocity"] = 1e300;
+    huge["grace"] = {{"midiNote", std::numeric_limits<std::int64_t>::min()}};
+    const TranscribedNote bounded = transcribedNoteFromJson(huge);
+    EXPECT_EQ(bounded.midiNote(), maximumNoteNumber);
+    EXPECT_EQ(bounded.grace()->midiNote(), -maximumNoteNumber);
+    EXPECT_EQ(bounded.velocity(), std::numeric_limits<float>::max());
+    EXPECT_EQ(transposeNotes({bounded}, 3)[0].midiNote(), maximumNoteNumber + 3);
 }
 
 TEST(TranscribedNoteTest, DerivedPitchValues)

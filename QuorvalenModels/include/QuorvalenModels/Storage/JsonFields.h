@@ -26,6 +26,8 @@ const nlohmann::json& required(const nlohmann::json& object, std::string_view ke
 std::int64_t toInt(const nlohmann::json& value, std::string_view key);
 /// Numbers must be finite.
 double toDouble(const nlohmann::json& value, std::string_view key);
+/// A finite number brought into the float range, so that narrowing it is defined.
+float toSingle(const nlohmann::json& value, std::string_view key);
 bool toBool(const nlohmann::json& value, std::string_view key);
 const std::string& toString(const nlohmann::json& value, std::string_view key);
 Uuid toUuid(const nlohmann::json& value, std::string_view key);
@@ -33,6 +35,7 @@ const nlohmann::json& toArray(const nlohmann::json& value, std::string_view key)
 
 std::int64_t requiredInt(const nlohmann::json& object, std::string_view key);
 double requiredDouble(const nlohmann::json& object, std::string_view key);
+float requiredSingle(const nlohmann::json& object, std::string_view key);
 bool requiredBool(const nlohmann::json& object, std::string_view key);
 std::string requiredString(const nlohmann::json& object, std::string_view key);
 Uuid requiredUuid(const nlohmann::json& object, std::string_view key);
