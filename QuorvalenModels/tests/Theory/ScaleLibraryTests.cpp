@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <set>
 
 namespace qv {
@@ -177,24 +176,6 @@ TEST(ScaleJson, RefusesIncompleteOrMistypedObjects)
         EXPECT_THROW(broken.get<Scale>(), JsonReadError) << key << " " << value.dump();
     }
     EXPECT_THROW(nlohmann::json::array().get<Scale>(), JsonReadError);
-}
-
-TEST(ScaleTexts, EnglishFragmentCoversTheLibrary)
-{
-    std::ifstream file(QV_SOURCE_DIR "/QuorvalenModels/src/Theory/ScaleTexts.en.json");
-    ASSERT_TRUE(file);
-    const auto texts = nlohmann::json::parse(file);
-    for (const auto& scale : Scale::all()) {
-        std::string key = "scale." + scale.id;
-        std::erase(key, ' ');
-        for (const auto& suffix : {"", ".description", ".tips"}) {
-            EXPECT_TRUE(texts.contains(key + suffix)) << key + suffix;
-        }
-    }
-    for (const ScaleCategory category : allScaleCategories()) {
-        EXPECT_TRUE(texts.contains("category." + std::string(rawValue(category))));
-    }
-    EXPECT_TRUE(texts.contains("scale.chromatic.formula"));
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "QuorvalenModels/Theory/Scale.h"
+#include "QuorvalenModels/Theory/ScaleCategory.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QDirIterator>
@@ -48,6 +50,32 @@ TEST(LocalizerTest, ShippedTablesAreWellFormed)
         EXPECT_FALSE(table.empty()) << code;
     }
     EXPECT_EQ(Localizer::shared().text("Quorvalen"), "Quorvalen");
+}
+
+// The scale library's names, descriptions and tips are translated in every table,
+// so that no language falls back to another one's text for a scale.
+TEST(LocalizerTest, ShippedTablesNameEveryLibraryScaleAndCategory)
+{
+    for (const char* code : {"en", "fr"}) {
+        const auto table = Localizer::readTable(
+            QStringLiteral(QV_SOURCE_DIR "/Quorvalen/resources/l10n/%1.json").arg(QString::fromLatin1(code)));
+        std::set<std::string> missing;
+        for (const Scale& scale : Scale::all()) {
+            // Keys are made of the id without its spaces ("pentatonicMan Gong").
+            std::string base = "scale." + scale.id;
+            std::erase(base, ' ');
+            for (const char* suffix : {"", ".description", ".tips"}) {
+                if (const std::string key = base + suffix; table.count(key) == 0)
+                    missing.insert(key);
+            }
+        }
+        for (const ScaleCategory category : allScaleCategories()) {
+            if (const std::string key = "category." + std::string(rawValue(category)); table.count(key) == 0)
+                missing.insert(key);
+        }
+        EXPECT_TRUE(missing.empty()) << code << " lacks " << missing.size() << " texts, first "
+                                     << (missing.empty() ? "" : *missing.begin());
+    }
 }
 
 // Every key the application code looks up has an English text.
