@@ -1,4 +1,5 @@
 #include "AudioFixtures.h"
+#include "FakeDemoEngine.h"
 
 #include "Audio/BassSampleLibrary.h"
 #include "Audio/DemoEngine.h"
@@ -11,36 +12,6 @@
 namespace qv {
 namespace {
 
-// An amplifier engine that plays demos only while it runs.
-class FakeDemoEngine final : public DemoEngine {
-public:
-    bool isDemoPlaying() const override { return playing; }
-    std::optional<std::string> currentDemoName() const override { return name; }
-    void playDemo(SampleBufferPtr buffer, const std::string& demoName, bool loop) override
-    {
-        if (!running || !buffer || buffer->channelCount() != 1)
-            return;
-        lastBuffer = buffer;
-        looping = loop;
-        publish(true, demoName);
-    }
-    void stopDemo() override { publish(false, std::nullopt); }
-
-    void publish(bool isPlaying, std::optional<std::string> demoName)
-    {
-        playing = isPlaying;
-        emit isDemoPlayingChanged(playing);
-        name = std::move(demoName);
-        emit currentDemoNameChanged();
-    }
-
-    bool running = true;
-    bool playing = false;
-    bool looping = false;
-    std::optional<std::string> name;
-    SampleBufferPtr lastBuffer;
-};
-
 void turn()
 {
     QCoreApplication::processEvents();
@@ -49,7 +20,7 @@ void turn()
 class DemoPlayerTest : public ::testing::Test {
 protected:
     BassSampleLibrary library{test::syntheticSampleFolder()};
-    FakeDemoEngine engine;
+    test::FakeDemoEngine engine;
     DemoPlayer player{library};
 };
 

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QTimer>
+#include <QVariantAnimation>
+#include <QWidget>
+
+namespace qv {
+
+// The strip's badge: a speaker above the word "demo", dimmed while the amplifier is off.
+// [main thread]
+class DemoBadge : public QWidget {
+public:
+    explicit DemoBadge(QWidget* parent = nullptr);
+    void setPowered(bool powered);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool powered_ = true;
+};
+
+// Shown instead of the buttons while the loops load: a small turning arc and
+// "demo.loading". [main thread]
+class DemoLoadingRow : public QWidget {
+public:
+    explicit DemoLoadingRow(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QTimer turn_;
+    int angle_ = 0;
+};
+
+// The bubble that explains that the amplifier must be on. It fades in and out over
+// 0.2 s and takes no clicks. [main thread]
+class DemoPowerHint : public QWidget {
+public:
+    explicit DemoPowerHint(QWidget* parent = nullptr);
+    // Fades the bubble in or out; it hides itself once faded out.
+    void present(bool shown);
+    bool isPresented() const { return presented_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QVariantAnimation fade_;
+    double opacity_ = 0;
+    bool presented_ = false;
+};
+
+} // namespace qv
