@@ -9,6 +9,23 @@ namespace qv {
 namespace {
 
 constexpr const char* headerProperty = "qvAccessibleHeader";
+constexpr const char* decorativeProperty = "qvAccessibleDecorative";
+
+// A decorative view: invisible to assistive technology, with no children.
+class DecorativeInterface : public QAccessibleWidget {
+public:
+    explicit DecorativeInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
 
 class ControlInterface : public QAccessibleWidget {
 public:
@@ -79,6 +96,9 @@ QAccessibleInterface* designFactory(const QString&, QObject* object)
     if (auto* control = dynamic_cast<AccessibleControl*>(object)) {
         return new ControlInterface(widget, *control);
     }
+    if (widget->property(decorativeProperty).toBool()) {
+        return new DecorativeInterface(widget);
+    }
     if (widget->property(headerProperty).toBool()) {
         return new QAccessibleWidget(widget, QAccessible::Heading);
     }
@@ -97,6 +117,12 @@ void markAsHeader(QWidget& widget)
 {
     installDesignAccessibility();
     widget.setProperty(headerProperty, true);
+}
+
+void markAsDecorative(QWidget& widget)
+{
+    installDesignAccessibility();
+    widget.setProperty(decorativeProperty, true);
 }
 
 } // namespace qv

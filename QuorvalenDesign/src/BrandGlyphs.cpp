@@ -1,5 +1,6 @@
 #include "QuorvalenDesign/BrandGlyphs.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/TemplateImage.h"
 
@@ -14,6 +15,7 @@ namespace qv {
 BrandGlyph::BrandGlyph(QSizeF size, QWidget* parent) : QWidget(parent), size_(size)
 {
     setFixedSize(sizeHint());
+    markAsDecorative(*this);
 }
 
 QSize BrandGlyph::sizeHint() const
@@ -47,6 +49,7 @@ BrandStringRule::BrandStringRule(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(9);
+    markAsDecorative(*this);
 }
 
 QSize BrandStringRule::sizeHint() const

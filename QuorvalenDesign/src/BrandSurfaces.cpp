@@ -197,7 +197,7 @@ BrandDocumentPage::BrandDocumentPage(QColor paper, double width, double height, 
     : QWidget(parent), paper_(paper), content_(content), fold_(new FoldOverlay(this))
 {
     setFixedSize(static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)));
-    setAccessibleName({});
+    markAsDecorative(*this);
     if (content_ != nullptr) {
         content_->setParent(this);
         content_->move(0, 0);

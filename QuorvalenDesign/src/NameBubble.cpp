@@ -2,6 +2,7 @@
 
 #include "AnimatedValue.h"
 #include "Painting.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
@@ -15,6 +16,8 @@ namespace qv {
 NameBubble::NameBubble(QWidget* parent) : QWidget(parent), opacity_(std::make_unique<AnimatedValue>(this, 0))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Its owner speaks for it.
+    markAsDecorative(*this);
     hide();
 }
 

@@ -3,10 +3,12 @@
 #include "FakeDesignSettings.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -64,6 +66,34 @@ TEST(AppearanceModes, ApplyingSwitchesSchemeAndPaletteAtRunTime)
     // Without a desktop portal the system mode still resolves to a scheme.
     BrandAppearance::apply(Mode::system);
     EXPECT_EQ(BrandAppearance::currentScheme(), BrandAppearance::systemScheme());
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST(AppearanceModes, SwitchingRepaintsShownControlsInTheNewScheme)
+{
+    test::AppearanceScope scope(true, ColorScheme::dark);
+    BrandPage page;
+    page.resize(40, 40);
+    PaintCounter counter;
+    page.installEventFilter(&counter);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QApplication::processEvents();
+    const int before = counter.paints;
+    BrandAppearance::apply(Mode::light);
+    QApplication::processEvents();
+    EXPECT_GT(counter.paints, before);
+    EXPECT_EQ(page.grab().toImage().pixelColor(20, 0).rgb(), BrandColor::pageTop().color(ColorScheme::light).rgb());
 }
 
 TEST(Motion, SpringsSettleOnTargetAndTimedCurvesEnd)

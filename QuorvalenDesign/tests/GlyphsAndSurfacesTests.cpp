@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -65,6 +66,27 @@ TEST(Glyphs, KeepTheirWidthsWhateverTheyAreOffered)
     EXPECT_EQ(playhead->width(), 3);
     EXPECT_GT(rule->width(), 200);
     EXPECT_EQ(BrandIconCircle("plus", 20, true).size(), QSize(20, 20));
+}
+
+TEST(Glyphs, DecorativeViewsAreHiddenFromAccessibility)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* nut = new BrandNut(30);
+    auto* rule = new BrandStringRule;
+    auto* circle = new BrandIconCircle("plus", 20, true);
+    auto* page = new BrandDocumentPage(Qt::white, 100, 140, new QLabel("Score"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{nut, rule, circle, page}) {
+        layout->addWidget(widget);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (QWidget* widget : std::initializer_list<QWidget*>{nut, rule, circle, page}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(face, nullptr);
+        EXPECT_TRUE(face->state().invisible) << widget->metaObject()->className();
+        EXPECT_EQ(face->childCount(), 0) << widget->metaObject()->className();
+    }
 }
 
 TEST(Surfaces, TabTitleSpeaksTitleAndSubtitleAsHeader)

@@ -41,4 +41,8 @@ void installDesignAccessibility();
 // Marks a plain widget as a header for assistive technology.
 void markAsHeader(QWidget& widget);
 
+// Hides a decorative widget, and everything inside it, from assistive technology:
+// the control or caption beside it speaks for it.
+void markAsDecorative(QWidget& widget);
+
 } // namespace qv

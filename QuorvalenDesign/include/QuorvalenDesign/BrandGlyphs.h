@@ -11,9 +11,9 @@ namespace qv {
 // Small decorative views borrowed from the parts of a bass neck. All are hidden
 // from accessibility. [main thread]
 
-// A decorative view of a fixed size (points): it keeps that size and draws
-// antialiased into a box of that size centred in its frame. Subclasses say what
-// to draw.
+// A decorative view of a fixed size (points): it keeps that size, draws
+// antialiased into a box of that size centred in its frame, and is hidden from
+// accessibility. Subclasses say what to draw.
 class BrandGlyph : public QWidget {
     Q_OBJECT
 public:
