@@ -13,6 +13,34 @@ namespace {
 constexpr double barlineTolerance = 0.000000001;
 constexpr std::size_t maximumBarlines = 10000;
 
+// Sums the lengths of the measures before a measure, change by change. Asked for rising
+// measures, it carries its sums along, so listing many barlines costs one pass.
+class MeasureStarts {
+public:
+    MeasureStarts(const Tempo& tempo, const std::vector<SignatureChange>& changes)
+        : tempo_(tempo), signature_(&tempo.signature()), next_(changes.begin()), end_(changes.end())
+    {
+    }
+
+    double startOf(std::int64_t measure)
+    {
+        for (; next_ != end_ && next_->measure <= measure; ++next_) {
+            t_ += static_cast<double>(next_->measure - first_) * tempo_.measureSeconds(*signature_);
+            first_ = next_->measure;
+            signature_ = &next_->signature;
+        }
+        return t_ + static_cast<double>(measure - first_) * tempo_.measureSeconds(*signature_);
+    }
+
+private:
+    const Tempo& tempo_;
+    double t_ = 0;
+    std::int64_t first_ = 1;
+    const TimeSignature* signature_;
+    std::vector<SignatureChange>::const_iterator next_;
+    std::vector<SignatureChange>::const_iterator end_;
+};
+
 } // namespace
 
 MeasureMap::MeasureMap(Tempo tempo, const std::vector<SignatureChange>& changes)
@@ -55,18 +83,7 @@ double MeasureMap::timeOfMeasure(std::int64_t measure) const
     if (measure < 2) {
         return 0;
     }
-    double t = 0;
-    std::int64_t first = 1;
-    const TimeSignature* signature = &tempo_.signature();
-    for (const SignatureChange& change : changes_) {
-        if (change.measure > measure) {
-            continue;
-        }
-        t += static_cast<double>(change.measure - first) * tempo_.measureSeconds(*signature);
-        first = change.measure;
-        signature = &change.signature;
-    }
-    return t + static_cast<double>(measure - first) * tempo_.measureSeconds(*signature);
+    return MeasureStarts(tempo_, changes_).startOf(measure);
 }
 
 double MeasureMap::secondsOfMeasure(std::int64_t measure) const
@@ -109,8 +126,9 @@ std::vector<double> MeasureMap::barlineTimes(double time) const
         return evenBarlineTimes(time, tempo_.secondsPerMeasure());
     }
     std::vector<double> times;
+    MeasureStarts starts(tempo_, changes_);
     for (std::int64_t m = 2; times.size() < maximumBarlines; ++m) {
-        const double start = timeOfMeasure(m);
+        const double start = starts.startOf(m);
         if (time + barlineTolerance < start) {
             break;
         }

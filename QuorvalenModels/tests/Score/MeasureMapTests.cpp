@@ -92,6 +92,20 @@ TEST(MeasureMapTest, WithAChangeToThreeFour)
     EXPECT_EQ(MeasureMap(Tempo(120), {SignatureChange(3, threeFour)}).barlineTimes(1e9).size(), 10000u);
 }
 
+TEST(MeasureMapTest, BarlinesAgreeWithMeasureStartsUnderManyChanges)
+{
+    std::vector<SignatureChange> changes;
+    for (std::int64_t m = 2; m <= 300; ++m) {
+        changes.emplace_back(m, m % 2 == 0 ? threeFour : TimeSignature(5, RhythmicValue::eighth));
+    }
+    const MeasureMap map(Tempo(97), changes);
+    const std::vector<double> barlines = map.barlineTimes(map.timeOfMeasure(320));
+    ASSERT_EQ(barlines.size(), 319u);
+    for (std::size_t i = 0; i < barlines.size(); ++i) {
+        EXPECT_EQ(barlines[i], map.timeOfMeasure(static_cast<std::int64_t>(i) + 2)) << i;
+    }
+}
+
 TEST(MeasureMapTest, NormalizeChanges)
 {
     const TimeSignature fourFour;
