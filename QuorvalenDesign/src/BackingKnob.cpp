@@ -106,7 +106,7 @@ void BackingKnob::paintEvent(QPaintEvent*)
         return;
     }
     paintLabelRow(p, label_, readingTop + readingMetrics.height() + rowGap,
-                  BrandColor::textSecondary().color(this), BrandColor::accent().color(this));
+                  BrandColor::textSecondary().color(this), BrandColor::accent().color(this), fineBadgeTarget());
 }
 
 } // namespace qv

@@ -27,7 +27,8 @@ constexpr double rowGap = 10;
 ProKnob::ProKnob(const QString& label, float value, float defaultValue, std::optional<QString> unit,
                  QColor color, double size, QWidget* parent)
     : RotaryKnob(size, 0, parent), label_(label), defaultValue_(defaultValue), unit_(std::move(unit)),
-      color_(color), glow_(std::make_unique<AnimatedValue>(this, value * 0.2))
+      color_(color), glow_(std::make_unique<AnimatedValue>(this, value * 0.2)),
+      badge_(std::make_unique<AnimatedValue>(this, 0))
 {
     brandHardware(*this);
     setAccessibleName(label);
@@ -84,10 +85,18 @@ double ProKnob::glowOpacity() const
     return glow_->value();
 }
 
+double ProKnob::fineBadgeOpacity() const
+{
+    return badge_->value();
+}
+
 void ProKnob::interactionChanged()
 {
     if (glow_) {
         glow_->animateTo(glowTarget(), BrandMotion::easeOutMedium);
+    }
+    if (badge_) {
+        badge_->animateTo(fineBadgeTarget(), BrandMotion::easeOutFast);
     }
 }
 
@@ -143,7 +152,7 @@ void ProKnob::paintEvent(QPaintEvent*)
     const double labelTop = knobArea().bottom() + rowGap;
     const QFontMetricsF labelMetrics(labelFont());
     paintLabelRow(p, label_, labelTop, skin ? skin->text : HardwareColor::creamDark(),
-                  skin ? skin->textActive : color_);
+                  skin ? skin->textActive : color_, badge_->value());
 
     const QFont numbers = readingFont(11);
     const QFontMetricsF readingMetrics(numbers);

@@ -130,7 +130,7 @@ QFont RotaryKnob::labelFont()
 }
 
 void RotaryKnob::paintLabelRow(QPainter& painter, const QString& label, double top, const QColor& color,
-                               const QColor& badgeColor) const
+                               const QColor& badgeColor, double badgeOpacity) const
 {
     const QFont font = labelFont();
     const QFontMetricsF metrics(font);
@@ -139,11 +139,11 @@ void RotaryKnob::paintLabelRow(QPainter& painter, const QString& label, double t
     painter.setFont(font);
     painter.setPen(color);
     painter.drawText(baseline, label);
-    if (!isDragging() || !isFineMode()) {
+    if (badgeOpacity <= 0) {
         return;
     }
     painter.save();
-    painter.setOpacity(painter.opacity() * 0.85);
+    painter.setOpacity(painter.opacity() * badgeOpacity);
     painter.setFont(BrandType::font(7, QFont::Black, 0.5));
     painter.setPen(badgeColor);
     painter.drawText(baseline + QPointF(labelWidth + 4, 0), DesignText::text("FINE"));

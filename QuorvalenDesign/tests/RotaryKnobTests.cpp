@@ -114,11 +114,13 @@ TEST_F(RotaryKnobTest, ProKnobDragsFromThePressAndResetsOnDoubleClick)
     mouse.move(center + QPointF(0, -200), Qt::ShiftModifier);
     EXPECT_NEAR(knob.value(), 0.575f, 1e-5f);
     EXPECT_TRUE(knob.isFineMode());
+    EXPECT_NEAR(knob.fineBadgeOpacity(), 0.85, 1e-9);
     mouse.move(center + QPointF(60, -200));
     EXPECT_NEAR(knob.value(), 0.575f, 1e-5f) << "horizontal travel does nothing";
     mouse.release(center + QPointF(60, -200));
     EXPECT_FALSE(knob.isDragging());
     EXPECT_FALSE(knob.isFineMode());
+    EXPECT_DOUBLE_EQ(knob.fineBadgeOpacity(), 0);
 
     mouse.doubleClick(center);
     EXPECT_FLOAT_EQ(knob.value(), 0.7f);

@@ -36,6 +36,8 @@ public:
     QSize sizeHint() const override;
     // The halo's opacity now: 0.8 while dragged, 0.3 while hovered, else value x 0.2.
     double glowOpacity() const;
+    // The "FINE" badge's opacity now (it fades in and out with a fine-mode drag).
+    double fineBadgeOpacity() const;
     QString accessibleValue() const override { return spokenValue(value(), unit_); }
 
 protected:
@@ -52,6 +54,7 @@ private:
     std::optional<QString> unit_;
     QColor color_;
     std::unique_ptr<AnimatedValue> glow_;
+    std::unique_ptr<AnimatedValue> badge_;
 };
 
 } // namespace qv

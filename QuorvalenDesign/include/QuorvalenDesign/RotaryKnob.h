@@ -62,10 +62,12 @@ protected:
     void setCapScaleTargets(double dragging, double hovering, const Motion& dragMotion);
     // The font of the knob's name: 9 pt bold, tracked 1 pt.
     static QFont labelFont();
+    // The opacity of the "FINE" badge: 0.85 during a fine-mode drag, else 0.
+    double fineBadgeTarget() const { return isDragging() && isFineMode() ? 0.85 : 0; }
     // Draws the name centred under the knob with its top at `top`, and after its
-    // end the "FINE" badge while a fine-mode drag is under way.
+    // end the "FINE" badge at `badgeOpacity`.
     void paintLabelRow(QPainter& painter, const QString& label, double top, const QColor& color,
-                       const QColor& badgeColor) const;
+                       const QColor& badgeColor, double badgeOpacity) const;
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
