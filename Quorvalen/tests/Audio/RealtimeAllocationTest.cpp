@@ -1,5 +1,6 @@
 #include "AllocationCounter.h"
 #include "OfflineAudioFixture.h"
+#include "StandInAudioThread.h"
 
 #include "Audio/AudioEngine.h"
 #include "Audio/ChordPlaybackEngine.h"
@@ -11,29 +12,27 @@
 namespace qv {
 namespace {
 
-// Arms or disarms the allocation counter for the rest of the cycle; placed before and
-// after the players, it brackets their render calls.
-class ArmingClient final : public AudioClient {
-public:
-    explicit ArmingClient(bool arm) : arm_(arm) {}
-    void prepare(double, int) override {}
-    void render(const AudioRenderContext&, float*, float*) noexcept override
-    {
-        test::AllocationCounter::armed = arm_;
-    }
-
-private:
-    bool arm_;
-};
-
+// The players run on a stand-in audio thread that counts every allocation and free it
+// makes, from its first cycle to its last.
 class RealtimeAllocationTest : public test::OfflineAudioFixture {
 protected:
-    AudioClientHandle arm = hostService.host().addClient(std::make_shared<ArmingClient>(true));
+    void renderOnAudioThread(double time)
+    {
+        const auto frames = static_cast<std::int64_t>(frameAt(time)) - static_cast<std::int64_t>(left.size());
+        if (frames <= 0)
+            return;
+        const auto start = left.size();
+        left.resize(start + static_cast<std::size_t>(frames));
+        right.resize(static_cast<std::size_t>(frames));
+        audioThread.render(left.data() + start, right.data(), frames);
+    }
+
+    test::StandInAudioThread audioThread{hostService.host()};
+    std::vector<float> right;
     test::FakeScheduler* noteScheduler = new test::FakeScheduler;
     test::FakeScheduler* chordScheduler = new test::FakeScheduler;
     AudioEngine notes{hostService, library, std::unique_ptr<Scheduler>(noteScheduler)};
     ChordPlaybackEngine chords{hostService, library, std::unique_ptr<Scheduler>(chordScheduler)};
-    AudioClientHandle disarm = hostService.host().addClient(std::make_shared<ArmingClient>(false));
 };
 
 TEST_F(RealtimeAllocationTest, TheAudioCallbackNeverAllocatesWhileNotesAndChordsPlay)
@@ -44,7 +43,7 @@ TEST_F(RealtimeAllocationTest, TheAudioCallbackNeverAllocatesWhileNotesAndChords
     chords.setPlaybackMode(ChordPlaybackEngine::PlaybackMode::arpeggio);
     chords.playChord(*Chord::parse("Am7"));
     for (int step = 0; step < 60; ++step) {
-        noteScheduler->advance(0.05, [this](double time) { renderUntil(time); });
+        noteScheduler->advance(0.05, [this](double time) { renderOnAudioThread(time); });
         chordScheduler->advance(0.05);
         if (step == 20) {
             chords.setPlaybackMode(ChordPlaybackEngine::PlaybackMode::block);
@@ -53,10 +52,32 @@ TEST_F(RealtimeAllocationTest, TheAudioCallbackNeverAllocatesWhileNotesAndChords
         if (step == 35)
             chords.playSequence({40, 43, 47, 50, 60}, 0.1, 0.15, 0.3);
     }
-    test::AllocationCounter::armed = false;
     EXPECT_GT(test::toneMagnitude(left, rate, test::midiFrequency(40), frameAt(0.75), frameAt(0.95)), 0.01);
     EXPECT_EQ(test::AllocationCounter::allocations.load(), 0);
     EXPECT_EQ(test::AllocationCounter::frees.load(), 0);
+}
+
+// A client that breaks the rule once, to show that the counter sees what the audio
+// thread does.
+class AllocatingClient final : public AudioClient {
+public:
+    void prepare(double, int) override {}
+    void render(const AudioRenderContext&, float*, float*) noexcept override
+    {
+        if (allocate.exchange(false)) {
+            int* volatile kept = new int(1); // volatile: the pair may not be optimised away
+            delete kept;
+        }
+    }
+    std::atomic<bool> allocate{true};
+};
+
+TEST_F(RealtimeAllocationTest, TheCounterSeesAnAllocationOnTheAudioThread)
+{
+    test::AllocationCounter::allocations = 0;
+    hostService.host().addClient(std::make_shared<AllocatingClient>());
+    renderOnAudioThread(0.01);
+    EXPECT_EQ(test::AllocationCounter::allocations.load(), 1);
 }
 
 } // namespace

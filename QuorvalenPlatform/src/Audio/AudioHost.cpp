@@ -120,12 +120,20 @@ OfflineRender AudioHost::renderOffline(std::int64_t frames, const float* input)
     render.right.resize(static_cast<std::size_t>(frames));
     for (std::int64_t done = 0; done < frames; done += blockFrames_) {
         const int block = static_cast<int>(std::min<std::int64_t>(blockFrames_, frames - done));
-        float* outputs[2] = {render.left.data() + done, render.right.data() + done};
-        const float* inputs[1] = {input ? input + done : nullptr};
-        graph_->process(inputs, input ? 1 : 0, outputs, 2, block, false);
+        renderOfflineCycle(render.left.data() + done, render.right.data() + done, block,
+                           input ? input + done : nullptr);
         pump();
     }
     return render;
+}
+
+void AudioHost::renderOfflineCycle(float* left, float* right, int frames, const float* input) noexcept
+{
+    if (!offline_ || frames <= 0)
+        return;
+    float* outputs[2] = {left, right};
+    const float* inputs[1] = {input};
+    graph_->process(inputs, input ? 1 : 0, outputs, 2, frames, false);
 }
 
 AudioClientHandle AudioHost::addClient(std::shared_ptr<AudioClient> client, bool running, float gain)

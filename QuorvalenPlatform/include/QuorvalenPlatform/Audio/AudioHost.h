@@ -62,6 +62,11 @@ public:
     // [main thread] Renders `frames` frames through the graph on the calling thread; the
     // optional input is the selected input channel's signal. Only after startOffline.
     OfflineRender renderOffline(std::int64_t frames, const float* input = nullptr);
+    // [stand-in audio thread, main thread waiting] One offline cycle into the caller's
+    // buffers, without the main thread's turn that renderOffline adds after each block:
+    // lets a test run the graph on a thread of its own, as a device would. Only after
+    // startOffline. QV_REALTIME
+    void renderOfflineCycle(float* left, float* right, int frames, const float* input = nullptr) noexcept;
 
     bool isRunning() const { return running_; }
     bool isOffline() const { return offline_; }
