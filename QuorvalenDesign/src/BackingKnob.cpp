@@ -99,7 +99,7 @@ void BackingKnob::paintEvent(QPaintEvent*)
     const QFontMetricsF readingMetrics(numbers);
     const double readingTop = knobArea().bottom() + rowGap;
     p.setFont(numbers);
-    p.setPen(isDragging() ? BrandColor::accent().color(this) : BrandColor::text().color(this));
+    p.setPen(readingColor(BrandColor::text().color(this), BrandColor::accent().color(this)));
     p.drawText(QRectF(0, readingTop, width(), readingMetrics.height()), Qt::AlignHCenter | Qt::AlignTop,
                reading(value()));
     if (!showsLabel_) {

@@ -156,10 +156,8 @@ void ProKnob::paintEvent(QPaintEvent*)
 
     const QFont numbers = readingFont(11);
     const QFontMetricsF readingMetrics(numbers);
-    const QColor readingColor =
-        isDragging() ? (skin ? skin->textActive : color_) : (skin ? skin->textDim : HardwareColor::cream());
     p.setFont(numbers);
-    p.setPen(readingColor);
+    p.setPen(readingColor(skin ? skin->textDim : HardwareColor::cream(), skin ? skin->textActive : color_));
     const double readingTop = labelTop + labelMetrics.height() + rowGap;
     p.drawText(QRectF(0, readingTop, width(), readingMetrics.height()), Qt::AlignHCenter | Qt::AlignTop,
                reading(value(), unit_));

@@ -24,7 +24,8 @@ bool fineModifiers(Qt::KeyboardModifiers modifiers)
 
 RotaryKnob::RotaryKnob(double size, double minimumDistance, QWidget* parent)
     : KnobControl(parent), size_(size), minimumDistance_(minimumDistance), dragMotion_(BrandMotion::springMedium),
-      shown_(std::make_unique<AnimatedValue>(this, 0)), capScale_(std::make_unique<AnimatedValue>(this, 1))
+      shown_(std::make_unique<AnimatedValue>(this, 0)), capScale_(std::make_unique<AnimatedValue>(this, 1)),
+      dragTint_(std::make_unique<AnimatedValue>(this, 0))
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
@@ -92,6 +93,7 @@ double RotaryKnob::capScale() const
 void RotaryKnob::updateCapScale()
 {
     interactionChanged();
+    dragTint_->animateTo(drag_.isDragging() ? 1 : 0, BrandMotion::easeOutFast);
     if (drag_.isDragging()) {
         capScale_->animateTo(dragScale_, dragMotion_);
     } else {
@@ -122,6 +124,14 @@ void RotaryKnob::paintSkinnedFace(QPainter& painter, const AmpSkin& skin) const
     painter.scale(capScale(), capScale());
     paintAmpSkinKnobCap(painter, QPointF(0, 0), skin.knob, knobAngle(shown, drag_.settings()), size_);
     painter.restore();
+}
+
+QColor RotaryKnob::readingColor(const QColor& rest, const QColor& dragging) const
+{
+    const double t = dragTint_->value();
+    const auto mix = [t](float a, float b) { return static_cast<float>(a + (b - a) * t); };
+    return QColor::fromRgbF(mix(rest.redF(), dragging.redF()), mix(rest.greenF(), dragging.greenF()),
+                            mix(rest.blueF(), dragging.blueF()), mix(rest.alphaF(), dragging.alphaF()));
 }
 
 QFont RotaryKnob::labelFont()

@@ -62,6 +62,8 @@ protected:
     void setCapScaleTargets(double dragging, double hovering, const Motion& dragMotion);
     // The font of the knob's name: 9 pt bold, tracked 1 pt.
     static QFont labelFont();
+    // The reading's colour: `rest`, fading to `dragging` while the knob is dragged.
+    QColor readingColor(const QColor& rest, const QColor& dragging) const;
     // The opacity of the "FINE" badge: 0.85 during a fine-mode drag, else 0.
     double fineBadgeTarget() const { return isDragging() && isFineMode() ? 0.85 : 0; }
     // Draws the name centred under the knob with its top at `top`, and after its
@@ -91,6 +93,8 @@ private:
     Motion dragMotion_;
     std::unique_ptr<AnimatedValue> shown_;
     std::unique_ptr<AnimatedValue> capScale_;
+    // 0 at rest, 1 while dragged: the reading's colour follows it.
+    std::unique_ptr<AnimatedValue> dragTint_;
 };
 
 } // namespace qv
