@@ -1,32 +1,72 @@
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
 
 constexpr double tolerance = 1e-9;
 
+double onsetOf(const TranscribedNote& note)
+{
+    return note.onset();
+}
+
+double onsetOf(const GrooveHit& hit)
+{
+    return hit.onset;
+}
+
+/// Calls `take` for every item whose onset lies in [from, to), in list order. Items sorted
+/// by onset (as read scores are) are found by bisection, so unfolding many stretches does
+/// not rescan the whole list each time.
+template <typename T, typename Take>
+void forEachInWindow(const std::vector<T>& items, bool sorted, double from, double to, Take take)
+{
+    auto it = items.begin();
+    if (sorted) {
+        it = std::lower_bound(items.begin(), items.end(), from,
+                              [](const T& item, double time) { return onsetOf(item) < time; });
+    }
+    for (; it != items.end(); ++it) {
+        const double onset = onsetOf(*it);
+        if (sorted && !(onset < to)) {
+            break;
+        }
+        if (onset >= from && onset < to) {
+            take(*it);
+        }
+    }
+}
+
+template <typename T> bool isSortedByOnset(const std::vector<T>& items)
+{
+    return std::is_sorted(items.begin(), items.end(),
+                          [](const T& a, const T& b) { return onsetOf(a) < onsetOf(b); });
+}
+
 /// Collects the notes and drum hits of written stretches at their played times.
 class PlayedContent {
 public:
-    explicit PlayedContent(const Score& written) : written_(written) {}
+    explicit PlayedContent(const Score& written)
+        : written_(written), notesSorted_(isSortedByOnset(written.notes)),
+          drumsSorted_(isSortedByOnset(written.drums))
+    {
+    }
 
     void add(double writtenStart, double length, double playedStart)
     {
         const double from = writtenStart - tolerance;
         const double to = writtenStart + length - tolerance;
-        for (const TranscribedNote& note : written_.notes) {
-            if (note.onset() >= from && note.onset() < to) {
-                TranscribedNote::Fields fields = note.fields();
-                fields.onset = note.onset() - writtenStart + playedStart;
-                notes_.emplace_back(std::move(fields));
-            }
-        }
-        for (const GrooveHit& hit : written_.drums) {
-            if (hit.onset >= from && hit.onset < to) {
-                drums_.push_back({hit.onset - writtenStart + playedStart, hit.piece, hit.accented});
-            }
-        }
+        forEachInWindow(written_.notes, notesSorted_, from, to, [&](const TranscribedNote& note) {
+            TranscribedNote::Fields fields = note.fields();
+            fields.onset = note.onset() - writtenStart + playedStart;
+            notes_.emplace_back(std::move(fields));
+        });
+        forEachInWindow(written_.drums, drumsSorted_, from, to, [&](const GrooveHit& hit) {
+            drums_.push_back({hit.onset - writtenStart + playedStart, hit.piece, hit.accented});
+        });
     }
 
     Score played() &&
@@ -39,6 +79,8 @@ public:
 
 private:
     const Score& written_;
+    bool notesSorted_;
+    bool drumsSorted_;
     std::vector<TranscribedNote> notes_;
     std::vector<GrooveHit> drums_;
 };

@@ -205,6 +205,24 @@ TEST(ScorePlayedOrderTest, TimeLookupsAndMovedNotes)
     EXPECT_EQ(notes[2].onset(), 23.5);
 }
 
+TEST(ScorePlayedOrderTest, NotesAssignedOutOfOrderAreTakenInListOrder)
+{
+    Score score = test::scoreWithNotes({test::noteAt(1), test::noteAt(15.5)});
+    score.marks.setMark({.repeatEnd = 2}, 4);
+    // An assignment keeps the order given; each stretch still takes its notes in list order.
+    score.notes = {test::noteAt(9), test::noteAt(15.5), test::noteAt(1)};
+    score.drums = {{9, GroovePiece::snare, false}, {1, GroovePiece::kick, false}};
+    const Score& played = ScorePlayedOrder(score).score();
+    std::vector<double> onsets;
+    for (const TranscribedNote& note : played.notes) {
+        onsets.push_back(note.onset());
+    }
+    EXPECT_EQ(onsets, (std::vector<double>{1, 17, 23.5, 9}));
+    ASSERT_EQ(played.drums.size(), 3u);
+    EXPECT_EQ(played.drums[1].onset, 17);
+    EXPECT_EQ(played.drums[2].onset, 9);
+}
+
 TEST(ScorePlayedOrderTest, ToleranceAtStretchEdges)
 {
     Score score =
