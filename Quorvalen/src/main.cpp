@@ -1,3 +1,4 @@
+#include "Audio/AudioServices.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/App/QuorvalenApp.h"
 #include "Shell/App/SingleInstance.h"
@@ -19,9 +20,10 @@ int main(int argc, char** argv)
         return 0;
     instance.listen();
 
-    qv::QuorvalenApp app(qv::DefaultsStore::standard());
+    qv::DefaultsStore& defaults = qv::DefaultsStore::standard();
+    qv::QuorvalenApp app(defaults, qv::makeAudioServices(defaults));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/Logo.svg")));
-    QObject::connect(&instance, &qv::SingleInstance::filesReceived, &app, &qv::QuorvalenApp::openFiles);
+    app.receiveFilesFrom(instance);
     app.launch();
     if (!files.isEmpty())
         app.openFiles(files);

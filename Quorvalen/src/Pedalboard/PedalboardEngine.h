@@ -1,19 +1,20 @@
 #pragma once
 
+#include "Audio/DemoEngine.h"
 #include "Shell/Watchdog/AudioWatchdog.h"
 #include "Shell/Watchdog/WatchedEngine.h"
 
-#include <QObject>
 #include <QString>
 
 namespace qv {
 
 // Stands in for the amplifier engine until the pedalboard engine is built: it
 // never starts, so it has no input audio (the window shows the demo banner) and
-// stopping it only publishes the stopped state. It already owns the audio
-// watchdog the real engine will feed from its render path.
+// stopping it only publishes the stopped state; a demo loop handed to it is not
+// played, as the engine is never running. It already owns the audio watchdog the
+// real engine will feed from its render path.
 // [main thread]
-class PedalboardEngine : public QObject, public WatchedEngine {
+class PedalboardEngine : public DemoEngine, public WatchedEngine {
     Q_OBJECT
 
 public:
@@ -30,6 +31,11 @@ public:
 
     void restart() override;
     void failRecovery(const std::string& errorKey) override;
+
+    bool isDemoPlaying() const override { return false; }
+    std::optional<std::string> currentDemoName() const override { return std::nullopt; }
+    void playDemo(SampleBufferPtr, const std::string&, bool) override {}
+    void stopDemo() override {}
 
 signals:
     void hasInputAudioChanged(bool hasInputAudio);

@@ -7,6 +7,7 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scores/ScoreFileInbox.h"
 #include "Shell/App/DefaultsDesignSettings.h"
+#include "Shell/App/ToolTipDelayStyle.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -34,8 +35,10 @@ AppDelegate::AppDelegate(DefaultsStore& defaults, QObject* parent) : QObject(par
 void AppDelegate::willFinishLaunching()
 {
     BrandFonts::registerFonts();
+    // The style goes in before the appearance sets the application's palette.
+    QApplication::setStyle(new ToolTipDelayStyle(defaults_));
     applyBrandAppearance();
-    defaults_.registerDefaults({{"NSInitialToolTipDelay", defaultToolTipDelay}});
+    defaults_.registerDefaults({{ToolTipDelayStyle::key, defaultToolTipDelay}});
 }
 
 void AppDelegate::didFinishLaunching()

@@ -1,8 +1,11 @@
 #include "Shell/App/QuorvalenApp.h"
 
+#include "Audio/AudioServices.h"
 #include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/App/AppDelegate.h"
+#include "Shell/App/SingleInstance.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow.h"
 #include "Shell/MainWindow/ContentView.h"
@@ -18,12 +21,16 @@
 
 namespace qv {
 
-QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, QObject* parent)
-    : QObject(parent), defaults_(defaults), delegate_(new AppDelegate(defaults, this)),
+QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioServices> audio, QObject* parent)
+    : QObject(parent), defaults_(defaults), audio_(std::move(audio)), delegate_(new AppDelegate(defaults, this)),
       windows_(new WindowManager(this))
 {
-    // Colour tokens with a light variant follow the appearance from the first view on.
+    // Colour tokens with a light variant follow the appearance from the first view on,
+    // and the controls' own words come from the application's tables.
     BrandAppearance::setAdaptive(true);
+    DesignText::setLookup([](std::string_view key) {
+        return Localizer::shared().translation(key).value_or(std::string());
+    });
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
     delegate_->willFinishLaunching();
@@ -45,11 +52,10 @@ MainWindow* QuorvalenApp::mainWindow() const
 
 void QuorvalenApp::launch()
 {
-    static bool splashShown = false;
     windows_->openWindow(QStringLiteral("main"));
-    if (MainWindow* main = mainWindow(); main != nullptr && !splashShown) {
+    if (MainWindow* main = mainWindow(); main != nullptr && !splashShown_) {
         // The splash appears once per run, not when the main window is reopened.
-        splashShown = true;
+        splashShown_ = true;
         std::vector<std::string> userLanguages;
         for (const QString& language : QLocale().uiLanguages())
             userLanguages.push_back(language.toStdString());
@@ -66,6 +72,11 @@ void QuorvalenApp::openFiles(const QStringList& paths)
         main->raise();
         main->activateWindow();
     }
+}
+
+void QuorvalenApp::receiveFilesFrom(SingleInstance& instance)
+{
+    connect(&instance, &SingleInstance::filesReceived, this, &QuorvalenApp::openFiles);
 }
 
 void QuorvalenApp::requestQuit()

@@ -9,9 +9,11 @@ namespace qv {
 
 class AppDelegate;
 class AppState;
+struct AudioServices;
 class DefaultsStore;
 class MainWindow;
 class MenuCommands;
+class SingleInstance;
 class WindowManager;
 
 // The application: creates the delegate, the one practice state and the window
@@ -19,25 +21,30 @@ class WindowManager;
 // "plugins-window" and the groups "score-editor", "score-reader",
 // "score-sections", "grid-editor" and "backing-bass-line"), attaches the menu
 // commands and opens the main window under the splash screen. Quitting, by menu
-// or by closing the last window, asks the quit guard first.
+// or by closing the last window, asks the quit guard first. It keeps the audio
+// services for the whole run and binds the demo player to the amplifier engine
+// when the main window is made.
 // [main thread]
 class QuorvalenApp : public QObject {
     Q_OBJECT
 
 public:
-    explicit QuorvalenApp(DefaultsStore& defaults, QObject* parent = nullptr);
+    QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioServices> audio, QObject* parent = nullptr);
     ~QuorvalenApp() override;
 
     // Opens the main window with its splash and finishes launching.
     void launch();
     // Files handed over by the desktop or a second instance.
     void openFiles(const QStringList& paths);
+    // Files that later instances forward go through openFiles.
+    void receiveFilesFrom(SingleInstance& instance);
     // Asks the quit guard and quits when it agrees.
     void requestQuit();
 
     AppState& appState() const { return *appState_; }
     WindowManager& windows() const { return *windows_; }
     AppDelegate& delegate() const { return *delegate_; }
+    AudioServices& audio() const { return *audio_; }
     MainWindow* mainWindow() const;
 
 protected:
@@ -50,11 +57,13 @@ private:
     void terminate();
 
     DefaultsStore& defaults_;
+    std::unique_ptr<AudioServices> audio_;
     AppDelegate* delegate_;
     std::unique_ptr<AppState> appState_;
     WindowManager* windows_;
     MenuCommands* commands_ = nullptr;
     bool terminating_ = false;
+    bool splashShown_ = false;
 };
 
 } // namespace qv

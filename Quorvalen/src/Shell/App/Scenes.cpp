@@ -1,10 +1,6 @@
 // The scenes of the application: the windows it opens by identifier.
-#include "Help/AboutView.h"
-#include "Help/HelpView.h"
-#include "Pedals/PedalWindowView.h"
-#include "Pedals/PluginsWindowView.h"
-#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
-#include "Settings/SettingsView.h"
+#include "Audio/AudioServices.h"
+#include "Pedalboard/PedalboardEngine.h"
 #include "Shell/App/QuorvalenApp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow.h"
@@ -25,14 +21,20 @@ QWidget* sized(QWidget* window, std::string_view titleKey, QSize size)
     return window;
 }
 
+// Each window's own view replaces its placeholder when that part is built.
+QWidget* placeholderWindow(std::string_view titleKey, std::string_view name, QSize size)
+{
+    return sized(new PlaceholderView(titleKey, name), titleKey, size);
+}
+
 // A window-group window for a value that is required: without it the window
 // shows nothing.
 QWidget* groupWindow(const std::optional<QUuid>& value, bool valueRequired, std::string_view titleKey,
-                     const char* name, QSize size)
+                     std::string_view name, QSize size)
 {
     if (!value && valueRequired)
         return sized(new QWidget, titleKey, size);
-    return sized(new PlaceholderView(titleKey, name), titleKey, size);
+    return placeholderWindow(titleKey, name, size);
 }
 
 } // namespace
@@ -45,22 +47,24 @@ void QuorvalenApp::registerScenes()
                 [this] { windows_->openWindow(QStringLiteral("help")); });
         connect(main->content(), &ContentView::aboutRequested, this,
                 [this] { windows_->openWindow(QStringLiteral("about")); });
+        audio_->demos->bind(&PedalboardEngine::shared());
         return main;
     });
-    windows_->registerWindow(QStringLiteral("settings"),
-                             [] { return sized(new SettingsView, "settings.title", QSize(640, 520)); });
-    windows_->registerWindow(QStringLiteral("pedalboard-window"),
-                             [] { return sized(new PedalWindowView, "pedalwindow.title", QSize(960, 780)); });
+    windows_->registerWindow(QStringLiteral("settings"), [] {
+        return placeholderWindow("settings.title", "SettingsView", QSize(640, 520));
+    });
+    windows_->registerWindow(QStringLiteral("pedalboard-window"), [] {
+        return placeholderWindow("pedalwindow.title", "PedalWindowView", QSize(960, 780));
+    });
     windows_->registerWindow(QStringLiteral("plugins-window"), [] {
-        return sized(new PluginsWindowView, "plugins.rack.title", QSize(1000, 620));
+        return placeholderWindow("plugins.rack.title", "PluginsWindowView", QSize(1000, 620));
     });
     windows_->registerWindow(QStringLiteral("about"),
-                             [] { return sized(new AboutView, "about.title", QSize(420, 360)); });
+                             [] { return placeholderWindow("about.title", "AboutView", QSize(420, 360)); });
     windows_->registerWindow(QStringLiteral("help"),
-                             [] { return sized(new HelpView, "help.title", QSize(900, 640)); });
+                             [] { return placeholderWindow("help.title", "HelpView", QSize(900, 640)); });
     windows_->registerWindow(QStringLiteral("quick-help"), [] {
-        auto* panel = sized(new PlaceholderView("quickhelp.title", "QuickHelpPanel"), "quickhelp.title",
-                            QSize(320, 240));
+        auto* panel = placeholderWindow("quickhelp.title", "QuickHelpPanel", QSize(320, 240));
         panel->setWindowFlag(Qt::Tool);
         return panel;
     });

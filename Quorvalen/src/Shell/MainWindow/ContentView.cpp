@@ -1,19 +1,15 @@
 #include "Shell/MainWindow/ContentView.h"
 
-#include "Amp/AmpTabView.h"
-#include "Backing/BackingTrackView.h"
 #include "Metronome/FloatingMetronomeView.h"
 #include "Pedalboard/PedalboardEngine.h"
-#include "Scales/ScalesView.h"
-#include "Scores/PartitionsTab.h"
 #include "Shell/MainWindow/ContentController.h"
 #include "Shell/MainWindow/DemoBanner.h"
 #include "Shell/MainWindow/DetailColumn.h"
 #include "Shell/MainWindow/KeyMonitor.h"
 #include "Shell/MainWindow/Navigator.h"
 #include "Shell/MainWindow/Sidebar.h"
+#include "Shell/Placeholder/PlaceholderView.h"
 #include "Shell/State/AppState.h"
-#include "Tuner/TunerView.h"
 
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -72,22 +68,23 @@ ContentView::ContentView(AppState& appState, ContentController& controller, QWid
 
 QWidget* ContentView::makeTabView(AppTab tab) const
 {
+    // Each tab's own view replaces its placeholder when that part is built.
     QWidget* view = nullptr;
     switch (tab) {
     case AppTab::scales:
-        view = new ScalesView;
+        view = new PlaceholderView("nav.scales", "ScalesView");
         break;
     case AppTab::tuner:
-        view = new TunerView;
+        view = new PlaceholderView("nav.tuner", "TunerView");
         break;
     case AppTab::amp:
-        view = new AmpTabView;
+        view = new PlaceholderView("nav.amp", "AmpTabView");
         break;
     case AppTab::transcription:
-        view = new PartitionsTab;
+        view = new PlaceholderView("nav.transcription", "PartitionsTab");
         break;
     case AppTab::backing:
-        view = new BackingTrackView;
+        view = new PlaceholderView("nav.backing", "BackingTrackView");
         break;
     }
     view->setProperty("contentFontScale", contentFontScale());

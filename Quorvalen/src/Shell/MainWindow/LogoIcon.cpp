@@ -5,22 +5,9 @@
 
 namespace qv {
 
-LogoIcon::LogoIcon(double size, QWidget* parent) : QWidget(parent), size_(size)
+void LogoIcon::paintGlyph(QPainter& painter, const QRectF& box)
 {
-    setAccessibleName(QString());
-    setFixedHeight(static_cast<int>(size));
-}
-
-QSize LogoIcon::sizeHint() const
-{
-    return {static_cast<int>(size_), static_cast<int>(size_)};
-}
-
-void LogoIcon::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    const QRectF box(QPointF(0, 0), QSizeF(size_, size_));
-    paintLogo(painter, box.translated(QRectF(rect()).center() - box.center()));
+    paintLogo(painter, box);
 }
 
 void paintLogo(QPainter& painter, const QRectF& rect)

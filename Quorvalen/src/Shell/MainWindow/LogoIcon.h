@@ -1,24 +1,20 @@
 #pragma once
 
-#include <QWidget>
+#include "QuorvalenDesign/BrandGlyphs.h"
 
 namespace qv {
 
-// The program's logo mark, drawn from its resource at the given size and centred
-// in whatever frame it is laid out in. Hidden from accessibility.
+// The program's logo mark, drawn from its resource at the given size (points).
+// Hidden from accessibility.
 // [main thread]
-class LogoIcon : public QWidget {
+class LogoIcon : public BrandGlyph {
     Q_OBJECT
 
 public:
-    explicit LogoIcon(double size, QWidget* parent = nullptr);
-    QSize sizeHint() const override;
+    explicit LogoIcon(double size, QWidget* parent = nullptr) : BrandGlyph({size, size}, parent) {}
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    double size_;
+    void paintGlyph(QPainter& painter, const QRectF& box) override;
 };
 
 // Paints the logo resource into `rect`, keeping its aspect ratio.

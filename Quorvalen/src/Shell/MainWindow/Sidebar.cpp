@@ -87,13 +87,15 @@ QWidget* Sidebar::makeHeader()
     auto* header = new QWidget(this);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(12, 16, 12, 16);
-    row->setSpacing(12);
-    auto* markColumn = new QWidget(header);
-    markColumn->setFixedSize(NavigationRow::markColumnWidth, 1);
-    row->addWidget(markColumn);
-    auto* logo = new LogoIcon(36, header);
-    logo->setFixedWidth(28);
-    row->addWidget(logo);
+    row->setSpacing(0);
+    row->addSpacing(NavigationRow::markColumnWidth);
+    // The logo is laid out in a frame narrower than itself and spills evenly into
+    // the spacing on both sides, like the icons of the rows below.
+    constexpr int logoSize = 36, logoFrame = 28, spacing = 12;
+    constexpr int spill = (logoSize - logoFrame) / 2;
+    row->addSpacing(spacing - spill);
+    row->addWidget(new LogoIcon(logoSize, header));
+    row->addSpacing(spacing - spill);
     row->addWidget(makeLabel(QStringLiteral("Quorvalen"), BrandType::textFont(BrandType::sectionTitle()),
                              BrandColor::text(), header));
     row->addStretch();

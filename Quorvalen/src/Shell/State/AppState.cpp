@@ -24,47 +24,47 @@ void AppState::restore()
     fretboardSize_ = app_state_defaults::loadFretboardSize(defaults_);
 }
 
+void AppState::store(std::string_view key, nlohmann::json value)
+{
+    defaults_.setValue(key, std::move(value));
+    emit changed();
+}
+
 void AppState::setRootNote(int rootNote)
 {
     rootNote_ = rootNote;
-    defaults_.setInteger("Quorvalen.rootNote", rootNote);
-    emit changed();
+    store("Quorvalen.rootNote", rootNote);
 }
 
 void AppState::setSelectedScale(const Scale& scale)
 {
     selectedScale_ = scale;
-    defaults_.setText("Quorvalen.selectedScaleID", scale.id);
-    emit changed();
+    store("Quorvalen.selectedScaleID", scale.id);
 }
 
 void AppState::setFavoriteScaleIDs(std::set<std::string> ids)
 {
     favoriteScaleIDs_ = std::move(ids);
-    defaults_.setTextList("Quorvalen.favoriteScaleIDs",
-                          std::vector<std::string>(favoriteScaleIDs_.begin(), favoriteScaleIDs_.end()));
-    emit changed();
+    store("Quorvalen.favoriteScaleIDs",
+          std::vector<std::string>(favoriteScaleIDs_.begin(), favoriteScaleIDs_.end()));
 }
 
 void AppState::setDisplayMode(DisplayMode mode)
 {
     displayMode_ = mode;
-    defaults_.setText("Quorvalen.displayMode", rawValue(mode));
-    emit changed();
+    store("Quorvalen.displayMode", std::string(rawValue(mode)));
 }
 
 void AppState::setTuning(const Tuning& tuning)
 {
     tuning_ = tuning;
-    defaults_.setText("Quorvalen.tuningID", tuning.id);
-    emit changed();
+    store("Quorvalen.tuningID", tuning.id);
 }
 
 void AppState::setShowFingering(bool show)
 {
     showFingering_ = show;
-    defaults_.setBoolean("Quorvalen.showFingering", show);
-    emit changed();
+    store("Quorvalen.showFingering", show);
 }
 
 void AppState::setShowHarmonicGradient(bool show)
@@ -76,8 +76,7 @@ void AppState::setShowHarmonicGradient(bool show)
 void AppState::setShowChordExplorer(bool show)
 {
     showChordExplorer_ = show;
-    defaults_.setBoolean("Quorvalen.showChordExplorer", show);
-    emit changed();
+    store("Quorvalen.showChordExplorer", show);
     if (!show)
         setSelectedDiatonicDegree(std::nullopt);
 }
@@ -105,22 +104,19 @@ void AppState::setSelectedChordPosition(std::optional<int> position)
 void AppState::setIsLeftHanded(bool leftHanded)
 {
     isLeftHanded_ = leftHanded;
-    defaults_.setBoolean("isLeftHanded", leftHanded);
-    emit changed();
+    store("isLeftHanded", leftHanded);
 }
 
 void AppState::setTextSize(TextSize size)
 {
     textSize_ = size;
-    defaults_.setText("Quorvalen.textSize", rawValue(size));
-    emit changed();
+    store("Quorvalen.textSize", std::string(rawValue(size)));
 }
 
 void AppState::setFretboardSize(FretboardSize size)
 {
     fretboardSize_ = size;
-    defaults_.setText("Quorvalen.fretboardSize", rawValue(size));
-    emit changed();
+    store("Quorvalen.fretboardSize", std::string(rawValue(size)));
 }
 
 void AppState::toggleFavorite(const std::string& scaleID)

@@ -12,6 +12,8 @@
 
 #include <QObject>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <optional>
 #include <set>
@@ -111,6 +113,8 @@ private:
     };
 
     void restore();
+    // Writes a persisted field's key, then publishes the change.
+    void store(std::string_view key, nlohmann::json value);
     std::optional<MusicScale> musicScale() const;
     std::optional<Chord> chordOfDegree(int degree) const;
     std::optional<Chord> chordOfDegree(const std::optional<MusicScale>& scale, int degree) const;

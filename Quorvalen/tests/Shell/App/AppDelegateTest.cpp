@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QWidget>
 
@@ -51,9 +52,10 @@ TEST_F(AppDelegateTest, ToolTipDelayIsADefaultThatAStoredValueOverrides)
 {
     delegate.willFinishLaunching();
     EXPECT_EQ(defaults.integer("NSInitialToolTipDelay"), 250);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 250);
     EXPECT_TRUE(defaults.storedKeys().empty());
     defaults.setInteger("NSInitialToolTipDelay", 800);
-    EXPECT_EQ(defaults.integer("NSInitialToolTipDelay"), 800);
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 800);
 }
 
 TEST_F(AppDelegateTest, OnlyDocumentsReachTheInbox)

@@ -1,0 +1,77 @@
+#include "Shell/App/QuorvalenApp.h"
+#include "Audio/AudioFixtures.h"
+#include "Audio/AudioServices.h"
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/DesignText.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scores/ScoreFileInbox.h"
+#include "Shell/App/SingleInstance.h"
+#include "Shell/MainWindow.h"
+#include "Shell/Splash/SplashView.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QFontDatabase>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class QuorvalenAppTest : public test::TemporaryFolderTest {
+protected:
+    std::unique_ptr<QuorvalenApp> makeApp()
+    {
+        auto audio = makeAudioServices(defaults, std::make_unique<test::FakeAudioSystem>(devices),
+                                       folder / "samples");
+        return std::make_unique<QuorvalenApp>(defaults, std::move(audio));
+    }
+    // Windows are deleted, not closed: closing the last one would quit.
+    static void deleteMainWindow(QuorvalenApp& app) { delete app.mainWindow(); }
+
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    std::vector<AudioDeviceDescription> devices;
+};
+
+TEST_F(QuorvalenAppTest, StartsWithFontsAndAppearanceThenSplashOverTheMainWindow)
+{
+    defaults.setText("Quorvalen.appearance", "light");
+    auto app = makeApp();
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Inter")));
+    EXPECT_EQ(BrandAppearance::appliedMode(), BrandAppearance::Mode::light);
+    // The design controls speak the application's texts, not their keys.
+    EXPECT_NE(DesignText::text("a11y.knob.hint"), QStringLiteral("a11y.knob.hint"));
+
+    app->launch();
+    MainWindow* main = app->mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    ASSERT_NE(main->splash(), nullptr);
+    EXPECT_TRUE(main->splash()->isVisible());
+    EXPECT_EQ(defaults.integer("Quorvalen.launchCount"), 1);
+    // The splash fades out after 2.5 s and 0.4 s of fading, and is gone.
+    EXPECT_TRUE(QTest::qWaitFor([main] { return main->splash() == nullptr; }, 4000));
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    deleteMainWindow(*app);
+}
+
+TEST_F(QuorvalenAppTest, FilesOfALaterInstanceReachTheInbox)
+{
+    auto app = makeApp();
+    const QString name = QStringLiteral("qv-app-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    SingleInstance first(name);
+    ASSERT_TRUE(first.listen());
+    app->receiveFilesFrom(first);
+    ScoreFileInbox::shared().takePending();
+
+    const QString document = QString::fromStdString((folder / "Song.quorvalen").string());
+    SingleInstance later(name);
+    ASSERT_TRUE(later.forwardToRunningInstance({document, QStringLiteral("notes.txt")}));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ScoreFileInbox::shared().pending().isEmpty(); }, 2000));
+    EXPECT_EQ(ScoreFileInbox::shared().takePending(), QStringList{document});
+    deleteMainWindow(*app);
+}
+
+} // namespace
+} // namespace qv
