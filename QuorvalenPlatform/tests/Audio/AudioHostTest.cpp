@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace qv {
 namespace {
 
@@ -134,6 +140,36 @@ TEST(AudioHostTest, StartWithoutAnyDeviceFailsCleanly)
     ASSERT_TRUE(error.has_value());
     EXPECT_FALSE(host.isRunning());
 }
+
+#if defined(__SSE__)
+// Records whether a tiny product comes out as zero inside the cycle.
+class DenormalProbe : public AudioClient {
+public:
+    void prepare(double, int) override {}
+    void render(const AudioRenderContext&, float*, float*) noexcept override
+    {
+        volatile float tiny = 1e-30f;
+        volatile float scale = 1e-9f;
+        flushed = tiny * scale == 0.0f;
+    }
+    bool flushed = false;
+};
+
+TEST(AudioHostTest, TheCycleFlushesDenormals)
+{
+    AudioHost host;
+    host.startOffline(48000, 64);
+    auto probe = std::make_shared<DenormalProbe>();
+    host.addClient(probe);
+    float left[64], right[64];
+    // A thread of its own, with flushing switched off as a device thread may start.
+    std::thread([&] {
+        _mm_setcsr(_mm_getcsr() & ~0x8040u);
+        host.renderOfflineCycle(left, right, 64);
+    }).join();
+    EXPECT_TRUE(probe->flushed);
+}
+#endif
 
 } // namespace
 } // namespace qv
