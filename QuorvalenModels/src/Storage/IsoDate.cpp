@@ -106,8 +106,13 @@ std::optional<Timestamp> parseIsoDate(std::string_view text)
     if (!offset || cursor.at != text.size() || !date.ok() || *h > 23 || *mi > 59 || *s > 60) {
         return std::nullopt;
     }
-    const sys_seconds local = sys_days(date) + hours(*h) + minutes(*mi) + seconds(*s);
-    return Timestamp(local - *offset);
+    const sys_seconds utc = sys_days(date) + hours(*h) + minutes(*mi) + seconds(*s) - *offset;
+    // A timestamp counts nanoseconds in 64 bits, from about 1678 to 2262; a date beyond
+    // that cannot be held and is refused rather than overflowed.
+    if (utc < ceil<seconds>(Timestamp::min()) || utc > floor<seconds>(Timestamp::max())) {
+        return std::nullopt;
+    }
+    return Timestamp(utc);
 }
 
 } // namespace qv

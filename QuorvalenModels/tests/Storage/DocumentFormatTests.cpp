@@ -60,9 +60,11 @@ TEST(IsoDateTest, ParsesInternetDateTimes)
     }
     for (const char* text :
          {"", "2026-01-31", "2026-02-30T00:00:00Z", "2026-01-31T18:05:00", "2026-01-31T25:00:00Z",
-          "2026-01-31T18:05:00Zjunk", "2026-1-31T18:05:00Z", "+2026-01-31T18:05:00Z"}) {
+          "2026-01-31T18:05:00Zjunk", "2026-1-31T18:05:00Z", "+2026-01-31T18:05:00Z", "4052-01-01T00:00:00Z",
+          "1600-01-01T00:00:00Z"}) {
         EXPECT_FALSE(parseIsoDate(text)) << text;
     }
+    EXPECT_EQ(formatIsoDate(*parseIsoDate("2200-12-31T23:59:59Z")), "2200-12-31T23:59:59Z");
 }
 
 TEST(UuidTest, ParsesStrictlyAndWritesUpperCase)
