@@ -5,7 +5,6 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
@@ -21,7 +20,9 @@ constexpr const char* speakerSymbol = "speaker.wave.2.fill";
 
 void paintSpeaker(QPainter& painter, const QRectF& box, const QColor& color, double stroke)
 {
-    const auto at = [&](double x, double y) { return QPointF(box.left() + x * box.width(), box.top() + y * box.height()); };
+    const auto at = [&](double x, double y) {
+        return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
+    };
     QPainterPath body;
     body.moveTo(at(0.05, 0.35));
     body.lineTo(at(0.25, 0.35));
@@ -68,7 +69,8 @@ void DemoBadge::setPowered(bool powered)
 QSize DemoBadge::sizeHint() const
 {
     const QFontMetricsF metrics(badgeFont());
-    return QSizeF(std::max(12.0, metrics.horizontalAdvance(localized("demo.badge")) + 2), 12 + 2 + metrics.height())
+    return QSizeF(std::max(12.0, metrics.horizontalAdvance(localized("demo.badge")) + 2),
+                  12 + 2 + metrics.height())
         .toSize();
 }
 
@@ -80,7 +82,8 @@ void DemoBadge::paintEvent(QPaintEvent*)
     Symbols::paint(painter, speakerSymbol, QPointF(width() / 2.0, 6), 12, color, QFont::DemiBold);
     painter.setFont(badgeFont());
     painter.setPen(color);
-    painter.drawText(QRectF(0, 14, width(), height() - 14), Qt::AlignHCenter | Qt::AlignTop, localized("demo.badge"));
+    painter.drawText(QRectF(0, 14, width(), height() - 14), Qt::AlignHCenter | Qt::AlignTop,
+                     localized("demo.badge"));
 }
 
 DemoLoadingRow::DemoLoadingRow(QWidget* parent) : QWidget(parent)
@@ -95,7 +98,8 @@ DemoLoadingRow::DemoLoadingRow(QWidget* parent) : QWidget(parent)
 QSize DemoLoadingRow::sizeHint() const
 {
     const QFontMetricsF metrics(BrandType::font(10, BrandWeight::medium));
-    return QSizeF(12 + 6 + metrics.horizontalAdvance(localized("demo.loading")) + 2, std::max(12.0, metrics.height()))
+    return QSizeF(12 + 6 + metrics.horizontalAdvance(localized("demo.loading")) + 2,
+                  std::max(12.0, metrics.height()))
         .toSize();
 }
 
@@ -122,18 +126,12 @@ void DemoLoadingRow::hideEvent(QHideEvent*)
     turn_.stop();
 }
 
-DemoPowerHint::DemoPowerHint(QWidget* parent) : QWidget(parent)
+DemoPowerHint::DemoPowerHint(QWidget* parent)
+    : QWidget(parent), opacity_(*this, Motion{Motion::Kind::easeOut, 0.2}, 0)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
-    constexpr Motion fade{Motion::Kind::easeOut, 0.2};
-    fade_.setDuration(fade.durationMs());
-    fade_.setEasingCurve(fade.easing());
-    connect(&fade_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        opacity_ = value.toDouble();
-        update();
-    });
-    connect(&fade_, &QVariantAnimation::finished, this, [this] {
+    opacity_.onSettled([this] {
         if (!presented_)
             hide();
     });
@@ -142,33 +140,25 @@ DemoPowerHint::DemoPowerHint(QWidget* parent) : QWidget(parent)
 void DemoPowerHint::present(bool shown)
 {
     presented_ = shown;
-    fade_.stop();
     if (shown) {
         show();
         raise();
     }
-    if (!BrandMotion::animationsEnabled() || !isVisible()) {
-        opacity_ = shown ? 1 : 0;
-        setVisible(shown);
-        update();
-        return;
-    }
-    fade_.setStartValue(opacity_);
-    fade_.setEndValue(shown ? 1.0 : 0.0);
-    fade_.start();
+    opacity_.moveTo(shown ? 1 : 0);
 }
 
 QSize DemoPowerHint::sizeHint() const
 {
     const QFontMetricsF metrics(hintFont());
-    return QSizeF(metrics.horizontalAdvance(localized("demo.needs.power")) + 24 + 2, metrics.height() + 12).toSize();
+    return QSizeF(metrics.horizontalAdvance(localized("demo.needs.power")) + 24 + 2, metrics.height() + 12)
+        .toSize();
 }
 
 void DemoPowerHint::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(opacity_);
+    painter.setOpacity(opacity_.value());
     paintDemoFrame(painter, rect(), BrandColor::surface().color(this), BrandColor::text().color(this, 0.3));
     painter.setFont(hintFont());
     painter.setPen(BrandColor::text().color(this));

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Audio/DemoLevel.h"
+
 #include <QTimer>
-#include <QVariantAnimation>
 #include <QWidget>
 
 namespace qv {
@@ -52,8 +53,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QVariantAnimation fade_;
-    double opacity_ = 0;
+    DemoLevel opacity_;
     bool presented_ = false;
 };
 

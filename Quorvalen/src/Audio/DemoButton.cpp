@@ -11,6 +11,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -29,7 +31,9 @@ QFont titleFont()
 
 } // namespace
 
-DemoButton::DemoButton(QWidget* parent) : QAbstractButton(parent)
+DemoButton::DemoButton(QWidget* parent)
+    : QAbstractButton(parent), playing_(*this, BrandMotion::springFast, 0),
+      opacity_(*this, BrandMotion::springFast, 1)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -38,6 +42,8 @@ DemoButton::DemoButton(QWidget* parent) : QAbstractButton(parent)
 void DemoButton::setState(const DemoButtonState& state)
 {
     state_ = state;
+    playing_.moveTo(state.active ? 1 : 0);
+    opacity_.moveTo(state.opacity);
     setEnabled(!state.blocked);
     setAccessibleName(localized(state.nameKey));
     setAccessibleDescription(localized(state.hintKey));
@@ -67,13 +73,19 @@ void DemoButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(state_.opacity);
-    if (state_.active)
-        paintDemoFrame(painter, rect(), BrandColor::accent().color(this), Qt::transparent);
-    else
-        paintDemoFrame(painter, rect(), Qt::transparent, BrandColor::text().color(this, 0.3));
+    painter.setOpacity(std::clamp(opacity_.value(), 0.0, 1.0));
+    // A spring may overshoot: the look is clamped to its two ends.
+    const double playing = std::clamp(playing_.value(), 0.0, 1.0);
+    QColor fill = BrandColor::accent().color(this);
+    fill.setAlphaF(static_cast<float>(fill.alphaF() * playing));
+    paintDemoFrame(painter, rect(), fill, BrandColor::text().color(this, 0.3 * (1 - playing)));
 
-    const QColor ink = state_.active ? BrandColor::ink().color(this) : BrandColor::text().color(this);
+    const QColor idle = BrandColor::text().color(this);
+    const QColor active = BrandColor::ink().color(this);
+    const auto mix = [&](float from, float to) { return from + (to - from) * static_cast<float>(playing); };
+    const QColor ink =
+        QColor::fromRgbF(mix(idle.redF(), active.redF()), mix(idle.greenF(), active.greenF()),
+                         mix(idle.blueF(), active.blueF()), mix(idle.alphaF(), active.alphaF()));
     const auto font = titleFont();
     const QFontMetricsF metrics(font);
     const double contentWidth = symbolSize + spacing + metrics.horizontalAdvance(title());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Audio/DemoButtonsModel.h"
+#include "Audio/DemoLevel.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
 
@@ -35,6 +36,8 @@ private:
     QString title() const;
 
     DemoButtonState state_;
+    DemoLevel playing_; // 1 while its loop plays: the accent fill, the ink, no outline
+    DemoLevel opacity_;
 };
 
 } // namespace qv

@@ -20,8 +20,8 @@ constexpr int hintDrop = 34;
 
 } // namespace
 
-DemoButtonsView::DemoButtonsView(DemoPlayer& player, BassSampleLibrary& library, std::unique_ptr<Scheduler> scheduler,
-                                 QWidget* parent)
+DemoButtonsView::DemoButtonsView(DemoPlayer& player, BassSampleLibrary& library,
+                                 std::unique_ptr<Scheduler> scheduler, QWidget* parent)
     : QWidget(parent), player_(player), library_(library), scheduler_(std::move(scheduler)),
       badge_(new DemoBadge(this)), lourd_(new DemoButton(this)), funky_(new DemoButton(this)),
       loading_(new DemoLoadingRow(this)), hint_(new DemoPowerHint(this))
@@ -125,7 +125,8 @@ void DemoButtonsView::placeHint()
         hint_->setParent(host);
     const QSize size = hint_->sizeHint();
     const QPoint bottom = mapTo(host, QPoint(width() / 2, height() + hintDrop));
-    hint_->setGeometry(bottom.x() - size.width() / 2, bottom.y() - size.height(), size.width(), size.height());
+    hint_->setGeometry(bottom.x() - size.width() / 2, bottom.y() - size.height(), size.width(),
+                       size.height());
     if (!hint_->isPresented())
         hint_->present(true);
     hint_->raise();
