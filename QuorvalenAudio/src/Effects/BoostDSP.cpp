@@ -2,6 +2,7 @@
 
 #include "QuorvalenAudio/Effects/BiquadFilter.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "QuorvalenAudio/Effects/Tanh.h"
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ void BoostDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
     for (int i = 0; i < frameCount; ++i) {
         float y = high.process(low.process(buffer[i])) * K;
         if (std::fabs(y) > 0.95f) {
-            y = std::tanh(y);
+            y = tanhOf(y);
         }
         buffer[i] = y;
     }

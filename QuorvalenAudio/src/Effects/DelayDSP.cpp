@@ -2,6 +2,7 @@
 
 #include "QuorvalenAudio/Effects/OnePole.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "QuorvalenAudio/Effects/Tanh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,7 @@ void DelayDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
         const float h = repeatHP_.process(r, c);
         towards(lpState_, h, k);
         // Each pass is softly limited, so even full feedback cannot grow without bound.
-        const float w = std::tanh(1.2f * lpState_) / 1.2f;
+        const float w = tanhOf(1.2f * lpState_) / 1.2f;
         delayBuffer_.push(x + fb * w);
         buffer[i] = w * m + x * (1.0f - m);
     }

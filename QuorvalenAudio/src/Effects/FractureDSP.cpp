@@ -1,6 +1,7 @@
 #include "QuorvalenAudio/Effects/FractureDSP.h"
 
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "QuorvalenAudio/Effects/Tanh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,7 @@ void FractureDSP::render(float* buffer, int frameCount, float sampleRate) noexce
             }
         }
         if (dist > 0.01f) {
-            y = std::tanh(y * (1.0f + 4.0f * dist)) / (1.0f + 0.3f * dist);
+            y = tanhOf(y * (1.0f + 4.0f * dist)) / (1.0f + 0.3f * dist);
         }
         if (gateLevel > 0.001f && envelope_ < gateLevel) {
             y = y * envelope_ / gateLevel;

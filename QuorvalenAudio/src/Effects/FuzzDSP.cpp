@@ -2,6 +2,7 @@
 
 #include "QuorvalenAudio/Effects/OnePole.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "QuorvalenAudio/Effects/Tanh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +15,10 @@ float fuzzClip(float s, float v) noexcept
 {
     if (s > 0.0f) {
         const float theta = 0.3f * v;
-        return s > theta ? theta + (1.0f - theta) * std::tanh(2.0f * (s - theta)) : s;
+        return s > theta ? theta + (1.0f - theta) * tanhOf(2.0f * (s - theta)) : s;
     }
     const float theta = -0.6f * v;
-    return s < theta ? theta - std::tanh(std::fabs(s - theta)) * (1.0f - v) : s;
+    return s < theta ? theta - tanhOf(std::fabs(s - theta)) * (1.0f - v) : s;
 }
 
 } // namespace
@@ -54,7 +55,7 @@ void FuzzDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
         towards(toneLP_, s, 1.0f - toneCoef);
         const float o = t * (s - toneLP_) + (1.0f - t) * toneLP_;
         towards(outputLP_, o, 0.3f);
-        buffer[n] = std::tanh(0.3f * outputLP_ + 0.7f * o) * out * 0.5f;
+        buffer[n] = tanhOf(0.3f * outputLP_ + 0.7f * o) * out * 0.5f;
     }
 }
 

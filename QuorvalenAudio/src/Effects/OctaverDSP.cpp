@@ -3,6 +3,7 @@
 #include "HannWindow.h"
 #include "QuorvalenAudio/Effects/OnePole.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "QuorvalenAudio/Effects/Tanh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -186,7 +187,7 @@ void OctaverDSP::render(float* buffer, int frameCount, float sampleRate) noexcep
         if (!std::isfinite(y)) {
             y = 0.0f;
         }
-        buffer[i] = std::tanh(clampParameter(y, -1.5f, 1.5f));
+        buffer[i] = tanhOf(clampParameter(y, -1.5f, 1.5f));
     }
     repairVoices();
 }

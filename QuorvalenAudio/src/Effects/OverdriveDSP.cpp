@@ -2,6 +2,7 @@
 
 #include "QuorvalenAudio/Effects/OnePole.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "QuorvalenAudio/Effects/Tanh.h"
 
 #include <cmath>
 
@@ -22,8 +23,8 @@ void OverdriveDSP::render(float* buffer, int frameCount, float sampleRate) noexc
     const float q = 0.5f * d;
     for (int i = 0; i < frameCount; ++i) {
         const float s = inputHP_.process(buffer[i], c) * preGain;
-        const float e = s > 0.0f ? std::tanh(s * (0.5f * A + 1.0f))
-                                 : (0.2f * A + 1.0f) * std::tanh(s * (1.0f - 0.3f * A));
+        const float e =
+            s > 0.0f ? tanhOf(s * (0.5f * A + 1.0f)) : (0.2f * A + 1.0f) * tanhOf(s * (1.0f - 0.3f * A));
         float g = towards(stage1LP_, e, smoothing);
         if (q > 0.1f) {
             g = (q + 1.0f) * g / (std::fabs(g) * q + 1.0f);
@@ -31,7 +32,7 @@ void OverdriveDSP::render(float* buffer, int frameCount, float sampleRate) noexc
         const float m = 0.3f * towards(stage2LP_, g, 0.1f) + 0.7f * g;
         towards(toneLP_, m, 1.0f - toneCoef);
         toneHP_ = m - toneLP_;
-        buffer[i] = std::tanh((0.3f * m + t * toneHP_ + (1.0f - t) * toneLP_) * out * 0.8f) / 0.8f;
+        buffer[i] = tanhOf((0.3f * m + t * toneHP_ + (1.0f - t) * toneLP_) * out * 0.8f) / 0.8f;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "QuorvalenAudio/Effects/SwarmDSP.h"
 
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "QuorvalenAudio/Effects/Tanh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +123,7 @@ void SwarmDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
                 shimmerAmount * std::sin(6.283185f * 2000.0f * static_cast<float>(k) / sampleRate) * x * 0.3f;
         }
         if (saturationAmount > 0.01f) {
-            acc = std::tanh(acc * (2.0f * saturationAmount + 1.0f)) / (0.5f * saturationAmount + 1.0f);
+            acc = tanhOf(acc * (2.0f * saturationAmount + 1.0f)) / (0.5f * saturationAmount + 1.0f);
         }
         buffer[k] = wet * acc + (1.0f - wet) * x;
     }

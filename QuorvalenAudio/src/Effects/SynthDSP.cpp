@@ -1,6 +1,7 @@
 #include "QuorvalenAudio/Effects/SynthDSP.h"
 
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "QuorvalenAudio/Effects/Tanh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ void SynthDSP::track(float x, float sampleRate) noexcept
 float SynthDSP::ladder(float u, float g0, float feedbackAmount) noexcept
 {
     const float g = 1.16f * g0;
-    const float v = std::tanh(u - feedbackAmount * (1.0f - 0.15f * g * g) * delay_[3]);
+    const float v = tanhOf(u - feedbackAmount * (1.0f - 0.15f * g * g) * delay_[3]);
     float input = v;
     for (std::size_t i = 0; i < stage_.size(); ++i) {
         stage_[i] += g * (input - stage_[i]);
@@ -66,7 +67,7 @@ void SynthDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
         float y = (1.0f - 0.3f * (octaveLevel + subLevel)) * x + o;
         if (drive > 0.01f) {
             const float k = 3.0f * drive + 1.0f;
-            y = std::tanh(y * k) / k * 1.1f;
+            y = tanhOf(y * k) / k * 1.1f;
         }
         const float g0 = std::min((envValue_ * envelopeAmount * 3000.0f + baseCutoff) / sampleRate, 0.45f);
         y = ladder(y, g0, feedbackAmount);

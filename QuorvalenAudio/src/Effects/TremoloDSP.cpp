@@ -1,6 +1,7 @@
 #include "QuorvalenAudio/Effects/TremoloDSP.h"
 
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "QuorvalenAudio/Effects/Tanh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,7 @@ float tremoloShape(float p, float wave) noexcept
     }
     const float k = std::max(0.1f, 1.0f - 3.0f * (wave - 0.66f));
     const float square = p < 0.5f ? 1.0f : -1.0f;
-    return std::tanh(square / k);
+    return tanhOf(square / k);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "QuorvalenAudio/Effects/WahDSP.h"
 
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "QuorvalenAudio/Effects/Tanh.h"
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ void WahDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
         // The resonance rises towards the top of the sweep.
         const float Q = 4.0f * c + 8.0f * resonance + 2.0f;
         filter_.step(buffer[i], 2.0f * std::sin(fc * 3.1415925f / sampleRate), Q);
-        buffer[i] = std::tanh(0.3f * low * filter_.lp + 1.5f * filter_.bp);
+        buffer[i] = tanhOf(0.3f * low * filter_.lp + 1.5f * filter_.bp);
     }
 }
 

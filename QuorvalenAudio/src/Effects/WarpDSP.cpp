@@ -1,6 +1,7 @@
 #include "QuorvalenAudio/Effects/WarpDSP.h"
 
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "QuorvalenAudio/Effects/Tanh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ void WarpDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
         float y = d + 0.3f * warp * (ratio - 1.0f) * x;
         if (driveAmount > 0.01f) {
             const float k = 2.0f * driveAmount + 1.0f;
-            y = std::tanh(y * k) / k * 1.2f;
+            y = tanhOf(y * k) / k * 1.2f;
         }
         delayBuffer_.advance();
         buffer[i] = m * y + (1.0f - m) * x;

@@ -1,0 +1,41 @@
+#include "QuorvalenAudio/Effects/Tanh.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+namespace qv {
+namespace {
+
+std::int64_t orderedBits(float v)
+{
+    std::int32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits < 0 ? std::int64_t{std::numeric_limits<std::int32_t>::min()} - bits : bits;
+}
+
+TEST(TanhTest, WithinOneUnitInTheLastPlaceAcrossTheRange)
+{
+    std::int64_t worst = 0;
+    for (float x = -12.0f; x < 12.0f; x = std::nextafter(x, 13.0f) + std::fabs(x) * 1e-4f) {
+        const auto exact = static_cast<float>(std::tanh(static_cast<long double>(x)));
+        worst = std::max(worst, std::abs(orderedBits(tanhOf(x)) - orderedBits(exact)));
+    }
+    EXPECT_LE(worst, 1);
+}
+
+TEST(TanhTest, KeepsSignsLimitsAndNaN)
+{
+    EXPECT_TRUE(std::signbit(tanhOf(-0.0f)));
+    EXPECT_EQ(tanhOf(0.0f), 0.0f);
+    EXPECT_EQ(tanhOf(1e-30f), 1e-30f);
+    EXPECT_EQ(tanhOf(50.0f), 1.0f);
+    EXPECT_EQ(tanhOf(-std::numeric_limits<float>::infinity()), -1.0f);
+    EXPECT_TRUE(std::isnan(tanhOf(std::numeric_limits<float>::quiet_NaN())));
+}
+
+} // namespace
+} // namespace qv
