@@ -53,7 +53,11 @@ std::string writeDocumentJson(const nlohmann::json& value)
 {
     checkFinite(value);
     // nlohmann::json keeps object keys in a std::map, so they come out sorted.
-    return value.dump(2, ' ', false, nlohmann::json::error_handler_t::strict);
+    try {
+        return value.dump(2, ' ', false, nlohmann::json::error_handler_t::strict);
+    } catch (const nlohmann::json::type_error& error) {
+        throw JsonWriteError(error.what()); // text that is not UTF-8
+    }
 }
 
 nlohmann::json parseDocumentJson(std::string_view text, int maximumDepth)

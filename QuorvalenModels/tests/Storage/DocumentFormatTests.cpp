@@ -22,11 +22,13 @@ TEST(DocumentJsonTest, WritesSortedTwoSpaceTextThatIsStable)
     EXPECT_EQ(writeDocumentJson(parseDocumentJson(text)), text);
 }
 
-TEST(DocumentJsonTest, RefusesNonFiniteNumbers)
+TEST(DocumentJsonTest, RefusesNonFiniteNumbersAndTextThatIsNotUtf8)
 {
     for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
         EXPECT_THROW(writeDocumentJson(nlohmann::json{{"x", {1, bad}}}), JsonWriteError);
     }
+    EXPECT_THROW(writeDocumentJson(nlohmann::json{{"title", "caf\xE9"}}), JsonWriteError);
+    EXPECT_THROW(parseDocumentJson(std::string_view("{\"title\": \"caf\xE9\"}")), JsonReadError);
 }
 
 TEST(DocumentJsonTest, RefusesBadSyntaxAndDeepNesting)

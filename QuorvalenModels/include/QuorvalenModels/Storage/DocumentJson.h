@@ -17,7 +17,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A value cannot be written as JSON (a number that is not finite).
+/// A value cannot be written as JSON (a number that is not finite, text that is not UTF-8).
 class JsonWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -25,7 +25,8 @@ public:
 
 /// The one way documents are written: keys sorted, two-space indentation, numbers in
 /// the C locale, so that the same value always gives the same bytes. Throws
-/// JsonWriteError when the value holds a number that is not finite. [any thread]
+/// JsonWriteError when the value holds a number that is not finite or text that is not
+/// UTF-8. [any thread]
 std::string writeDocumentJson(const nlohmann::json& value);
 
 /// Parses document text. Nesting deeper than `maximumDepth` is refused before parsing so
