@@ -4,6 +4,7 @@
 
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
@@ -47,6 +48,16 @@ QFont badgeFont()
     return font;
 }
 
+constexpr double symbolSize = 12;
+constexpr double spacing = 2;
+
+QSizeF badgeSize()
+{
+    const QFontMetricsF metrics(badgeFont());
+    return {std::max(symbolSize, metrics.horizontalAdvance(localized("demo.badge")) + 2),
+            symbolSize + spacing + metrics.height()};
+}
+
 QFont hintFont()
 {
     return BrandType::font(BrandType::caption().size, BrandWeight::semibold);
@@ -54,7 +65,7 @@ QFont hintFont()
 
 } // namespace
 
-DemoBadge::DemoBadge(QWidget* parent) : QWidget(parent)
+DemoBadge::DemoBadge(QWidget* parent) : BrandGlyph(badgeSize(), parent)
 {
     if (!Symbols::has(speakerSymbol))
         Symbols::add(speakerSymbol, paintSpeaker);
@@ -66,23 +77,14 @@ void DemoBadge::setPowered(bool powered)
     update();
 }
 
-QSize DemoBadge::sizeHint() const
+void DemoBadge::paintGlyph(QPainter& painter, const QRectF& box)
 {
-    const QFontMetricsF metrics(badgeFont());
-    return QSizeF(std::max(12.0, metrics.horizontalAdvance(localized("demo.badge")) + 2),
-                  12 + 2 + metrics.height())
-        .toSize();
-}
-
-void DemoBadge::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QColor color = BrandColor::textTertiary().color(this, powered_ ? 1.0 : 0.5);
-    Symbols::paint(painter, speakerSymbol, QPointF(width() / 2.0, 6), 12, color, QFont::DemiBold);
+    Symbols::paint(painter, speakerSymbol, QPointF(box.center().x(), box.top() + symbolSize / 2), symbolSize,
+                   color, QFont::DemiBold);
     painter.setFont(badgeFont());
     painter.setPen(color);
-    painter.drawText(QRectF(0, 14, width(), height() - 14), Qt::AlignHCenter | Qt::AlignTop,
+    painter.drawText(box.adjusted(0, symbolSize + spacing, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
                      localized("demo.badge"));
 }
 
@@ -130,6 +132,7 @@ DemoPowerHint::DemoPowerHint(QWidget* parent)
     : QWidget(parent), opacity_(*this, Motion{Motion::Kind::easeOut, 0.2}, 0)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    markAsDecorative(*this);
     hide();
     opacity_.onSettled([this] {
         if (!presented_)

@@ -2,21 +2,22 @@
 
 #include "Audio/DemoLevel.h"
 
+#include "QuorvalenDesign/BrandGlyphs.h"
+
 #include <QTimer>
 #include <QWidget>
 
 namespace qv {
 
 // The strip's badge: a speaker above the word "demo", dimmed while the amplifier is off.
-// [main thread]
-class DemoBadge : public QWidget {
+// Decorative: the strip's name speaks for it. [main thread]
+class DemoBadge : public BrandGlyph {
 public:
     explicit DemoBadge(QWidget* parent = nullptr);
     void setPowered(bool powered);
-    QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintGlyph(QPainter& painter, const QRectF& box) override;
 
 private:
     bool powered_ = true;
@@ -40,7 +41,7 @@ private:
 };
 
 // The bubble that explains that the amplifier must be on. It fades in and out over
-// 0.2 s and takes no clicks. [main thread]
+// 0.2 s, takes no clicks and is decorative: the buttons' hint says the same. [main thread]
 class DemoPowerHint : public QWidget {
 public:
     explicit DemoPowerHint(QWidget* parent = nullptr);
