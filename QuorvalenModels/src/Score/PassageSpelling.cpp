@@ -38,7 +38,8 @@ std::vector<Candidate> candidatesFor(int pitchClass)
     std::vector<Candidate> candidates;
     for (int letter = 0; letter < 7; ++letter) {
         for (int alteration = -1; alteration <= 1; ++alteration) {
-            const int sounding = PitchSpelling::naturalPitchClasses[static_cast<std::size_t>(letter)] + alteration;
+            const int sounding =
+                PitchSpelling::naturalPitchClasses[static_cast<std::size_t>(letter)] + alteration;
             if ((sounding + 12) % 12 == pitchClass) {
                 candidates.push_back({letter, alteration});
             }
@@ -75,15 +76,19 @@ int preferredAlteration(const std::vector<const TranscribedNote*>& sounding, std
 }
 
 Candidate byContext(std::vector<Candidate> candidates, const std::deque<int>& history,
-                    const std::vector<const TranscribedNote*>& sounding, std::size_t at, const KeySignature& key)
+                    const std::vector<const TranscribedNote*>& sounding, std::size_t at,
+                    const KeySignature& key)
 {
     const double keyCentre = static_cast<double>(key.fifths() + 2);
     double centre = keyCentre;
     if (!history.empty()) {
-        const double mean = std::accumulate(history.begin(), history.end(), 0.0) / static_cast<double>(history.size());
+        const double mean =
+            std::accumulate(history.begin(), history.end(), 0.0) / static_cast<double>(history.size());
         centre = keyWeight * keyCentre + historyWeight * mean;
     }
-    const auto distance = [centre](const Candidate& candidate) { return std::abs(candidate.position() - centre); };
+    const auto distance = [centre](const Candidate& candidate) {
+        return std::abs(candidate.position() - centre);
+    };
     std::stable_sort(candidates.begin(), candidates.end(),
                      [&](const Candidate& a, const Candidate& b) { return distance(a) < distance(b); });
     if (candidates.size() == 1 || distance(candidates[1]) - distance(candidates[0]) >= nearTie) {
@@ -96,14 +101,17 @@ Candidate byContext(std::vector<Candidate> candidates, const std::deque<int>& hi
 }
 
 Candidate chooseSpelling(const std::vector<Candidate>& candidates, const std::deque<int>& history,
-                         const std::vector<const TranscribedNote*>& sounding, std::size_t at, const KeySignature& key)
+                         const std::vector<const TranscribedNote*>& sounding, std::size_t at,
+                         const KeySignature& key)
 {
-    const auto agreesWithKey = [&key](const Candidate& c) { return c.alteration == key.alteration(c.letter); };
+    const auto agreesWithKey = [&key](const Candidate& c) {
+        return c.alteration == key.alteration(c.letter);
+    };
     if (std::count_if(candidates.begin(), candidates.end(), agreesWithKey) == 1) {
         return *std::find_if(candidates.begin(), candidates.end(), agreesWithKey);
     }
-    const auto natural =
-        std::find_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.alteration == 0; });
+    const auto natural = std::find_if(candidates.begin(), candidates.end(),
+                                      [](const Candidate& c) { return c.alteration == 0; });
     if (natural != candidates.end()) {
         return *natural;
     }
@@ -122,8 +130,9 @@ std::unordered_map<Uuid, SpelledPitch> PitchSpelling::spellPassage(const std::ve
             sounding.push_back(&note);
         }
     }
-    std::stable_sort(sounding.begin(), sounding.end(),
-                     [](const TranscribedNote* a, const TranscribedNote* b) { return a->onset() < b->onset(); });
+    std::stable_sort(
+        sounding.begin(), sounding.end(),
+        [](const TranscribedNote* a, const TranscribedNote* b) { return a->onset() < b->onset(); });
 
     std::unordered_map<Uuid, SpelledPitch> spelled;
     std::deque<int> history;

@@ -56,7 +56,8 @@ void separateDuplicates(std::vector<Entry>& entries)
         }
         const Uuid& id = entries[i].score->id();
         const auto [found, inserted] = keeper.emplace(id, i);
-        if (!inserted && !isNamedAfter(entries[found->second].path, id) && isNamedAfter(entries[i].path, id)) {
+        if (!inserted && !isNamedAfter(entries[found->second].path, id)
+            && isNamedAfter(entries[i].path, id)) {
             found->second = i;
         }
     }
