@@ -22,15 +22,14 @@
 namespace qv {
 
 QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioServices> audio, QObject* parent)
-    : QObject(parent), defaults_(defaults), audio_(std::move(audio)), delegate_(new AppDelegate(defaults, this)),
-      windows_(new WindowManager(this))
+    : QObject(parent), defaults_(defaults), audio_(std::move(audio)),
+      delegate_(new AppDelegate(defaults, this)), windows_(new WindowManager(this))
 {
     // Colour tokens with a light variant follow the appearance from the first view on,
     // and the controls' own words come from the application's tables.
     BrandAppearance::setAdaptive(true);
-    DesignText::setLookup([](std::string_view key) {
-        return Localizer::shared().translation(key).value_or(std::string());
-    });
+    DesignText::setLookup(
+        [](std::string_view key) { return Localizer::shared().translation(key).value_or(std::string()); });
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
     delegate_->willFinishLaunching();

@@ -1,5 +1,6 @@
 #include "Shell/MainWindow/NavigationRow.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -44,6 +45,7 @@ NavigationRow::NavigationRow(AppTab tab, QWidget* parent) : QAbstractButton(pare
     layout->addStretch();
     setFixedHeight(rowHeight);
     applyStyle();
+    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &NavigationRow::applyStyle);
 }
 
 QSize NavigationRow::sizeHint() const
@@ -60,8 +62,6 @@ void NavigationRow::setSelected(bool selected)
 
 void NavigationRow::applyStyle()
 {
-    if (icon_ == nullptr || title_ == nullptr)
-        return;
     const bool selected = isChecked();
     icon_->setOn(selected);
     QFont font = BrandType::font(BrandType::body());
@@ -98,14 +98,6 @@ void NavigationRow::leaveEvent(QEvent* event)
     update();
     emit hoverChanged(false, QString::fromUtf8(appTabInfo(tab_).quickHelpTopic.data()));
     QAbstractButton::leaveEvent(event);
-}
-
-bool NavigationRow::event(QEvent* event)
-{
-    // Colours follow the appearance.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        applyStyle();
-    return QAbstractButton::event(event);
 }
 
 } // namespace qv

@@ -9,10 +9,10 @@
 #include "Shell/MainWindow/AppVersion.h"
 #include "Shell/MainWindow/LogoIcon.h"
 #include "Shell/MainWindow/NavigationRow.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
@@ -32,17 +32,6 @@ protected:
         QPainter(this).fillRect(rect(), BrandColor::line().color(this));
     }
 };
-
-QLabel* makeLabel(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color.color(parent));
-    label->setPalette(palette);
-    return label;
-}
 
 } // namespace
 
@@ -96,8 +85,8 @@ QWidget* Sidebar::makeHeader()
     row->addSpacing(spacing - spill);
     row->addWidget(new LogoIcon(logoSize, header));
     row->addSpacing(spacing - spill);
-    row->addWidget(makeLabel(QStringLiteral("Quorvalen"), BrandType::textFont(BrandType::sectionTitle()),
-                             BrandColor::text(), header));
+    row->addWidget(new TokenLabel(QStringLiteral("Quorvalen"), BrandType::textFont(BrandType::sectionTitle()),
+                                  BrandColor::text(), header));
     row->addStretch();
     return header;
 }
@@ -119,8 +108,8 @@ QWidget* Sidebar::makeFooter()
     row->addWidget(help);
     row->addWidget(about);
     row->addStretch();
-    row->addWidget(makeLabel(QStringLiteral("v") + appVersion(), BrandType::font(BrandType::caption()),
-                             BrandColor::textTertiary(), footer));
+    row->addWidget(new TokenLabel(QStringLiteral("v") + appVersion(), BrandType::font(BrandType::caption()),
+                                  BrandColor::textTertiary(), footer));
     column->addLayout(row);
     return footer;
 }

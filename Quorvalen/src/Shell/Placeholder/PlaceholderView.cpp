@@ -3,8 +3,8 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenLabel.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -13,17 +13,12 @@ PlaceholderView::PlaceholderView(std::string_view titleKey, std::string_view nam
     : QWidget(parent)
 {
     setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    auto* title = new QLabel(localized(titleKey), this);
-    title->setFont(BrandType::font(BrandType::tabTitle()));
-    auto* note = new QLabel(localized("placeholder.coming"), this);
-    note->setFont(BrandType::font(BrandType::body()));
-    for (QLabel* label : {title, note}) {
+    auto* title =
+        new TokenLabel(localized(titleKey), BrandType::font(BrandType::tabTitle()), BrandColor::text(), this);
+    auto* note = new TokenLabel(localized("placeholder.coming"), BrandType::font(BrandType::body()),
+                                BrandColor::textTertiary(), this);
+    for (QLabel* label : {title, note})
         label->setAlignment(Qt::AlignCenter);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, label == title ? BrandColor::text().color(this)
-                                                              : BrandColor::textTertiary().color(this));
-        label->setPalette(palette);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(title);

@@ -23,8 +23,8 @@ class QuorvalenAppTest : public test::TemporaryFolderTest {
 protected:
     std::unique_ptr<QuorvalenApp> makeApp()
     {
-        auto audio = makeAudioServices(defaults, std::make_unique<test::FakeAudioSystem>(devices),
-                                       folder / "samples");
+        auto audio =
+            makeAudioServices(defaults, std::make_unique<test::FakeAudioSystem>(devices), folder / "samples");
         return std::make_unique<QuorvalenApp>(defaults, std::move(audio));
     }
     // Windows are deleted, not closed: closing the last one would quit.

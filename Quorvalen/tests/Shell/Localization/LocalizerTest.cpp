@@ -1,6 +1,6 @@
+#include "Shell/Localization/Localizer.h"
 #include "QuorvalenModels/Theory/Scale.h"
 #include "QuorvalenModels/Theory/ScaleCategory.h"
-#include "Shell/Localization/Localizer.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -83,8 +83,8 @@ TEST(LocalizerTest, EveryKeyUsedInCodeHasAnEnglishText)
 {
     const auto english =
         Localizer::readTable(QStringLiteral(QV_SOURCE_DIR "/Quorvalen/resources/l10n/en.json"));
-    const QRegularExpression lookup(
-        QStringLiteral(R"re(\b(?:localized|localizedFormat|localizedKey|PlaceholderView|placeholderWindow)\(\s*"([^"]+)")re"));
+    const QRegularExpression lookup(QStringLiteral(
+        R"re(\b(?:localized|localizedFormat|localizedKey|PlaceholderView|placeholderWindow)\(\s*"([^"]+)")re"));
     std::set<std::string> missing;
     QDirIterator files(QStringLiteral(QV_SOURCE_DIR "/Quorvalen/src"),
                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,

@@ -1,5 +1,8 @@
 #include "Shell/MainWindow.h"
 #include "Metronome/FloatingMetronomeView.h"
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/TemplateImage.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/MainWindow/ContentController.h"
 #include "Shell/MainWindow/ContentView.h"
@@ -16,7 +19,9 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -69,9 +74,44 @@ TEST_F(MainWindowTest, SidebarFiveRowsAndTabsRender)
     EXPECT_EQ(mark.left(), row.left() + 12);
     EXPECT_EQ(mark.center().y(), row.center().y());
     EXPECT_TRUE(window->content()->demoBanner()->isVisible());
-    const QImage image = test::renderWidget(*window);
-    EXPECT_FALSE(image.isNull());
-    image.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/main-window.png"));
+    // As the application does at start-up: colours follow the appearance.
+    BrandAppearance::setAdaptive(true);
+    for (const auto mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
+        BrandAppearance::apply(mode);
+        // The widgets take the new palette from events, as in the running application.
+        QApplication::processEvents();
+        // Texts take the scheme's colours, also after switching back and forth.
+        const QColor text = BrandColor::text().color(BrandAppearance::currentScheme());
+        EXPECT_EQ(sidebar->row(AppTab::scales)->findChild<QLabel*>()->palette().color(QPalette::WindowText),
+                  text);
+        EXPECT_EQ(window->content()->detail()->currentView()->findChild<QLabel*>()->palette().color(
+                      QPalette::WindowText),
+                  text);
+        const QImage image = test::renderWidget(*window);
+        EXPECT_FALSE(image.isNull());
+        image.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/main-window-%1.png")
+                       .arg(QString::fromUtf8(BrandAppearance::rawValue(mode).data())));
+    }
+}
+
+// The sidebar's icons and the footer's symbols are found among the resources.
+TEST_F(MainWindowTest, SidebarIconsAreFound)
+{
+    std::vector<std::string> names{"questionmark", "info"};
+    for (const AppTab tab : allAppTabs)
+        names.push_back("icone-" + std::string(appTabInfo(tab).iconName));
+    for (const auto& name : names) {
+        QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        TemplateImage::paint(painter, name, QRectF(0, 0, 32, 32), Qt::white);
+        painter.end();
+        int painted = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                painted += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+        EXPECT_GT(painted, 20) << name;
+    }
 }
 
 TEST_F(MainWindowTest, LastTabIsRememberedAcrossARestart)

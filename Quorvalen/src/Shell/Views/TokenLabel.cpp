@@ -1,0 +1,24 @@
+#include "Shell/Views/TokenLabel.h"
+
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandColor.h"
+
+namespace qv {
+
+TokenLabel::TokenLabel(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent)
+    : QLabel(text, parent), color_(color)
+{
+    setTextFormat(Qt::PlainText);
+    setFont(font);
+    applyColor();
+    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &TokenLabel::applyColor);
+}
+
+void TokenLabel::applyColor()
+{
+    QPalette colors = palette();
+    colors.setColor(QPalette::WindowText, color_.color(this));
+    setPalette(colors);
+}
+
+} // namespace qv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLabel>
+
+namespace qv {
+
+class BrandColor;
+
+// A plain-text label in a design colour token that follows the appearance: its
+// colour is taken again whenever the colour scheme changes.
+// [main thread]
+class TokenLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    TokenLabel(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent = nullptr);
+
+private:
+    void applyColor();
+
+    const BrandColor& color_;
+};
+
+} // namespace qv
