@@ -20,6 +20,8 @@ std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults)
     auto services = makeAudioServices(defaults, makeMachineAudioSystem(), BassSampleLibrary::defaultFolder());
     services->devices->startWatching();
     services->host->start();
+    if (services->host->host().isRunning())
+        services->samples->setLoadRate(services->host->host().sampleRate());
     services->samples->startLoading();
     return services;
 }

@@ -44,6 +44,12 @@ std::string BassSampleLibrary::fileName(int midi)
     return std::string(pitchNames[static_cast<std::size_t>(midi % 12)]) + std::to_string(midi / 12 - 1);
 }
 
+void BassSampleLibrary::setLoadRate(double rate)
+{
+    if (rate > 0)
+        loadRate_ = rate;
+}
+
 void BassSampleLibrary::startLoading()
 {
     if (loadingStarted_)
@@ -76,10 +82,10 @@ SampleBufferPtr BassSampleLibrary::loadBuffer(const std::string& name, bool isNo
     mono.channels.push_back(std::move(read.buffer->channels.front())); // further channels are dropped
     const auto offset = tuningOffsetCents_.find(name);
     const double ratio = std::pow(2.0, (offset == tuningOffsetCents_.end() ? 0.0 : offset->second) / 1200.0);
-    // Claiming the rate r / ratio and converting to the library's rate lowers the pitch by
-    // the offset and brings every recording to one rate.
-    if (ratio != 1.0 || mono.sampleRate != libraryRate) {
-        auto converted = AudioConverter::convert(mono, mono.sampleRate / ratio, libraryRate);
+    // Claiming the rate r / ratio and converting to the load rate lowers the pitch by the
+    // offset and brings every recording to one rate.
+    if (ratio != 1.0 || mono.sampleRate != loadRate_) {
+        auto converted = AudioConverter::convert(mono, mono.sampleRate / ratio, loadRate_);
         if (!converted || converted->frameCount() == 0)
             return nullptr;
         mono = std::move(*converted);

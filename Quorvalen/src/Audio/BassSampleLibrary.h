@@ -22,8 +22,9 @@ public:
     static constexpr int lowestMidi = 28;
     static constexpr int highestMidi = 55;
     static constexpr int noteCount = highestMidi - lowestMidi + 1;
-    // Every buffer is brought to this rate when it is loaded.
-    static constexpr double libraryRate = 48000.0;
+    // Every buffer is brought to one rate when it is loaded: this one unless the host's
+    // rate is known before loading.
+    static constexpr double defaultLoadRate = 48000.0;
 
     // `folder` holds E1.wav … G3.wav, demo_1.wav and demo_2.wav. `tuningOffsetCents`
     // lowers each named recording by its offset; recordings without one keep their pitch.
@@ -38,6 +39,10 @@ public:
     // "E1", "Fs1" … "G3" for 28 … 55; empty outside.
     static std::string fileName(int midi);
 
+    // The rate every buffer is converted to; takes effect at the next load, so that the
+    // host plays the recordings at their own rate when it is set to the stream's rate.
+    void setLoadRate(double rate);
+    double loadRate() const { return loadRate_; }
     // Starts loading on the next turn of the event loop.
     void startLoading();
     // Loads everything now.
@@ -63,6 +68,7 @@ private:
 
     std::filesystem::path folder_;
     std::map<std::string, double> tuningOffsetCents_;
+    double loadRate_ = defaultLoadRate;
     std::map<std::string, SampleBufferPtr> noteBuffers_;
     SampleBufferPtr demoLourd_;
     SampleBufferPtr demoFunky_;

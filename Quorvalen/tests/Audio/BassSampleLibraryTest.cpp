@@ -91,10 +91,10 @@ TEST_F(BassSampleLibraryTest, EveryBufferIsMonoAtTheLibraryRateAndCorrectedInPit
     library.loadAll();
     const auto e1 = library.sampleBuffer(28).first;
     EXPECT_EQ(e1->channelCount(), 1);
-    EXPECT_EQ(e1->sampleRate, BassSampleLibrary::libraryRate);
+    EXPECT_EQ(e1->sampleRate, BassSampleLibrary::defaultLoadRate);
     EXPECT_NEAR(test::zeroCrossingFrequency(e1->channels[0], 48000, 2000, e1->frameCount() - 2000), 41.2,
                 0.05);
-    EXPECT_EQ(library.sampleRate(), BassSampleLibrary::libraryRate);
+    EXPECT_EQ(library.sampleRate(), BassSampleLibrary::defaultLoadRate);
 
     // 13.7 cents lower: about 0.79 % longer before trimming, and flatter by the same ratio.
     const auto f1 = library.sampleBuffer(29).first;
@@ -102,6 +102,16 @@ TEST_F(BassSampleLibraryTest, EveryBufferIsMonoAtTheLibraryRateAndCorrectedInPit
     EXPECT_NEAR(static_cast<double>(f1->frameCount() + 384) / 29280.0, ratio, 1e-3);
     EXPECT_NEAR(test::zeroCrossingFrequency(f1->channels[0], 48000, 2000, f1->frameCount() - 2000),
                 test::midiFrequency(29) / ratio, 0.02);
+
+    // Loaded for a 44.1 kHz stream, the 48 kHz recordings come at the stream's rate.
+    BassSampleLibrary atStreamRate(folder.path());
+    atStreamRate.setLoadRate(44100);
+    atStreamRate.loadAll();
+    const auto a1 = atStreamRate.sampleBuffer(33).first;
+    EXPECT_EQ(a1->sampleRate, 44100);
+    EXPECT_EQ(atStreamRate.demoLourd()->sampleRate, 44100);
+    EXPECT_NEAR(test::zeroCrossingFrequency(a1->channels[0], 44100, 2000, a1->frameCount() - 2000),
+                test::midiFrequency(33), 0.05);
 }
 
 TEST(BassSampleLibraryNamesTest, NamesNotesBySharpsAndOctave)
