@@ -1,5 +1,6 @@
 #include "QuorvalenPlatform/Audio/AudioBackend.h"
 
+#include "HeldDevices.h"
 #include "RtAudioSupport.h"
 
 #include <cstdlib>
@@ -47,15 +48,18 @@ AudioBackend resolveAudioBackend(AudioBackend requested)
 std::vector<AudioDeviceDescription> listAudioDevices(AudioBackend backend)
 {
     std::vector<AudioDeviceDescription> devices;
-    auto audio = makeRtAudio(resolveAudioBackend(backend));
+    const auto resolved = resolveAudioBackend(backend);
+    auto audio = makeRtAudio(resolved);
     if (!audio)
         return devices;
     try {
         const auto count = audio->getDeviceCount();
         for (unsigned index = 0; index < count; ++index) {
-            AudioDeviceDescription description;
-            if (describeDevice(*audio, index, description))
-                devices.push_back(std::move(description));
+            std::optional<AudioDeviceDescription> probed;
+            if (AudioDeviceDescription description; describeDevice(*audio, index, description))
+                probed = std::move(description);
+            if (auto listed = listedDevice(resolved, index, std::move(probed)))
+                devices.push_back(std::move(*listed));
         }
     } catch (const std::exception&) {
         devices.clear();

@@ -1,6 +1,7 @@
 #include "RtAudioStream.h"
 
 #include "AudioGraph.h"
+#include "HeldDevices.h"
 #include "RtAudioSupport.h"
 
 #include <algorithm>
@@ -110,6 +111,10 @@ std::optional<AudioHostError> RtAudioStream::open(const AudioStreamRequest& requ
             audio_.reset();
             return AudioHostError{AudioHostErrorCode::deviceBusy, text};
         }
+        holdDevice(opened.backend, static_cast<unsigned>(choice.output), choice.outputDevice);
+        if (inputs_ > 0)
+            holdDevice(opened.backend, static_cast<unsigned>(choice.input), choice.inputDevice);
+        backend_ = opened.backend;
         opened.sampleRate = audio_->getStreamSampleRate();
         opened.blockFrames = static_cast<int>(frames);
         opened.inputChannels = inputs_;
@@ -118,6 +123,7 @@ std::optional<AudioHostError> RtAudioStream::open(const AudioStreamRequest& requ
         return std::nullopt;
     } catch (const std::exception& error) {
         audio_.reset();
+        releaseHeldDevices(opened.backend);
         return AudioHostError{AudioHostErrorCode::deviceBusy, error.what()};
     }
 }
@@ -149,6 +155,7 @@ void RtAudioStream::close()
     } catch (const std::exception&) {
     }
     audio_.reset();
+    releaseHeldDevices(backend_);
 }
 
 int RtAudioStream::callback(void* output, void* input, unsigned frames, double, unsigned status, void* user)

@@ -41,6 +41,7 @@ private:
 
     AudioGraph& graph_;
     std::unique_ptr<RtAudio> audio_;
+    AudioBackend backend_ = AudioBackend::alsa;
     int inputs_ = 0;
     int outputs_ = 0;
     const float* inputPointers_[maximumChannels] = {};
