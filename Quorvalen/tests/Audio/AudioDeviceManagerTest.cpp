@@ -92,6 +92,18 @@ TEST_F(AudioDeviceManagerTest, AnAbsentStoredDeviceIsReplacedForNowButNotForgott
     EXPECT_EQ(defaults.text(AudioDeviceManager::selectedDeviceKey), "Bass Interface");
 }
 
+TEST_F(AudioDeviceManagerTest, PollingNoticesADevicePluggedIn)
+{
+    defaults.setText(AudioDeviceManager::selectedDeviceKey, "Second Interface");
+    const auto manager = makeManager();
+    QSignalSpy changed(manager.get(), &AudioDeviceManager::audioDeviceChanged);
+    manager->startWatching(5);
+    devices.push_back(device("Second Interface", 2, 4));
+    ASSERT_TRUE(changed.wait(2000));
+    EXPECT_EQ(manager->activeDeviceUID(), "Second Interface");
+    EXPECT_EQ(manager->outputChannelCount(), 4);
+}
+
 TEST_F(AudioDeviceManagerTest, ChannelChoicesAreClampedToTheDevice)
 {
     const auto manager = makeManager();
