@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -35,12 +36,15 @@ void hostCycleWithSixteenVoices(benchmark::State& state)
             {tone(41.2 * (1 + voice), voice % 2 ? 44100 : rate), std::nullopt, playbackRate, 1.0f, true});
     }
     host.renderOffline(block);
+    // The cycle alone, into preallocated buffers, as the device's callback runs it.
+    std::vector<float> left(block), right(block);
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        auto render = host.renderOffline(block);
+        host.renderOfflineCycle(left.data(), right.data(), block);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        benchmark::DoNotOptimize(render.left.data());
+        benchmark::DoNotOptimize(left.data());
+        benchmark::ClobberMemory();
     }
     state.counters["bufferFraction"] = seconds / static_cast<double>(state.iterations()) / (block / rate);
 }
