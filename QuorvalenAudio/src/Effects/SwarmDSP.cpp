@@ -68,6 +68,7 @@ void SwarmDSP::startDrift(float sampleRate, float scale) noexcept
     for (int i = 0; i < maxVoices; ++i) {
         const float angle = 6.283185f * lfoPhases_[i];
         drift_[i] = {std::sin(angle), std::cos(angle)};
+        phaseSteps_[i] = driftRates[i] / sampleRate;
         const float step = 6.283185f * driftRates[i] / sampleRate;
         rotation_[i] = {std::sin(step), std::cos(step)};
         detuneRatios_[i] = std::exp2(detuneAmounts[i] * scale / 1200.0f);
@@ -76,7 +77,7 @@ void SwarmDSP::startDrift(float sampleRate, float scale) noexcept
 
 float SwarmDSP::driftRatio(int i) noexcept
 {
-    lfoPhases_[i] = wrapPhase(lfoPhases_[i] + driftRates[i] / sampleRate_);
+    lfoPhases_[i] = wrapPhase(lfoPhases_[i] + phaseSteps_[i]);
     const auto [s, c] = drift_[i];
     const auto [rs, rc] = rotation_[i];
     drift_[i] = {s * rc + c * rs, c * rc - s * rs};

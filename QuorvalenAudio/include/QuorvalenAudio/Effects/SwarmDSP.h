@@ -50,6 +50,7 @@ private:
     std::array<DelayLine, maxVoices> lines_;
     std::array<float, maxVoices> readPositions_{};
     std::array<float, maxVoices> lfoPhases_{};
+    std::array<float, maxVoices> phaseSteps_{};
     std::array<SineCosine, maxVoices> drift_{};
     std::array<SineCosine, maxVoices> rotation_{};
     std::array<float, maxVoices> detuneRatios_{};
