@@ -34,7 +34,8 @@ DemoButtonsView::DemoButtonsView(DemoPlayer& player, BassSampleLibrary& library,
     row->addWidget(lourd_, 0, Qt::AlignVCenter);
     row->addWidget(funky_, 0, Qt::AlignVCenter);
     row->addWidget(loading_, 0, Qt::AlignVCenter);
-    row->addStretch();
+    // A compact strip at its natural size: its well never stretches across the tab.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(lourd_, &QAbstractButton::clicked, this, [this] { press(DemoPlayer::DemoType::lourd); });
     connect(funky_, &QAbstractButton::clicked, this, [this] { press(DemoPlayer::DemoType::funky); });
     connect(&player_, &DemoPlayer::isPlayingChanged, this, &DemoButtonsView::refresh);
