@@ -1,4 +1,5 @@
 // The application's own menu commands.
+#include "Help/HelpNavigation.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/App/QuorvalenApp.h"
 #include "Shell/MainWindow.h"
@@ -38,7 +39,10 @@ void QuorvalenApp::makeMenuCommands()
         else
             windows_->openWindow(QStringLiteral("quick-help"));
     };
-    handlers.showShortcutsHelp = open("help");
+    handlers.showShortcutsHelp = [this] {
+        HelpNavigation::shared().setSection(HelpSection::shortcuts);
+        windows_->openWindow(QStringLiteral("help"));
+    };
     handlers.openWebsite = [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(website))); };
     handlers.openBugReport = [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(contactPage))); };
     handlers.navigate = [](AppTab tab) { Navigator::shared().requestTab(tab); };

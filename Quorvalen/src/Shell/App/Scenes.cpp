@@ -1,5 +1,6 @@
 // The scenes of the application: the windows it opens by identifier.
 #include "Audio/AudioServices.h"
+#include "Help/QuickHelp.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Shell/App/QuorvalenApp.h"
 #include "Shell/Localization/Localizer.h"
@@ -65,6 +66,9 @@ void QuorvalenApp::registerScenes()
                              [] { return placeholderWindow("help.title", "HelpView", QSize(900, 640)); });
     windows_->registerWindow(QStringLiteral("quick-help"), [] {
         auto* panel = placeholderWindow("quickhelp.title", "QuickHelpPanel", QSize(320, 240));
+        // The panel explains what the pointer is over while it exists.
+        QuickHelp::shared().setPanelShown(true);
+        connect(panel, &QObject::destroyed, [] { QuickHelp::shared().setPanelShown(false); });
         panel->setWindowFlag(Qt::Tool);
         return panel;
     });

@@ -32,4 +32,10 @@ void ContentController::select(AppTab tab)
     emit selectedTabChanged(tab, previous);
 }
 
+bool ContentController::showsMiniTransport() const
+{
+    const bool trackOnScreen = selectedTab_ == AppTab::backing && !services_.backingShowsSongList();
+    return services_.isBackingPlaying() && !trackOnScreen;
+}
+
 } // namespace qv

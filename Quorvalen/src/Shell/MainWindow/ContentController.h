@@ -27,6 +27,9 @@ public:
     void select(AppTab tab);
     // Whether the floating metronome is shown: on every tab but Backing.
     bool showsMetronome() const { return selectedTab_ != AppTab::backing; }
+    // Whether the sidebar shows the backing mini transport: while a song plays,
+    // unless the Backing tab shows that song's track.
+    bool showsMiniTransport() const;
 
     static AppTab startTab(const DefaultsStore& defaults);
 

@@ -1,6 +1,7 @@
 #include "Shell/MainWindow/ContentView.h"
 
-#include "Metronome/FloatingMetronomeView.h"
+#include "Backing/BackingSession.h"
+#include "Help/QuickHelp.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Shell/MainWindow/ContentController.h"
 #include "Shell/MainWindow/DemoBanner.h"
@@ -8,8 +9,10 @@
 #include "Shell/MainWindow/KeyMonitor.h"
 #include "Shell/MainWindow/Navigator.h"
 #include "Shell/MainWindow/Sidebar.h"
+#include "Shell/Placeholder/PlaceholderPanel.h"
 #include "Shell/Placeholder/PlaceholderView.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/HoverReporter.h"
 
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -45,16 +48,28 @@ ContentView::ContentView(AppState& appState, ContentController& controller, QWid
     column->addWidget(banner_);
     column->addWidget(split_, 1);
 
-    metronome_ = new FloatingMetronomeView(this);
+    // The floating metronome takes this place when it is built.
+    metronome_ = new PlaceholderPanel("metronome.title", QSize(180, 44), this);
+    metronome_->setObjectName(QStringLiteral("metronomePanel"));
     metronome_->setVisible(controller.showsMetronome());
 
     tabKey_ = new KeyMonitor(this, Qt::Key_Tab, [] {});
     connect(sidebar_, &Sidebar::tabClicked, &controller_, &ContentController::select);
     connect(sidebar_, &Sidebar::helpRequested, this, &ContentView::helpRequested);
     connect(sidebar_, &Sidebar::aboutRequested, this, &ContentView::aboutRequested);
+    QuickHelp& quickHelp = QuickHelp::shared();
+    connect(sidebar_, &Sidebar::hoverChanged, &quickHelp, &QuickHelp::hoverChanged);
+    connect(banner_, &DemoBanner::hoverChanged, &quickHelp, &QuickHelp::hoverChanged);
+    HoverReporter::attach(
+        metronome_, QStringLiteral("guide.start.window.metronome"),
+        [&quickHelp](bool entered, const QString& topic) { quickHelp.hoverChanged(entered, topic); });
     connect(&Navigator::shared(), &Navigator::navigateToTab, &controller_, &ContentController::select);
     connect(&controller_, &ContentController::selectedTabChanged, this,
             [this](AppTab tab) { showTab(tab, true); });
+    connect(sidebar_, &Sidebar::miniTransportOpened, &controller_,
+            [this] { controller_.select(AppTab::backing); });
+    connect(&BackingSession::shared(), &BackingSession::statusChanged, this,
+            &ContentView::updateMiniTransport);
     connect(&appState_, &AppState::changed, this, [this] {
         if (QWidget* view = detail_->currentView())
             view->setProperty("contentFontScale", contentFontScale());
@@ -64,6 +79,7 @@ ContentView::ContentView(AppState& appState, ContentController& controller, QWid
     if (QWidget* view = detail_->currentView())
         view->setProperty("contentFontScale", contentFontScale());
     updateBanner();
+    updateMiniTransport();
 }
 
 QWidget* ContentView::makeTabView(AppTab tab) const
@@ -102,6 +118,12 @@ void ContentView::showTab(AppTab tab, bool animated)
     detail_->show(tab, animated);
     metronome_->setVisible(controller_.showsMetronome());
     metronome_->raise();
+    updateMiniTransport();
+}
+
+void ContentView::updateMiniTransport()
+{
+    sidebar_->setMiniTransportShown(controller_.showsMiniTransport());
 }
 
 void ContentView::updateBanner()

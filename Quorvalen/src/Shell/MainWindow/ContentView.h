@@ -12,8 +12,8 @@ class AppState;
 class ContentController;
 class DemoBanner;
 class DetailColumn;
-class FloatingMetronomeView;
 class KeyMonitor;
+class PlaceholderPanel;
 class Sidebar;
 
 // The content of the main window: the demo banner while the amplifier has no
@@ -30,7 +30,7 @@ public:
     Sidebar* sidebar() const { return sidebar_; }
     DetailColumn* detail() const { return detail_; }
     DemoBanner* demoBanner() const { return banner_; }
-    FloatingMetronomeView* metronomePanel() const { return metronome_; }
+    PlaceholderPanel* metronomePanel() const { return metronome_; }
     // The content font factor of the text-size setting, handed to the tab views
     // as their "contentFontScale" property.
     double contentFontScale() const;
@@ -49,6 +49,7 @@ private:
     void showTab(AppTab tab, bool animated);
     void placeMetronome();
     void updateBanner();
+    void updateMiniTransport();
     QWidget* makeTabView(AppTab tab) const;
 
     AppState& appState_;
@@ -57,7 +58,7 @@ private:
     QSplitter* split_ = nullptr;
     Sidebar* sidebar_ = nullptr;
     DetailColumn* detail_ = nullptr;
-    FloatingMetronomeView* metronome_ = nullptr;
+    PlaceholderPanel* metronome_ = nullptr;
     KeyMonitor* tabKey_ = nullptr;
 };
 

@@ -9,6 +9,8 @@
 #include "Shell/MainWindow/AppVersion.h"
 #include "Shell/MainWindow/LogoIcon.h"
 #include "Shell/MainWindow/NavigationRow.h"
+#include "Shell/Placeholder/PlaceholderPanel.h"
+#include "Shell/Views/HoverReporter.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QEasingCurve>
@@ -42,7 +44,8 @@ Sidebar::Sidebar(AppTab selected, QWidget* parent) : QWidget(parent), selected_(
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(makeHeader());
+    header_ = makeHeader();
+    column->addWidget(header_);
     column->addWidget(new LineRule(this));
 
     auto* list = new QVBoxLayout;
@@ -60,9 +63,25 @@ Sidebar::Sidebar(AppTab selected, QWidget* parent) : QWidget(parent), selected_(
         connect(row, &NavigationRow::hoverChanged, this, &Sidebar::hoverChanged);
         list->addWidget(row);
     }
+    // The backing player's compact transport takes this place when it is built.
+    miniTransport_ = new PlaceholderPanel("nav.backing", QSize(180, 36), this);
+    miniTransport_->setObjectName(QStringLiteral("backingMiniTransport"));
+    miniTransport_->setCursor(Qt::PointingHandCursor);
+    miniTransport_->setVisible(false);
+    connect(miniTransport_, &QAbstractButton::clicked, this, &Sidebar::miniTransportOpened);
+    auto* transportBox = new QHBoxLayout;
+    transportBox->setContentsMargins(8, 10, 8, 0);
+    transportBox->addWidget(miniTransport_);
+    list->addLayout(transportBox);
     column->addLayout(list);
     column->addStretch();
-    column->addWidget(makeFooter());
+    footer_ = makeFooter();
+    column->addWidget(footer_);
+    for (QWidget* part : {header_, footer_}) {
+        HoverReporter::attach(
+            part, QStringLiteral("guide.start.window.sidebar"),
+            [this](bool entered, const QString& topic) { emit hoverChanged(entered, topic); });
+    }
 
     mark_ = new BrandNut(markHeight, this);
     mark_->resize(NavigationRow::markColumnWidth, markHeight);
@@ -124,6 +143,11 @@ QPoint Sidebar::markPosition(AppTab tab) const
 QRect Sidebar::markGeometry() const
 {
     return mark_->geometry();
+}
+
+void Sidebar::setMiniTransportShown(bool shown)
+{
+    miniTransport_->setVisible(shown);
 }
 
 void Sidebar::setSelectedTab(AppTab tab)

@@ -12,10 +12,12 @@ namespace qv {
 
 class BrandNut;
 class NavigationRow;
+class PlaceholderPanel;
 
 // The sidebar column: the product's name under its logo, the five tab rows, the
 // help and About buttons and the version. The selection mark slides from row to
-// row when the tab changes.
+// row when the tab changes. The rows, the header and the footer report the
+// pointer entering and leaving them with their quick-help topics.
 // [main thread]
 class Sidebar : public QWidget {
     Q_OBJECT
@@ -28,6 +30,9 @@ public:
     explicit Sidebar(AppTab selected, QWidget* parent = nullptr);
 
     void setSelectedTab(AppTab tab);
+    // The backing mini transport under the rows.
+    void setMiniTransportShown(bool shown);
+    PlaceholderPanel* miniTransport() const { return miniTransport_; }
     NavigationRow* row(AppTab tab) const { return rows_[static_cast<std::size_t>(tab)]; }
     // Where the selection mark is now, in sidebar coordinates.
     QRect markGeometry() const;
@@ -38,6 +43,8 @@ signals:
     void tabClicked(qv::AppTab tab);
     void helpRequested();
     void aboutRequested();
+    // The mini transport's open action: show the Backing tab.
+    void miniTransportOpened();
     void hoverChanged(bool hovered, const QString& topic);
 
 protected:
@@ -51,6 +58,9 @@ private:
     QPoint markPosition(AppTab tab) const;
 
     std::array<NavigationRow*, 5> rows_{};
+    QWidget* header_ = nullptr;
+    QWidget* footer_ = nullptr;
+    PlaceholderPanel* miniTransport_ = nullptr;
     BrandNut* mark_ = nullptr;
     QPropertyAnimation* markMotion_ = nullptr;
     AppTab selected_;

@@ -10,6 +10,11 @@ namespace {
 class SharedEngines final : public TabServices {
 public:
     void stopBackingSession() override { BackingSession::shared().stop(); }
+    bool isBackingPlaying() const override
+    {
+        return BackingSession::shared().status() == BackingSession::Status::playing;
+    }
+    bool backingShowsSongList() const override { return BackingSession::shared().showsCarnet(); }
     bool isMetronomeRunning() const override { return MetronomeEngine::shared().isRunning(); }
     void stopMetronome() override { MetronomeEngine::shared().stop(); }
 };

@@ -9,6 +9,9 @@ public:
     virtual ~TabServices() = default;
     // [main thread]
     virtual void stopBackingSession() = 0;
+    virtual bool isBackingPlaying() const = 0;
+    // The Backing tab shows its song list rather than the playing track.
+    virtual bool backingShowsSongList() const = 0;
     virtual bool isMetronomeRunning() const = 0;
     virtual void stopMetronome() = 0;
 

@@ -1,16 +1,24 @@
 #include "Shell/App/QuorvalenApp.h"
 #include "Audio/AudioFixtures.h"
 #include "Audio/AudioServices.h"
+#include "Help/HelpNavigation.h"
+#include "Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scores/ScoreFileInbox.h"
 #include "Shell/App/SingleInstance.h"
+#include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow.h"
 #include "Shell/Splash/SplashView.h"
+#include "Shell/Windows/WindowManager.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFontDatabase>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QUuid>
 
@@ -70,6 +78,38 @@ TEST_F(QuorvalenAppTest, FilesOfALaterInstanceReachTheInbox)
     ASSERT_TRUE(later.forwardToRunningInstance({document, QStringLiteral("notes.txt")}));
     EXPECT_TRUE(QTest::qWaitFor([] { return !ScoreFileInbox::shared().pending().isEmpty(); }, 2000));
     EXPECT_EQ(ScoreFileInbox::shared().takePending(), QStringList{document});
+    deleteMainWindow(*app);
+}
+
+// The Help menu's own items: the quick-help panel toggles, the shortcuts item
+// turns the help window to its shortcuts page.
+TEST_F(QuorvalenAppTest, HelpMenuTogglesQuickHelpAndOpensTheShortcutsPage)
+{
+    auto app = makeApp();
+    app->launch();
+    const auto action = [&app](const char* key) {
+        for (const QMenu* menu : app->mainWindow()->menuBar()->findChildren<QMenu*>()) {
+            for (QAction* each : menu->actions()) {
+                if (each->text() == localized(key))
+                    return each;
+            }
+        }
+        ADD_FAILURE() << key;
+        return new QAction(app.get());
+    };
+    action("menu.help.quick")->trigger();
+    EXPECT_TRUE(QuickHelp::shared().isPanelShown());
+    action("menu.help.quick")->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(QuickHelp::shared().isPanelShown());
+
+    HelpNavigation::shared().setSection(HelpSection::amp);
+    action("menu.help.shortcuts")->trigger();
+    EXPECT_EQ(HelpNavigation::shared().section(), HelpSection::shortcuts);
+    QWidget* help = app->windows().window(QStringLiteral("help"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    delete help;
     deleteMainWindow(*app);
 }
 

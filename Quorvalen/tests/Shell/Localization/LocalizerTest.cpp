@@ -84,7 +84,7 @@ TEST(LocalizerTest, EveryKeyUsedInCodeHasAnEnglishText)
     const auto english =
         Localizer::readTable(QStringLiteral(QV_SOURCE_DIR "/Quorvalen/resources/l10n/en.json"));
     const QRegularExpression lookup(QStringLiteral(
-        R"re(\b(?:localized|localizedFormat|localizedKey|PlaceholderView|placeholderWindow)\(\s*"([^"]+)")re"));
+        R"re(\b(?:localized|localizedFormat|localizedKey|PlaceholderView|PlaceholderPanel|placeholderWindow)\(\s*"([^"]+)")re"));
     std::set<std::string> missing;
     QDirIterator files(QStringLiteral(QV_SOURCE_DIR "/Quorvalen/src"),
                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,

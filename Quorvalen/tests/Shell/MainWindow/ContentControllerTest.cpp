@@ -11,6 +11,8 @@ namespace {
 class FakeServices final : public TabServices {
 public:
     void stopBackingSession() override { ++backingStops; }
+    bool isBackingPlaying() const override { return backingPlaying; }
+    bool backingShowsSongList() const override { return songList; }
     bool isMetronomeRunning() const override { return metronomeRunning; }
     void stopMetronome() override
     {
@@ -20,6 +22,8 @@ public:
     int backingStops = 0;
     int metronomeStops = 0;
     bool metronomeRunning = false;
+    bool backingPlaying = false;
+    bool songList = false;
 };
 
 class ContentControllerTest : public test::TemporaryFolderTest {
@@ -70,6 +74,29 @@ TEST_F(ContentControllerTest, TabChangesAreStoredAndStopWhatMustNotRunAlong)
     controller.select(AppTab::backing);
     EXPECT_EQ(services.metronomeStops, 1);
     EXPECT_EQ(defaults.text("Quorvalen.lastSelectedTab"), "backing");
+}
+
+TEST_F(ContentControllerTest, MiniTransportShowsWhileASongPlaysOffItsTrack)
+{
+    struct Case {
+        bool playing;
+        AppTab tab;
+        bool songList;
+        bool shown;
+    };
+    const Case cases[] = {
+        {false, AppTab::scales, false, false}, {true, AppTab::scales, false, true},
+        {true, AppTab::backing, false, false}, {true, AppTab::backing, true, true},
+        {false, AppTab::backing, true, false},
+    };
+    ContentController controller(defaults, services);
+    for (const Case& each : cases) {
+        services.backingPlaying = each.playing;
+        services.songList = each.songList;
+        controller.select(each.tab);
+        EXPECT_EQ(controller.showsMiniTransport(), each.shown)
+            << each.playing << " " << appTabInfo(each.tab).rawValue << " " << each.songList;
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "Shell/MainWindow.h"
-#include "Metronome/FloatingMetronomeView.h"
+#include "Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/TemplateImage.h"
@@ -8,12 +8,14 @@
 #include "Shell/MainWindow/ContentView.h"
 #include "Shell/MainWindow/DemoBanner.h"
 #include "Shell/MainWindow/DetailColumn.h"
+#include "Shell/MainWindow/LogoIcon.h"
 #include "Shell/MainWindow/NavigationRow.h"
 #include "Shell/MainWindow/Navigator.h"
 #include "Shell/MainWindow/Sidebar.h"
 #include "Shell/MainWindow/TabServices.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Menus/MenuCommands.h"
+#include "Shell/Placeholder/PlaceholderPanel.h"
 #include "Shell/State/AppState.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -92,6 +94,24 @@ TEST_F(MainWindowTest, SidebarFiveRowsAndTabsRender)
         image.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/main-window-%1.png")
                        .arg(QString::fromUtf8(BrandAppearance::rawValue(mode).data())));
     }
+}
+
+TEST_F(MainWindowTest, PartsOfTheWindowReportTheirQuickHelpTopics)
+{
+    auto window = open();
+    QuickHelp::shared().setPanelShown(true);
+    const auto hover = [](QWidget* widget) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(widget, &enter);
+        return QuickHelp::shared().shownTopic();
+    };
+    Sidebar* sidebar = window->content()->sidebar();
+    EXPECT_EQ(hover(sidebar->row(AppTab::transcription)), QStringLiteral("guide.start.tabs.partitions"));
+    EXPECT_EQ(hover(sidebar->findChild<LogoIcon*>()->parentWidget()),
+              QStringLiteral("guide.start.window.sidebar"));
+    EXPECT_EQ(hover(window->content()->demoBanner()), QStringLiteral("guide.start.window.demo"));
+    EXPECT_EQ(hover(window->content()->metronomePanel()), QStringLiteral("guide.start.window.metronome"));
+    QuickHelp::shared().setPanelShown(false);
 }
 
 // The sidebar's icons and the footer's symbols are found among the resources.

@@ -1,4 +1,4 @@
-#include "Metronome/FloatingMetronomeView.h"
+#include "Shell/Placeholder/PlaceholderPanel.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -9,26 +9,27 @@
 
 namespace qv {
 
-FloatingMetronomeView::FloatingMetronomeView(QWidget* parent) : QWidget(parent)
+PlaceholderPanel::PlaceholderPanel(std::string_view titleKey, QSize size, QWidget* parent)
+    : QAbstractButton(parent), size_(size)
 {
-    setObjectName(QStringLiteral("metronomePanel"));
-    setAccessibleName(localized("metronome.title"));
-    resize(sizeHint());
+    setText(localized(titleKey));
+    setAccessibleName(text());
+    setFocusPolicy(Qt::NoFocus);
+    resize(size);
 }
 
-void FloatingMetronomeView::paintEvent(QPaintEvent*)
+void PlaceholderPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath panel;
-    panel.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    panel.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     painter.fillPath(panel, BrandColor::surface().color(this));
     painter.setPen(BrandColor::line().color(this));
     painter.drawPath(panel);
     painter.setFont(BrandType::textFont(BrandType::caption()));
     painter.setPen(BrandColor::textTertiary().color(this));
-    painter.drawText(rect(), Qt::AlignCenter,
-                     BrandType::styledText(BrandType::caption(), localized("metronome.title")));
+    painter.drawText(rect(), Qt::AlignCenter, BrandType::styledText(BrandType::caption(), text()));
 }
 
 } // namespace qv
