@@ -11,7 +11,20 @@ namespace qv {
 
 namespace {
 
-constexpr qint64 maximumMessageSize = 1024 * 1024;
+constexpr quint32 maximumMessageSize = 1024 * 1024;
+
+// A message starts with its length; a sender announcing more than a list of paths
+// can need is cut off before anything is buffered.
+bool announcesTooMuch(QLocalSocket& socket)
+{
+    QByteArray head = socket.peek(sizeof(quint32));
+    if (head.size() < static_cast<qsizetype>(sizeof(quint32)))
+        return false;
+    QDataStream reader(head);
+    quint32 length = 0;
+    reader >> length;
+    return length != 0xFFFFFFFFu && length > maximumMessageSize;
+}
 
 } // namespace
 
@@ -62,14 +75,16 @@ void SingleInstance::receive()
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (announcesTooMuch(*socket)) {
+                socket->abort();
+                return;
+            }
             QDataStream stream(socket);
             stream.startTransaction();
             QByteArray message;
             stream >> message;
             if (!stream.commitTransaction())
                 return; // wait for the rest
-            if (message.size() > maximumMessageSize)
-                return;
             QStringList paths;
             QDataStream reader(message);
             reader >> paths;

@@ -1,5 +1,7 @@
 #include "Shell/App/SingleInstance.h"
 
+#include <QDataStream>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QUuid>
 
@@ -24,6 +26,22 @@ TEST(SingleInstanceTest, SecondInstanceForwardsItsFilesToTheFirst)
     ASSERT_EQ(paths.size(), 2);
     EXPECT_EQ(paths.at(0), QStringLiteral("/tmp/song.quorvalen"));
     EXPECT_TRUE(paths.at(1).endsWith(QStringLiteral("/b.txt")));
+}
+
+TEST(SingleInstanceTest, OversizedMessageIsRefusedBeforeItIsRead)
+{
+    const QString name = QStringLiteral("qv-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    SingleInstance first(name);
+    ASSERT_TRUE(first.listen());
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    QLocalSocket sender;
+    sender.connectToServer(name);
+    ASSERT_TRUE(sender.waitForConnected(1000));
+    QDataStream(&sender) << quint32(512u * 1024u * 1024u) << QByteArray(64, 'x');
+    sender.flush();
+    QSignalSpy closed(&sender, &QLocalSocket::disconnected);
+    EXPECT_TRUE(closed.wait(2000));
+    EXPECT_TRUE(received.isEmpty());
 }
 
 } // namespace
