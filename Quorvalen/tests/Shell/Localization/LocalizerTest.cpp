@@ -78,25 +78,28 @@ TEST(LocalizerTest, ShippedTablesNameEveryLibraryScaleAndCategory)
     }
 }
 
-// Every key the application code looks up has an English text.
+// Every key the application and the design controls look up with a literal key
+// has an English text.
 TEST(LocalizerTest, EveryKeyUsedInCodeHasAnEnglishText)
 {
     const auto english =
         Localizer::readTable(QStringLiteral(QV_SOURCE_DIR "/Quorvalen/resources/l10n/en.json"));
     const QRegularExpression lookup(QStringLiteral(
-        R"re(\b(?:localized|localizedFormat|localizedKey|PlaceholderView|PlaceholderPanel|placeholderWindow)\(\s*"([^"]+)")re"));
+        R"re(\b(?:localized|localizedFormat|localizedKey|localizedCount|PlaceholderView|PlaceholderPanel|)re"
+        R"re(placeholderWindow|DesignText::text|DesignText::format)\(\s*"([^"]+)")re"));
     std::set<std::string> missing;
-    QDirIterator files(QStringLiteral(QV_SOURCE_DIR "/Quorvalen/src"),
-                       {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        QFile file(files.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QString source = QString::fromUtf8(file.readAll());
-        for (const auto& match : lookup.globalMatch(source)) {
-            const std::string key = match.captured(1).toStdString();
-            if (english.count(key) == 0)
-                missing.insert(key + " (" + files.fileName().toStdString() + ")");
+    for (const char* folder : {QV_SOURCE_DIR "/Quorvalen/src", QV_SOURCE_DIR "/QuorvalenDesign/src"}) {
+        QDirIterator files(QString::fromUtf8(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QString source = QString::fromUtf8(file.readAll());
+            for (const auto& match : lookup.globalMatch(source)) {
+                const std::string key = match.captured(1).toStdString();
+                if (english.count(key) == 0)
+                    missing.insert(key + " (" + files.fileName().toStdString() + ")");
+            }
         }
     }
     std::string list;
