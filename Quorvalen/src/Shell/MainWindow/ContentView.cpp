@@ -14,6 +14,9 @@
 #include "Shell/State/AppState.h"
 #include "Shell/Views/HoverReporter.h"
 
+#include <QGraphicsOpacityEffect>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -22,6 +25,7 @@ namespace qv {
 namespace {
 
 constexpr int metronomeInset = 20;
+constexpr int bannerMilliseconds = 300;
 
 } // namespace
 
@@ -30,6 +34,24 @@ ContentView::ContentView(AppState& appState, ContentController& controller, QWid
 {
     setObjectName(QStringLiteral("content"));
     banner_ = new DemoBanner(this);
+    banner_->setMinimumHeight(0);
+    auto* bannerFade = new QGraphicsOpacityEffect(banner_);
+    banner_->setGraphicsEffect(bannerFade);
+    bannerMotion_ = new QParallelAnimationGroup(this);
+    auto* slide = new QPropertyAnimation(banner_, "maximumHeight", bannerMotion_);
+    slide->setStartValue(0);
+    slide->setEndValue(banner_->sizeHint().height());
+    auto* fade = new QPropertyAnimation(bannerFade, "opacity", bannerMotion_);
+    fade->setStartValue(0.0);
+    fade->setEndValue(1.0);
+    for (QPropertyAnimation* part : {slide, fade}) {
+        part->setDuration(bannerMilliseconds);
+        part->setEasingCurve(QEasingCurve::InOutQuad);
+    }
+    connect(bannerMotion_, &QAbstractAnimation::finished, this, [this] {
+        if (bannerMotion_->direction() == QAbstractAnimation::Backward)
+            banner_->setVisible(false);
+    });
     sidebar_ = new Sidebar(controller.selectedTab(), this);
     detail_ =
         new DetailColumn([this](AppTab tab) { return makeTabView(tab); }, controller.selectedTab(), this);
@@ -75,10 +97,10 @@ ContentView::ContentView(AppState& appState, ContentController& controller, QWid
             view->setProperty("contentFontScale", contentFontScale());
     });
     connect(&PedalboardEngine::shared(), &PedalboardEngine::hasInputAudioChanged, this,
-            &ContentView::updateBanner);
+            [this](bool hasInputAudio) { showBanner(!hasInputAudio, true); });
     if (QWidget* view = detail_->currentView())
         view->setProperty("contentFontScale", contentFontScale());
-    updateBanner();
+    showBanner(!PedalboardEngine::shared().hasInputAudio(), false);
     updateMiniTransport();
 }
 
@@ -126,9 +148,19 @@ void ContentView::updateMiniTransport()
     sidebar_->setMiniTransportShown(controller_.showsMiniTransport());
 }
 
-void ContentView::updateBanner()
+void ContentView::showBanner(bool shown, bool animated)
 {
-    banner_->setVisible(!PedalboardEngine::shared().hasInputAudio());
+    bannerMotion_->stop();
+    const int fullHeight = banner_->sizeHint().height();
+    if (!animated) {
+        banner_->setMaximumHeight(shown ? fullHeight : 0);
+        banner_->setVisible(shown);
+        return;
+    }
+    // Slides in from the top edge (and out again) while fading.
+    banner_->setVisible(true);
+    bannerMotion_->setDirection(shown ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
+    bannerMotion_->start();
 }
 
 void ContentView::toggleSidebar()

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QParallelAnimationGroup;
 class QSplitter;
 
 namespace qv {
@@ -35,6 +36,9 @@ public:
     // as their "contentFontScale" property.
     double contentFontScale() const;
 
+    // The demo banner shows while the amplifier has no input audio.
+    void showBanner(bool shown, bool animated);
+
     void toggleSidebar();
     bool isSidebarShown() const;
 
@@ -48,13 +52,13 @@ protected:
 private:
     void showTab(AppTab tab, bool animated);
     void placeMetronome();
-    void updateBanner();
     void updateMiniTransport();
     QWidget* makeTabView(AppTab tab) const;
 
     AppState& appState_;
     ContentController& controller_;
     DemoBanner* banner_ = nullptr;
+    QParallelAnimationGroup* bannerMotion_ = nullptr;
     QSplitter* split_ = nullptr;
     Sidebar* sidebar_ = nullptr;
     DetailColumn* detail_ = nullptr;

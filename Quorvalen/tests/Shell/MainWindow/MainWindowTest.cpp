@@ -96,6 +96,19 @@ TEST_F(MainWindowTest, SidebarFiveRowsAndTabsRender)
     }
 }
 
+TEST_F(MainWindowTest, DemoBannerSlidesOutAndBackIn)
+{
+    auto window = open();
+    DemoBanner* banner = window->content()->demoBanner();
+    const int fullHeight = banner->sizeHint().height();
+    EXPECT_EQ(banner->height(), fullHeight);
+    window->content()->showBanner(false, true);
+    EXPECT_TRUE(QTest::qWaitFor([banner] { return !banner->isVisible(); }, 1000));
+    window->content()->showBanner(true, true);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([banner, fullHeight] { return banner->height() == fullHeight; }, 1000));
+}
+
 TEST_F(MainWindowTest, PartsOfTheWindowReportTheirQuickHelpTopics)
 {
     auto window = open();
