@@ -3,6 +3,7 @@
 #include "Shell/MainWindow/AppTab.h"
 
 #include <QObject>
+#include <QPointF>
 
 namespace qv {
 
@@ -30,6 +31,9 @@ public:
     // Whether the sidebar shows the backing mini transport: while a song plays,
     // unless the Backing tab shows that song's track.
     bool showsMiniTransport() const;
+    // The floating metronome's stored offsets ("Quorvalen.metronome.offsetX" and
+    // "…offsetY", 0 when absent), which the panel's own dragging writes.
+    QPointF metronomeOffset() const;
 
     static AppTab startTab(const DefaultsStore& defaults);
 

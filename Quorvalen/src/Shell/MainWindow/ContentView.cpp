@@ -7,6 +7,7 @@
 #include "Shell/MainWindow/DemoBanner.h"
 #include "Shell/MainWindow/DetailColumn.h"
 #include "Shell/MainWindow/KeyMonitor.h"
+#include "Shell/MainWindow/MetronomePlacement.h"
 #include "Shell/MainWindow/Navigator.h"
 #include "Shell/MainWindow/Sidebar.h"
 #include "Shell/Placeholder/PlaceholderPanel.h"
@@ -24,7 +25,6 @@ namespace qv {
 
 namespace {
 
-constexpr int metronomeInset = 20;
 constexpr int bannerMilliseconds = 300;
 
 } // namespace
@@ -175,10 +175,8 @@ bool ContentView::isSidebarShown() const
 
 void ContentView::placeMetronome()
 {
-    const QRect area = split_->geometry();
-    const QSize size = metronome_->sizeHint();
-    metronome_->setGeometry(area.right() - metronomeInset - size.width() + 1,
-                            area.bottom() - metronomeInset - size.height() + 1, size.width(), size.height());
+    metronome_->setGeometry(
+        metronomePanelFrame(split_->geometry(), metronome_->sizeHint(), controller_.metronomeOffset()));
     metronome_->raise();
 }
 
