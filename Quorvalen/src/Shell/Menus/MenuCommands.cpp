@@ -79,8 +79,10 @@ void MenuCommands::makeApplicationActions()
     }
     // The key left of "1": the nearest Linux equivalent of Command-@ that no
     // keyboard layout turns into a shifted character.
-    make(MenuCommand::toggleSidebar, "menu.nav.sidebar.toggle", QKeySequence(QStringLiteral("Ctrl+`")),
-         [&h] { call(h.toggleSidebar); });
+    // Held down, it toggles once.
+    make(MenuCommand::toggleSidebar, "menu.nav.sidebar.toggle", QKeySequence(QStringLiteral("Ctrl+`")), [&h] {
+        call(h.toggleSidebar);
+    })->setAutoRepeat(false);
     make(MenuCommand::pedalWindow, "pedalwindow.open", QKeySequence(QStringLiteral("Ctrl+Alt+P")),
          [&h] { call(h.openPedalWindow); });
     make(MenuCommand::pluginsWindow, "pluginswindow.open", QKeySequence(QStringLiteral("Ctrl+Alt+U")),

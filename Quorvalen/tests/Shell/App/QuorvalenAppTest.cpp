@@ -10,6 +10,7 @@
 #include "Shell/App/SingleInstance.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow.h"
+#include "Shell/MainWindow/ContentView.h"
 #include "Shell/Splash/SplashView.h"
 #include "Shell/Windows/WindowManager.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -78,6 +79,22 @@ TEST_F(QuorvalenAppTest, FilesOfALaterInstanceReachTheInbox)
     ASSERT_TRUE(later.forwardToRunningInstance({document, QStringLiteral("notes.txt")}));
     EXPECT_TRUE(QTest::qWaitFor([] { return !ScoreFileInbox::shared().pending().isEmpty(); }, 2000));
     EXPECT_EQ(ScoreFileInbox::shared().takePending(), QStringList{document});
+    deleteMainWindow(*app);
+}
+
+// The sidebar's shortcut: Ctrl with the key left of "1" (the nearest equivalent of
+// the design's Command-@ that no layout makes a shifted character).
+TEST_F(QuorvalenAppTest, ControlBacktickTogglesTheSidebarOfTheMainWindow)
+{
+    auto app = makeApp();
+    app->launch();
+    MainWindow* main = app->mainWindow();
+    QApplication::setActiveWindow(main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QTest::keyClick(main, Qt::Key_QuoteLeft, Qt::ControlModifier);
+    EXPECT_FALSE(main->content()->isSidebarShown());
+    QTest::keyClick(main, Qt::Key_QuoteLeft, Qt::ControlModifier);
+    EXPECT_TRUE(main->content()->isSidebarShown());
     deleteMainWindow(*app);
 }
 
