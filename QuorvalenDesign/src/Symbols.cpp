@@ -80,18 +80,27 @@ void xmarkCircleFill(QPainter& p, const QRectF& box, const QColor& color, double
     p.restore();
 }
 
+// A bold character filling `scale` of the box's height: the bare "?" and "i" marks.
+void lettered(QPainter& p, const QRectF& box, const QColor& color, const char* glyph, double scale)
+{
+    p.save();
+    p.setPen(color);
+    QFont font = p.font();
+    font.setPixelSize(std::max(1, static_cast<int>(box.height() * scale)));
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(box, Qt::AlignCenter, glyph);
+    p.restore();
+}
+
 void circled(QPainter& p, const QRectF& box, const QColor& color, double stroke, const char* glyph)
 {
     p.save();
     p.setPen(pen(box, color, stroke));
     p.drawEllipse(
         box.adjusted(box.width() * 0.05, box.height() * 0.05, -box.width() * 0.05, -box.height() * 0.05));
-    QFont font = p.font();
-    font.setPixelSize(std::max(1, static_cast<int>(box.height() * 0.62)));
-    font.setBold(true);
-    p.setFont(font);
-    p.drawText(box, Qt::AlignCenter, glyph);
     p.restore();
+    lettered(p, box, color, glyph, 0.62);
 }
 
 void playFill(QPainter& p, const QRectF& box, const QColor& color, double)
@@ -160,6 +169,9 @@ std::map<std::string, Painter, std::less<>>& table()
          [](QPainter& p, const QRectF& b, const QColor& c, double s) { circled(p, b, c, s, "i"); }},
         {"questionmark.circle",
          [](QPainter& p, const QRectF& b, const QColor& c, double s) { circled(p, b, c, s, "?"); }},
+        {"info", [](QPainter& p, const QRectF& b, const QColor& c, double) { lettered(p, b, c, "i", 1.0); }},
+        {"questionmark",
+         [](QPainter& p, const QRectF& b, const QColor& c, double) { lettered(p, b, c, "?", 1.0); }},
         {"play.fill", playFill},
         {"pause.fill", pauseFill},
     };

@@ -32,7 +32,7 @@ TEST(SymbolTable, EveryNamedSymbolDrawsAndUnknownNamesDrawNothing)
 {
     for (const char* name : {"power", "chevron.down", "chevron.up", "chevron.right", "chevron.left",
                              "chevron.up.chevron.down", "magnifyingglass", "xmark", "xmark.circle.fill", "plus",
-                             "minus", "checkmark", "info.circle", "questionmark.circle", "play.fill",
+                             "minus", "checkmark", "info", "info.circle", "questionmark", "questionmark.circle", "play.fill",
                              "pause.fill"}) {
         EXPECT_TRUE(Symbols::has(name)) << name;
         EXPECT_GT(inkedPixels(drawnSymbol(name)), 10) << name;

@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, PartsOfTheWindowReportTheirQuickHelpTopics)
     QuickHelp::shared().setPanelShown(false);
 }
 
-// The sidebar's icons and the footer's symbols are found among the resources.
+// The sidebar's icons are found among the resources and the footer's among the symbols.
 TEST_F(MainWindowTest, SidebarIconsAreFound)
 {
     std::vector<std::string> names{"questionmark", "info"};
