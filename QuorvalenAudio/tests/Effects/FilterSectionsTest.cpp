@@ -36,6 +36,8 @@ struct DesignCase {
     double expectedDB;
 };
 
+void PrintTo(const DesignCase& designCase, std::ostream* out) { *out << designCase.name; }
+
 // Known points of the cookbook designs: a low- or high-pass has gain Q at its corner, a peak its full
 // gain at its centre, a shelf half its gain at its corner and its full gain far inside the shelf.
 const DesignCase designCases[] = {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct ProcessorCase {
     std::function<std::unique_ptr<AnyProcessor>()> make;
     bool hasEnableFlag = true;
 };
+
+// Test listings name a case instead of dumping its bytes.
+inline void PrintTo(const ProcessorCase& processorCase, std::ostream* out) { *out << processorCase.name; }
 
 /// The eight amplifier models, the cabinets, the gain stage, the 22 pedals and the alternative chorus.
 const std::vector<ProcessorCase>& allProcessors();
