@@ -1,4 +1,4 @@
-#include "AnimatedValue.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 
 namespace qv {
 
@@ -8,6 +8,13 @@ AnimatedValue::AnimatedValue(QWidget* owner, double initial)
     QObject::connect(animation_, &QVariantAnimation::valueChanged, owner, [this](const QVariant& v) {
         value_ = v.toDouble();
         owner_->update();
+    });
+    QObject::connect(animation_, &QVariantAnimation::finished, owner, [this] {
+        value_ = target_;
+        owner_->update();
+        if (settled_) {
+            settled_();
+        }
     });
 }
 
@@ -35,6 +42,9 @@ void AnimatedValue::setImmediately(double target)
     target_ = target;
     value_ = target;
     owner_->update();
+    if (settled_) {
+        settled_();
+    }
 }
 
 } // namespace qv

@@ -1,6 +1,6 @@
 #include "QuorvalenDesign/BackingIconKnob.h"
 
-#include "AnimatedValue.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/AmpSkinDrawing.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/DesignText.h"

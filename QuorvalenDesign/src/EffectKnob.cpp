@@ -1,6 +1,6 @@
 #include "QuorvalenDesign/EffectKnob.h"
 
-#include "AnimatedValue.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "KnobPainting.h"
 #include "KnobText.h"
 #include "Painting.h"

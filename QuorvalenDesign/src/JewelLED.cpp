@@ -1,6 +1,6 @@
 #include "QuorvalenDesign/JewelLED.h"
 
-#include "AnimatedValue.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "BlurCache.h"
 #include "Painting.h"
 #include "QuorvalenDesign/BrandMotion.h"

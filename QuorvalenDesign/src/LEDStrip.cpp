@@ -1,6 +1,6 @@
 #include "QuorvalenDesign/LEDStrip.h"
 
-#include "AnimatedValue.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "BlurCache.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/HardwareColor.h"

@@ -1,6 +1,6 @@
 #include "QuorvalenDesign/NameBubble.h"
 
-#include "AnimatedValue.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "Painting.h"
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"

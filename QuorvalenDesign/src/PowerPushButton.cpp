@@ -1,6 +1,6 @@
 #include "QuorvalenDesign/PowerPushButton.h"
 
-#include "AnimatedValue.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "BlurCache.h"
 #include "Painting.h"
 #include "QuorvalenDesign/HardwareColor.h"

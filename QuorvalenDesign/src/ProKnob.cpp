@@ -1,6 +1,6 @@
 #include "QuorvalenDesign/ProKnob.h"
 
-#include "AnimatedValue.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "BlurCache.h"
 #include "KnobPainting.h"
 #include "KnobText.h"

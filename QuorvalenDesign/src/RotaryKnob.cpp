@@ -1,6 +1,6 @@
 #include "QuorvalenDesign/RotaryKnob.h"
 
-#include "AnimatedValue.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/AmpSkinDrawing.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/DesignText.h"

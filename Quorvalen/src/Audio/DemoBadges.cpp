@@ -129,7 +129,7 @@ void DemoLoadingRow::hideEvent(QHideEvent*)
 }
 
 DemoPowerHint::DemoPowerHint(QWidget* parent)
-    : QWidget(parent), opacity_(*this, Motion{Motion::Kind::easeOut, 0.2}, 0)
+    : QWidget(parent), opacity_(this, 0)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     markAsDecorative(*this);
@@ -147,7 +147,7 @@ void DemoPowerHint::present(bool shown)
         show();
         raise();
     }
-    opacity_.moveTo(shown ? 1 : 0);
+    opacity_.animateTo(shown ? 1 : 0, Motion{Motion::Kind::easeOut, 0.2});
 }
 
 QSize DemoPowerHint::sizeHint() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Audio/DemoLevel.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 
 #include "QuorvalenDesign/BrandGlyphs.h"
 
@@ -54,7 +54,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    DemoLevel opacity_;
+    AnimatedValue opacity_;
     bool presented_ = false;
 };
 

@@ -32,8 +32,7 @@ QFont titleFont()
 } // namespace
 
 DemoButton::DemoButton(QWidget* parent)
-    : QAbstractButton(parent), playing_(*this, BrandMotion::springFast, 0),
-      opacity_(*this, BrandMotion::springFast, 1)
+    : QAbstractButton(parent), playing_(this, 0), opacity_(this, 1)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -42,8 +41,8 @@ DemoButton::DemoButton(QWidget* parent)
 void DemoButton::setState(const DemoButtonState& state)
 {
     state_ = state;
-    playing_.moveTo(state.active ? 1 : 0);
-    opacity_.moveTo(state.opacity);
+    playing_.animateTo(state.active ? 1 : 0, BrandMotion::springFast);
+    opacity_.animateTo(state.opacity, BrandMotion::springFast);
     setEnabled(!state.blocked);
     setAccessibleName(localized(state.nameKey));
     setAccessibleDescription(localized(state.hintKey));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Audio/DemoButtonsModel.h"
-#include "Audio/DemoLevel.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
 
@@ -36,8 +36,8 @@ private:
     QString title() const;
 
     DemoButtonState state_;
-    DemoLevel playing_; // 1 while its loop plays: the accent fill, the ink, no outline
-    DemoLevel opacity_;
+    AnimatedValue playing_; // 1 while its loop plays: the accent fill, the ink, no outline
+    AnimatedValue opacity_;
 };
 
 } // namespace qv
