@@ -29,7 +29,7 @@ inline std::map<std::string, float> requiredFloatDictionary(const nlohmann::json
     }
     std::map<std::string, float> out;
     for (const auto& [name, value] : values.items()) {
-        out[name] = static_cast<float>(jsonfields::toDouble(value, name));
+        out[name] = jsonfields::toSingle(value, name);
     }
     return out;
 }

@@ -52,11 +52,6 @@ Timestamp readDate(const nlohmann::json& object, PresetDateForm form)
     return *date;
 }
 
-float requiredFloat(const nlohmann::json& object, std::string_view key)
-{
-    return static_cast<float>(jsonfields::requiredDouble(object, key));
-}
-
 std::uint32_t requiredCode(const nlohmann::json& object, std::string_view key)
 {
     const std::int64_t value = jsonfields::requiredInt(object, key);
@@ -174,13 +169,13 @@ Preset presetFromJson(const nlohmann::json& json, PresetDateForm dateForm)
     preset.isFactory = requiredBool(object, "isFactory");
     preset.createdAt = readDate(object, dateForm);
     preset.ampModel = requiredString(object, "ampModel");
-    preset.ampGain = requiredFloat(object, "ampGain");
-    preset.ampBass = requiredFloat(object, "ampBass");
-    preset.ampMid = requiredFloat(object, "ampMid");
-    preset.ampTreble = requiredFloat(object, "ampTreble");
-    preset.ampDrive = requiredFloat(object, "ampDrive");
-    preset.ampMaster = requiredFloat(object, "ampMaster");
-    preset.ampBlend = requiredFloat(object, "ampBlend");
+    preset.ampGain = jsonfields::requiredSingle(object, "ampGain");
+    preset.ampBass = jsonfields::requiredSingle(object, "ampBass");
+    preset.ampMid = jsonfields::requiredSingle(object, "ampMid");
+    preset.ampTreble = jsonfields::requiredSingle(object, "ampTreble");
+    preset.ampDrive = jsonfields::requiredSingle(object, "ampDrive");
+    preset.ampMaster = jsonfields::requiredSingle(object, "ampMaster");
+    preset.ampBlend = jsonfields::requiredSingle(object, "ampBlend");
     preset.cabEnabled = requiredBool(object, "cabEnabled");
     preset.cabType = requiredString(object, "cabType");
     preset.effects = readList<EffectState>(required(object, "effects"), "effects", effectStateFromJson);

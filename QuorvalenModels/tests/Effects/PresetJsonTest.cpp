@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -100,6 +102,19 @@ TEST(PresetJsonTest, EveryRequiredKeyIsRequired)
     nlohmann::json badState = good;
     badState["plugins"][0]["state"] = "%%%";
     EXPECT_THROW(presetFromJson(badState, PresetDateForm::secondsSince2001), JsonReadError);
+}
+
+// Numbers beyond the float range would make the narrowing undefined; they read as the
+// largest float of their sign, which the processors then clamp to the knob's range.
+TEST(PresetJsonTest, NumbersBeyondTheFloatRangeReadAsTheLargestFloat)
+{
+    nlohmann::json huge = toJson(samplePreset(), PresetDateForm::secondsSince2001);
+    huge["ampGain"] = 1e300;
+    huge["effects"][0]["parameters"].begin().value() = -1e300;
+    const Preset read = presetFromJson(huge, PresetDateForm::secondsSince2001);
+    EXPECT_EQ(read.ampGain, std::numeric_limits<float>::max());
+    ASSERT_FALSE(read.effects.empty());
+    EXPECT_EQ(read.effects[0].parameters.begin()->second, -std::numeric_limits<float>::max());
 }
 
 TEST(PresetJsonTest, EachContainerReadsOnlyItsOwnDateForm)
