@@ -88,9 +88,14 @@ std::set<std::size_t> linkedNoteIndices(const std::vector<TranscribedNote>& note
 
 void sortNotesByOnset(std::vector<TranscribedNote>& notes)
 {
-    std::stable_sort(notes.begin(), notes.end(), [](const TranscribedNote& a, const TranscribedNote& b) {
+    const auto earlier = [](const TranscribedNote& a, const TranscribedNote& b) {
         return a.onset() < b.onset();
-    });
+    };
+    // Notes read from a document are nearly always in order already; checking is cheaper
+    // than moving every note through the merge.
+    if (!std::is_sorted(notes.begin(), notes.end(), earlier)) {
+        std::stable_sort(notes.begin(), notes.end(), earlier);
+    }
 }
 
 } // namespace qv

@@ -1,8 +1,12 @@
 #include "QuorvalenModels/Score/ScoreJson.h"
 
+#include "QuorvalenModels/Storage/DocumentJson.h"
+#include "QuorvalenModels/Storage/DocumentJsonWriter.h"
 #include "QuorvalenModels/Storage/JsonFields.h"
+#include "QuorvalenModels/Storage/JsonValueBuilder.h"
 
 #include <cmath>
+#include <exception>
 
 namespace qv {
 
@@ -64,45 +68,72 @@ T optionalValue(const nlohmann::json& json, std::string_view key, T fallback, Re
     return stored ? read(*stored) : std::move(fallback);
 }
 
+// Sizes of the text of a note with a position and of the rest of a small score, so that the
+// text of a score is mostly written without growing its buffer.
+constexpr std::size_t typicalNoteText = 300;
+constexpr std::size_t typicalOtherText = 4096;
+
 } // namespace
+
+std::string scoreDocumentText(const Score& score)
+{
+    // Members in sorted key order; the notes, which make up nearly all of a score, go
+    // straight to text and the other members through their own JSON values.
+    DocumentJsonWriter writer;
+    writer.reserve(typicalNoteText * score.notes.size() + typicalOtherText);
+    const auto member = [&](std::string_view key, const auto& value) {
+        writer.key(key);
+        writer.value(value);
+    };
+    writer.beginObject();
+    member("created", nlohmann::json(formatIsoDate(score.created)));
+    if (!score.credits.isEmpty()) {
+        member("credits", toJson(score.credits));
+    }
+    if (!score.drums.empty()) {
+        member("drums", arrayOf(score.drums));
+    }
+    member("formatVersion", score.formatVersion);
+    member("grid", toJson(score.grid));
+    member("id", score.id());
+    member("keySignature", toJson(score.keySignature));
+    member("lyrics", toJson(score.lyrics));
+    if (!score.marks.isEmpty()) {
+        member("marks", toJson(score.marks));
+    }
+    member("modified", nlohmann::json(formatIsoDate(score.modified)));
+    writer.key("notes");
+    writer.beginArray();
+    for (const TranscribedNote& note : score.notes) {
+        write(writer, note);
+    }
+    writer.endArray();
+    member("origin", nlohmann::json(rawValue(score.origin)));
+    member("referenceA4", score.referenceA4);
+    member("scales", nlohmann::json(score.scales));
+    if (!score.sections.sections().empty()) {
+        member("sections", toJson(score.sections));
+    }
+    if (!score.signatureChanges.empty()) {
+        member("signatureChanges", arrayOf(score.signatureChanges));
+    }
+    member("tempo", toJson(score.tempo));
+    member("title", nlohmann::json(score.title));
+    member("tuningID", nlohmann::json(score.tuningID));
+    writer.endObject();
+    return writer.take();
+}
 
 nlohmann::json toJson(const Score& score)
 {
-    nlohmann::json json{
-        {"id", score.id().toString()},
-        {"title", score.title},
-        {"tuningID", score.tuningID},
-        {"tempo", toJson(score.tempo)},
-        {"keySignature", toJson(score.keySignature)},
-        {"referenceA4", score.referenceA4},
-        {"scales", nlohmann::json(score.scales)},
-        {"grid", toJson(score.grid)},
-        {"lyrics", toJson(score.lyrics)},
-        {"origin", rawValue(score.origin)},
-        {"notes", arrayOf(score.notes)},
-        {"created", formatIsoDate(score.created)},
-        {"modified", formatIsoDate(score.modified)},
-        {"formatVersion", score.formatVersion},
-    };
-    if (!score.credits.isEmpty()) {
-        json["credits"] = toJson(score.credits);
-    }
-    if (!score.signatureChanges.empty()) {
-        json["signatureChanges"] = arrayOf(score.signatureChanges);
-    }
-    if (!score.sections.sections().empty()) {
-        json["sections"] = toJson(score.sections);
-    }
-    if (!score.marks.isEmpty()) {
-        json["marks"] = toJson(score.marks);
-    }
-    if (!score.drums.empty()) {
-        json["drums"] = arrayOf(score.drums);
-    }
-    return json;
+    return parseDocumentJson(scoreDocumentText(score));
 }
 
-Score scoreFromJson(const nlohmann::json& value)
+namespace {
+
+// Reads the score object; `notes`, when given, holds the notes already read from its
+// "notes" array.
+Score readScore(const nlohmann::json& value, std::vector<TranscribedNote>* notes)
 {
     using namespace jsonfields;
     const auto& json = object(value, "score");
@@ -131,7 +162,9 @@ Score scoreFromJson(const nlohmann::json& value)
     c.sections = optionalValue(json, "sections", ScoreSections(), scoreSectionsFromJson);
     c.marks = optionalValue(json, "marks", ScoreMarks(), scoreMarksFromJson);
     c.origin = requiredOrigin(json);
-    c.notes = readArray<TranscribedNote>(required(json, "notes"), "notes", transcribedNoteFromJson);
+    const auto& notesValue = required(json, "notes");
+    c.notes =
+        notes ? std::move(*notes) : readArray<TranscribedNote>(notesValue, "notes", transcribedNoteFromJson);
     if (const auto* drums = member(json, "drums")) {
         c.drums = readArray<GrooveHit>(*drums, "drums", grooveHitFromJson);
     }
@@ -139,6 +172,173 @@ Score scoreFromJson(const nlohmann::json& value)
     c.modified = requiredDate(json, "modified");
     c.formatVersion = requiredInt(json, "formatVersion");
     return Score(id, std::move(c));
+}
+
+// Document text as the parser meets it: the notes are read one by one as they come, every
+// other member is built as a JSON value and read as scoreFromJson reads it.
+class ScoreEvents : public DocumentJsonEvents {
+public:
+    Score finish()
+    {
+        if (!isObject_) {
+            return readScore(whole_, nullptr); // fails as that value does
+        }
+        if (notesRead_ && notesError_) {
+            std::rethrow_exception(notesError_);
+        }
+        return readScore(members_, notesRead_ ? &notes_ : nullptr);
+    }
+
+    void scalar(nlohmann::json&& value) override
+    {
+        if (capturing_) {
+            if (builder_.scalar(std::move(value))) {
+                deliver(builder_.take());
+            }
+            return;
+        }
+        deliver(std::move(value));
+    }
+
+    void startObject() override
+    {
+        if (!capturing_ && place_ == Place::start) {
+            isObject_ = true;
+            place_ = Place::score;
+        } else if (!capturing_ && place_ == Place::notes) {
+            place_ = Place::note;
+        } else {
+            capture();
+            builder_.startObject();
+        }
+    }
+
+    void key(std::string&& name) override
+    {
+        if (capturing_) {
+            builder_.key(std::move(name));
+        } else {
+            key_ = std::move(name);
+        }
+    }
+
+    void endObject() override
+    {
+        if (capturing_) {
+            if (builder_.endObject()) {
+                deliver(builder_.take());
+            }
+        } else if (place_ == Place::note) {
+            addNote([&] { return note_.finish(); });
+            place_ = Place::notes;
+        } else {
+            place_ = Place::done;
+        }
+    }
+
+    void startArray() override
+    {
+        if (!capturing_ && place_ == Place::score && key_ == "notes") {
+            // A repeated "notes" keeps its last value, as for every other key.
+            members_["notes"] = nlohmann::json::array();
+            startNotes(true);
+            place_ = Place::notes;
+        } else {
+            capture();
+            builder_.startArray();
+        }
+    }
+
+    void endArray() override
+    {
+        if (capturing_) {
+            if (builder_.endArray()) {
+                deliver(builder_.take());
+            }
+        } else {
+            place_ = Place::score;
+        }
+    }
+
+private:
+    enum class Place { start, score, notes, note, done };
+
+    void capture() { capturing_ = true; }
+
+    void startNotes(bool isArray)
+    {
+        notes_.clear();
+        notesRead_ = isArray;
+        notesError_ = nullptr;
+    }
+
+    // A note that cannot be read fails the document only if no later "notes" replaces the
+    // array that holds it.
+    template <typename Read> void addNote(Read read)
+    {
+        try {
+            TranscribedNote note = read();
+            if (!notesError_) {
+                notes_.push_back(std::move(note));
+            }
+        } catch (...) {
+            if (!notesError_) {
+                notesError_ = std::current_exception();
+            }
+        }
+    }
+
+    // A whole value at the current place.
+    void deliver(nlohmann::json&& value)
+    {
+        capturing_ = false;
+        switch (place_) {
+        case Place::start:
+            whole_ = std::move(value);
+            place_ = Place::done;
+            break;
+        case Place::score:
+            if (key_ == "notes") {
+                startNotes(false);
+            }
+            members_[key_] = std::move(value);
+            break;
+        case Place::notes:
+            addNote([&] { return transcribedNoteFromJson(value); }); // not an object: fails as such
+            break;
+        case Place::note:
+            note_.member(key_, std::move(value));
+            break;
+        case Place::done:
+            break;
+        }
+    }
+
+    Place place_ = Place::start;
+    bool isObject_ = false;
+    bool capturing_ = false;
+    JsonValueBuilder builder_;
+    std::string key_;
+    nlohmann::json whole_;
+    nlohmann::json members_ = nlohmann::json::object();
+    std::vector<TranscribedNote> notes_;
+    bool notesRead_ = false;
+    std::exception_ptr notesError_;
+    TranscribedNoteReader note_;
+};
+
+} // namespace
+
+Score scoreFromJson(const nlohmann::json& value)
+{
+    return readScore(value, nullptr);
+}
+
+Score readScoreDocument(std::string_view text)
+{
+    ScoreEvents events;
+    readDocumentJson(text, events);
+    return events.finish();
 }
 
 } // namespace qv

@@ -36,7 +36,11 @@ const nlohmann::json* member(const nlohmann::json& object, std::string_view key)
 
 const nlohmann::json& required(const nlohmann::json& object, std::string_view key)
 {
-    const nlohmann::json* value = member(object, key);
+    return present(member(object, key), key);
+}
+
+const nlohmann::json& present(const nlohmann::json* value, std::string_view key)
+{
     if (value == nullptr) {
         fail(key, "is missing");
     }

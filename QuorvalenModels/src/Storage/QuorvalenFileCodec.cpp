@@ -73,7 +73,7 @@ private:
 
 CodecError::CodecError(Kind kind) : std::runtime_error(describe(kind)), kind_(kind) {}
 
-Bytes encode(const Bytes& payload)
+Bytes encode(std::span<const std::uint8_t> payload)
 {
     if (payload.size() > UINT_MAX / 2) {
         throw CompressionError("the payload is too large to compress");

@@ -32,15 +32,16 @@ ScoreStoreError ScoreStoreError::tooNew(std::int64_t found, std::int64_t support
 
 Bytes ScoreStore::encode(const Score& score)
 {
-    const std::string text = writeDocumentJson(toJson(score));
-    return QuorvalenFileCodec::encode(Bytes(text.begin(), text.end()));
+    const std::string text = scoreDocumentText(score);
+    return QuorvalenFileCodec::encode({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 Score ScoreStore::decode(const Bytes& bytes)
 {
     std::optional<Score> score;
     try {
-        score = scoreFromJson(parseDocumentJson(QuorvalenFileCodec::decode(bytes)));
+        const Bytes text = QuorvalenFileCodec::decode(bytes);
+        score = readScoreDocument(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
     } catch (const QuorvalenFileCodec::CodecError& error) {
         throw ScoreStoreError::unreadable(error.what());
     } catch (const JsonReadError& error) {

@@ -9,24 +9,23 @@ namespace {
 
 constexpr char hexDigits[] = "0123456789ABCDEF";
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
+// The value of each hexadecimal digit (either case), −1 for any other byte: a table, as
+// documents hold thousands of identifiers and digits and letters mix at random.
+constexpr std::array<std::int8_t, 256> hexValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (int i = 0; i < 10; ++i) {
+        values['0' + i] = static_cast<std::int8_t>(i);
     }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
+    for (int i = 0; i < 6; ++i) {
+        values['a' + i] = values['A' + i] = static_cast<std::int8_t>(10 + i);
     }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
+    return values;
+}();
 
-bool isHyphenPosition(std::size_t index)
-{
-    return index == 8 || index == 13 || index == 18 || index == 23;
-}
+// Where each byte's two digits start in the 36-character form.
+constexpr std::array<std::size_t, 16> digitPositions{0,  2,  4,  6,  9,  11, 14, 16,
+                                                     19, 21, 24, 26, 28, 30, 32, 34};
 
 } // namespace
 
@@ -51,25 +50,19 @@ Uuid Uuid::random()
 
 std::optional<Uuid> Uuid::parse(std::string_view text)
 {
-    if (text.size() != 36) {
+    if (text.size() != 36 || text[8] != '-' || text[13] != '-' || text[18] != '-' || text[23] != '-') {
         return std::nullopt;
     }
     std::array<std::uint8_t, 16> bytes{};
-    std::size_t nibble = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (isHyphenPosition(i)) {
-            if (text[i] != '-') {
-                return std::nullopt;
-            }
-            continue;
-        }
-        const int value = hexValue(text[i]);
-        if (value < 0) {
-            return std::nullopt;
-        }
-        bytes[nibble / 2] =
-            static_cast<std::uint8_t>(bytes[nibble / 2] | (value << (nibble % 2 == 0 ? 4 : 0)));
-        ++nibble;
+    int invalid = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const int high = hexValues[static_cast<unsigned char>(text[digitPositions[i]])];
+        const int low = hexValues[static_cast<unsigned char>(text[digitPositions[i] + 1])];
+        invalid |= high | low; // negative when either is not a digit
+        bytes[i] = static_cast<std::uint8_t>((high << 4) | (low & 0x0F));
+    }
+    if (invalid < 0) {
+        return std::nullopt;
     }
     return Uuid(bytes);
 }
@@ -77,15 +70,22 @@ std::optional<Uuid> Uuid::parse(std::string_view text)
 std::string Uuid::toString() const
 {
     std::string text;
-    text.reserve(36);
+    appendTo(text);
+    return text;
+}
+
+void Uuid::appendTo(std::string& text) const
+{
+    std::array<char, 36> digits{};
+    std::size_t at = 0;
     for (std::size_t i = 0; i < bytes_.size(); ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10) {
-            text += '-';
+            digits[at++] = '-';
         }
-        text += hexDigits[bytes_[i] >> 4];
-        text += hexDigits[bytes_[i] & 0x0F];
+        digits[at++] = hexDigits[bytes_[i] >> 4];
+        digits[at++] = hexDigits[bytes_[i] & 0x0F];
     }
-    return text;
+    text.append(digits.data(), digits.size());
 }
 
 } // namespace qv

@@ -122,18 +122,7 @@ TEST(ScoreDocumentTest, HostileValuesAreMadeSafe)
 
 TEST(ScoreDocumentTest, FullRoundTripIsByteStable)
 {
-    Score score =
-        test::scoreWithNotes({test::noteAt(0.5).withDynamic(Dynamic::mp), TranscribedNote::rest(1, 0.5)});
-    score.credits = ScoreCredits("Artist", "", "", "Composer");
-    score.signatureChanges = {
-        SignatureChange(3, TimeSignature(7, RhythmicValue::eighth, std::vector{3, 2, 2}))};
-    score.keySignature = KeySignature(-2, true);
-    score.grid.setChord("Gm7", 1, 1);
-    score.lyrics.appendLine("la la", 2);
-    score.sections = ScoreSections({{"A", 1, 2, std::nullopt, std::nullopt}});
-    score.marks.setMark({.repeatEnd = 2}, 4);
-    score.drums = {{0.5, GroovePiece::hiHat, true}};
-    score.scales = ScalePalette::activating({ScaleChoice{"dorian", 7}}, "dorian@7");
+    const Score score = test::scoreWithEverything(12);
     const std::string first = writeDocumentJson(toJson(score));
     const Score back = scoreFromJson(parseDocumentJson(first));
     EXPECT_EQ(writeDocumentJson(toJson(back)), first);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <set>
 
 namespace qv {
@@ -42,6 +43,37 @@ TEST(DocumentJsonTest, RefusesBadSyntaxAndDeepNesting)
               1001u);
 }
 
+// Document text is read by a parser of its own, for speed; nlohmann::json's reading of the
+// same text is the reference for what is accepted and what it reads as.
+TEST(DocumentJsonTest, ReadsTextAsTheReferenceParserDoes)
+{
+    const char* texts[] = {
+        "{\"a\": [1, -2, 3.5, -0, 0, -0.0, 1e5, 1E-5, 2.5e+3, 0.1]}",
+        "[18446744073709551615, 18446744073709551616, -9223372036854775808, -9223372036854775809]",
+        "[123456789012345678901234567890, 1e-400, -1e-400, 4.9e-324]",
+        "[\"\\\" \\\\ \\/ \\b \\f \\n \\r \\t\", \"\\u0041\\u00e9\\u20AC\\ud834\\udd1e\\u0000\"]",
+        "\xEF\xBB\xBF {\"x\": \"é€𝄞\xED\x9F\xBF\xF4\x8F\xBF\xBF\xE0\xA0\x80\xF0\x90\x80\x80\"} ", " [ ] ",
+        "{}", "\"s\"", "12", "true", "null",
+        // Refused:
+        "1e400", "-1e400", "[1,]", "{\"a\" 1}", "{\"a\":1,}", "{1: 2}", "01", "1.", ".5", "-", "+1", "1e",
+        "0x10", "tru", "nul", "[true false]", "[] []", "\"\\x\"", "\"\\u12\"", "\"\\ud834\"", "\"\\udd1e\"",
+        "\"\\ud834\\u0041\"", "\"tab\there\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"",
+        "\"\xE0\x80\xAF\"", "\"\xF5\x80\x80\x80\"", "\"\xC3\"", "\"\x80\"", "\"open", "[1, 2", "// note\n1",
+        "\xEF\xBB", "[\x01]"};
+    for (const std::string text : texts) {
+        std::optional<std::string> reference, read;
+        try {
+            reference = nlohmann::json::parse(text).dump();
+        } catch (const nlohmann::json::exception&) {
+        }
+        try {
+            read = parseDocumentJson(text).dump();
+        } catch (const JsonReadError&) {
+        }
+        EXPECT_EQ(read, reference) << text;
+    }
+}
+
 TEST(IsoDateTest, FormatsUtcToTheWholeSecond)
 {
     using namespace std::chrono;
@@ -60,10 +92,9 @@ TEST(IsoDateTest, ParsesInternetDateTimes)
         ASSERT_TRUE(parsed) << text;
         EXPECT_EQ(floor<seconds>(*parsed), expected) << text;
     }
-    for (const char* text :
-         {"", "2026-01-31", "2026-02-30T00:00:00Z", "2026-01-31T18:05:00", "2026-01-31T25:00:00Z",
-          "2026-01-31T18:05:00Zjunk", "2026-1-31T18:05:00Z", "+2026-01-31T18:05:00Z", "4052-01-01T00:00:00Z",
-          "1600-01-01T00:00:00Z"}) {
+    for (const char* text : {"", "2026-01-31", "2026-02-30T00:00:00Z", "2026-01-31T18:05:00",
+                             "2026-01-31T25:00:00Z", "2026-01-31T18:05:00Zjunk", "2026-1-31T18:05:00Z",
+                             "+2026-01-31T18:05:00Z", "4052-01-01T00:00:00Z", "1600-01-01T00:00:00Z"}) {
         EXPECT_FALSE(parseIsoDate(text)) << text;
     }
     EXPECT_EQ(formatIsoDate(*parseIsoDate("2200-12-31T23:59:59Z")), "2200-12-31T23:59:59Z");

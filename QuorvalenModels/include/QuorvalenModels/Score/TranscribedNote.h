@@ -13,8 +13,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace qv {
@@ -116,8 +118,32 @@ private:
     Fields f_;
 };
 
+class DocumentJsonWriter;
+
 /// Writes the defaults-omitted form: a plain note writes exactly eight keys.
+void write(DocumentJsonWriter& writer, const TranscribedNote& note);
 nlohmann::json toJson(const TranscribedNote& note);
+
+/// Reads a note object member by member, as a parser meets them: a repeated key keeps its
+/// last value and null counts as missing. [any thread]
+class TranscribedNoteReader {
+public:
+    TranscribedNoteReader();
+    ~TranscribedNoteReader();
+    TranscribedNoteReader(const TranscribedNoteReader&) = delete;
+    TranscribedNoteReader& operator=(const TranscribedNoteReader&) = delete;
+
+    /// Members with unknown keys are ignored.
+    void member(std::string_view key, nlohmann::json&& value);
+    /// The note of the members given since the last call. Throws JsonReadError; the rest
+    /// rule is applied to what the file holds.
+    TranscribedNote finish();
+
+private:
+    struct Members;
+    std::unique_ptr<Members> members_;
+};
+
 /// Throws JsonReadError; the rest rule is applied to what the file holds.
 TranscribedNote transcribedNoteFromJson(const nlohmann::json& value);
 

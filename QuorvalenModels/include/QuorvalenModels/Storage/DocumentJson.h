@@ -29,9 +29,27 @@ public:
 /// UTF-8. [any thread]
 std::string writeDocumentJson(const nlohmann::json& value);
 
-/// Parses document text. Nesting deeper than `maximumDepth` is refused before parsing so
-/// that hostile files cannot exhaust the stack. Throws JsonReadError. [any thread]
+/// Parses document text. Nesting deeper than `maximumDepth` is refused as soon as it is
+/// met, so that hostile files cannot exhaust the stack. Throws JsonReadError. [any thread]
 nlohmann::json parseDocumentJson(std::string_view text, int maximumDepth = 64);
 nlohmann::json parseDocumentJson(const std::vector<std::uint8_t>& bytes, int maximumDepth = 64);
+
+/// What a reader receives while document text is parsed, in document order, for readers
+/// that build their values without holding the whole document. Scalars arrive as values
+/// (numbers, booleans, text, null). Any exception ends the parse and passes through.
+class DocumentJsonEvents {
+public:
+    virtual ~DocumentJsonEvents() = default;
+    virtual void scalar(nlohmann::json&& value) = 0;
+    virtual void startObject() = 0;
+    virtual void key(std::string&& name) = 0;
+    virtual void endObject() = 0;
+    virtual void startArray() = 0;
+    virtual void endArray() = 0;
+};
+
+/// Parses document text into `events`, with the syntax, text and nesting checks of
+/// parseDocumentJson. Throws JsonReadError. [any thread]
+void readDocumentJson(std::string_view text, DocumentJsonEvents& events, int maximumDepth = 64);
 
 } // namespace qv

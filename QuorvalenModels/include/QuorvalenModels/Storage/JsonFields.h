@@ -21,6 +21,8 @@ const nlohmann::json& object(const nlohmann::json& value, std::string_view what)
 /// The member, or null when the key is missing or holds null.
 const nlohmann::json* member(const nlohmann::json& object, std::string_view key);
 const nlohmann::json& required(const nlohmann::json& object, std::string_view key);
+/// `value` itself, which must not be null (a missing member).
+const nlohmann::json& present(const nlohmann::json* value, std::string_view key);
 
 /// Integers must be whole numbers that fit a signed 64-bit integer.
 std::int64_t toInt(const nlohmann::json& value, std::string_view key);

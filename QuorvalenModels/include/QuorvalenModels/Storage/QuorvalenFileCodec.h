@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-Bytes encode(const Bytes& payload);
+Bytes encode(std::span<const std::uint8_t> payload);
 /// Throws CodecError.
 Bytes decode(const Bytes& document, std::size_t payloadLimit = maximumPayloadSize);
 bool hasMagic(const Bytes& bytes);

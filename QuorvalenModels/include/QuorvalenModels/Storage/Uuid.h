@@ -24,6 +24,8 @@ public:
 
     /// Upper-case hyphenated text, as in file names and documents.
     std::string toString() const;
+    /// The same text, appended.
+    void appendTo(std::string& text) const;
     const std::array<std::uint8_t, 16>& bytes() const { return bytes_; }
 
     friend auto operator<=>(const Uuid&, const Uuid&) = default;
