@@ -86,7 +86,8 @@ void JsonTextParser::run()
     }
     value(0);
     skipSpace();
-    if (p_ != end_) {
+    // A NUL byte ends the text, as it always has for documents read by nlohmann::json.
+    if (p_ != end_ && *p_ != '\0') {
         fail("text after the value");
     }
 }

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -60,7 +63,10 @@ TEST(DocumentJsonTest, ReadsTextAsTheReferenceParserDoes)
         "\"\\ud834\\u0041\"", "\"tab\there\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"",
         "\"\xE0\x80\xAF\"", "\"\xF5\x80\x80\x80\"", "\"\xC3\"", "\"\x80\"", "\"open", "[1, 2", "// note\n1",
         "\xEF\xBB", "[\x01]"};
-    for (const std::string text : texts) {
+    std::vector<std::string> cases(std::begin(texts), std::end(texts));
+    cases.push_back(std::string("[1] \0 tail", 10));
+    cases.push_back(std::string("[1, \0]", 7));
+    for (const std::string& text : cases) {
         std::optional<std::string> reference, read;
         try {
             reference = nlohmann::json::parse(text).dump();
