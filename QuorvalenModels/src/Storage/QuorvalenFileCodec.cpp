@@ -83,13 +83,23 @@ Bytes encode(std::span<const std::uint8_t> payload)
         != Z_OK) {
         throw CompressionError("the compressor could not start");
     }
+    // Text shrinks several times over; starting from a fraction of the bound and growing
+    // only when needed spares clearing memory the output never uses.
+    const std::size_t bound = deflateBound(&stream, static_cast<uLong>(payload.size()));
     Bytes document(magic.begin(), magic.end());
-    document.resize(magic.size() + deflateBound(&stream, static_cast<uLong>(payload.size())));
+    document.resize(magic.size() + std::min(bound, payload.size() / 4 + 1024));
     stream.next_in = const_cast<Bytef*>(payload.data());
     stream.avail_in = static_cast<uInt>(payload.size());
-    stream.next_out = document.data() + magic.size();
-    stream.avail_out = static_cast<uInt>(document.size() - magic.size());
-    const int status = deflate(&stream, Z_FINISH);
+    int status = Z_OK;
+    for (;;) {
+        stream.next_out = document.data() + magic.size() + stream.total_out;
+        stream.avail_out = static_cast<uInt>(document.size() - magic.size() - stream.total_out);
+        status = deflate(&stream, Z_FINISH);
+        if (status != Z_OK || document.size() - magic.size() >= bound) {
+            break;
+        }
+        document.resize(magic.size() + std::min(bound, 2 * (document.size() - magic.size())));
+    }
     const std::size_t written = stream.total_out;
     deflateEnd(&stream);
     if (status != Z_STREAM_END) {

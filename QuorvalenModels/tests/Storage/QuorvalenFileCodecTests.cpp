@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <random>
 #include <string>
 
 namespace qv {
@@ -26,6 +27,23 @@ Bytes zlibWrapped(const Bytes& payload)
     return out;
 }
 
+// The stream zlib writes in one call with room for its bound: how documents have always
+// been compressed.
+Bytes oneCallRawDeflate(const Bytes& payload)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    Bytes out(deflateBound(&stream, static_cast<uLong>(payload.size())));
+    stream.next_in = const_cast<Bytef*>(payload.data());
+    stream.avail_in = static_cast<uInt>(payload.size());
+    stream.next_out = out.data();
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
 TEST(QuorvalenFileCodecTest, UnframedInputPassesThroughUnchanged)
 {
     for (const std::string& text :
@@ -38,14 +56,19 @@ TEST(QuorvalenFileCodecTest, UnframedInputPassesThroughUnchanged)
 
 TEST(QuorvalenFileCodecTest, RoundTripsAndWritesARawStreamBehindTheMagic)
 {
-    std::string big;
+    std::string big, noise;
     for (int i = 0; i < 20000; ++i) {
         big += std::to_string(i * 7919 % 1000) + ",";
     }
-    for (const std::string& text : {std::string("{}"), std::string(), big}) {
+    std::mt19937 random(5);
+    for (int i = 0; i < 100000; ++i) {
+        noise += static_cast<char>(random()); // does not shrink: the output buffer has to grow
+    }
+    for (const std::string& text : {std::string("{}"), std::string(), big, noise}) {
         const Bytes document = codec::encode(bytesOf(text));
         ASSERT_GE(document.size(), 5u);
         EXPECT_EQ(Bytes(document.begin(), document.begin() + 4), (Bytes{0x51, 0x56, 0x46, 0x31}));
+        EXPECT_EQ(Bytes(document.begin() + 4, document.end()), oneCallRawDeflate(bytesOf(text)));
         EXPECT_NE(document[4], 0x78) << "a zlib header crept in";
         EXPECT_EQ(codec::decode(document), bytesOf(text));
     }
