@@ -57,7 +57,7 @@ void DocumentJsonWriter::beginObject()
     open_.push_back({false, false});
 }
 
-void DocumentJsonWriter::endObject()
+void DocumentJsonWriter::close(char bracket)
 {
     const bool hasMembers = open_.back().hasMembers;
     open_.pop_back();
@@ -65,7 +65,12 @@ void DocumentJsonWriter::endObject()
         text_ += '\n';
         indent(open_.size());
     }
-    text_ += '}';
+    text_ += bracket;
+}
+
+void DocumentJsonWriter::endObject()
+{
+    close('}');
 }
 
 void DocumentJsonWriter::beginArray()
@@ -77,8 +82,7 @@ void DocumentJsonWriter::beginArray()
 
 void DocumentJsonWriter::endArray()
 {
-    endObject();
-    text_.back() = ']';
+    close(']');
 }
 
 void DocumentJsonWriter::key(std::string_view name)

@@ -45,6 +45,8 @@ public:
 
 private:
     void beginValue();
+    /// Ends the innermost object or array; an empty one stays on its line ("{}", "[]").
+    void close(char bracket);
     void indent(std::size_t depth);
 
     std::string text_;
