@@ -116,11 +116,22 @@ TEST_P(EveryProcessorTest, ParametersFromADamagedPresetNeverReachTheArithmetic)
     }
 }
 
-TEST_P(EveryProcessorTest, ADisabledProcessorLeavesTheBufferBitIdentical)
+// Only the processors that can be switched off; the gain stage has no enabled flag.
+class EverySwitchableProcessorTest : public EveryProcessorTest {};
+
+std::vector<test::ProcessorCase> switchableProcessors()
 {
-    if (!GetParam().hasEnableFlag) {
-        GTEST_SKIP() << "the gain stage has no enabled flag";
+    std::vector<test::ProcessorCase> cases;
+    for (const test::ProcessorCase& processorCase : test::allProcessors()) {
+        if (processorCase.hasEnableFlag) {
+            cases.push_back(processorCase);
+        }
     }
+    return cases;
+}
+
+TEST_P(EverySwitchableProcessorTest, ADisabledProcessorLeavesTheBufferBitIdentical)
+{
     auto p = GetParam().make();
     p->prepare(rate, block);
     p->setEnabled(true);
@@ -153,6 +164,8 @@ TEST_P(EveryProcessorTest, ProcessingAndResetNeverAllocate)
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, EveryProcessorTest, testing::ValuesIn(test::allProcessors()),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Effects, EverySwitchableProcessorTest, testing::ValuesIn(switchableProcessors()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -14,12 +14,24 @@
 namespace qv {
 namespace {
 
-// Runs through the CTest entry labelled "audio" (ctest -L audio), which sets
-// QV_AUDIO_END_TO_END; it needs jackd and starts its own server.
-TEST(AudioJackEndToEnd, PlaysAScaleThroughAJackServer)
+class AudioJackEndToEnd : public testing::Test {
+public:
+    void TestBody() override;
+};
+
+// Exists only in the CTest entry labelled "audio" (ctest -L audio), which sets
+// QV_AUDIO_END_TO_END and runs it alone; the module's other entries never see it.
+[[maybe_unused]] const bool registered = [] {
+    if (std::getenv("QV_AUDIO_END_TO_END")) {
+        testing::RegisterTest("AudioJackEndToEnd", "PlaysAScaleThroughAJackServer", nullptr, nullptr, __FILE__,
+                              __LINE__, []() -> testing::Test* { return new AudioJackEndToEnd; });
+    }
+    return true;
+}();
+
+// Needs jackd and starts its own server.
+void AudioJackEndToEnd::TestBody()
 {
-    if (!std::getenv("QV_AUDIO_END_TO_END"))
-        GTEST_SKIP() << "end-to-end audio test: run it with ctest -L audio";
     if (test::JackServer::executable().empty())
         GTEST_SKIP() << "jackd is not installed";
     test::JackServer server;
