@@ -1,5 +1,8 @@
 #include "QuorvalenDesign/BackingIconControls.h"
 
+#include "Painting.h"
+#include "QuorvalenDesign/AnimatedValue.h"
+
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenDesign/NameBubble.h"
@@ -23,15 +26,16 @@ constexpr int bubbleMilliseconds = 1400;
 BackingIconToggle::BackingIconToggle(std::string icon, const QString& name, bool isOn, bool partial, bool lit,
                                      QWidget* parent)
     : QAbstractButton(parent), icon_(std::move(icon)), isOn_(isOn), partial_(partial), lit_(lit),
-      bubble_(new NameBubble(this))
+      activeLook_(std::make_unique<AnimatedValue>(this, isActive() ? 1 : 0)), bubble_(new NameBubble(this))
 {
     setFixedSize(30, 30);
     setToolTip(name);
     setAccessibleName(name);
     bubble_->setText(name);
+    stateChanged();
     connect(this, &QAbstractButton::clicked, this, [this] {
         isOn_ = !isOn_;
-        update();
+        stateChanged();
         emit isOnChanged(isOn_);
         bubble_->present(true, *this, bubbleLift);
         // Each click hides the bubble 1.4 s later; earlier clicks are not cancelled.
@@ -50,7 +54,22 @@ void BackingIconToggle::setState(bool isOn, bool partial, bool lit)
     isOn_ = isOn;
     partial_ = partial;
     lit_ = lit;
+    stateChanged();
+}
+
+void BackingIconToggle::stateChanged()
+{
+    if (!isActive()) {
+        restHalf_ = isHalf();
+        restHalfOnTop_ = isOn_;
+    }
+    activeLook_->animateTo(isActive() ? 1 : 0, BrandMotion::easeOutFast);
     update();
+}
+
+double BackingIconToggle::activeLook() const
+{
+    return activeLook_->value();
 }
 
 QString BackingIconToggle::accessibleValue() const
@@ -78,19 +97,24 @@ void BackingIconToggle::paintEvent(QPaintEvent*)
     const QRectF frame(rect());
     QPainterPath disc;
     disc.addEllipse(frame);
-    const bool tinted = isActive() || isHalf();
-    if (isActive()) {
-        p.fillPath(disc, BrandColor::accent().color(this, 0.14));
-    } else if (isHalf()) {
+    // The active look fades over the inactive one (half-tinted or plain).
+    const double active = activeLook_->value();
+    const QColor accent = BrandColor::accent().color(this);
+    if (restHalf_) {
         p.save();
-        p.setClipRect(QRectF(frame.left(), isOn_ ? frame.top() : frame.bottom() - 15, frame.width(), 15));
-        p.fillPath(disc, BrandColor::accent().color(this, 0.22));
+        p.setClipRect(
+            QRectF(frame.left(), restHalfOnTop_ ? frame.top() : frame.bottom() - 15, frame.width(), 15));
+        p.fillPath(disc, BrandColor::accent().color(this, 0.22 * (1 - active)));
         p.restore();
     }
+    if (active > 0) {
+        p.fillPath(disc, BrandColor::accent().color(this, 0.14 * active));
+    }
+    const QColor iconRest = restHalf_ ? accent : BrandColor::textTertiary().color(this);
+    const QColor ringRest = restHalf_ ? accent : BrandColor::text().color(this, 0.3);
     const QRectF icon(frame.center().x() - 8.5, frame.center().y() - 8.5, 17, 17);
-    TemplateImage::paint(p, icon_, icon,
-                         tinted ? BrandColor::accent().color(this) : BrandColor::textTertiary().color(this));
-    p.setPen(QPen(tinted ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.3), 1));
+    TemplateImage::paint(p, icon_, icon, mixColor(iconRest, accent, active));
+    p.setPen(QPen(mixColor(ringRest, accent, active), 1));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(frame.adjusted(0.5, 0.5, -0.5, -0.5));
 }

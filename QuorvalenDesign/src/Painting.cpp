@@ -27,6 +27,13 @@ void paintRoundedFrame(QPainter& painter, const QRectF& rect, double radius, con
     painter.restore();
 }
 
+QColor mixColor(const QColor& from, const QColor& to, double t)
+{
+    const auto mix = [t](float a, float b) { return static_cast<float>(a + (b - a) * t); };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
+}
+
 void paintChoiceFrame(QPainter& painter, const QRectF& rect, bool chosen, const QWidget* widget)
 {
     if (chosen) {

@@ -28,6 +28,7 @@ ProKnob::ProKnob(const QString& label, float value, float defaultValue, std::opt
                  QColor color, double size, QWidget* parent)
     : RotaryKnob(size, 0, parent), label_(label), defaultValue_(defaultValue), unit_(std::move(unit)),
       color_(color), glow_(std::make_unique<AnimatedValue>(this, value * 0.2)),
+      pointer_(std::make_unique<AnimatedValue>(this, knobAngle(value))),
       badge_(std::make_unique<AnimatedValue>(this, 0))
 {
     brandHardware(*this);
@@ -85,6 +86,11 @@ double ProKnob::glowOpacity() const
     return glow_->value();
 }
 
+double ProKnob::pointerAngle() const
+{
+    return pointer_->value();
+}
+
 double ProKnob::fineBadgeOpacity() const
 {
     return badge_->value();
@@ -98,10 +104,15 @@ void ProKnob::interactionChanged()
     if (badge_) {
         badge_->animateTo(fineBadgeTarget(), BrandMotion::easeOutFast);
     }
+    if (pointer_) {
+        pointer_->animateTo(knobAngle(value()), BrandMotion::linear);
+    }
 }
 
 void ProKnob::reset()
 {
+    // The reset's spring, not the linear follow, carries the pointer back.
+    pointer_->animateTo(knobAngle(defaultValue_), BrandMotion::springMedium);
     writeAnimated(defaultValue_);
 }
 
@@ -109,7 +120,7 @@ void ProKnob::paintOwnLook(QPainter& p) const
 {
     const QPointF center = knobArea().center();
     const double s = size();
-    const double angle = knobAngle(shownValue());
+    const double angle = pointer_->value();
     // Halo, track and value arc do not scale with the cap.
     p.save();
     p.setOpacity(glow_->value());

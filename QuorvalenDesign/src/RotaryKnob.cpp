@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/AmpSkinDrawing.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/DesignText.h"
+#include "Painting.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -128,10 +129,7 @@ void RotaryKnob::paintSkinnedFace(QPainter& painter, const AmpSkin& skin) const
 
 QColor RotaryKnob::readingColor(const QColor& rest, const QColor& dragging) const
 {
-    const double t = dragTint_->value();
-    const auto mix = [t](float a, float b) { return static_cast<float>(a + (b - a) * t); };
-    return QColor::fromRgbF(mix(rest.redF(), dragging.redF()), mix(rest.greenF(), dragging.greenF()),
-                            mix(rest.blueF(), dragging.blueF()), mix(rest.alphaF(), dragging.alphaF()));
+    return mixColor(rest, dragging, dragTint_->value());
 }
 
 QFont RotaryKnob::labelFont()

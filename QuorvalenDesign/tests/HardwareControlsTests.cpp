@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/PowerPushButton.h"
 
 #include "FakeDesignSettings.h"
+#include "ManualAnimationClock.h"
 #include "MouseDriver.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
@@ -269,6 +270,28 @@ TEST_F(NoAnimations, IconToggleClickFlipsAndShowsTheNameForAMoment)
     EXPECT_EQ(toggle->nameBubble().text(), "Crash");
     QTest::qWait(1500);
     EXPECT_FALSE(toggle->nameBubble().isPresented());
+}
+
+TEST(IconToggleMotion, ActiveLookEasesInAndOutWhileTheSettingFlipsAtOnce)
+{
+    test::ManualAnimationClock clock;
+    BackingIconToggle toggle("icone-crash", "Crash", false, false, false);
+    toggle.show();
+    toggle.click();
+    EXPECT_TRUE(toggle.isOn());
+    EXPECT_DOUBLE_EQ(toggle.activeLook(), 0);
+    clock.advanceBy(75);
+    EXPECT_NEAR(toggle.activeLook(), 0.75, 0.02) << "ease-out: three quarters of the way at half time";
+    clock.advanceBy(100);
+    EXPECT_DOUBLE_EQ(toggle.activeLook(), 1);
+
+    toggle.setState(true, true, false); // half: the active look fades out
+    clock.advanceBy(75);
+    EXPECT_NEAR(toggle.activeLook(), 0.25, 0.02);
+    clock.advanceBy(100);
+    EXPECT_DOUBLE_EQ(toggle.activeLook(), 0);
+    toggle.setState(false, true, false); // half either way: nothing to animate
+    EXPECT_DOUBLE_EQ(toggle.activeLook(), 0);
 }
 
 TEST(IconMenu, ChoosesFromItsPopoverOrExplains)

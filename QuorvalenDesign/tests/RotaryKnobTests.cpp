@@ -1,6 +1,7 @@
 #include "QuorvalenDesign/BackingKnob.h"
 #include "QuorvalenDesign/ProKnob.h"
 
+#include "ManualAnimationClock.h"
 #include "MouseDriver.h"
 #include "QuorvalenDesign/AmpSkinEnvironment.h"
 #include "QuorvalenDesign/BrandMotion.h"
@@ -155,6 +156,35 @@ TEST_F(RotaryKnobTest, ProKnobHaloFollowsValueHoverAndPress)
     EXPECT_NEAR(knob.glowOpacity(), 0.8, 1e-6);
     mouse.release(knob.knobArea().center());
     EXPECT_NEAR(knob.glowOpacity(), 0.3, 1e-6);
+}
+
+TEST(ProKnobMotion, PointerFollowsTheValueLinearlyAndSwingsBackOnReset)
+{
+    test::ManualAnimationClock clock;
+    ProKnob knob("MASTER", 0, 0.7f, std::nullopt, Qt::red, 40);
+    knob.resize(knob.sizeHint());
+    knob.show();
+    test::MouseDriver mouse(knob);
+    const QPointF center = knob.knobArea().center();
+    mouse.press(center);
+    mouse.move(center + QPointF(0, -100));
+    EXPECT_NEAR(knob.value(), 0.3f, 1e-5f) << "the value follows the pointer at once";
+    EXPECT_DOUBLE_EQ(knob.pointerAngle(), -135);
+    clock.advanceBy(50);
+    EXPECT_NEAR(knob.pointerAngle(), (-135 + knobAngle(0.3f)) / 2, 0.5) << "half-way through 0.1 s";
+    clock.advanceBy(60);
+    EXPECT_DOUBLE_EQ(knob.pointerAngle(), knobAngle(0.3f));
+    mouse.release(center + QPointF(0, -100));
+
+    mouse.doubleClick(center);
+    EXPECT_FLOAT_EQ(knob.value(), 0.7f);
+    double furthest = knob.pointerAngle();
+    for (int step = 0; step < 60; ++step) {
+        clock.advanceBy(10);
+        furthest = std::max(furthest, knob.pointerAngle());
+    }
+    EXPECT_GT(furthest, knobAngle(0.7f) + 1) << "the spring carries the pointer past its rest";
+    EXPECT_DOUBLE_EQ(knob.pointerAngle(), knobAngle(0.7f));
 }
 
 TEST_F(RotaryKnobTest, AccessibilityAdjustsByFivePercent)

@@ -9,11 +9,14 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace qv {
+
+class AnimatedValue;
 
 // Switches one backing setting on or off, showing besides on and off that the
 // setting applies in some sections only (`partial`) and that the instrument is
@@ -33,6 +36,9 @@ public:
     bool isHalf() const { return partial_ && !lit_; }
     // On or lit, and not half.
     bool isActive() const { return (isOn_ || lit_) && !isHalf(); }
+    // How far the face shows the active look now: 1 when active, 0 when not, in
+    // between while a change of `isActive` fades in or out (ease-out, 0.15 s).
+    double activeLook() const;
     NameBubble& nameBubble() const { return *bubble_; }
     QSize sizeHint() const override { return {30, 30}; }
 
@@ -49,10 +55,17 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 
 private:
+    void stateChanged();
+
     std::string icon_;
     bool isOn_;
     bool partial_;
     bool lit_;
+    // The inactive look that the active look fades over: the last state that was
+    // not active, so that a fade in starts from what was shown before.
+    bool restHalf_ = false;
+    bool restHalfOnTop_ = false;
+    std::unique_ptr<AnimatedValue> activeLook_;
     QPointer<NameBubble> bubble_;
 };
 

@@ -36,6 +36,10 @@ public:
     QSize sizeHint() const override;
     // The halo's opacity now: 0.8 while dragged, 0.3 while hovered, else value x 0.2.
     double glowOpacity() const;
+    // Where the own look's value arc ends and its pointer points now, in degrees:
+    // it follows every change of the value linearly over 0.1 s and swings back
+    // on a reset, while the value and its reading change at once.
+    double pointerAngle() const;
     // The "FINE" badge's opacity now (it fades in and out with a fine-mode drag).
     double fineBadgeOpacity() const;
     QString accessibleValue() const override { return spokenValue(value(), unit_); }
@@ -54,6 +58,7 @@ private:
     std::optional<QString> unit_;
     QColor color_;
     std::unique_ptr<AnimatedValue> glow_;
+    std::unique_ptr<AnimatedValue> pointer_;
     std::unique_ptr<AnimatedValue> badge_;
 };
 
