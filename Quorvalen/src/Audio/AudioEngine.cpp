@@ -19,17 +19,12 @@ double frequencyOf(int midi)
 
 AudioEngine::AudioEngine(AudioHostService& host, BassSampleLibrary& library,
                          std::unique_ptr<Scheduler> scheduler, QObject* parent)
-    : QObject(parent), hostService_(host), library_(library), scheduler_(std::move(scheduler)),
-      player_(std::make_shared<SamplePlayer>(voiceCount))
+    : QObject(parent), library_(library), scheduler_(std::move(scheduler)), client_(host, voiceCount)
 {
-    handle_ = hostService_.host().addClient(player_);
     scheduler_->after(0.5, [this] { useSamples_ = library_.isLoaded(); });
 }
 
-AudioEngine::~AudioEngine()
-{
-    hostService_.host().removeClient(handle_);
-}
+AudioEngine::~AudioEngine() = default;
 
 void AudioEngine::playScale(const std::vector<int>& midiNotes, double tempo)
 {
@@ -85,13 +80,13 @@ void AudioEngine::playSampleNote(int midi, double duration)
     }
     if (!ensureHost())
         return;
-    const auto id = player_->play({buffer, std::nullopt, rate});
+    const auto id = client_.player().play({buffer, std::nullopt, rate});
     // A note shorter than its recording is silenced at its end and stopped a moment
     // later; a longer one plays the recording to its end.
     if (id && duration < buffer->duration()) {
         scheduler_->after(duration, [this, voice = *id] {
-            player_->setGain(voice, 0.0f);
-            scheduler_->after(0.1, [this, voice] { player_->stop(voice); });
+            client_.player().setGain(voice, 0.0f);
+            scheduler_->after(0.1, [this, voice] { client_.player().stop(voice); });
         });
     }
 }
@@ -100,7 +95,7 @@ void AudioEngine::playSynthNote(double frequency, double duration)
 {
     if (!(duration > 0) || !ensureHost())
         return;
-    player_->play({std::make_shared<const SampleBuffer>(triangleTone(frequency, duration)), std::nullopt});
+    client_.player().play({std::make_shared<const SampleBuffer>(triangleTone(frequency, duration)), std::nullopt});
 }
 
 bool AudioEngine::ensureHost()
@@ -111,18 +106,17 @@ bool AudioEngine::ensureHost()
 
 void AudioEngine::pause()
 {
-    hostService_.host().setClientRunning(handle_, false);
+    client_.pause();
 }
 
 void AudioEngine::ensureRunning()
 {
-    hostService_.ensureStarted();
-    hostService_.host().setClientRunning(handle_, true);
+    client_.ensureRunning();
 }
 
 bool AudioEngine::isRunning() const
 {
-    return hostService_.host().isRunning() && hostService_.host().isClientRunning(handle_);
+    return client_.isRunning();
 }
 
 void AudioEngine::setPlaying(bool playing)

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Audio/HostPlayerClient.h"
 #include "Audio/Scheduler.h"
-
-#include "QuorvalenPlatform/Audio/AudioHost.h"
-#include "QuorvalenPlatform/Audio/SamplePlayer.h"
 
 #include <QObject>
 
@@ -59,11 +57,9 @@ private:
     void setCurrentMidi(std::optional<int> midi);
     bool ensureHost();
 
-    AudioHostService& hostService_;
     BassSampleLibrary& library_;
     std::unique_ptr<Scheduler> scheduler_;
-    std::shared_ptr<SamplePlayer> player_;
-    AudioClientHandle handle_;
+    HostPlayerClient client_;
     bool isPlaying_ = false;
     std::optional<int> currentlyPlayingMidi_;
     std::uint64_t scalePlaybackId_ = 0;

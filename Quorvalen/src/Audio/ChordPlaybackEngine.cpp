@@ -22,16 +22,12 @@ constexpr double interruptFade = 0.003;
 
 ChordPlaybackEngine::ChordPlaybackEngine(AudioHostService& host, BassSampleLibrary& library,
                                          std::unique_ptr<Scheduler> scheduler, QObject* parent)
-    : QObject(parent), hostService_(host), library_(library), scheduler_(std::move(scheduler)),
-      player_(std::make_shared<SamplePlayer>(2 * maxVoices))
+    : QObject(parent), library_(library), scheduler_(std::move(scheduler)),
+      client_(host, 2 * maxVoices, outputVolume)
 {
-    handle_ = hostService_.host().addClient(player_, true, outputVolume);
 }
 
-ChordPlaybackEngine::~ChordPlaybackEngine()
-{
-    hostService_.host().removeClient(handle_);
-}
+ChordPlaybackEngine::~ChordPlaybackEngine() = default;
 
 void ChordPlaybackEngine::setPlaybackMode(PlaybackMode mode)
 {
@@ -63,7 +59,7 @@ void ChordPlaybackEngine::playNotes(const std::vector<int>& midiNotes)
 
 void ChordPlaybackEngine::play(const std::vector<int>& notes, bool keepEveryArpeggioNote)
 {
-    if (!ensureRunning())
+    if (!client_.ensureRunning())
         return;
     const auto generation = ++playbackGeneration_;
     setPlaying(true);
@@ -112,7 +108,7 @@ void ChordPlaybackEngine::playSequence(const std::vector<int>& midiNotes, double
                                        double lastNoteLength)
 {
     stop();
-    if (midiNotes.empty() || !ensureRunning())
+    if (midiNotes.empty() || !client_.ensureRunning())
         return;
     const auto generation = ++playbackGeneration_;
     const auto last = midiNotes.size() - 1;
@@ -130,15 +126,7 @@ void ChordPlaybackEngine::stop()
     ++playbackGeneration_;
     setPlaying(false);
     setMidis({});
-    player_->stopAll(interruptFade);
-}
-
-bool ChordPlaybackEngine::ensureRunning()
-{
-    if (!hostService_.ensureStarted())
-        return false;
-    hostService_.host().setClientRunning(handle_, true);
-    return true;
+    client_.player().stopAll(interruptFade);
 }
 
 SampleBufferPtr ChordPlaybackEngine::noteBuffer(int midi)
@@ -166,8 +154,8 @@ void ChordPlaybackEngine::playNote(int midi, int node, double length, bool inFul
             buffer = std::make_shared<const SampleBuffer>(std::move(*cut));
     }
     // Like a player node that is stopped and given a new buffer: what it still played ends.
-    player_->stopGroup(node, interruptFade);
-    player_->play({std::move(buffer), std::nullopt, 1.0, 1.0f, false, node});
+    client_.player().stopGroup(node, interruptFade);
+    client_.player().play({std::move(buffer), std::nullopt, 1.0, 1.0f, false, node});
 }
 
 void ChordPlaybackEngine::setPlaying(bool playing)

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "Audio/ChordVoicing.h"
+#include "Audio/HostPlayerClient.h"
 #include "Audio/Scheduler.h"
-
-#include "QuorvalenPlatform/Audio/AudioHost.h"
-#include "QuorvalenPlatform/Audio/SamplePlayer.h"
 
 #include <QObject>
 
@@ -57,7 +55,6 @@ signals:
 
 private:
     void stop();
-    bool ensureRunning();
     SampleBufferPtr noteBuffer(int midi);
     void playNote(int midi, int node, double length, bool inFull);
     void play(const std::vector<int>& notes, bool keepEveryArpeggioNote);
@@ -65,11 +62,9 @@ private:
     void setPlaying(bool playing);
     void setMidis(std::set<int> midis);
 
-    AudioHostService& hostService_;
     BassSampleLibrary& library_;
     std::unique_ptr<Scheduler> scheduler_;
-    std::shared_ptr<SamplePlayer> player_;
-    AudioClientHandle handle_;
+    HostPlayerClient client_;
     bool isPlaying_ = false;
     PlaybackMode playbackMode_ = PlaybackMode::block;
     std::set<int> currentlyPlayingMidis_;
