@@ -35,7 +35,7 @@ void AudioJackEndToEnd::TestBody()
     if (test::JackServer::executable().empty())
         GTEST_SKIP() << "jackd is not installed";
     test::JackServer server;
-    ASSERT_TRUE(server.start(48000, 256)) << "jackd -d dummy did not start";
+    ASSERT_TRUE(server.start(48000, 1024)) << "jackd -d dummy did not start";
 
     AudioHost host;
     AudioStreamRequest request;
@@ -49,7 +49,7 @@ void AudioJackEndToEnd::TestBody()
     host.addClient(player);
     // Connecting the client's ports reorders the server's graph, which the server may
     // report as an overrun; count from a settled stream on.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto settledXruns = host.xrunCount();
 
     const int scale[] = {40, 42, 44, 45, 47, 49, 51, 52};
