@@ -1,22 +1,39 @@
 #include "Audio/AudioServices.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/App/CommandLine.h"
 #include "Shell/App/QuorvalenApp.h"
 #include "Shell/App/SingleInstance.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QTextStream>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
+    // Read before the application object, which needs a display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const qv::CommandLine commandLine = qv::parseCommandLine(arguments);
+    {
+        QTextStream out(stdout);
+        QTextStream errors(stderr);
+        const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+        if (const int status = qv::answerCommandLine(commandLine, program, out, errors); status >= 0)
+            return status;
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvalen"));
     QApplication::setOrganizationName(QStringLiteral("Quorvalen"));
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("com.quorvalen.Quorvalen"));
 
-    const QStringList files = QApplication::arguments().mid(1);
     qv::SingleInstance instance;
-    if (instance.forwardToRunningInstance(files))
+    if (instance.forwardToRunningInstance(commandLine.files))
         return 0;
     instance.listen();
 
@@ -25,7 +42,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/Logo.svg")));
     app.receiveFilesFrom(instance);
     app.launch();
-    if (!files.isEmpty())
-        app.openFiles(files);
+    if (!commandLine.files.isEmpty())
+        app.openFiles(commandLine.files);
     return QApplication::exec();
 }
