@@ -1,5 +1,7 @@
 #include "RtAudioSupport.h"
 
+#include "AlsaErrorLog.h"
+
 #include <mutex>
 
 namespace qv {
@@ -36,6 +38,7 @@ RtAudio::Api rtAudioApi(AudioBackend backend)
 
 std::unique_ptr<RtAudio> makeRtAudio(AudioBackend backend)
 {
+    routeAlsaErrorsToLog();
     try {
         auto audio = std::make_unique<RtAudio>(rtAudioApi(backend));
         if (audio->getCurrentApi() != rtAudioApi(backend))
