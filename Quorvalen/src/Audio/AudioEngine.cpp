@@ -4,18 +4,9 @@
 #include "Audio/BassSampleLibrary.h"
 #include "Audio/TriangleTone.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace qv {
-
-namespace {
-
-double frequencyOf(int midi)
-{
-    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
-}
-
-} // namespace
 
 AudioEngine::AudioEngine(AudioHostService& host, BassSampleLibrary& library,
                          std::unique_ptr<Scheduler> scheduler, QObject* parent)
@@ -68,14 +59,14 @@ void AudioEngine::playNote(int midi, double duration)
     if (useSamples_)
         playSampleNote(midi, duration);
     else
-        playSynthNote(frequencyOf(midi), duration);
+        playSynthNote(equalTemperedFrequency(midi), duration);
 }
 
 void AudioEngine::playSampleNote(int midi, double duration)
 {
     const auto [buffer, rate] = library_.sampleBuffer(midi);
     if (!buffer) {
-        playSynthNote(frequencyOf(midi), duration);
+        playSynthNote(equalTemperedFrequency(midi), duration);
         return;
     }
     if (!ensureHost())
@@ -95,7 +86,8 @@ void AudioEngine::playSynthNote(double frequency, double duration)
 {
     if (!(duration > 0) || !ensureHost())
         return;
-    client_.player().play({std::make_shared<const SampleBuffer>(triangleTone(frequency, duration)), std::nullopt});
+    client_.player().play(
+        {std::make_shared<const SampleBuffer>(triangleTone(frequency, duration)), std::nullopt});
 }
 
 bool AudioEngine::ensureHost()

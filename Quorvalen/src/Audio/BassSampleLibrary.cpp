@@ -6,7 +6,7 @@
 #include "QuorvalenPlatform/Audio/AudioFile.h"
 
 #include <QCoreApplication>
-#include <QTimer>
+#include <QMetaObject>
 
 #include <algorithm>
 #include <array>
@@ -19,12 +19,49 @@ namespace {
 constexpr std::array<const char*, 12> pitchNames = {"C",  "Cs", "D",  "Ds", "E",  "F",
                                                     "Fs", "G",  "Gs", "A",  "As", "B"};
 
+// One recording as a mono buffer at `rate`, lowered by its offset; none when it is
+// missing, unreadable or fails to convert.
+SampleBufferPtr loadBuffer(const std::filesystem::path& folder, const std::map<std::string, double>& offsets,
+                           double rate, const std::string& name, bool isNote)
+{
+    auto read = AudioFile::read(folder / (name + ".wav"));
+    if (!read.buffer)
+        return nullptr;
+    SampleBuffer mono;
+    mono.sampleRate = read.buffer->sampleRate;
+    mono.channels.push_back(std::move(read.buffer->channels.front())); // further channels are dropped
+    const auto offset = offsets.find(name);
+    const double ratio = std::pow(2.0, (offset == offsets.end() ? 0.0 : offset->second) / 1200.0);
+    // Claiming the rate r / ratio and converting to the load rate lowers the pitch by the
+    // offset and brings every recording to one rate.
+    if (ratio != 1.0 || mono.sampleRate != rate) {
+        auto converted = AudioConverter::convert(mono, mono.sampleRate / ratio, rate);
+        if (!converted || converted->frameCount() == 0)
+            return nullptr;
+        mono = std::move(*converted);
+    }
+    if (isNote)
+        trimLeadingSilence(mono);
+    return std::make_shared<const SampleBuffer>(std::move(mono));
+}
+
 } // namespace
+
+struct BassSampleLibrary::LoadedSet {
+    std::map<std::string, SampleBufferPtr> notes;
+    SampleBufferPtr demoLourd;
+    SampleBufferPtr demoFunky;
+};
 
 BassSampleLibrary::BassSampleLibrary(std::filesystem::path folder,
                                      std::map<std::string, double> tuningOffsetCents, QObject* parent)
     : QObject(parent), folder_(std::move(folder)), tuningOffsetCents_(std::move(tuningOffsetCents))
 {
+}
+
+BassSampleLibrary::~BassSampleLibrary()
+{
+    waitForLoading();
 }
 
 std::filesystem::path BassSampleLibrary::defaultFolder()
@@ -55,49 +92,51 @@ void BassSampleLibrary::startLoading()
     if (loadingStarted_)
         return;
     loadingStarted_ = true;
-    QTimer::singleShot(0, this, [this] { loadAll(); });
+    // The thread works on copies; its result is queued to this object, so that a library
+    // destroyed meanwhile (after waiting for the thread) never receives it.
+    decoder_ = std::thread([this, folder = folder_, offsets = tuningOffsetCents_, rate = loadRate_] {
+        auto loaded = std::make_shared<LoadedSet>(decode(folder, offsets, rate));
+        QMetaObject::invokeMethod(
+            this, [this, loaded] { finishLoading(std::move(*loaded)); }, Qt::QueuedConnection);
+    });
+}
+
+void BassSampleLibrary::waitForLoading()
+{
+    if (decoder_.joinable())
+        decoder_.join();
 }
 
 void BassSampleLibrary::loadAll()
 {
     loadingStarted_ = true;
-    noteBuffers_.clear();
+    finishLoading(decode(folder_, tuningOffsetCents_, loadRate_));
+}
+
+BassSampleLibrary::LoadedSet BassSampleLibrary::decode(const std::filesystem::path& folder,
+                                                       const std::map<std::string, double>& offsets,
+                                                       double rate)
+{
+    LoadedSet loaded;
     for (int midi = lowestMidi; midi <= highestMidi; ++midi) {
         const auto name = fileName(midi);
-        if (auto buffer = loadBuffer(name, true))
-            noteBuffers_[name] = std::move(buffer);
+        if (auto buffer = loadBuffer(folder, offsets, rate, name, true))
+            loaded.notes[name] = std::move(buffer);
     }
-    demoLourd_ = loadBuffer("demo_1", false);
-    demoFunky_ = loadBuffer("demo_2", false);
-    finishLoading(static_cast<int>(noteBuffers_.size()), (demoLourd_ ? 1 : 0) + (demoFunky_ ? 1 : 0));
+    loaded.demoLourd = loadBuffer(folder, offsets, rate, "demo_1", false);
+    loaded.demoFunky = loadBuffer(folder, offsets, rate, "demo_2", false);
+    return loaded;
 }
 
-SampleBufferPtr BassSampleLibrary::loadBuffer(const std::string& name, bool isNote) const
+void BassSampleLibrary::finishLoading(LoadedSet loaded)
 {
-    auto read = AudioFile::read(folder_ / (name + ".wav"));
-    if (!read.buffer)
-        return nullptr;
-    SampleBuffer mono;
-    mono.sampleRate = read.buffer->sampleRate;
-    mono.channels.push_back(std::move(read.buffer->channels.front())); // further channels are dropped
-    const auto offset = tuningOffsetCents_.find(name);
-    const double ratio = std::pow(2.0, (offset == tuningOffsetCents_.end() ? 0.0 : offset->second) / 1200.0);
-    // Claiming the rate r / ratio and converting to the load rate lowers the pitch by the
-    // offset and brings every recording to one rate.
-    if (ratio != 1.0 || mono.sampleRate != loadRate_) {
-        auto converted = AudioConverter::convert(mono, mono.sampleRate / ratio, loadRate_);
-        if (!converted || converted->frameCount() == 0)
-            return nullptr;
-        mono = std::move(*converted);
-    }
-    if (isNote)
-        trimLeadingSilence(mono);
-    return std::make_shared<const SampleBuffer>(std::move(mono));
-}
-
-void BassSampleLibrary::finishLoading(int notes, int demos)
-{
+    noteBuffers_ = std::move(loaded.notes);
+    demoLourd_ = std::move(loaded.demoLourd);
+    demoFunky_ = std::move(loaded.demoFunky);
+    const int notes = loadedNoteCount();
+    const int demos = loadedDemoCount();
     isLoaded_ = notes == noteCount && demos == 2;
+    hasFinished_ = true;
     if (!isLoaded_)
         loadError_ = "Chargé " + std::to_string(notes) + "/28 notes et " + std::to_string(demos) + "/2 démos";
     else

@@ -8,13 +8,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace qv {
 
 // The recorded bass notes E1 (MIDI 28) to G3 (MIDI 55) and the two demo loops, decoded
 // once into mono float buffers at one rate, and the answer to "which buffer at which
-// rate gives MIDI note n". [main thread]
+// rate gives MIDI note n". [main thread] for every function; the decoding itself runs
+// on a thread of its own and hands the buffers over to the main thread.
 class BassSampleLibrary : public QObject {
     Q_OBJECT
 
@@ -31,6 +33,8 @@ public:
     explicit BassSampleLibrary(std::filesystem::path folder,
                                std::map<std::string, double> tuningOffsetCents = {},
                                QObject* parent = nullptr);
+    // Waits for a decoding still running.
+    ~BassSampleLibrary() override;
 
     // Where the application finds its recordings: "resources/bass-samples" next to the
     // executable (the build tree), else "../share/quorvalen/bass-samples" beside its
@@ -43,17 +47,26 @@ public:
     // host plays the recordings at their own rate when it is set to the stream's rate.
     void setLoadRate(double rate);
     double loadRate() const { return loadRate_; }
-    // Starts loading on the next turn of the event loop.
+    // Starts decoding on a thread of its own; the buffers arrive on the main thread,
+    // all at once, and loadedChanged follows. Until then no note has a buffer.
     void startLoading();
-    // Loads everything now.
+    // Loads everything now, on the calling thread.
     void loadAll();
+    // Waits for a decoding started by startLoading; its buffers are handed over at the
+    // next turn of the event loop.
+    void waitForLoading();
 
     // The buffer for a MIDI note and the rate to play it at; no buffer and rate 0 when
     // there is none. Notes outside 28…55 use the nearer end, sped up or slowed down.
     std::pair<SampleBufferPtr, float> sampleBuffer(int midi) const;
 
     bool isLoaded() const { return isLoaded_; }
+    // True once loading has ended, completely or not.
+    bool hasFinishedLoading() const { return hasFinished_; }
     const std::optional<std::string>& loadError() const { return loadError_; }
+    const std::filesystem::path& folder() const { return folder_; }
+    int loadedNoteCount() const { return static_cast<int>(noteBuffers_.size()); }
+    int loadedDemoCount() const { return (demoLourd_ ? 1 : 0) + (demoFunky_ ? 1 : 0); }
     const SampleBufferPtr& demoLourd() const { return demoLourd_; }
     const SampleBufferPtr& demoFunky() const { return demoFunky_; }
     // The rate of every note buffer once one is loaded.
@@ -63,8 +76,11 @@ signals:
     void loadedChanged(bool loaded);
 
 private:
-    SampleBufferPtr loadBuffer(const std::string& name, bool isNote) const;
-    void finishLoading(int notes, int demos);
+    struct LoadedSet;
+    // [any thread] Decodes every recording found in the folder.
+    static LoadedSet decode(const std::filesystem::path& folder, const std::map<std::string, double>& offsets,
+                            double rate);
+    void finishLoading(LoadedSet loaded);
 
     std::filesystem::path folder_;
     std::map<std::string, double> tuningOffsetCents_;
@@ -73,8 +89,10 @@ private:
     SampleBufferPtr demoLourd_;
     SampleBufferPtr demoFunky_;
     bool isLoaded_ = false;
+    bool hasFinished_ = false;
     bool loadingStarted_ = false;
     std::optional<std::string> loadError_;
+    std::thread decoder_;
 };
 
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "Audio/AudioHostService.h"
 #include "Audio/BassSampleLibrary.h"
 #include "Audio/SampleEdits.h"
+#include "Audio/TriangleTone.h"
 
 #include "MusicTheory/Chord.h"
 
@@ -147,8 +148,13 @@ SampleBufferPtr ChordPlaybackEngine::noteBuffer(int midi)
 void ChordPlaybackEngine::playNote(int midi, int node, double length, bool inFull)
 {
     auto buffer = noteBuffer(midi);
-    if (!buffer)
-        return;
+    if (!buffer) {
+        // While the recordings are still loading, or when this one is missing, the note
+        // player's stand-in tone sounds, so that a chord asked for early is heard.
+        const double toneLength = inFull || !(length > 0) ? blockDisplayTime : length;
+        buffer = std::make_shared<const SampleBuffer>(triangleTone(equalTemperedFrequency(midi), toneLength));
+        inFull = true;
+    }
     if (!inFull) {
         if (auto cut = truncatedWithFade(*buffer, length, fadeLength))
             buffer = std::make_shared<const SampleBuffer>(std::move(*cut));

@@ -38,4 +38,9 @@ SampleBuffer triangleTone(double frequency, double duration)
     return buffer;
 }
 
+double equalTemperedFrequency(int midi)
+{
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
+
 } // namespace qv

@@ -9,4 +9,7 @@ namespace qv {
 // 0.7 and a 50 ms release at the end of `duration`. [any thread]
 SampleBuffer triangleTone(double frequency, double duration);
 
+// The frequency of a MIDI note in equal temperament with A4 (69) at 440 Hz. [any thread]
+double equalTemperedFrequency(int midi);
+
 } // namespace qv

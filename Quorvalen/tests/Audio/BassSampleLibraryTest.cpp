@@ -6,6 +6,7 @@
 
 #include <TestSupport/TemporaryFolder.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -66,6 +67,32 @@ TEST_F(BassSampleLibraryTest, MissingRecordingsAreAbsentAndReported)
     EXPECT_TRUE(library.sampleBuffer(46).first);
     EXPECT_TRUE(library.demoLourd());
     EXPECT_FALSE(library.demoFunky());
+}
+
+// The decoding runs on its own thread while the main thread goes on; the buffers
+// arrive together at a turn of the main thread's event loop, never half a set.
+TEST_F(BassSampleLibraryTest, DecodesOffTheMainThreadAndHandsOverOnItsEventLoop)
+{
+    BassSampleLibrary library(folder.path());
+    QSignalSpy loaded(&library, &BassSampleLibrary::loadedChanged);
+    library.startLoading();
+    library.waitForLoading(); // decoded without the event loop turning
+    EXPECT_FALSE(library.sampleBuffer(40).first);
+    EXPECT_FALSE(library.hasFinishedLoading());
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_TRUE(library.isLoaded());
+    EXPECT_TRUE(library.hasFinishedLoading());
+    EXPECT_TRUE(library.sampleBuffer(40).first);
+    EXPECT_EQ(library.loadedNoteCount(), BassSampleLibrary::noteCount);
+}
+
+TEST_F(BassSampleLibraryTest, ALibraryGoneBeforeItsDecodingEndsReceivesNothing)
+{
+    auto library = std::make_unique<BassSampleLibrary>(folder.path());
+    library->startLoading();
+    library.reset();
+    QCoreApplication::processEvents(); // the queued hand-over must not reach the freed library
+    SUCCEED();
 }
 
 TEST_F(BassSampleLibraryTest, LeadingSilenceOfNotesIsTrimmedAndDemosKeepTheirs)

@@ -73,6 +73,22 @@ TEST_F(ChordPlaybackEngineTest, BlockChordSoundsEveryToneAtOnce)
     EXPECT_FALSE(engine.isPlaying());
 }
 
+// A chord asked for before the recordings have loaded still sounds, as stand-in tones.
+TEST_F(ChordPlaybackEngineTest, ChordBeforeTheRecordingsLoadSoundsAsStandInTones)
+{
+    BassSampleLibrary loading(test::syntheticSampleFolder());
+    auto* ownScheduler = new test::FakeScheduler;
+    ChordPlaybackEngine early(hostService, loading, std::unique_ptr<Scheduler>(ownScheduler));
+    loading.startLoading();
+    early.playChord(*Chord::parse("C"));
+    ownScheduler->advance(0.5, [this](double time) { renderUntil(time); });
+    for (int midi : {36, 40, 43})
+        EXPECT_GT(test::toneMagnitude(left, rate, test::midiFrequency(midi), frameAt(0.05), frameAt(0.45)),
+                  0.02)
+            << midi;
+    loading.waitForLoading();
+}
+
 TEST_F(ChordPlaybackEngineTest, BlockNotesKeepFiveButTimeAllOfThem)
 {
     engine.playNotes({28, 31, 35, 38, 42, 45, 49});

@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/App/AppDelegate.h"
+#include "Shell/App/SampleLoadAlert.h"
 #include "Shell/App/SingleInstance.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow.h"
@@ -37,6 +38,8 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
     makeMenuCommands();
     registerScenes();
     registerWindowGroups();
+    sampleLoadAlert_ = new SampleLoadAlert(
+        *audio_->samples, [this] { return static_cast<QWidget*>(mainWindow()); }, this);
 }
 
 QuorvalenApp::~QuorvalenApp()

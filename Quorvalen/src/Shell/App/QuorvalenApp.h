@@ -13,6 +13,7 @@ struct AudioServices;
 class DefaultsStore;
 class MainWindow;
 class MenuCommands;
+class SampleLoadAlert;
 class SingleInstance;
 class WindowManager;
 
@@ -45,6 +46,8 @@ public:
     WindowManager& windows() const { return *windows_; }
     AppDelegate& delegate() const { return *delegate_; }
     AudioServices& audio() const { return *audio_; }
+    // Tells the user when the bass recordings did not all load.
+    SampleLoadAlert& sampleLoadAlert() const { return *sampleLoadAlert_; }
     MainWindow* mainWindow() const;
 
 protected:
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<AppState> appState_;
     WindowManager* windows_;
     MenuCommands* commands_ = nullptr;
+    SampleLoadAlert* sampleLoadAlert_ = nullptr;
     bool terminating_ = false;
     bool splashShown_ = false;
 };
