@@ -95,6 +95,7 @@ render() {
 }
 
 # Notes: held 2.5 s, then 0.5 s for the release; rendered a few at a time.
+echo "render-samples: rendering 28 notes (E1 to G3) and 2 demos into $out"
 jobs_max=$(nproc 2>/dev/null || echo 4)
 for midi in $(seq 28 55); do
     name="${names[$((midi % 12))]}$((midi / 12 - 1))"
@@ -105,6 +106,7 @@ for midi in $(seq 28 55); do
     done
 done
 wait
+echo "render-samples: 28 notes done; rendering demo_1"
 
 # demo_1, heavy: E minor eighths at 100 bpm, two bars played twice.
 e=240
@@ -119,6 +121,7 @@ write_midi "$work/demo_1.mid" 600000 "$(line_events "${heavy[@]}")"
 render "$work/demo_1.mid" "$work/demo_1.wav"
 cut_wav "$work/demo_1.wav" 9.6 # four bars at 100 bpm
 
+echo "render-samples: rendering demo_2"
 # demo_2, funky: syncopated sixteenths at 100 bpm with octaves and ghost notes.
 s=120
 funky=()

@@ -6,6 +6,7 @@
 #include "QuorvalenPlatform/Audio/AudioFile.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QMetaObject>
 
 #include <algorithm>
@@ -45,6 +46,8 @@ SampleBufferPtr loadBuffer(const std::filesystem::path& folder, const std::map<s
     return std::make_shared<const SampleBuffer>(std::move(mono));
 }
 
+Q_LOGGING_CATEGORY(samplesLog, "quorvalen.samples", QtInfoMsg)
+
 } // namespace
 
 struct BassSampleLibrary::LoadedSet {
@@ -66,7 +69,11 @@ BassSampleLibrary::~BassSampleLibrary()
 
 std::filesystem::path BassSampleLibrary::defaultFolder()
 {
-    const std::filesystem::path executableFolder = QCoreApplication::applicationDirPath().toStdString();
+    return folderBeside(QCoreApplication::applicationDirPath().toStdString());
+}
+
+std::filesystem::path BassSampleLibrary::folderBeside(const std::filesystem::path& executableFolder)
+{
     const auto beside = executableFolder / "resources" / "bass-samples";
     std::error_code error;
     if (std::filesystem::is_directory(beside, error))
@@ -137,6 +144,7 @@ void BassSampleLibrary::finishLoading(LoadedSet loaded)
     const int demos = loadedDemoCount();
     isLoaded_ = notes == noteCount && demos == 2;
     hasFinished_ = true;
+    qCDebug(samplesLog, "%d/28 notes and %d/2 demos loaded from %s", notes, demos, folder_.c_str());
     if (!isLoaded_)
         loadError_ = "Chargé " + std::to_string(notes) + "/28 notes et " + std::to_string(demos) + "/2 démos";
     else

@@ -40,6 +40,8 @@ public:
     // executable (the build tree), else "../share/quorvalen/bass-samples" beside its
     // folder (an installation).
     static std::filesystem::path defaultFolder();
+    // The same choice for an executable in `executableFolder`.
+    static std::filesystem::path folderBeside(const std::filesystem::path& executableFolder);
     // "E1", "Fs1" … "G3" for 28 … 55; empty outside.
     static std::string fileName(int midi);
 

@@ -141,6 +141,17 @@ TEST_F(BassSampleLibraryTest, EveryBufferIsMonoAtTheLibraryRateAndCorrectedInPit
                 test::midiFrequency(33), 0.05);
 }
 
+// Run from the build tree the recordings lie beside the executable; installed, they
+// lie in share/quorvalen beside its bin folder, wherever the prefix is.
+TEST_F(BassSampleLibraryTest, FindsTheRecordingsOfABuildTreeOrOfAnInstallation)
+{
+    const auto build = folder / "build";
+    std::filesystem::create_directories(build / "resources" / "bass-samples");
+    EXPECT_EQ(BassSampleLibrary::folderBeside(build), build / "resources" / "bass-samples");
+    EXPECT_EQ(BassSampleLibrary::folderBeside(folder / "prefix" / "bin"),
+              folder / "prefix" / "share" / "quorvalen" / "bass-samples");
+}
+
 TEST(BassSampleLibraryNamesTest, NamesNotesBySharpsAndOctave)
 {
     EXPECT_EQ(BassSampleLibrary::fileName(28), "E1");
