@@ -143,7 +143,6 @@ void BassSampleLibrary::finishLoading(LoadedSet loaded)
     const int notes = loadedNoteCount();
     const int demos = loadedDemoCount();
     isLoaded_ = notes == noteCount && demos == 2;
-    hasFinished_ = true;
     qCDebug(samplesLog, "%d/28 notes and %d/2 demos loaded from %s", notes, demos, folder_.c_str());
     if (!isLoaded_)
         loadError_ = "Chargé " + std::to_string(notes) + "/28 notes et " + std::to_string(demos) + "/2 démos";

@@ -63,8 +63,6 @@ public:
     std::pair<SampleBufferPtr, float> sampleBuffer(int midi) const;
 
     bool isLoaded() const { return isLoaded_; }
-    // True once loading has ended, completely or not.
-    bool hasFinishedLoading() const { return hasFinished_; }
     const std::optional<std::string>& loadError() const { return loadError_; }
     const std::filesystem::path& folder() const { return folder_; }
     int loadedNoteCount() const { return static_cast<int>(noteBuffers_.size()); }
@@ -91,7 +89,6 @@ private:
     SampleBufferPtr demoLourd_;
     SampleBufferPtr demoFunky_;
     bool isLoaded_ = false;
-    bool hasFinished_ = false;
     bool loadingStarted_ = false;
     std::optional<std::string> loadError_;
     std::thread decoder_;

@@ -78,10 +78,9 @@ TEST_F(BassSampleLibraryTest, DecodesOffTheMainThreadAndHandsOverOnItsEventLoop)
     library.startLoading();
     library.waitForLoading(); // decoded without the event loop turning
     EXPECT_FALSE(library.sampleBuffer(40).first);
-    EXPECT_FALSE(library.hasFinishedLoading());
+    EXPECT_EQ(library.loadedNoteCount(), 0);
     ASSERT_TRUE(loaded.wait(5000));
     EXPECT_TRUE(library.isLoaded());
-    EXPECT_TRUE(library.hasFinishedLoading());
     EXPECT_TRUE(library.sampleBuffer(40).first);
     EXPECT_EQ(library.loadedNoteCount(), BassSampleLibrary::noteCount);
 }
