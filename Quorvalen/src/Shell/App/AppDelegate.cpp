@@ -8,6 +8,7 @@
 #include "Scores/ScoreFileInbox.h"
 #include "Shell/App/DefaultsDesignSettings.h"
 #include "Shell/App/ToolTipDelayStyle.h"
+#include "Shell/Windows/WindowFrameFit.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -35,6 +36,7 @@ AppDelegate::AppDelegate(DefaultsStore& defaults, QObject* parent) : QObject(par
 void AppDelegate::willFinishLaunching()
 {
     BrandFonts::registerFonts();
+    applyBrandChromeFonts();
     // The style goes in before the appearance sets the application's palette.
     QApplication::setStyle(new ToolTipDelayStyle(defaults_));
     applyBrandAppearance();
@@ -64,7 +66,7 @@ void AppDelegate::fitFirstWindow(int retriesLeft)
                       : window->screen() != nullptr ? window->screen()
                                                     : QGuiApplication::primaryScreen();
     if (window != nullptr && screen != nullptr) {
-        window->setGeometry(screen->availableGeometry());
+        WindowFrameFit::fit(*window, screen->availableGeometry());
         defaults_.setBoolean("Quorvalen.hasLaunchedBefore", true);
         return;
     }

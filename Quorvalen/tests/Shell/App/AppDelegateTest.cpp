@@ -28,7 +28,8 @@ TEST_F(AppDelegateTest, CountsLaunchesAndFitsTheWindowOnTheFirstOnly)
     delegate.didFinishLaunching();
     EXPECT_EQ(defaults.integer("Quorvalen.launchCount"), 1);
     EXPECT_EQ(defaults.boolean("Quorvalen.hasLaunchedBefore"), true);
-    EXPECT_EQ(window.geometry(), window.screen()->availableGeometry());
+    // The frame, borders and title bar included, fills the available area.
+    EXPECT_EQ(window.frameGeometry(), window.screen()->availableGeometry());
 
     window.resize(400, 300);
     delegate.didFinishLaunching();
