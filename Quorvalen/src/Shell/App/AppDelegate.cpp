@@ -36,9 +36,10 @@ AppDelegate::AppDelegate(DefaultsStore& defaults, QObject* parent) : QObject(par
 void AppDelegate::willFinishLaunching()
 {
     BrandFonts::registerFonts();
-    applyBrandChromeFonts();
-    // The style goes in before the appearance sets the application's palette.
+    // The style goes in before the appearance sets the application's palette, and
+    // before the fonts of menus and tool tips, which setting a style resets.
     QApplication::setStyle(new ToolTipDelayStyle(defaults_));
+    applyBrandChromeFonts();
     applyBrandAppearance();
     defaults_.registerDefaults({{ToolTipDelayStyle::key, defaultToolTipDelay}});
 }
