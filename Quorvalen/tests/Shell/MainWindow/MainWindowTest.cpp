@@ -206,6 +206,9 @@ TEST_F(MainWindowTest, WindowPlaceIsRememberedAcrossARestart)
         auto window = open();
         window->setGeometry(place);
         EXPECT_TRUE(QTest::qWaitFor([&window, place] { return window->geometry() == place; }, 2000));
+        // Maximising keeps the frame the window had.
+        window->showMaximized();
+        EXPECT_TRUE(QTest::qWaitFor([&window, place] { return window->geometry() != place; }, 2000));
     }
     DefaultsStore reopened(path());
     AppState restoredState(reopened);
