@@ -6,6 +6,7 @@
 #include "TestSupport/QtTestSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QStyleFactory>
 #include <QTest>
@@ -53,6 +54,7 @@ protected:
         previousStyle_ = QApplication::style()->name();
         QApplication::setStyle(new BrandStyle);
         applyBrandChromeFonts();
+        QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
     }
     void TearDown() override
     {

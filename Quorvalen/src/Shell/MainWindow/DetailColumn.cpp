@@ -46,6 +46,10 @@ void DetailColumn::show(AppTab tab, bool animated)
         // The tab left slides out under the new one, takes no more input and ends
         // with its animation.
         leaving->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // A view left while it was still coming in stops coming in.
+        for (QAbstractAnimation* arriving :
+             leaving->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly))
+            arriving->stop();
         leaving->lower();
         page_->lower();
         const QPoint away(left == AppTab::scales ? -leading * shift : leading * shift, 0);

@@ -22,6 +22,7 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -110,6 +111,7 @@ TEST_F(MainWindowTest, SidebarFiveRowsAndTabsRender)
                   text);
         const QImage image = test::renderWidget(*window);
         EXPECT_FALSE(image.isNull());
+        QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
         image.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/main-window-%1.png")
                        .arg(QString::fromUtf8(BrandAppearance::rawValue(mode).data())));
     }
@@ -197,6 +199,21 @@ TEST_F(MainWindowTest, LeftTabSlidesOutThenEnds)
             QTest::qWaitFor([&left, direction] { return left.isNull() || left->x() * direction > 0; }, 5000));
         EXPECT_TRUE(QTest::qWaitFor([&left] { return left.isNull(); }, 5000));
     }
+}
+
+TEST_F(MainWindowTest, QuickTabChangesLeaveOnlyTheLastTab)
+{
+    auto window = open();
+    DetailColumn* detail = window->content()->detail();
+    Navigator::shared().requestTab(AppTab::tuner);
+    QPointer<QWidget> tuner = detail->currentView();
+    Navigator::shared().requestTab(AppTab::amp);
+    EXPECT_TRUE(QTest::qWaitFor([&tuner] { return tuner.isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [detail] { return detail->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() == 2; }, 5000))
+        << "the backdrop and the shown tab";
+    EXPECT_EQ(detail->currentView()->pos(), QPoint(0, 0));
+    EXPECT_EQ(detail->currentView()->graphicsEffect(), nullptr);
 }
 
 TEST_F(MainWindowTest, WindowPlaceIsRememberedAcrossARestart)

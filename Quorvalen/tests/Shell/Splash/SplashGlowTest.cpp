@@ -6,6 +6,7 @@
 #include "TestSupport/QtTestSupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,7 @@ TEST(SplashGlowTest, SplashRendersInBothAppearances)
         // The logo and texts have faded in.
         QTest::qWait(1100);
         const QImage image = test::renderWidget(splash);
+        QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
         image.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/splash-%1.png")
                        .arg(QString::fromUtf8(BrandAppearance::rawValue(mode).data())));
         // The halo lights the page behind the logo.
