@@ -7,6 +7,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QToolTip>
 #include <QWidget>
 
 #include <atomic>
@@ -149,6 +150,8 @@ void BrandAppearance::setScheme(ColorScheme scheme)
     scheme_ = scheme;
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
         QApplication::setPalette(schemePalette(scheme));
+        // Tool tips keep a palette of their own.
+        QToolTip::setPalette(schemePalette(scheme));
         for (QWidget* widget : QApplication::allWidgets()) {
             widget->update();
         }

@@ -4,9 +4,11 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextBoundaryFinder>
 
 #include <cmath>
+#include <map>
 
 namespace qv::BrandMusicText {
 
@@ -22,13 +24,56 @@ const QStringList& symbols()
     return set;
 }
 
+bool isClef(QStringView character)
+{
+    return character == QString::fromUcs4(U"\U0001D11E") || character == QString::fromUcs4(U"\U0001D122");
+}
+
+// The outline bounds of a sign in a font, y growing downwards from the baseline.
+QRectF inkBounds(QStringView sign, const QFont& font)
+{
+    static std::map<std::pair<QString, QString>, QRectF> cache;
+    const auto key = std::make_pair(sign.toString(), font.key());
+    if (const auto found = cache.find(key); found != cache.end()) {
+        return found->second;
+    }
+    QPainterPath path;
+    path.addText(0, 0, font, sign.toString());
+    return cache.emplace(key, path.boundingRect()).first->second;
+}
+
+// The user-perceived characters of a text.
+std::vector<QStringView> graphemes(const QString& text)
+{
+    std::vector<QStringView> result;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        result.push_back(QStringView(text).mid(start, end - start));
+        start = end;
+    }
+    return result;
+}
+
+double runWidth(const MusicRun& run, const BrandTextStyle& style, const Options& options, double scale)
+{
+    if (!run.isSymbol) {
+        return QFontMetricsF(runFont(false, style, scale, options.weight)).horizontalAdvance(run.text);
+    }
+    double width = 0;
+    for (const QStringView sign : graphemes(run.text)) {
+        width += QFontMetricsF(signPlacement(sign, style, scale, options.weight).font)
+                     .horizontalAdvance(sign.toString());
+    }
+    return width;
+}
+
 double runsWidth(const std::vector<MusicRun>& runs, const BrandTextStyle& style, const Options& options,
                  double scale)
 {
     double width = 0;
     for (const MusicRun& run : runs) {
-        width +=
-            QFontMetricsF(runFont(run.isSymbol, style, scale, options.weight)).horizontalAdvance(run.text);
+        width += runWidth(run, style, options, scale);
     }
     return width;
 }
@@ -68,16 +113,12 @@ std::vector<MusicRun> runs(const QString& text, const BrandTextStyle& style)
 {
     const QString shown = style.uppercase ? text.toUpper() : text;
     std::vector<MusicRun> result;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown);
-    qsizetype start = 0;
-    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
-        const QStringView character = QStringView(shown).mid(start, end - start);
+    for (const QStringView character : graphemes(shown)) {
         const bool symbol = isMusicSymbol(character);
         if (result.empty() || result.back().isSymbol != symbol) {
             result.push_back({QString(), symbol});
         }
         result.back().text += character;
-        start = end;
     }
     return result;
 }
@@ -94,6 +135,28 @@ QFont runFont(bool isSymbol, const BrandTextStyle& style, double scale, std::opt
     }
     font.setLetterSpacing(QFont::AbsoluteSpacing, style.tracking);
     return font;
+}
+
+SignPlacement signPlacement(QStringView sign, const BrandTextStyle& style, double scale,
+                            std::optional<BrandWeight> weight)
+{
+    QFont font = runFont(true, style, scale, weight);
+    if (!isClef(sign)) {
+        return {font, 0};
+    }
+    const QFontMetricsF letters(runFont(false, style, scale, weight));
+    const bool gClef = sign == QString::fromUcs4(U"\U0001D11E");
+    // The band the clef fills, measured from the baseline, y downwards.
+    const double top = gClef ? -letters.ascent() : -letters.capHeight();
+    const double bottom = gClef ? letters.descent() : 0;
+    const QRectF natural = inkBounds(sign, font);
+    if (natural.height() <= 0) {
+        return {font, 0};
+    }
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(font.pixelSize() * (bottom - top) / natural.height()))));
+    const QRectF sized = inkBounds(sign, font);
+    return {font, (top + bottom) / 2 - sized.center().y()};
 }
 
 QSizeF size(const QString& text, const BrandTextStyle& style, const Options& options)
@@ -127,10 +190,19 @@ void draw(QPainter& painter, const QRectF& rect, const QString& text, const Bran
     const double baseline = rect.center().y() - metrics.height() / 2 + metrics.ascent();
     painter.save();
     for (const MusicRun& run : all) {
-        const QFont font = runFont(run.isSymbol, style, scale, options.weight);
-        painter.setFont(font);
-        painter.drawText(QPointF(x, baseline), run.text);
-        x += QFontMetricsF(font).horizontalAdvance(run.text);
+        if (!run.isSymbol) {
+            const QFont font = runFont(false, style, scale, options.weight);
+            painter.setFont(font);
+            painter.drawText(QPointF(x, baseline), run.text);
+            x += QFontMetricsF(font).horizontalAdvance(run.text);
+            continue;
+        }
+        for (const QStringView sign : graphemes(run.text)) {
+            const SignPlacement placement = signPlacement(sign, style, scale, options.weight);
+            painter.setFont(placement.font);
+            painter.drawText(QPointF(x, baseline + placement.baselineShift), sign.toString());
+            x += QFontMetricsF(placement.font).horizontalAdvance(sign.toString());
+        }
     }
     painter.restore();
 }

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -53,6 +54,65 @@ TEST(MusicText, RunFontsFollowScaleAndWeight)
     }
     EXPECT_EQ(signs.families().front(), BrandType::musicFamily);
     EXPECT_EQ(letters.families().front(), BrandType::family);
+}
+
+BrandMusicText::Options scaledBy(double scale)
+{
+    BrandMusicText::Options options;
+    options.scale = scale;
+    return options;
+}
+
+// The first and last rows holding ink when a text is drawn on a line of its own
+// height.
+std::pair<int, int> inkRows(const QString& text, const BrandTextStyle& style, double scale)
+{
+    const QSizeF line = BrandMusicText::size(QStringLiteral("H"), style, scaledBy(scale));
+    QImage image(200, static_cast<int>(std::ceil(line.height())), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    BrandMusicText::draw(painter, QRectF(QPointF(0, 0), QSizeF(image.size())), text, style, scaledBy(scale));
+    painter.end();
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 160) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST(MusicText, ClefsAreSizedToTheText)
+{
+    const QString gClef = QString::fromUcs4(U"\U0001D11E"), fClef = QString::fromUcs4(U"\U0001D122");
+    for (const auto& [style, scale] :
+         {std::pair{BrandType::body(), 1.0}, std::pair{BrandType::sectionTitle(), 2.0}}) {
+        const auto [capTop, baseline] = inkRows(QStringLiteral("H"), style, scale);
+        const int lineHeight = static_cast<int>(
+            std::ceil(BrandMusicText::size(QStringLiteral("H"), style, scaledBy(scale)).height()));
+        // The F clef stands on the baseline and reaches the capitals' height.
+        const auto [fTop, fBottom] = inkRows(fClef, style, scale);
+        EXPECT_NEAR(fTop, capTop, 1) << style.size * scale;
+        EXPECT_NEAR(fBottom, baseline, 1) << style.size * scale;
+        // The G clef fills the line, inside it: nothing is cut off.
+        const auto [gTop, gBottom] = inkRows(gClef, style, scale);
+        EXPECT_GE(gTop, 0);
+        EXPECT_LE(gTop, 2) << style.size * scale;
+        EXPECT_GE(gBottom, lineHeight - 3) << style.size * scale;
+        EXPECT_LT(gBottom, lineHeight);
+        EXPECT_GT(gBottom - gTop, (baseline - capTop) * 3 / 2);
+    }
+    // The widths follow the sizes the signs are drawn at.
+    const double wide = BrandMusicText::size(fClef, BrandType::body()).width();
+    EXPECT_NEAR(wide,
+                QFontMetricsF(BrandMusicText::signPlacement(fClef, BrandType::body(), 1, std::nullopt).font)
+                    .horizontalAdvance(fClef),
+                0.01);
 }
 
 TEST(Buttons, HeightAndOpacityRules)

@@ -5,10 +5,12 @@
 #include "Shell/MainWindow/ContentView.h"
 #include "Shell/Menus/MenuCommands.h"
 #include "Shell/Splash/SplashView.h"
+#include "Shell/Windows/WindowFrameMemory.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QMenuBar>
 #include <QPropertyAnimation>
+#include <QShortcut>
 #include <QTimer>
 
 namespace qv {
@@ -23,8 +25,18 @@ MainWindow::MainWindow(AppState& appState, DefaultsStore& defaults, TabServices&
     setCentralWidget(content_);
     setMinimumSize(1200, 700);
     resize(1440, 900);
-    if (commands != nullptr)
+    // The desktop keeps no window places of its own: the window's size and place
+    // are remembered between launches.
+    new WindowFrameMemory(this, QStringLiteral("main"), defaults);
+    if (commands != nullptr) {
         commands->populate(menuBar());
+        // F10 opens the first menu, as on the rest of the desktop.
+        auto* openMenus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        connect(openMenus, &QShortcut::activated, this, [this] {
+            if (const QList<QAction*> menus = menuBar()->actions(); !menus.isEmpty())
+                menuBar()->setActiveAction(menus.first());
+        });
+    }
 }
 
 void MainWindow::showSplash(const std::string& language)

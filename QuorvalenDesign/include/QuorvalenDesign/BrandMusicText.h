@@ -42,6 +42,17 @@ std::vector<MusicRun> runs(const QString& text, const BrandTextStyle& style);
 // style's weight, the style's tracking.
 QFont runFont(bool isSymbol, const BrandTextStyle& style, double scale, std::optional<BrandWeight> weight);
 
+// How one sign is set beside the letters: its font, and how far its baseline
+// moves down (up when negative). Clefs are sized to the text: the G clef fills
+// the letters' line from their descent to their ascent, the F clef stands on the
+// baseline and reaches their capital height. Other signs keep the run's font.
+struct SignPlacement {
+    QFont font;
+    double baselineShift = 0;
+};
+SignPlacement signPlacement(QStringView sign, const BrandTextStyle& style, double scale,
+                            std::optional<BrandWeight> weight);
+
 struct Options {
     double scale = 1;
     std::optional<BrandWeight> weight;

@@ -8,6 +8,7 @@
 #include "Scores/ScoreFileInbox.h"
 #include "Shell/App/DefaultsDesignSettings.h"
 #include "Shell/App/ToolTipDelayStyle.h"
+#include "Shell/Windows/WindowFrameFit.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -35,8 +36,10 @@ AppDelegate::AppDelegate(DefaultsStore& defaults, QObject* parent) : QObject(par
 void AppDelegate::willFinishLaunching()
 {
     BrandFonts::registerFonts();
-    // The style goes in before the appearance sets the application's palette.
+    // The style goes in before the appearance sets the application's palette, and
+    // before the fonts of menus and tool tips, which setting a style resets.
     QApplication::setStyle(new ToolTipDelayStyle(defaults_));
+    applyBrandChromeFonts();
     applyBrandAppearance();
     defaults_.registerDefaults({{ToolTipDelayStyle::key, defaultToolTipDelay}});
 }
@@ -64,7 +67,7 @@ void AppDelegate::fitFirstWindow(int retriesLeft)
                       : window->screen() != nullptr ? window->screen()
                                                     : QGuiApplication::primaryScreen();
     if (window != nullptr && screen != nullptr) {
-        window->setGeometry(screen->availableGeometry());
+        WindowFrameFit::fit(*window, screen->availableGeometry());
         defaults_.setBoolean("Quorvalen.hasLaunchedBefore", true);
         return;
     }

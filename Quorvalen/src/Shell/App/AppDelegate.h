@@ -43,9 +43,9 @@ public:
     // Applies the stored appearance mode ("Quorvalen.appearance") to the application.
     void applyBrandAppearance();
 
-    // Sets the first suitable visible window to its screen's available area, or
-    // tries again 0.1 s later while retries are left; records the first launch
-    // either way.
+    // Fits the frame of the first suitable visible window into its screen's
+    // available area (WindowFrameFit), or tries again 0.1 s later while retries
+    // are left; records the first launch either way.
     void fitFirstWindow(int retriesLeft);
 
 private:

@@ -13,7 +13,7 @@ int ToolTipDelayStyle::styleHint(StyleHint hint, const QStyleOption* option, con
         if (const auto delay = defaults_->integer(key); delay && *delay >= 0 && *delay <= 60'000)
             return static_cast<int>(*delay);
     }
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
+    return BrandStyle::styleHint(hint, option, widget, returnData);
 }
 
 } // namespace qv

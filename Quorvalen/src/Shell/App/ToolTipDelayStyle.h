@@ -1,17 +1,19 @@
 #pragma once
 
+#include "QuorvalenDesign/BrandStyle.h"
+
 #include <QPointer>
-#include <QProxyStyle>
 
 namespace qv {
 
 class DefaultsStore;
 
-// The application's style with the tool-tip delay of the defaults store
-// ("NSInitialToolTipDelay", milliseconds): the value the user stored, else the
-// registered default, read each time a tool tip is about to wake up.
+// The application's style: the design system's look, with the tool-tip delay of
+// the defaults store ("NSInitialToolTipDelay", milliseconds): the value the user
+// stored, else the registered default, read each time a tool tip is about to
+// wake up.
 // [main thread]
-class ToolTipDelayStyle : public QProxyStyle {
+class ToolTipDelayStyle : public BrandStyle {
     Q_OBJECT
 
 public:

@@ -26,35 +26,58 @@ void DetailColumn::show(AppTab tab, bool animated)
 {
     if (tab == tab_ && view_)
         return;
+    const AppTab left = tab_;
     tab_ = tab;
-    delete view_;
+    QWidget* leaving = view_;
     view_ = factory_(tab);
     view_->setParent(this);
     view_->setGeometry(rect());
     view_->show();
-    if (!animated || width() == 0)
+    if (!animated || width() == 0) {
+        delete leaving;
         return;
-    // Scales arrives from the leading edge, the other tabs from the trailing one.
-    const int direction = (tab == AppTab::scales) == (layoutDirection() == Qt::LeftToRight) ? -1 : 1;
-    auto* fade = new QGraphicsOpacityEffect(view_);
-    view_->setGraphicsEffect(fade);
-    auto* group = new QParallelAnimationGroup(view_);
-    auto* slide = new QPropertyAnimation(view_, "pos", group);
-    slide->setStartValue(QPoint(direction * width() / 4, 0));
-    slide->setEndValue(QPoint(0, 0));
-    auto* opacity = new QPropertyAnimation(fade, "opacity", group);
-    opacity->setStartValue(0.0);
-    opacity->setEndValue(1.0);
-    for (auto* animation : {slide, opacity}) {
-        animation->setDuration(transitionMilliseconds);
-        animation->setEasingCurve(QEasingCurve::OutCubic);
     }
-    QPointer<QWidget> view = view_;
-    connect(group, &QAbstractAnimation::finished, this, [view] {
-        if (view)
-            view->setGraphicsEffect(nullptr);
-    });
+    // Scales arrives from the leading edge and leaves towards the trailing one;
+    // the other tabs arrive from the trailing edge and leave towards the leading one.
+    const int leading = layoutDirection() == Qt::LeftToRight ? -1 : 1;
+    const int shift = width() / 4;
+    slide(view_, QPoint(tab == AppTab::scales ? leading * shift : -leading * shift, 0), QPoint(0, 0), true);
+    if (leaving != nullptr) {
+        // The tab left slides out under the new one, takes no more input and ends
+        // with its animation.
+        leaving->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // A view left while it was still coming in stops coming in.
+        for (QAbstractAnimation* arriving :
+             leaving->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly))
+            arriving->stop();
+        leaving->lower();
+        page_->lower();
+        const QPoint away(left == AppTab::scales ? -leading * shift : leading * shift, 0);
+        QAbstractAnimation* out = slide(leaving, leaving->pos(), away, false);
+        connect(out, &QAbstractAnimation::finished, leaving, &QObject::deleteLater);
+    }
+}
+
+QAbstractAnimation* DetailColumn::slide(QWidget* view, QPoint from, QPoint to, bool entering)
+{
+    auto* fade = new QGraphicsOpacityEffect(view);
+    view->setGraphicsEffect(fade);
+    auto* group = new QParallelAnimationGroup(view);
+    auto* move = new QPropertyAnimation(view, "pos", group);
+    move->setStartValue(from);
+    move->setEndValue(to);
+    auto* opacity = new QPropertyAnimation(fade, "opacity", group);
+    opacity->setStartValue(entering ? 0.0 : 1.0);
+    opacity->setEndValue(entering ? 1.0 : 0.0);
+    for (auto* animation : {move, opacity}) {
+        animation->setDuration(transitionMilliseconds);
+        animation->setEasingCurve(entering ? QEasingCurve::OutCubic : QEasingCurve::InCubic);
+    }
+    if (entering) {
+        connect(group, &QAbstractAnimation::finished, view, [view] { view->setGraphicsEffect(nullptr); });
+    }
     group->start(QAbstractAnimation::DeleteWhenStopped);
+    return group;
 }
 
 void DetailColumn::resizeEvent(QResizeEvent* event)

@@ -16,8 +16,6 @@ namespace qv {
 
 namespace {
 
-constexpr int iconDiameter = 28;
-constexpr int spacing = 12;
 constexpr double hoverInset = 8;
 constexpr double hoverRadius = 6;
 constexpr double hoverOpacity = 0.05;
@@ -38,9 +36,13 @@ NavigationRow::NavigationRow(AppTab tab, QWidget* parent) : QAbstractButton(pare
     title_->setTextFormat(Qt::PlainText);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(padding, 0, padding, 0);
-    layout->setSpacing(spacing);
+    // A box layout puts no spacing next to a spacer, so the gaps after the mark
+    // column and the icon are explicit, as in the sidebar header.
+    layout->setSpacing(0);
     layout->addSpacing(markColumnWidth);
+    layout->addSpacing(spacing);
     layout->addWidget(icon_);
+    layout->addSpacing(spacing);
     layout->addWidget(title_);
     layout->addStretch();
     setFixedHeight(rowHeight);

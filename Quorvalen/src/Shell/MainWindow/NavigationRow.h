@@ -22,6 +22,8 @@ public:
     static constexpr int rowHeight = 42;
     static constexpr int markColumnWidth = 4;
     static constexpr int padding = 12;
+    static constexpr int spacing = 12;
+    static constexpr int iconDiameter = 28;
 
     NavigationRow(AppTab tab, QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/MenuCommands.h"
+#include "Shell/Menus/Mnemonics.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,8 @@ void MenuCommands::populate(QMenuBar* menuBar)
                 menu->addSeparator();
         }
         connect(menu, &QMenu::aboutToShow, this, &MenuCommands::refresh);
+        menus_.emplace_back(menu);
+        Mnemonics::assign(*menu);
     };
     add(menuBar->addMenu(localized("menu.title.app")),
         {MenuCommand::about, std::nullopt, MenuCommand::settings, std::nullopt, MenuCommand::quit});
@@ -33,6 +36,7 @@ void MenuCommands::populate(QMenuBar* menuBar)
     add(menuBar->addMenu(localized("menu.title.help")),
         {MenuCommand::help, MenuCommand::quickHelp, std::nullopt, MenuCommand::shortcutsHelp, std::nullopt,
          MenuCommand::website, MenuCommand::bugReport});
+    Mnemonics::assign(*menuBar);
 }
 
 } // namespace qv

@@ -2,10 +2,12 @@
 
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Menus/Mnemonics.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QMenu>
 
 namespace qv {
 
@@ -189,6 +191,11 @@ void MenuCommands::refresh()
     action(MenuCommand::deleteSelection)->setEnabled(selection);
     action(MenuCommand::moveLeft)->setEnabled(selection);
     action(MenuCommand::moveRight)->setEnabled(selection);
+    // A replaced title comes without its mnemonic.
+    for (const QPointer<QMenu>& menu : menus_) {
+        if (menu)
+            Mnemonics::assign(*menu);
+    }
 }
 
 } // namespace qv

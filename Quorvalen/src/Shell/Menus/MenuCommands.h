@@ -4,11 +4,14 @@
 #include "Shell/Menus/FocusedValues.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QWidget;
 
@@ -80,9 +83,11 @@ public:
     MenuCommands(AppCommandHandlers handlers, FocusedValuesRegistry& registry, ActiveWindow activeWindow,
                  QObject* parent = nullptr);
 
-    // Adds the application, File, Edit, View and Help menus to a window's menu bar.
+    // Adds the application, File, Edit, View and Help menus to a window's menu bar,
+    // with keyboard mnemonics.
     void populate(QMenuBar* menuBar);
-    // Reads the active window's values again and updates the items.
+    // Reads the active window's values again and updates the items (keeping the
+    // mnemonics of the menus populated).
     void refresh();
 
     QAction* action(MenuCommand command) const { return actions_.at(command); }
@@ -99,6 +104,7 @@ private:
     FocusedValuesRegistry& registry_;
     ActiveWindow activeWindow_;
     std::map<MenuCommand, QAction*> actions_;
+    std::vector<QPointer<QMenu>> menus_;
 };
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow/LogoIcon.h"
+#include "Shell/Splash/SplashGlow.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -14,7 +15,6 @@ namespace qv {
 namespace {
 
 constexpr double spacing = 32;
-constexpr double haloSide = 240;
 constexpr double logoSide = 140;
 constexpr double loadingBottomSpace = 60;
 constexpr double titleSpacing = 12;
@@ -92,35 +92,41 @@ void SplashView::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-void SplashView::paintBackdrop(QPainter& painter) const
+void SplashView::paintBackdrop(QPainter& painter)
 {
-    QLinearGradient page(0, 0, 0, height());
-    page.setColorAt(0, BrandColor::pageTop().color(this));
-    page.setColorAt(1, BrandColor::pageBottom().color(this));
-    painter.fillRect(rect(), page);
-    const QColor music = BrandColor::music().color(this);
-    QRadialGradient glow(QRectF(rect()).center(), 400, QRectF(rect()).center());
-    glow.setColorAt(50.0 / 400.0, withAlpha(music, 0.08));
-    glow.setColorAt(225.0 / 400.0, withAlpha(music, 0.04));
-    glow.setColorAt(1, withAlpha(music, 0));
-    painter.fillRect(rect(), glow);
+    const double ratio = devicePixelRatioF();
+    const QColor top = BrandColor::pageTop().color(this), bottom = BrandColor::pageBottom().color(this),
+                 music = BrandColor::music().color(this);
+    const QString key = QStringLiteral("%1x%2@%3 %4 %5 %6")
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio)
+                            .arg(top.rgba())
+                            .arg(bottom.rgba())
+                            .arg(music.rgba());
+    if (key != backdropKey_) {
+        backdropKey_ = key;
+        backdrop_ = SplashGlow::backdrop(size(), ratio, top, bottom, music);
+    }
+    painter.drawImage(QPointF(0, 0), backdrop_);
 }
 
-void SplashView::paintLogo(QPainter& painter, QPointF centre) const
+void SplashView::paintLogo(QPainter& painter, QPointF centre)
 {
     const QColor music = BrandColor::music().color(this);
+    const double ratio = devicePixelRatioF();
+    if (halo_.isNull() || haloImageOpacity_ != haloOpacity_ || haloImageColor_ != music
+        || halo_.devicePixelRatio() != ratio) {
+        haloImageOpacity_ = haloOpacity_;
+        haloImageColor_ = music;
+        halo_ = SplashGlow::dithered(SplashGlow::haloField(ratio), music, haloOpacity_, ratio);
+    }
     painter.save();
-    painter.setOpacity(haloOpacity_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(centre);
     painter.scale(haloScale_, haloScale_);
-    // A wide soft gradient stands in for the blurred halo.
-    QRadialGradient halo(QPointF(0, 0), 140 + 20);
-    halo.setColorAt(30.0 / 160.0, withAlpha(music, 0.4));
-    halo.setColorAt(85.0 / 160.0, withAlpha(music, 0.15));
-    halo.setColorAt(1, withAlpha(music, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(halo);
-    painter.drawEllipse(QPointF(0, 0), haloSide / 2 + 20, haloSide / 2 + 20);
+    const QSizeF haloSize = halo_.deviceIndependentSize();
+    painter.drawImage(QPointF(-haloSize.width() / 2, -haloSize.height() / 2), halo_);
     painter.restore();
 
     painter.save();
@@ -183,10 +189,11 @@ void SplashView::paintEvent(QPaintEvent*)
     const double titleGroup = QFontMetricsF(trackedFont(42, QFont::Bold, -0.5)).height() + titleSpacing
                               + QFontMetricsF(trackedFont(13, QFont::Medium, 1.2)).height();
     const double loading = QFontMetricsF(trackedFont(13, QFont::Medium, 0.5)).height();
-    const double free = height() - loadingBottomSpace - loading - haloSide - titleGroup - 4 * spacing;
+    const double free =
+        height() - loadingBottomSpace - loading - SplashGlow::haloSide - titleGroup - 4 * spacing;
     const double logoTop = std::max(0.0, free / 2) + spacing;
-    paintLogo(painter, QPointF(width() / 2.0, logoTop + haloSide / 2));
-    paintTitle(painter, logoTop + haloSide + spacing);
+    paintLogo(painter, QPointF(width() / 2.0, logoTop + SplashGlow::haloSide / 2));
+    paintTitle(painter, logoTop + SplashGlow::haloSide + spacing);
     paintLoading(painter);
 }
 

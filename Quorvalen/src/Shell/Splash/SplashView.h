@@ -2,6 +2,7 @@
 
 #include "Shell/Splash/SplashTexts.h"
 
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,8 +34,8 @@ protected:
 
 private:
     QVariantAnimation* animate(double* field, double to, int delayMs, int durationMs, bool repeating);
-    void paintBackdrop(QPainter& painter) const;
-    void paintLogo(QPainter& painter, QPointF centre) const;
+    void paintBackdrop(QPainter& painter);
+    void paintLogo(QPainter& painter, QPointF centre);
     void paintTitle(QPainter& painter, double top) const;
     void paintLoading(QPainter& painter) const;
 
@@ -49,6 +50,13 @@ private:
     int animatingDots_ = 0;
     QTimer dotsTimer_;
     bool started_ = false;
+    // The dithered page and halo, made again when their size, colours or opacity
+    // change.
+    QImage backdrop_;
+    QString backdropKey_;
+    QImage halo_;
+    double haloImageOpacity_ = -1;
+    QColor haloImageColor_;
 };
 
 } // namespace qv

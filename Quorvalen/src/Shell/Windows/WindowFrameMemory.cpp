@@ -67,7 +67,9 @@ void WindowFrameMemory::restore()
 
 void WindowFrameMemory::save()
 {
-    if (window_)
+    // A maximised or full-screen frame is the screen's, not the window's: the
+    // frame the window had before is kept for the next launch.
+    if (window_ && !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         defaults_.setText(defaultsKey_.toStdString(), frameText(window_->geometry()).toStdString());
 }
 

@@ -11,7 +11,7 @@ class DefaultsStore;
 // Remembers a window's frame in the defaults store under "Quorvalen.window." +
 // key and puts it back when a window of that kind opens again (see
 // placeRestoredFrame for the cascade and the screen fit). The frame is written
-// at every move and resize.
+// at every move and resize, except while the window is maximised or full screen.
 // [main thread]
 class WindowFrameMemory : public QObject {
     Q_OBJECT

@@ -1,12 +1,17 @@
 #include "Shell/App/AppDelegate.h"
+#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scores/ScoreFileInbox.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -28,7 +33,8 @@ TEST_F(AppDelegateTest, CountsLaunchesAndFitsTheWindowOnTheFirstOnly)
     delegate.didFinishLaunching();
     EXPECT_EQ(defaults.integer("Quorvalen.launchCount"), 1);
     EXPECT_EQ(defaults.boolean("Quorvalen.hasLaunchedBefore"), true);
-    EXPECT_EQ(window.geometry(), window.screen()->availableGeometry());
+    // The frame, borders and title bar included, fills the available area.
+    EXPECT_EQ(window.frameGeometry(), window.screen()->availableGeometry());
 
     window.resize(400, 300);
     delegate.didFinishLaunching();
@@ -46,6 +52,23 @@ TEST_F(AppDelegateTest, FitWaitsForAWindowThenGivesUp)
     QTest::qWait(350);
     EXPECT_EQ(defaults.boolean("Quorvalen.hasLaunchedBefore"), true);
     EXPECT_EQ(panel.size(), QSize(200, 100));
+}
+
+// Menus, the menu bar and tool tips are drawn in the interface font.
+TEST_F(AppDelegateTest, MenusAndToolTipsTakeTheInterfaceFont)
+{
+    delegate.willFinishLaunching();
+    QMainWindow window;
+    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("File"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    menu->ensurePolished();
+    for (const QWidget* widget : {static_cast<QWidget*>(window.menuBar()), static_cast<QWidget*>(menu)}) {
+        EXPECT_EQ(widget->font().family(), QString::fromUtf8(BrandType::family))
+            << widget->metaObject()->className();
+        EXPECT_EQ(widget->font().pixelSize(), 13) << widget->metaObject()->className();
+    }
+    EXPECT_EQ(QToolTip::font().family(), QString::fromUtf8(BrandType::family));
 }
 
 TEST_F(AppDelegateTest, ToolTipDelayIsADefaultThatAStoredValueOverrides)

@@ -107,7 +107,8 @@ TEST_F(QuorvalenAppTest, HelpMenuTogglesQuickHelpAndOpensTheShortcutsPage)
     const auto action = [&app](const char* key) {
         for (const QMenu* menu : app->mainWindow()->menuBar()->findChildren<QMenu*>()) {
             for (QAction* each : menu->actions()) {
-                if (each->text() == localized(key))
+                // Items carry mnemonic markers.
+                if (QString(each->text()).remove(QLatin1Char('&')) == localized(key))
                     return each;
             }
         }

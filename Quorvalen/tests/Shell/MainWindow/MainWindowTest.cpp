@@ -2,6 +2,7 @@
 #include "Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandGlyphs.h"
 #include "QuorvalenDesign/TemplateImage.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/MainWindow/ContentController.h"
@@ -21,8 +22,11 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTest>
 
@@ -75,6 +79,22 @@ TEST_F(MainWindowTest, SidebarFiveRowsAndTabsRender)
     EXPECT_EQ(mark.height(), 22);
     EXPECT_EQ(mark.left(), row.left() + 12);
     EXPECT_EQ(mark.center().y(), row.center().y());
+    // After the 12-point padding, the 4-point mark column and 12 points of spacing
+    // comes the 28-point icon, then 12 points, then the title; the header's logo
+    // and title line up with them.
+    for (const AppTab tab : allAppTabs) {
+        NavigationRow* each = sidebar->row(tab);
+        const auto x = [sidebar](const QWidget* widget) { return widget->mapTo(sidebar, QPoint(0, 0)).x(); };
+        const QWidget* icon = each->findChild<BrandIconCircle*>();
+        const QWidget* title = each->findChild<QLabel*>();
+        EXPECT_EQ(x(icon) - x(each), 28);
+        EXPECT_EQ(icon->width(), 28);
+        EXPECT_EQ(x(title) - x(each), 68);
+        const QWidget* logo = sidebar->findChild<LogoIcon*>();
+        const QWidget* name = logo->parentWidget()->findChild<QLabel*>();
+        EXPECT_EQ(x(logo) + logo->width() / 2, x(icon) + icon->width() / 2);
+        EXPECT_EQ(x(name), x(title));
+    }
     EXPECT_TRUE(window->content()->demoBanner()->isVisible());
     // As the application does at start-up: colours follow the appearance.
     BrandAppearance::setAdaptive(true);
@@ -91,6 +111,7 @@ TEST_F(MainWindowTest, SidebarFiveRowsAndTabsRender)
                   text);
         const QImage image = test::renderWidget(*window);
         EXPECT_FALSE(image.isNull());
+        QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
         image.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/main-window-%1.png")
                        .arg(QString::fromUtf8(BrandAppearance::rawValue(mode).data())));
     }
@@ -160,6 +181,94 @@ TEST_F(MainWindowTest, LastTabIsRememberedAcrossARestart)
     MainWindow restarted(restoredState, reopened, TabServices::shared(), nullptr);
     EXPECT_EQ(restarted.controller().selectedTab(), AppTab::amp);
     EXPECT_EQ(restarted.content()->detail()->currentView()->objectName(), QStringLiteral("AmpTabView"));
+}
+
+TEST_F(MainWindowTest, LeftTabSlidesOutThenEnds)
+{
+    auto window = open();
+    // Scales leaves towards the trailing edge, the other tabs towards the leading one.
+    const std::pair<AppTab, int> moves[] = {{AppTab::tuner, +1}, {AppTab::amp, -1}};
+    for (const auto& [next, direction] : moves) {
+        QPointer<QWidget> left = window->content()->detail()->currentView();
+        Navigator::shared().requestTab(next);
+        ASSERT_FALSE(left.isNull());
+        EXPECT_NE(window->content()->detail()->currentView(), left.data());
+        EXPECT_TRUE(left->isVisible());
+        EXPECT_TRUE(left->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&left, direction] { return left.isNull() || left->x() * direction > 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&left] { return left.isNull(); }, 5000));
+    }
+}
+
+TEST_F(MainWindowTest, QuickTabChangesLeaveOnlyTheLastTab)
+{
+    auto window = open();
+    DetailColumn* detail = window->content()->detail();
+    Navigator::shared().requestTab(AppTab::tuner);
+    QPointer<QWidget> tuner = detail->currentView();
+    Navigator::shared().requestTab(AppTab::amp);
+    EXPECT_TRUE(QTest::qWaitFor([&tuner] { return tuner.isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [detail] { return detail->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() == 2; }, 5000))
+        << "the backdrop and the shown tab";
+    EXPECT_EQ(detail->currentView()->pos(), QPoint(0, 0));
+    EXPECT_EQ(detail->currentView()->graphicsEffect(), nullptr);
+}
+
+TEST_F(MainWindowTest, WindowPlaceIsRememberedAcrossARestart)
+{
+    const QRect place(120, 90, 1300, 760);
+    {
+        auto window = open();
+        window->setGeometry(place);
+        EXPECT_TRUE(QTest::qWaitFor([&window, place] { return window->geometry() == place; }, 2000));
+        // Maximising keeps the frame the window had.
+        window->showMaximized();
+        EXPECT_TRUE(QTest::qWaitFor([&window, place] { return window->geometry() != place; }, 2000));
+    }
+    DefaultsStore reopened(path());
+    AppState restoredState(reopened);
+    MainWindow restarted(restoredState, reopened, TabServices::shared(), nullptr);
+    restarted.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&restarted));
+    EXPECT_TRUE(QTest::qWaitFor([&restarted, place] { return restarted.geometry() == place; }, 2000));
+}
+
+TEST_F(MainWindowTest, F10AndAltLettersOpenTheMenus)
+{
+    auto window = open();
+    QMenuBar* bar = window->menuBar();
+    // Every title has a letter of its own.
+    QStringList keys;
+    for (const QAction* title : bar->actions()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(title->text());
+        EXPECT_FALSE(mnemonic.isEmpty()) << title->text().toStdString();
+        EXPECT_FALSE(keys.contains(mnemonic.toString())) << title->text().toStdString();
+        keys << mnemonic.toString();
+    }
+    const auto openMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    QTest::keyClick(window.get(), Qt::Key_F10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openMenu() != nullptr; }, 2000));
+    EXPECT_EQ(openMenu()->menuAction(), bar->actions().first());
+    openMenu()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openMenu() == nullptr; }, 2000));
+
+    QAction* file = bar->actions().at(1);
+    QTest::keySequence(window.get(), QKeySequence::mnemonic(file->text()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openMenu() != nullptr; }, 2000));
+    EXPECT_EQ(openMenu()->menuAction(), file);
+    // Inside the menu too, each item has a letter of its own.
+    QStringList items;
+    for (const QAction* item : openMenu()->actions()) {
+        if (item->isSeparator())
+            continue;
+        const QString key = QKeySequence::mnemonic(item->text()).toString();
+        EXPECT_FALSE(key.isEmpty());
+        EXPECT_FALSE(items.contains(key));
+        items << key;
+    }
+    openMenu()->close();
 }
 
 TEST_F(MainWindowTest, ControlDigitsSwitchTabs)
