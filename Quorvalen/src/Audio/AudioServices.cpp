@@ -27,7 +27,6 @@ std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults)
     if (services->host->host().isRunning())
         services->samples->setLoadRate(services->host->host().sampleRate());
     services->samples->startLoading();
-    MetronomeEngine::setShared(services->metronome.get());
     return services;
 }
 

@@ -1,4 +1,4 @@
-#include "Shell/MainWindow/MetronomePlacement.h"
+#include "Metronome/MetronomePlacement.h"
 
 #include <gtest/gtest.h>
 
