@@ -157,6 +157,8 @@ void FloatingMetronomeView::setExpanded(bool expanded)
         guarded_ = false;
     sections_->setVisible(expanded);
     expand_->setExpanded(expanded);
+    // The new size is known at once, so that the placement keeps the corner in place.
+    layout()->activate();
     updateGeometry();
     emit expandedChanged(expanded);
 }
