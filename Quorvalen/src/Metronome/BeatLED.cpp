@@ -3,6 +3,7 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 
 #include <QPainter>
 
@@ -21,7 +22,7 @@ void BeatLED::setState(int currentBeat, bool isRunning)
     if (lit == lit_)
         return;
     lit_ = lit;
-    update();
+    glow_.animateTo(lit ? 1 : 0, Motion{Motion::Kind::easeOut, 0.1});
 }
 
 void BeatLED::paintEvent(QPaintEvent*)
@@ -29,11 +30,13 @@ void BeatLED::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    if (!lit_)
-        painter.setBrush(BrandColor::text().color(this, 0.15));
-    else
-        painter.setBrush((beat_ == 0 ? BrandColor::accent() : BrandColor::music()).color(this));
-    const double radius = 4.5 * (lit_ ? 1.15 : 1.0);
+    const double glow = glow_.value();
+    const QColor off = BrandColor::text().color(this, 0.15);
+    const QColor on = (beat_ == 0 ? BrandColor::accent() : BrandColor::music()).color(this);
+    painter.setBrush(QColor::fromRgbF(
+        off.redF() + (on.redF() - off.redF()) * glow, off.greenF() + (on.greenF() - off.greenF()) * glow,
+        off.blueF() + (on.blueF() - off.blueF()) * glow, off.alphaF() + (on.alphaF() - off.alphaF()) * glow));
+    const double radius = 4.5 * (1.0 + 0.15 * glow);
     painter.drawEllipse(QPointF(7, 7), radius, radius);
 }
 

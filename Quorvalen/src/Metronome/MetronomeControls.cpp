@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Shell/Localization/Localizer.h"
@@ -73,14 +74,14 @@ QSize OutlinedButton::sizeHint() const
 void OutlinedButton::enterEvent(QEnterEvent* event)
 {
     hovered_ = true;
-    update();
+    hover_.animateTo(1, BrandMotion::easeOutFast);
     QAbstractButton::enterEvent(event);
 }
 
 void OutlinedButton::leaveEvent(QEvent* event)
 {
     hovered_ = false;
-    update();
+    hover_.animateTo(0, BrandMotion::easeOutFast);
     QAbstractButton::leaveEvent(event);
 }
 
@@ -89,10 +90,10 @@ void OutlinedButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const bool lit = face_.hoverFill && hovered_;
-    if (lit)
-        painter.fillPath(rounded(frame, outlineRadius), BrandColor::text().color(this, 0.08));
-    painter.setPen(QPen(BrandColor::text().color(this, lit ? 0.45 : 0.3), 1));
+    const double lit = face_.hoverFill ? hover_.value() : 0;
+    if (lit > 0)
+        painter.fillPath(rounded(frame, outlineRadius), BrandColor::text().color(this, 0.08 * lit));
+    painter.setPen(QPen(BrandColor::text().color(this, 0.3 + 0.15 * lit), 1));
     painter.drawPath(rounded(frame, outlineRadius));
     const QColor ink = BrandColor::text().color(this);
     QFont font = face_.font;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -21,7 +22,7 @@ TokenLabel* metronomeHeader(std::string_view key, bool isHeader, QWidget* parent
 
 // A plain button whose face is an optional symbol and a text inside an outline of
 // radius 6 (the text colour at 0.3); with `hoverFill` the outline strengthens and a
-// faint fill appears while the pointer is over it. [main thread]
+// faint fill fades in over 0.15 s while the pointer is over it. [main thread]
 class OutlinedButton : public QAbstractButton {
     Q_OBJECT
 
@@ -46,6 +47,7 @@ protected:
 private:
     Face face_;
     bool hovered_ = false;
+    AnimatedValue hover_{this, 0};
 };
 
 // The panel's slider: a thin track filled in the accent colour up to a round knob.

@@ -5,6 +5,7 @@
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QPainter>
@@ -15,6 +16,7 @@ namespace qv {
 namespace {
 
 constexpr int pressedMilliseconds = 100;
+constexpr Motion pressSpring{Motion::Kind::spring, 0.2, 0.6};
 
 } // namespace
 
@@ -26,10 +28,10 @@ MetronomePlayButton::MetronomePlayButton(QWidget* parent) : QAbstractButton(pare
     setRunning(false);
     connect(this, &QAbstractButton::clicked, this, [this] {
         pressedLook_ = true;
-        update();
+        scale_.animateTo(0.92, pressSpring);
         QTimer::singleShot(pressedMilliseconds, this, [this] {
             pressedLook_ = false;
-            update();
+            scale_.animateTo(1, pressSpring);
         });
     });
     connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, [this] { update(); });
@@ -48,7 +50,7 @@ void MetronomePlayButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(19, 19);
-    painter.scale(pressedLook_ ? 0.92 : 1.0, pressedLook_ ? 0.92 : 1.0);
+    painter.scale(scale_.value(), scale_.value());
     painter.setPen(Qt::NoPen);
     painter.setBrush(BrandColor::accent().color(this));
     painter.drawEllipse(QPointF(0, 0), 17, 17);

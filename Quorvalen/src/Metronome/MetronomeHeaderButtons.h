@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenDesign/AnimatedValue.h"
+
 #include <QAbstractButton>
 
 namespace qv {
@@ -24,6 +26,7 @@ protected:
 private:
     bool running_ = false;
     bool pressedLook_ = false;
+    AnimatedValue scale_{this, 1};
 };
 
 // The expand button: a chevron in a thin circle, up while collapsed, down while

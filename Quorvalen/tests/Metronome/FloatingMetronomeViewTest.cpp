@@ -85,9 +85,10 @@ TEST_F(FloatingMetronomeViewTest, LampsLightTheCurrentGroupOnlyWhileRunning)
     EXPECT_EQ(lit(), std::vector<int>{0});
     render(static_cast<std::int64_t>(0.4 * rate)); // past the beat of the second group
     EXPECT_EQ(lit(), std::vector<int>{1});
-    // Lit lamps: the accent colour for the first group, the music colour for the others.
-    const QImage image = panel().lamps()[1]->grab().toImage();
-    EXPECT_EQ(image.pixelColor(7, 7).rgb(), BrandColor::music().color(panel().lamps()[1]).rgb());
+    // Lit lamps: the accent colour for the first group, the music colour for the others,
+    // once their 0.1 s ease has run.
+    QTRY_COMPARE(panel().lamps()[1]->grab().toImage().pixelColor(7, 7).rgb(),
+                 BrandColor::music().color(panel().lamps()[1]).rgb());
     QTest::mouseClick(panel().playButton(), Qt::LeftButton);
     EXPECT_FALSE(engine().isRunning());
     EXPECT_TRUE(lit().empty());
