@@ -1,5 +1,7 @@
 #include "Audio/AudioServices.h"
 
+#include "Shell/Watchdog/MonotonicClock.h"
+
 namespace qv {
 
 std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::unique_ptr<AudioSystem> system,
@@ -12,6 +14,8 @@ std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::u
     services->notes = std::make_unique<AudioEngine>(*services->host, *services->samples);
     services->chords = std::make_unique<ChordPlaybackEngine>(*services->host, *services->samples);
     services->demos = std::make_unique<DemoPlayer>(*services->samples);
+    services->metronome =
+        std::make_unique<MetronomeEngine>(*services->host, defaults, MonotonicClock::steady());
     return services;
 }
 

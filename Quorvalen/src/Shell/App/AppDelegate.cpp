@@ -95,7 +95,8 @@ bool AppDelegate::shouldTerminate(const QuitAlertPresenter& present)
 void AppDelegate::willTerminate()
 {
     PedalboardEngine::shared().stop();
-    MetronomeEngine::shared().stop();
+    if (MetronomeEngine* metronome = MetronomeEngine::shared())
+        metronome->stop();
 }
 
 void AppDelegate::applyBrandAppearance()

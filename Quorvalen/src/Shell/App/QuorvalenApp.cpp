@@ -31,6 +31,8 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
     BrandAppearance::setAdaptive(true);
     DesignText::setLookup(
         [](std::string_view key) { return Localizer::shared().translation(key).value_or(std::string()); });
+    // The main window's floating metronome and the tab rules reach the one metronome.
+    MetronomeEngine::setShared(audio_->metronome.get());
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
     delegate_->willFinishLaunching();

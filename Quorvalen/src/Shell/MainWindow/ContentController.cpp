@@ -32,12 +32,6 @@ void ContentController::select(AppTab tab)
     emit selectedTabChanged(tab, previous);
 }
 
-QPointF ContentController::metronomeOffset() const
-{
-    return {defaults_.number("Quorvalen.metronome.offsetX").value_or(0),
-            defaults_.number("Quorvalen.metronome.offsetY").value_or(0)};
-}
-
 bool ContentController::showsMiniTransport() const
 {
     const bool trackOnScreen = selectedTab_ == AppTab::backing && !services_.backingShowsSongList();

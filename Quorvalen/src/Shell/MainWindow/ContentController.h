@@ -3,7 +3,6 @@
 #include "Shell/MainWindow/AppTab.h"
 
 #include <QObject>
-#include <QPointF>
 
 namespace qv {
 
@@ -31,9 +30,8 @@ public:
     // Whether the sidebar shows the backing mini transport: while a song plays,
     // unless the Backing tab shows that song's track.
     bool showsMiniTransport() const;
-    // The floating metronome's stored offsets ("Quorvalen.metronome.offsetX" and
-    // "…offsetY", 0 when absent), which the panel's own dragging writes.
-    QPointF metronomeOffset() const;
+    // The store the floating metronome keeps its place in.
+    DefaultsStore& defaults() const { return defaults_; }
 
     static AppTab startTab(const DefaultsStore& defaults);
 

@@ -2,15 +2,16 @@
 
 #include "Backing/BackingSession.h"
 #include "Help/QuickHelp.h"
+#include "Metronome/FloatingMetronomeView.h"
+#include "Metronome/MetronomeEngine.h"
+#include "Metronome/MovableMetronome.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Shell/MainWindow/ContentController.h"
 #include "Shell/MainWindow/DemoBanner.h"
 #include "Shell/MainWindow/DetailColumn.h"
 #include "Shell/MainWindow/KeyMonitor.h"
-#include "Shell/MainWindow/MetronomePlacement.h"
 #include "Shell/MainWindow/Navigator.h"
 #include "Shell/MainWindow/Sidebar.h"
-#include "Shell/Placeholder/PlaceholderPanel.h"
 #include "Shell/Placeholder/PlaceholderView.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/HoverReporter.h"
@@ -70,11 +71,7 @@ ContentView::ContentView(AppState& appState, ContentController& controller, QWid
     column->addWidget(banner_);
     column->addWidget(split_, 1);
 
-    // The floating metronome takes this place when it is built.
-    metronome_ = new PlaceholderPanel("metronome.title", QSize(180, 44), this);
-    metronome_->setObjectName(QStringLiteral("metronomePanel"));
-    metronome_->setVisible(controller.showsMetronome());
-
+    makeMetronome();
     tabKey_ = new KeyMonitor(this, Qt::Key_Tab, [] {});
     connect(sidebar_, &Sidebar::tabClicked, &controller_, &ContentController::select);
     connect(sidebar_, &Sidebar::helpRequested, this, &ContentView::helpRequested);
@@ -82,9 +79,6 @@ ContentView::ContentView(AppState& appState, ContentController& controller, QWid
     QuickHelp& quickHelp = QuickHelp::shared();
     connect(sidebar_, &Sidebar::hoverChanged, &quickHelp, &QuickHelp::hoverChanged);
     connect(banner_, &DemoBanner::hoverChanged, &quickHelp, &QuickHelp::hoverChanged);
-    HoverReporter::attach(
-        metronome_, QStringLiteral("guide.start.window.metronome"),
-        [&quickHelp](bool entered, const QString& topic) { quickHelp.hoverChanged(entered, topic); });
     connect(&Navigator::shared(), &Navigator::navigateToTab, &controller_, &ContentController::select);
     connect(&controller_, &ContentController::selectedTabChanged, this,
             [this](AppTab tab) { showTab(tab, true); });
@@ -138,9 +132,25 @@ void ContentView::showTab(AppTab tab, bool animated)
 {
     sidebar_->setSelectedTab(tab);
     detail_->show(tab, animated);
-    metronome_->setVisible(controller_.showsMetronome());
-    metronome_->raise();
+    if (metronome_ != nullptr) {
+        metronome_->setVisible(controller_.showsMetronome());
+        metronome_->raise();
+    }
     updateMiniTransport();
+}
+
+void ContentView::makeMetronome()
+{
+    MetronomeEngine* engine = MetronomeEngine::shared();
+    if (engine == nullptr)
+        return;
+    metronome_ = new FloatingMetronomeView(*engine, this);
+    metronomePlacement_ = new MovableMetronome(controller_.defaults(), metronome_);
+    metronome_->setMover(metronomePlacement_->mover());
+    metronome_->setVisible(controller_.showsMetronome());
+    HoverReporter::attach(
+        metronome_, QStringLiteral("guide.start.window.metronome"),
+        [](bool entered, const QString& topic) { QuickHelp::shared().hoverChanged(entered, topic); });
 }
 
 void ContentView::updateMiniTransport()
@@ -175,9 +185,8 @@ bool ContentView::isSidebarShown() const
 
 void ContentView::placeMetronome()
 {
-    metronome_->setGeometry(
-        metronomePanelFrame(split_->geometry(), metronome_->sizeHint(), controller_.metronomeOffset()));
-    metronome_->raise();
+    if (metronomePlacement_ != nullptr)
+        metronomePlacement_->setArea(split_->geometry());
 }
 
 void ContentView::resizeEvent(QResizeEvent* event)

@@ -13,8 +13,9 @@ class AppState;
 class ContentController;
 class DemoBanner;
 class DetailColumn;
+class FloatingMetronomeView;
 class KeyMonitor;
-class PlaceholderPanel;
+class MovableMetronome;
 class Sidebar;
 
 // The content of the main window: the demo banner while the amplifier has no
@@ -31,7 +32,8 @@ public:
     Sidebar* sidebar() const { return sidebar_; }
     DetailColumn* detail() const { return detail_; }
     DemoBanner* demoBanner() const { return banner_; }
-    PlaceholderPanel* metronomePanel() const { return metronome_; }
+    // The floating metronome; none when the application has no metronome engine.
+    FloatingMetronomeView* metronomePanel() const { return metronome_; }
     // The content font factor of the text-size setting, handed to the tab views
     // as their "contentFontScale" property.
     double contentFontScale() const;
@@ -51,6 +53,7 @@ protected:
 
 private:
     void showTab(AppTab tab, bool animated);
+    void makeMetronome();
     void placeMetronome();
     void updateMiniTransport();
     QWidget* makeTabView(AppTab tab) const;
@@ -62,7 +65,8 @@ private:
     QSplitter* split_ = nullptr;
     Sidebar* sidebar_ = nullptr;
     DetailColumn* detail_ = nullptr;
-    PlaceholderPanel* metronome_ = nullptr;
+    FloatingMetronomeView* metronome_ = nullptr;
+    MovableMetronome* metronomePlacement_ = nullptr;
     KeyMonitor* tabKey_ = nullptr;
 };
 

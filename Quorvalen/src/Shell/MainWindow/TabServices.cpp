@@ -15,8 +15,16 @@ public:
         return BackingSession::shared().status() == BackingSession::Status::playing;
     }
     bool backingShowsSongList() const override { return BackingSession::shared().showsCarnet(); }
-    bool isMetronomeRunning() const override { return MetronomeEngine::shared().isRunning(); }
-    void stopMetronome() override { MetronomeEngine::shared().stop(); }
+    bool isMetronomeRunning() const override
+    {
+        const MetronomeEngine* metronome = MetronomeEngine::shared();
+        return metronome != nullptr && metronome->isRunning();
+    }
+    void stopMetronome() override
+    {
+        if (MetronomeEngine* metronome = MetronomeEngine::shared())
+            metronome->stop();
+    }
 };
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "Shell/MainWindow.h"
+#include "Audio/AudioDeviceManager.h"
+#include "Audio/AudioFixtures.h"
+#include "Audio/AudioHostService.h"
 #include "Help/QuickHelp.h"
+#include "Metronome/FloatingMetronomeView.h"
+#include "Metronome/MetronomeEngine.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
@@ -16,8 +21,8 @@
 #include "Shell/MainWindow/TabServices.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Menus/MenuCommands.h"
-#include "Shell/Placeholder/PlaceholderPanel.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Watchdog/MonotonicClock.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
@@ -51,6 +56,15 @@ protected:
 
     DefaultsStore defaults{path()};
     AppState state{defaults};
+    std::vector<AudioDeviceDescription> devices;
+    AudioDeviceManager deviceManager{defaults, std::make_unique<test::FakeAudioSystem>(devices)};
+    AudioHostService hostService{deviceManager};
+    MetronomeEngine metronome{hostService, defaults, MonotonicClock::steady()};
+    MainWindowTest()
+    {
+        hostService.host().startOffline(48000, 256);
+        MetronomeEngine::setShared(&metronome);
+    }
     static AppCommandHandlers navigationOnly()
     {
         AppCommandHandlers handlers;

@@ -1,0 +1,30 @@
+#include "Metronome/MetronomeSubdivision.h"
+
+namespace qv {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> raws{"1/4", "1/8", "1/16", "Triplet"};
+constexpr std::array<int, 4> slots{1, 2, 4, 3};
+
+} // namespace
+
+std::string_view rawValue(MetronomeSubdivision subdivision)
+{
+    return raws[static_cast<std::size_t>(subdivision)];
+}
+
+std::optional<MetronomeSubdivision> metronomeSubdivisionFromRaw(std::string_view raw)
+{
+    for (const MetronomeSubdivision each : allMetronomeSubdivisions)
+        if (rawValue(each) == raw)
+            return each;
+    return std::nullopt;
+}
+
+int slotsPerBeat(MetronomeSubdivision subdivision)
+{
+    return slots[static_cast<std::size_t>(subdivision)];
+}
+
+} // namespace qv

@@ -1,0 +1,255 @@
+#include "MetronomeFixture.h"
+
+#include "Metronome/BeatLED.h"
+#include "Metronome/FloatingMetronomeView.h"
+#include "Metronome/MetronomeControls.h"
+#include "Metronome/MetronomeGroupingRow.h"
+#include "Metronome/MetronomeHeaderButtons.h"
+#include "Metronome/MetronomeMetreSection.h"
+#include "Metronome/MetronomePresetsSection.h"
+#include "Metronome/MetronomeTempoSection.h"
+#include "Metronome/MetronomeVolumeSection.h"
+
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/TempoField.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class FloatingMetronomeViewTest : public test::MetronomeFixture {
+protected:
+    FloatingMetronomeView& panel()
+    {
+        if (!panel_) {
+            panel_ = std::make_unique<FloatingMetronomeView>(engine());
+            panel_->resize(panel_->sizeHint());
+            panel_->show();
+        }
+        return *panel_;
+    }
+    void expandUnguarded()
+    {
+        panel().setExpansionGuardDuration(0);
+        panel().toggleExpanded();
+        QTRY_VERIFY(!panel().isGuarded());
+        panel().resize(panel().sizeHint());
+    }
+
+private:
+    std::unique_ptr<FloatingMetronomeView> panel_;
+};
+
+TEST_F(FloatingMetronomeViewTest, WidthsAndLampsFollowTheMetre)
+{
+    EXPECT_GE(panel().sizeHint().width(), 220);
+    EXPECT_EQ(panel().lamps().size(), 4u);
+    expandUnguarded();
+    EXPECT_EQ(panel().sizeHint().width(), 300);
+    struct Case {
+        TimeSignature signature;
+        std::size_t lamps;
+    };
+    for (const Case& each :
+         {Case{TimeSignature(6, RhythmicValue::eighth), 2}, Case{TimeSignature(7, RhythmicValue::eighth), 3},
+          Case{TimeSignature(5, RhythmicValue::quarter), 5}}) {
+        engine().setSignature(each.signature);
+        EXPECT_EQ(panel().lamps().size(), each.lamps);
+    }
+}
+
+TEST_F(FloatingMetronomeViewTest, LampsLightTheCurrentGroupOnlyWhileRunning)
+{
+    engine().setSignature(TimeSignature(6, RhythmicValue::eighth));
+    engine().setTempo(240);
+    auto lit = [this] {
+        std::vector<int> on;
+        for (BeatLED* lamp : panel().lamps())
+            if (lamp->isLit())
+                on.push_back(lamp->beat());
+        return on;
+    };
+    EXPECT_TRUE(lit().empty());
+    QTest::mouseClick(panel().playButton(), Qt::LeftButton);
+    EXPECT_TRUE(engine().isRunning());
+    EXPECT_TRUE(panel().playButton()->isPressedLook());
+    QTRY_VERIFY(!panel().playButton()->isPressedLook());
+    EXPECT_EQ(lit(), std::vector<int>{0});
+    render(static_cast<std::int64_t>(0.4 * rate)); // past the beat of the second group
+    EXPECT_EQ(lit(), std::vector<int>{1});
+    // Lit lamps: the accent colour for the first group, the music colour for the others,
+    // once their 0.1 s ease has run.
+    QTRY_COMPARE(panel().lamps()[1]->grab().toImage().pixelColor(7, 7).rgb(),
+                 BrandColor::music().color(panel().lamps()[1]).rgb());
+    QTest::mouseClick(panel().playButton(), Qt::LeftButton);
+    EXPECT_FALSE(engine().isRunning());
+    EXPECT_TRUE(lit().empty());
+}
+
+TEST_F(FloatingMetronomeViewTest, TempoReadoutCutsTheFraction)
+{
+    engine().setTempo(127.66);
+    EXPECT_EQ(panel().tempoText(), QStringLiteral("127"));
+    expandUnguarded();
+    EXPECT_EQ(panel().tempoSection()->slider()->value(), 127);
+    EXPECT_EQ(panel().tempoSection()->field()->text(), QStringLiteral("128"));
+}
+
+TEST_F(FloatingMetronomeViewTest, ExpansionGuardSwallowsTheFirstClicks)
+{
+    panel().setExpansionGuardDuration(60 * 1000);
+    QTest::mouseClick(panel().expandButton(), Qt::LeftButton);
+    EXPECT_TRUE(panel().isExpanded());
+    EXPECT_TRUE(panel().isGuarded());
+    panel().resize(panel().sizeHint());
+    QTest::mouseClick(panel().tempoSection()->faster(), Qt::LeftButton);
+    EXPECT_EQ(engine().bpm(), 120);
+    // Collapsing lowers the guard at once; an expansion by the host arms it again.
+    panel().setExpanded(false);
+    EXPECT_FALSE(panel().isGuarded());
+    panel().setExpansionGuardDuration(30);
+    panel().setExpanded(true);
+    EXPECT_TRUE(panel().isGuarded());
+    QTRY_VERIFY(!panel().isGuarded());
+    QTest::mouseClick(panel().tempoSection()->faster(), Qt::LeftButton);
+    EXPECT_EQ(engine().bpm(), 125);
+}
+
+TEST_F(FloatingMetronomeViewTest, TempoAndVolumeControls)
+{
+    expandUnguarded();
+    MetronomeTempoSection& tempo = *panel().tempoSection();
+    struct Case {
+        double from;
+        OutlinedButton* button;
+        double to;
+    };
+    for (const Case& each : {Case{30, tempo.slower(), 30}, Case{300, tempo.faster(), 300},
+                             Case{32, tempo.slower(), 30}, Case{117.6, tempo.faster(), 122.6}}) {
+        engine().setTempo(each.from);
+        QTest::mouseClick(each.button, Qt::LeftButton);
+        EXPECT_DOUBLE_EQ(engine().bpm(), each.to);
+    }
+    tempo.field()->lineEdit()->setText(QStringLiteral("500"));
+    tempo.field()->commit();
+    EXPECT_EQ(engine().bpm(), 300);
+    clock.advance(10);
+    QTest::mouseClick(tempo.tap(), Qt::LeftButton);
+    clock.advance(0.5);
+    QTest::mouseClick(tempo.tap(), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(engine().bpm(), 120);
+
+    MetronomeVolumeSection& volume = *panel().volumeSection();
+    for (const auto& [value, text] :
+         {std::pair{0.35f, "35%"}, std::pair{1.0f, "100%"}, std::pair{0.0f, "0%"}}) {
+        engine().setVolume(value);
+        EXPECT_EQ(volume.percentText(), QString::fromLatin1(text));
+        EXPECT_EQ(volume.slider()->value(), MetronomeVolumeSection::percent(value));
+    }
+    volume.slider()->setValue(55);
+    EXPECT_FLOAT_EQ(engine().volume(), 0.55f);
+    EXPECT_EQ(volume.percentText(), QStringLiteral("55%"));
+}
+
+TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
+{
+    expandUnguarded();
+    MetronomeMetreSection& metre = *panel().metreSection();
+    MetronomeGroupingRow& grouping = *metre.groupingRow();
+    EXPECT_FALSE(grouping.isVisible());
+    const auto entries = [&] {
+        QStringList labels;
+        for (QAction* action : grouping.menu()->menu()->actions())
+            labels << action->text();
+        return labels;
+    };
+    engine().setSignature(TimeSignature(7, RhythmicValue::eighth));
+    EXPECT_TRUE(grouping.isVisible());
+    EXPECT_EQ(entries(), (QStringList{"2+2+3", "2+3+2", "3+2+2"}));
+    EXPECT_EQ(grouping.menu()->text(), QStringLiteral("2+2+3"));
+    grouping.menu()->menu()->actions()[2]->trigger();
+    EXPECT_EQ(engine().signature().grouping(), (std::vector<int>{3, 2, 2}));
+    EXPECT_EQ(MetronomeMetreSection::signatureSpokenValue(engine().signature()), QStringLiteral("7/8 3+2+2"));
+    EXPECT_EQ(metre.signatureMenu()->text(), QStringLiteral("7/8"));
+    EXPECT_TRUE(defaults.contains("Quorvalen.metronome.grouping"));
+    // The first entry always leaves the signature without its own grouping.
+    grouping.menu()->menu()->actions()[0]->trigger();
+    EXPECT_FALSE(engine().signature().grouping());
+    EXPECT_FALSE(defaults.contains("Quorvalen.metronome.grouping"));
+    // The signature menu drops the grouping, also on the marked entry.
+    engine().setSignature(TimeSignature(7, RhythmicValue::eighth, std::vector<int>{3, 2, 2}));
+    const auto signatures = metre.signatureMenu()->menu()->actions();
+    ASSERT_EQ(signatures.size(), 20);
+    EXPECT_TRUE(signatures[17]->isChecked());
+    signatures[17]->trigger();
+    EXPECT_EQ(engine().signature(), TimeSignature(7, RhythmicValue::eighth));
+    engine().setSignature(TimeSignature(5, RhythmicValue::quarter));
+    EXPECT_EQ(entries().front(), QStringLiteral("1+1+1+1+1"));
+    engine().setSignature(TimeSignature(3, RhythmicValue::eighth));
+    EXPECT_FALSE(grouping.isVisible());
+
+    metre.subdivisions()->cells()[3]->click();
+    EXPECT_EQ(engine().subdivision(), MetronomeSubdivision::triplet);
+    EXPECT_EQ(metre.subdivisions()->cells()[3]->text(), QStringLiteral("1/8T"));
+    metre.accentSwitch()->click();
+    EXPECT_FALSE(engine().accentEnabled());
+}
+
+TEST_F(FloatingMetronomeViewTest, PresetButtons)
+{
+    expandUnguarded();
+    const auto& buttons = panel().presetsSection()->buttons();
+    ASSERT_EQ(buttons.size(), 8u);
+    EXPECT_EQ(buttons[5]->text(), QStringLiteral("Waltz"));
+    EXPECT_EQ(buttons[6]->text(), QStringLiteral("6/8"));
+    EXPECT_EQ(buttons[6]->accessibleName(), QStringLiteral("Preset 6/8"));
+    QTest::mouseClick(buttons[6], Qt::LeftButton);
+    EXPECT_EQ(engine().bpm(), 80);
+    EXPECT_EQ(engine().signature(), TimeSignature(6, RhythmicValue::eighth));
+    EXPECT_EQ(panel().lamps().size(), 2u);
+}
+
+TEST_F(FloatingMetronomeViewTest, CardRendersCollapsedAndExpandedInBothSchemes)
+{
+    BrandAppearance::setAdaptive(true);
+    for (const auto mode : {BrandAppearance::Mode::dark, BrandAppearance::Mode::light}) {
+        BrandAppearance::apply(mode);
+        for (const bool expanded : {false, true}) {
+            panel().setExpansionGuardDuration(0);
+            panel().setExpanded(expanded);
+            panel().resize(panel().sizeHint());
+            const QImage image = panel().grab().toImage();
+            EXPECT_EQ(image.width(), expanded ? 300 : panel().sizeHint().width());
+            // The surface inside the card, the accent disc of the start button.
+            EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 6).rgb(),
+                      BrandColor::surface().color(&panel()).rgb());
+            const QPoint disc = panel().playButton()->mapTo(&panel(), QPoint(19, 6));
+            EXPECT_EQ(image.pixelColor(disc).rgb(), BrandColor::accent().color(&panel()).rgb());
+        }
+    }
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    BrandAppearance::setAdaptive(false);
+}
+
+TEST_F(FloatingMetronomeViewTest, ResetActionOnlyWithAMover)
+{
+    EXPECT_TRUE(panel().accessibleNamedActions().isEmpty());
+    int resets = 0;
+    MetronomeMover mover;
+    mover.onReset = [&resets] { ++resets; };
+    panel().setMover(mover);
+    ASSERT_EQ(panel().accessibleNamedActions().size(), 1);
+    panel().accessibleNamedAction(0);
+    EXPECT_EQ(resets, 1);
+}
+
+} // namespace
+} // namespace qv
