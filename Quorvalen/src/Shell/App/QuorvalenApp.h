@@ -9,6 +9,7 @@ namespace qv {
 
 class AppDelegate;
 class AppState;
+class AudioSystemAlert;
 struct AudioServices;
 class DefaultsStore;
 class MainWindow;
@@ -23,7 +24,8 @@ class WindowManager;
 // commands and opens the main window under the splash screen. Quitting, by menu
 // or by closing the last window, asks the quit guard first. It keeps the audio
 // services for the whole run and binds the demo player to the amplifier engine
-// when the main window is made.
+// when the main window is made, and alerts the user when the audio system stops
+// answering.
 // [main thread]
 class QuorvalenApp : public QObject {
     Q_OBJECT
@@ -45,6 +47,7 @@ public:
     WindowManager& windows() const { return *windows_; }
     AppDelegate& delegate() const { return *delegate_; }
     AudioServices& audio() const { return *audio_; }
+    AudioSystemAlert& audioAlert() const { return *audioAlert_; }
     MainWindow* mainWindow() const;
 
 protected:
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<AppState> appState_;
     WindowManager* windows_;
     MenuCommands* commands_ = nullptr;
+    AudioSystemAlert* audioAlert_;
     bool terminating_ = false;
     bool splashShown_ = false;
 };
