@@ -90,7 +90,9 @@ void writeFileAtomically(const std::filesystem::path& path, const std::vector<st
 
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path, std::size_t maximumSize)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opening without blocking, then checking what was opened: a named pipe or a device
+    // put where a document should be would otherwise block the open or the reads forever.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         throwErrno("cannot open " + path.string(), errno);
     }
@@ -100,6 +102,13 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path, std::
     }
     if (S_ISDIR(info.st_mode)) {
         throwErrno("cannot read " + path.string(), EISDIR);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                "cannot read " + path.string() + ": not a regular file");
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maximumSize) {
+        throwErrno("cannot read " + path.string(), EFBIG);
     }
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[64 * 1024];

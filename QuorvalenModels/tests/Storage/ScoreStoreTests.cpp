@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <string>
 
@@ -103,6 +105,7 @@ TEST_F(ScoreStoreTest, ListingReportsBadFilesAndLeavesThemUntouched)
     fs::create_directory(partitions / "folder.quorvalen");
     folder.write("Partitions/.hidden.quorvalen", "{}");
     folder.write("Partitions/UPPER.QUORVALEN", "{}");
+    ASSERT_EQ(::mkfifo((partitions / "pipe.quorvalen").c_str(), 0600), 0);
     const std::string corruptBefore = folder.read(partitions / "corrupt.quorvalen");
 
     const ScoreStore::Listing listing = ScoreStore(partitions).list();
@@ -117,7 +120,7 @@ TEST_F(ScoreStoreTest, ListingReportsBadFilesAndLeavesThemUntouched)
     // Failures stay in listing order, the duplicate among them.
     EXPECT_EQ(failed,
               (std::vector<std::string>{"5A5A5A5A-1B1B-4C2C-8D3D-4E4E4E4E4E4E.quorvalen", "corrupt.quorvalen",
-                                        "folder.quorvalen", "renamed.quorvalen"}));
+                                        "folder.quorvalen", "pipe.quorvalen", "renamed.quorvalen"}));
     EXPECT_EQ(folder.read(partitions / "corrupt.quorvalen"), corruptBefore);
 }
 

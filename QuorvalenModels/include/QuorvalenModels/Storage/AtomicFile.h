@@ -12,8 +12,9 @@ namespace qv {
 /// old file is left as it was and std::system_error is thrown. [any thread]
 void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
-/// Reads a whole regular file, refusing files larger than `maximumSize`. Throws
-/// std::system_error (also for a folder or a file that is too large). [any thread]
+/// Reads a whole regular file, refusing files larger than `maximumSize`. Never blocks on
+/// a named pipe or a device. Throws std::system_error (also for a folder, anything else
+/// that is not a regular file, or a file that is too large). [any thread]
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path, std::size_t maximumSize);
 
 } // namespace qv
