@@ -1,5 +1,6 @@
 #include "QuorvalenModels/Storage/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -59,12 +60,35 @@ void syncFolder(const std::filesystem::path& folder)
     }
 }
 
+constexpr std::string_view temporaryPrefix = ".";
+constexpr std::string_view temporarySuffix = ".XXXXXX"; // mkstemp fills in the Xs
+
 } // namespace
+
+bool isAtomicWriteTemporary(std::string_view fileName, std::string_view* target)
+{
+    const std::size_t frame = temporaryPrefix.size() + temporarySuffix.size();
+    if (fileName.size() <= frame || !fileName.starts_with(temporaryPrefix)) {
+        return false;
+    }
+    const std::string_view unique = fileName.substr(fileName.size() - temporarySuffix.size() + 1);
+    const bool uniqueIsMade =
+        fileName[fileName.size() - temporarySuffix.size()] == '.'
+        && std::all_of(unique.begin(), unique.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
+    if (uniqueIsMade && target != nullptr) {
+        *target = fileName.substr(temporaryPrefix.size(), fileName.size() - frame);
+    }
+    return uniqueIsMade;
+}
 
 void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temporary =
+        (folder / (std::string(temporaryPrefix) + path.filename().string() + std::string(temporarySuffix)))
+            .string();
     FileDescriptor fd(::mkstemp(temporary.data()));
     if (fd.get() < 0) {
         throwErrno("cannot create a temporary file beside " + path.string(), errno);

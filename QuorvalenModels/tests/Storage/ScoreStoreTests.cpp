@@ -177,6 +177,38 @@ TEST_F(ScoreStoreTest, CodecBombIsUnreadable)
     EXPECT_NE(listing.failures[0].reason.find("too large"), std::string::npos);
 }
 
+// A save killed between writing its temporary and renaming it leaves the temporary; the
+// listing removes such leftovers once they are surely no save in progress, and nothing
+// else.
+TEST_F(ScoreStoreTest, ListingRemovesStaleTemporariesOfInterruptedSaves)
+{
+    const ScoreStore store(folder.path());
+    const Score score = scoreModifiedAt(1000);
+    store.save(score);
+    const std::string document = score.id().toString() + ".quorvalen";
+    const auto age = [&](const std::string& name, std::chrono::minutes minutes) {
+        fs::last_write_time(folder / name, fs::file_time_type::clock::now() - minutes);
+    };
+    const std::string stale = "." + document + ".a1B2c3", fresh = "." + document + ".Z9y8X7";
+    const std::string others[] = {"." + document + ".abc12", ".notes.txt.a1B2c3", "x" + document + ".a1B2c3"};
+    for (const std::string& name : {stale, fresh, others[0], others[1], others[2]}) {
+        folder.write(name, "partial");
+    }
+    fs::create_directory(folder / ("." + document + ".q1w2e3"));
+    for (const std::string& name : {stale, others[0], others[1], others[2], "." + document + ".q1w2e3"}) {
+        age(name, std::chrono::minutes(10));
+    }
+    age(fresh, std::chrono::minutes(0));
+
+    const auto listing = store.list();
+    EXPECT_EQ(listing.scores.size(), 1u);
+    EXPECT_FALSE(fs::exists(folder / stale));
+    for (const std::string& name : {fresh, others[0], others[1], others[2], "." + document + ".q1w2e3"}) {
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    }
+    EXPECT_TRUE(fs::exists(folder / document));
+}
+
 TEST_F(ScoreStoreTest, ListingSortsByModificationNewestFirst)
 {
     const ScoreStore store(folder.path());

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -11,6 +12,11 @@ namespace qv {
 /// are flushed to disk, and the temporary file is renamed over the target. On failure the
 /// old file is left as it was and std::system_error is thrown. [any thread]
 void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+/// True when `fileName` has the form writeFileAtomically gives its temporary files
+/// (".<target name>.XXXXXX"), and then `target` is the name of the file it was for. A
+/// process killed during a write leaves such a file behind. [any thread]
+bool isAtomicWriteTemporary(std::string_view fileName, std::string_view* target = nullptr);
 
 /// Reads a whole regular file, refusing files larger than `maximumSize`. Never blocks on
 /// a named pipe or a device. Throws std::system_error (also for a folder, anything else
