@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 
 namespace qv {
@@ -207,6 +208,33 @@ TEST_F(ScoreStoreTest, ListingRemovesStaleTemporariesOfInterruptedSaves)
         EXPECT_TRUE(fs::exists(folder / name)) << name;
     }
     EXPECT_TRUE(fs::exists(folder / document));
+}
+
+// The fuzzer's hostile seeds, read as the store reads documents: each ends in a score or
+// in the store's own error, never in a crash, a hang or another exception.
+TEST_F(ScoreStoreTest, HostileSeedsEndInAScoreOrAnUnreadableError)
+{
+    const fs::path seeds = fs::path(QV_SOURCE_DIR) / "QuorvalenModels/fuzz/corpus/ScoreDocument";
+    const std::map<std::string, std::string> refusals = {{"deep-arrays.json", "too deeply"},
+                                                         {"deep-member.json", "too deeply"},
+                                                         {"inflated-title.quorvalen", "text too long"},
+                                                         {"number-overflow.json", "number overflow"}};
+    int seen = 0;
+    for (const auto& entry : fs::directory_iterator(seeds)) {
+        const std::string name = entry.path().filename().string();
+        ++seen;
+        try {
+            const Score score = ScoreStore::load(entry.path());
+            EXPECT_EQ(refusals.count(name), 0u) << name;
+            EXPECT_NO_THROW(ScoreStore::encode(score)) << name;
+        } catch (const ScoreStoreError& error) {
+            EXPECT_EQ(error.kind(), Kind::unreadable) << name << ": " << error.what();
+            if (const auto refusal = refusals.find(name); refusal != refusals.end()) {
+                EXPECT_NE(std::string(error.what()).find(refusal->second), std::string::npos) << error.what();
+            }
+        }
+    }
+    EXPECT_GE(seen, 10);
 }
 
 TEST_F(ScoreStoreTest, ListingSortsByModificationNewestFirst)
