@@ -5,6 +5,7 @@
 
 namespace qv {
 
+class DetachedCall;
 class RtAudioStream;
 
 // Stops device streams without letting a stalled audio server hang the caller: the
@@ -14,19 +15,13 @@ class RtAudioStream;
 // first). [main thread] for every function.
 class StreamCloser {
 public:
-    StreamCloser();
-    ~StreamCloser();
-    StreamCloser(const StreamCloser&) = delete;
-    StreamCloser& operator=(const StreamCloser&) = delete;
-
     // True when the stream stopped within `timeout`; false when it was abandoned.
     bool close(std::unique_ptr<RtAudioStream> stream, std::chrono::milliseconds timeout);
     // True while an abandoned stream has still not stopped: its server is not answering.
     bool isAwaitingAbandoned() const;
 
 private:
-    struct Pending;
-    std::shared_ptr<Pending> abandoned_;
+    std::shared_ptr<DetachedCall> abandoned_;
 };
 
 } // namespace qv

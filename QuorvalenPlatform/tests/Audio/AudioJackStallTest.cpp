@@ -43,7 +43,8 @@ AudioStreamRequest jackRequest()
 
 // A server frozen with SIGSTOP never answers the stream's stop: the host must give up on
 // it within its stop timeout, keep its graph usable, refuse to wait on the hung server
-// again, and take the server back once it answers.
+// again (nor let the search for a server wait on it), and take the server back once it
+// answers.
 void AudioJackStall::TestBody()
 {
     if (test::JackServer::executable().empty())
@@ -67,6 +68,10 @@ void AudioJackStall::TestBody()
     const auto refused = host.start(jackRequest());
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->code, AudioHostErrorCode::notAnswering);
+    // Looking for a server (as the device list does every few seconds) does not wait on
+    // the hung one either: it counts as no JACK server.
+    EXPECT_NE(resolveAudioBackend(AudioBackend::automatic), AudioBackend::jack);
+    EXPECT_NE(resolveAudioBackend(AudioBackend::automatic), AudioBackend::jack);
 
     // The graph left the abandoned stream: it renders offline meanwhile.
     host.startOffline(48000, 256);
@@ -80,6 +85,8 @@ void AudioJackStall::TestBody()
     server.resume();
     ASSERT_TRUE(waitUntil([&] { return !host.isAwaitingAbandonedStream(); }, std::chrono::seconds(30)))
         << "the abandoned stream never stopped after the server came back";
+    EXPECT_TRUE(waitUntil([] { return resolveAudioBackend(AudioBackend::automatic) == AudioBackend::jack; },
+                          std::chrono::seconds(30)));
     const auto restarted = host.start(jackRequest());
     ASSERT_FALSE(restarted) << restarted->description;
     const auto counted = host.callbackCount();
