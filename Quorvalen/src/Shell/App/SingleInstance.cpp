@@ -93,8 +93,12 @@ bool SingleInstance::isListening() const
 // fails; the next launch would then believe no instance runs.
 void SingleInstance::listenAgain()
 {
-    if (server_ == nullptr || server_->isListening() || answersElsewhere())
+    if (server_ == nullptr || server_->isListening())
         return;
+    if (answersElsewhere()) {
+        listeningCheck_.stop(); // the other instance receives the files from now on
+        return;
+    }
     if (!server_->listen(name_)) {
         QLocalServer::removeServer(name_);
         server_->listen(name_);
