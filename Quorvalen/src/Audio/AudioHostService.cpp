@@ -32,6 +32,7 @@ AudioHostService::~AudioHostService()
 std::optional<AudioHostError> AudioHostService::start()
 {
     const bool wasRunning = host_.isRunning();
+    const bool wasAwaiting = host_.isAwaitingAbandonedStream();
     AudioStreamRequest request;
     const auto& uid = devices_.activeDeviceUID();
     request.deviceName = uid == AudioDeviceManager::defaultUID ? std::string() : uid;
@@ -39,6 +40,7 @@ std::optional<AudioHostError> AudioHostService::start()
     applyChannels();
     if (wasRunning != host_.isRunning())
         emit runningChanged(host_.isRunning());
+    reportAbandonment(wasAwaiting);
     return lastError_;
 }
 
@@ -52,9 +54,18 @@ bool AudioHostService::ensureStarted()
 void AudioHostService::stop()
 {
     const bool wasRunning = host_.isRunning();
+    const bool wasAwaiting = host_.isAwaitingAbandonedStream();
     host_.stop();
     if (wasRunning)
         emit runningChanged(false);
+    reportAbandonment(wasAwaiting);
+}
+
+// Told once per hang: later attempts fail at once while the same stream is pending.
+void AudioHostService::reportAbandonment(bool wasAwaiting)
+{
+    if (!wasAwaiting && host_.isAwaitingAbandonedStream())
+        emit audioSystemNotAnswering();
 }
 
 void AudioHostService::applyChannels()

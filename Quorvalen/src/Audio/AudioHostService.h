@@ -32,9 +32,13 @@ public:
 
 signals:
     void runningChanged(bool running);
+    // The audio server stopped answering: a stream would not stop and was abandoned. The
+    // host stays stopped, and fails at once to start, until the server answers again.
+    void audioSystemNotAnswering();
 
 private:
     void applyChannels();
+    void reportAbandonment(bool wasAwaiting);
 
     AudioDeviceManager& devices_;
     AudioHost host_;

@@ -14,15 +14,16 @@ ScoreFileInbox& ScoreFileInbox::shared()
 
 void ScoreFileInbox::accept(const QStringList& paths)
 {
-    QStringList kept;
+    const qsizetype before = pending_.size();
     for (const QString& path : paths) {
-        if (QFileInfo(path).suffix().toLower() == QLatin1String(documentExtension))
-            kept << path;
+        if (pending_.size() >= maximumPending)
+            break;
+        if (QFileInfo(path).suffix().toLower() == QLatin1String(documentExtension)
+            && !pending_.contains(path))
+            pending_ << path;
     }
-    if (kept.isEmpty())
-        return;
-    pending_ << kept;
-    emit pendingChanged();
+    if (pending_.size() != before)
+        emit pendingChanged();
 }
 
 QStringList ScoreFileInbox::takePending()

@@ -15,11 +15,14 @@ class ScoreFileInbox : public QObject {
 
 public:
     static constexpr const char* documentExtension = "quorvalen";
+    // Paths waiting beyond this many are dropped: no one opens more scores at once.
+    static constexpr qsizetype maximumPending = 1000;
 
     static ScoreFileInbox& shared();
 
     // Keeps, in order, the paths whose lower-cased extension is the document
-    // extension and appends them to the pending list; drops the others.
+    // extension and appends them to the pending list; drops the others, the paths
+    // already pending, and those beyond the pending limit.
     void accept(const QStringList& paths);
     const QStringList& pending() const { return pending_; }
     // Empties the pending list and gives what it held.

@@ -136,7 +136,8 @@ LyricLine lyricLineFromJson(const nlohmann::json& value)
     if (measure) {
         checkedMeasure(*measure, "measure");
     }
-    return {requiredUuid(json, "id"), requiredString(json, "text"), measure};
+    return {requiredUuid(json, "id"),
+            checkedText(requiredString(json, "text"), "text", maximumLyricLineBytes), measure};
 }
 
 nlohmann::json toJson(const Lyrics& lyrics)

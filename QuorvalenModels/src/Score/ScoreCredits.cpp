@@ -1,5 +1,6 @@
 #include "QuorvalenModels/Score/ScoreCredits.h"
 
+#include "QuorvalenModels/Score/ScoreLimits.h"
 #include "QuorvalenModels/Score/TextTrimming.h"
 #include "QuorvalenModels/Storage/JsonFields.h"
 
@@ -30,8 +31,10 @@ ScoreCredits scoreCreditsFromJson(const nlohmann::json& value)
 {
     using namespace jsonfields;
     const auto& json = object(value, "credits");
-    return {optionalString(json, "artist").value_or(""), optionalString(json, "album").value_or(""),
-            optionalString(json, "words").value_or(""), optionalString(json, "music").value_or("")};
+    const auto text = [&](std::string_view key) {
+        return checkedText(optionalString(json, key).value_or(""), key, maximumNameBytes);
+    };
+    return {text("artist"), text("album"), text("words"), text("music")};
 }
 
 } // namespace qv

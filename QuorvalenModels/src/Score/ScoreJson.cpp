@@ -1,5 +1,7 @@
 #include "QuorvalenModels/Score/ScoreJson.h"
 
+#include "QuorvalenModels/Score/ScoreLimits.h"
+
 #include "QuorvalenModels/Storage/DocumentJson.h"
 #include "QuorvalenModels/Storage/DocumentJsonWriter.h"
 #include "QuorvalenModels/Storage/JsonFields.h"
@@ -73,10 +75,29 @@ T optionalValue(const nlohmann::json& json, std::string_view key, T fallback, Re
 constexpr std::size_t typicalNoteText = 300;
 constexpr std::size_t typicalOtherText = 4096;
 
+// A score with a text that readers refuse is not written: it could not be opened again.
+void checkTextsReadable(const Score& score)
+{
+    try {
+        checkedText(score.title, "title", maximumNameBytes);
+        checkedText(score.tuningID, "tuningID", maximumNameBytes);
+        for (const std::string* credit :
+             {&score.credits.artist, &score.credits.album, &score.credits.words, &score.credits.music}) {
+            checkedText(*credit, "credits", maximumNameBytes);
+        }
+        for (const LyricLine& line : score.lyrics.lines()) {
+            checkedText(line.text, "lyrics", maximumLyricLineBytes);
+        }
+    } catch (const JsonReadError& error) {
+        throw JsonWriteError(error.what());
+    }
+}
+
 } // namespace
 
 std::string scoreDocumentText(const Score& score)
 {
+    checkTextsReadable(score);
     // Members in sorted key order; the notes, which make up nearly all of a score, go
     // straight to text and the other members through their own JSON values.
     DocumentJsonWriter writer;
@@ -139,9 +160,9 @@ Score readScore(const nlohmann::json& value, std::vector<TranscribedNote>* notes
     const auto& json = object(value, "score");
     const Uuid id = requiredUuid(json, "id");
     ScoreContent c;
-    c.title = requiredString(json, "title");
+    c.title = checkedText(requiredString(json, "title"), "title", maximumNameBytes);
     c.credits = optionalValue(json, "credits", ScoreCredits(), scoreCreditsFromJson);
-    c.tuningID = requiredString(json, "tuningID");
+    c.tuningID = checkedText(requiredString(json, "tuningID"), "tuningID", maximumNameBytes);
     c.tempo = tempoFromJson(required(json, "tempo"));
     if (const auto* changes = member(json, "signatureChanges")) {
         c.signatureChanges =

@@ -21,4 +21,13 @@ std::int64_t boundedNoteNumber(std::int64_t midiNote)
     return std::clamp(midiNote, -maximumNoteNumber, maximumNoteNumber);
 }
 
+const std::string& checkedText(const std::string& text, std::string_view key, std::size_t maximumBytes)
+{
+    if (text.size() > maximumBytes) {
+        throw JsonReadError("\"" + std::string(key) + "\" is longer than " + std::to_string(maximumBytes)
+                            + " bytes");
+    }
+    return text;
+}
+
 } // namespace qv

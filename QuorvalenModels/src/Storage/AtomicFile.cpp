@@ -1,5 +1,6 @@
 #include "QuorvalenModels/Storage/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -59,12 +60,35 @@ void syncFolder(const std::filesystem::path& folder)
     }
 }
 
+constexpr std::string_view temporaryPrefix = ".";
+constexpr std::string_view temporarySuffix = ".XXXXXX"; // mkstemp fills in the Xs
+
 } // namespace
+
+bool isAtomicWriteTemporary(std::string_view fileName, std::string_view* target)
+{
+    const std::size_t frame = temporaryPrefix.size() + temporarySuffix.size();
+    if (fileName.size() <= frame || !fileName.starts_with(temporaryPrefix)) {
+        return false;
+    }
+    const std::string_view unique = fileName.substr(fileName.size() - temporarySuffix.size() + 1);
+    const bool uniqueIsMade =
+        fileName[fileName.size() - temporarySuffix.size()] == '.'
+        && std::all_of(unique.begin(), unique.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
+    if (uniqueIsMade && target != nullptr) {
+        *target = fileName.substr(temporaryPrefix.size(), fileName.size() - frame);
+    }
+    return uniqueIsMade;
+}
 
 void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temporary =
+        (folder / (std::string(temporaryPrefix) + path.filename().string() + std::string(temporarySuffix)))
+            .string();
     FileDescriptor fd(::mkstemp(temporary.data()));
     if (fd.get() < 0) {
         throwErrno("cannot create a temporary file beside " + path.string(), errno);
@@ -90,7 +114,9 @@ void writeFileAtomically(const std::filesystem::path& path, const std::vector<st
 
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path, std::size_t maximumSize)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opening without blocking, then checking what was opened: a named pipe or a device
+    // put where a document should be would otherwise block the open or the reads forever.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         throwErrno("cannot open " + path.string(), errno);
     }
@@ -100,6 +126,13 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path, std::
     }
     if (S_ISDIR(info.st_mode)) {
         throwErrno("cannot read " + path.string(), EISDIR);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                "cannot read " + path.string() + ": not a regular file");
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maximumSize) {
+        throwErrno("cannot read " + path.string(), EFBIG);
     }
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[64 * 1024];

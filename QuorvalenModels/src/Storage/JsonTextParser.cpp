@@ -197,6 +197,9 @@ void JsonTextParser::string(std::string& out)
         while (p_ != end_ && isPlain(*p_)) {
             ++p_;
         }
+        if (out.size() + static_cast<std::size_t>(p_ - run) > maximumDocumentTextBytes) {
+            throw JsonReadError("the document holds a text too long");
+        }
         out.append(run, p_);
         if (p_ == end_) {
             fail("unterminated text");

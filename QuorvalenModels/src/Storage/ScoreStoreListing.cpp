@@ -1,6 +1,9 @@
 #include "QuorvalenModels/Storage/ScoreStore.h"
 
+#include "QuorvalenModels/Storage/AtomicFile.h"
+
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +12,25 @@ namespace qv {
 
 namespace {
 
+// A temporary this old is no write in progress: its writer was killed before renaming it.
+constexpr auto staleTemporaryAge = std::chrono::minutes(1);
+
+bool isStaleTemporary(const std::filesystem::directory_entry& entry)
+{
+    std::string_view target;
+    const std::string name = entry.path().filename().string();
+    std::error_code error;
+    if (!isAtomicWriteTemporary(name, &target)
+        || std::filesystem::path(target).extension() != "." + std::string(ScoreStore::fileExtension)
+        || !entry.is_regular_file(error) || entry.is_symlink(error)) {
+        return false;
+    }
+    const auto written = entry.last_write_time(error);
+    return !error && std::filesystem::file_time_type::clock::now() - written > staleTemporaryAge;
+}
+
+// The documents of the folder, in name order; on the way, removes the temporaries that
+// interrupted saves left behind.
 std::vector<std::filesystem::path> documentsIn(const std::filesystem::path& folder)
 {
     std::vector<std::filesystem::path> paths;
@@ -23,6 +45,11 @@ std::vector<std::filesystem::path> documentsIn(const std::filesystem::path& fold
         }
         const std::filesystem::path& path = it->path();
         const std::string name = path.filename().string();
+        if (isStaleTemporary(*it)) {
+            std::error_code ignored; // a temporary that cannot be removed is only left as it was
+            std::filesystem::remove(path, ignored);
+            continue;
+        }
         if (!name.empty() && name.front() != '.'
             && path.extension() == "." + std::string(ScoreStore::fileExtension)) {
             paths.push_back(path);

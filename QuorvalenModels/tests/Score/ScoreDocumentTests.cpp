@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <string_view>
+
 namespace qv {
 namespace {
 
@@ -118,6 +121,52 @@ TEST(ScoreDocumentTest, HostileValuesAreMadeSafe)
     EXPECT_EQ(score.keySignature.fifths(), -7);
     document["notes"] = {noteJson(1e300)};
     EXPECT_EQ(scoreFromJson(document).measureCount(), maximumMeasureNumber);
+}
+
+// A small file can inflate to huge texts: each text the score keeps has a bound no real
+// score reaches, and so has any text of the document; up to the bound it reads.
+TEST(ScoreDocumentTest, TextsBeyondTheirBoundsAreRefused)
+{
+    const auto lyrics = [](std::string text) {
+        return json{{"lines", {{{"id", Uuid::random().toString()}, {"text", std::move(text)}}}}};
+    };
+    const std::pair<const char*, std::function<void(json&, std::size_t)>> fields[] = {
+        {"title", [](json& d, std::size_t n) { d["title"] = std::string(n, 't'); }},
+        {"tuningID", [](json& d, std::size_t n) { d["tuningID"] = std::string(n, 'u'); }},
+        {"credits",
+         [](json& d, std::size_t n) {
+             d["credits"] = {{"album", std::string(n, 'a')}};
+         }},
+        {"lyrics", [&](json& d, std::size_t n) { d["lyrics"] = lyrics(std::string(n / 16, 'l')); }},
+        {"unknown", [](json& d, std::size_t n) { d["extra"] = std::string(n * 64, 'x'); }},
+    };
+    for (const auto& [name, set] : fields) {
+        const std::size_t bound =
+            std::string_view(name) == "lyrics" ? maximumLyricLineBytes * 16 : maximumNameBytes;
+        json document = minimalDocument();
+        set(document, bound);
+        EXPECT_NO_THROW(readScoreDocument(document.dump())) << name;
+        set(document, bound + 16);
+        EXPECT_THROW(readScoreDocument(document.dump()), JsonReadError) << name;
+    }
+    json huge = minimalDocument();
+    huge["title"] = std::string(maximumDocumentTextBytes + 1, 't');
+    try {
+        readScoreDocument(huge.dump());
+        ADD_FAILURE();
+    } catch (const JsonReadError& error) {
+        EXPECT_STREQ(error.what(), "the document holds a text too long");
+    }
+}
+
+// What a reader would refuse is not written, so that no saved score becomes unreadable.
+TEST(ScoreDocumentTest, TextsBeyondTheirBoundsAreNotWritten)
+{
+    Score score = scoreFromJson(minimalDocument());
+    score.title = std::string(maximumNameBytes + 1, 't');
+    EXPECT_THROW(scoreDocumentText(score), JsonWriteError);
+    score.title = std::string(maximumNameBytes, 't');
+    EXPECT_EQ(readScoreDocument(scoreDocumentText(score)).title, score.title);
 }
 
 TEST(ScoreDocumentTest, FullRoundTripIsByteStable)

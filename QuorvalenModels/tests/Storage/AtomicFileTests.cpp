@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <system_error>
 
 namespace qv {
@@ -39,6 +41,21 @@ TEST_F(AtomicFileTest, ReadingRefusesFoldersMissingFilesAndOversizedFiles)
     writeFileAtomically(folder / "big", std::vector<std::uint8_t>(11, 0));
     EXPECT_THROW(readWholeFile(folder / "big", 10), std::system_error);
     EXPECT_EQ(readWholeFile(folder / "big", 11).size(), 11u);
+}
+
+// A named pipe with no writer would block a plain open, and its reads, forever.
+TEST_F(AtomicFileTest, ReadingRefusesNamedPipesAndDevicesWithoutBlocking)
+{
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {folder / "pipe", std::filesystem::path("/dev/zero")}) {
+        try {
+            readWholeFile(path, 10);
+            ADD_FAILURE() << path;
+        } catch (const std::system_error& error) {
+            EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 } // namespace

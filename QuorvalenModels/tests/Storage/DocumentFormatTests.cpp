@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>

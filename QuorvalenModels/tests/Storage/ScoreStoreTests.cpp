@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <map>
 #include <string>
 
 namespace qv {
@@ -103,6 +106,7 @@ TEST_F(ScoreStoreTest, ListingReportsBadFilesAndLeavesThemUntouched)
     fs::create_directory(partitions / "folder.quorvalen");
     folder.write("Partitions/.hidden.quorvalen", "{}");
     folder.write("Partitions/UPPER.QUORVALEN", "{}");
+    ASSERT_EQ(::mkfifo((partitions / "pipe.quorvalen").c_str(), 0600), 0);
     const std::string corruptBefore = folder.read(partitions / "corrupt.quorvalen");
 
     const ScoreStore::Listing listing = ScoreStore(partitions).list();
@@ -117,7 +121,7 @@ TEST_F(ScoreStoreTest, ListingReportsBadFilesAndLeavesThemUntouched)
     // Failures stay in listing order, the duplicate among them.
     EXPECT_EQ(failed,
               (std::vector<std::string>{"5A5A5A5A-1B1B-4C2C-8D3D-4E4E4E4E4E4E.quorvalen", "corrupt.quorvalen",
-                                        "folder.quorvalen", "renamed.quorvalen"}));
+                                        "folder.quorvalen", "pipe.quorvalen", "renamed.quorvalen"}));
     EXPECT_EQ(folder.read(partitions / "corrupt.quorvalen"), corruptBefore);
 }
 
@@ -172,6 +176,65 @@ TEST_F(ScoreStoreTest, CodecBombIsUnreadable)
     EXPECT_TRUE(listing.scores.empty());
     ASSERT_EQ(listing.failures.size(), 1u);
     EXPECT_NE(listing.failures[0].reason.find("too large"), std::string::npos);
+}
+
+// A save killed between writing its temporary and renaming it leaves the temporary; the
+// listing removes such leftovers once they are surely no save in progress, and nothing
+// else.
+TEST_F(ScoreStoreTest, ListingRemovesStaleTemporariesOfInterruptedSaves)
+{
+    const ScoreStore store(folder.path());
+    const Score score = scoreModifiedAt(1000);
+    store.save(score);
+    const std::string document = score.id().toString() + ".quorvalen";
+    const auto age = [&](const std::string& name, std::chrono::minutes minutes) {
+        fs::last_write_time(folder / name, fs::file_time_type::clock::now() - minutes);
+    };
+    const std::string stale = "." + document + ".a1B2c3", fresh = "." + document + ".Z9y8X7";
+    const std::string others[] = {"." + document + ".abc12", ".notes.txt.a1B2c3", "x" + document + ".a1B2c3"};
+    for (const std::string& name : {stale, fresh, others[0], others[1], others[2]}) {
+        folder.write(name, "partial");
+    }
+    fs::create_directory(folder / ("." + document + ".q1w2e3"));
+    for (const std::string& name : {stale, others[0], others[1], others[2], "." + document + ".q1w2e3"}) {
+        age(name, std::chrono::minutes(10));
+    }
+    age(fresh, std::chrono::minutes(0));
+
+    const auto listing = store.list();
+    EXPECT_EQ(listing.scores.size(), 1u);
+    EXPECT_FALSE(fs::exists(folder / stale));
+    for (const std::string& name : {fresh, others[0], others[1], others[2], "." + document + ".q1w2e3"}) {
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    }
+    EXPECT_TRUE(fs::exists(folder / document));
+}
+
+// The fuzzer's hostile seeds, read as the store reads documents: each ends in a score or
+// in the store's own error, never in a crash, a hang or another exception.
+TEST_F(ScoreStoreTest, HostileSeedsEndInAScoreOrAnUnreadableError)
+{
+    const fs::path seeds = fs::path(QV_SOURCE_DIR) / "QuorvalenModels/fuzz/corpus/ScoreDocument";
+    const std::map<std::string, std::string> refusals = {{"deep-arrays.json", "too deeply"},
+                                                         {"deep-member.json", "too deeply"},
+                                                         {"inflated-title.quorvalen", "text too long"},
+                                                         {"number-overflow.json", "number overflow"}};
+    int seen = 0;
+    for (const auto& entry : fs::directory_iterator(seeds)) {
+        const std::string name = entry.path().filename().string();
+        ++seen;
+        try {
+            const Score score = ScoreStore::load(entry.path());
+            EXPECT_EQ(refusals.count(name), 0u) << name;
+            EXPECT_NO_THROW(ScoreStore::encode(score)) << name;
+        } catch (const ScoreStoreError& error) {
+            EXPECT_EQ(error.kind(), Kind::unreadable) << name << ": " << error.what();
+            if (const auto refusal = refusals.find(name); refusal != refusals.end()) {
+                EXPECT_NE(std::string(error.what()).find(refusal->second), std::string::npos) << error.what();
+            }
+        }
+    }
+    EXPECT_GE(seen, 10);
 }
 
 TEST_F(ScoreStoreTest, ListingSortsByModificationNewestFirst)

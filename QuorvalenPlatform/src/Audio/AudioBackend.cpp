@@ -1,8 +1,11 @@
 #include "QuorvalenPlatform/Audio/AudioBackend.h"
 
+#include "DetachedCall.h"
 #include "HeldDevices.h"
 #include "RtAudioSupport.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -10,15 +13,29 @@ namespace qv {
 
 namespace {
 
+// A JACK server that hangs (stopped, or stuck) never answers a new client: asking it
+// would hang the caller.
+constexpr std::chrono::milliseconds jackProbeTimeout{2000};
+
 bool jackServerRuns()
 {
-    // RtAudio asks JACK not to start a server, so this only finds one that runs.
-    auto audio = makeRtAudio(AudioBackend::jack);
-    try {
-        return audio && audio->getDeviceCount() > 0;
-    } catch (const std::exception&) {
+    // A probe that never returned means the server still hangs: no second one waits on it.
+    static std::shared_ptr<DetachedCall> hanging;
+    if (hanging && !hanging->finished())
         return false;
-    }
+    auto found = std::make_shared<std::atomic<bool>>(false);
+    auto probe = DetachedCall::start([found] {
+        // RtAudio asks JACK not to start a server, so this only finds one that runs.
+        auto audio = makeRtAudio(AudioBackend::jack);
+        try {
+            found->store(audio && audio->getDeviceCount() > 0);
+        } catch (const std::exception&) {
+        }
+    });
+    if (probe->waitFor(jackProbeTimeout))
+        return found->load();
+    hanging = std::move(probe);
+    return false;
 }
 
 bool pulseServerRuns()

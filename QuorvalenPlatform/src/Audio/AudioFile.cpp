@@ -3,7 +3,10 @@
 #include <sndfile.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qv {
 
@@ -14,12 +17,28 @@ struct FileCloser {
 };
 using FileHandle = std::unique_ptr<SNDFILE, FileCloser>;
 
+// Opens a regular file for libsndfile without blocking: a named pipe or a device in its
+// place would block the open or the reads forever. -1 when it is anything else.
+int openRegularFile(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat info {};
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 AudioFile::ReadResult AudioFile::read(const std::filesystem::path& path)
 {
+    const int fd = openRegularFile(path);
+    if (fd < 0)
+        return {std::nullopt, "not a readable regular file"};
     SF_INFO info{};
-    FileHandle file(sf_open(path.c_str(), SFM_READ, &info));
+    FileHandle file(sf_open_fd(fd, SFM_READ, &info, SF_TRUE));
     if (!file)
         return {std::nullopt, sf_strerror(nullptr)};
     if (info.channels <= 0 || info.channels > 64 || info.samplerate <= 0)

@@ -2,6 +2,7 @@
 
 #include "AudioGraph.h"
 #include "RtAudioStream.h"
+#include "StreamCloser.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,7 +29,7 @@ constexpr int minimumScratchFrames = 1024;
 } // namespace
 
 AudioHost::AudioHost()
-    : graph_(std::make_unique<AudioGraph>(clock_)),
+    : graph_(std::make_unique<AudioGraph>(clock_)), closer_(std::make_unique<StreamCloser>()),
       clients_(std::make_unique<ClientRecord[]>(maximumClients)), retired_(std::make_unique<Retired>())
 {
     graph_->configure(sampleRate_, std::max(blockFrames_, minimumScratchFrames));
@@ -41,7 +42,8 @@ AudioHost::~AudioHost()
 
 std::optional<AudioHostError> AudioHost::start(const AudioStreamRequest& request)
 {
-    stop();
+    if (!stop() || closer_->isAwaitingAbandoned())
+        return AudioHostError{AudioHostErrorCode::notAnswering, "the audio server does not answer"};
     driver_ = std::make_unique<RtAudioStream>(*graph_);
     OpenedStream opened;
     if (auto error = driver_->open(request, opened)) {
@@ -89,14 +91,17 @@ void AudioHost::prepareClients()
     }
 }
 
-void AudioHost::stop()
+bool AudioHost::stop()
 {
-    if (driver_) {
-        driver_->close();
-        driver_.reset();
-    }
+    const bool stoppedInTime = closer_->close(std::move(driver_), stopTimeout_);
     if (running_)
         afterStreamStopped();
+    return stoppedInTime;
+}
+
+bool AudioHost::isAwaitingAbandonedStream() const
+{
+    return closer_->isAwaitingAbandoned();
 }
 
 void AudioHost::afterStreamStopped()

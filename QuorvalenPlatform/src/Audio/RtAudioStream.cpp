@@ -5,6 +5,8 @@
 #include "RtAudioSupport.h"
 
 #include <algorithm>
+#include <cstring>
+#include <thread>
 
 namespace qv {
 
@@ -143,7 +145,7 @@ std::optional<AudioHostError> RtAudioStream::start()
     }
 }
 
-void RtAudioStream::close()
+void RtAudioStream::shutDown()
 {
     if (!audio_)
         return;
@@ -155,13 +157,35 @@ void RtAudioStream::close()
     } catch (const std::exception&) {
     }
     audio_.reset();
+}
+
+void RtAudioStream::close()
+{
+    if (!audio_)
+        return;
+    shutDown();
     releaseHeldDevices(backend_);
+}
+
+void RtAudioStream::detachFromGraph()
+{
+    // Sequentially consistent on both sides: either the callback sees the flag, or this
+    // sees the callback inside and waits for it to leave.
+    detached_.store(true);
+    while (inCallback_.load())
+        std::this_thread::yield();
 }
 
 int RtAudioStream::callback(void* output, void* input, unsigned frames, double, unsigned status, void* user)
 {
     auto& self = *static_cast<RtAudioStream*>(user);
     auto* out = static_cast<float*>(output);
+    self.inCallback_.store(true);
+    if (self.detached_.load()) {
+        std::memset(out, 0, sizeof(float) * frames * static_cast<std::size_t>(self.outputs_));
+        self.inCallback_.store(false);
+        return 0;
+    }
     const auto* in = static_cast<const float*>(input);
     for (int channel = 0; channel < self.outputs_; ++channel)
         self.outputPointers_[channel] = out + static_cast<std::size_t>(channel) * frames;
@@ -169,6 +193,7 @@ int RtAudioStream::callback(void* output, void* input, unsigned frames, double, 
         self.inputPointers_[channel] = in ? in + static_cast<std::size_t>(channel) * frames : nullptr;
     self.graph_.process(self.inputPointers_, in ? self.inputs_ : 0, self.outputPointers_, self.outputs_,
                         static_cast<int>(frames), status != 0);
+    self.inCallback_.store(false);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "QuorvalenPlatform/Audio/AudioHost.h"
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -33,8 +34,16 @@ public:
     std::optional<AudioHostError> open(const AudioStreamRequest& request, OpenedStream& opened);
     // [main thread]
     std::optional<AudioHostError> start();
-    // [main thread] Stops and closes; returns once the callback can no longer run.
+    // [main thread] Cuts the callback off the graph: once this returns, the callback (if
+    // it ever runs again) writes silence and touches nothing else, so the graph may be
+    // reused while the stream itself is still being stopped.
+    void detachFromGraph();
+    // [any thread] Stops and closes the device stream; returns once the callback can no
+    // longer run. May block as long as the audio server does not answer.
+    void shutDown();
+    // [main thread] shutDown, then forgets the devices the stream held.
     void close();
+    AudioBackend backend() const { return backend_; }
 
 private:
     static int callback(void* output, void* input, unsigned frames, double time, unsigned status, void* user);
@@ -44,6 +53,8 @@ private:
     AudioBackend backend_ = AudioBackend::alsa;
     int inputs_ = 0;
     int outputs_ = 0;
+    std::atomic<bool> detached_{false};
+    std::atomic<bool> inCallback_{false};
     const float* inputPointers_[maximumChannels] = {};
     float* outputPointers_[maximumChannels] = {};
 };

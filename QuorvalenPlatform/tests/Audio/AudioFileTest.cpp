@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sys/stat.h>
 
 namespace qv {
 namespace {
@@ -35,6 +36,9 @@ TEST_F(AudioFileTest, RefusesMissingAndMalformedFiles)
     const auto read = AudioFile::read(folder / "broken.wav");
     EXPECT_FALSE(read.buffer);
     EXPECT_FALSE(read.error.empty());
+    // A named pipe with no writer must not block the read.
+    ASSERT_EQ(::mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
+    EXPECT_FALSE(AudioFile::read(folder / "pipe.wav").buffer);
 }
 
 TEST(AudioConverterTest, ResamplingKeepsPitchAndDuration)

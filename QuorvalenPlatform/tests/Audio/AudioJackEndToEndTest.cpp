@@ -1,3 +1,4 @@
+#include "AudioEndToEnd.h"
 #include "AudioTestSignals.h"
 #include "JackServer.h"
 
@@ -8,7 +9,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <thread>
 
 namespace qv {
@@ -19,15 +19,8 @@ public:
     void TestBody() override;
 };
 
-// Exists only in the CTest entry labelled "audio" (ctest -L audio), which sets
-// QV_AUDIO_END_TO_END and runs it alone; the module's other entries never see it.
-[[maybe_unused]] const bool registered = [] {
-    if (std::getenv("QV_AUDIO_END_TO_END")) {
-        testing::RegisterTest("AudioJackEndToEnd", "PlaysAScaleThroughAJackServer", nullptr, nullptr, __FILE__,
-                              __LINE__, []() -> testing::Test* { return new AudioJackEndToEnd; });
-    }
-    return true;
-}();
+[[maybe_unused]] const bool registered = test::registerAudioEndToEnd<AudioJackEndToEnd>(
+    "AudioJackEndToEnd", "PlaysAScaleThroughAJackServer", __FILE__, __LINE__);
 
 // Needs jackd and starts its own server.
 void AudioJackEndToEnd::TestBody()

@@ -75,10 +75,23 @@ bool JackServer::start(int sampleRate, int periodFrames)
     return false;
 }
 
+void JackServer::suspend()
+{
+    if (process_ > 0)
+        ::kill(process_, SIGSTOP);
+}
+
+void JackServer::resume()
+{
+    if (process_ > 0)
+        ::kill(process_, SIGCONT);
+}
+
 void JackServer::stop()
 {
     if (process_ <= 0)
         return;
+    resume(); // a suspended server would not act on the request to end
     ::kill(process_, SIGTERM);
     for (int attempt = 0; attempt < 50; ++attempt) {
         int status = 0;

@@ -21,6 +21,9 @@ public:
     // Starts the server and waits until it accepts clients; false when it does not.
     bool start(int sampleRate, int periodFrames);
     const std::string& name() const { return name_; }
+    // Freezes the server as a hung one would be (SIGSTOP), and lets it go on (SIGCONT).
+    void suspend();
+    void resume();
 
 private:
     void stop();

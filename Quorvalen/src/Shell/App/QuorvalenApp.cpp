@@ -6,6 +6,7 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/App/AppDelegate.h"
 #include "Shell/App/SampleLoadAlert.h"
+#include "Shell/App/AudioSystemAlert.h"
 #include "Shell/App/SingleInstance.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow.h"
@@ -24,7 +25,8 @@ namespace qv {
 
 QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioServices> audio, QObject* parent)
     : QObject(parent), defaults_(defaults), audio_(std::move(audio)),
-      delegate_(new AppDelegate(defaults, this)), windows_(new WindowManager(this))
+      delegate_(new AppDelegate(defaults, this)), windows_(new WindowManager(this)),
+      audioAlert_(new AudioSystemAlert(this))
 {
     // Colour tokens with a light variant follow the appearance from the first view on,
     // and the controls' own words come from the application's tables.
@@ -42,6 +44,8 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
     registerWindowGroups();
     sampleLoadAlert_ = new SampleLoadAlert(
         *audio_->samples, [this] { return static_cast<QWidget*>(mainWindow()); }, this);
+    connect(audio_->host.get(), &AudioHostService::audioSystemNotAnswering, this,
+            [this] { audioAlert_->show(mainWindow()); });
 }
 
 QuorvalenApp::~QuorvalenApp()

@@ -9,6 +9,7 @@ namespace qv {
 
 class AppDelegate;
 class AppState;
+class AudioSystemAlert;
 struct AudioServices;
 class DefaultsStore;
 class MainWindow;
@@ -24,7 +25,8 @@ class WindowManager;
 // commands and opens the main window under the splash screen. Quitting, by menu
 // or by closing the last window, asks the quit guard first. It keeps the audio
 // services for the whole run and binds the demo player to the amplifier engine
-// when the main window is made.
+// when the main window is made, and alerts the user when the audio system stops
+// answering.
 // [main thread]
 class QuorvalenApp : public QObject {
     Q_OBJECT
@@ -48,6 +50,7 @@ public:
     AudioServices& audio() const { return *audio_; }
     // Tells the user when the bass recordings did not all load.
     SampleLoadAlert& sampleLoadAlert() const { return *sampleLoadAlert_; }
+    AudioSystemAlert& audioAlert() const { return *audioAlert_; }
     MainWindow* mainWindow() const;
 
 protected:
@@ -66,6 +69,7 @@ private:
     WindowManager* windows_;
     MenuCommands* commands_ = nullptr;
     SampleLoadAlert* sampleLoadAlert_ = nullptr;
+    AudioSystemAlert* audioAlert_;
     bool terminating_ = false;
     bool splashShown_ = false;
 };

@@ -26,6 +26,12 @@ bool announcesTooMuch(QLocalSocket& socket)
     return length != 0xFFFFFFFFu && length > maximumMessageSize;
 }
 
+void closeConnection(QLocalSocket* socket)
+{
+    socket->abort();
+    socket->deleteLater();
+}
+
 } // namespace
 
 QString SingleInstance::defaultName()
@@ -33,7 +39,11 @@ QString SingleInstance::defaultName()
     return QStringLiteral("com.quorvalen.Quorvalen-%1").arg(static_cast<qulonglong>(::getuid()));
 }
 
-SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {}
+SingleInstance::SingleInstance(QString name, SingleInstanceLimits limits, QObject* parent)
+    : QObject(parent), name_(std::move(name)), limits_(limits)
+{
+    connect(&listeningCheck_, &QTimer::timeout, this, &SingleInstance::listenAgain);
+}
 
 bool SingleInstance::forwardToRunningInstance(const QStringList& paths, int timeoutMs) const
 {
@@ -63,34 +73,84 @@ bool SingleInstance::listen()
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(name_)) {
         QLocalServer::removeServer(name_);
-        if (!server_->listen(name_))
+        if (!server_->listen(name_)) {
+            delete server_;
+            server_ = nullptr;
             return false;
+        }
     }
     connect(server_, &QLocalServer::newConnection, this, &SingleInstance::receive);
+    listeningCheck_.start(limits_.listeningCheckMs);
     return true;
+}
+
+bool SingleInstance::isListening() const
+{
+    return server_ != nullptr && server_->isListening();
+}
+
+// Qt closes the server, and deletes its socket file, when accepting a connection
+// fails; the next launch would then believe no instance runs.
+void SingleInstance::listenAgain()
+{
+    if (server_ == nullptr || server_->isListening())
+        return;
+    if (answersElsewhere()) {
+        listeningCheck_.stop(); // the other instance receives the files from now on
+        return;
+    }
+    if (!server_->listen(name_)) {
+        QLocalServer::removeServer(name_);
+        server_->listen(name_);
+    }
+}
+
+// An instance started while this one was not listening owns the name now.
+bool SingleInstance::answersElsewhere() const
+{
+    QLocalSocket probe;
+    probe.connectToServer(name_);
+    const bool answered = probe.waitForConnected(limits_.connectionTimeoutMs);
+    probe.abort();
+    return answered;
 }
 
 void SingleInstance::receive()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        if (connections_ >= limits_.maximumConnections) {
+            closeConnection(socket);
+            continue;
+        }
+        ++connections_;
+        connect(socket, &QObject::destroyed, this, [this] { --connections_; });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (announcesTooMuch(*socket)) {
-                socket->abort();
-                return;
-            }
-            QDataStream stream(socket);
-            stream.startTransaction();
-            QByteArray message;
-            stream >> message;
-            if (!stream.commitTransaction())
-                return; // wait for the rest
-            QStringList paths;
-            QDataStream reader(message);
-            reader >> paths;
-            emit filesReceived(paths);
-        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(*socket); });
+        // Idle and half-sent connections alike are closed when the time is up.
+        QTimer::singleShot(limits_.connectionTimeoutMs, socket, [socket] { closeConnection(socket); });
     }
+}
+
+void SingleInstance::read(QLocalSocket& socket)
+{
+    if (announcesTooMuch(socket)) {
+        closeConnection(&socket);
+        return;
+    }
+    QDataStream stream(&socket);
+    stream.startTransaction();
+    QByteArray message;
+    stream >> message;
+    if (!stream.commitTransaction())
+        return; // wait for the rest
+    QStringList paths;
+    QDataStream reader(message);
+    reader >> paths;
+    closeConnection(&socket); // one message per connection
+    if (paths.size() > limits_.maximumPathsPerMessage)
+        paths.resize(limits_.maximumPathsPerMessage);
+    paths.removeDuplicates();
+    emit filesReceived(paths);
 }
 
 } // namespace qv

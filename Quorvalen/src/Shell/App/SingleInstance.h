@@ -3,10 +3,25 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace qv {
+
+// How the first instance guards its socket against clients that connect and never
+// finish, or that flood it.
+struct SingleInstanceLimits {
+    // A connection that has not delivered its whole message by then is closed.
+    int connectionTimeoutMs = 3000;
+    // Connections beyond this many at once are closed as they arrive.
+    int maximumConnections = 16;
+    // How often the instance checks that it still listens, and listens again if not.
+    int listeningCheckMs = 2000;
+    // Paths of one message beyond this many are dropped.
+    int maximumPathsPerMessage = 1000;
+};
 
 // Keeps one running instance per user: the first instance listens on a local
 // socket; a later one forwards its file arguments to it and exits.
@@ -18,13 +33,19 @@ public:
     // The per-user socket name of the application.
     static QString defaultName();
 
-    explicit SingleInstance(QString name = defaultName(), QObject* parent = nullptr);
+    explicit SingleInstance(QString name = defaultName(), SingleInstanceLimits limits = {},
+                            QObject* parent = nullptr);
 
     // Hands the paths (made absolute) to a running instance; false when none answers.
     bool forwardToRunningInstance(const QStringList& paths, int timeoutMs = 1000) const;
     // Starts listening as the first instance (a stale socket left by a crash is
-    // removed first). False when the socket cannot be made.
+    // removed first). False when the socket cannot be made. Once listening, the
+    // instance listens again by itself if the server ever closes (as Qt's does when
+    // the process runs out of file descriptors).
     bool listen();
+    bool isListening() const;
+    // Connections open at the moment.
+    int connectionCount() const { return connections_; }
 
 signals:
     // Another instance was started with these files (possibly none).
@@ -32,9 +53,15 @@ signals:
 
 private:
     void receive();
+    void read(QLocalSocket& socket);
+    void listenAgain();
+    bool answersElsewhere() const;
 
     QString name_;
+    SingleInstanceLimits limits_;
     QLocalServer* server_ = nullptr;
+    QTimer listeningCheck_;
+    int connections_ = 0;
 };
 
 } // namespace qv

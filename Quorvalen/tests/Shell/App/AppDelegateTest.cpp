@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QTest>
 #include <QToolTip>
@@ -88,6 +89,22 @@ TEST_F(AppDelegateTest, OnlyDocumentsReachTheInbox)
                         QStringLiteral("/tmp/B.QUORVALEN")});
     EXPECT_EQ(ScoreFileInbox::shared().takePending(),
               (QStringList{QStringLiteral("/tmp/a.quorvalen"), QStringLiteral("/tmp/B.QUORVALEN")}));
+}
+
+// Forwarded lists cannot grow without limit: repeats are dropped, and so is what comes
+// beyond the pending limit.
+TEST_F(AppDelegateTest, InboxDropsRepeatsAndKeepsABoundedList)
+{
+    ScoreFileInbox::shared().takePending();
+    QStringList flood;
+    for (int i = 0; i < ScoreFileInbox::maximumPending + 500; ++i)
+        flood << QStringLiteral("/tmp/%1.quorvalen").arg(i % (ScoreFileInbox::maximumPending + 200));
+    for (int message = 0; message < 3; ++message)
+        delegate.openFiles(flood);
+    const QStringList pending = ScoreFileInbox::shared().takePending();
+    ASSERT_EQ(pending.size(), ScoreFileInbox::maximumPending);
+    EXPECT_EQ(pending.front(), QStringLiteral("/tmp/0.quorvalen"));
+    EXPECT_EQ(QSet<QString>(pending.begin(), pending.end()).size(), pending.size());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scores/ScoreFileInbox.h"
+#include "Shell/App/AudioSystemAlert.h"
 #include "Shell/App/SingleInstance.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow.h"
@@ -20,6 +21,7 @@
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <QUuid>
 
@@ -128,6 +130,26 @@ TEST_F(QuorvalenAppTest, HelpMenuTogglesQuickHelpAndOpensTheShortcutsPage)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     delete help;
+    deleteMainWindow(*app);
+}
+
+// A hung audio server is told once, in a window-modal alert that blocks nothing else.
+TEST_F(QuorvalenAppTest, AudioSystemThatStopsAnsweringIsToldInOneAlert)
+{
+    auto app = makeApp();
+    app->launch();
+    emit app->audio().host->audioSystemNotAnswering();
+    emit app->audio().host->audioSystemNotAnswering();
+    QMessageBox* box = app->audioAlert().box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), localized("audio.error.notAnswering"));
+    EXPECT_NE(box->text(), QStringLiteral("audio.error.notAnswering"));
+    EXPECT_EQ(box->parentWidget(), app->mainWindow());
+    EXPECT_EQ(app->mainWindow()->findChildren<QMessageBox*>().size(), 1);
+    box->accept();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app->audioAlert().box(), nullptr);
     deleteMainWindow(*app);
 }
 

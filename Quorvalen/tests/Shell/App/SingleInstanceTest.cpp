@@ -1,18 +1,42 @@
 #include "Shell/App/SingleInstance.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUuid>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fcntl.h>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
 namespace qv {
 namespace {
 
+QString uniqueName()
+{
+    return QStringLiteral("qv-test-") + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+// Short limits, so that the tests wait little on a real socket.
+constexpr SingleInstanceLimits quickLimits{300, 8, 100, 5};
+
+std::unique_ptr<QLocalSocket> connectedClient(const QString& name)
+{
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(name);
+    return socket->waitForConnected(1000) ? std::move(socket) : nullptr;
+}
+
 TEST(SingleInstanceTest, SecondInstanceForwardsItsFilesToTheFirst)
 {
-    const QString name = QStringLiteral("qv-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    const QString name = uniqueName();
     SingleInstance second(name);
     EXPECT_FALSE(second.forwardToRunningInstance({QStringLiteral("a.quorvalen")}, 200));
 
@@ -30,7 +54,7 @@ TEST(SingleInstanceTest, SecondInstanceForwardsItsFilesToTheFirst)
 
 TEST(SingleInstanceTest, OversizedMessageIsRefusedBeforeItIsRead)
 {
-    const QString name = QStringLiteral("qv-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    const QString name = uniqueName();
     SingleInstance first(name);
     ASSERT_TRUE(first.listen());
     QSignalSpy received(&first, &SingleInstance::filesReceived);
@@ -42,6 +66,90 @@ TEST(SingleInstanceTest, OversizedMessageIsRefusedBeforeItIsRead)
     QSignalSpy closed(&sender, &QLocalSocket::disconnected);
     EXPECT_TRUE(closed.wait(2000));
     EXPECT_TRUE(received.isEmpty());
+}
+
+// A flood of clients that connect and never finish (or stop half-way) cannot hold the
+// instance: at most the limit stay open, each only until its time is up, and a real
+// forward gets through afterwards.
+TEST(SingleInstanceTest, IdleAndHalfSentConnectionsAreCappedAndTimedOut)
+{
+    const QString name = uniqueName();
+    SingleInstance first(name, quickLimits);
+    ASSERT_TRUE(first.listen());
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    std::vector<std::unique_ptr<QLocalSocket>> clients;
+    for (int i = 0; i < 60; ++i) {
+        auto client = connectedClient(name);
+        ASSERT_NE(client, nullptr) << i;
+        if (i % 2 == 1) // half a message: the length, then too few bytes
+            QDataStream(client.get()) << quint32(100) << quint32(7);
+        client->flush();
+        clients.push_back(std::move(client));
+        QCoreApplication::processEvents();
+        EXPECT_LE(first.connectionCount(), quickLimits.maximumConnections);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.connectionCount() == 0; }, 5000));
+    const auto allClosed = [&] {
+        return std::none_of(clients.begin(), clients.end(), [](const auto& client) {
+            return client->state() == QLocalSocket::ConnectedState;
+        });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(allClosed, 5000));
+    EXPECT_TRUE(received.isEmpty());
+
+    EXPECT_TRUE(SingleInstance(name).forwardToRunningInstance({QStringLiteral("/tmp/after.quorvalen")}));
+    ASSERT_TRUE(received.wait(2000));
+    EXPECT_EQ(received.at(0).at(0).toStringList(), QStringList{QStringLiteral("/tmp/after.quorvalen")});
+}
+
+TEST(SingleInstanceTest, AMessageKeepsABoundedListWithoutRepeats)
+{
+    const QString name = uniqueName();
+    SingleInstance first(name, quickLimits);
+    ASSERT_TRUE(first.listen());
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    QStringList paths;
+    for (int i = 0; i < 200; ++i)
+        paths << QStringLiteral("/tmp/%1.quorvalen").arg(i % 3);
+    ASSERT_TRUE(SingleInstance(name).forwardToRunningInstance(paths));
+    ASSERT_TRUE(received.wait(2000));
+    EXPECT_EQ(received.at(0).at(0).toStringList(),
+              (QStringList{QStringLiteral("/tmp/0.quorvalen"), QStringLiteral("/tmp/1.quorvalen"),
+                           QStringLiteral("/tmp/2.quorvalen")}));
+}
+
+// Qt closes a local server, and removes its socket, when accepting fails for want of
+// file descriptors; the instance must listen again once descriptors are free, or the
+// next launch would run as a second instance.
+TEST(SingleInstanceTest, ListensAgainAfterRunningOutOfDescriptors)
+{
+    const QString name = uniqueName();
+    SingleInstance first(name, quickLimits);
+    ASSERT_TRUE(first.listen());
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const auto open = static_cast<rlim_t>(QDir(QStringLiteral("/proc/self/fd")).count());
+    rlimit low = saved;
+    low.rlim_cur = std::min(saved.rlim_cur, open + 16);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> fillers;
+    for (int fd = ::dup(0); fd >= 0 && fillers.size() < 64; fd = ::dup(0))
+        fillers.push_back(fd);
+    ::close(fillers.back()); // one descriptor left: the client takes it, the server gets none
+    fillers.pop_back();
+    QLocalSocket client;
+    client.connectToServer(name);
+    const bool closed = QTest::qWaitFor([&] { return !first.isListening(); }, 3000);
+    for (int fd : fillers)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    ASSERT_TRUE(closed) << "the server did not run out of descriptors";
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isListening(); }, 5000));
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    EXPECT_TRUE(SingleInstance(name).forwardToRunningInstance({QStringLiteral("/tmp/back.quorvalen")}));
+    EXPECT_TRUE(received.wait(2000));
 }
 
 } // namespace

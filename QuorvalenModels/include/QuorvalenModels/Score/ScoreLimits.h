@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -17,5 +19,14 @@ std::int64_t checkedMeasure(std::int64_t measure, std::string_view key);
 /// any pitch, so that transposing notes and measuring intervals can never overflow.
 inline constexpr std::int64_t maximumNoteNumber = 1000000;
 std::int64_t boundedNoteNumber(std::int64_t midiNote);
+
+/// Bytes of a title, a credit or a tuning name, and of one line of lyrics: far beyond any
+/// real score. A document holding longer texts is refused, and a score holding them is
+/// not written, so that nothing saved becomes unreadable.
+inline constexpr std::size_t maximumNameBytes = 16 * 1024;
+inline constexpr std::size_t maximumLyricLineBytes = 64 * 1024;
+
+/// `text` when it holds at most `maximumBytes`; else throws JsonReadError naming `key`.
+const std::string& checkedText(const std::string& text, std::string_view key, std::size_t maximumBytes);
 
 } // namespace qv

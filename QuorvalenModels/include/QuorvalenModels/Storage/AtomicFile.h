@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -12,8 +13,14 @@ namespace qv {
 /// old file is left as it was and std::system_error is thrown. [any thread]
 void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
-/// Reads a whole regular file, refusing files larger than `maximumSize`. Throws
-/// std::system_error (also for a folder or a file that is too large). [any thread]
+/// True when `fileName` has the form writeFileAtomically gives its temporary files
+/// (".<target name>.XXXXXX"), and then `target` is the name of the file it was for. A
+/// process killed during a write leaves such a file behind. [any thread]
+bool isAtomicWriteTemporary(std::string_view fileName, std::string_view* target = nullptr);
+
+/// Reads a whole regular file, refusing files larger than `maximumSize`. Never blocks on
+/// a named pipe or a device. Throws std::system_error (also for a folder, anything else
+/// that is not a regular file, or a file that is too large). [any thread]
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path, std::size_t maximumSize);
 
 } // namespace qv

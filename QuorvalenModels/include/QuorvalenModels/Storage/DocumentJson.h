@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -29,8 +30,14 @@ public:
 /// UTF-8. [any thread]
 std::string writeDocumentJson(const nlohmann::json& value);
 
+/// The longest single text (a key or a string value) a document may hold. Far beyond any
+/// real document, it keeps a small file that inflates to one huge text from costing
+/// seconds and hundreds of megabytes to read.
+inline constexpr std::size_t maximumDocumentTextBytes = 1024 * 1024;
+
 /// Parses document text. Nesting deeper than `maximumDepth` is refused as soon as it is
-/// met, so that hostile files cannot exhaust the stack. Throws JsonReadError. [any thread]
+/// met, so that hostile files cannot exhaust the stack, and so is a text longer than
+/// maximumDocumentTextBytes. Throws JsonReadError. [any thread]
 nlohmann::json parseDocumentJson(std::string_view text, int maximumDepth = 64);
 nlohmann::json parseDocumentJson(const std::vector<std::uint8_t>& bytes, int maximumDepth = 64);
 

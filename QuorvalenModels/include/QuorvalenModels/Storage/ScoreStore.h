@@ -69,7 +69,9 @@ public:
     /// Throws ScoreStoreError.
     static Score load(const std::filesystem::path& path);
     /// Every readable score, newest change first, and every file that failed. Never throws;
-    /// a folder that cannot be listed gives an empty listing.
+    /// a folder that cannot be listed gives an empty listing. Listing, which opening the
+    /// store begins with, also removes the temporary files of saves that were killed before
+    /// they finished (only files named as the store's temporaries, a minute old or more).
     Listing list() const;
     /// Removes the score's file; a missing file is no error. Throws std::system_error.
     void remove(const Uuid& id) const;

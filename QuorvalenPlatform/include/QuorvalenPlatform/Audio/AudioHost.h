@@ -7,6 +7,7 @@
 #include "QuorvalenPlatform/Audio/InputTap.h"
 #include "QuorvalenPlatform/Audio/OfflineRender.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@ namespace qv {
 
 class AudioGraph;
 class RtAudioStream;
+class StreamCloser;
 
 // What the host opens: which server, which devices, which block size.
 struct AudioStreamRequest {
@@ -42,6 +44,8 @@ class AudioHost {
 public:
     static constexpr int maximumClients = 32;
     static constexpr int maximumTaps = 8;
+    // How long stop waits for the audio server before abandoning the stream.
+    static constexpr std::chrono::milliseconds defaultStopTimeout{3000};
 
     AudioHost();
     ~AudioHost();
@@ -49,15 +53,21 @@ public:
     AudioHost& operator=(const AudioHost&) = delete;
 
     // [main thread] Opens and starts the device stream, replacing a running one. Never
-    // hangs or throws: a missing or busy device comes back as an error and leaves the
-    // host stopped.
+    // throws: a missing or busy device comes back as an error and leaves the host
+    // stopped. While a stream that did not stop is still pending, the server is not
+    // answering and this fails at once with `notAnswering` rather than wait on it.
     std::optional<AudioHostError> start(const AudioStreamRequest& request);
     // [main thread] Switches to offline rendering at that rate and block size; the host
     // then counts as running and renderOffline drives it.
     void startOffline(double sampleRate, int blockFrames = 256);
     // [main thread] Stops the stream; clients keep their slots and are told to drop what
-    // they had scheduled.
-    void stop();
+    // they had scheduled. Returns within the stop timeout even when the audio server
+    // hangs: false then, the stream being abandoned (the graph is cut off from it at
+    // once, and it is freed if the server ever lets it stop).
+    bool stop();
+    // [main thread] True while an abandoned stream has still not stopped.
+    bool isAwaitingAbandonedStream() const;
+    void setStopTimeout(std::chrono::milliseconds timeout) { stopTimeout_ = timeout; }
 
     // [main thread] Renders `frames` frames through the graph on the calling thread; the
     // optional input is the selected input channel's signal. Only after startOffline.
@@ -120,6 +130,8 @@ private:
 
     std::unique_ptr<AudioGraph> graph_;
     std::unique_ptr<RtAudioStream> driver_;
+    std::unique_ptr<StreamCloser> closer_;
+    std::chrono::milliseconds stopTimeout_ = defaultStopTimeout;
     std::unique_ptr<ClientRecord[]> clients_;
     struct Retired;
     std::unique_ptr<Retired> retired_;
