@@ -19,8 +19,6 @@ struct ReadResult {
 // How far objects and arrays may nest in a defaults file, the document object and its
 // "values" object included. Deeper files are damaged: nothing copies or writes them.
 inline constexpr int maximumDepth = 64;
-// How far one stored value may nest, below the document and its "values".
-inline constexpr int maximumValueDepth = maximumDepth - 2;
 
 // Reads the defaults file: checks that it is a regular file within `maximumSize`,
 // that it nests no deeper than maximumDepth and that its rewritten form stays
@@ -29,7 +27,7 @@ inline constexpr int maximumValueDepth = maximumDepth - 2;
 ReadResult read(const QString& filePath, std::int64_t maximumSize, int supportedVersion);
 
 // The bytes of a defaults file holding `values`: sorted keys, two-space indent.
-// `values` must nest within maximumValueDepth + 1.
+// `values` must nest within maximumDepth - 1.
 QByteArray encode(const nlohmann::json& values, int version);
 
 // Moves a damaged defaults file aside as "<file>.damaged", the newest of at most

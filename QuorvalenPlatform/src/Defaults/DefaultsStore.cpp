@@ -12,6 +12,9 @@
 
 namespace qv {
 
+static_assert(DefaultsStore::maximumValueDepth + 2 == defaults_file::maximumDepth,
+              "a stored value sits inside the document and its values");
+
 DefaultsStore::DefaultsStore(QString filePath, QObject* parent)
     : QObject(parent), filePath_(std::move(filePath))
 {

@@ -13,6 +13,7 @@ struct AudioServices;
 class DefaultsStore;
 class MainWindow;
 class MenuCommands;
+class SettingsFileNotice;
 class SingleInstance;
 class WindowManager;
 
@@ -20,7 +21,8 @@ class WindowManager;
 // manager with the nine scenes ("main", the settings window, "pedalboard-window",
 // "plugins-window" and the groups "score-editor", "score-reader",
 // "score-sections", "grid-editor" and "backing-bass-line"), attaches the menu
-// commands and opens the main window under the splash screen. Quitting, by menu
+// commands and opens the main window under the splash screen; once the splash has
+// gone, the user is told of any trouble with the settings file. Quitting, by menu
 // or by closing the last window, asks the quit guard first. It keeps the audio
 // services for the whole run and binds the demo player to the amplifier engine
 // when the main window is made.
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<AppState> appState_;
     WindowManager* windows_;
     MenuCommands* commands_ = nullptr;
+    SettingsFileNotice* settingsNotice_;
     bool terminating_ = false;
     bool splashShown_ = false;
 };
