@@ -7,6 +7,12 @@
 
 namespace qv {
 
+namespace {
+
+constexpr int minimumTextWidth = 380;
+
+} // namespace
+
 void SettingsFileNotice::presentMessageBox(QWidget* window, const SettingsAlert& alert)
 {
     auto* box = new QMessageBox(window);
@@ -15,6 +21,10 @@ void SettingsFileNotice::presentMessageBox(QWidget* window, const SettingsAlert&
     box->setWindowTitle(localized("Quorvalen"));
     box->setText(alert.message);
     box->setInformativeText(alert.informativeText);
+    // Paths are long: a wider box keeps them from breaking into a narrow column.
+    box->setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label, QLabel#qt_msgbox_informativelabel"
+                                      " { min-width: %1px; }")
+                           .arg(minimumTextWidth));
     box->setDefaultButton(box->addButton(localized("settings.alert.ok"), QMessageBox::AcceptRole));
     // A sheet over the window when there is one; the application never waits on it.
     if (window != nullptr)
