@@ -111,6 +111,11 @@ std::optional<std::int64_t> DefaultsStore::integer(std::string_view key) const
     return defaults_file::exactInteger(*found);
 }
 
+std::optional<std::int64_t> DefaultsStore::integerValue(const nlohmann::json& value)
+{
+    return defaults_file::exactInteger(value);
+}
+
 std::optional<double> DefaultsStore::number(std::string_view key) const
 {
     const auto* found = stored(key);

@@ -74,6 +74,8 @@ public:
     // An exact integer number within 64 signed bits (a double with a fraction, a
     // larger number or a text is not one).
     std::optional<std::int64_t> integer(std::string_view key) const;
+    // The same reading for a value inside a stored dictionary or list.
+    static std::optional<std::int64_t> integerValue(const nlohmann::json& value);
     // Any number.
     std::optional<double> number(std::string_view key) const;
     std::optional<std::string> text(std::string_view key) const;
