@@ -59,3 +59,20 @@ function(qv_add_module_tests name library)
             LABELS "${name}"
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache")
 endfunction()
+
+# A libFuzzer target reading through `module`, for a build of its own with clang:
+#   cmake -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DQV_BUILD_FUZZ=ON -DQV_BUILD_TESTS=OFF
+#   cmake --build build/fuzz --target <name>
+# The module is instrumented as well, so that its branches guide the fuzzer and its
+# undefined behaviour stops the run.
+function(qv_add_fuzz_target name module source)
+    if(NOT QV_BUILD_FUZZ)
+        return()
+    endif()
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+    target_compile_options(${module} PRIVATE -fsanitize=fuzzer-no-link ${sanitizers})
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE ${module})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer ${sanitizers})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+endfunction()

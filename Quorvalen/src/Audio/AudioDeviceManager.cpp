@@ -3,6 +3,7 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qv {
 
@@ -179,10 +180,17 @@ void AudioDeviceManager::saveChannelConfig()
 void AudioDeviceManager::loadChannelConfig(const std::string& uid)
 {
     const auto stored = defaults_.dictionary(channelsKeyPrefix + uid);
+    // Numbers beyond the int range are no channel: they would wrap into one.
     const auto field = [&](const char* key) -> std::optional<int> {
-        if (!stored || !stored->contains(key) || !(*stored)[key].is_number_integer())
+        if (!stored)
             return std::nullopt;
-        return (*stored)[key].get<int>();
+        const auto found = stored->find(key);
+        if (found == stored->end())
+            return std::nullopt;
+        const auto number = DefaultsStore::integerValue(*found);
+        if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(*number);
     };
     const auto input = field("inputChannel");
     const auto pair = field("outputPairIndex");

@@ -145,6 +145,22 @@ TEST_F(AudioDeviceManagerTest, StoredChannelsAreClampedWithoutRewritingAndMalfor
     EXPECT_EQ(manager->selectedInputChannel(), 0);
 }
 
+TEST_F(AudioDeviceManagerTest, StoredChannelsBeyondTheIntRangeAreIgnoredRatherThanWrapped)
+{
+    // 2^32 + 1 and 2^64 - 1 would wrap to channel 1 and to -1.
+    defaults.setValue("audioChannels.Bass Interface",
+                      nlohmann::json::parse(R"({"inputChannel": 4294967297, "outputPairIndex": 1})"));
+    defaults.setValue(
+        "audioChannels.default",
+        nlohmann::json::parse(R"({"inputChannel": 1, "outputPairIndex": 18446744073709551615})"));
+    const auto manager = makeManager();
+    for (const char* device : {"Bass Interface", "default"}) {
+        manager->selectDevice(device);
+        EXPECT_EQ(manager->selectedInputChannel(), 0) << device;
+        EXPECT_EQ(manager->selectedOutputPairIndex(), 0) << device;
+    }
+}
+
 TEST_F(AudioDeviceManagerTest, NoDeviceAtAllCountsNothing)
 {
     devices.clear();

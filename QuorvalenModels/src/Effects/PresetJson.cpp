@@ -15,6 +15,14 @@ using namespace std::chrono;
 // 2001-01-01 00:00:00 UTC in seconds since 1970.
 constexpr seconds referenceEpoch{978307200};
 
+// A timestamp counts nanoseconds in 64 bits, from about 1678 to 2262. Dates in seconds
+// since 2001 are taken only inside that span, a second in from either end so that
+// rounding to the microsecond cannot step outside.
+constexpr double earliestSecondsSince2001 =
+    static_cast<double>((ceil<seconds>(Timestamp::min().time_since_epoch()) - referenceEpoch).count() + 1);
+constexpr double latestSecondsSince2001 =
+    static_cast<double>((floor<seconds>(Timestamp::max().time_since_epoch()) - referenceEpoch).count() - 1);
+
 double secondsSince2001(Timestamp time)
 {
     const auto micros = duration_cast<microseconds>(time.time_since_epoch() - referenceEpoch).count();
@@ -39,7 +47,7 @@ Timestamp readDate(const nlohmann::json& object, PresetDateForm form)
 {
     if (form == PresetDateForm::secondsSince2001) {
         const double seconds = jsonfields::requiredDouble(object, "createdAt");
-        if (std::fabs(seconds) > 1e11) {
+        if (!(seconds >= earliestSecondsSince2001 && seconds <= latestSecondsSince2001)) {
             throw JsonReadError("createdAt: date out of range");
         }
         return fromSecondsSince2001(seconds);

@@ -185,9 +185,4 @@ double jsonFloat(float value)
     return widened;
 }
 
-int narrowed(std::int64_t value)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
-
 } // namespace qv::jsonfields

@@ -17,13 +17,18 @@ std::vector<std::string> requiredStrings(const nlohmann::json& object, std::stri
     return texts;
 }
 
-std::vector<int> requiredInts(const nlohmann::json& object, std::string_view key)
+// Semitones above the tonic, each within the octave.
+std::vector<int> requiredIntervals(const nlohmann::json& object, std::string_view key)
 {
-    std::vector<int> numbers;
+    std::vector<int> intervals;
     for (const auto& element : jsonfields::toArray(jsonfields::required(object, key), key)) {
-        numbers.push_back(jsonfields::narrowed(jsonfields::toInt(element, key)));
+        const std::int64_t interval = jsonfields::toInt(element, key);
+        if (interval < 0 || interval > 11) {
+            throw JsonReadError("\"" + std::string(key) + "\" holds an interval outside 0…11");
+        }
+        intervals.push_back(static_cast<int>(interval));
     }
-    return numbers;
+    return intervals;
 }
 
 } // namespace
@@ -56,7 +61,7 @@ void from_json(const nlohmann::json& json, Scale& scale)
     read.id = jsonfields::requiredString(object, "id");
     read.name = jsonfields::requiredString(object, "name");
     read.category = *category;
-    read.intervals = requiredInts(object, "intervals");
+    read.intervals = requiredIntervals(object, "intervals");
     read.degrees = requiredStrings(object, "degrees");
     read.formula = jsonfields::requiredString(object, "formula");
     read.description = jsonfields::requiredString(object, "description");

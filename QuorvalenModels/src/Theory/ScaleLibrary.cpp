@@ -81,7 +81,7 @@ std::vector<int> Scale::pitchClasses(int tonic) const
     std::vector<int> classes;
     classes.reserve(intervals.size());
     for (const int interval : intervals) {
-        classes.push_back(pitchClassOf(tonic + interval));
+        classes.push_back(pitchClassOf(pitchClassOf(tonic) + pitchClassOf(interval)));
     }
     return classes;
 }
@@ -95,7 +95,7 @@ std::optional<std::size_t> Scale::degreeIndex(int pitch, int tonic) const
 {
     const int pitchClass = pitchClassOf(pitch);
     for (std::size_t index = 0; index < intervals.size(); ++index) {
-        if (pitchClassOf(tonic + intervals[index]) == pitchClass) {
+        if (pitchClassOf(pitchClassOf(tonic) + pitchClassOf(intervals[index])) == pitchClass) {
             return index;
         }
     }

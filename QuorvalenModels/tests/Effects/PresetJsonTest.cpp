@@ -130,6 +130,35 @@ TEST(PresetJsonTest, EachContainerReadsOnlyItsOwnDateForm)
               "2001-01-01T00:00:00Z");
 }
 
+// The clock counts nanoseconds in 64 bits (1678 to 2262): dates outside that span are
+// refused rather than wrapped around into another century.
+TEST(PresetJsonTest, SecondsSince2001OutsideTheClockAreRefused)
+{
+    nlohmann::json stored = toJson(samplePreset(), PresetDateForm::secondsSince2001);
+    for (const double seconds : {1e10, -1.1e10, 8.3e9, 1e300}) {
+        stored["createdAt"] = seconds;
+        EXPECT_THROW(presetFromJson(stored, PresetDateForm::secondsSince2001), JsonReadError) << seconds;
+    }
+    // 2262-01-01 and 1700-01-01 still fit.
+    const std::vector<std::pair<double, std::string>> inside = {{8'236'339'200.0, "2262-01-01T00:00:00Z"},
+                                                                {-9'498'643'200.0, "1700-01-01T00:00:00Z"}};
+    for (const auto& [seconds, date] : inside) {
+        stored["createdAt"] = seconds;
+        EXPECT_EQ(formatIsoDate(presetFromJson(stored, PresetDateForm::secondsSince2001).createdAt), date);
+    }
+}
+
+// Preset text goes through the document parser, which answers every number it cannot
+// hold with its own read error rather than the JSON library's exception.
+TEST(PresetJsonTest, NumbersBeyondDoubleInPresetTextAreReadErrors)
+{
+    std::string text = writeDocumentJson(toJson(samplePreset(), PresetDateForm::secondsSince2001));
+    const auto gain = text.find("\"ampGain\": ");
+    ASSERT_NE(gain, std::string::npos);
+    text.insert(gain + std::string_view("\"ampGain\": ").size(), "1e999, \"was\": ");
+    EXPECT_THROW(presetFromJson(parseDocumentJson(text), PresetDateForm::secondsSince2001), JsonReadError);
+}
+
 TEST(PresetEqualityTest, DatesCountAndParameterOrderDoesNot)
 {
     Preset a = samplePreset();

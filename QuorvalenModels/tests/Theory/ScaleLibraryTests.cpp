@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <set>
 
 namespace qv {
@@ -130,6 +131,11 @@ TEST(ScaleLibrary, PitchQueries)
     // A stored tonic outside 0…11 is reduced before the lookup.
     EXPECT_EQ(Scale::pitchClassesForID("major", 12), Scale::pitchClassesForID("major", 0));
     EXPECT_EQ(Scale::pitchClassesForID("major", -1), Scale::pitchClassesForID("major", 11));
+    // Tonics at the ends of the integer range are reduced before anything is added to them.
+    EXPECT_EQ(Scale::pitchClassesForID("major", INT_MAX), Scale::pitchClassesForID("major", 7));
+    EXPECT_EQ(Scale::pitchClassesForID("major", INT_MIN), Scale::pitchClassesForID("major", 4));
+    EXPECT_TRUE(Scale::containsForID(INT_MAX, "major", INT_MAX));
+    EXPECT_EQ(Scale::degreeLabel(INT_MIN, "major", INT_MIN), "1");
 }
 
 TEST(ScaleLibrary, DegreeLabels)
@@ -166,6 +172,8 @@ TEST(ScaleJson, RefusesIncompleteOrMistypedObjects)
                                                                        {"category", 3},
                                                                        {"intervals", "0 2 3"},
                                                                        {"intervals", {0, "2"}},
+                                                                       {"intervals", {0, 2147483647}},
+                                                                       {"intervals", {-1, 2}},
                                                                        {"degrees", {1, 2}},
                                                                        {"tips", nullptr},
                                                                        {"name", 5},

@@ -135,6 +135,22 @@ TEST(ScalePaletteJson, Reading)
     EXPECT_FALSE(mistypedActive.activeID());
 }
 
+TEST(ScalePaletteJson, TonicsOutsideTheOctaveReadAsTheirPitchClass)
+{
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"14", 2}, {"-1", 11}, {"2147483647", 7}, {"-2147483648", 4}, {"9223372036854775807", 7}};
+    for (const auto& [tonic, pitchClass] : cases) {
+        const std::string text = std::string(R"({"choices":[{"scaleID":"major","tonic":)") + tonic
+                                 + R"(}],"activeID":"major@)" + tonic + R"("})";
+        const auto palette = nlohmann::json::parse(text).get<ScalePalette>();
+        const ScaleChoice expected{"major", pitchClass};
+        EXPECT_EQ(palette.choices(), std::vector<ScaleChoice>{expected}) << tonic;
+        EXPECT_EQ(palette.activeID(), expected.id()) << tonic;
+        EXPECT_EQ(Scale::pitchClassesForID("major", palette.choices().front().tonic).front(), pitchClass)
+            << tonic;
+    }
+}
+
 TEST(ScalePaletteJson, RefusesBadChoices)
 {
     for (const auto* text :

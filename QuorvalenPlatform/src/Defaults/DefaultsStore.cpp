@@ -3,20 +3,30 @@
 #include "DefaultsFile.h"
 #include "QuorvalenPlatform/Files/AtomicFile.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <utility>
 
 namespace qv {
+
+static_assert(DefaultsStore::maximumValueDepth + 2 == defaults_file::maximumDepth,
+              "a stored value sits inside the document and its values");
 
 DefaultsStore::DefaultsStore(QString filePath, QObject* parent)
     : QObject(parent), filePath_(std::move(filePath))
 {
     load();
+    retryTimer_.setSingleShot(true);
+    retryTimer_.setInterval(writeRetryInterval);
+    connect(&retryTimer_, &QTimer::timeout, this, &DefaultsStore::flush);
+    if (const QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] {
+            flush();
+            retryTimer_.stop();
+        });
 }
 
 DefaultsStore& DefaultsStore::standard()
@@ -58,10 +68,8 @@ void DefaultsStore::load()
 
 void DefaultsStore::moveDamagedFileAside()
 {
-    QString target = filePath_ + QStringLiteral(".damaged");
-    for (int attempt = 2; QFile::exists(target); ++attempt)
-        target = filePath_ + QStringLiteral(".damaged-") + QString::number(attempt);
-    if (QFile::rename(filePath_, target)) {
+    if (const auto copy = defaults_file::moveAside(filePath_, keptDamagedCopies)) {
+        damagedCopyPath_ = *copy;
         loadOutcome_ = LoadOutcome::damagedMovedAside;
         return;
     }
@@ -100,15 +108,12 @@ std::optional<std::int64_t> DefaultsStore::integer(std::string_view key) const
     const auto* found = stored(key);
     if (found == nullptr)
         return std::nullopt;
-    if (found->is_number_integer())
-        return found->get<std::int64_t>();
-    if (found->is_number_float()) {
-        const double number = found->get<double>();
-        constexpr double limit = 9.2e18;
-        if (std::isfinite(number) && std::trunc(number) == number && std::fabs(number) < limit)
-            return static_cast<std::int64_t>(number);
-    }
-    return std::nullopt;
+    return defaults_file::exactInteger(*found);
+}
+
+std::optional<std::int64_t> DefaultsStore::integerValue(const nlohmann::json& value)
+{
+    return defaults_file::exactInteger(value);
 }
 
 std::optional<double> DefaultsStore::number(std::string_view key) const
@@ -168,18 +173,32 @@ bool DefaultsStore::boolReading(std::string_view key) const
     return false;
 }
 
-void DefaultsStore::setValue(std::string_view key, nlohmann::json value)
+bool DefaultsStore::setValue(std::string_view key, nlohmann::json value)
 {
-    values_[std::string(key)] = std::move(value);
-    write();
-    emit changed(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+    if (!defaults_file::nestsWithin(value, maximumValueDepth))
+        return false;
+    const std::string name(key);
+    std::optional<nlohmann::json> previous;
+    if (const auto found = values_.find(name); found != values_.end())
+        previous = std::move(*found);
+    values_[name] = std::move(value);
+    if (defaults_file::encodedSize(values_, maximumFileSize) > maximumFileSize) {
+        if (previous)
+            values_[name] = std::move(*previous);
+        else
+            values_.erase(name);
+        return false;
+    }
+    write(defaults_file::encode(values_, formatVersion));
+    emit changed(QString::fromStdString(name));
+    return true;
 }
 
 void DefaultsStore::remove(std::string_view key)
 {
     if (values_.erase(std::string(key)) == 0)
         return;
-    write();
+    write(defaults_file::encode(values_, formatVersion));
     emit changed(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
 }
 
@@ -199,11 +218,30 @@ std::vector<std::string> DefaultsStore::storedKeys() const
     return keys;
 }
 
-void DefaultsStore::write()
+bool DefaultsStore::flush()
+{
+    if (writePending_)
+        write(defaults_file::encode(values_, formatVersion));
+    return !writePending_;
+}
+
+void DefaultsStore::write(const QByteArray& bytes)
 {
     if (!persists_)
         return;
-    writeFileAtomically(filePath_, defaults_file::encode(values_, formatVersion));
+    if (writeFileAtomically(filePath_, bytes)) {
+        writePending_ = false;
+        retryTimer_.stop();
+        return;
+    }
+    const bool spellStarts = !writePending_;
+    writePending_ = true;
+    // Retrying on a timer needs the application's event loop; without one (tools,
+    // tests) the next change or flush() writes again.
+    if (QCoreApplication::instance() != nullptr)
+        retryTimer_.start();
+    if (spellStarts)
+        emit writeFailed();
 }
 
 } // namespace qv

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -98,18 +103,155 @@ TEST_F(DefaultsStoreTest, RegisteredDefaultsAnswerOnlyForMissingValuesAndAreNotW
 TEST_F(DefaultsStoreTest, DamagedFileIsKeptAsideAndNeverOverwritten)
 {
     const std::string damaged = R"({"formatVersion": 1, "values": {"a": 1)";
-    for (const std::string_view bytes :
-         {std::string_view(damaged), std::string_view("[1, 2]"), std::string_view(R"({"values": {}})")}) {
-        writeFile(bytes);
-        DefaultsStore store(path());
-        EXPECT_EQ(store.loadOutcome(), DefaultsStore::LoadOutcome::damagedMovedAside) << bytes;
-        EXPECT_FALSE(store.contains("a"));
-        store.setInteger("b", 2);
-        EXPECT_TRUE(std::filesystem::exists(folder / "config/defaults.json"));
-    }
+    writeFile(damaged);
+    DefaultsStore store(path());
+    EXPECT_EQ(store.loadOutcome(), DefaultsStore::LoadOutcome::damagedMovedAside);
+    EXPECT_EQ(store.damagedCopyPath(), path() + ".damaged");
+    EXPECT_FALSE(store.contains("a"));
+    store.setInteger("b", 2);
+    EXPECT_EQ(DefaultsStore(path()).integer("b"), 2);
     EXPECT_EQ(folder.read("config/defaults.json.damaged"), damaged);
-    EXPECT_EQ(folder.read("config/defaults.json.damaged-2"), "[1, 2]");
-    EXPECT_TRUE(std::filesystem::exists(folder / "config/defaults.json.damaged-3"));
+}
+
+// Nesting, size, numbers and versions that the store must not trust. Each file is
+// moved aside whole and the store starts empty, without reading a value of it.
+TEST_F(DefaultsStoreTest, HostileFilesAreTreatedAsDamaged)
+{
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const auto valuesFile = [](const std::string& value) {
+        return R"({"formatVersion": 1, "values": {"a": 1, "b": )" + value + "}}";
+    };
+    // Compact, but hundreds of megabytes once written back with indentation.
+    std::string wide = std::string(60, '[');
+    for (int i = 0; i < 200'000; ++i)
+        wide += "0,";
+    wide += "0" + std::string(60, ']');
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"300,000 deep", valuesFile(nested(300'000))},
+        {"one level too deep", valuesFile(nested(DefaultsStore::maximumValueDepth + 1))},
+        {"wide when indented", valuesFile(wide)},
+        {"larger than the limit", valuesFile('"' + std::string(DefaultsStore::maximumFileSize, 'x') + '"')},
+        {"number beyond double", valuesFile("1e999")},
+        {"version below one", R"({"formatVersion": -5, "values": {"a": 1}})"},
+        {"version zero", R"({"formatVersion": 0, "values": {"a": 1}})"},
+        {"version beyond 64 bits", R"({"formatVersion": 18446744073709551615, "values": {"a": 1}})"},
+        {"version as text", R"({"formatVersion": "1", "values": {"a": 1}})"},
+        {"version missing", R"({"values": {"a": 1}})"},
+        {"values not an object", R"({"formatVersion": 1, "values": [1]})"},
+        {"not an object", "[1, 2]"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        writeFile(bytes);
+        const DefaultsStore store(path());
+        EXPECT_EQ(store.loadOutcome(), DefaultsStore::LoadOutcome::damagedMovedAside) << name;
+        EXPECT_TRUE(store.storedKeys().empty()) << name;
+        EXPECT_EQ(folder.read("config/defaults.json.damaged").size(), bytes.size()) << name;
+    }
+}
+
+TEST_F(DefaultsStoreTest, DeepestAllowedValueLoadsAndIsWrittenBack)
+{
+    const int depth = DefaultsStore::maximumValueDepth;
+    writeFile(R"({"formatVersion": 1, "values": {"b": )" + std::string(depth, '[') + std::string(depth, ']')
+              + "}}");
+    DefaultsStore store(path());
+    ASSERT_EQ(store.loadOutcome(), DefaultsStore::LoadOutcome::loaded);
+    EXPECT_TRUE(store.setInteger("a", 1));
+    EXPECT_EQ(DefaultsStore(path()).value("b"), store.value("b"));
+}
+
+TEST_F(DefaultsStoreTest, KeepsOnlyTheNewestDamagedCopies)
+{
+    // A copy numbered beyond the limit, as kept by versions that never removed any.
+    folder.write("config/defaults.json.damaged-7", "old");
+    for (int start = 1; start <= 5; ++start) {
+        writeFile("damaged " + std::to_string(start));
+        EXPECT_EQ(DefaultsStore(path()).loadOutcome(), DefaultsStore::LoadOutcome::damagedMovedAside);
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "config"))
+        kept.push_back(entry.path().filename().string() + "=" + folder.read(entry.path()));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"defaults.json.damaged-2=damaged 4",
+                                              "defaults.json.damaged-3=damaged 3",
+                                              "defaults.json.damaged=damaged 5"}));
+}
+
+TEST_F(DefaultsStoreTest, IntegersOutsideSixtyFourSignedBitsAreNotIntegers)
+{
+    writeFile(R"({"formatVersion": 1, "values": {"rootNote": 18446744073709551615,
+        "largest": 9223372036854775807, "smallest": -9223372036854775808, "wholeDouble": -4.0,
+        "bigDouble": 9.3e18, "hugeDouble": 1e300}})");
+    const DefaultsStore store(path());
+    ASSERT_EQ(store.loadOutcome(), DefaultsStore::LoadOutcome::loaded);
+    const std::vector<std::pair<const char*, std::optional<std::int64_t>>> cases = {
+        {"rootNote", std::nullopt},
+        {"largest", std::numeric_limits<std::int64_t>::max()},
+        {"smallest", std::numeric_limits<std::int64_t>::min()},
+        {"wholeDouble", -4},
+        {"bigDouble", std::nullopt},
+        {"hugeDouble", std::nullopt},
+    };
+    for (const auto& [key, expected] : cases)
+        EXPECT_EQ(store.integer(key), expected) << key;
+}
+
+TEST_F(DefaultsStoreTest, RefusesValuesThatWouldBlowUpTheFile)
+{
+    DefaultsStore store(path());
+    ASSERT_TRUE(store.setInteger("b", 1));
+    const std::string written = folder.read("config/defaults.json");
+    QStringList published;
+    QObject::connect(&store, &DefaultsStore::changed, [&](const QString& key) { published << key; });
+
+    nlohmann::json deep = nlohmann::json::array();
+    for (int i = 0; i < 10'000; ++i)
+        deep = nlohmann::json::array({std::move(deep)});
+    EXPECT_FALSE(store.setValue("b", std::move(deep)));
+
+    nlohmann::json wide = nlohmann::json::array();
+    for (int i = 0; i < 200'000; ++i)
+        wide.push_back(0);
+    for (int i = 0; i < 60; ++i)
+        wide = nlohmann::json::array({std::move(wide)});
+    EXPECT_FALSE(store.setValue("c", std::move(wide)));
+
+    EXPECT_EQ(store.integer("b"), 1);
+    EXPECT_FALSE(store.contains("c"));
+    EXPECT_TRUE(published.isEmpty());
+    EXPECT_EQ(folder.read("config/defaults.json"), written);
+}
+
+TEST_F(DefaultsStoreTest, UnwritableFolderKeepsChangesAndWritesThemLater)
+{
+    // A file where the folder should be: no process, root included, can write there.
+    folder.write("config", "in the way");
+    DefaultsStore store(path());
+    int failures = 0;
+    QObject::connect(&store, &DefaultsStore::writeFailed, [&] { ++failures; });
+    EXPECT_TRUE(store.setInteger("a", 1));
+    EXPECT_TRUE(store.setText("b", "two"));
+    EXPECT_EQ(store.integer("a"), 1);
+    EXPECT_TRUE(store.isWritePending());
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(store.flush());
+
+    std::filesystem::remove(folder / "config");
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(store.isWritePending());
+    const DefaultsStore reopened(path());
+    EXPECT_EQ(reopened.integer("a"), 1);
+    EXPECT_EQ(reopened.text("b"), "two");
+}
+
+TEST_F(DefaultsStoreTest, PipeInPlaceOfTheFileIsLeftAloneWithoutBlocking)
+{
+    std::filesystem::create_directories(folder / "config");
+    ASSERT_EQ(::mkfifo((folder / "config/defaults.json").c_str(), 0600), 0);
+    DefaultsStore store(path());
+    EXPECT_EQ(store.loadOutcome(), DefaultsStore::LoadOutcome::unreadable);
+    EXPECT_FALSE(store.persists());
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "config/defaults.json"));
 }
 
 TEST_F(DefaultsStoreTest, NewerFileIsReadNeitherTrustedNorReplaced)

@@ -12,6 +12,7 @@
 #include "Shell/MainWindow.h"
 #include "Shell/MainWindow/ContentView.h"
 #include "Shell/MainWindow/TabServices.h"
+#include "Shell/Notices/SettingsFileNotice.h"
 #include "Shell/Splash/SplashTexts.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Windows/WindowManager.h"
@@ -26,7 +27,11 @@ namespace qv {
 QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioServices> audio, QObject* parent)
     : QObject(parent), defaults_(defaults), audio_(std::move(audio)),
       delegate_(new AppDelegate(defaults, this)), windows_(new WindowManager(this)),
-      audioAlert_(new AudioSystemAlert(this))
+      audioAlert_(new AudioSystemAlert(this)),
+      settingsNotice_(new SettingsFileNotice(
+          defaults,
+          [this](const SettingsAlert& alert) { SettingsFileNotice::presentMessageBox(mainWindow(), alert); },
+          this))
 {
     // Colour tokens with a light variant follow the appearance from the first view on,
     // and the controls' own words come from the application's tables.
@@ -61,6 +66,7 @@ MainWindow* QuorvalenApp::mainWindow() const
 void QuorvalenApp::launch()
 {
     windows_->openWindow(QStringLiteral("main"));
+    int splashTime = 0;
     if (MainWindow* main = mainWindow(); main != nullptr && !splashShown_) {
         // The splash appears once per run, not when the main window is reopened.
         splashShown_ = true;
@@ -69,8 +75,10 @@ void QuorvalenApp::launch()
             userLanguages.push_back(language.toStdString());
         main->showSplash(splashLanguage(userLanguages, Localizer::shared().languageCode(),
                                         QLocale().name().toStdString()));
+        splashTime = MainWindow::splashMilliseconds + MainWindow::splashFadeMilliseconds;
     }
     delegate_->didFinishLaunching();
+    QTimer::singleShot(splashTime, settingsNotice_, &SettingsFileNotice::beginTelling);
 }
 
 void QuorvalenApp::openFiles(const QStringList& paths)

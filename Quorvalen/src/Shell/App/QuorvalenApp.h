@@ -15,6 +15,7 @@ class DefaultsStore;
 class MainWindow;
 class MenuCommands;
 class SampleLoadAlert;
+class SettingsFileNotice;
 class SingleInstance;
 class WindowManager;
 
@@ -22,7 +23,8 @@ class WindowManager;
 // manager with the nine scenes ("main", the settings window, "pedalboard-window",
 // "plugins-window" and the groups "score-editor", "score-reader",
 // "score-sections", "grid-editor" and "backing-bass-line"), attaches the menu
-// commands and opens the main window under the splash screen. Quitting, by menu
+// commands and opens the main window under the splash screen; once the splash has
+// gone, the user is told of any trouble with the settings file. Quitting, by menu
 // or by closing the last window, asks the quit guard first. It keeps the audio
 // services for the whole run and binds the demo player to the amplifier engine
 // when the main window is made, and alerts the user when the audio system stops
@@ -70,6 +72,7 @@ private:
     MenuCommands* commands_ = nullptr;
     SampleLoadAlert* sampleLoadAlert_ = nullptr;
     AudioSystemAlert* audioAlert_;
+    SettingsFileNotice* settingsNotice_;
     bool terminating_ = false;
     bool splashShown_ = false;
 };

@@ -84,6 +84,27 @@ TEST_F(QuorvalenAppTest, FilesOfALaterInstanceReachTheInbox)
     deleteMainWindow(*app);
 }
 
+// A damaged settings file is told once the splash has gone, over the main window,
+// and the application goes on with default settings.
+TEST_F(QuorvalenAppTest, DamagedSettingsAreToldAfterTheSplash)
+{
+    folder.write("damaged/defaults.json", "{\"formatVersion\": 1, \"values\": {\"a\": ");
+    DefaultsStore damaged(QString::fromStdString((folder / "damaged/defaults.json").string()));
+    auto app = std::make_unique<QuorvalenApp>(
+        damaged,
+        makeAudioServices(damaged, std::make_unique<test::FakeAudioSystem>(devices), folder / "samples"));
+    app->launch();
+    MainWindow* main = app->mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->findChild<QMessageBox*>(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([main] { return main->findChild<QMessageBox*>() != nullptr; }, 10000));
+    const auto* box = main->findChild<QMessageBox*>();
+    EXPECT_EQ(box->text(), localized("settings.alert.damaged.title"));
+    EXPECT_TRUE(box->informativeText().contains(damaged.damagedCopyPath()));
+    EXPECT_EQ(damaged.integer("Quorvalen.launchCount"), 1);
+    deleteMainWindow(*app);
+}
+
 // The sidebar's shortcut: Ctrl with the key left of "1" (the nearest equivalent of
 // the design's Command-@ that no layout makes a shifted character).
 TEST_F(QuorvalenAppTest, ControlBacktickTogglesTheSidebarOfTheMainWindow)

@@ -51,7 +51,4 @@ std::optional<std::string> optionalString(const nlohmann::json& object, std::str
 /// as 0.8 rather than as the float's exact binary value.
 double jsonFloat(float value);
 
-/// Clamps a 64-bit document integer into the int range before narrowing.
-int narrowed(std::int64_t value);
-
 } // namespace qv::jsonfields

@@ -48,8 +48,9 @@ private:
 /// [any thread]
 void to_json(nlohmann::json& json, const ScalePalette& palette);
 /// A missing "choices" reads as none and a missing "activeID" as absent; an "activeID" naming no
-/// choice is dropped. A choice without a text "scaleID" or a whole-number "tonic" throws
-/// JsonReadError. [any thread]
+/// choice is dropped. A tonic outside 0…11 reads as its pitch class, in the choices and in the
+/// "activeID" alike ("major@14" is "major@2"). A choice without a text "scaleID" or a
+/// whole-number "tonic" throws JsonReadError. [any thread]
 void from_json(const nlohmann::json& json, ScalePalette& palette);
 void to_json(nlohmann::json& json, const ScaleChoice& choice);
 void from_json(const nlohmann::json& json, ScaleChoice& choice);
