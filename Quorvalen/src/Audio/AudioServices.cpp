@@ -12,6 +12,8 @@ std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::u
     services->notes = std::make_unique<AudioEngine>(*services->host, *services->samples);
     services->chords = std::make_unique<ChordPlaybackEngine>(*services->host, *services->samples);
     services->demos = std::make_unique<DemoPlayer>(*services->samples);
+    services->pedalboard = std::make_unique<PedalboardEngine>(
+        PedalboardEngine::Dependencies{*services->host, *services->devices, defaults, services->notes.get()});
     return services;
 }
 

@@ -28,6 +28,10 @@ void ChainRenderer::applyPendingReset() noexcept
 {
     if (resetRequested.exchange(false, std::memory_order_acq_rel))
         rack_.resetPedals();
+    if (resetAmpAndCabinetRequested.exchange(false, std::memory_order_acq_rel)) {
+        rack_.amp.reset();
+        rack_.cabinet.reset();
+    }
 }
 
 void ChainRenderer::runStage(ChainStage& stage, float* buffer, int frames) noexcept

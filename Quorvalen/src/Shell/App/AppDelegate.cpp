@@ -91,7 +91,8 @@ bool AppDelegate::shouldTerminate(const QuitAlertPresenter& present)
 
 void AppDelegate::willTerminate()
 {
-    PedalboardEngine::shared().stop();
+    if (PedalboardEngine* engine = PedalboardEngine::shared())
+        engine->stop();
     MetronomeEngine::shared().stop();
 }
 

@@ -18,10 +18,12 @@ public:
     /// Set by the main thread; the render thread resets the 22 pedals before its next cycle and
     /// clears it. [any thread]
     std::atomic<bool> resetRequested{false};
+    /// The same for the amplifier's and the cabinet's filter memories (their settings stay).
+    std::atomic<bool> resetAmpAndCabinetRequested{false};
 
     /// [audio thread] QV_REALTIME
     void process(float* buffer, int frames, float sampleRate) noexcept;
-    /// Carries out a pending reset now. [main thread, not rendering]
+    /// Carries out the pending resets now. [audio thread, or main thread while not rendering]
     void applyPendingReset() noexcept;
 
 private:
