@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenAudio/Pedalboard/ChainStage.h"
+#include "Pedalboard/PluginStage.h"
 
 #include <QUuid>
 
@@ -16,8 +16,8 @@ struct LoadedPlugin {
     std::string uri;
     std::string name;
     bool bypass = false;
-    // Renders the plug-in on the render thread and owns its instance; null when hosting failed.
-    std::shared_ptr<ChainStage> host;
+    // Renders the plug-in on the render thread and owns its instance.
+    std::shared_ptr<PluginStage> host;
 
     std::string token() const;
 };

@@ -41,6 +41,10 @@ PedalboardEngine::PedalboardEngine(Dependencies dependencies, std::unique_ptr<Sc
     rack().outputStage.snapToTarget();
     // Attached for the engine's life: the host prepares the chain for every stream it opens.
     handle_ = host_.host().addClient(client_);
+    library_ = std::make_unique<PluginLibrary>(dependencies.pluginWorkers);
+    connect(library_.get(), &PluginLibrary::availableChanged, this,
+            &PedalboardEngine::availablePluginsChanged);
+    refreshAvailablePlugins();
 
     connectWatchdog(watchdog_, this, *this);
     connect(&meterTimer_, &QTimer::timeout, this, &PedalboardEngine::tickMeters);
@@ -143,8 +147,10 @@ void PedalboardEngine::enterRunning(bool keepLoaded)
     lastCycles_ = client_->cycles();
     meterTimer_.start(meterIntervalMilliseconds);
     watchdog_.start();
-    if (!keepLoaded)
-        rebuildPluginChain();
+    if (keepLoaded)
+        reloadPluginsForRate(host_.host().sampleRate());
+    else
+        installPresetPlugins();
 }
 
 void PedalboardEngine::fail(const QString& message)

@@ -4,11 +4,13 @@
 #include "Audio/Scheduler.h"
 #include "Pedalboard/EffectChainClient.h"
 #include "Pedalboard/LoadedPlugin.h"
+#include "Pedalboard/PluginLibrary.h"
 #include "Shell/Watchdog/AudioWatchdog.h"
 #include "Shell/Watchdog/WatchedEngine.h"
 
 #include "QuorvalenModels/Effects/AmpModel.h"
 #include "QuorvalenModels/Effects/CabType.h"
+#include "QuorvalenModels/Effects/Preset.h"
 #include "QuorvalenPlatform/Audio/AudioHost.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 
@@ -40,6 +42,7 @@ public:
         AudioDeviceManager& devices;
         DefaultsStore& defaults;
         AudioEngine* notes = nullptr; // paused while the engine runs
+        WorkerMode pluginWorkers = WorkerMode::threaded;
     };
 
     static constexpr const char* chainKey = "Quorvalen.pedalboard.chain";
@@ -108,7 +111,22 @@ public:
     void setChainOrder(const std::vector<std::string>& order);
     void rebuildPluginChain();
     std::vector<std::string> presetChainOrder() const;
+
+    // Plug-ins. Loading and installing happen off the main thread; results come back on it.
     const std::vector<LoadedPlugin>& loadedPlugins() const { return loadedPlugins_; }
+    const std::vector<PluginDescription>& availablePlugins() const { return library_->available(); }
+    void refreshAvailablePlugins();
+    // Only while running; `completion` says whether the plug-in joined the chain (after "@cab").
+    void loadPlugin(const std::string& uri, std::function<void(bool)> completion = {});
+    void unloadPlugin(const QUuid& id);
+    void moveLoadedPlugin(int from, int to);
+    void setPluginBypass(const QUuid& id, bool bypass);
+    // The loaded plug-ins for a preset, their state taken while they are out of the render chain.
+    std::vector<PluginState> pluginStates();
+    // Stores a preset's plug-ins and installs them now when running, else at the next start.
+    void applyPresetPlugins(std::vector<PluginState> plugins, bool beforeBuiltIn,
+                            std::optional<std::vector<std::string>> order);
+    void installPresetPlugins();
 
     // Demo loops through the chain.
     bool isDemoPlaying() const override { return isDemoPlaying_; }
@@ -129,6 +147,9 @@ signals:
     void effectsChanged();
     void chainOrderChanged();
     void loadedPluginsChanged();
+    void availablePluginsChanged();
+    // A plug-in the user asked for could not be hosted; the text says which and why.
+    void pluginLoadFailed(const QString& message);
     // Any published state changed.
     void stateChanged();
 
@@ -149,6 +170,21 @@ private:
     void applyGain(IOGainDSP& stage, float decibels, const char* key);
     void noticeDevicesChanged();
     void publishChain();
+    struct Installation {
+        int generation = 0;
+        std::vector<PluginState> plugins;
+        std::optional<std::vector<std::string>> order;
+        bool beforeBuiltIn = false;
+        double sampleRate = 48000.0;
+        std::vector<std::pair<std::size_t, LoadedPlugin>> installed;
+    };
+    void installPlugins(std::vector<PluginState> plugins, std::optional<std::vector<std::string>> order,
+                        bool beforeBuiltIn);
+    void installNext(std::shared_ptr<Installation> installation, std::size_t index);
+    void finishInstallation(const Installation& installation);
+    std::optional<std::string> pluginUri(const PluginState& state) const;
+    bool takePluginsOutOfChain();
+    void reloadPluginsForRate(double sampleRate);
 
     AudioHostService& host_;
     AudioDeviceManager& devices_;
@@ -176,6 +212,11 @@ private:
     AmpSettings amp_;
     std::vector<std::string> chainOrder_;
     std::vector<LoadedPlugin> loadedPlugins_;
+    std::unique_ptr<PluginLibrary> library_;
+    std::vector<PluginState> presetPlugins_;
+    bool presetPluginsBeforeBuiltIn_ = false;
+    std::optional<std::vector<std::string>> presetPluginOrder_;
+    int pluginGeneration_ = 0;
     bool isDemoPlaying_ = false;
     std::optional<std::string> currentDemoName_;
 };

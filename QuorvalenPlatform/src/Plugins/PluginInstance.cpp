@@ -26,13 +26,13 @@ std::string nodeText(LilvNode* node)
 
 } // namespace
 
-PluginInstance::Impl::Impl(PluginWorld& world_, const LilvPlugin* plugin_, double rate, int frames,
+PluginInstance::Impl::Impl(std::shared_ptr<PluginWorld> world_, const LilvPlugin* plugin_, double rate, int frames,
                            WorkerMode mode)
-    : world(world_), plugin(plugin_), uri(lilv_node_as_uri(lilv_plugin_get_uri(plugin_))),
+    : keptWorld(std::move(world_)), world(*keptWorld), plugin(plugin_), uri(lilv_node_as_uri(lilv_plugin_get_uri(plugin_))),
       name(nodeText(lilv_plugin_get_name(plugin_))), sampleRate(rate), maximumFrames(frames),
       sampleRateValue(static_cast<float>(rate)), maximumBlock(frames),
-      sequenceType(world_.urids().map(LV2_ATOM__Sequence)), chunkType(world_.urids().map(LV2_ATOM__Chunk)),
-      floatType(world_.urids().map(LV2_ATOM__Float)), worker(mode)
+      sequenceType(world.urids().map(LV2_ATOM__Sequence)), chunkType(world.urids().map(LV2_ATOM__Chunk)),
+      floatType(world.urids().map(LV2_ATOM__Float)), worker(mode)
 {
 }
 
@@ -172,14 +172,14 @@ PluginInstance::Impl::Control* PluginInstance::Impl::findControl(const std::stri
     return nullptr;
 }
 
-PluginInstance::LoadResult PluginInstance::load(PluginWorld& world, const std::string& uri, double sampleRate,
-                                                int maximumFrames, WorkerMode workerMode)
+PluginInstance::LoadResult PluginInstance::load(const std::shared_ptr<PluginWorld>& world, const std::string& uri,
+                                                double sampleRate, int maximumFrames, WorkerMode workerMode)
 {
-    const LilvPlugin* plugin = world.plugin(uri);
+    const LilvPlugin* plugin = world->plugin(uri);
     if (!plugin)
         return PluginLoadError{PluginLoadError::Kind::notFound, uri};
     // lilv drops every port of a description with a broken one.
-    const auto counts = countPorts(plugin, PortClasses(world.world()));
+    const auto counts = countPorts(plugin, PortClasses(world->world()));
     if (!lilv_plugin_verify(plugin) || counts.audioInputs == 0 || counts.audioOutputs == 0)
         return PluginLoadError{PluginLoadError::Kind::invalid, uri};
     auto impl = std::make_unique<Impl>(world, plugin, sampleRate, std::max(maximumFrames, 1), workerMode);

@@ -29,9 +29,10 @@ struct PluginInstance::Impl {
         bool isInput = true;
     };
 
-    Impl(PluginWorld& world, const LilvPlugin* plugin, double rate, int frames, WorkerMode mode);
+    Impl(std::shared_ptr<PluginWorld> world, const LilvPlugin* plugin, double rate, int frames, WorkerMode mode);
     ~Impl();
 
+    std::shared_ptr<PluginWorld> keptWorld;
     PluginWorld& world;
     const LilvPlugin* plugin;
     LilvInstance* instance = nullptr;

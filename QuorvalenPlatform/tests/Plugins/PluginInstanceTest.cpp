@@ -41,7 +41,7 @@ std::vector<float> bassLine(std::size_t frames)
 
 TEST(PluginCatalogue, ListsValidEffectsSortedByNameWithStableCodes)
 {
-    const auto plugins = listEffectPlugins(test::testPluginWorld());
+    const auto plugins = listEffectPlugins(*test::testPluginWorld());
     for (std::size_t i = 1; i < plugins.size(); ++i)
         EXPECT_LE(QString::fromStdString(plugins[i - 1].name).toLower().toStdString(),
                   QString::fromStdString(plugins[i].name).toLower().toStdString());

@@ -3,6 +3,7 @@
 #include "QuorvalenPlatform/Plugins/PluginWorld.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace qv::test {
@@ -11,20 +12,19 @@ inline constexpr const char* monoPlugin = "http://plugin.org.uk/swh-plugins/amp"
 inline constexpr const char* stereoPlugin = "http://plugin.org.uk/swh-plugins/dj_eq";
 
 // One world for the whole test run, reading the system's bundles and the broken test bundles.
-inline PluginWorld& testPluginWorld()
+inline const std::shared_ptr<PluginWorld>& testPluginWorld()
 {
-    static PluginWorld& world = []() -> PluginWorld& {
+    static const auto world = [] {
         const std::string path = std::string(QV_TEST_DATA_DIR) + "/lv2:/usr/lib/lv2:/usr/local/lib/lv2";
         setenv("LV2_PATH", path.c_str(), 1);
-        static PluginWorld made;
-        return made;
+        return std::make_shared<PluginWorld>();
     }();
     return world;
 }
 
 inline bool hasSwhPlugins()
 {
-    return testPluginWorld().plugin(monoPlugin) != nullptr;
+    return testPluginWorld()->plugin(monoPlugin) != nullptr;
 }
 
 } // namespace qv::test

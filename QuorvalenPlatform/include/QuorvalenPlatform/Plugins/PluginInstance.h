@@ -33,8 +33,9 @@ public:
     using LoadResult = std::variant<std::unique_ptr<PluginInstance>, PluginLoadError>;
 
     // [any thread but the audio thread; one load per world at a time] Instantiates and activates the
-    // plug-in for `sampleRate` and slices of at most `maximumFrames`.
-    static LoadResult load(PluginWorld& world, const std::string& uri, double sampleRate, int maximumFrames,
+    // plug-in for `sampleRate` and slices of at most `maximumFrames`. The instance keeps the world
+    // alive, as lilv needs it to release the plug-in's library.
+    static LoadResult load(const std::shared_ptr<PluginWorld>& world, const std::string& uri, double sampleRate, int maximumFrames,
                            WorkerMode workerMode);
 
     explicit PluginInstance(std::unique_ptr<Impl> impl);
