@@ -119,6 +119,8 @@ void PedalboardEngine::continueStart()
 void PedalboardEngine::setUpGraph()
 {
     if (!host_.ensureStarted()) {
+        // The device may have gone: the list is read again for the settings and the next start.
+        devices_.refreshDevices();
         const auto& error = host_.lastError();
         fail(localizedFormat("amp.error.start", {error ? error->description : std::string()}));
         return;
@@ -314,6 +316,7 @@ void PedalboardEngine::setRunning(bool running)
         return;
     isRunning_ = running;
     emit runningChanged(running);
+    emit poweredChanged(running);
     emit stateChanged();
 }
 
