@@ -250,8 +250,10 @@ void PedalboardEngine::handleConfigurationChange()
 
 void PedalboardEngine::noticeDevicesChanged()
 {
-    // A running engine without input starts again, on a reopened stream, once an input appears.
-    if (hasInputAudio_ || !isRunning_ || isStarting_ || devices_.inputDevices().empty())
+    // A running engine without input starts again, on a reopened stream, once an input appears; a
+    // device change already under way restarts it anyway.
+    if (hasInputAudio_ || !isRunning_ || isStarting_ || isHandlingDeviceChange_
+        || devices_.inputDevices().empty())
         return;
     restartLater(0.5, true);
 }
