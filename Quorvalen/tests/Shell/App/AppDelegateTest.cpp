@@ -1,6 +1,7 @@
 #include "Shell/App/AppDelegate.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scores/ScoreFileInbox.h"
+#include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QApplication>
@@ -43,7 +44,8 @@ TEST_F(AppDelegateTest, FitWaitsForAWindowThenGivesUp)
     panel.show();
     delegate.fitFirstWindow(2);
     EXPECT_FALSE(defaults.contains("Quorvalen.hasLaunchedBefore"));
-    QTest::qWait(350);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return defaults.contains("Quorvalen.hasLaunchedBefore"); },
+                                test::patientMilliseconds));
     EXPECT_EQ(defaults.boolean("Quorvalen.hasLaunchedBefore"), true);
     EXPECT_EQ(panel.size(), QSize(200, 100));
 }
