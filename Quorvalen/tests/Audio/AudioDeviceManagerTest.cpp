@@ -4,6 +4,7 @@
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <TestSupport/QtTestSupport.h>
 #include <TestSupport/TemporaryFolder.h>
 
 #include <QSignalSpy>
@@ -99,7 +100,7 @@ TEST_F(AudioDeviceManagerTest, PollingNoticesADevicePluggedIn)
     QSignalSpy changed(manager.get(), &AudioDeviceManager::audioDeviceChanged);
     manager->startWatching(5);
     devices.push_back(device("Second Interface", 2, 4));
-    ASSERT_TRUE(changed.wait(2000));
+    ASSERT_TRUE(changed.wait(test::patientMilliseconds));
     EXPECT_EQ(manager->activeDeviceUID(), "Second Interface");
     EXPECT_EQ(manager->outputChannelCount(), 4);
 }

@@ -7,6 +7,13 @@
 #include <limits>
 
 namespace qv {
+
+// Found by argument lookup, so it lives beside the enum rather than in this file's own namespace.
+void PrintTo(PresetDateForm form, std::ostream* out)
+{
+    *out << (form == PresetDateForm::iso8601 ? "iso8601" : "secondsSince2001");
+}
+
 namespace {
 
 Preset samplePreset()

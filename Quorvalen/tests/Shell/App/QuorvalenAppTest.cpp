@@ -16,6 +16,8 @@
 #include "Shell/Windows/WindowManager.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include "TestSupport/QtTestSupport.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
@@ -62,7 +64,8 @@ TEST_F(QuorvalenAppTest, StartsWithFontsAndAppearanceThenSplashOverTheMainWindow
     EXPECT_TRUE(main->splash()->isVisible());
     EXPECT_EQ(defaults.integer("Quorvalen.launchCount"), 1);
     // The splash fades out after 2.5 s and 0.4 s of fading, and is gone.
-    EXPECT_TRUE(QTest::qWaitFor([main] { return main->splash() == nullptr; }, 4000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([main] { return main->splash() == nullptr; }, 3000 + test::patientMilliseconds));
     BrandAppearance::apply(BrandAppearance::Mode::dark);
     deleteMainWindow(*app);
 }
@@ -79,7 +82,8 @@ TEST_F(QuorvalenAppTest, FilesOfALaterInstanceReachTheInbox)
     const QString document = QString::fromStdString((folder / "Song.quorvalen").string());
     SingleInstance later(name);
     ASSERT_TRUE(later.forwardToRunningInstance({document, QStringLiteral("notes.txt")}));
-    EXPECT_TRUE(QTest::qWaitFor([] { return !ScoreFileInbox::shared().pending().isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ScoreFileInbox::shared().pending().isEmpty(); },
+                                test::patientMilliseconds));
     EXPECT_EQ(ScoreFileInbox::shared().takePending(), QStringList{document});
     deleteMainWindow(*app);
 }

@@ -138,10 +138,11 @@ TEST_F(MainWindowTest, DemoBannerSlidesOutAndBackIn)
     const int fullHeight = banner->sizeHint().height();
     EXPECT_EQ(banner->height(), fullHeight);
     window->content()->showBanner(false, true);
-    EXPECT_TRUE(QTest::qWaitFor([banner] { return !banner->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([banner] { return !banner->isVisible(); }, test::patientMilliseconds));
     window->content()->showBanner(true, true);
     EXPECT_TRUE(banner->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([banner, fullHeight] { return banner->height() == fullHeight; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([banner, fullHeight] { return banner->height() == fullHeight; },
+                                test::patientMilliseconds));
 }
 
 TEST_F(MainWindowTest, PartsOfTheWindowReportTheirQuickHelpTopics)
