@@ -2,7 +2,7 @@
 #include "QuorvalenAudio/Pedalboard/LevelMeter.h"
 #include "QuorvalenAudio/Pedalboard/PedalChain.h"
 
-#include "Effects/AllocationGuard.h"
+#include "TestSupport/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
