@@ -48,15 +48,21 @@ float normalisedDifference(float r, double m)
     return m > 0 ? static_cast<float>(2.0 * r / m) : 0.0f;
 }
 
-// Calls visit(t, n(t)) for t = first … end-1 until it returns false.
-template <typename Visit>
-void forEachLag(const float* x, std::size_t count, long first, long end, Visit&& visit)
+// Calls visit(t, n(t)) for t = first … end-1 until it returns false, leaving out the lags
+// where n still falls from its value at lag 0: that slope is no period, yet near its top it
+// can outscore a true period that the block holds only partly (a note just begun).
+template <typename Visit> void forEachLag(const float* x, std::size_t count, long first, long end, Visit&& visit)
 {
     // m(t+1) = m(t) - x[N-t-1]² - x[t]²: one pass for the first lag, then two terms a lag.
     double m = squareSum(x, count, static_cast<std::size_t>(first));
+    bool falling = true;
+    float previous = 0;
     for (long t = first; t < end; ++t) {
         const auto lag = static_cast<std::size_t>(t);
-        if (!visit(t, normalisedDifference(autocorrelation(x, count, lag), std::max(m, 0.0))))
+        const float n = normalisedDifference(autocorrelation(x, count, lag), std::max(m, 0.0));
+        falling = falling && (t == first || n < previous);
+        previous = n;
+        if (!falling && !visit(t, n))
             return;
         const double tail = x[count - lag - 1];
         const double head = x[lag];
@@ -95,11 +101,11 @@ std::optional<Result> estimate(std::span<const float> samples, double sampleRate
     // land closer to a whole lag than the period does: the first peak that comes close to
     // the best is the period.
     const float peakFloor = std::max(clarityThreshold, periodPeakRatio * best);
-    Result result{sampleRate / static_cast<double>(bestLag), best, static_cast<int>(bestLag)};
+    std::optional<Result> result;
     float before = 0, current = 0;
+    int seen = 0;
     forEachLag(x, count, minLag, end, [&](long t, float n) {
-        const bool isPeak = t >= minLag + 2 && current > peakFloor && current >= before && current >= n;
-        if (!isPeak) {
+        if (++seen < 3 || current <= peakFloor || current < before || current < n) {
             before = current;
             current = n;
             return true;

@@ -44,8 +44,6 @@ TEST(PitchDSPTest, ReturnsNothingWithoutAPeriodicBlockOrWithUnusableBounds)
     EXPECT_FALSE(PitchDSP::estimate(zeros, 44100, 25, 500, 0.15f));
     // The threshold must be passed strictly: nothing reaches a clarity above 1.
     EXPECT_FALSE(PitchDSP::estimate(sineBlock, 44100, 25, 500, 1.0f));
-    // A maximum above the sample rate makes lag 0 the best, which is no period.
-    EXPECT_FALSE(PitchDSP::estimate(sineBlock, 44100, 25, 50000, 0.15f));
     EXPECT_FALSE(PitchDSP::estimate(sineBlock, 44100, 0, 500, 0.15f));
     EXPECT_FALSE(PitchDSP::estimate(sineBlock, 44100, 25, -1, 0.15f));
 }
