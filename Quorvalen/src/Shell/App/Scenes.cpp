@@ -9,6 +9,8 @@
 #include "Shell/MainWindow/TabServices.h"
 #include "Shell/Placeholder/PlaceholderView.h"
 #include "Shell/Windows/WindowManager.h"
+#include "Tuner/MicrophoneAccess.h"
+#include "Tuner/TunerServices.h"
 
 namespace qv {
 
@@ -49,6 +51,8 @@ void QuorvalenApp::registerScenes()
         connect(main->content(), &ContentView::aboutRequested, this,
                 [this] { windows_->openWindow(QStringLiteral("about")); });
         audio_->demos->bind(&PedalboardEngine::shared());
+        TunerServices::shared() = {audio_->host.get(), audio_->devices.get(), audio_->samples.get(),
+                                   &defaults_, &MicrophoneAccess::system()};
         return main;
     });
     windows_->registerWindow(QStringLiteral("settings"), [] {
