@@ -1,7 +1,7 @@
 #include "Tuner/TunerAnnouncer.h"
 #include "../Shell/Watchdog/FakeMonotonicClock.h"
 
-#include "Accessibility/Announcer.h"
+#include "RecordingAnnouncer.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +12,6 @@ namespace qv {
 namespace {
 
 using namespace std::chrono_literals;
-
-class RecordingAnnouncer final : public Announcer {
-public:
-    bool running = true;
-    QStringList spoken;
-    bool isScreenReaderRunning() const override { return running; }
-
-protected:
-    void speak(const QString& text) override { spoken << text; }
-};
 
 TEST(TuneStatusTest, ClassifiesByTheSizeOfTheDeviation)
 {
@@ -39,7 +29,7 @@ TEST(TuneStatusTest, ClassifiesByTheSizeOfTheDeviation)
 class TunerAnnouncerTest : public ::testing::Test {
 protected:
     test::FakeMonotonicClock clock;
-    RecordingAnnouncer speech;
+    test::RecordingAnnouncer speech;
     TunerAnnouncer announcer{speech, clock};
     const QString e = localized("a11y.note.4");
     const QString tooLow = localized("a11y.tuner.announce.too.low");
