@@ -45,14 +45,14 @@ QWidget* groupWindow(const std::optional<QUuid>& value, bool valueRequired, std:
 void QuorvalenApp::registerScenes()
 {
     windows_->registerWindow(QStringLiteral("main"), [this] {
+        TunerServices::shared() = {audio_->host.get(), audio_->devices.get(), audio_->samples.get(),
+                                   &defaults_, &MicrophoneAccess::system()};
         auto* main = new MainWindow(*appState_, defaults_, TabServices::shared(), commands_);
         connect(main->content(), &ContentView::helpRequested, this,
                 [this] { windows_->openWindow(QStringLiteral("help")); });
         connect(main->content(), &ContentView::aboutRequested, this,
                 [this] { windows_->openWindow(QStringLiteral("about")); });
         audio_->demos->bind(&PedalboardEngine::shared());
-        TunerServices::shared() = {audio_->host.get(), audio_->devices.get(), audio_->samples.get(),
-                                   &defaults_, &MicrophoneAccess::system()};
         return main;
     });
     windows_->registerWindow(QStringLiteral("settings"), [] {

@@ -14,6 +14,7 @@
 #include "Shell/Splash/SplashView.h"
 #include "Shell/Windows/WindowManager.h"
 #include "TestSupport/TemporaryFolder.h"
+#include "Tuner/TunerView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,6 +63,17 @@ TEST_F(QuorvalenAppTest, StartsWithFontsAndAppearanceThenSplashOverTheMainWindow
     // The splash fades out after 2.5 s and 0.4 s of fading, and is gone.
     EXPECT_TRUE(QTest::qWaitFor([main] { return main->splash() == nullptr; }, 4000));
     BrandAppearance::apply(BrandAppearance::Mode::dark);
+    deleteMainWindow(*app);
+}
+
+TEST_F(QuorvalenAppTest, ATunerTabRestoredAtLaunchIsTheRealTuner)
+{
+    defaults.setBoolean("Quorvalen.hasLaunchedBefore", true);
+    defaults.setText("Quorvalen.lastSelectedTab", "tuner");
+    auto app = makeApp();
+    app->launch();
+    ASSERT_NE(app->mainWindow(), nullptr);
+    EXPECT_NE(app->mainWindow()->findChild<TunerView*>(), nullptr);
     deleteMainWindow(*app);
 }
 
