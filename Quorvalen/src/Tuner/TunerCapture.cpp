@@ -5,6 +5,7 @@
 #include "QuorvalenPlatform/Audio/InputTap.h"
 
 #include <chrono>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -73,7 +74,15 @@ void TunerCapture::analyse()
 {
     PitchAnalyzer analyzer(sampleRate_);
     std::vector<float> block(readFrames);
+    // Behind by more than this, the analysis drops the past and starts again from the
+    // newest window, so that a busy machine delays no reading and splices no signal.
+    const auto keep = static_cast<std::size_t>(PitchAnalyzer::windowFrames)
+                      * static_cast<std::size_t>(std::llround(sampleRate_ / analyzer.analysisRate()));
     while (!stopping_) {
+        if (tap_->skipToLatest(2 * keep) > 0) {
+            tap_->skipToLatest(keep);
+            analyzer.reset();
+        }
         const auto count = tap_->read(block.data(), block.size());
         if (count == 0) {
             std::unique_lock lock(wakeMutex_);
