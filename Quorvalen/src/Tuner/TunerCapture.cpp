@@ -81,7 +81,7 @@ void TunerCapture::analyse()
     while (!stopping_) {
         if (tap_->skipToLatest(2 * keep) > 0) {
             tap_->skipToLatest(keep);
-            analyzer.reset();
+            analyzer.restartAfterGap();
         }
         const auto count = tap_->read(block.data(), block.size());
         if (count == 0) {

@@ -65,12 +65,11 @@ TEST_F(TunerEngineTest, ASineAt110HzReadsA2InTuneAndSilenceClearsTheReading)
     ASSERT_TRUE(feedUntil(sine(110), [&] {
         return engine->detectedNote() == 9 && engine->noteOctave() == 2 && engine->cents() == 0;
     }));
-    feed(0.25, sine(110, 0.5f));
-    QTest::qWait(4 * TunerEngine::publishMilliseconds);
+    // The smoothed frequency settles on the tone.
+    EXPECT_TRUE(feedUntil(sine(110), [&] { return std::fabs(engine->frequency() - 110.0) < 0.05; }));
     EXPECT_EQ(engine->noteName(), QStringLiteral("A"));
     EXPECT_EQ(engine->noteOctave(), 2);
     EXPECT_EQ(engine->cents(), 0);
-    EXPECT_NEAR(engine->frequency(), 110.0, 0.05);
 
     ASSERT_TRUE(feedUntil(silence, [&] { return !engine->detectedNote(); }));
     EXPECT_EQ(engine->frequency(), 0.0);

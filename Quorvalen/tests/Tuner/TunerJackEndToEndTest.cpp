@@ -106,10 +106,13 @@ void TunerJackEndToEnd::TestBody()
     ASSERT_TRUE(tone.isOpen());
     ASSERT_TRUE(tone.connectTo("Quorvalen"));
 
+    // A2 at 0 cents, and the smoothed frequency settled on 110 Hz.
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return engine.detectedNote() == 9 && engine.noteOctave() == 2 && engine.cents() == 0; },
+        [&] {
+            return engine.detectedNote() == 9 && engine.noteOctave() == 2 && engine.cents() == 0
+                   && std::fabs(engine.frequency() - 110.0) < 0.05;
+        },
         10000));
-    EXPECT_NEAR(engine.frequency(), 110.0, 0.1);
     EXPECT_TRUE(engine.watchdog().isActive());
     engine.stop();
     host.stop();

@@ -16,6 +16,13 @@ void PitchAnalyzer::reset()
     decimator_.reset();
     std::fill(window_.begin(), window_.end(), 0.0f);
     sinceAnalysis_ = 0;
+    untilFull_ = 0;
+}
+
+void PitchAnalyzer::restartAfterGap()
+{
+    reset();
+    untilFull_ = windowFrames;
 }
 
 bool PitchAnalyzer::append(float sample) noexcept
@@ -23,9 +30,15 @@ bool PitchAnalyzer::append(float sample) noexcept
     // The window moves by a whole hop at a time: the sample goes to its slot in the last hop.
     const auto slot = static_cast<std::size_t>(windowFrames - hopFrames + sinceAnalysis_);
     window_[slot] = sample;
+    if (untilFull_ > 0)
+        --untilFull_;
     if (++sinceAnalysis_ < hopFrames)
         return false;
     sinceAnalysis_ = 0;
+    if (untilFull_ > 0) {
+        std::copy(window_.begin() + hopFrames, window_.end(), window_.begin());
+        return false;
+    }
     return true;
 }
 

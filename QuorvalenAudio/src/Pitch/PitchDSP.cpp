@@ -51,7 +51,8 @@ float normalisedDifference(float r, double m)
 // Calls visit(t, n(t)) for t = first … end-1 until it returns false, leaving out the lags
 // where n still falls from its value at lag 0: that slope is no period, yet near its top it
 // can outscore a true period that the block holds only partly (a note just begun).
-template <typename Visit> void forEachLag(const float* x, std::size_t count, long first, long end, Visit&& visit)
+template <typename Visit>
+void forEachLag(const float* x, std::size_t count, long first, long end, Visit&& visit)
 {
     // m(t+1) = m(t) - x[N-t-1]² - x[t]²: one pass for the first lag, then two terms a lag.
     double m = squareSum(x, count, static_cast<std::size_t>(first));
@@ -98,25 +99,35 @@ std::optional<Result> estimate(std::span<const float> samples, double sampleRate
         return std::nullopt;
 
     // Multiples of the period match nearly as well as the period, and a whole multiple can
-    // land closer to a whole lag than the period does: the first peak that comes close to
-    // the best is the period.
+    // land closer to a whole lag than the period does: the first stretch of lags that comes
+    // close to the best holds the period, at its highest point (not at its first bump, which
+    // noise puts on the rising slope).
     const float peakFloor = std::max(clarityThreshold, periodPeakRatio * best);
-    std::optional<Result> result;
-    float before = 0, current = 0;
-    int seen = 0;
+    long peakLag = -1;
+    // n never falls below -1: this marks a neighbour that was not visited.
+    constexpr float unvisited = -2;
+    float peak = 0, beforePeak = unvisited, afterPeak = unvisited, previous = unvisited;
     forEachLag(x, count, minLag, end, [&](long t, float n) {
-        if (++seen < 3 || current <= peakFloor || current < before || current < n) {
-            before = current;
-            current = n;
-            return true;
+        if (t == peakLag + 1)
+            afterPeak = n;
+        if (n > peakFloor && n > peak) {
+            peak = n;
+            peakLag = t;
+            beforePeak = previous;
         }
-        // The vertex of the parabola through the peak and its neighbours, within half a lag.
-        const double curvature = double(before) - 2.0 * current + n;
-        const double offset = curvature < 0 ? std::clamp(0.5 * (before - n) / curvature, -0.5, 0.5) : 0.0;
-        result = Result{sampleRate / (static_cast<double>(t - 1) + offset), current, static_cast<int>(t - 1)};
-        return false;
+        previous = n;
+        return peakLag < 0 || n > peakFloor || t == peakLag;
     });
-    return result;
+    if (peakLag < 0)
+        return std::nullopt;
+    // The vertex of the parabola through the peak and its neighbours, within half a lag.
+    double offset = 0;
+    if (beforePeak != unvisited && afterPeak != unvisited) {
+        const double curvature = double(beforePeak) - 2.0 * peak + afterPeak;
+        if (curvature < 0)
+            offset = std::clamp(0.5 * (beforePeak - afterPeak) / curvature, -0.5, 0.5);
+    }
+    return Result{sampleRate / (static_cast<double>(peakLag) + offset), peak, static_cast<int>(peakLag)};
 }
 
 } // namespace qv::PitchDSP

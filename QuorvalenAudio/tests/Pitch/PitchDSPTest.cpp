@@ -99,6 +99,21 @@ TEST(PitchAnalyzerTest, GatesQuietWindowsAsSilenceAndReportsEveryHop)
     }
 }
 
+TEST(PitchAnalyzerTest, AfterAGapWaitsForAFullWindow)
+{
+    PitchAnalyzer analyzer(48000);
+    const auto input = sine(110, 48000, PitchAnalyzer::windowFrames);
+    analyzer.restartAfterGap();
+    int readings = 0;
+    analyzer.push(input.data(), PitchAnalyzer::windowFrames - 1, [&](const PitchReading&) { ++readings; });
+    EXPECT_EQ(readings, 0);
+    std::optional<PitchReading> first;
+    analyzer.push(input.data() + PitchAnalyzer::windowFrames - 1, 1,
+                  [&](const PitchReading& r) { first = r; });
+    ASSERT_TRUE(first && first->estimate);
+    EXPECT_NEAR(centsBetween(first->estimate->frequency, 110), 0, 0.1);
+}
+
 TEST(DecimatorTest, PassesTheBassAndRemovesWhatWouldFoldDown)
 {
     EXPECT_EQ(Decimator::factorFor(44100, 48000), 1);

@@ -50,6 +50,9 @@ public:
 
     // Forgets the window and the filter history.
     void reset();
+    // After a gap in the input: forgets everything and gives no reading until the window is
+    // full again, since a window spliced from two moments has no pitch.
+    void restartAfterGap();
 
 private:
     static constexpr int chunkFrames = 512;
@@ -61,6 +64,7 @@ private:
     std::vector<float> scratch_;
     std::vector<float> window_; // the latest windowFrames samples, oldest first
     int sinceAnalysis_ = 0;
+    int untilFull_ = 0; // samples still to come before the next reading counts
 };
 
 } // namespace qv

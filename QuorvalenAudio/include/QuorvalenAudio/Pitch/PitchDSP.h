@@ -17,7 +17,8 @@ struct Result {
 // normalised square difference n(t) = 2 r(t) / m(t) over the whole lags between
 // sampleRate / maximumFrequency and sampleRate / minimumFrequency (and at most half the
 // block). The slope falling from lag 0 is left out; of the other lags strictly above the
-// threshold, the first local peak that reaches 0.9 of the highest value is the period (a multiple of the period can fit whole lags better than
+// threshold, the highest point of the first stretch of lags above 0.9 of the highest value is
+// the period (a multiple of the period can fit whole lags better than
 // the period itself); its frequency is refined by a parabola through n at the lag and its
 // two neighbours, since whole lags alone are up to 14 cents apart near 400 Hz. Nothing when
 // no lag passes. Stateless and allocation-free. [any thread]
