@@ -11,7 +11,7 @@
 //                within ±1 cent; 3 when it never does
 //   wrongNotes   readings after 0.1 s more than 50 cents off (octave and other note errors)
 // and the same three for `aubiopitch -p yin` ("yin…") and its default method ("aubio…"),
-// both with -B 4096 -H 256. The wall time is the cost of our analysis of the seven files.
+// both with -B 4096 -H 512. The wall time is the cost of our analysis of the seven files.
 #include "QuorvalenAudio/Pitch/PitchAnalyzer.h"
 #include "QuorvalenPlatform/Audio/AudioFile.h"
 
@@ -148,7 +148,7 @@ std::string aubioPitch()
 std::vector<Reading> runAubio(const std::string& program, const std::filesystem::path& file,
                               const char* method)
 {
-    std::string command = program + " -B 4096 -H 256 -r 48000 -i '" + file.string() + "'";
+    std::string command = program + " -B 4096 -H 512 -r 48000 -i '" + file.string() + "'";
     if (method)
         command += std::string(" -p ") + method;
     command += " 2>/dev/null";
