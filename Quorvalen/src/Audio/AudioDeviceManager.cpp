@@ -106,6 +106,12 @@ const AudioDeviceDescription* AudioDeviceManager::description(const std::string&
     return first == fetched_.end() ? nullptr : &*first;
 }
 
+std::string AudioDeviceManager::inputDeviceName() const
+{
+    const auto* input = description(activeDeviceUID_, true);
+    return input ? input->name : std::string();
+}
+
 void AudioDeviceManager::updateChannelCounts()
 {
     const auto* input = description(activeDeviceUID_, true);

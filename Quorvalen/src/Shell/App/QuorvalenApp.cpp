@@ -16,6 +16,7 @@
 #include "Shell/Splash/SplashTexts.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Windows/WindowManager.h"
+#include "Tuner/TunerServices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,6 +57,7 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
 QuorvalenApp::~QuorvalenApp()
 {
     qApp->removeEventFilter(this);
+    TunerServices::shared() = {};
 }
 
 MainWindow* QuorvalenApp::mainWindow() const

@@ -8,6 +8,8 @@
 #include "Shell/MainWindow/TabServices.h"
 #include "Shell/Placeholder/PlaceholderView.h"
 #include "Shell/Windows/WindowManager.h"
+#include "Tuner/MicrophoneAccess.h"
+#include "Tuner/TunerServices.h"
 
 namespace qv {
 
@@ -42,6 +44,8 @@ QWidget* groupWindow(const std::optional<QUuid>& value, bool valueRequired, std:
 void QuorvalenApp::registerScenes()
 {
     windows_->registerWindow(QStringLiteral("main"), [this] {
+        TunerServices::shared() = {audio_->host.get(), audio_->devices.get(), audio_->samples.get(),
+                                   &defaults_, &MicrophoneAccess::system()};
         auto* main = new MainWindow(*appState_, defaults_, TabServices::shared(), commands_);
         connect(main->content(), &ContentView::helpRequested, this,
                 [this] { windows_->openWindow(QStringLiteral("help")); });

@@ -1,5 +1,6 @@
 #include "Shell/MainWindow/ContentView.h"
 
+#include "Accessibility/Announcer.h"
 #include "Backing/BackingSession.h"
 #include "Help/QuickHelp.h"
 #include "Metronome/FloatingMetronomeView.h"
@@ -15,6 +16,7 @@
 #include "Shell/Placeholder/PlaceholderView.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/HoverReporter.h"
+#include "Tuner/TunerView.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QParallelAnimationGroup>
@@ -109,7 +111,12 @@ QWidget* ContentView::makeTabView(AppTab tab) const
         view = new PlaceholderView("nav.scales", "ScalesView");
         break;
     case AppTab::tuner:
-        view = new PlaceholderView("nav.tuner", "TunerView");
+        // Without the application's audio services (a window made on its own) the tab
+        // has nothing to listen to.
+        if (TunerServices::shared().isComplete())
+            view = new TunerView(TunerServices::shared(), Announcer::system());
+        else
+            view = new PlaceholderView("nav.tuner", "TunerView");
         break;
     case AppTab::amp:
         view = new PlaceholderView("nav.amp", "AmpTabView");

@@ -15,6 +15,7 @@
 #include "Shell/Splash/SplashView.h"
 #include "Shell/Windows/WindowManager.h"
 #include "TestSupport/TemporaryFolder.h"
+#include "Tuner/TunerView.h"
 
 #include "TestSupport/QtTestSupport.h"
 
@@ -67,6 +68,17 @@ TEST_F(QuorvalenAppTest, StartsWithFontsAndAppearanceThenSplashOverTheMainWindow
     EXPECT_TRUE(
         QTest::qWaitFor([main] { return main->splash() == nullptr; }, 3000 + test::patientMilliseconds));
     BrandAppearance::apply(BrandAppearance::Mode::dark);
+    deleteMainWindow(*app);
+}
+
+TEST_F(QuorvalenAppTest, ATunerTabRestoredAtLaunchIsTheRealTuner)
+{
+    defaults.setBoolean("Quorvalen.hasLaunchedBefore", true);
+    defaults.setText("Quorvalen.lastSelectedTab", "tuner");
+    auto app = makeApp();
+    app->launch();
+    ASSERT_NE(app->mainWindow(), nullptr);
+    EXPECT_NE(app->mainWindow()->findChild<TunerView*>(), nullptr);
     deleteMainWindow(*app);
 }
 
