@@ -4,7 +4,7 @@
 #include "Audio/AudioHostService.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/Localization/Localizer.h"
-#include "Tuner/MicrophoneAccess.h"
+#include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "Tuner/MonitorPolicy.h"
 #include "Tuner/TunerCapture.h"
 
@@ -81,14 +81,14 @@ void TunerEngine::start()
     case MicrophoneStatus::restricted:
         markMicDenied();
         return;
-    case MicrophoneStatus::authorized:
+    case MicrophoneStatus::authorised:
         startListening();
         return;
-    case MicrophoneStatus::notDetermined:
+    case MicrophoneStatus::undetermined:
         break;
     }
     std::weak_ptr<bool> alive = alive_;
-    services_.microphone->request([this, alive](bool granted) {
+    services_.microphone->requestAccess([this, alive](bool granted) {
         if (!alive.lock())
             return;
         if (!granted) {

@@ -7,7 +7,7 @@
 #include "Audio/AudioHostService.h"
 #include "Audio/BassSampleLibrary.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
-#include "Tuner/MicrophoneAccess.h"
+#include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "Tuner/TunerEngine.h"
 
 #include <TestSupport/TemporaryFolder.h>
@@ -25,11 +25,11 @@ namespace qv::test {
 // A microphone permission whose answer the test gives.
 class FakeMicrophone final : public MicrophoneAccess {
 public:
-    MicrophoneStatus answer = MicrophoneStatus::authorized;
+    MicrophoneStatus answer = MicrophoneStatus::authorised;
     std::function<void(bool)> pendingRequest;
 
     MicrophoneStatus status() const override { return answer; }
-    void request(std::function<void(bool)> reply) override { pendingRequest = std::move(reply); }
+    void requestAccess(std::function<void(bool)> reply) override { pendingRequest = std::move(reply); }
 };
 
 // A tuner on an offline host at 48 kHz with a two-input interface; `feed` renders input

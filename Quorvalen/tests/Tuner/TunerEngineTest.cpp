@@ -149,7 +149,7 @@ TEST_F(TunerEngineTest, ADeniedMicrophoneIsReportedWithoutAnError)
 {
     auto engine = makeEngine();
     QSignalSpy denied(engine.get(), &TunerEngine::micAccessDeniedChanged);
-    microphone.answer = MicrophoneStatus::notDetermined;
+    microphone.answer = MicrophoneStatus::undetermined;
     engine->start();
     ASSERT_TRUE(microphone.pendingRequest);
     microphone.pendingRequest(false);
@@ -164,7 +164,7 @@ TEST_F(TunerEngineTest, ADeniedMicrophoneIsReportedWithoutAnError)
     ASSERT_EQ(denied.size(), 2);
     EXPECT_TRUE(denied.last().at(0).toBool());
 
-    microphone.answer = MicrophoneStatus::authorized;
+    microphone.answer = MicrophoneStatus::authorised;
     engine->start();
     EXPECT_FALSE(engine->micAccessDenied());
     EXPECT_TRUE(engine->isListening());

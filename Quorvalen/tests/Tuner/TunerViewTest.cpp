@@ -127,7 +127,7 @@ TEST_F(TunerViewTest, ADenialShowsTheBannerAndTheAlertAndAFailureTheErrorBanner)
 
     // Granted, but the host has no tap left: the start fails with the error banner alone.
     view->micAlert()->reject();
-    microphone.answer = MicrophoneStatus::authorized;
+    microphone.answer = MicrophoneStatus::authorised;
     std::vector<std::shared_ptr<InputTap>> taps;
     for (int i = 0; i < AudioHost::maximumTaps; ++i) {
         taps.push_back(std::make_shared<InputTap>(64));

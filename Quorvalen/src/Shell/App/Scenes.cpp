@@ -8,7 +8,7 @@
 #include "Shell/MainWindow/TabServices.h"
 #include "Shell/Placeholder/PlaceholderView.h"
 #include "Shell/Windows/WindowManager.h"
-#include "Tuner/MicrophoneAccess.h"
+#include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "Tuner/TunerServices.h"
 
 namespace qv {
@@ -44,8 +44,10 @@ QWidget* groupWindow(const std::optional<QUuid>& value, bool valueRequired, std:
 void QuorvalenApp::registerScenes()
 {
     windows_->registerWindow(QStringLiteral("main"), [this] {
+        // The machine's own answer: Linux always lets the application record.
+        static MicrophoneAccess systemMicrophone;
         TunerServices::shared() = {audio_->host.get(), audio_->devices.get(), audio_->samples.get(),
-                                   &defaults_, &MicrophoneAccess::system()};
+                                   &defaults_, &systemMicrophone};
         auto* main = new MainWindow(*appState_, defaults_, TabServices::shared(), commands_);
         connect(main->content(), &ContentView::helpRequested, this,
                 [this] { windows_->openWindow(QStringLiteral("help")); });
