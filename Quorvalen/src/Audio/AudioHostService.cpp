@@ -37,6 +37,7 @@ std::optional<AudioHostError> AudioHostService::start()
     request.deviceName = uid == AudioDeviceManager::defaultUID ? std::string() : uid;
     lastError_ = host_.start(request);
     applyChannels();
+    devices_.setEngineInputChannels(host_.isRunning() ? host_.inputChannelCount() : 0);
     if (wasRunning != host_.isRunning())
         emit runningChanged(host_.isRunning());
     return lastError_;
@@ -53,6 +54,7 @@ void AudioHostService::stop()
 {
     const bool wasRunning = host_.isRunning();
     host_.stop();
+    devices_.setEngineInputChannels(0);
     if (wasRunning)
         emit runningChanged(false);
 }
