@@ -131,6 +131,9 @@ void AudioSettingsTab::buildChannelSection(SettingsForm& form)
     rows->addWidget(makeValueRow("settings.audio.diagnostic.selected_channel", selectedChannelValue_));
     rows->addWidget(makeValueRow("settings.audio.diagnostic.rate", rateValue_));
     rows->addWidget(makeValueRow("settings.audio.diagnostic.status", statusValue_));
+    hostError_ = makeNote(BrandColor::warning(), this);
+    hostError_->setObjectName(QStringLiteral("hostError"));
+    rows->addWidget(hostError_);
     level_ = new InputLevelMeter(this);
     rows->addWidget(makeLabelledRow("settings.audio.diagnostic.level", level_));
     channelWarning_ = makeNote(BrandColor::warning(), this);
@@ -189,12 +192,13 @@ void AudioSettingsTab::showDiagnostics()
     rateValue_->setText(host.isRunning() ? localizedFormat("settings.audio.diagnostic.rate.value",
                                                            {static_cast<std::int64_t>(host.sampleRate())})
                                          : QStringLiteral("—"));
-    if (host.isRunning())
-        statusValue_->setText(localized("settings.audio.status.running"));
-    else if (const auto& error = host_.lastError())
-        statusValue_->setText(localizedFormat("settings.audio.status.error", {error->description}));
-    else
-        statusValue_->setText(localized("settings.audio.status.stopped"));
+    const auto& error = host_.lastError();
+    statusValue_->setText(localized(host.isRunning() ? "settings.audio.status.running"
+                                    : error          ? "settings.audio.status.failed"
+                                                     : "settings.audio.status.stopped"));
+    hostError_->setVisible(!host.isRunning() && error);
+    if (error)
+        hostError_->setText(localizedFormat("settings.audio.status.error", {error->description}));
 }
 
 void AudioSettingsTab::reload()

@@ -50,6 +50,7 @@ private:
     QLabel* selectedChannelValue_ = nullptr;
     QLabel* rateValue_ = nullptr;
     QLabel* statusValue_ = nullptr;
+    QLabel* hostError_ = nullptr;
     QLabel* channelWarning_ = nullptr;
     InputLevelMeter* level_ = nullptr;
     QTimer levelTimer_;

@@ -3,11 +3,11 @@
 #include "Metronome/MetronomeEngine.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "Settings/MetronomeSoundSetting.h"
+#include "Settings/SettingsCheckBox.h"
 #include "Settings/SettingsForm.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QVBoxLayout>
 
@@ -59,9 +59,9 @@ GeneralSettingsTab::GeneralSettingsTab(AppState& appState, DefaultsStore& defaul
     rows->addWidget(makeHelpLine("settings.fretboardsize.help"));
 
     rows = form->addSection("settings.general.fretboard.section");
-    leftHanded_ = new QCheckBox(localized("settings.general.lefthanded"), this);
+    leftHanded_ = new SettingsCheckBox(localized("settings.general.lefthanded"), this);
     leftHanded_->setObjectName(QStringLiteral("leftHanded"));
-    connect(leftHanded_, &QCheckBox::clicked, &appState_, &AppState::setIsLeftHanded);
+    connect(leftHanded_, &QAbstractButton::clicked, &appState_, &AppState::setIsLeftHanded);
     rows->addWidget(leftHanded_);
     rows->addWidget(makeHelpLine("settings.general.lefthanded.help"));
 

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class QCheckBox;
 class QComboBox;
 
 namespace qv {
@@ -10,6 +9,7 @@ namespace qv {
 class AppState;
 class BrandSegment;
 class DefaultsStore;
+class SettingsCheckBox;
 
 // The general tab of the settings window: text size, fretboard size, the
 // left-handed fretboard and the metronome's click sound. Sizes and handedness are
@@ -29,7 +29,7 @@ private:
     DefaultsStore& defaults_;
     BrandSegment* textSize_ = nullptr;
     BrandSegment* fretboardSize_ = nullptr;
-    QCheckBox* leftHanded_ = nullptr;
+    SettingsCheckBox* leftHanded_ = nullptr;
     QComboBox* metronomeSound_ = nullptr;
 };
 

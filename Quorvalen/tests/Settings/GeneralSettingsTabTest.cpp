@@ -3,8 +3,8 @@
 #include "Metronome/ClickSynthesis.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "Settings/GeneralSettingsTab.h"
+#include "Settings/SettingsCheckBox.h"
 
-#include <QCheckBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ TEST_F(GeneralSettingsTabTest, ShowsTheDefaultsWhenNothingIsStored)
     EXPECT_EQ(child<BrandSegment>(tab, "textSize")->selection().toInt(), static_cast<int>(TextSize::normal));
     EXPECT_EQ(child<BrandSegment>(tab, "fretboardSize")->selection().toInt(),
               static_cast<int>(FretboardSize::standard));
-    EXPECT_FALSE(child<QCheckBox>(tab, "leftHanded")->isChecked());
+    EXPECT_FALSE(child<SettingsCheckBox>(tab, "leftHanded")->isChecked());
     EXPECT_EQ(child<QComboBox>(tab, "metronomeSound")->currentData().toString(), QStringLiteral("click"));
 }
 
@@ -47,7 +47,7 @@ TEST_F(GeneralSettingsTabTest, EachControlStoresItsKeyAndFollowsTheState)
     tab.show();
     auto* textSize = child<BrandSegment>(tab, "textSize");
     auto* fretboardSize = child<BrandSegment>(tab, "fretboardSize");
-    auto* leftHanded = child<QCheckBox>(tab, "leftHanded");
+    auto* leftHanded = child<SettingsCheckBox>(tab, "leftHanded");
     clickOption(*textSize, 2);
     clickOption(*fretboardSize, 0);
     QTest::mouseClick(leftHanded, Qt::LeftButton);
@@ -66,7 +66,7 @@ TEST_F(GeneralSettingsTabTest, EachControlStoresItsKeyAndFollowsTheState)
     GeneralSettingsTab again(reopened, defaults);
     EXPECT_EQ(child<BrandSegment>(again, "textSize")->selection().toInt(),
               static_cast<int>(TextSize::xlarge));
-    EXPECT_TRUE(child<QCheckBox>(again, "leftHanded")->isChecked());
+    EXPECT_TRUE(child<SettingsCheckBox>(again, "leftHanded")->isChecked());
 }
 
 TEST_F(GeneralSettingsTabTest, ANewClickSoundIsStoredSwappedInAndPreviewedOnce)
