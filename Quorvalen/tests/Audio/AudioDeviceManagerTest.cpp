@@ -31,6 +31,8 @@ protected:
 
 TEST_F(AudioDeviceManagerTest, ListsDevicesByDirectionAndCountsTheDefaultDevice)
 {
+    // The application's own JACK client is not a device to play into.
+    devices.push_back(deviceDescription("Quorvalen", 4, 4));
     const auto manager = makeManager();
     ASSERT_EQ(manager->availableDevices().size(), 2u);
     EXPECT_EQ(manager->availableDevices()[1].uid, "Bass Interface");
