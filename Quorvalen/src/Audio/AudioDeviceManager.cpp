@@ -1,5 +1,6 @@
 #include "Audio/AudioDeviceManager.h"
 
+#include "QuorvalenPlatform/Audio/AudioHost.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <algorithm>
@@ -27,6 +28,10 @@ void AudioDeviceManager::startWatching(int intervalMilliseconds)
 void AudioDeviceManager::refreshDevices()
 {
     auto fetched = system_->devices();
+    // Under JACK the application's own client is listed like a device; playing into it
+    // would feed the output back into the input.
+    const std::string ownClient = AudioStreamRequest{}.clientName;
+    std::erase_if(fetched, [&](const AudioDeviceDescription& device) { return device.name == ownClient; });
     std::vector<AudioDevice> available, inputs, outputs;
     for (std::size_t index = 0; index < fetched.size(); ++index) {
         const auto& description = fetched[index];
