@@ -90,6 +90,9 @@ nlohmann::json toJson(const PluginState& plugin)
     if (plugin.state) {
         json["state"] = encodeBase64(*plugin.state);
     }
+    if (!plugin.uri.empty()) {
+        json["uri"] = plugin.uri;
+    }
     return json;
 }
 
@@ -156,6 +159,7 @@ PluginState pluginStateFromJson(const nlohmann::json& json)
             throw JsonReadError("state: not Base64");
         }
     }
+    plugin.uri = optionalString(object, "uri").value_or(std::string());
     return plugin;
 }
 

@@ -17,9 +17,10 @@ Preset samplePreset()
     p.ampBass = 0.8f;
     p.ampBlend = 1.3f;
     p.effects = {{"Octaver", true, {{"octDown1", 0.4f}, {"unknownKey", 7.0f}}}, {"EQ", false, {}}};
-    p.plugins = std::vector<PluginState>{
-        {1635083896u, 0x64656c79u, 0x41706c65u, "Echo", true, std::vector<std::uint8_t>{0, 1, 2, 250, 251}},
-        {1635083896u, 1u, 2u, "Plain", false, std::nullopt}};
+    p.plugins = std::vector<PluginState>{{1635083896u, 0x64656c79u, 0x41706c65u, "Echo", true,
+                                          std::vector<std::uint8_t>{0, 1, 2, 250, 251},
+                                          "http://example.org/plugins/echo"},
+                                         {1635083896u, 1u, 2u, "Plain", false, std::nullopt}};
     p.chain = std::vector<std::string>{"@plugin:0", "Octaver", "@amp", "@cab", "@plugin:1"};
     return p;
 }
@@ -63,6 +64,7 @@ TEST(PresetJsonTest, WritesShortFloatsCodesAndLeavesAbsentOptionalsOut)
     const nlohmann::json plugin = toJson(PluginState{1635083896u, 1, 2, "X", false, std::nullopt});
     EXPECT_EQ(plugin["type"].dump(), "1635083896");
     EXPECT_FALSE(plugin.contains("state"));
+    EXPECT_FALSE(plugin.contains("uri")) << "a plug-in without a URI writes the older form";
 }
 
 TEST(PresetJsonTest, OlderPresetsWithoutPluginsOrChainStillRead)

@@ -1,7 +1,6 @@
 // The scenes of the application: the windows it opens by identifier.
 #include "Audio/AudioServices.h"
 #include "Help/QuickHelp.h"
-#include "Pedalboard/PedalboardEngine.h"
 #include "Shell/App/QuorvalenApp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow.h"
@@ -48,7 +47,7 @@ void QuorvalenApp::registerScenes()
                 [this] { windows_->openWindow(QStringLiteral("help")); });
         connect(main->content(), &ContentView::aboutRequested, this,
                 [this] { windows_->openWindow(QStringLiteral("about")); });
-        audio_->demos->bind(&PedalboardEngine::shared());
+        audio_->demos->bind(audio_->pedalboard.get());
         return main;
     });
     windows_->registerWindow(QStringLiteral("settings"), [] {

@@ -90,11 +90,13 @@ ContentView::ContentView(AppState& appState, ContentController& controller, QWid
         if (QWidget* view = detail_->currentView())
             view->setProperty("contentFontScale", contentFontScale());
     });
-    connect(&PedalboardEngine::shared(), &PedalboardEngine::hasInputAudioChanged, this,
-            [this](bool hasInputAudio) { showBanner(!hasInputAudio, true); });
+    PedalboardEngine* engine = PedalboardEngine::shared();
+    if (engine)
+        connect(engine, &PedalboardEngine::hasInputAudioChanged, this,
+                [this](bool hasInputAudio) { showBanner(!hasInputAudio, true); });
     if (QWidget* view = detail_->currentView())
         view->setProperty("contentFontScale", contentFontScale());
-    showBanner(!PedalboardEngine::shared().hasInputAudio(), false);
+    showBanner(!engine || !engine->hasInputAudio(), false);
     updateMiniTransport();
 }
 
