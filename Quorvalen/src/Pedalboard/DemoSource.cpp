@@ -21,7 +21,7 @@ void DemoSource::publish(SampleBufferPtr buffer, bool loops)
     if (current_)
         replaced_.emplace_back(generation, std::move(current_));
     current_ = std::move(buffer);
-    buffer_.store(current_.get(), std::memory_order_relaxed);
+    buffer_.store(current_.get(), std::memory_order_release);
     loops_.store(loops, std::memory_order_relaxed);
     generation_.store(generation, std::memory_order_release);
     releaseUnused();
@@ -41,7 +41,7 @@ void DemoSource::releaseAll()
 bool DemoSource::read(float* out, int frames, double sampleRate) noexcept
 {
     const auto generation = generation_.load(std::memory_order_acquire);
-    const SampleBuffer* buffer = buffer_.load(std::memory_order_relaxed);
+    const SampleBuffer* buffer = buffer_.load(std::memory_order_acquire);
     const bool loops = loops_.load(std::memory_order_relaxed);
     if (generation != renderGeneration_) {
         renderGeneration_ = generation;

@@ -119,6 +119,8 @@ void PedalboardEngine::continueStart()
 void PedalboardEngine::setUpGraph()
 {
     if (!host_.ensureStarted()) {
+        // The device may have gone: the list is read again for the settings and the next start.
+        devices_.refreshDevices();
         const auto& error = host_.lastError();
         fail(localizedFormat("amp.error.start", {error ? error->description : std::string()}));
         return;
@@ -248,8 +250,10 @@ void PedalboardEngine::handleConfigurationChange()
 
 void PedalboardEngine::noticeDevicesChanged()
 {
-    // A running engine without input starts again, on a reopened stream, once an input appears.
-    if (hasInputAudio_ || !isRunning_ || isStarting_ || devices_.inputDevices().empty())
+    // A running engine without input starts again, on a reopened stream, once an input appears; a
+    // device change already under way restarts it anyway.
+    if (hasInputAudio_ || !isRunning_ || isStarting_ || isHandlingDeviceChange_
+        || devices_.inputDevices().empty())
         return;
     restartLater(0.5, true);
 }
@@ -314,6 +318,7 @@ void PedalboardEngine::setRunning(bool running)
         return;
     isRunning_ = running;
     emit runningChanged(running);
+    emit poweredChanged(running);
     emit stateChanged();
 }
 

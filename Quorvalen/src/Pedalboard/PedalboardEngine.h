@@ -129,6 +129,7 @@ public:
     void installPresetPlugins();
 
     // Demo loops through the chain.
+    bool isPowered() const override { return isRunning_; }
     bool isDemoPlaying() const override { return isDemoPlaying_; }
     std::optional<std::string> currentDemoName() const override { return currentDemoName_; }
     void playDemo(SampleBufferPtr buffer, const std::string& name, bool loop) override;

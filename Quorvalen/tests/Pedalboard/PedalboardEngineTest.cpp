@@ -182,6 +182,22 @@ TEST_F(PedalboardEngineTest, AChainOrderIsSavedOnlyWhenItChanges)
     EXPECT_EQ(engine.client().box().pendingVersion(), 2);
 }
 
+TEST_F(PedalboardEngineTest, ADeviceChangeStopsAndStartsOnceKeepingThePedals)
+{
+    engine.start();
+    engine.setEffectEnabled("Delay", true);
+    emit deviceManager.audioDeviceChanged(QStringLiteral("default"));
+    EXPECT_FALSE(engine.isRunning());
+    emit deviceManager.audioDeviceChanged(QStringLiteral("default")); // while stopped: nothing more
+    scheduler->advance(0.39);
+    EXPECT_FALSE(engine.isRunning());
+    scheduler->advance(0.01);
+    EXPECT_TRUE(engine.isRunning());
+    EXPECT_TRUE(engine.isEffectEnabled("Delay"));
+    scheduler->advance(5.0);
+    EXPECT_TRUE(engine.isRunning());
+}
+
 class DeniedMicrophoneTest : public test::PedalboardFixture {
 protected:
     DeniedMicrophoneTest()

@@ -1,5 +1,6 @@
 #include "QuorvalenAudio/Pedalboard/LevelMeter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {

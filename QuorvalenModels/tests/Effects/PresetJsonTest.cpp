@@ -20,7 +20,7 @@ Preset samplePreset()
     p.plugins = std::vector<PluginState>{{1635083896u, 0x64656c79u, 0x41706c65u, "Echo", true,
                                           std::vector<std::uint8_t>{0, 1, 2, 250, 251},
                                           "http://example.org/plugins/echo"},
-                                         {1635083896u, 1u, 2u, "Plain", false, std::nullopt}};
+                                         {1635083896u, 1u, 2u, "Plain", false, std::nullopt, ""}};
     p.chain = std::vector<std::string>{"@plugin:0", "Octaver", "@amp", "@cab", "@plugin:1"};
     return p;
 }
@@ -61,7 +61,7 @@ TEST(PresetJsonTest, WritesShortFloatsCodesAndLeavesAbsentOptionalsOut)
     EXPECT_FALSE(json.contains("chain"));
     EXPECT_EQ(json["ampGain"].dump(), "0.55");
     EXPECT_EQ(json["id"].get<std::string>(), p.id.toString());
-    const nlohmann::json plugin = toJson(PluginState{1635083896u, 1, 2, "X", false, std::nullopt});
+    const nlohmann::json plugin = toJson(PluginState{1635083896u, 1, 2, "X", false, std::nullopt, ""});
     EXPECT_EQ(plugin["type"].dump(), "1635083896");
     EXPECT_FALSE(plugin.contains("state"));
     EXPECT_FALSE(plugin.contains("uri")) << "a plug-in without a URI writes the older form";
