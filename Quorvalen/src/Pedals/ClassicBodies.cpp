@@ -51,12 +51,12 @@ void paintGainBody(BodyPainter& body)
         body.glow(lamp, QColor::fromRgbF(1, 0, 0, 0.9f), 6);
     body.painter.fillPath(lamp, body.isOn ? QColor::fromRgbF(1.0f, 0.15f, 0.2f)
                                           : QColor::fromRgbF(0.25f, 0.05f, 0.06f));
-    BodyPainter::Cells cells;
-    cells.knobSize = 30;
-    cells.cellWidth = 30;
-    cells.spacing = 8;
-    cells.labelGap = 3;
-    cells.labelStyle = TextStyle{6.5, QFont::ExtraBold, 0.6, false, false, false, 0.7};
+    const BodyPainter::Cells cells{.knobSize = 30,
+                                   .cellWidth = 30,
+                                   .spacing = 8,
+                                   .labelGap = 3,
+                                   .labelStyle =
+                                       TextStyle{6.5, QFont::ExtraBold, 0.6, false, false, false, 0.7}};
     const double knobsBottom = body.knobCells(12 + 9 + 10, cells);
     nameBlock(body, knobsBottom + 10 + 4, TextStyle{13, QFont::Black, 2},
               TextStyle{10, QFont::DemiBold, 0, true, true}, 0.8, 1, body.label, body.spec.design.title);
@@ -149,12 +149,12 @@ void paintModulationBody(BodyPainter& body)
     QPen ring(StompParts::verticalGradient(window, {grey(0.95), grey(0.45)}), 2);
     body.painter.strokePath(capsule, ring);
 
-    BodyPainter::Cells cells;
-    cells.knobSize = 24;
-    cells.cellWidth = 44;
-    cells.spacing = 8;
-    cells.columns = 2;
-    cells.labelStyle = TextStyle{5.5, QFont::ExtraBold, 0.4, false, false, false, 0.7};
+    const BodyPainter::Cells cells{.knobSize = 24,
+                                   .cellWidth = 44,
+                                   .spacing = 8,
+                                   .labelStyle =
+                                       TextStyle{5.5, QFont::ExtraBold, 0.4, false, false, false, 0.7},
+                                   .columns = 2};
     const double gridBottom = body.knobCells(window.bottom() + 8, cells);
     nameBlock(body, gridBottom + 8, TextStyle{12, QFont::Black, 2}, TextStyle{9, QFont::DemiBold}, 0.8, 0,
               body.label, body.spec.design.title);
@@ -202,8 +202,7 @@ void paintTimeBody(BodyPainter& body)
     body.painter.strokePath(screen,
                             QPen(StompParts::verticalGradient(window, {grey(1, 0.25), grey(1, 0.04)}), 1));
 
-    BodyPainter::Cells cells;
-    cells.cellWidth = timeBodyCellWidth(body.spec.knobs.size());
+    const BodyPainter::Cells cells{.cellWidth = timeBodyCellWidth(body.spec.knobs.size())};
     const double knobsBottom = body.knobCells(window.bottom() + 10, cells);
     nameBlock(body, knobsBottom + 10, TextStyle{12, QFont::Black, 3},
               TextStyle{9, QFont::Normal, 0, true, true}, 0.85, 0, body.label, body.spec.design.title);

@@ -67,11 +67,11 @@ void paintWahBody(BodyPainter& body)
     body.painter.fillPath(fill, lit(body, 0.4));
 
     const TextStyle labelStyle{5.5, QFont::ExtraBold};
-    BodyPainter::Cells cells;
-    cells.knobSize = 20;
-    cells.cellWidth = std::max(20.0, StompParts::textWidth(QStringLiteral("RANGE"), labelStyle));
-    cells.spacing = 10;
-    cells.labelStyle = labelStyle;
+    const BodyPainter::Cells cells{
+        .knobSize = 20,
+        .cellWidth = std::max(20.0, StompParts::textWidth(QStringLiteral("RANGE"), labelStyle)),
+        .spacing = 10,
+        .labelStyle = labelStyle};
     const double rowTop = track.bottom() + 8;
     const int knobs = std::max(body.knobCount() - 1, 0);
     const double rowWidth = knobs * (cells.cellWidth + 10) + 22;
@@ -107,10 +107,7 @@ void paintEnvelopeBody(BodyPainter& body)
                       true);
     body.painter.strokePath(screen, QPen(StompParts::verticalGradient(window, extraOrInk(body)), 1.5));
 
-    BodyPainter::Cells cells;
-    cells.cellWidth = 34;
-    cells.spacing = 8;
-    cells.columns = 3;
+    const BodyPainter::Cells cells{.cellWidth = 34, .spacing = 8, .columns = 3};
     const double gridBottom = body.knobCells(window.bottom() + 8, cells);
     const double titleBottom =
         body.textLine(gridBottom + 8, localized("ENVELOPE"), TextStyle{11, QFont::Black, 2}, body.look().ink);
@@ -150,11 +147,11 @@ void paintSimpleBody(BodyPainter& body)
                               StompParts::diagonalGradient(prism, {grey(0.98), grey(0.55), grey(0.85)}));
         top = prism.bottom() + 8;
     }
-    BodyPainter::Cells cells;
-    cells.knobSize = isEQ ? 26 : 22;
-    cells.cellWidth = isEQ ? 34 : 26;
-    cells.spacing = isEQ ? 14 : 4;
-    cells.labelStyle = TextStyle{5.5, QFont::ExtraBold, 0, false, false, false, 0.6};
+    const BodyPainter::Cells cells{.knobSize = isEQ ? 26.0 : 22.0,
+                                   .cellWidth = isEQ ? 34.0 : 26.0,
+                                   .spacing = isEQ ? 14.0 : 4.0,
+                                   .labelStyle =
+                                       TextStyle{5.5, QFont::ExtraBold, 0, false, false, false, 0.6}};
     const double knobsBottom = body.knobCells(top, cells);
     const double titleBottom =
         body.textLine(knobsBottom + 8, body.spec.design.title, TextStyle{12, QFont::Black, 3}, body.label);
@@ -184,12 +181,8 @@ void paintCreativeBody(BodyPainter& body)
                       true);
     body.painter.strokePath(screen, QPen(withOpacity(lit(body, 0.3), 0.5), 1));
 
-    BodyPainter::Cells cells;
-    cells.knobSize = 18;
-    cells.cellWidth = 22;
-    cells.spacing = 2;
-    cells.columns = 4;
-    cells.labels = false;
+    const BodyPainter::Cells cells{
+        .knobSize = 18, .cellWidth = 22, .spacing = 2, .labels = false, .columns = 4};
     const double gridBottom = body.knobCells(window.bottom() + 8, cells);
     const double titleBottom = body.textLine(gridBottom + 8, body.spec.design.title,
                                              TextStyle{11, QFont::Black, 2.5}, body.look().ink);

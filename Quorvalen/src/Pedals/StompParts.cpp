@@ -41,20 +41,26 @@ void shadow(QPainter& painter, const QPainterPath& shape, QColor color, double r
     painter.restore();
 }
 
+namespace {
+
+QBrush gradient(QPointF from, QPointF to, const std::vector<QColor>& colors)
+{
+    QLinearGradient result(from, to);
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        result.setColorAt(colors.size() == 1 ? 0 : double(i) / double(colors.size() - 1), colors[i]);
+    return result;
+}
+
+} // namespace
+
 QBrush verticalGradient(const QRectF& rect, const std::vector<QColor>& colors)
 {
-    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        gradient.setColorAt(colors.size() == 1 ? 0 : double(i) / double(colors.size() - 1), colors[i]);
-    return gradient;
+    return gradient(rect.topLeft(), rect.bottomLeft(), colors);
 }
 
 QBrush diagonalGradient(const QRectF& rect, const std::vector<QColor>& colors)
 {
-    QLinearGradient gradient(rect.topLeft(), rect.bottomRight());
-    for (std::size_t i = 0; i < colors.size(); ++i)
-        gradient.setColorAt(colors.size() == 1 ? 0 : double(i) / double(colors.size() - 1), colors[i]);
-    return gradient;
+    return gradient(rect.topLeft(), rect.bottomRight(), colors);
 }
 
 namespace {

@@ -10,13 +10,7 @@
 namespace qv {
 namespace {
 
-const PedalKnob& knob(const char* pedal, const char* label)
-{
-    for (const PedalKnob& candidate : PedalSpec::find(QString::fromUtf8(pedal))->knobs)
-        if (candidate.label == QString::fromUtf8(label))
-            return candidate;
-    throw std::runtime_error("no such knob");
-}
+using test::knob;
 
 TEST(PedalCatalogue, HoldsTheTwentyTwoPedalsInOrderWithTheirKnobs)
 {
@@ -46,10 +40,12 @@ TEST(PedalCatalogue, HoldsTheTwentyTwoPedalsInOrderWithTheirKnobs)
         EXPECT_EQ(labels.size(), spec.knobs.size()) << "labels are unique within a pedal";
         const bool creative = spec.design.family == PedalFamily::creative;
         EXPECT_EQ(spec.design.look.body.empty(), creative);
-        if (creative)
+        if (creative) {
             EXPECT_TRUE(spec.design.look.extra.empty());
-        if (spec.design.display.shapeIndex)
+        }
+        if (spec.design.display.shapeIndex) {
             EXPECT_LT(std::size_t(*spec.design.display.shapeIndex), spec.knobs.size());
+        }
         total += spec.knobs.size();
     }
     EXPECT_EQ(total, 95u);

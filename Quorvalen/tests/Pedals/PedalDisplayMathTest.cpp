@@ -1,3 +1,5 @@
+#include "FakePedalRack.h"
+
 #include "Pedals/PedalDisplayMath.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +9,7 @@
 namespace qv {
 namespace {
 
-const PedalSpec& pedal(const char* id)
-{
-    return *PedalSpec::find(QString::fromUtf8(id));
-}
+using test::pedal;
 
 TEST(PedalDisplays, DriveCurvesReadTheirKnobs)
 {

@@ -9,13 +9,7 @@
 namespace qv {
 namespace {
 
-const PedalKnob& knob(const char* pedal, const char* label)
-{
-    for (const PedalKnob& candidate : PedalSpec::find(QString::fromUtf8(pedal))->knobs)
-        if (candidate.label == QString::fromUtf8(label))
-            return candidate;
-    throw std::runtime_error("no such knob");
-}
+using test::knob;
 
 class PedalKnobTest : public ::testing::Test {
 protected:

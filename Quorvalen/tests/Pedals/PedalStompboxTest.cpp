@@ -15,10 +15,7 @@
 namespace qv {
 namespace {
 
-const PedalSpec& pedal(const char* id)
-{
-    return *PedalSpec::find(QString::fromUtf8(id));
-}
+using test::pedal;
 
 class PedalStompboxTest : public ::testing::Test {
 protected:
