@@ -10,7 +10,7 @@
 
 namespace qv::test {
 
-class ManualClock final : public MonotonicClock {
+class PedalboardClock final : public MonotonicClock {
 public:
     TimePoint now() const override { return TimePoint(elapsed); }
     std::chrono::milliseconds elapsed{std::chrono::seconds(1000)};
@@ -62,7 +62,7 @@ protected:
     }
 
     FakeScheduler* scheduler = new FakeScheduler;
-    ManualClock clock;
+    PedalboardClock clock;
     FakeScheduler* noteScheduler = new FakeScheduler;
     AudioEngine notes{hostService, library, std::unique_ptr<Scheduler>(noteScheduler)};
     PedalboardEngine engine;
