@@ -1,0 +1,103 @@
+#pragma once
+
+#include "QuorvalenModels/Notation/NotatedDuration.h"
+#include "QuorvalenModels/Score/Score.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+/// The editable state of a written score: the score, a write cursor (seconds), the figure
+/// of the next entry, the velocity of entered notes and an undo history of whole-score
+/// snapshots. Every edit records one history entry before it changes the score and stamps
+/// the draft after; an edit that would change nothing records and stamps nothing. Refusals
+/// are returned as values. [main thread; a plain value]
+class ScoreDraft {
+public:
+    static constexpr std::size_t historyLimit = 100;
+
+    struct Snapshot {
+        Score score;
+        double cursor = 0;
+    };
+
+    /// Why notes cannot be grouped as a tuplet.
+    struct TupletRefusal {
+        enum class Kind { wrongDuration, notConsecutive, empty };
+        Kind kind = Kind::empty;
+        std::int64_t needed = 0;
+        RhythmicValue unit = RhythmicValue::eighth;
+        double found = 0;
+
+        friend bool operator==(const TupletRefusal&, const TupletRefusal&) = default;
+    };
+
+    /// The cursor goes to the end of the score; the gaps of a written score become rests.
+    ScoreDraft(Score score, NotatedDuration figure);
+
+    Score score;
+    double cursor = 0;
+    NotatedDuration figure;
+    float velocity = 0.8f;
+    std::vector<Snapshot> history;
+    std::vector<Snapshot> future;
+    std::int64_t revision = 0;
+
+    // Cursor and history.
+    double figureDuration() const;
+    double cursorInBeats() const;
+    double cursorInUnits() const;
+    /// 1-based measure and fractional beat of the cursor.
+    std::pair<std::int64_t, double> cursorPosition() const;
+    bool canUndo() const { return !history.empty(); }
+    bool canRedo() const { return !future.empty(); }
+    void undo();
+    void redo();
+    double placeCursor(double time);
+    void moveCursor(std::int64_t steps);
+    void moveCursorToEnd();
+    void recordHistory();
+    void sortNotesByOnset();
+    /// The largest note end; 0 without notes.
+    double endOfScore() const;
+
+    // Entering and deleting at the cursor.
+    std::optional<Uuid> enterNote(std::int64_t string, std::int64_t fret, bool insert);
+    std::optional<Uuid> enterDeadNote(std::int64_t string, std::int64_t fret, bool insert);
+    Uuid enterRest(bool insert);
+    void deleteBackward();
+    void setNotePosition(std::int64_t string, std::int64_t fret, const Uuid& id);
+    std::optional<TranscribedNote> noteBeforeCursor() const;
+    void snapCursorToNoteStart();
+    /// Writes over [start, start + length): cut-off tails become rests.
+    void clearSpan(double start, double length);
+
+    // Score-wide settings.
+    void setTempo(double bpm, const TimeSignature& signature);
+    void setTimeSignature(const TimeSignature& signature);
+    void setSignatureChange(const TimeSignature& signature, std::int64_t measure);
+    void setKeySignature(const KeySignature& key);
+    void setTuning(const Tuning& tuning);
+
+    // Figures and tuplets of a selection.
+    void applyFigure(const NotatedDuration& figure, const std::set<Uuid>& ids);
+    void applyFigureToNote(const NotatedDuration& figure, const Uuid& id);
+    std::optional<TupletRefusal> setTuplet(const std::optional<Tuplet>& tuplet, const std::set<Uuid>& ids);
+    std::optional<Tuplet> sharedTuplet(const std::set<Uuid>& ids) const;
+    std::optional<NotatedDuration> figureOfNote(const Uuid& id) const;
+    static std::optional<TupletRefusal> tupletLengthRefusal(const std::vector<double>& lengths,
+                                                            std::int64_t count);
+
+private:
+    void fillGapsWithRests();
+    void stamp();
+    void pushHistory(Snapshot snapshot);
+    std::optional<Uuid> enter(std::optional<TabPosition> position, bool insert);
+};
+
+} // namespace qv
