@@ -93,11 +93,33 @@ public:
     static std::optional<TupletRefusal> tupletLengthRefusal(const std::vector<double>& lengths,
                                                             std::int64_t count);
 
+    // Deleting and pasting.
+    void deleteNote(const Uuid& id, bool closingGap);
+    std::size_t deleteNotes(const std::set<Uuid>& ids, bool closingGaps);
+    /// Copies laid end to end at the cursor; their new ids in order.
+    std::vector<Uuid> paste(const std::vector<TranscribedNote>& notes);
+    void clearNotes();
+
+    // Moving, transposing, restringing and muting.
+    bool moveNote(const Uuid& moved, const Uuid& target);
+    bool moveNoteBy(const Uuid& id, std::int64_t offset);
+    std::size_t shiftSteps(const std::set<Uuid>& ids, std::int64_t steps);
+    bool moveToString(const Uuid& id, std::int64_t string);
+    void setMuted(bool muted, const Uuid& id);
+
 private:
+    std::optional<std::size_t> indexOf(const Uuid& id) const;
+    // One note removed at `index`, closing its gap or leaving a rest.
+    void removeAt(std::size_t index, bool closingGap);
     void fillGapsWithRests();
     void stamp();
     void pushHistory(Snapshot snapshot);
     std::optional<Uuid> enter(std::optional<TabPosition> position, bool insert);
 };
+
+/// `pitch` moved by diatonic steps of the key; none once it would leave 0…127.
+std::optional<std::int64_t> pitchShiftedBySteps(std::int64_t pitch, std::int64_t steps, std::int64_t fifths);
+/// False when two separate runs of notes carry the same tuplet.
+bool tupletRunsAreUnique(const std::vector<TranscribedNote>& notes);
 
 } // namespace qv
