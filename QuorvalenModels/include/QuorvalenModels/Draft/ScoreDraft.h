@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,42 @@ public:
     static std::optional<TupletRefusal> tupletLengthRefusal(const std::vector<double>& lengths,
                                                             std::int64_t count);
 
+    // Decorations of selected notes; rests never receive any.
+    void setArticulation(const Articulation& articulation, const std::set<Uuid>& selection);
+    void setLink(NoteLink link, const std::set<Uuid>& selection);
+    /// Indices of the selected notes a link reaches: with `all` false, in each run of
+    /// neighbouring selected notes all but the first.
+    static std::vector<std::size_t> linkTargets(const std::set<Uuid>& selection,
+                                                const std::vector<TranscribedNote>& notes, bool all);
+    void setTechnique(PlayingTechniques techniques, bool on, const std::set<Uuid>& selection);
+    void setBend(const std::optional<Bend>& bend, const std::set<Uuid>& selection);
+    void setGrace(std::int64_t offset, bool remove, NoteLink link, const std::set<Uuid>& selection);
+    /// Only the first selected note takes the dynamic.
+    void setDynamic(const std::optional<Dynamic>& dynamic, const std::set<Uuid>& selection);
+
+    // What lies beside the notes. Each returns whether it changed the score.
+    /// Sets the trimmed title without a history entry; a blank title is ignored.
+    void rename(std::string_view title);
+    void setCredits(const ScoreCredits& credits);
+    bool addScale(const ScaleChoice& choice);
+    bool removeScale(const ScaleChoice& choice);
+    bool setActiveScale(const std::optional<ScaleChoice>& choice);
+    template <typename Mutation> bool editScales(Mutation mutation)
+    {
+        ScalePalette copy = score.scales;
+        if (!mutation(copy)) {
+            return false;
+        }
+        recordHistory();
+        score.scales = std::move(copy);
+        stamp();
+        return true;
+    }
+    bool setLyrics(const Lyrics& lyrics);
+    bool setGrid(const HarmonicGrid& grid);
+    bool setSections(const ScoreSections& sections);
+    bool setMarks(const ScoreMarks& marks);
+
     // Deleting and pasting.
     void deleteNote(const Uuid& id, bool closingGap);
     std::size_t deleteNotes(const std::set<Uuid>& ids, bool closingGaps);
@@ -108,6 +145,11 @@ public:
     void setMuted(bool muted, const Uuid& id);
 
 private:
+    // The indices of selected notes that are not rests, in list order.
+    std::vector<std::size_t> selectedNotes(const std::set<Uuid>& selection) const;
+    // One edit giving each index the note `change` makes of it, when any differs.
+    template <typename Change> bool rewrite(const std::vector<std::size_t>& indices, Change change);
+    template <typename Field> bool replace(Field ScoreContent::*field, const Field& value);
     std::optional<std::size_t> indexOf(const Uuid& id) const;
     // One note removed at `index`, closing its gap or leaving a rest.
     void removeAt(std::size_t index, bool closingGap);
