@@ -36,6 +36,8 @@ public:
     QPointF metronomeOffset() const;
 
     static AppTab startTab(const DefaultsStore& defaults);
+    // The store the tabs keep their own choices in.
+    DefaultsStore& defaults() const { return defaults_; }
 
 signals:
     void selectedTabChanged(qv::AppTab tab, qv::AppTab previous);

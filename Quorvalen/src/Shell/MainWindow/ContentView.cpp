@@ -3,6 +3,9 @@
 #include "Backing/BackingSession.h"
 #include "Help/QuickHelp.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "Scales/ScalesPlayer.h"
+#include "Scales/ScalesView.h"
+#include "Settings/PaletteManager.h"
 #include "Shell/MainWindow/ContentController.h"
 #include "Shell/MainWindow/DemoBanner.h"
 #include "Shell/MainWindow/DetailColumn.h"
@@ -110,7 +113,8 @@ QWidget* ContentView::makeTabView(AppTab tab) const
     QWidget* view = nullptr;
     switch (tab) {
     case AppTab::scales:
-        view = new PlaceholderView("nav.scales", "ScalesView");
+        view = new ScalesView(appState_, controller_.defaults(), EnginesScalesPlayer::shared(), PaletteManager::of(controller_.defaults()),
+                              contentFontScale());
         break;
     case AppTab::tuner:
         view = new PlaceholderView("nav.tuner", "TunerView");
