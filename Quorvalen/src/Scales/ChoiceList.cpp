@@ -24,7 +24,8 @@ ChoiceListRow::ChoiceListRow(const QString& title, bool isSelected, QWidget* par
 QSize ChoiceListRow::sizeHint() const
 {
     const QSizeF title = BrandMusicText::size(text(), BrandType::body());
-    return {static_cast<int>(std::ceil(title.width() + 28 + 8 + 11)), static_cast<int>(std::ceil(title.height() + 14))};
+    return {static_cast<int>(std::ceil(title.width() + 28 + 8 + 11)),
+            static_cast<int>(std::ceil(title.height() + 14))};
 }
 
 void ChoiceListRow::paintEvent(QPaintEvent*)
@@ -37,7 +38,8 @@ void ChoiceListRow::paintEvent(QPaintEvent*)
     if (isSelected_)
         options.weight = BrandWeight::semibold;
     painter.setPen((isSelected_ ? BrandColor::accent() : BrandColor::text()).color(this));
-    BrandMusicText::draw(painter, QRectF(14, 0, width() - 28 - 19, height()), text(), BrandType::body(), options);
+    BrandMusicText::draw(painter, QRectF(14, 0, width() - 28 - 19, height()), text(), BrandType::body(),
+                         options);
     if (isSelected_)
         Symbols::paint(painter, "checkmark", QPointF(width() - 14 - 5.5, height() / 2.0), 11,
                        BrandColor::accent().color(this), QFont::Bold);

@@ -25,4 +25,9 @@ std::optional<ChordBlockMode> chordBlockModeFromRaw(std::string_view text)
     return std::nullopt;
 }
 
+std::string titleKey(ChordBlockMode mode)
+{
+    return "scales.chords.mode." + std::string(rawValue(mode));
+}
+
 } // namespace qv

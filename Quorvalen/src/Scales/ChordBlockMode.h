@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -10,11 +11,13 @@ namespace qv {
 // is what the defaults store keeps.
 enum class ChordBlockMode { scale, triads, arpeggios, circle };
 
-inline constexpr std::array<ChordBlockMode, 4> allChordBlockModes{ChordBlockMode::scale, ChordBlockMode::triads,
-                                                                  ChordBlockMode::arpeggios, ChordBlockMode::circle};
+inline constexpr std::array<ChordBlockMode, 4> allChordBlockModes{
+    ChordBlockMode::scale, ChordBlockMode::triads, ChordBlockMode::arpeggios, ChordBlockMode::circle};
 
 std::string_view rawValue(ChordBlockMode mode);
 // Exactly a raw value, else none.
 std::optional<ChordBlockMode> chordBlockModeFromRaw(std::string_view text);
+// The key of the mode's title: "scales.chords.mode." + raw value.
+std::string titleKey(ChordBlockMode mode);
 
 } // namespace qv

@@ -7,7 +7,8 @@
 
 namespace qv {
 
-FirstFitLayout::FirstFitLayout(double rowSpacing, double columnSpacing, Qt::Alignment rowAlignment, QWidget* parent)
+FirstFitLayout::FirstFitLayout(double rowSpacing, double columnSpacing, Qt::Alignment rowAlignment,
+                               QWidget* parent)
     : QLayout(parent), rowSpacing_(rowSpacing), columnSpacing_(columnSpacing), rowAlignment_(rowAlignment)
 {
     setContentsMargins(0, 0, 0, 0);

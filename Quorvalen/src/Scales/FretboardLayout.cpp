@@ -52,8 +52,8 @@ std::vector<std::vector<FretNote>> visibleFretNotes(const AppState& state, int n
             if (!position)
                 return false;
             const FretPlacement placement{static_cast<int>(string), note.fret};
-            return std::find(position->placements.begin(), position->placements.end(), placement) ==
-                   position->placements.end();
+            return std::find(position->placements.begin(), position->placements.end(), placement)
+                   == position->placements.end();
         });
     }
     return strings;
@@ -94,8 +94,8 @@ std::string fretboardSummary(const AppState& state, int numFrets)
     }
     int inScale = 0;
     for (const auto& string : state.fretNotes(numFrets))
-        inScale += static_cast<int>(std::count_if(string.begin(), string.end(),
-                                                  [](const FretNote& note) { return note.isInScale; }));
+        inScale += static_cast<int>(
+            std::count_if(string.begin(), string.end(), [](const FretNote& note) { return note.isInScale; }));
     return localizedFormat("a11y.fretboard.summary",
                            {spokenNoteName(state.rootNote()), scaleDisplayName(state.selectedScale()), tuning,
                             static_cast<std::int64_t>(inScale), static_cast<std::int64_t>(numFrets)})

@@ -82,9 +82,9 @@ void FretboardView::paintNeck(QPainter& painter, int n, bool leftHanded) const
     };
     const double bottom = g.startY + (n - 1) * g.stringSpacing;
     QPainterPath neck;
-    neck.addRoundedRect(mirrored(QRectF(g.startX - 5, g.startY - 15, g.boardWidth() + 10,
-                                        (n - 1) * g.stringSpacing + 30)),
-                        6, 6);
+    neck.addRoundedRect(
+        mirrored(QRectF(g.startX - 5, g.startY - 15, g.boardWidth() + 10, (n - 1) * g.stringSpacing + 30)), 6,
+        6);
     painter.fillPath(neck, BrandColor::neck().color(this));
 
     painter.setPen(Qt::NoPen);
@@ -102,7 +102,8 @@ void FretboardView::paintNeck(QPainter& painter, int n, bool leftHanded) const
     }
 
     QPainterPath nut;
-    nut.addRoundedRect(mirrored(QRectF(g.startX - 4, g.startY - 12, 6, (n - 1) * g.stringSpacing + 24)), 1, 1);
+    nut.addRoundedRect(mirrored(QRectF(g.startX - 4, g.startY - 12, 6, (n - 1) * g.stringSpacing + 24)), 1,
+                       1);
     painter.fillPath(nut, BrandColor::brass().color(this));
 
     painter.setPen(QPen(BrandColor::fret().color(this), 2));
@@ -117,8 +118,7 @@ void FretboardView::paintNeck(QPainter& painter, int n, bool leftHanded) const
         painter.setFont(font);
         painter.setPen(inlay ? BrandColor::music().color(this) : BrandColor::textTertiary().color(this));
         const double x = g.mirror(g.startX + (fret - 0.5) * g.fretWidth, leftHanded);
-        painter.drawText(QRectF(x - 20, bottom + 28 - 10, 40, 20), Qt::AlignCenter,
-                         QString::number(fret));
+        painter.drawText(QRectF(x - 20, bottom + 28 - 10, 40, 20), Qt::AlignCenter, QString::number(fret));
     }
 
     const auto& names = state_.tuning().stringNames;

@@ -52,8 +52,8 @@ double noteMarkerDiameter(const NoteMarkerStyle& style)
     return baseRadius(style) * style.scale * 2 * 0.85;
 }
 
-void paintNoteMarker(QPainter& painter, QPointF centre, const NoteMarkerStyle& style, const PaletteManager& palette,
-                     const QWidget* widget)
+void paintNoteMarker(QPainter& painter, QPointF centre, const NoteMarkerStyle& style,
+                     const PaletteManager& palette, const QWidget* widget)
 {
     const double s = style.scale;
     const double d = noteMarkerDiameter(style);
@@ -89,8 +89,8 @@ void paintNoteMarker(QPainter& painter, QPointF centre, const NoteMarkerStyle& s
 
     painter.setPen(ink);
     const double box = baseRadius(style) * s * 2.5;
-    const auto line = [&](const QString& text, const BrandTextStyle& textStyle, double scale, BrandWeight weight,
-                          double centreY, double opacity) {
+    const auto line = [&](const QString& text, const BrandTextStyle& textStyle, double scale,
+                          BrandWeight weight, double centreY, double opacity) {
         BrandMusicText::Options options;
         options.scale = scale;
         options.weight = weight;
@@ -98,7 +98,8 @@ void paintNoteMarker(QPainter& painter, QPointF centre, const NoteMarkerStyle& s
         const double height = BrandMusicText::size(text, textStyle, options).height();
         painter.save();
         painter.setOpacity(painter.opacity() * opacity);
-        BrandMusicText::draw(painter, QRectF(-box, centreY - height / 2, 2 * box, height), text, textStyle, options);
+        BrandMusicText::draw(painter, QRectF(-box, centreY - height / 2, 2 * box, height), text, textStyle,
+                             options);
         painter.restore();
         return height;
     };
@@ -120,7 +121,8 @@ void paintNoteMarker(QPainter& painter, QPointF centre, const NoteMarkerStyle& s
             const double bottom = BrandMusicText::size(finger, BrandType::caption(), small).height();
             const double start = -(top + bottom) / 2 - 2;
             line(label, BrandType::caption(), labelScale, BrandWeight::bold, start + top / 2, 1);
-            line(finger, BrandType::caption(), s * 7 / 11, BrandWeight::semibold, start + top + bottom / 2, 0.8);
+            line(finger, BrandType::caption(), s * 7 / 11, BrandWeight::semibold, start + top + bottom / 2,
+                 0.8);
         }
     }
     painter.restore();

@@ -36,7 +36,7 @@ QColor noteMarkerFill(const NoteMarkerStyle& style, const PaletteManager& palett
 double noteMarkerDiameter(const NoteMarkerStyle& style);
 
 // Paints the marker centred on `centre`, in the colours of `widget`'s scheme.
-void paintNoteMarker(QPainter& painter, QPointF centre, const NoteMarkerStyle& style, const PaletteManager& palette,
-                     const QWidget* widget);
+void paintNoteMarker(QPainter& painter, QPointF centre, const NoteMarkerStyle& style,
+                     const PaletteManager& palette, const QWidget* widget);
 
 } // namespace qv

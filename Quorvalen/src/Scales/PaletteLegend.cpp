@@ -18,8 +18,7 @@ namespace {
 class LegendItem : public QWidget {
 public:
     LegendItem(PaletteManager& palette, PaletteRole role, QWidget* parent)
-        : QWidget(parent), palette_(palette), role_(role),
-          text_(localized("palette.role." + std::string(rawValue(role))))
+        : QWidget(parent), palette_(palette), role_(role), text_(localized(nameKey(role)))
     {
         setAccessibleName(text_);
         connect(&palette_, &PaletteManager::changed, this, qOverload<>(&QWidget::update));

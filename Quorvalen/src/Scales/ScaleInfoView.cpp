@@ -8,6 +8,7 @@
 #include "Scales/ScaleInfoTexts.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,12 +21,9 @@ namespace {
 
 QLabel* paragraph(BrandWeight weight, double scale, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new TokenLabel(QString(), BrandType::font(BrandType::body().size * scale, weight),
+                                 BrandColor::text(), parent);
     label->setWordWrap(true);
-    label->setFont(BrandType::font(BrandType::body().size * scale, weight));
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, BrandColor::text().color(parent));
-    label->setPalette(colours);
     return label;
 }
 
@@ -35,7 +33,10 @@ public:
     explicit AccentBar(QWidget* parent) : QWidget(parent) { setFixedWidth(3); }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), BrandColor::music().color(this)); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), BrandColor::music().color(this));
+    }
 };
 
 QWidget* infoRow(std::string_view titleKey, BrandMusicLabel*& value, const BrandColor& color, double scale,
@@ -45,11 +46,8 @@ QWidget* infoRow(std::string_view titleKey, BrandMusicLabel*& value, const Brand
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(8);
-    auto* title = new QLabel(BrandType::styledText(BrandType::label(), localized(titleKey)), row);
-    title->setFont(BrandType::textFont(BrandType::label()));
-    QPalette colours = title->palette();
-    colours.setColor(QPalette::WindowText, BrandColor::textTertiary().color(parent));
-    title->setPalette(colours);
+    auto* title = new TokenLabel(BrandType::styledText(BrandType::label(), localized(titleKey)),
+                                 BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), row);
     value = new BrandMusicLabel(QString(), BrandType::body(), color, row);
     BrandMusicText::Options options;
     options.scale = scale;
@@ -69,6 +67,7 @@ ScaleInfoView::ScaleInfoView(AppState& state, double contentFontScale, QWidget* 
     auto* content = new QWidget;
     description_ = paragraph(BrandType::body().weight, contentFontScale, content);
     description_->setAccessibleName(localized("a11y.info.description"));
+    description_->setObjectName(QStringLiteral("scaleDescription"));
     auto* tip = new QWidget(content);
     tip->setAccessibleName(localized("a11y.info.tips"));
     auto* tipRow = new QHBoxLayout(tip);
@@ -77,11 +76,14 @@ ScaleInfoView::ScaleInfoView(AppState& state, double contentFontScale, QWidget* 
     tips_ = paragraph(BrandWeight::semibold, contentFontScale, tip);
     tipRow->addWidget(new AccentBar(tip));
     tipRow->addWidget(tips_, 1);
+    tips_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     auto* details = new QWidget(content);
     auto* detailsLayout = new FirstFitLayout(28, 8, Qt::AlignBottom, details);
-    detailsLayout->addWidget(infoRow("scales.info.chords", chords_, BrandColor::music(), contentFontScale, details));
-    detailsLayout->addWidget(infoRow("scales.info.styles", styles_, BrandColor::text(), contentFontScale, details));
+    detailsLayout->addWidget(
+        infoRow("scales.info.chords", chords_, BrandColor::music(), contentFontScale, details));
+    detailsLayout->addWidget(
+        infoRow("scales.info.styles", styles_, BrandColor::text(), contentFontScale, details));
 
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);

@@ -12,6 +12,7 @@
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -155,7 +156,8 @@ QStringList ScalePickerView::headers() const
 {
     QStringList texts;
     for (int i = 0; i < listLayout_->count(); ++i)
-        if (QWidget* widget = listLayout_->itemAt(i)->widget(); widget && widget->property("pickerText").isValid())
+        if (QWidget* widget = listLayout_->itemAt(i)->widget();
+            widget && widget->property("pickerText").isValid())
             texts << widget->property("pickerText").toString();
     return texts;
 }
@@ -187,13 +189,9 @@ void ScalePickerView::addHeader(const QString& title, bool star)
 
 void ScalePickerView::addHint(const QString& text, int bottomInset)
 {
-    auto* hint = new QLabel(text);
+    auto* hint = new TokenLabel(text, BrandType::textFont(BrandType::caption()), BrandColor::textSecondary());
     hint->setProperty("pickerText", text);
     hint->setWordWrap(true);
-    hint->setFont(BrandType::textFont(BrandType::caption()));
-    QPalette colours = hint->palette();
-    colours.setColor(QPalette::WindowText, BrandColor::textSecondary().color(this));
-    hint->setPalette(colours);
     hint->setContentsMargins(14, bottomInset == 6 ? 0 : 12, 14, bottomInset);
     listLayout_->addWidget(hint);
 }

@@ -20,10 +20,10 @@
 #include "Shell/MainWindow/KeyMonitor.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/HoverReporter.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -71,8 +71,9 @@ ScalesBanner::ScalesBanner(ScalesController& controller, double contentFontScale
         [&state](std::function<void()> close) {
             auto* picker = new ScalePickerView(state);
             const QScreen* screen = QGuiApplication::primaryScreen();
-            picker->setFixedSize(300, pickerHeight(screen ? std::optional(screen->availableGeometry().height())
-                                                          : std::nullopt));
+            picker->setFixedSize(
+                300,
+                pickerHeight(screen ? std::optional(screen->availableGeometry().height()) : std::nullopt));
             QObject::connect(picker, &ScalePickerView::closeRequested, picker, close);
             return picker;
         },
@@ -141,11 +142,8 @@ QWidget* ScalesBanner::makeFact(std::string_view captionKey, BrandMusicLabel*& v
     auto* row = new QHBoxLayout(fact);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    auto* caption = new QLabel(BrandType::styledText(BrandType::label(), localized(captionKey)), fact);
-    caption->setFont(BrandType::textFont(BrandType::label()));
-    QPalette colours = caption->palette();
-    colours.setColor(QPalette::WindowText, BrandColor::textTertiary().color(this));
-    caption->setPalette(colours);
+    auto* caption = new TokenLabel(BrandType::styledText(BrandType::label(), localized(captionKey)),
+                                   BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), fact);
     value = new BrandMusicLabel(QString(), BrandType::sectionTitle(), BrandColor::music(), fact);
     BrandMusicText::Options options;
     options.scale = contentFontScale;
@@ -175,7 +173,8 @@ void ScalesBanner::refresh()
     tonic_->setValue(QString::fromStdString(state.noteName(state.rootNote())),
                      QString::fromStdString(spokenNoteName(state.rootNote())));
     scale_->setValue(QString::fromStdString(scaleDisplayName(state.selectedScale())));
-    tuning_->setValue(QString::fromStdString(localizedName(state.tuning())), tuningSpokenValue(state.tuning()));
+    tuning_->setValue(QString::fromStdString(localizedName(state.tuning())),
+                      tuningSpokenValue(state.tuning()));
     category_->setText(QString::fromStdString(localizedName(state.selectedScale().category)));
     const std::string& formula = state.selectedScale().formula;
     formula_->setText(formula == "tous les demi-tons" ? localized("scale.chromatic.formula")

@@ -9,13 +9,14 @@
 
 namespace qv {
 
-ScalesController::ScalesController(AppState& state, DefaultsStore& defaults, ScalesPlayer& player, QObject* parent)
+ScalesController::ScalesController(AppState& state, DefaultsStore& defaults, ScalesPlayer& player,
+                                   QObject* parent)
     : QObject(parent), state_(state), defaults_(defaults), player_(player)
 {
     const auto stored = defaults_.text(chordsModeKey);
     const auto mode = stored ? chordBlockModeFromRaw(*stored) : std::nullopt;
     chordsMode_ = mode.value_or(defaults_.boolean(showTriadsKey).value_or(false) ? ChordBlockMode::triads
-                                                                                  : ChordBlockMode::scale);
+                                                                                 : ChordBlockMode::scale);
     rootNote_ = state_.rootNote();
     scaleID_ = state_.selectedScale().id;
     tuningID_ = state_.tuning().id;
@@ -74,7 +75,8 @@ void ScalesController::setChordsMode(ChordBlockMode mode)
 
 void ScalesController::followState()
 {
-    if (state_.rootNote() == rootNote_ && state_.selectedScale().id == scaleID_ && state_.tuning().id == tuningID_)
+    if (state_.rootNote() == rootNote_ && state_.selectedScale().id == scaleID_
+        && state_.tuning().id == tuningID_)
         return;
     rootNote_ = state_.rootNote();
     scaleID_ = state_.selectedScale().id;

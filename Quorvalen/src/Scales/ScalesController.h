@@ -25,7 +25,8 @@ public:
     static constexpr double scaleTempo = 100.0;
     static constexpr int playedFrets = 12;
 
-    ScalesController(AppState& state, DefaultsStore& defaults, ScalesPlayer& player, QObject* parent = nullptr);
+    ScalesController(AppState& state, DefaultsStore& defaults, ScalesPlayer& player,
+                     QObject* parent = nullptr);
 
     AppState& state() const { return state_; }
     ScalesPlayer& player() const { return player_; }

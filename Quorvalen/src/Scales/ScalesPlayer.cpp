@@ -13,6 +13,9 @@ EnginesScalesPlayer& EnginesScalesPlayer::shared()
 
 void EnginesScalesPlayer::bind(AudioEngine* notes, ChordPlaybackEngine* chords)
 {
+    for (QObject* previous : {static_cast<QObject*>(notes_.data()), static_cast<QObject*>(chords_.data())})
+        if (previous)
+            disconnect(previous, nullptr, this, nullptr);
     notes_ = notes;
     chords_ = chords;
     if (notes_) {

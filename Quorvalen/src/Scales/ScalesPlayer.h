@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <set>
 #include <vector>
@@ -34,7 +35,7 @@ signals:
 };
 
 // The player of the running application over the shared note and chord engines,
-// bound once they exist; unbound, it plays nothing.
+// bound once they exist; unbound, or once the engines are gone, it plays nothing.
 class EnginesScalesPlayer final : public ScalesPlayer {
     Q_OBJECT
 
@@ -51,8 +52,8 @@ public:
     std::set<int> soundingMidis() const override;
 
 private:
-    AudioEngine* notes_ = nullptr;
-    ChordPlaybackEngine* chords_ = nullptr;
+    QPointer<AudioEngine> notes_;
+    QPointer<ChordPlaybackEngine> chords_;
 };
 
 } // namespace qv

@@ -26,7 +26,8 @@ void shape(QPainter& painter, const QPainterPath& path, const QRectF& box, const
     if (filled) {
         painter.fillPath(path, color);
     } else {
-        painter.strokePath(path, QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(path,
+                           QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     painter.restore();
 }
@@ -70,8 +71,8 @@ void palette(QPainter& painter, const QRectF& box, const QColor& color, double s
 void seventh(QPainter& painter, const QRectF& box, const QColor& color, double stroke, bool filled)
 {
     QPainterPath ring;
-    ring.addEllipse(box.adjusted(box.width() * 0.04, box.height() * 0.04, -box.width() * 0.04,
-                                 -box.height() * 0.04));
+    ring.addEllipse(
+        box.adjusted(box.width() * 0.04, box.height() * 0.04, -box.width() * 0.04, -box.height() * 0.04));
     shape(painter, ring, box, color, stroke, filled);
     QPainterPath seven;
     seven.moveTo(at(box, 0.34, 0.3));
@@ -80,18 +81,20 @@ void seventh(QPainter& painter, const QRectF& box, const QColor& color, double s
     painter.save();
     if (filled)
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.strokePath(seven, QPen(color, stroke * box.width() * 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(seven,
+                       QPen(color, stroke * box.width() * 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.restore();
 }
 
 void hand(QPainter& painter, const QRectF& box, const QColor& color, double stroke, bool filled)
 {
     QPainterPath palm;
-    palm.addRoundedRect(QRectF(at(box, 0.22, 0.42), at(box, 0.8, 0.96)), box.width() * 0.16, box.width() * 0.16);
+    palm.addRoundedRect(QRectF(at(box, 0.22, 0.42), at(box, 0.8, 0.96)), box.width() * 0.16,
+                        box.width() * 0.16);
     for (double x : {0.24, 0.38, 0.52, 0.66}) {
         QPainterPath finger;
-        finger.addRoundedRect(QRectF(at(box, x, x == 0.24 ? 0.26 : 0.06), at(box, x + 0.12, 0.6)), box.width() * 0.06,
-                              box.width() * 0.06);
+        finger.addRoundedRect(QRectF(at(box, x, x == 0.24 ? 0.26 : 0.06), at(box, x + 0.12, 0.6)),
+                              box.width() * 0.06, box.width() * 0.06);
         palm = palm.united(finger);
     }
     shape(painter, palm, box, color, stroke, filled);
@@ -99,10 +102,12 @@ void hand(QPainter& painter, const QRectF& box, const QColor& color, double stro
 
 void grid(QPainter& painter, const QRectF& box, const QColor& color, double stroke, bool filled)
 {
-    for (QPointF corner : {QPointF(0.08, 0.08), QPointF(0.56, 0.08), QPointF(0.08, 0.56), QPointF(0.56, 0.56)}) {
+    for (QPointF corner :
+         {QPointF(0.08, 0.08), QPointF(0.56, 0.08), QPointF(0.08, 0.56), QPointF(0.56, 0.56)}) {
         QPainterPath square;
-        square.addRoundedRect(QRectF(at(box, corner.x(), corner.y()), at(box, corner.x() + 0.36, corner.y() + 0.36)),
-                              box.width() * 0.06, box.width() * 0.06);
+        square.addRoundedRect(
+            QRectF(at(box, corner.x(), corner.y()), at(box, corner.x() + 0.36, corner.y() + 0.36)),
+            box.width() * 0.06, box.width() * 0.06);
         shape(painter, square, box, color, stroke, filled);
     }
 }
@@ -110,9 +115,9 @@ void grid(QPainter& painter, const QRectF& box, const QColor& color, double stro
 void stop(QPainter& painter, const QRectF& box, const QColor& color, double, bool)
 {
     QPainterPath square;
-    square.addRoundedRect(box.adjusted(box.width() * 0.14, box.height() * 0.14, -box.width() * 0.14,
-                                       -box.height() * 0.14),
-                          box.width() * 0.08, box.width() * 0.08);
+    square.addRoundedRect(
+        box.adjusted(box.width() * 0.14, box.height() * 0.14, -box.width() * 0.14, -box.height() * 0.14),
+        box.width() * 0.08, box.width() * 0.08);
     painter.fillPath(square, color);
 }
 
@@ -123,9 +128,8 @@ void addPair(const std::string& name, Drawing drawing)
     Symbols::add(name, [drawing](QPainter& p, const QRectF& box, const QColor& color, double stroke) {
         drawing(p, box, color, stroke, false);
     });
-    Symbols::add(name + ".fill", [drawing](QPainter& p, const QRectF& box, const QColor& color, double stroke) {
-        drawing(p, box, color, stroke, true);
-    });
+    Symbols::add(name + ".fill", [drawing](QPainter& p, const QRectF& box, const QColor& color,
+                                           double stroke) { drawing(p, box, color, stroke, true); });
 }
 
 } // namespace

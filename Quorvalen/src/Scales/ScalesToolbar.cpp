@@ -29,8 +29,8 @@ ScalesToolbar::ScalesToolbar(AppState& state, QWidget* parent) : QWidget(parent)
     std::vector<BrandSegment::Option> options;
     for (DisplayMode mode : allDisplayModes)
         options.push_back({static_cast<int>(mode), QString::fromStdString(localizedName(mode))});
-    display_ = new BrandSegment(localized("scales.display.label"), options, static_cast<int>(state_.displayMode()),
-                                this);
+    display_ = new BrandSegment(localized("scales.display.label"), options,
+                                static_cast<int>(state_.displayMode()), this);
     display_->setAccessibleDescription(localized("a11y.display.hint"));
     reportHover(display_, "guide.scales.toolbar.display");
     connect(display_, &BrandSegment::selected, this, [this](const QVariant& option) {
@@ -43,8 +43,10 @@ ScalesToolbar::ScalesToolbar(AppState& state, QWidget* parent) : QWidget(parent)
         reportHover(button, topic);
         return button;
     };
-    colors_ = toggle("paintpalette", "scales.berklee.label", "a11y.berklee.hint", "guide.scales.toolbar.colors");
-    sevenths_ = toggle("7.circle", "scales.seventh.label", "a11y.seventh.hint", "guide.scales.toolbar.seventh");
+    colors_ =
+        toggle("paintpalette", "scales.berklee.label", "a11y.berklee.hint", "guide.scales.toolbar.colors");
+    sevenths_ =
+        toggle("7.circle", "scales.seventh.label", "a11y.seventh.hint", "guide.scales.toolbar.seventh");
     fingering_ =
         toggle("hand.raised", "scales.fingering", "a11y.fingering.hint", "guide.scales.toolbar.fingering");
     chordExplorer_ = toggle("square.grid.2x2", "scales.chordexplorer.label", "a11y.chordexplorer.hint",
@@ -53,7 +55,8 @@ ScalesToolbar::ScalesToolbar(AppState& state, QWidget* parent) : QWidget(parent)
             [this] { state_.setShowHarmonicGradient(!state_.showHarmonicGradient()); });
     connect(sevenths_, &QAbstractButton::clicked, this,
             [this] { state_.setShowSeventhChords(!state_.showSeventhChords()); });
-    connect(fingering_, &QAbstractButton::clicked, this, [this] { state_.setShowFingering(!state_.showFingering()); });
+    connect(fingering_, &QAbstractButton::clicked, this,
+            [this] { state_.setShowFingering(!state_.showFingering()); });
     connect(chordExplorer_, &QAbstractButton::clicked, this,
             [this] { state_.setShowChordExplorer(!state_.showChordExplorer()); });
 
@@ -77,18 +80,18 @@ void ScalesToolbar::refresh()
     display_->setAccessibleName(QString::fromStdString(localizedName(state_.displayMode())));
     const auto enabled = [](bool on) { return localized(on ? "a11y.enabled" : "a11y.disabled"); };
     colors_->setOn(state_.showHarmonicGradient());
-    colors_->setAccessibleName(localized("scales.berklee.label") + QStringLiteral(", ") +
-                               enabled(state_.showHarmonicGradient()));
+    colors_->setAccessibleName(localized("scales.berklee.label") + QStringLiteral(", ")
+                               + enabled(state_.showHarmonicGradient()));
     sevenths_->setOn(state_.showSeventhChords());
-    sevenths_->setAccessibleName(
-        localized("scales.seventh.label") + QStringLiteral(", ") +
-        localized(state_.showSeventhChords() ? "a11y.seventh.value.sevenths" : "a11y.seventh.value.triads"));
+    sevenths_->setAccessibleName(localized("scales.seventh.label") + QStringLiteral(", ")
+                                 + localized(state_.showSeventhChords() ? "a11y.seventh.value.sevenths"
+                                                                        : "a11y.seventh.value.triads"));
     fingering_->setOn(state_.showFingering());
-    fingering_->setAccessibleName(localized("scales.fingering") + QStringLiteral(", ") +
-                                  enabled(state_.showFingering()));
+    fingering_->setAccessibleName(localized("scales.fingering") + QStringLiteral(", ")
+                                  + enabled(state_.showFingering()));
     chordExplorer_->setOn(state_.showChordExplorer());
-    chordExplorer_->setAccessibleName(localized("scales.chordexplorer.label") + QStringLiteral(", ") +
-                                      enabled(state_.showChordExplorer()));
+    chordExplorer_->setAccessibleName(localized("scales.chordexplorer.label") + QStringLiteral(", ")
+                                      + enabled(state_.showChordExplorer()));
 }
 
 } // namespace qv

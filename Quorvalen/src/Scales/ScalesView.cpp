@@ -14,6 +14,7 @@
 #include "Scales/ScalesToolbar.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include <QLabel>
 #include <QPropertyAnimation>
@@ -29,20 +30,16 @@ namespace {
 QLabel* messageLabel(const QString& text, const BrandTextStyle& style, std::optional<BrandWeight> weight,
                      const BrandColor& color, double scale)
 {
-    auto* label = new QLabel(text);
+    auto* label =
+        new TokenLabel(text, BrandType::font(style.size * scale, weight.value_or(style.weight)), color);
     label->setWordWrap(true);
-    QFont font = BrandType::font(style.size * scale, weight.value_or(style.weight));
-    label->setFont(font);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, color.color(label));
-    label->setPalette(colours);
     return label;
 }
 
 } // namespace
 
-ScalesView::ScalesView(AppState& state, DefaultsStore& defaults, ScalesPlayer& player, PaletteManager& palette,
-                       double contentFontScale, QWidget* parent)
+ScalesView::ScalesView(AppState& state, DefaultsStore& defaults, ScalesPlayer& player,
+                       PaletteManager& palette, double contentFontScale, QWidget* parent)
     : QWidget(parent), state_(state), palette_(palette), player_(player), contentFontScale_(contentFontScale)
 {
     registerScalesSymbols();
@@ -71,12 +68,13 @@ ScalesView::ScalesView(AppState& state, DefaultsStore& defaults, ScalesPlayer& p
     chordRule_ = new BrandStringRule(content);
     std::vector<BrandSegment::Option> modes;
     for (ChordBlockMode mode : allChordBlockModes)
-        modes.push_back({static_cast<int>(mode), localized("scales.chords.mode." + std::string(rawValue(mode)))});
+        modes.push_back({static_cast<int>(mode), localized(titleKey(mode))});
     modeSwitch_ = new BrandSegment(localized("a11y.triads.mode.label"), modes,
                                    static_cast<int>(controller_->chordsMode()), content);
     modeSwitch_->setObjectName(QStringLiteral("scales.triads.anchor"));
 
-    page_->addWidget(new BrandTabTitle(localized("scales.header.title"), localized("scales.header.subtitle"), content));
+    page_->addWidget(
+        new BrandTabTitle(localized("scales.header.title"), localized("scales.header.subtitle"), content));
     page_->addWidget(banner_);
     page_->addWidget(fretboard_, 0, Qt::AlignLeft);
     page_->addWidget(legend_);
@@ -88,8 +86,9 @@ ScalesView::ScalesView(AppState& state, DefaultsStore& defaults, ScalesPlayer& p
     page_->addStretch(1);
     scroll_->setWidget(content);
 
-    connect(modeSwitch_, &BrandSegment::selected, controller_,
-            [this](const QVariant& option) { controller_->setChordsMode(static_cast<ChordBlockMode>(option.toInt())); });
+    connect(modeSwitch_, &BrandSegment::selected, controller_, [this](const QVariant& option) {
+        controller_->setChordsMode(static_cast<ChordBlockMode>(option.toInt()));
+    });
     connect(controller_, &ScalesController::chordsModeChanged, this, [this] {
         modeSwitch_->setSelection(static_cast<int>(controller_->chordsMode()));
         showChordBlock();

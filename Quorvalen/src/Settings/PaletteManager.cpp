@@ -18,10 +18,11 @@ PaletteColor fixedHex(std::string_view hex)
 
 const std::array<PaletteColor, 5>& standardColors()
 {
-    static const std::array<PaletteColor, 5> colors{
-        PaletteColor::fromToken(BrandColor::music()), PaletteColor::fromToken(BrandColor::degreeThird()),
-        PaletteColor::fromToken(BrandColor::degreeFifth()), PaletteColor::fromToken(BrandColor::degreeSeventh()),
-        PaletteColor::fromToken(BrandColor::musicMuted())};
+    static const std::array<PaletteColor, 5> colors{PaletteColor::fromToken(BrandColor::music()),
+                                                    PaletteColor::fromToken(BrandColor::degreeThird()),
+                                                    PaletteColor::fromToken(BrandColor::degreeFifth()),
+                                                    PaletteColor::fromToken(BrandColor::degreeSeventh()),
+                                                    PaletteColor::fromToken(BrandColor::musicMuted())};
     return colors;
 }
 
@@ -63,6 +64,11 @@ std::string_view rawValue(PaletteRole role)
         break;
     }
     return "scaleTone";
+}
+
+std::string nameKey(PaletteRole role)
+{
+    return "palette.role." + std::string(rawValue(role));
 }
 
 std::string_view rawValue(PalettePreset preset)
@@ -144,10 +150,12 @@ std::optional<QColor> paletteColorFromHex(std::string_view text)
         if (error != std::errc() || end != first + 2)
             return std::nullopt;
     }
-    return QColor::fromRgb(static_cast<int>(parts[0]), static_cast<int>(parts[1]), static_cast<int>(parts[2]));
+    return QColor::fromRgb(static_cast<int>(parts[0]), static_cast<int>(parts[1]),
+                           static_cast<int>(parts[2]));
 }
 
-PaletteManager::PaletteManager(DefaultsStore& defaults, QObject* parent) : QObject(parent), defaults_(defaults)
+PaletteManager::PaletteManager(DefaultsStore& defaults, QObject* parent)
+    : QObject(parent), defaults_(defaults)
 {
     migrateIfNeeded();
     for (PaletteRole role : allPaletteRoles) {

@@ -15,15 +15,17 @@ struct BrandColor;
 
 // The harmonic roles that have a colour of their own, in their fixed order.
 enum class PaletteRole { root, third, fifth, seventh, scaleTone };
-inline constexpr std::array<PaletteRole, 5> allPaletteRoles{PaletteRole::root, PaletteRole::third, PaletteRole::fifth,
-                                                            PaletteRole::seventh, PaletteRole::scaleTone};
+inline constexpr std::array<PaletteRole, 5> allPaletteRoles{
+    PaletteRole::root, PaletteRole::third, PaletteRole::fifth, PaletteRole::seventh, PaletteRole::scaleTone};
 // "root", "third", "fifth", "seventh", "scaleTone": the names in the stored keys.
 std::string_view rawValue(PaletteRole role);
+// The key of the role's name: "palette.role." + raw value.
+std::string nameKey(PaletteRole role);
 
 // The built-in colour sets and the user's own. The raw value is the case name.
 enum class PalettePreset { standard, theory, colorblind, custom };
-inline constexpr std::array<PalettePreset, 4> allPalettePresets{PalettePreset::standard, PalettePreset::theory,
-                                                                PalettePreset::colorblind, PalettePreset::custom};
+inline constexpr std::array<PalettePreset, 4> allPalettePresets{
+    PalettePreset::standard, PalettePreset::theory, PalettePreset::colorblind, PalettePreset::custom};
 std::string_view rawValue(PalettePreset preset);
 std::optional<PalettePreset> palettePresetFromRaw(std::string_view text);
 // "settings.appearance.preset." + raw value.
