@@ -61,6 +61,39 @@ void ScalesController::stopScalePlayback()
         player_.stopScale();
 }
 
+void ScalesController::tapDegree(int degree)
+{
+    if (degree < 1 || degree > 7 || !state_.diatonicChords()[static_cast<std::size_t>(degree - 1)])
+        return;
+    state_.setSelectedDiatonicDegree(state_.selectedDiatonicDegree() == degree ? std::nullopt
+                                                                               : std::optional(degree));
+}
+
+void ScalesController::selectAllChords()
+{
+    state_.setSelectedDiatonicDegree(std::nullopt);
+}
+
+void ScalesController::playDegree(int degree, ChordStyle style)
+{
+    if (degree < 1 || degree > 7)
+        return;
+    const auto chord = state_.diatonicChords()[static_cast<std::size_t>(degree - 1)];
+    if (!chord)
+        return;
+    if (state_.selectedDiatonicDegree() != degree)
+        state_.setSelectedDiatonicDegree(degree);
+    if (const auto notes = state_.selectedChordPositions())
+        player_.playNotes(*notes, style);
+    else
+        player_.playChord(*chord, style);
+}
+
+void ScalesController::selectChordPosition(std::optional<int> id)
+{
+    state_.setSelectedChordPosition(id);
+}
+
 void ScalesController::setChordsMode(ChordBlockMode mode)
 {
     if (mode != ChordBlockMode::scale && state_.selectedDiatonicDegree())

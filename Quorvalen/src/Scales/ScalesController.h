@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Scales/ChordBlockMode.h"
+#include "Scales/ScalesPlayer.h"
 
 #include <QObject>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,15 @@ public:
     void toggleScalePlayback();
     void startScalePlayback();
     void stopScalePlayback();
+
+    // The chord cards: a tap selects a degree that has a chord, or deselects it
+    // when it is already selected; the all-chords card deselects.
+    void tapDegree(int degree);
+    void selectAllChords();
+    // Selects the degree (never deselects) and plays its chord: the picked
+    // position's notes when there is one, else the player's own voicing.
+    void playDegree(int degree, ChordStyle style);
+    void selectChordPosition(std::optional<int> id);
 
     ChordBlockMode chordsMode() const { return chordsMode_; }
     // Leaving `scale` clears the selected degree first; both keys are written on

@@ -50,6 +50,32 @@ void EnginesScalesPlayer::playSequence(const std::vector<int>& midiNotes, double
         chords_->playSequence(midiNotes, step, noteLength, lastNoteLength);
 }
 
+namespace {
+
+ChordPlaybackEngine::PlaybackMode playbackMode(ChordStyle style)
+{
+    return style == ChordStyle::block ? ChordPlaybackEngine::PlaybackMode::block
+                                      : ChordPlaybackEngine::PlaybackMode::arpeggio;
+}
+
+} // namespace
+
+void EnginesScalesPlayer::playChord(const Chord& chord, ChordStyle style)
+{
+    if (!chords_)
+        return;
+    chords_->setPlaybackMode(playbackMode(style));
+    chords_->playChord(chord);
+}
+
+void EnginesScalesPlayer::playNotes(const std::vector<int>& midiNotes, ChordStyle style)
+{
+    if (!chords_)
+        return;
+    chords_->setPlaybackMode(playbackMode(style));
+    chords_->playNotes(midiNotes);
+}
+
 std::set<int> EnginesScalesPlayer::soundingMidis() const
 {
     std::set<int> midis;

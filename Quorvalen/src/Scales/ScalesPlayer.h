@@ -10,6 +10,10 @@ namespace qv {
 
 class AudioEngine;
 class ChordPlaybackEngine;
+struct Chord;
+
+// How a chord sounds: all its notes at once, or one after the other.
+enum class ChordStyle { block, arpeggio };
 
 // What the Scales tab asks of the note and chord players: a scale played note by
 // note, timed note sequences, and the notes sounding now (to light them on the
@@ -27,6 +31,9 @@ public:
     virtual bool isScalePlaying() const = 0;
     virtual void playSequence(const std::vector<int>& midiNotes, double step, double noteLength,
                               double lastNoteLength) = 0;
+    // A chord voiced in the bass register by the player, or these exact notes.
+    virtual void playChord(const Chord& chord, ChordStyle style) = 0;
+    virtual void playNotes(const std::vector<int>& midiNotes, ChordStyle style) = 0;
     // MIDI notes sounding in either player.
     virtual std::set<int> soundingMidis() const = 0;
 
@@ -49,6 +56,8 @@ public:
     bool isScalePlaying() const override;
     void playSequence(const std::vector<int>& midiNotes, double step, double noteLength,
                       double lastNoteLength) override;
+    void playChord(const Chord& chord, ChordStyle style) override;
+    void playNotes(const std::vector<int>& midiNotes, ChordStyle style) override;
     std::set<int> soundingMidis() const override;
 
 private:

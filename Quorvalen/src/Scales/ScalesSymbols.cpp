@@ -121,6 +121,39 @@ void stop(QPainter& painter, const QRectF& box, const QColor& color, double, boo
     painter.fillPath(square, color);
 }
 
+void lines(QPainter& painter, const QRectF& box, const QColor& color, double stroke)
+{
+    QPainterPath path;
+    for (double y : {0.22, 0.5, 0.78}) {
+        path.moveTo(at(box, 0.1, y));
+        path.lineTo(at(box, 0.9, y));
+    }
+    painter.strokePath(path, QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void stairs(QPainter& painter, const QRectF& box, const QColor& color, double stroke)
+{
+    QPainterPath path;
+    path.moveTo(at(box, 0.08, 0.9));
+    path.lineTo(at(box, 0.08, 0.66));
+    path.lineTo(at(box, 0.36, 0.66));
+    path.lineTo(at(box, 0.36, 0.4));
+    path.lineTo(at(box, 0.64, 0.4));
+    path.lineTo(at(box, 0.64, 0.14));
+    path.lineTo(at(box, 0.92, 0.14));
+    painter.strokePath(path, QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void group(QPainter& painter, const QRectF& box, const QColor& color, double stroke)
+{
+    QPainterPath path;
+    for (QRectF part :
+         {QRectF(0.06, 0.2, 0.26, 0.6), QRectF(0.37, 0.2, 0.26, 0.6), QRectF(0.68, 0.2, 0.26, 0.6)})
+        path.addRoundedRect(QRectF(at(box, part.x(), part.y()), at(box, part.right(), part.bottom())),
+                            box.width() * 0.05, box.width() * 0.05);
+    painter.strokePath(path, QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
 using Drawing = void (*)(QPainter&, const QRectF&, const QColor&, double, bool);
 
 void addPair(const std::string& name, Drawing drawing)
@@ -143,6 +176,9 @@ void registerScalesSymbols()
     addPair("7.circle", seventh);
     addPair("hand.raised", hand);
     addPair("square.grid.2x2", grid);
+    Symbols::add("line.3.horizontal", lines);
+    Symbols::add("stairs", stairs);
+    Symbols::add("rectangle.3.group", group);
     Symbols::add("stop.fill", [](QPainter& p, const QRectF& box, const QColor& color, double stroke) {
         stop(p, box, color, stroke, true);
     });

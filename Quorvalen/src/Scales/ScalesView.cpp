@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "Scales/ChordCards.h"
 #include "Scales/FretboardView.h"
 #include "Scales/PaletteLegend.h"
 #include "Scales/ScaleInfoView.h"
@@ -16,7 +17,7 @@
 #include "Shell/State/AppState.h"
 #include "Shell/Views/TokenLabel.h"
 
-#include <QLabel>
+#include <QHBoxLayout>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -118,6 +119,8 @@ void ScalesView::refresh()
     modeSwitch_->setVisible(block);
     if (chordContent_)
         chordContent_->setVisible(block);
+    if (controller_->chordsMode() == ChordBlockMode::scale && state_.hasDiatonicChords() != shownHarmony_)
+        showChordBlock();
 }
 
 void ScalesView::showChordBlock()
@@ -138,8 +141,18 @@ QWidget* ScalesView::makeChordBlockContent()
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
+    shownHarmony_ = state_.hasDiatonicChords();
     switch (controller_->chordsMode()) {
     case ChordBlockMode::scale:
+        if (shownHarmony_) {
+            auto* row = new QHBoxLayout;
+            row->setSpacing(28);
+            row->addWidget(new DiatonicChordsBar(*controller_, block), 1, Qt::AlignTop);
+            row->addWidget(new ChordPositionBar(*controller_, block), 1, Qt::AlignTop);
+            column->addLayout(row);
+            break;
+        }
+        [[fallthrough]];
     case ChordBlockMode::triads:
     case ChordBlockMode::arpeggios:
     case ChordBlockMode::circle:

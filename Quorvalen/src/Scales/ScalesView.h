@@ -60,6 +60,7 @@ private:
     QWidget* chordRule_;
     BrandSegment* modeSwitch_;
     QWidget* chordContent_ = nullptr;
+    bool shownHarmony_ = false;
 };
 
 } // namespace qv

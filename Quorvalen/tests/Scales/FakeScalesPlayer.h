@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Audio/FakeScheduler.h"
+#include "MusicTheory/Chord.h"
 #include "Scales/ScalesPlayer.h"
 
 #include <string>
@@ -54,6 +55,17 @@ public:
     void playSequence(const std::vector<int>& midiNotes, double, double, double) override
     {
         calls.push_back({clock.now(), "playSequence", midiNotes});
+    }
+    void playChord(const Chord& chord, ChordStyle style) override
+    {
+        const auto classes = chord.pitchClasses();
+        calls.push_back({clock.now(), style == ChordStyle::block ? "playChord block" : "playChord arpeggio",
+                         std::vector<int>(classes.begin(), classes.end())});
+    }
+    void playNotes(const std::vector<int>& midiNotes, ChordStyle style) override
+    {
+        calls.push_back(
+            {clock.now(), style == ChordStyle::block ? "playNotes block" : "playNotes arpeggio", midiNotes});
     }
     std::set<int> soundingMidis() const override { return sounding_; }
 
