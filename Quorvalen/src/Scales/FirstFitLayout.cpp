@@ -102,7 +102,9 @@ int FirstFitLayout::arrange(const QRect& rect, bool apply) const
             height = std::max(height, itemHeight(item, item->sizeHint().width()));
         double x = rect.x();
         for (QLayoutItem* item : visible) {
-            const int width = item->sizeHint().width();
+            int width = item->sizeHint().width();
+            if (lastFillsRow_ && item == visible.back())
+                width = std::max(width, rect.right() + 1 - static_cast<int>(std::lround(x)));
             const int itemH = std::min(itemHeight(item, width), height);
             int y = rect.y();
             if (rowAlignment_ & Qt::AlignBottom)

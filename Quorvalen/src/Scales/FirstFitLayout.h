@@ -21,6 +21,8 @@ public:
     ~FirstFitLayout() override;
 
     void setStretchInColumn(bool stretch) { stretchInColumn_ = stretch; }
+    // In the row, the last item also takes the width left over.
+    void setLastFillsRow(bool fills) { lastFillsRow_ = fills; }
     // Whether the items stand in a row at this width.
     bool fitsRow(int width) const;
 
@@ -46,6 +48,7 @@ private:
     double columnSpacing_;
     Qt::Alignment rowAlignment_;
     bool stretchInColumn_ = false;
+    bool lastFillsRow_ = false;
 };
 
 } // namespace qv

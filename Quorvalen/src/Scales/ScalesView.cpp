@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Scales/ChordCards.h"
+#include "Scales/CircleOfFifthsExplorer.h"
 #include "Scales/FretboardView.h"
 #include "Scales/PaletteLegend.h"
 #include "Scales/ScaleInfoView.h"
@@ -153,9 +154,11 @@ QWidget* ScalesView::makeChordBlockContent()
             break;
         }
         [[fallthrough]];
+    case ChordBlockMode::circle:
+        column->addWidget(new CircleOfFifthsExplorer(state_, player_, block));
+        break;
     case ChordBlockMode::triads:
     case ChordBlockMode::arpeggios:
-    case ChordBlockMode::circle:
         column->addWidget(messageLabel(localized("scales.chordsbar.noharmony.title"), BrandType::body(),
                                        BrandWeight::semibold, BrandColor::text(), contentFontScale_));
         column->addWidget(messageLabel(localized("scales.chordsbar.noharmony.hint"), BrandType::caption(),
