@@ -14,6 +14,7 @@
 #include "Scales/ScalesController.h"
 #include "Scales/ScalesSymbols.h"
 #include "Scales/ScalesToolbar.h"
+#include "Scales/TriadsExplorer.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/TokenLabel.h"
@@ -158,6 +159,8 @@ QWidget* ScalesView::makeChordBlockContent()
         column->addWidget(new CircleOfFifthsExplorer(state_, player_, block));
         break;
     case ChordBlockMode::triads:
+        column->addWidget(new TriadsExplorer(state_, player_, palette_, makeQtScheduler(), block));
+        break;
     case ChordBlockMode::arpeggios:
         column->addWidget(messageLabel(localized("scales.chordsbar.noharmony.title"), BrandType::body(),
                                        BrandWeight::semibold, BrandColor::text(), contentFontScale_));
