@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "Scales/ArpeggiosExplorer.h"
 #include "Scales/ChordCards.h"
 #include "Scales/CircleOfFifthsExplorer.h"
 #include "Scales/FretboardView.h"
@@ -152,20 +153,21 @@ QWidget* ScalesView::makeChordBlockContent()
             row->addWidget(new DiatonicChordsBar(*controller_, block), 1, Qt::AlignTop);
             row->addWidget(new ChordPositionBar(*controller_, block), 1, Qt::AlignTop);
             column->addLayout(row);
-            break;
+        } else {
+            column->addWidget(messageLabel(localized("scales.chordsbar.noharmony.title"), BrandType::body(),
+                                           BrandWeight::semibold, BrandColor::text(), contentFontScale_));
+            column->addWidget(messageLabel(localized("scales.chordsbar.noharmony.hint"), BrandType::caption(),
+                                           std::nullopt, BrandColor::textSecondary(), contentFontScale_));
         }
-        [[fallthrough]];
-    case ChordBlockMode::circle:
-        column->addWidget(new CircleOfFifthsExplorer(state_, player_, block));
         break;
     case ChordBlockMode::triads:
         column->addWidget(new TriadsExplorer(state_, player_, palette_, makeQtScheduler(), block));
         break;
     case ChordBlockMode::arpeggios:
-        column->addWidget(messageLabel(localized("scales.chordsbar.noharmony.title"), BrandType::body(),
-                                       BrandWeight::semibold, BrandColor::text(), contentFontScale_));
-        column->addWidget(messageLabel(localized("scales.chordsbar.noharmony.hint"), BrandType::caption(),
-                                       std::nullopt, BrandColor::textSecondary(), contentFontScale_));
+        column->addWidget(new ArpeggiosExplorer(state_, player_, palette_, makeQtScheduler(), block));
+        break;
+    case ChordBlockMode::circle:
+        column->addWidget(new CircleOfFifthsExplorer(state_, player_, block));
         break;
     }
     return block;

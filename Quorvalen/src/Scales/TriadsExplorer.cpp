@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Scales/FirstFitLayout.h"
+#include "Scales/ScaleTexts.h"
 #include "Scales/ScalesPlayer.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
@@ -99,7 +100,7 @@ public:
         setText(qs(triadNoteNames()[static_cast<std::size_t>(pitchClass)]));
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(localized("palette.role.root"));
-        setAccessibleDescription(localized("a11y.note." + std::to_string(pitchClass)));
+        setAccessibleDescription(QString::fromStdString(spokenNoteName(pitchClass)));
     }
     void setLook(bool chosen, bool lit)
     {

@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scales/ChordCards.h"
 #include "Scales/FakeScalesPlayer.h"
 #include "Scales/FirstFitLayout.h"
 #include "Scales/FretboardView.h"
@@ -151,6 +152,11 @@ TEST_F(ScalesViewTest, PlayButtonFollowsThePlayerAndTheLegendFollowsTheColours)
 TEST_F(ScalesViewTest, TheModeSwitchStoresTheModeAndRebuildsTheBlock)
 {
     auto view = open();
+    // The default pentatonic builds no diatonic chords: the scale mode says so.
+    ASSERT_FALSE(app.hasDiatonicChords());
+    EXPECT_EQ(view->chordBlockContent()->findChildren<QWidget*>().size(), 2);
+    app.setSelectedScale(*Scale::withID("major"));
+    EXPECT_NE(view->chordBlockContent()->findChild<DiatonicChordsBar*>(), nullptr);
     QWidget* before = view->chordBlockContent();
     view->modeSwitch()->cells()[3]->click();
     EXPECT_EQ(view->controller().chordsMode(), ChordBlockMode::circle);
