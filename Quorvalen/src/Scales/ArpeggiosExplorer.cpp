@@ -1,17 +1,16 @@
 #include "Scales/ArpeggiosExplorer.h"
 
-#include "Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Theory/NoteName.h"
 #include "Scales/ChordCards.h"
+#include "Scales/QuickHelpHover.h"
 #include "Scales/ScalesPlayer.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
-#include "Shell/Views/HoverReporter.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QHBoxLayout>
@@ -28,13 +27,6 @@ namespace {
 QString qs(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-void reportHover(QWidget* widget, const char* topic)
-{
-    HoverReporter::attach(widget, QString::fromLatin1(topic), [](bool entered, const QString& shown) {
-        QuickHelp::shared().hoverChanged(entered, shown);
-    });
 }
 
 // The arpeggio's own neck: frets 0 to 20, every chord tone by role, the chosen
@@ -290,7 +282,7 @@ void ArpeggiosExplorer::rebuild()
         degreeRow->addWidget(chip);
     }
     degreeRow->addStretch(1);
-    reportHover(degrees, "guide.scales.arpeggios.degree");
+    reportQuickHelpHover(degrees, "guide.scales.arpeggios.degree");
     stack->addWidget(degrees);
 
     auto* header = new QWidget(content_);
@@ -348,7 +340,7 @@ void ArpeggiosExplorer::rebuild()
              positionIndex_ == static_cast<int>(k), static_cast<int>(k));
     }
     row->addStretch(1);
-    reportHover(positionRow, "guide.scales.arpeggios.position");
+    reportQuickHelpHover(positionRow, "guide.scales.arpeggios.position");
     stack->addWidget(positionRow);
 
     neck_ = new ArpeggioNeck(*this, state_, palette_, content_);

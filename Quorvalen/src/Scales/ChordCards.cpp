@@ -1,16 +1,15 @@
 #include "Scales/ChordCards.h"
 
-#include "Help/QuickHelp.h"
 #include "MusicTheory/NotationCore.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Scales/QuickHelpHover.h"
 #include "Scales/ScalesController.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
-#include "Shell/Views/HoverReporter.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QGridLayout>
@@ -27,13 +26,6 @@ namespace {
 
 constexpr double cardMinimumHeight = 90;
 constexpr double playRowHeight = 22;
-
-void reportHover(QWidget* widget, const char* topic)
-{
-    HoverReporter::attach(widget, QString::fromLatin1(topic), [](bool entered, const QString& shown) {
-        QuickHelp::shared().hoverChanged(entered, shown);
-    });
-}
 
 QGridLayout* fourColumns(QWidget* parent)
 {
@@ -137,8 +129,8 @@ ChordCard::ChordCard(const QString& caption, const QString& title, std::optional
                                     "line.3.horizontal", localized("a11y.chordsbar.block.label"), this);
         arpeggio_ = new PlayMiniButton(localized("scales.chordsbar.arpeggio.short"), "play.fill", "stairs",
                                        localized("a11y.chordsbar.arpeggio.label"), this);
-        reportHover(block_, "guide.scales.chords.play");
-        reportHover(arpeggio_, "guide.scales.chords.play");
+        reportQuickHelpHover(block_, "guide.scales.chords.play");
+        reportQuickHelpHover(arpeggio_, "guide.scales.chords.play");
     }
 }
 
@@ -261,7 +253,7 @@ DiatonicChordsBar::DiatonicChordsBar(ScalesController& controller, QWidget* pare
     connect(all, &QAbstractButton::clicked, &controller_, &ScalesController::selectAllChords);
     cards_.push_back(all);
     for (std::size_t i = 0; i < cards_.size(); ++i) {
-        reportHover(cards_[i], "guide.scales.chords.cards");
+        reportQuickHelpHover(cards_[i], "guide.scales.chords.cards");
         grid->addWidget(cards_[i], static_cast<int>(i / 4), static_cast<int>(i % 4));
     }
     column->addWidget(gridHost);
@@ -298,7 +290,7 @@ ChordPositionBar::ChordPositionBar(ScalesController& controller, QWidget* parent
     column->setSpacing(8);
     column->addWidget(new BrandSectionLabel(localized("scales.positionbar.header"), this));
     column->addStretch(1);
-    reportHover(this, "guide.scales.chords.positions");
+    reportQuickHelpHover(this, "guide.scales.chords.positions");
     connect(&controller_.state(), &AppState::changed, this, &ChordPositionBar::refresh);
     refresh();
 }

@@ -1,16 +1,15 @@
 #include "Scales/CircleOfFifthsExplorer.h"
 
-#include "Help/QuickHelp.h"
 #include "MusicTheory/NotationCore.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Scales/FirstFitLayout.h"
+#include "Scales/QuickHelpHover.h"
 #include "Scales/ScalesPlayer.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
-#include "Shell/Views/HoverReporter.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QAbstractButton>
@@ -28,13 +27,6 @@ namespace qv {
 namespace {
 
 constexpr double tonicLength = 0.55;
-
-void reportHover(QWidget* widget, const char* topic)
-{
-    HoverReporter::attach(widget, QString::fromLatin1(topic), [](bool entered, const QString& shown) {
-        QuickHelp::shared().hoverChanged(entered, shown);
-    });
-}
 
 double radians(double degrees)
 {
@@ -74,7 +66,7 @@ public:
         setFixedSize(CircleOfFifthsExplorer::circleSide, CircleOfFifthsExplorer::circleSide);
         setCursor(Qt::PointingHandCursor);
         setMouseTracking(true);
-        reportHover(this, "guide.scales.circle.cell");
+        reportQuickHelpHover(this, "guide.scales.circle.cell");
     }
 
 protected:
@@ -269,7 +261,7 @@ CircleOfFifthsExplorer::CircleOfFifthsExplorer(AppState& state, ScalesPlayer& pl
     panelLayout_ = new QVBoxLayout(panel_);
     panelLayout_->setContentsMargins(0, 0, 0, 0);
     panelLayout_->setSpacing(14);
-    reportHover(panel_, "guide.scales.circle.panel");
+    reportQuickHelpHover(panel_, "guide.scales.circle.panel");
     auto* layout = new FirstFitLayout(32, 20, Qt::AlignTop, this);
     layout->addWidget(circle_);
     layout->addWidget(panel_);

@@ -1,6 +1,5 @@
 #include "Scales/ScalesBanner.h"
 
-#include "Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMenuField.h"
@@ -11,6 +10,7 @@
 #include "QuorvalenModels/Theory/Tuning.h"
 #include "Scales/ChoiceList.h"
 #include "Scales/FirstFitLayout.h"
+#include "Scales/QuickHelpHover.h"
 #include "Scales/ScalePickerView.h"
 #include "Scales/ScaleTexts.h"
 #include "Scales/ScalesController.h"
@@ -19,7 +19,6 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow/KeyMonitor.h"
 #include "Shell/State/AppState.h"
-#include "Shell/Views/HoverReporter.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QGuiApplication>
@@ -32,13 +31,6 @@
 namespace qv {
 
 namespace {
-
-void reportHover(QWidget* widget, const char* topic)
-{
-    HoverReporter::attach(widget, QString::fromLatin1(topic), [](bool entered, const QString& shown) {
-        QuickHelp::shared().hoverChanged(entered, shown);
-    });
-}
 
 QString tuningSpokenValue(const Tuning& tuning)
 {
@@ -95,12 +87,12 @@ ScalesBanner::ScalesBanner(ScalesController& controller, double contentFontScale
             });
         },
         this);
-    reportHover(tonic_, "guide.scales.banner.tonic");
-    reportHover(scale_, "guide.scales.banner.scale");
-    reportHover(tuning_, "guide.scales.banner.tuning");
+    reportQuickHelpHover(tonic_, "guide.scales.banner.tonic");
+    reportQuickHelpHover(scale_, "guide.scales.banner.scale");
+    reportQuickHelpHover(tuning_, "guide.scales.banner.tuning");
 
     play_ = new BrandButton(BrandButtonKind::primary, QString(), this);
-    reportHover(play_, "guide.scales.banner.listen");
+    reportQuickHelpHover(play_, "guide.scales.banner.listen");
     connect(play_, &QAbstractButton::clicked, &controller_, &ScalesController::toggleScalePlayback);
     space_ = new KeyMonitor(this, Qt::Key_Space, [this] { controller_.toggleScalePlayback(); });
 
@@ -122,7 +114,7 @@ ScalesBanner::ScalesBanner(ScalesController& controller, double contentFontScale
     facts->addWidget(makeFact("scales.info.notes", notes_, contentFontScale));
     auto* factsLine = new QWidget(this);
     factsLine->setLayout(facts);
-    reportHover(factsLine, "guide.scales.banner.facts");
+    reportQuickHelpHover(factsLine, "guide.scales.banner.facts");
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

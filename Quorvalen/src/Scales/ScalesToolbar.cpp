@@ -1,28 +1,16 @@
 #include "Scales/ScalesToolbar.h"
 
-#include "Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "Scales/FirstFitLayout.h"
+#include "Scales/QuickHelpHover.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
-#include "Shell/Views/HoverReporter.h"
 
 #include <QHBoxLayout>
 
 namespace qv {
-
-namespace {
-
-void reportHover(QWidget* widget, const char* topic)
-{
-    HoverReporter::attach(widget, QString::fromLatin1(topic), [](bool entered, const QString& shown) {
-        QuickHelp::shared().hoverChanged(entered, shown);
-    });
-}
-
-} // namespace
 
 ScalesToolbar::ScalesToolbar(AppState& state, QWidget* parent) : QWidget(parent), state_(state)
 {
@@ -32,7 +20,7 @@ ScalesToolbar::ScalesToolbar(AppState& state, QWidget* parent) : QWidget(parent)
     display_ = new BrandSegment(localized("scales.display.label"), options,
                                 static_cast<int>(state_.displayMode()), this);
     display_->setAccessibleDescription(localized("a11y.display.hint"));
-    reportHover(display_, "guide.scales.toolbar.display");
+    reportQuickHelpHover(display_, "guide.scales.toolbar.display");
     connect(display_, &BrandSegment::selected, this, [this](const QVariant& option) {
         state_.setDisplayMode(static_cast<DisplayMode>(option.toInt()));
     });
@@ -40,7 +28,7 @@ ScalesToolbar::ScalesToolbar(AppState& state, QWidget* parent) : QWidget(parent)
     const auto toggle = [this](const char* image, const char* title, const char* hint, const char* topic) {
         auto* button = new BrandToggle(image, std::string(image) + ".fill", localized(title), false, this);
         button->setAccessibleDescription(localized(hint));
-        reportHover(button, topic);
+        reportQuickHelpHover(button, topic);
         return button;
     };
     colors_ =

@@ -1,18 +1,17 @@
 #include "Scales/TriadsExplorer.h"
 
-#include "Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Scales/FirstFitLayout.h"
+#include "Scales/QuickHelpHover.h"
 #include "Scales/ScaleTexts.h"
 #include "Scales/ScalesPlayer.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
-#include "Shell/Views/HoverReporter.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QAbstractButton>
@@ -36,13 +35,6 @@ int mod12(int value)
 QString qs(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void reportHover(QWidget* widget, const char* topic)
-{
-    HoverReporter::attach(widget, QString::fromLatin1(topic), [](bool entered, const QString& shown) {
-        QuickHelp::shared().hoverChanged(entered, shown);
-    });
 }
 
 void paintChoiceFrame(QPainter& painter, const QWidget& widget, bool chosen)
@@ -187,7 +179,7 @@ public:
         connect(play_, &QAbstractButton::clicked, this, [this] { explorer_.play(shape_); });
         connect(this, &QAbstractButton::clicked, this, [this] { explorer_.select(shape_); });
         setAccessibleDescription(localized("a11y.triads.shape.hint"));
-        reportHover(this, "guide.scales.triads.grid");
+        reportQuickHelpHover(this, "guide.scales.triads.grid");
     }
     QSize sizeHint() const override { return {120, 8 + 44 + 5 + 16 + 5 + 24 + 8}; }
     QSize minimumSizeHint() const override { return {10, sizeHint().height()}; }
@@ -387,7 +379,7 @@ TriadsExplorer::TriadsExplorer(AppState& state, ScalesPlayer& player, PaletteMan
         buttonRow->addWidget(button);
     }
     rootLayout->addWidget(buttons);
-    reportHover(roots_, "guide.scales.triads.root");
+    reportQuickHelpHover(roots_, "guide.scales.triads.root");
     column->addWidget(roots_);
 
     grid_ = new QWidget(this);
