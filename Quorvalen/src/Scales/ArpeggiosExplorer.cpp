@@ -319,7 +319,7 @@ void ArpeggiosExplorer::rebuild()
         auto* card = new ChordCard(QString(), title, std::nullopt, false, positionRow);
         card->setSubtitle(subtitle, active);
         card->setActive(active);
-        card->setFixedSize(96, 56);
+        card->setFixedSize(104, 70);
         card->setAccessibleName(title);
         card->setAccessibleDescription(localized("a11y.arpeggios.position.hint"));
         connect(card, &QAbstractButton::clicked, this, [this, index] { selectPosition(index); });
