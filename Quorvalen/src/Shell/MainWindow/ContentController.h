@@ -34,6 +34,8 @@ public:
     DefaultsStore& defaults() const { return defaults_; }
 
     static AppTab startTab(const DefaultsStore& defaults);
+    // The store the tabs keep their own choices in.
+    DefaultsStore& defaults() const { return defaults_; }
 
 signals:
     void selectedTabChanged(qv::AppTab tab, qv::AppTab previous);

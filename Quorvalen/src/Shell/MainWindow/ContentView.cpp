@@ -7,6 +7,9 @@
 #include "Metronome/MetronomeEngine.h"
 #include "Metronome/MovableMetronome.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "Scales/ScalesPlayer.h"
+#include "Scales/ScalesView.h"
+#include "Settings/PaletteManager.h"
 #include "Shell/MainWindow/ContentController.h"
 #include "Shell/MainWindow/DemoBanner.h"
 #include "Shell/MainWindow/DetailColumn.h"
@@ -108,7 +111,8 @@ QWidget* ContentView::makeTabView(AppTab tab) const
     QWidget* view = nullptr;
     switch (tab) {
     case AppTab::scales:
-        view = new PlaceholderView("nav.scales", "ScalesView");
+        view = new ScalesView(appState_, controller_.defaults(), EnginesScalesPlayer::shared(), PaletteManager::of(controller_.defaults()),
+                              contentFontScale());
         break;
     case AppTab::tuner:
         // Without the application's audio services (a window made on its own) the tab

@@ -120,8 +120,12 @@ TEST_F(MainWindowTest, SidebarFiveRowsAndTabsRender)
         const QColor text = BrandColor::text().color(BrandAppearance::currentScheme());
         EXPECT_EQ(sidebar->row(AppTab::scales)->findChild<QLabel*>()->palette().color(QPalette::WindowText),
                   text);
-        EXPECT_EQ(window->content()->detail()->currentView()->findChild<QLabel*>()->palette().color(
-                      QPalette::WindowText),
+        EXPECT_EQ(window->content()
+                      ->detail()
+                      ->currentView()
+                      ->findChild<QLabel*>(QStringLiteral("scaleDescription"))
+                      ->palette()
+                      .color(QPalette::WindowText),
                   text);
         const QImage image = test::renderWidget(*window);
         EXPECT_FALSE(image.isNull());
