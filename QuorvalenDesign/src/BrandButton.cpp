@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandMetrics.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -17,6 +18,8 @@ namespace {
 
 constexpr double minimumButtonHeight = 28;
 constexpr double chipSpacing = 2;
+// Between a button's symbol and its text.
+constexpr double symbolSpacing = 6;
 
 double horizontalPadding(BrandButtonKind kind)
 {
@@ -33,11 +36,23 @@ BrandButton::BrandButton(BrandButtonKind kind, const QString& text, QWidget* par
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void BrandButton::setSymbol(const std::string& name)
+{
+    symbol_ = name;
+    updateGeometry();
+    update();
+}
+
+double BrandButton::symbolWidth() const
+{
+    return symbol_.empty() ? 0 : BrandType::control().size + symbolSpacing;
+}
+
 QSize BrandButton::sizeHint() const
 {
     const QFontMetricsF metrics(BrandType::textFont(BrandType::control()));
     const QSizeF label = metrics.size(0, text());
-    return {static_cast<int>(std::ceil(label.width() + 2 * horizontalPadding(kind_))),
+    return {static_cast<int>(std::ceil(symbolWidth() + label.width() + 2 * horizontalPadding(kind_))),
             static_cast<int>(std::ceil(std::max(minimumButtonHeight, label.height())))};
 }
 
@@ -60,11 +75,21 @@ void BrandButton::paintEvent(QPaintEvent*)
     const QColor rim =
         kind_ == BrandButtonKind::secondary ? BrandColor::text().color(this, 0.3) : QColor(Qt::transparent);
     paintRoundedFrame(p, frame, BrandMetrics::radiusControl, fill, rim, 1);
-    p.setFont(BrandType::textFont(BrandType::control()));
-    p.setPen(kind_ == BrandButtonKind::primary ? BrandColor::ink().color(this)
-                                               : BrandColor::text().color(this));
-    p.drawText(frame.adjusted(horizontalPadding(kind_), 0, -horizontalPadding(kind_), 0), Qt::AlignCenter,
-               text());
+    const QColor ink =
+        kind_ == BrandButtonKind::primary ? BrandColor::ink().color(this) : BrandColor::text().color(this);
+    const QFont font = BrandType::textFont(BrandType::control());
+    p.setFont(font);
+    p.setPen(ink);
+    // The symbol and the text are centred together as one label.
+    const double content = symbolWidth() + QFontMetricsF(font).horizontalAdvance(text());
+    const double left = std::max(horizontalPadding(kind_), (frame.width() - content) / 2);
+    if (!symbol_.empty()) {
+        const double side = BrandType::control().size;
+        Symbols::paint(p, symbol_, QPointF(left + side / 2, frame.center().y()), side, ink, QFont::Bold);
+    }
+    p.drawText(QRectF(left + symbolWidth(), 0,
+                      frame.width() - left - symbolWidth() - horizontalPadding(kind_), frame.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 BrandChip::BrandChip(const QString& caption, const QString& title, bool isChosen, double width, double height,

@@ -142,6 +142,31 @@ TEST(Buttons, PrimaryFillsWithAccent)
         test::colorsClose(image.pixelColor(3, image.height() / 2), BrandColor::accent().color(&primary), 3));
 }
 
+TEST(Buttons, ASymbolLeadsTheTextInTheTextColour)
+{
+    BrandButton plain(BrandButtonKind::primary, "Play");
+    BrandButton led(BrandButtonKind::primary, "Play");
+    led.setSymbol("play.fill");
+    EXPECT_EQ(led.sizeHint().width() - plain.sizeHint().width(), 12 + 6) << "a 12 pt symbol and its gap";
+    EXPECT_EQ(led.sizeHint().height(), plain.sizeHint().height());
+
+    // The text moves over by the symbol and its gap, and the symbol's ink fills its
+    // square after the side padding.
+    const QImage plainImage = test::renderWidget(plain, plain.sizeHint());
+    const QImage ledImage = test::renderWidget(led, led.sizeHint());
+    const int textWidth = plainImage.width() - 2 * 14;
+    EXPECT_EQ(ledImage.copy(14 + 18, 0, textWidth, ledImage.height()),
+              plainImage.copy(14, 0, textWidth, plainImage.height()));
+    int ink = 0;
+    for (int y = 8; y < 20; ++y)
+        for (int x = 14; x < 26; ++x)
+            ink += test::colorsClose(ledImage.pixelColor(x, y), BrandColor::ink().color(&led), 40);
+    EXPECT_GT(ink, 20);
+
+    led.setSymbol({});
+    EXPECT_EQ(led.sizeHint(), plain.sizeHint());
+}
+
 TEST(Chips, SpeakCaptionAndTitle)
 {
     BrandChip chip("III", "Am7", false, 60, 44);

@@ -308,6 +308,7 @@ void ArpeggiosExplorer::rebuild()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     auto* play = new BrandButton(BrandButtonKind::primary, localized("scales.play"), positionRow);
+    play->setSymbol("play.fill");
     play->setAccessibleName(localized("a11y.chordsbar.arpeggio.label"));
     play->setEnabled(chosenPosition().has_value());
     connect(play, &QAbstractButton::clicked, this, &ArpeggiosExplorer::playChosen);

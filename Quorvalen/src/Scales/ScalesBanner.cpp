@@ -9,6 +9,7 @@
 #include "QuorvalenModels/Theory/Scale.h"
 #include "QuorvalenModels/Theory/Tuning.h"
 #include "Scales/ChoiceList.h"
+#include "Scales/ContentScaled.h"
 #include "Scales/FirstFitLayout.h"
 #include "Scales/QuickHelpHover.h"
 #include "Scales/ScalePickerView.h"
@@ -138,9 +139,9 @@ QWidget* ScalesBanner::makeFact(std::string_view captionKey, BrandMusicLabel*& v
                                    BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), fact);
     value = new BrandMusicLabel(QString(), BrandType::sectionTitle(), BrandColor::music(), fact);
     BrandMusicText::Options options;
-    options.scale = contentFontScale;
     options.minimumScale = 0.7;
     value->setOptions(options);
+    ContentScaled::follow(*value, contentFontScale);
     row->addWidget(caption, 0, Qt::AlignBaseline);
     row->addWidget(value, 0, Qt::AlignBaseline);
     fact->setAccessibleName(localized(captionKey));
@@ -178,6 +179,7 @@ void ScalesBanner::refreshPlayButton()
 {
     const bool playing = controller_.isScalePlaying();
     play_->setText(localized(playing ? "scales.stop" : "scales.play"));
+    play_->setSymbol(playing ? "stop.fill" : "play.fill");
     play_->setAccessibleName(localized(playing ? "a11y.stop.scale.label" : "a11y.play.scale.label"));
     play_->setAccessibleDescription(localized(playing ? "a11y.stop.scale.hint" : "a11y.play.scale.hint"));
     play_->updateGeometry();

@@ -129,12 +129,15 @@ TEST_F(ScalesViewTest, PlayButtonFollowsThePlayerAndTheLegendFollowsTheColours)
     auto view = open();
     BrandButton* play = view->banner()->playButton();
     EXPECT_EQ(play->text(), localized("scales.play"));
+    EXPECT_EQ(play->symbol(), "play.fill");
     QTest::mouseClick(play, Qt::LeftButton);
     EXPECT_EQ(play->text(), localized("scales.stop"));
+    EXPECT_EQ(play->symbol(), "stop.fill");
     ASSERT_FALSE(player.calls.empty());
     EXPECT_EQ(player.calls.back().action, "playScale");
     QTest::mouseClick(play, Qt::LeftButton);
     EXPECT_EQ(play->text(), localized("scales.play"));
+    EXPECT_EQ(play->symbol(), "play.fill");
 
     EXPECT_FALSE(view->legend()->isVisibleTo(view.get()));
     QTest::mouseClick(view->toolbar()->colorsToggle(), Qt::LeftButton);

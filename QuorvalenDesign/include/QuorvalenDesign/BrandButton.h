@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 
+#include <string>
+
 namespace qv {
 
 // The three looks of a text button: the one main action, an outlined button, a
@@ -11,13 +13,17 @@ namespace qv {
 enum class BrandButtonKind { primary, secondary, quiet };
 
 // A text button in one of the three kinds: 12 pt medium text, at least 28 pt
-// high, its whole rounded rectangle clickable. Drawn at 0.75 while pressed and at
-// 0.4 when disabled (disabled wins). [main thread]
+// high, its whole rounded rectangle clickable, optionally led by a symbol of the
+// text's size in the text's colour. Drawn at 0.75 while pressed and at 0.4 when
+// disabled (disabled wins). [main thread]
 class BrandButton : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 public:
     BrandButton(BrandButtonKind kind, const QString& text, QWidget* parent = nullptr);
     BrandButtonKind kind() const { return kind_; }
+    // The symbol drawn before the text; empty: none.
+    void setSymbol(const std::string& name);
+    const std::string& symbol() const { return symbol_; }
     // The opacity the button is drawn at now.
     double drawnOpacity() const;
     QSize sizeHint() const override;
@@ -31,7 +37,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The symbol and the space after it; 0 without a symbol.
+    double symbolWidth() const;
+
     BrandButtonKind kind_;
+    std::string symbol_;
 };
 
 // A fixed-size choice tile: a small caption above a title, both music texts. The
