@@ -1,6 +1,7 @@
 #include "Scales/CircleOfFifthsExplorer.h"
 
 #include "MusicTheory/NotationCore.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -14,7 +15,6 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -57,33 +57,87 @@ QString signatureText(const CircleKey& key)
     return count ? qs(*count) : localized("scales.circle.signature.none");
 }
 
-// The wheel itself: rings, the current key's block and cell, the centre name and
-// the 24 clickable cells with their labels and numerals.
+// One of the 24 keys of the wheel: its name (both spellings at place 6) and its
+// numeral in the current key, a button of its own for pointer and assistive
+// technology alike. [main thread]
+class CircleCell : public QAbstractButton, public AccessibleControl {
+public:
+    static constexpr double width = 40;
+    static constexpr double height = 36;
+
+    CircleCell(CircleOfFifthsExplorer& explorer, const CircleKey& key, QWidget* parent)
+        : QAbstractButton(parent), explorer_(explorer), key_(key)
+    {
+        const QPointF centre = CircleOfFifthsExplorer::cellCentre(key);
+        setGeometry(QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height).toRect());
+        setCursor(Qt::PointingHandCursor);
+        setAccessibleName(qs(CircleOfFifths::keyName(key)) + QStringLiteral(", ") + signatureText(key));
+        setAccessibleDescription(localized("a11y.circle.key.hint"));
+        reportQuickHelpHover(this, "guide.scales.circle.cell");
+        connect(this, &QAbstractButton::clicked, this, [this] { explorer_.pick(key_); });
+    }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return key_ == explorer_.currentKey(); }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const CircleKey current = explorer_.currentKey();
+        const bool isCurrent = key_ == current;
+        const BrandTextStyle& style = key_.minor ? BrandType::control() : BrandType::sectionTitle();
+        const QString label = qs(CircleOfFifths::cellLabel(key_));
+        const auto numeral = CircleOfFifths::cellNumeral(key_, current);
+        BrandMusicText::Options options;
+        options.alignment = Qt::AlignCenter;
+        options.weight = isCurrent ? BrandWeight::bold : BrandWeight::semibold;
+        const QColor ink = isCurrent    ? BrandColor::ink().color(this)
+                           : key_.minor ? BrandColor::textSecondary().color(this)
+                                        : BrandColor::text().color(this);
+        const QStringList lines = label.split(u'\n');
+        if (lines.size() > 1)
+            options.scale = 9 / style.size;
+        const double lineHeight = BrandMusicText::size(lines.front(), style, options).height() - 2;
+        BrandMusicText::Options small;
+        small.alignment = Qt::AlignCenter;
+        small.scale = 8.0 / 11;
+        small.weight = BrandWeight::bold;
+        const double numeralHeight =
+            numeral ? BrandMusicText::size(qs(*numeral), BrandType::caption(), small).height() : 0;
+        double y = height / 2 - (lineHeight * lines.size() + numeralHeight) / 2;
+        painter.setPen(ink);
+        for (const QString& line : lines) {
+            BrandMusicText::draw(painter, QRectF(0, y, width, lineHeight + 2), line, style, options);
+            y += lineHeight;
+        }
+        if (numeral) {
+            painter.setPen(isCurrent ? BrandColor::ink().color(this) : BrandColor::music().color(this));
+            BrandMusicText::draw(painter, QRectF(0, y, width, numeralHeight), qs(*numeral),
+                                 BrandType::caption(), small);
+        }
+    }
+
+private:
+    CircleOfFifthsExplorer& explorer_;
+    CircleKey key_;
+};
+
+// The wheel itself: rings, the current key's block and cell and the centre name,
+// under the 24 cells.
 class CircleView : public QWidget {
 public:
     CircleView(CircleOfFifthsExplorer& explorer, QWidget* parent) : QWidget(parent), explorer_(explorer)
     {
         setFixedSize(CircleOfFifthsExplorer::circleSide, CircleOfFifthsExplorer::circleSide);
-        setCursor(Qt::PointingHandCursor);
-        setMouseTracking(true);
-        reportQuickHelpHover(this, "guide.scales.circle.cell");
+        for (int n = 0; n < 24; ++n)
+            new CircleCell(explorer_, CircleKey{n % 12, n >= 12}, this);
     }
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() != Qt::LeftButton)
-            return;
-        for (int n = 0; n < 24; ++n) {
-            const CircleKey key{n % 12, n >= 12};
-            const QPointF centre = CircleOfFifthsExplorer::cellCentre(key);
-            if (QRectF(centre.x() - 20, centre.y() - 18, 40, 36).contains(event->position())) {
-                explorer_.pick(key);
-                return;
-            }
-        }
-    }
-
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -122,49 +176,9 @@ protected:
         painter.setPen(BrandColor::textSecondary().color(this));
         BrandMusicText::draw(painter, QRectF(centre.x() - 70, centre.y() + 20 - 10, 140, 20),
                              signatureText(current), BrandType::body(), signature);
-
-        for (int n = 0; n < 24; ++n)
-            paintCell(painter, CircleKey{n % 12, n >= 12}, current);
     }
 
 private:
-    void paintCell(QPainter& painter, const CircleKey& key, const CircleKey& current)
-    {
-        const bool isCurrent = key == current;
-        const BrandTextStyle& style = key.minor ? BrandType::control() : BrandType::sectionTitle();
-        const QString label = qs(CircleOfFifths::cellLabel(key));
-        const auto numeral = CircleOfFifths::cellNumeral(key, current);
-        BrandMusicText::Options options;
-        options.alignment = Qt::AlignCenter;
-        options.weight = isCurrent ? BrandWeight::bold : BrandWeight::semibold;
-        const QColor ink = isCurrent   ? BrandColor::ink().color(this)
-                           : key.minor ? BrandColor::textSecondary().color(this)
-                                       : BrandColor::text().color(this);
-        const QPointF centre = CircleOfFifthsExplorer::cellCentre(key);
-        const QStringList lines = label.split(u'\n');
-        if (lines.size() > 1)
-            options.scale = 9 / style.size;
-        double lineHeight = BrandMusicText::size(lines.front(), style, options).height() - 2;
-        BrandMusicText::Options small;
-        small.alignment = Qt::AlignCenter;
-        small.scale = 8.0 / 11;
-        small.weight = BrandWeight::bold;
-        const double numeralHeight =
-            numeral ? BrandMusicText::size(qs(*numeral), BrandType::caption(), small).height() : 0;
-        double y = centre.y() - (lineHeight * lines.size() + numeralHeight) / 2;
-        painter.setPen(ink);
-        for (const QString& line : lines) {
-            BrandMusicText::draw(painter, QRectF(centre.x() - 20, y, 40, lineHeight + 2), line, style,
-                                 options);
-            y += lineHeight;
-        }
-        if (numeral) {
-            painter.setPen(isCurrent ? BrandColor::ink().color(this) : BrandColor::music().color(this));
-            BrandMusicText::draw(painter, QRectF(centre.x() - 20, y, 40, numeralHeight), qs(*numeral),
-                                 BrandType::caption(), small);
-        }
-    }
-
     CircleOfFifthsExplorer& explorer_;
 };
 

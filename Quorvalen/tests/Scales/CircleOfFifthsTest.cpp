@@ -4,15 +4,19 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/CircleOfFifthsExplorer.h"
 #include "Scales/FakeScalesPlayer.h"
+#include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace qv {
 namespace {
@@ -126,8 +130,10 @@ TEST_F(CircleExplorerTest, PickingPlaysTheTonicAndANewRootBringsTheCircleBack)
 
     // A click on a cell of the wheel picks it, also again.
     const QPointF cell = CircleOfFifthsExplorer::cellCentre({11, false});
-    QTest::mouseClick(explorer.circle(), Qt::LeftButton, {}, cell.toPoint());
-    QTest::mouseClick(explorer.circle(), Qt::LeftButton, {}, cell.toPoint());
+    QWidget* cellButton = explorer.circle()->childAt(cell.toPoint());
+    ASSERT_NE(cellButton, nullptr);
+    QTest::mouseClick(cellButton, Qt::LeftButton);
+    QTest::mouseClick(cellButton, Qt::LeftButton);
     EXPECT_EQ(explorer.currentKey(), (CircleKey{11, false}));
     EXPECT_EQ(player.calls.back().notes, std::vector<int>{29});
     EXPECT_EQ(player.calls.size(), 3u);
@@ -137,6 +143,49 @@ TEST_F(CircleExplorerTest, PickingPlaysTheTonicAndANewRootBringsTheCircleBack)
     app.setRootNote(9);
     EXPECT_FALSE(explorer.picked().has_value());
     EXPECT_EQ(explorer.currentKey(), (CircleKey{3, false}));
+}
+
+TEST_F(CircleExplorerTest, EachCellIsAnAccessibleButtonSpeakingItsKeyAndSignature)
+{
+    app.setRootNote(9);
+    app.setSelectedScale(*Scale::withID("minorNatural"));
+    CircleOfFifthsExplorer explorer(app, player);
+    QAccessibleInterface* wheel = QAccessible::queryAccessibleInterface(explorer.circle());
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_EQ(wheel->childCount(), 24);
+    std::map<QString, QAccessibleInterface*> cells;
+    for (int i = 0; i < wheel->childCount(); ++i) {
+        QAccessibleInterface* cell = wheel->child(i);
+        EXPECT_EQ(cell->role(), QAccessible::Button);
+        EXPECT_EQ(cell->text(QAccessible::Description), localized("a11y.circle.key.hint"));
+        EXPECT_TRUE(
+            cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        cells[cell->text(QAccessible::Name)] = cell;
+    }
+    ASSERT_EQ(cells.size(), 24u) << "every cell has a name of its own";
+    const QString none = localized("scales.circle.signature.none");
+    // Place 6 speaks its flat names, although it shows both spellings.
+    for (const QString& name :
+         {QStringLiteral("C, ") + none, QStringLiteral("Am, ") + none, QStringLiteral("G\u266D, 6\u266D"),
+          QStringLiteral("E\u266Dm, 6\u266D"), QStringLiteral("F\u266Fm, 3\u266F")})
+        EXPECT_TRUE(cells.contains(name)) << name.toStdString();
+    const auto selected = [&] {
+        QStringList names;
+        for (const auto& [name, cell] : cells)
+            if (cell->state().selected)
+                names << name;
+        return names;
+    };
+    EXPECT_EQ(selected(), QStringList{QStringLiteral("Am, ") + none});
+
+    // Pressing through assistive technology picks the key and plays its tonic.
+    cells.at(QStringLiteral("E\u266D, 3\u266D"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(explorer.currentKey(), (CircleKey{9, false}));
+    ASSERT_FALSE(player.calls.empty());
+    EXPECT_EQ(player.calls.back().action, "playSequence");
+    EXPECT_EQ(selected(), QStringList{QStringLiteral("E\u266D, 3\u266D")});
 }
 
 } // namespace
