@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "Scales/ContentScaled.h"
 #include "Scales/FirstFitLayout.h"
 #include "Scales/ScaleInfoTexts.h"
 #include "Shell/Localization/Localizer.h"
@@ -21,9 +22,10 @@ namespace {
 
 QLabel* paragraph(BrandWeight weight, double scale, QWidget* parent)
 {
-    auto* label = new TokenLabel(QString(), BrandType::font(BrandType::body().size * scale, weight),
+    auto* label = new TokenLabel(QString(), BrandType::font(BrandType::body().size, weight),
                                  BrandColor::text(), parent);
     label->setWordWrap(true);
+    ContentScaled::follow(*label, BrandType::body().size, scale);
     return label;
 }
 
@@ -50,9 +52,9 @@ QWidget* infoRow(std::string_view titleKey, BrandMusicLabel*& value, const Brand
                                  BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), row);
     value = new BrandMusicLabel(QString(), BrandType::body(), color, row);
     BrandMusicText::Options options;
-    options.scale = scale;
     options.weight = BrandWeight::semibold;
     value->setOptions(options);
+    ContentScaled::follow(*value, scale);
     line->addWidget(title, 0, Qt::AlignBaseline);
     line->addWidget(value, 0, Qt::AlignBaseline);
     row->setAccessibleName(localized(titleKey));

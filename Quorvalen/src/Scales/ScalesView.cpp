@@ -8,6 +8,7 @@
 #include "Scales/ArpeggiosExplorer.h"
 #include "Scales/ChordCards.h"
 #include "Scales/CircleOfFifthsExplorer.h"
+#include "Scales/ContentScaled.h"
 #include "Scales/FretboardView.h"
 #include "Scales/PaletteLegend.h"
 #include "Scales/ScaleInfoView.h"
@@ -20,6 +21,7 @@
 #include "Shell/State/AppState.h"
 #include "Shell/Views/TokenLabel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -31,12 +33,15 @@ namespace qv {
 
 namespace {
 
+// Set by the main window's content on its current tab view.
+constexpr const char* contentFontScaleProperty = "contentFontScale";
+
 QLabel* messageLabel(const QString& text, const BrandTextStyle& style, std::optional<BrandWeight> weight,
                      const BrandColor& color, double scale)
 {
-    auto* label =
-        new TokenLabel(text, BrandType::font(style.size * scale, weight.value_or(style.weight)), color);
+    auto* label = new TokenLabel(text, BrandType::font(style.size, weight.value_or(style.weight)), color);
     label->setWordWrap(true);
+    ContentScaled::follow(*label, style.size, scale);
     return label;
 }
 
@@ -102,6 +107,22 @@ ScalesView::ScalesView(AppState& state, DefaultsStore& defaults, ScalesPlayer& p
     connect(&state_, &AppState::changed, this, &ScalesView::refresh);
     showChordBlock();
     refresh();
+}
+
+bool ScalesView::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange
+        && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == contentFontScaleProperty)
+        setContentFontScale(property(contentFontScaleProperty).toDouble());
+    return QWidget::event(event);
+}
+
+void ScalesView::setContentFontScale(double scale)
+{
+    if (scale <= 0 || scale == contentFontScale_)
+        return;
+    contentFontScale_ = scale;
+    ContentScaled::apply(*scroll_->widget(), scale);
 }
 
 void ScalesView::resizeEvent(QResizeEvent* event)

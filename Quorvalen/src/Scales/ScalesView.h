@@ -36,8 +36,14 @@ public:
     BrandSegment* modeSwitch() const { return modeSwitch_; }
     QWidget* chordBlockContent() const { return chordContent_; }
     QScrollArea* scrollArea() const { return scroll_; }
+    // The text-size factor of the tab's scaled texts; the main window's content
+    // hands a new one over through the "contentFontScale" property, and the open
+    // tab re-lays at once.
+    void setContentFontScale(double scale);
+    double contentFontScale() const { return contentFontScale_; }
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -79,6 +79,7 @@ public:
                     QWidget* parent = nullptr);
     void setText(const QString& text);
     void setOptions(const BrandMusicText::Options& options);
+    const BrandMusicText::Options& options() const { return options_; }
     QSize sizeHint() const override;
 
 protected:

@@ -8,8 +8,11 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
+#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/TemplateImage.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scales/ScalesBanner.h"
+#include "Scales/ScalesView.h"
 #include "Shell/MainWindow/ContentController.h"
 #include "Shell/MainWindow/ContentView.h"
 #include "Shell/MainWindow/DemoBanner.h"
@@ -328,7 +331,19 @@ TEST_F(MainWindowTest, PlainTabIsSwallowedButNotInATextField)
 TEST_F(MainWindowTest, TextSizeScalesTheTabContent)
 {
     auto window = open();
+    auto* scales = qobject_cast<ScalesView*>(window->content()->detail()->currentView());
+    ASSERT_NE(scales, nullptr);
+    const auto* description = scales->findChild<QLabel*>(QStringLiteral("scaleDescription"));
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->font().pixelSize(), 13);
+    const auto facts = scales->banner()->findChildren<BrandMusicLabel*>();
+    ASSERT_FALSE(facts.isEmpty());
+    const int factHeight = facts.back()->sizeHint().height();
     state.setTextSize(TextSize::xlarge);
+    // The open Scales tab re-lays at once: 13 pt texts become 19.5, drawn at 20.
+    EXPECT_DOUBLE_EQ(scales->contentFontScale(), 1.5);
+    EXPECT_EQ(description->font().pixelSize(), 20);
+    EXPECT_GT(facts.back()->sizeHint().height(), factHeight * 1.3);
     EXPECT_DOUBLE_EQ(window->content()->contentFontScale(), 1.5);
     EXPECT_DOUBLE_EQ(window->content()->detail()->currentView()->property("contentFontScale").toDouble(),
                      1.5);
