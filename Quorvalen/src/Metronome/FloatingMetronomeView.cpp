@@ -7,6 +7,7 @@
 #include "Metronome/MetronomeHover.h"
 #include "Metronome/MetronomeMetreSection.h"
 #include "Metronome/MetronomePresetsSection.h"
+#include "Metronome/MetronomeTempoReadout.h"
 #include "Metronome/MetronomeTempoSection.h"
 #include "Metronome/MetronomeVolumeSection.h"
 #include "Shell/Localization/Localizer.h"
@@ -33,7 +34,10 @@ namespace {
 
 constexpr int expandedWidth = 300;
 constexpr int collapsedMinimumWidth = 220;
+constexpr int padding = 14;
+constexpr int spacing = 12;
 constexpr double cornerRadius = 10;
+constexpr Motion expansionSpring{Motion::Kind::spring, 0.35, 0.85};
 
 // A thin gold rule between the sections.
 class SectionDivider : public QWidget {
@@ -61,22 +65,28 @@ QWidget* hovered(QWidget* widget, const char* topic)
 } // namespace
 
 FloatingMetronomeView::FloatingMetronomeView(MetronomeEngine& engine, QWidget* parent)
-    : QWidget(parent), engine_(engine)
+    : QWidget(parent), engine_(engine), expansion_(this, 0, expansionSpring, [this] { expansionStepped(); })
 {
     setObjectName(QStringLiteral("metronomePanel"));
     setAccessibleName(localized("a11y.metronome.section"));
     setAttribute(Qt::WA_StyledBackground, false);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 14, 14, 14);
-    column->setSpacing(12);
+    // The content is laid out at its full height and the card's own size follows the
+    // expansion spring, so that the sections are uncovered and covered by the card's
+    // edge instead of being squeezed.
+    content_ = new QWidget(this);
+    auto* column = new QVBoxLayout(content_);
+    column->setContentsMargins(padding, padding, padding, padding);
+    column->setSpacing(spacing);
     column->addWidget(makeHeader());
     audioError_ = new TokenLabel(localized("metronome.error.noAudio"), BrandType::font(BrandType::caption()),
-                                 BrandColor::warning(), this);
+                                 BrandColor::warning(), content_);
     audioError_->setWordWrap(true);
-    audioError_->setFixedWidth(expandedWidth - 28);
+    audioError_->setFixedWidth(expandedWidth - 2 * padding);
     audioError_->setVisible(false);
     column->addWidget(audioError_);
     column->addWidget(makeSections());
+    // An overshooting spring leaves its extra height below the content.
+    column->addStretch(1);
     sections_->setVisible(false);
     connect(&engine_, &MetronomeEngine::changed, this, &FloatingMetronomeView::refresh);
     connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, [this] { update(); });
@@ -85,7 +95,7 @@ FloatingMetronomeView::FloatingMetronomeView(MetronomeEngine& engine, QWidget* p
 
 QWidget* FloatingMetronomeView::makeHeader()
 {
-    header_ = new QWidget(this);
+    header_ = new QWidget(content_);
     play_ = new MetronomePlayButton(header_);
     connect(play_, &QAbstractButton::clicked, this, &FloatingMetronomeView::togglePlay);
     auto* lamps = new QWidget(header_);
@@ -93,7 +103,7 @@ QWidget* FloatingMetronomeView::makeHeader()
     lampRow_->setContentsMargins(0, 0, 0, 0);
     lampRow_->setSpacing(4);
     markAsDecorative(*lamps);
-    tempoLabel_ = new TokenLabel({}, BrandType::font(18, BrandWeight::bold), BrandColor::text(), header_);
+    tempoLabel_ = new MetronomeTempoReadout(header_);
     tempoLabel_->setAccessibleName(localized("a11y.metronome.bpm.label"));
     expand_ = new MetronomeExpandButton(header_);
     connect(expand_, &QAbstractButton::clicked, this, &FloatingMetronomeView::toggleExpanded);
@@ -112,7 +122,7 @@ QWidget* FloatingMetronomeView::makeHeader()
 
 QWidget* FloatingMetronomeView::makeSections()
 {
-    sections_ = new QWidget(this);
+    sections_ = new QWidget(content_);
     tempo_ = new MetronomeTempoSection(engine_, sections_);
     volume_ = new MetronomeVolumeSection(engine_, sections_);
     metre_ = new MetronomeMetreSection(engine_, sections_);
@@ -128,17 +138,40 @@ QWidget* FloatingMetronomeView::makeSections()
     column->addWidget(metre_);
     column->addWidget(new SectionDivider(sections_));
     column->addWidget(hovered(presets_, "guide.metronome.panel.presets"));
-    sections_->setFixedWidth(expandedWidth - 28);
+    sections_->setFixedWidth(expandedWidth - 2 * padding);
     // While guarded, the pointer reaches none of the sections' controls.
     qApp->installEventFilter(this);
     return sections_;
 }
 
+QSize FloatingMetronomeView::collapsedSize() const
+{
+    int width = std::max(header_->sizeHint().width() + 2 * padding, collapsedMinimumWidth);
+    int height = header_->sizeHint().height() + 2 * padding;
+    if (audioError_->isVisibleTo(content_)) {
+        width = expandedWidth;
+        height += spacing + audioError_->heightForWidth(audioError_->width());
+    }
+    return {width, height};
+}
+
+QSize FloatingMetronomeView::expandedSize() const
+{
+    return {expandedWidth, collapsedSize().height() + spacing + sections_->sizeHint().height()};
+}
+
 QSize FloatingMetronomeView::sizeHint() const
 {
-    QSize hint = layout()->sizeHint();
-    hint.setWidth(expanded_ ? expandedWidth : std::max(hint.width(), collapsedMinimumWidth));
-    return hint;
+    const QSize from = collapsedSize();
+    const QSize to = expandedSize();
+    const double p = expansion_.value();
+    return {static_cast<int>(std::lround(from.width() + (to.width() - from.width()) * p)),
+            static_cast<int>(std::lround(from.height() + (to.height() - from.height()) * p))};
+}
+
+double FloatingMetronomeView::expansionProgress() const
+{
+    return expansion_.value();
 }
 
 QString FloatingMetronomeView::tempoText() const
@@ -155,11 +188,11 @@ void FloatingMetronomeView::setExpanded(bool expanded)
         armGuard();
     else
         guarded_ = false;
-    sections_->setVisible(expanded);
+    // Collapsing covers the sections before they go.
+    if (expanded)
+        sections_->setVisible(true);
     expand_->setExpanded(expanded);
-    // The new size is known at once, so that the placement keeps the corner in place.
-    layout()->activate();
-    updateGeometry();
+    expansion_.animateTo(expanded ? 1 : 0);
     emit expandedChanged(expanded);
 }
 
@@ -231,6 +264,36 @@ void FloatingMetronomeView::refresh()
     tempoLabel_->setText(QString::number(whole));
     tempoLabel_->setAccessibleDescription(localizedFormat("a11y.metronome.bpm.value", {whole}));
     audioError_->setVisible(engine_.startFailed());
+}
+
+void FloatingMetronomeView::expansionStepped()
+{
+    if (!expanded_ && !expansion_.isMoving())
+        sections_->setVisible(false);
+    updateGeometry();
+    layoutContent();
+    // The placement follows the card's size at every step, keeping its corner in place.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
+}
+
+void FloatingMetronomeView::layoutContent()
+{
+    const int fullHeight =
+        sections_->isVisibleTo(content_) ? expandedSize().height() : collapsedSize().height();
+    content_->setGeometry(0, 0, width(), std::max(height(), fullHeight));
+}
+
+bool FloatingMetronomeView::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest)
+        layoutContent();
+    return QWidget::event(event);
+}
+
+void FloatingMetronomeView::resizeEvent(QResizeEvent*)
+{
+    layoutContent();
 }
 
 bool FloatingMetronomeView::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Metronome/MetronomeMover.h"
+#include "Metronome/MetronomeSpring.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
 
@@ -20,6 +21,7 @@ class MetronomeExpandButton;
 class MetronomeMetreSection;
 class MetronomePlayButton;
 class MetronomePresetsSection;
+class MetronomeTempoReadout;
 class MetronomeTempoSection;
 class MetronomeVolumeSection;
 class TokenLabel;
@@ -49,6 +51,9 @@ public:
     void toggleExpanded();
     void togglePlay();
     bool isGuarded() const { return guarded_; }
+    // 0 collapsed, 1 expanded; between the two (and a little past 1) while the card's
+    // size springs to its new state.
+    double expansionProgress() const;
     void setExpansionGuardDuration(int milliseconds) { guardMilliseconds_ = milliseconds; }
 
     QWidget* header() const { return header_; }
@@ -57,6 +62,7 @@ public:
     QWidget* sections() const { return sections_; }
     const std::vector<BeatLED*>& lamps() const { return lamps_; }
     QString tempoText() const;
+    MetronomeTempoReadout* tempoReadout() const { return tempoLabel_; }
     MetronomeTempoSection* tempoSection() const { return tempo_; }
     MetronomeVolumeSection* volumeSection() const { return volume_; }
     MetronomeMetreSection* metreSection() const { return metre_; }
@@ -68,18 +74,24 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize collapsedSize() const;
+    QSize expandedSize() const;
 
 signals:
     void expandedChanged(bool expanded);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* makeHeader();
     QWidget* makeSections();
     void armGuard();
+    void expansionStepped();
+    void layoutContent();
     void refresh();
     void rebuildLamps(int count);
 
@@ -89,11 +101,13 @@ private:
     bool guarded_ = false;
     int guardGeneration_ = 0;
     int guardMilliseconds_ = defaultGuardMilliseconds;
+    MetronomeSpring expansion_;
+    QWidget* content_ = nullptr;
     QWidget* header_ = nullptr;
     MetronomePlayButton* play_ = nullptr;
     QHBoxLayout* lampRow_ = nullptr;
     std::vector<BeatLED*> lamps_;
-    TokenLabel* tempoLabel_ = nullptr;
+    MetronomeTempoReadout* tempoLabel_ = nullptr;
     MetronomeExpandButton* expand_ = nullptr;
     TokenLabel* audioError_ = nullptr;
     QWidget* sections_ = nullptr;

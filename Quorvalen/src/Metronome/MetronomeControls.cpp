@@ -211,15 +211,27 @@ QSize MetronomeMenuButton::sizeHint() const
     return {QFontMetrics(font()).horizontalAdvance(text()) + 22, 22};
 }
 
+void MetronomeMenuButton::setFaceScale(double scale)
+{
+    faceScale_ = scale;
+    update();
+}
+
 void MetronomeMenuButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Scaled about the middle of the leading edge.
+    painter.translate(0, height() / 2.0);
+    painter.scale(faceScale_, faceScale_);
+    painter.translate(0, -height() / 2.0);
     const QColor accent = BrandColor::accent().color(this);
+    const double face = sizeHint().width();
+    const double left = std::max(0.0, (width() - face) / 2);
     painter.setFont(font());
     painter.setPen(accent);
-    painter.drawText(QRectF(0, 0, width() - 16, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
-    Symbols::paint(painter, "chevron.up.chevron.down", QPointF(width() - 7, height() / 2.0), 9, accent,
+    painter.drawText(QRectF(left, 0, face - 16, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    Symbols::paint(painter, "chevron.up.chevron.down", QPointF(left + face - 7, height() / 2.0), 9, accent,
                    QFont::Bold);
 }
 

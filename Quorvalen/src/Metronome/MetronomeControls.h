@@ -89,17 +89,23 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A menu picker: the current choice in the accent colour with up-down chevrons; a
-// click opens the menu of choices. [main thread]
+// A menu picker: the current choice in the accent colour with up-down chevrons,
+// centred in the button; a click opens the menu of choices. The face can be drawn
+// smaller about the leading edge while the button keeps its size. [main thread]
 class MetronomeMenuButton : public QPushButton {
     Q_OBJECT
 
 public:
     explicit MetronomeMenuButton(QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    void setFaceScale(double scale);
+    double faceScale() const { return faceScale_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    double faceScale_ = 1;
 };
 
 } // namespace qv

@@ -20,7 +20,8 @@ constexpr Motion pressSpring{Motion::Kind::spring, 0.2, 0.6};
 
 } // namespace
 
-MetronomePlayButton::MetronomePlayButton(QWidget* parent) : QAbstractButton(parent)
+MetronomePlayButton::MetronomePlayButton(QWidget* parent)
+    : QAbstractButton(parent), scale_(this, 1, pressSpring, [this] { update(); })
 {
     registerMetronomeSymbols();
     setFixedSize(38, 38);
@@ -28,10 +29,10 @@ MetronomePlayButton::MetronomePlayButton(QWidget* parent) : QAbstractButton(pare
     setRunning(false);
     connect(this, &QAbstractButton::clicked, this, [this] {
         pressedLook_ = true;
-        scale_.animateTo(0.92, pressSpring);
+        scale_.animateTo(0.92);
         QTimer::singleShot(pressedMilliseconds, this, [this] {
             pressedLook_ = false;
-            scale_.animateTo(1, pressSpring);
+            scale_.animateTo(1);
         });
     });
     connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, [this] { update(); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenDesign/AnimatedValue.h"
+#include "Metronome/MetronomeSpring.h"
 
 #include <QAbstractButton>
 
@@ -18,6 +18,7 @@ public:
     void setRunning(bool running);
     bool isRunning() const { return running_; }
     bool isPressedLook() const { return pressedLook_; }
+    double faceScale() const { return scale_.value(); }
     QSize sizeHint() const override { return {38, 38}; }
 
 protected:
@@ -26,7 +27,7 @@ protected:
 private:
     bool running_ = false;
     bool pressedLook_ = false;
-    AnimatedValue scale_{this, 1};
+    MetronomeSpring scale_;
 };
 
 // The expand button: a chevron in a thin circle, up while collapsed, down while

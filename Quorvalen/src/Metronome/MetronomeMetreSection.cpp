@@ -66,6 +66,7 @@ QWidget* MetronomeMetreSection::signatureBlock()
 {
     signatureMenu_ = new MetronomeMenuButton(this);
     signatureMenu_->setFixedWidth(70);
+    signatureMenu_->setFaceScale(0.9);
     signatureMenu_->setAccessibleName(localized("metronome.section.signature"));
     auto* menu = new QMenu(signatureMenu_);
     for (const TimeSignature& signature : TimeSignature::common()) {

@@ -7,11 +7,16 @@
 #include "Metronome/MetronomeHeaderButtons.h"
 #include "Metronome/MetronomeMetreSection.h"
 #include "Metronome/MetronomePresetsSection.h"
+#include "Metronome/MetronomeTempoReadout.h"
 #include "Metronome/MetronomeTempoSection.h"
 #include "Metronome/MetronomeVolumeSection.h"
+#include "Metronome/MovableMetronome.h"
+
+#include "ManualAnimationClock.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/TempoField.h"
 
@@ -27,6 +32,11 @@ namespace {
 
 class FloatingMetronomeViewTest : public test::MetronomeFixture {
 protected:
+    // Sizes and colours are checked at rest; the test of the motion itself switches
+    // animations back on and drives them by hand.
+    FloatingMetronomeViewTest() { BrandMotion::setAnimationsEnabled(false); }
+    ~FloatingMetronomeViewTest() override { BrandMotion::setAnimationsEnabled(true); }
+
     FloatingMetronomeView& panel()
     {
         if (!panel_) {
@@ -237,6 +247,113 @@ TEST_F(FloatingMetronomeViewTest, CardRendersCollapsedAndExpandedInBothSchemes)
     }
     BrandAppearance::apply(BrandAppearance::Mode::dark);
     BrandAppearance::setAdaptive(false);
+}
+
+TEST_F(FloatingMetronomeViewTest, CardSpringsBetweenItsSizesWithThePlacementFollowing)
+{
+    BrandMotion::setAnimationsEnabled(true);
+    test::ManualAnimationClock animations;
+    QWidget host;
+    host.resize(1000, 700);
+    FloatingMetronomeView card(engine(), &host);
+    card.setExpansionGuardDuration(0);
+    MovableMetronome placement(defaults, &card);
+    placement.setArea(host.rect());
+    host.show();
+    const QSize collapsed = card.collapsedSize();
+    const QSize expanded = card.expandedSize();
+    ASSERT_EQ(card.geometry(),
+              QRect(QPoint(980, 680) - QPoint(collapsed.width(), collapsed.height()), collapsed));
+    ASSERT_GT(expanded.height(), collapsed.height() + 100);
+    ASSERT_GT(expanded.width(), collapsed.width());
+
+    const Motion spring{Motion::Kind::spring, 0.35, 0.85};
+    const auto expectAlongTheSpring = [&](double progress) {
+        EXPECT_NEAR(card.expansionProgress(), progress, 2e-3);
+        const double height = collapsed.height() + (expanded.height() - collapsed.height()) * progress;
+        EXPECT_NEAR(card.height(), height, 1.5);
+        // The placement keeps the bottom-trailing corner where it is at every step.
+        EXPECT_EQ(card.geometry().bottomRight(), QPoint(979, 679));
+    };
+    QTest::mouseClick(card.expandButton(), Qt::LeftButton);
+    EXPECT_TRUE(card.sections()->isVisible());
+    EXPECT_EQ(card.size(), collapsed);
+    qint64 elapsed = 0;
+    for (const qint64 at : {40, 120, 332}) {
+        animations.advanceBy(at - elapsed);
+        elapsed = at;
+        SCOPED_TRACE(at);
+        expectAlongTheSpring(spring.valueAt(at / 1000.0));
+    }
+    // Damped at 0.85 the spring still overshoots a little before it settles.
+    EXPECT_GT(card.expansionProgress(), 1.004);
+    animations.advanceBy(1000);
+    EXPECT_EQ(card.size(), expanded);
+
+    // Collapsing keeps the sections until the card's edge has covered them.
+    card.toggleExpanded();
+    animations.advanceBy(100);
+    expectAlongTheSpring(1 - spring.valueAt(0.1));
+    EXPECT_TRUE(card.sections()->isVisible());
+    // Expanding again half-way starts from where the card is, without a jump.
+    const double turned = card.expansionProgress();
+    card.toggleExpanded();
+    animations.advanceBy(0);
+    EXPECT_NEAR(card.expansionProgress(), turned, 2e-3);
+    card.toggleExpanded();
+    animations.advanceBy(1000);
+    EXPECT_FALSE(card.sections()->isVisible());
+    EXPECT_EQ(card.size(), collapsed);
+}
+
+TEST_F(FloatingMetronomeViewTest, TempoDigitsKeepTheirCells)
+{
+    engine().setTempo(127.66);
+    EXPECT_EQ(panel().tempoReadout()->text(), QStringLiteral("127"));
+    MetronomeTempoReadout readout;
+    const QFontMetrics metrics(readout.font());
+    // The font's own digits differ in width, so only the cells keep them still.
+    ASSERT_NE(metrics.horizontalAdvance(QLatin1Char('1')), metrics.horizontalAdvance(QLatin1Char('8')));
+    const auto rendered = [&](const char* tempo) {
+        readout.setText(QString::fromLatin1(tempo));
+        readout.resize(readout.sizeHint());
+        return readout.grab().toImage();
+    };
+    const QImage slow = rendered("100");
+    const QImage fast = rendered("800");
+    ASSERT_EQ(slow.size(), fast.size());
+    EXPECT_EQ(slow.width(), 3 * readout.cellWidth());
+    // Whatever the first digit, the two zeros are drawn in the same places.
+    const int cell = readout.cellWidth();
+    EXPECT_EQ(slow.copy(cell, 0, 2 * cell, slow.height()), fast.copy(cell, 0, 2 * cell, fast.height()));
+    EXPECT_NE(slow.copy(0, 0, cell, slow.height()), fast.copy(0, 0, cell, fast.height()));
+}
+
+TEST_F(FloatingMetronomeViewTest, SignatureMenuIsDrawnAtNineTenthsAboutItsLeadingEdge)
+{
+    expandUnguarded();
+    MetronomeMenuButton& menu = *panel().metreSection()->signatureMenu();
+    EXPECT_EQ(menu.width(), 70);
+    // The ink of the face, against the same face at full size.
+    const auto inkBounds = [](QWidget& button) {
+        const QImage image = button.grab().toImage();
+        const QRgb background = image.pixel(0, 0);
+        QRect bounds;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != background)
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    };
+    const QRect small = inkBounds(menu);
+    menu.setFaceScale(1);
+    const QRect full = inkBounds(menu);
+    ASSERT_TRUE(full.isValid());
+    EXPECT_NEAR(small.left(), full.left() * 0.9, 1.5);
+    EXPECT_NEAR(small.right() + 1, (full.right() + 1) * 0.9, 1.5);
+    const double middle = menu.height() / 2.0;
+    EXPECT_NEAR(small.top(), middle + (full.top() - middle) * 0.9, 1.5);
+    EXPECT_NEAR(small.bottom() + 1, middle + (full.bottom() + 1 - middle) * 0.9, 1.5);
 }
 
 TEST_F(FloatingMetronomeViewTest, ResetActionOnlyWithAMover)
