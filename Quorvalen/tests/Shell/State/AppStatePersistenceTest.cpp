@@ -132,6 +132,37 @@ TEST_F(AppStatePersistenceTest, EveryAssignmentWritesAndPublishesEvenWhenEqual)
     EXPECT_FALSE(restored.showHarmonicGradient());
 }
 
+TEST_F(AppStatePersistenceTest, EveryStoredChoiceComesBackAtTheNextLaunch)
+{
+    {
+        DefaultsStore defaults(path());
+        AppState state(defaults);
+        state.setRootNote(3);
+        state.setSelectedScale(*Scale::withID("dorian"));
+        state.toggleFavorite("blues");
+        state.setDisplayMode(DisplayMode::diatonicDegrees);
+        state.setTuning(Tuning::fiveString());
+        state.setShowFingering(false);
+        state.setShowChordExplorer(false);
+        state.setIsLeftHanded(true);
+        state.setTextSize(TextSize::xlarge);
+        state.setFretboardSize(FretboardSize::large);
+    }
+    DefaultsStore relaunched(path());
+    ASSERT_EQ(relaunched.loadOutcome(), DefaultsStore::LoadOutcome::loaded);
+    AppState restored(relaunched);
+    EXPECT_EQ(restored.rootNote(), 3);
+    EXPECT_EQ(restored.selectedScale().id, "dorian");
+    EXPECT_EQ(restored.favoriteScaleIDs(), std::set<std::string>{"blues"});
+    EXPECT_EQ(restored.displayMode(), DisplayMode::diatonicDegrees);
+    EXPECT_EQ(restored.tuning(), Tuning::fiveString());
+    EXPECT_FALSE(restored.showFingering());
+    EXPECT_FALSE(restored.showChordExplorer());
+    EXPECT_TRUE(restored.isLeftHanded());
+    EXPECT_EQ(restored.textSize(), TextSize::xlarge);
+    EXPECT_EQ(restored.fretboardSize(), FretboardSize::large);
+}
+
 TEST_F(AppStatePersistenceTest, FavouritesToggleAndListInLibraryOrder)
 {
     DefaultsStore& defaults = storeWith({{"Quorvalen.favoriteScaleIDs", {"dorian", "notAScale"}}});
