@@ -195,19 +195,23 @@ void PresetManager::applyEffects(const std::vector<EffectState>& effects, Preset
 
 bool PresetManager::save(const Preset& preset)
 {
+    std::vector<Preset> before = userPresets_;
     const auto found = std::find_if(userPresets_.begin(), userPresets_.end(), withId(preset.id));
     if (found != userPresets_.end())
         *found = preset;
     else
         userPresets_.push_back(preset);
+    if (!saveUserPresets()) {
+        // The list in memory stays what is stored, so that later saves are not refused too.
+        userPresets_ = std::move(before);
+        return false;
+    }
     emit userPresetsChanged();
-    const bool stored = saveUserPresets();
     setCurrentPreset(preset);
-    if (stored)
-        setHasUnsavedChanges(false);
+    setHasUnsavedChanges(false);
     engine_.storePresetPlugins(preset.plugins.value_or(std::vector<PluginState>{}),
                                preset.pluginsBeforeBuiltIn.value_or(false), preset.chain);
-    return stored;
+    return true;
 }
 
 void PresetManager::remove(const Preset& preset)

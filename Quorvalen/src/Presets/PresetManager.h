@@ -56,7 +56,8 @@ public:
     void applyEffects(const std::vector<EffectState>& effects, PresetEngine& engine);
 
     // Stores the preset (replacing the one with its id) and makes it current. When the store
-    // refuses the list, the failure is published and the unsaved-changes mark stays.
+    // refuses the list, the failure is published and nothing changes: the list stays as stored,
+    // the current preset stays and so does the unsaved-changes mark.
     bool save(const Preset& preset);
     void remove(const Preset& preset);
     void rename(const Preset& preset, const std::string& newName);
