@@ -5,6 +5,7 @@
 #include "Presets/PedalBoardFile.h"
 #include "Presets/PedalBoardTransfer.h"
 #include "Presets/PresetNames.h"
+#include "Presets/PresetServices.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow/Navigator.h"
 
@@ -260,6 +261,23 @@ TEST_F(PresetTransferTest, PedalBoardCommandsAskFirstAndImportsApplyTheLastBoard
     EXPECT_FALSE(boards.deletePreset(gig.id));
     EXPECT_TRUE(boards.deletePreset(gig.id));
     EXPECT_EQ(boardPresets->presets().size(), 1u);
+}
+
+} // namespace
+} // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+TEST_F(PresetTransferTest, OpenedFilesArePresetsByTheirContentAndTheRestIsLeftToTheScores)
+{
+    PresetServices services(*defaults);
+    const QStringList paths{write("amp.quorvalen", AmpPresetFile::encode(samplePreset("Opened"))),
+                            write("board.quorvalen", PedalBoardFile::encode(sampleBoard())),
+                            write("score.quorvalen", plain(nlohmann::json{{"kind", "quorvalen.score"}}))};
+    EXPECT_EQ(services.importPresetFiles(paths), QStringList{paths[2]});
+    EXPECT_EQ(services.manager.userPresets().back().name, "Opened");
+    EXPECT_EQ(services.boardPresets.current()->name, "Board");
 }
 
 } // namespace
