@@ -170,8 +170,9 @@ TEST_F(PresetTransferTest, AMultiFileImportReportsEachFailureAndAppliesTheLastGo
 {
     QSignalSpy tabs(&Navigator::shared(), &Navigator::navigateToTab);
     Preset withPlugins = samplePreset("Practice clean"); // a factory name in another case
-    withPlugins.plugins =
-        std::vector<PluginState>{{1, 2, 3, "Verb"}, {1, 2, 4, "Installed"}, {1, 2, 5, "Comp"}};
+    withPlugins.plugins = std::vector<PluginState>{{1, 2, 3, "Verb", false, std::nullopt},
+                                                   {1, 2, 4, "Installed", false, std::nullopt},
+                                                   {1, 2, 5, "Comp", false, std::nullopt}};
     const QStringList paths{write("a.quorvalen", AmpPresetFile::encode(samplePreset("First"))),
                             write("b.quorvalen", plain(document("quorvalen.amppreset", 1, 3))),
                             QString::fromStdString((folder / "missing.quorvalen").string()),

@@ -51,8 +51,9 @@ TEST(PresetNames, EveryShippedTableKeepsThePlaceholderOfItsNameFormats)
         for (const char* key : {"partitions.copy", "presets.file.conflict.title",
                                 "presets.file.missingPlugins", "pedalwindow.board.preset.deleteConfirm"}) {
             const auto text = table.find(key);
-            if (text != table.end())
+            if (text != table.end()) {
                 EXPECT_NE(text->second.find("%@"), std::string::npos) << file.toStdString() << " " << key;
+            }
         }
     }
 }
