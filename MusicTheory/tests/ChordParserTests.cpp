@@ -3,6 +3,8 @@
 #include <MusicTheory/Chord.h>
 #include <MusicTheory/ChordParser.h>
 
+#include "TestSupport/QuotedText.h"
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -26,6 +28,11 @@ ChordSymbol symbol(TriadQuality quality, std::optional<SeventhType> seventh = st
     ChordSymbol result{.quality = quality};
     result.seventh = seventh;
     return result;
+}
+
+void PrintTo(const ParseCase& parseCase, std::ostream* out)
+{
+    test::printQuoted(parseCase.text, *out);
 }
 
 class ChordParse : public ::testing::TestWithParam<ParseCase> {};

@@ -83,6 +83,11 @@ struct TranspositionCase {
     std::optional<std::string_view> to;
 };
 
+void PrintTo(const TranspositionCase& transposition, std::ostream* out)
+{
+    *out << transposition.from << " + " << transposition.interval.shortName();
+}
+
 class NoteTransposition : public ::testing::TestWithParam<TranspositionCase> {};
 
 TEST_P(NoteTransposition, SpellsByLetterCount)

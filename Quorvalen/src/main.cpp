@@ -1,4 +1,5 @@
 #include "Audio/AudioServices.h"
+#include "BuildRevision.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/App/CommandLine.h"
 #include "Shell/App/QuorvalenApp.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quorvalen"));
     QApplication::setOrganizationName(QStringLiteral("Quorvalen"));
     QApplication::setApplicationVersion(QStringLiteral(QV_VERSION));
+    // Empty outside a git checkout: the About window then shows its default build.
+    application.setProperty("qvBuild", QStringLiteral(QV_GIT_REVISION));
     QApplication::setDesktopFileName(QStringLiteral("com.quorvalen.Quorvalen"));
 
     qv::SingleInstance instance;

@@ -3,6 +3,7 @@
 #include "FakeDesignSettings.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "TestSupport/QtTestSupport.h"
+#include "TestSupport/QuotedText.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -16,6 +17,11 @@ struct HexCase {
     const char* text;
     RGB expected;
 };
+
+void PrintTo(const HexCase& hexCase, std::ostream* out)
+{
+    test::printQuoted(hexCase.text, *out);
+}
 
 class HexParsing : public ::testing::TestWithParam<HexCase> {};
 
@@ -87,6 +93,11 @@ struct LabelCase {
     const char* fill;
     bool expectInk;
 };
+
+void PrintTo(const LabelCase& labelCase, std::ostream* out)
+{
+    *out << labelCase.fill;
+}
 
 class LabelColour : public ::testing::TestWithParam<LabelCase> {};
 

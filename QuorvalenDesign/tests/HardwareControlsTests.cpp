@@ -104,8 +104,7 @@ TEST_F(NoAnimations, JewelHaloFollowsStateAndBreathing)
     pulsing.show();
     EXPECT_DOUBLE_EQ(pulsing.haloOpacity(), 0) << "no halo while off, whatever the phase";
     pulsing.setOn(true);
-    QTest::qWait(300);
-    EXPECT_GT(pulsing.pulsePhase(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&pulsing] { return pulsing.pulsePhase() > 0; }, test::patientMilliseconds));
     EXPECT_LE(pulsing.haloOpacity(), 0.6);
 }
 
@@ -229,8 +228,8 @@ TEST_F(NoAnimations, IconKnobSingleClickPinsTheBubbleAfterTheDoubleClickDelay)
     mouse.press(knob->faceRect().center());
     mouse.release(knob->faceRect().center());
     EXPECT_FALSE(knob->isBubblePinned());
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    EXPECT_TRUE(knob->isBubblePinned());
+    EXPECT_TRUE(QTest::qWaitFor([knob] { return knob->isBubblePinned(); },
+                                QApplication::doubleClickInterval() + test::patientMilliseconds));
 }
 
 struct ToggleCase {
@@ -268,8 +267,8 @@ TEST_F(NoAnimations, IconToggleClickFlipsAndShowsTheNameForAMoment)
     EXPECT_TRUE(flips.last().at(0).toBool());
     EXPECT_TRUE(toggle->nameBubble().isPresented());
     EXPECT_EQ(toggle->nameBubble().text(), "Crash");
-    QTest::qWait(1500);
-    EXPECT_FALSE(toggle->nameBubble().isPresented());
+    EXPECT_TRUE(
+        QTest::qWaitFor([toggle] { return !toggle->nameBubble().isPresented(); }, test::patientMilliseconds));
 }
 
 TEST(IconToggleMotion, ActiveLookEasesInAndOutWhileTheSettingFlipsAtOnce)

@@ -1,5 +1,6 @@
 #include "Audio/AudioDeviceManager.h"
 
+#include "QuorvalenPlatform/Audio/AudioHost.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <algorithm>
@@ -27,6 +28,10 @@ void AudioDeviceManager::startWatching(int intervalMilliseconds)
 void AudioDeviceManager::refreshDevices()
 {
     auto fetched = system_->devices();
+    // Under JACK the application's own client is listed like a device; playing into it
+    // would feed the output back into the input.
+    const std::string ownClient = AudioStreamRequest{}.clientName;
+    std::erase_if(fetched, [&](const AudioDeviceDescription& device) { return device.name == ownClient; });
     std::vector<AudioDevice> available, inputs, outputs;
     for (std::size_t index = 0; index < fetched.size(); ++index) {
         const auto& description = fetched[index];
@@ -104,6 +109,12 @@ const AudioDeviceDescription* AudioDeviceManager::description(const std::string&
         std::find_if(fetched_.begin(), fetched_.end(),
                      [&](const AudioDeviceDescription& device) { return channels(device) > 0; });
     return first == fetched_.end() ? nullptr : &*first;
+}
+
+std::string AudioDeviceManager::inputDeviceName() const
+{
+    const auto* input = description(activeDeviceUID_, true);
+    return input ? input->name : std::string();
 }
 
 void AudioDeviceManager::updateChannelCounts()

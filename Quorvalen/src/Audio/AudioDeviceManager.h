@@ -43,6 +43,9 @@ public:
     int inputChannelCount() const { return inputChannelCount_; }
     int outputChannelCount() const { return outputChannelCount_; }
     int engineInputChannels() const { return engineInputChannels_; }
+    // The name of the device the input comes from (the server's default input resolved to
+    // its device); empty when there is none.
+    std::string inputDeviceName() const;
 
     void selectDevice(const std::string& uid);
     void refreshDevices();

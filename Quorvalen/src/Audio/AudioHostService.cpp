@@ -38,6 +38,7 @@ std::optional<AudioHostError> AudioHostService::start()
     request.deviceName = uid == AudioDeviceManager::defaultUID ? std::string() : uid;
     lastError_ = host_.start(request);
     applyChannels();
+    devices_.setEngineInputChannels(host_.isRunning() ? host_.inputChannelCount() : 0);
     if (wasRunning != host_.isRunning())
         emit runningChanged(host_.isRunning());
     reportAbandonment(wasAwaiting);
@@ -56,6 +57,7 @@ void AudioHostService::stop()
     const bool wasRunning = host_.isRunning();
     const bool wasAwaiting = host_.isAwaitingAbandonedStream();
     host_.stop();
+    devices_.setEngineInputChannels(0);
     if (wasRunning)
         emit runningChanged(false);
     reportAbandonment(wasAwaiting);

@@ -12,8 +12,9 @@ namespace qv {
 class AudioDeviceManager;
 
 // Owns the application's one audio host: opens it on the device the device manager has
-// in force, follows device and channel changes, and gives the host its main-thread
-// turns. [main thread] for every function.
+// in force, follows device and channel changes, tells the device manager how many
+// input channels the open stream delivers, and gives the host its main-thread turns.
+// [main thread] for every function.
 class AudioHostService : public QObject {
     Q_OBJECT
 

@@ -16,6 +16,8 @@ std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::u
     services->demos = std::make_unique<DemoPlayer>(*services->samples);
     services->metronome =
         std::make_unique<MetronomeEngine>(*services->host, defaults, MonotonicClock::steady());
+    services->pedalboard = std::make_unique<PedalboardEngine>(
+        PedalboardEngine::Dependencies{*services->host, *services->devices, defaults, services->notes.get()});
     return services;
 }
 

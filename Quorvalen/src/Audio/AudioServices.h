@@ -7,6 +7,7 @@
 #include "Audio/ChordPlaybackEngine.h"
 #include "Audio/DemoPlayer.h"
 #include "Metronome/MetronomeEngine.h"
+#include "Pedalboard/PedalboardEngine.h"
 
 #include <memory>
 
@@ -15,8 +16,9 @@ namespace qv {
 class DefaultsStore;
 
 // The audio services of the application, made together and kept for its life: the
-// device manager, the shared host, the bass samples, the note, chord and demo
-// players and the metronome. Members are destroyed in reverse order, players before the host.
+// device manager, the shared host, the bass samples, the note, chord and demo players, the
+// metronome and the amplifier engine. Members are destroyed in reverse order, players before
+// the host.
 struct AudioServices {
     std::unique_ptr<AudioDeviceManager> devices;
     std::unique_ptr<AudioHostService> host;
@@ -25,6 +27,7 @@ struct AudioServices {
     std::unique_ptr<ChordPlaybackEngine> chords;
     std::unique_ptr<DemoPlayer> demos;
     std::unique_ptr<MetronomeEngine> metronome;
+    std::unique_ptr<PedalboardEngine> pedalboard;
 };
 
 // [main thread] Lists the devices, restores the stored choice, watches for devices

@@ -38,9 +38,11 @@ DemoButtonsView::DemoButtonsView(DemoPlayer& player, BassSampleLibrary& library,
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(lourd_, &QAbstractButton::clicked, this, [this] { press(DemoPlayer::DemoType::lourd); });
     connect(funky_, &QAbstractButton::clicked, this, [this] { press(DemoPlayer::DemoType::funky); });
+    connect(&player_, &DemoPlayer::poweredChanged, this, &DemoButtonsView::setPowered);
     connect(&player_, &DemoPlayer::isPlayingChanged, this, &DemoButtonsView::refresh);
     connect(&player_, &DemoPlayer::currentDemoChanged, this, &DemoButtonsView::refresh);
     connect(&library_, &BassSampleLibrary::loadedChanged, this, &DemoButtonsView::refresh);
+    powered_ = player_.isPowered();
     refresh();
 }
 

@@ -18,6 +18,8 @@ class DemoEngine : public QObject {
 public:
     using QObject::QObject;
 
+    // Whether the engine runs, so that a demo can play: the demo buttons' powered state.
+    virtual bool isPowered() const = 0;
     virtual bool isDemoPlaying() const = 0;
     virtual std::optional<std::string> currentDemoName() const = 0;
     // Plays a one-channel loop while the engine runs; otherwise does nothing.
@@ -25,6 +27,7 @@ public:
     virtual void stopDemo() = 0;
 
 signals:
+    void poweredChanged(bool powered);
     void isDemoPlayingChanged(bool playing);
     void currentDemoNameChanged();
 };

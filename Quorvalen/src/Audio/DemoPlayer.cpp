@@ -21,13 +21,23 @@ void DemoPlayer::bind(DemoEngine* engine)
     connect(engine, &DemoEngine::isDemoPlayingChanged, this, &DemoPlayer::followPlaying,
             Qt::QueuedConnection);
     connect(engine, &DemoEngine::currentDemoNameChanged, this, &DemoPlayer::followName, Qt::QueuedConnection);
+    connect(engine, &DemoEngine::poweredChanged, this, &DemoPlayer::followPowered, Qt::QueuedConnection);
     // The engine's current state arrives like a change, on the next turn.
     QTimer::singleShot(0, this, [this] {
         if (!engine_)
             return;
+        followPowered();
         followPlaying(engine_->isDemoPlaying());
         followName();
     });
+}
+
+void DemoPlayer::followPowered()
+{
+    if (!engine_ || engine_->isPowered() == isPowered_)
+        return;
+    isPowered_ = engine_->isPowered();
+    emit poweredChanged(isPowered_);
 }
 
 void DemoPlayer::play(DemoType type)

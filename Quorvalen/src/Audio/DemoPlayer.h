@@ -26,20 +26,25 @@ public:
     void play(DemoType type);
     void stop();
 
+    // The engine runs: the demo buttons can play.
+    bool isPowered() const { return isPowered_; }
     bool isPlaying() const { return isPlaying_; }
     std::optional<DemoType> currentDemo() const { return currentDemo_; }
 
 signals:
+    void poweredChanged(bool powered);
     void isPlayingChanged(bool playing);
     void currentDemoChanged();
 
 private:
+    void followPowered();
     void followPlaying(bool playing);
     void followName();
     void setCurrentDemo(std::optional<DemoType> type);
 
     BassSampleLibrary& library_;
     QPointer<DemoEngine> engine_;
+    bool isPowered_ = false;
     bool isPlaying_ = false;
     std::optional<DemoType> currentDemo_;
 };

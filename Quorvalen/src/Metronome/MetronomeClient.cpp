@@ -188,10 +188,12 @@ void MetronomeClient::playSlot(std::int64_t frame) noexcept
 
 void MetronomeClient::render(const AudioRenderContext& context, float* left, float* right) noexcept
 {
+    // New clicks first: a swap cuts the sounding click, so a preview asked for with
+    // the new sound must start after it.
+    takeNewClicks();
     Command command;
     while (commands_.pop(command))
         apply(command, context.hostFrame);
-    takeNewClicks();
     const std::int64_t cycleEnd = context.hostFrame + context.frames;
     int cursor = 0;
     while (running_ && pattern_.slotSeconds > 0) {

@@ -1,53 +1,225 @@
 #pragma once
 
 #include "Audio/DemoEngine.h"
+#include "Audio/Scheduler.h"
+#include "Pedalboard/EffectChainClient.h"
+#include "Pedalboard/LoadedPlugin.h"
+#include "Pedalboard/PluginLibrary.h"
 #include "Shell/Watchdog/AudioWatchdog.h"
 #include "Shell/Watchdog/WatchedEngine.h"
 
+#include "QuorvalenModels/Effects/AmpModel.h"
+#include "QuorvalenModels/Effects/CabType.h"
+#include "QuorvalenModels/Effects/Preset.h"
+#include "QuorvalenPlatform/Audio/AudioHost.h"
+#include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
+
 #include <QString>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace qv {
 
-// Stands in for the amplifier engine until the pedalboard engine is built: it
-// never starts, so it has no input audio (the window shows the demo banner) and
-// stopping it only publishes the stopped state; a demo loop handed to it is not
-// played, as the engine is never running. It already owns the audio watchdog the
-// real engine will feed from its render path.
-// [main thread]
+class AudioDeviceManager;
+class AudioEngine;
+class AudioHostService;
+class DefaultsStore;
+
+// The amplifier page's engine: the built-in pedals, the amplifier, the cabinet, the level stages,
+// the loaded plug-ins and the chain order, played live (or with a demo loop) as a client of the
+// shared audio host. Only a stop the user asks for switches the pedals off and unloads the plug-ins;
+// restarts after a device, channel or stream change and the watchdog's recovery keep both.
+// [main thread] for every function.
 class PedalboardEngine : public DemoEngine, public WatchedEngine {
     Q_OBJECT
 
 public:
-    static PedalboardEngine& shared();
+    struct Dependencies {
+        AudioHostService& host;
+        AudioDeviceManager& devices;
+        DefaultsStore& defaults;
+        AudioEngine* notes = nullptr; // paused while the engine runs
+        WorkerMode pluginWorkers = WorkerMode::threaded;
+    };
 
-    bool hasInputAudio() const { return hasInputAudio_; }
-    bool isRunning() const { return isRunning_; }
-    const QString& error() const { return error_; }
-    AudioWatchdog& watchdog() { return watchdog_; }
+    static constexpr const char* chainKey = "Quorvalen.pedalboard.chain";
+    static constexpr const char* inputGainKey = "Quorvalen.inputGain";
+    static constexpr const char* outputGainKey = "Quorvalen.outputGain";
+    static constexpr double minimumInputRate = 22050.0;
+    static constexpr double maximumInputRate = 96000.0;
 
-    // Nothing to start yet: the engine stays stopped.
-    void start() {}
+    PedalboardEngine(Dependencies dependencies, std::unique_ptr<Scheduler> scheduler = makeQtScheduler(),
+                     std::unique_ptr<MicrophoneAccess> microphone = std::make_unique<MicrophoneAccess>(),
+                     const MonotonicClock& clock = MonotonicClock::steady(), QObject* parent = nullptr);
+    ~PedalboardEngine() override;
+
+    // The application's engine while one exists, else null.
+    static PedalboardEngine* shared();
+
+    // Lifecycle.
+    void start();
+    // The user's stop: switches every pedal off and unloads the plug-ins.
     void stop();
-
+    // Stops if running and starts again 0.5 s later, keeping pedals and plug-ins. The watchdog's
+    // recovery also reopens the stream.
     void restart() override;
     void failRecovery(const std::string& errorKey) override;
+    // The device in force changed: stop, start again 0.4 s later.
+    void handleConfigurationChange();
 
-    bool isDemoPlaying() const override { return false; }
-    std::optional<std::string> currentDemoName() const override { return std::nullopt; }
-    void playDemo(SampleBufferPtr, const std::string&, bool) override {}
-    void stopDemo() override {}
+    bool isRunning() const { return isRunning_; }
+    bool isStarting() const { return isStarting_; }
+    const QString& error() const { return error_; }
+    bool micAccessDenied() const { return micAccessDenied_; }
+    bool hasInputAudio() const { return hasInputAudio_; }
+    float inputLevel() const { return inputLevel_; }
+    float outputLevel() const { return outputLevel_; }
+    AudioWatchdog& watchdog() { return watchdog_; }
+    // One meter tick as the 0.05 s timer runs it: levels and the render path's heartbeat.
+    void tickMeters();
+
+    // Levels in dB: published as given, applied and saved within -24...+12.
+    float inputGain() const { return inputGain_; }
+    float outputGain() const { return outputGain_; }
+    void setInputGain(float decibels);
+    void setOutputGain(float decibels);
+
+    // Amplifier and cabinet, copied unchanged (no clamping) into the processors.
+    struct AmpSettings {
+        AmpModel model = AmpModel::svt;
+        float gain = 0.5f, bass = 0.5f, mid = 0.5f, treble = 0.5f, drive = 0.0f, master = 0.7f, blend = 0.5f;
+        bool cabEnabled = true;
+        CabType cabType = CabType::bass4x10;
+    };
+    const AmpSettings& amp() const { return amp_; }
+    // Writes every value into the processors; a model change reconfigures the amplifier at its next
+    // buffer, the same model does not.
+    void setAmp(const AmpSettings& settings);
+
+    // Built-in pedals by display name, and the live processors knobs write into.
+    EffectRack& rack() { return client_->rack(); }
+    void setEffectEnabled(std::string_view name, bool enabled);
+    bool isEffectEnabled(std::string_view name) const;
+    void disableAllEffects();
+    void resetToDefaults();
+
+    // Chain order.
+    const std::vector<std::string>& chainOrder() const { return chainOrder_; }
+    void setChainOrder(const std::vector<std::string>& order);
+    void rebuildPluginChain();
+    std::vector<std::string> presetChainOrder() const;
+
+    // Plug-ins. Loading and installing happen off the main thread; results come back on it.
+    const std::vector<LoadedPlugin>& loadedPlugins() const { return loadedPlugins_; }
+    const std::vector<PluginDescription>& availablePlugins() const { return library_->available(); }
+    void refreshAvailablePlugins();
+    // Only while running; `completion` says whether the plug-in joined the chain (after "@cab").
+    void loadPlugin(const std::string& uri, std::function<void(bool)> completion = {});
+    void unloadPlugin(const QUuid& id);
+    void moveLoadedPlugin(int from, int to);
+    void setPluginBypass(const QUuid& id, bool bypass);
+    // The loaded plug-ins for a preset, their state taken while they are out of the render chain.
+    std::vector<PluginState> pluginStates();
+    // Stores a preset's plug-ins and installs them now when running, else at the next start.
+    void applyPresetPlugins(std::vector<PluginState> plugins, bool beforeBuiltIn,
+                            std::optional<std::vector<std::string>> order);
+    void installPresetPlugins();
+
+    // Demo loops through the chain.
+    bool isPowered() const override { return isRunning_; }
+    bool isDemoPlaying() const override { return isDemoPlaying_; }
+    std::optional<std::string> currentDemoName() const override { return currentDemoName_; }
+    void playDemo(SampleBufferPtr buffer, const std::string& name, bool loop) override;
+    void stopDemo() override;
+
+    EffectChainClient& client() { return *client_; }
 
 signals:
+    void runningChanged(bool running);
+    void errorChanged();
+    void micAccessDeniedChanged(bool denied);
     void hasInputAudioChanged(bool hasInputAudio);
+    void levelsChanged();
+    void gainsChanged();
+    void ampChanged();
+    void effectsChanged();
+    void chainOrderChanged();
+    void loadedPluginsChanged();
+    void availablePluginsChanged();
+    // A plug-in the user asked for could not be hosted; the text says which and why.
+    void pluginLoadFailed(const QString& message);
+    // Any published state changed.
     void stateChanged();
 
 private:
-    PedalboardEngine();
+    enum class StopKind { user, automatic };
 
-    AudioWatchdog watchdog_{3.0, 2.0, 3};
-    bool hasInputAudio_ = false;
+    void continueStart();
+    void setUpGraph();
+    void enterRunning(bool keepLoaded);
+    void stopEngine(StopKind kind);
+    void restartLater(double seconds, bool reopenStream);
+    void fail(const QString& message);
+    void setError(const QString& error);
+    void setRunning(bool running);
+    void setHasInputAudio(bool hasInput);
+    void setMicAccessDenied(bool denied);
+    void applyAmp();
+    void applyGain(IOGainDSP& stage, float decibels, const char* key);
+    void noticeDevicesChanged();
+    void publishChain();
+    struct Installation {
+        int generation = 0;
+        std::vector<PluginState> plugins;
+        std::optional<std::vector<std::string>> order;
+        bool beforeBuiltIn = false;
+        double sampleRate = 48000.0;
+        std::vector<std::pair<std::size_t, LoadedPlugin>> installed;
+    };
+    void installPlugins(std::vector<PluginState> plugins, std::optional<std::vector<std::string>> order,
+                        bool beforeBuiltIn);
+    void installNext(std::shared_ptr<Installation> installation, std::size_t index);
+    void finishInstallation(const Installation& installation);
+    std::optional<std::string> pluginUri(const PluginState& state) const;
+    bool takePluginsOutOfChain();
+    void reloadPluginsForRate(double sampleRate);
+
+    AudioHostService& host_;
+    AudioDeviceManager& devices_;
+    DefaultsStore& defaults_;
+    AudioEngine* notes_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<MicrophoneAccess> microphone_;
+    AudioWatchdog watchdog_;
+    std::shared_ptr<EffectChainClient> client_;
+    AudioClientHandle handle_;
+    QTimer meterTimer_;
+    std::int64_t lastCycles_ = -1;
+
     bool isRunning_ = false;
+    bool isStarting_ = false;
+    bool isHandlingDeviceChange_ = false;
+    bool keepPluginsOnStart_ = false;
     QString error_;
+    bool micAccessDenied_ = false;
+    bool hasInputAudio_ = true;
+    float inputLevel_ = 0.0f;
+    float outputLevel_ = 0.0f;
+    float inputGain_ = 0.0f;
+    float outputGain_ = 0.0f;
+    AmpSettings amp_;
+    std::vector<std::string> chainOrder_;
+    std::vector<LoadedPlugin> loadedPlugins_;
+    std::unique_ptr<PluginLibrary> library_;
+    std::vector<PluginState> presetPlugins_;
+    bool presetPluginsBeforeBuiltIn_ = false;
+    std::optional<std::vector<std::string>> presetPluginOrder_;
+    int pluginGeneration_ = 0;
+    bool isDemoPlaying_ = false;
+    std::optional<std::string> currentDemoName_;
 };
 
 } // namespace qv

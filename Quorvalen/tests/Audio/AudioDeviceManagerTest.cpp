@@ -4,6 +4,7 @@
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <TestSupport/QtTestSupport.h>
 #include <TestSupport/TemporaryFolder.h>
 
 #include <QSignalSpy>
@@ -13,16 +14,7 @@
 namespace qv {
 namespace {
 
-AudioDeviceDescription device(std::string name, int inputs, int outputs, bool isDefault = false)
-{
-    AudioDeviceDescription description;
-    description.name = std::move(name);
-    description.inputChannels = inputs;
-    description.outputChannels = outputs;
-    description.isDefaultInput = isDefault && inputs > 0;
-    description.isDefaultOutput = isDefault && outputs > 0;
-    return description;
-}
+using test::deviceDescription;
 
 class AudioDeviceManagerTest : public test::TemporaryFolderTest {
 protected:
@@ -32,14 +24,16 @@ protected:
                                                     std::make_unique<test::FakeAudioSystem>(devices));
     }
 
-    std::vector<AudioDeviceDescription> devices{device("Built-in Audio", 2, 2, true),
-                                                device("Bass Interface", 8, 6),
-                                                device("USB Microphone", 1, 0), device("HDMI", 0, 8)};
+    std::vector<AudioDeviceDescription> devices{
+        deviceDescription("Built-in Audio", 2, 2, true), deviceDescription("Bass Interface", 8, 6),
+        deviceDescription("USB Microphone", 1, 0), deviceDescription("HDMI", 0, 8)};
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
 };
 
 TEST_F(AudioDeviceManagerTest, ListsDevicesByDirectionAndCountsTheDefaultDevice)
 {
+    // The application's own JACK client is not a device to play into.
+    devices.push_back(deviceDescription("Quorvalen", 4, 4));
     const auto manager = makeManager();
     ASSERT_EQ(manager->availableDevices().size(), 2u);
     EXPECT_EQ(manager->availableDevices()[1].uid, "Bass Interface");
@@ -76,7 +70,7 @@ TEST_F(AudioDeviceManagerTest, AnAbsentStoredDeviceIsReplacedForNowButNotForgott
 
     // Plugged in again: the choice is in force again.
     QSignalSpy changed(manager.get(), &AudioDeviceManager::audioDeviceChanged);
-    devices.push_back(device("Bass Interface", 8, 6));
+    devices.push_back(deviceDescription("Bass Interface", 8, 6));
     manager->refreshDevices();
     EXPECT_EQ(manager->activeDeviceUID(), "Bass Interface");
     ASSERT_EQ(changed.count(), 1);
@@ -98,8 +92,8 @@ TEST_F(AudioDeviceManagerTest, PollingNoticesADevicePluggedIn)
     const auto manager = makeManager();
     QSignalSpy changed(manager.get(), &AudioDeviceManager::audioDeviceChanged);
     manager->startWatching(5);
-    devices.push_back(device("Second Interface", 2, 4));
-    ASSERT_TRUE(changed.wait(2000));
+    devices.push_back(deviceDescription("Second Interface", 2, 4));
+    ASSERT_TRUE(changed.wait(test::patientMilliseconds));
     EXPECT_EQ(manager->activeDeviceUID(), "Second Interface");
     EXPECT_EQ(manager->outputChannelCount(), 4);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace qv::test {
@@ -39,6 +40,20 @@ double zeroCrossingFrequency(const std::vector<float>& samples, double rate, std
 double toneMagnitude(const std::vector<float>& samples, double rate, double frequency, std::size_t begin,
                      std::size_t end);
 std::size_t firstLoudFrame(const std::vector<float>& samples, std::size_t from = 0, float threshold = 1e-3f);
+
+// A device of a fake list; `isDefault` marks it the server's default in each direction
+// it has channels in.
+inline AudioDeviceDescription deviceDescription(std::string name, int inputs, int outputs,
+                                                bool isDefault = false)
+{
+    AudioDeviceDescription description;
+    description.name = std::move(name);
+    description.inputChannels = inputs;
+    description.outputChannels = outputs;
+    description.isDefaultInput = isDefault && inputs > 0;
+    description.isDefaultOutput = isDefault && outputs > 0;
+    return description;
+}
 
 // A device list given by the test.
 class FakeAudioSystem final : public AudioSystem {

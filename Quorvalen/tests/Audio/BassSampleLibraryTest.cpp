@@ -4,6 +4,7 @@
 
 #include "QuorvalenPlatform/Audio/AudioFile.h"
 
+#include <TestSupport/QtTestSupport.h>
 #include <TestSupport/TemporaryFolder.h>
 
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ TEST_F(BassSampleLibraryTest, MissingRecordingsAreAbsentAndReported)
     BassSampleLibrary library(folder.path());
     QSignalSpy loaded(&library, &BassSampleLibrary::loadedChanged);
     library.startLoading();
-    ASSERT_TRUE(loaded.wait(5000));
+    ASSERT_TRUE(loaded.wait(test::patientMilliseconds));
     EXPECT_FALSE(library.isLoaded());
     EXPECT_EQ(library.loadError(), "Chargé 27/28 notes et 1/2 démos");
     EXPECT_FALSE(library.sampleBuffer(45).first);

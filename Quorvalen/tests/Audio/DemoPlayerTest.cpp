@@ -88,5 +88,19 @@ TEST_F(DemoPlayerTest, AStoppedEngineKeepsThePlayerState)
     EXPECT_FALSE(demoTypeNamed("Funky"));
 }
 
+TEST_F(DemoPlayerTest, FollowsWhetherTheEngineIsPowered)
+{
+    engine.running = false;
+    player.bind(&engine);
+    turn();
+    EXPECT_FALSE(player.isPowered());
+    engine.setRunning(true);
+    turn();
+    EXPECT_TRUE(player.isPowered());
+    engine.setRunning(false);
+    turn();
+    EXPECT_FALSE(player.isPowered());
+}
+
 } // namespace
 } // namespace qv

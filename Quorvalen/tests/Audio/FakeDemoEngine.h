@@ -7,6 +7,7 @@ namespace qv::test {
 // An amplifier engine that plays demos only while it runs.
 class FakeDemoEngine final : public DemoEngine {
 public:
+    bool isPowered() const override { return running; }
     bool isDemoPlaying() const override { return playing; }
     std::optional<std::string> currentDemoName() const override { return name; }
     void playDemo(SampleBufferPtr buffer, const std::string& demoName, bool loop) override
@@ -18,6 +19,12 @@ public:
         publish(true, demoName);
     }
     void stopDemo() override { publish(false, std::nullopt); }
+
+    void setRunning(bool isRunning)
+    {
+        running = isRunning;
+        emit poweredChanged(running);
+    }
 
     void publish(bool isPlaying, std::optional<std::string> demoName)
     {

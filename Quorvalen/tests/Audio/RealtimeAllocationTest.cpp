@@ -1,6 +1,6 @@
-#include "AllocationCounter.h"
 #include "OfflineAudioFixture.h"
 #include "StandInAudioThread.h"
+#include "TestSupport/AllocationCounter.h"
 
 #include "Audio/AudioEngine.h"
 #include "Audio/ChordPlaybackEngine.h"

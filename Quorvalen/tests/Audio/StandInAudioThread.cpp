@@ -1,6 +1,6 @@
 #include "StandInAudioThread.h"
 
-#include "AllocationCounter.h"
+#include "TestSupport/AllocationCounter.h"
 
 #include <algorithm>
 

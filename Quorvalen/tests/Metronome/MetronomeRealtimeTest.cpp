@@ -1,4 +1,4 @@
-#include "Audio/AllocationCounter.h"
+#include "TestSupport/AllocationCounter.h"
 #include "Audio/StandInAudioThread.h"
 #include "MetronomeFixture.h"
 

@@ -1,6 +1,6 @@
-#include "Effects/AllocationGuard.h"
 #include "Effects/ProcessorTable.h"
 #include "Effects/TestSignals.h"
+#include "TestSupport/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 

@@ -102,6 +102,9 @@ nlohmann::json toJson(const PluginState& plugin)
     if (plugin.state) {
         json["state"] = encodeBase64(*plugin.state);
     }
+    if (!plugin.uri.empty()) {
+        json["uri"] = plugin.uri;
+    }
     return json;
 }
 
@@ -168,6 +171,7 @@ PluginState pluginStateFromJson(const nlohmann::json& json)
             throw JsonReadError("state: not Base64");
         }
     }
+    plugin.uri = optionalString(object, "uri").value_or(std::string());
     return plugin;
 }
 

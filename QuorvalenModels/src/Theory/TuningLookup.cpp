@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <limits>
 
 namespace qv {
 
@@ -38,7 +39,9 @@ Tuning customTuning(std::span<const int> notes, const std::array<std::string_vie
     return tuning;
 }
 
-// A whole decimal number, with an optional sign, and nothing else.
+// A whole decimal number, with an optional sign, and nothing else. A numeral too long for an
+// int is still a number: it saturates, so that the range check refuses it instead of the
+// piece being dropped as if it were not a number at all.
 std::optional<int> wholeNumber(std::string_view text)
 {
     if (text.starts_with('+')) {
@@ -46,7 +49,13 @@ std::optional<int> wholeNumber(std::string_view text)
     }
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+    if (text.empty() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    if (error == std::errc::result_out_of_range) {
+        return text.starts_with('-') ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    if (error != std::errc{}) {
         return std::nullopt;
     }
     return value;

@@ -7,6 +7,13 @@
 #include <limits>
 
 namespace qv {
+
+// Found by argument lookup, so it lives beside the enum rather than in this file's own namespace.
+void PrintTo(PresetDateForm form, std::ostream* out)
+{
+    *out << (form == PresetDateForm::iso8601 ? "iso8601" : "secondsSince2001");
+}
+
 namespace {
 
 Preset samplePreset()
@@ -17,9 +24,10 @@ Preset samplePreset()
     p.ampBass = 0.8f;
     p.ampBlend = 1.3f;
     p.effects = {{"Octaver", true, {{"octDown1", 0.4f}, {"unknownKey", 7.0f}}}, {"EQ", false, {}}};
-    p.plugins = std::vector<PluginState>{
-        {1635083896u, 0x64656c79u, 0x41706c65u, "Echo", true, std::vector<std::uint8_t>{0, 1, 2, 250, 251}},
-        {1635083896u, 1u, 2u, "Plain", false, std::nullopt}};
+    p.plugins = std::vector<PluginState>{{1635083896u, 0x64656c79u, 0x41706c65u, "Echo", true,
+                                          std::vector<std::uint8_t>{0, 1, 2, 250, 251},
+                                          "http://example.org/plugins/echo"},
+                                         {1635083896u, 1u, 2u, "Plain", false, std::nullopt, ""}};
     p.chain = std::vector<std::string>{"@plugin:0", "Octaver", "@amp", "@cab", "@plugin:1"};
     return p;
 }
@@ -60,9 +68,10 @@ TEST(PresetJsonTest, WritesShortFloatsCodesAndLeavesAbsentOptionalsOut)
     EXPECT_FALSE(json.contains("chain"));
     EXPECT_EQ(json["ampGain"].dump(), "0.55");
     EXPECT_EQ(json["id"].get<std::string>(), p.id.toString());
-    const nlohmann::json plugin = toJson(PluginState{1635083896u, 1, 2, "X", false, std::nullopt});
+    const nlohmann::json plugin = toJson(PluginState{1635083896u, 1, 2, "X", false, std::nullopt, ""});
     EXPECT_EQ(plugin["type"].dump(), "1635083896");
     EXPECT_FALSE(plugin.contains("state"));
+    EXPECT_FALSE(plugin.contains("uri")) << "a plug-in without a URI writes the older form";
 }
 
 TEST(PresetJsonTest, OlderPresetsWithoutPluginsOrChainStillRead)

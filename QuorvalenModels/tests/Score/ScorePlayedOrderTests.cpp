@@ -37,6 +37,11 @@ struct UnfoldingCase {
     std::vector<PlayedSegment> segments; // checked when not empty
 };
 
+void PrintTo(const UnfoldingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class PlayedMeasuresTest : public testing::TestWithParam<UnfoldingCase> {};
 
 TEST_P(PlayedMeasuresTest, UnfoldsMarks)
@@ -212,7 +217,8 @@ TEST(ScorePlayedOrderTest, NotesAssignedOutOfOrderAreTakenInListOrder)
     // An assignment keeps the order given; each stretch still takes its notes in list order.
     score.notes = {test::noteAt(9), test::noteAt(15.5), test::noteAt(1)};
     score.drums = {{9, GroovePiece::snare, false}, {1, GroovePiece::kick, false}};
-    const Score& played = ScorePlayedOrder(score).score();
+    const ScorePlayedOrder order(score);
+    const Score& played = order.score();
     std::vector<double> onsets;
     for (const TranscribedNote& note : played.notes) {
         onsets.push_back(note.onset());

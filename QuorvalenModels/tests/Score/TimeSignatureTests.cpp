@@ -71,6 +71,25 @@ struct GroupingCase {
     std::optional<Groups> stored;
 };
 
+void printGroups(const std::optional<Groups>& groups, std::ostream& out)
+{
+    if (!groups) {
+        out << "none";
+        return;
+    }
+    out << '{';
+    for (std::size_t i = 0; i < groups->size(); ++i) {
+        out << (i ? "," : "") << (*groups)[i];
+    }
+    out << '}';
+}
+
+void PrintTo(const GroupingCase& c, std::ostream* out)
+{
+    *out << TimeSignature(c.beats, c.unit).label() << " grouped ";
+    printGroups(c.given, *out);
+}
+
 class TimeSignatureGroupingTest : public testing::TestWithParam<GroupingCase> {};
 
 TEST_P(TimeSignatureGroupingTest, StoresOnlyValidNonDefaultGroupings)

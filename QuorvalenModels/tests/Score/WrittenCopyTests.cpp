@@ -62,6 +62,28 @@ TEST(WrittenCopyTest, SnapsOnsetsAndSpreadsCollisions)
     }
 }
 
+// On the exact quarter grid at 120 bpm (step 0.5 s), a note snapped to the time of the note
+// before it, or earlier, moves one step after that note; the moves carry on down the list.
+TEST(WrittenCopyTest, CollisionsMoveOneStepAfterThePreviousNote)
+{
+    const std::pair<std::vector<double>, std::vector<double>> rows[] = {
+        {{0, 0, 1.5}, {0, 0.5, 1.5}},         // equal onsets
+        {{0, 0, 0.5, 2}, {0, 0.5, 1.0, 2}},   // a move pushes the next note on
+        {{0, 0, 0, 0.5}, {0, 0.5, 1.0, 1.5}}, // a note now earlier than the last is moved too
+        {{0.5, 0.5, 0.5}, {0.5, 1.0, 1.5}},   // from a start off zero
+        {{0, 1, 1, 1, 3}, {0, 1, 1.5, 2, 3}}, // the run stops at the first note with room
+    };
+    for (const auto& [played, written] : rows) {
+        std::vector<TranscribedNote> notes;
+        for (double onset : played) {
+            notes.push_back(test::noteAt(onset, 0.25));
+        }
+        const auto copy = test::scoreWithNotes(notes).writtenCopy(std::nullopt, now);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(onsetsOf(*copy), written) << testing::PrintToString(played);
+    }
+}
+
 TEST(WrittenCopyTest, DurationsReadAsFigures)
 {
     const auto copy = test::scoreWithNotes({test::noteAt(0, 0.25), test::noteAt(1.0, 0.4),

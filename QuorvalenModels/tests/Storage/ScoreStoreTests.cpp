@@ -167,6 +167,41 @@ TEST_F(ScoreStoreTest, ADuplicateUnderAnotherNameIsListedWhenAlone)
     EXPECT_EQ(listing.scores[0].title, "Copy under another name");
 }
 
+// The file named after the score wins wherever its copies sort: before it (a name that is
+// another score's id, or plain text) or after it.
+TEST_F(ScoreStoreTest, TheFileNamedAfterTheScoreWinsOverCopiesInAnyOrder)
+{
+    const std::vector<std::string> copyNames[] = {{"00000000-0000-4000-8000-000000000000.quorvalen"},
+                                                  {"0 copy.quorvalen"},
+                                                  {"zz copy.quorvalen"},
+                                                  {"0 copy.quorvalen", "zz copy.quorvalen"}};
+    for (const auto& names : copyNames) {
+        const test::TemporaryFolder partitions;
+        fs::copy_file(fixtures / (goodId + ".quorvalen"), partitions / (goodId + ".quorvalen"));
+        for (const std::string& name : names) {
+            fs::copy_file(fixtures / "renamed.quorvalen", partitions / name);
+        }
+        const auto listing = ScoreStore(partitions.path()).list();
+        ASSERT_EQ(listing.scores.size(), 1u) << names.front();
+        EXPECT_EQ(listing.scores[0].title, "Good") << names.front();
+        std::vector<std::string> failed;
+        for (const auto& failure : listing.failures) {
+            failed.push_back(failure.path.filename().string());
+        }
+        EXPECT_EQ(failed, names);
+    }
+}
+
+TEST_F(ScoreStoreTest, AmongCopiesUnderOtherNamesTheFirstInListingOrderStays)
+{
+    fs::copy_file(fixtures / "renamed.quorvalen", folder / "b.quorvalen");
+    fs::copy_file(fixtures / "renamed.quorvalen", folder / "a.quorvalen");
+    const auto listing = ScoreStore(folder.path()).list();
+    ASSERT_EQ(listing.scores.size(), 1u);
+    ASSERT_EQ(listing.failures.size(), 1u);
+    EXPECT_EQ(listing.failures[0].path.filename(), "b.quorvalen");
+}
+
 TEST_F(ScoreStoreTest, CodecBombIsUnreadable)
 {
     const std::string zeros(QuorvalenFileCodec::maximumPayloadSize + 1, ' ');

@@ -99,6 +99,10 @@ TEST(Tuning, NamedCustomIdentifierEdgeCases)
         {"custom:", std::nullopt},
         {"custom:x,y", std::nullopt},
         {"custom:99999999999999999999", std::nullopt},
+        // A number too large for any integer type is still a number outside 0...127.
+        {"custom:43,99999999999,33", std::nullopt},
+        {"custom:43,-99999999999999999999,33", std::nullopt},
+        {"custom:+43,33", "custom:43,33"},
     };
     for (const auto& [id, expected] : cases) {
         const auto tuning = Tuning::named(id);

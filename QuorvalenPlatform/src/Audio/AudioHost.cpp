@@ -37,6 +37,9 @@ AudioHost::AudioHost()
 
 AudioHost::~AudioHost()
 {
+    // Whoever owns the clients is going away with the host: a completion reported now could
+    // reach an object that is already gone, so the clients are not told the stream stopped.
+    closing_ = true;
     stop();
 }
 
@@ -110,6 +113,8 @@ void AudioHost::afterStreamStopped()
     offline_ = false;
     graph_->applyCommands();
     releaseRetired(true);
+    if (closing_)
+        return;
     for (int slot = 0; slot < maximumClients; ++slot) {
         if (clients_[slot].client)
             clients_[slot].client->streamStopped();

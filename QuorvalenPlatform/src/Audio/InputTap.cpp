@@ -31,4 +31,15 @@ std::size_t InputTap::read(float* destination, std::size_t count)
     return available;
 }
 
+std::size_t InputTap::skipToLatest(std::size_t keep)
+{
+    const auto written = written_.load(std::memory_order_acquire);
+    const auto unread = std::min(written - readPosition_, ring_.size());
+    if (unread <= keep)
+        return 0;
+    const auto dropped = written - keep - readPosition_;
+    readPosition_ = written - keep;
+    return dropped;
+}
+
 } // namespace qv

@@ -88,6 +88,13 @@ TEST(AudioHostTest, InputReachesClientsAndTaps)
     ASSERT_EQ(tap->read(captured.data(), captured.size()), 200u);
     EXPECT_FLOAT_EQ(captured[199], 0.199f);
     EXPECT_EQ(tap->read(captured.data(), captured.size()), 0u);
+
+    // A reader that fell behind can drop the past and go on from the newest frames.
+    host.renderOffline(200, input.data());
+    EXPECT_EQ(tap->skipToLatest(300), 0u);
+    EXPECT_EQ(tap->skipToLatest(50), 150u);
+    ASSERT_EQ(tap->read(captured.data(), captured.size()), 50u);
+    EXPECT_FLOAT_EQ(captured[0], 0.15f);
 }
 
 TEST(AudioGraphTest, PicksTheSelectedInputChannelAndOutputPair)

@@ -53,7 +53,9 @@ void AudioJackEndToEnd::TestBody()
         ASSERT_TRUE(player->play({note, std::nullopt}, [&] { ++finished; }));
         host.takeOutputPeak();
         float peak = 0.0f;
-        for (int wait = 0; wait < 40 && finished == 0; ++wait) {
+        // An 80 ms note ends within a few periods; a loaded machine may take much longer.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (finished == 0 && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             peak = std::max(peak, host.takeOutputPeak());
             host.pump();

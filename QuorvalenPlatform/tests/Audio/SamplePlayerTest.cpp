@@ -113,5 +113,20 @@ TEST_F(SamplePlayerTest, StoppingTheHostEndsEveryVoice)
     EXPECT_EQ(player->activeVoiceCount(), 0u);
 }
 
+TEST(SamplePlayerTeardownTest, DestroyingTheHostReportsNothing)
+{
+    auto player = std::make_shared<SamplePlayer>(2);
+    bool reported = false;
+    {
+        AudioHost host;
+        host.startOffline(48000, 64);
+        host.addClient(player);
+        auto buffer = std::make_shared<const SampleBuffer>(SampleBuffer::silent(48000, 1, 48000));
+        player->play({buffer, std::nullopt}, [&reported] { reported = true; });
+        host.renderOffline(64);
+    }
+    EXPECT_FALSE(reported);
+}
+
 } // namespace
 } // namespace qv

@@ -12,6 +12,11 @@ namespace qv::test {
 QImage renderWidget(QWidget& widget);
 QImage renderWidget(QWidget& widget, QSize size);
 
+// How long a test waits for something that takes at most a few hundred milliseconds on an
+// idle machine. The machine running the tests may be loaded by builds and other suites, so
+// the bound is generous: reaching it means the thing never happened, not that it was slow.
+constexpr int patientMilliseconds = 20000;
+
 // True when the two colours differ by at most `tolerance` in each channel.
 bool colorsClose(QColor a, QColor b, int tolerance = 2);
 

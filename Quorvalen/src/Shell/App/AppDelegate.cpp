@@ -107,7 +107,8 @@ bool AppDelegate::shouldTerminate(const QuitAlertPresenter& present)
 
 void AppDelegate::willTerminate()
 {
-    PedalboardEngine::shared().stop();
+    if (PedalboardEngine* engine = PedalboardEngine::shared())
+        engine->stop();
     if (MetronomeEngine* metronome = MetronomeEngine::shared())
         metronome->stop();
 }

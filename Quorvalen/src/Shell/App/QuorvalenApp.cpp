@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scales/ScalesPlayer.h"
 #include "Shell/App/AppDelegate.h"
 #include "Shell/App/SampleLoadAlert.h"
 #include "Shell/App/AudioSystemAlert.h"
@@ -16,6 +17,7 @@
 #include "Shell/Splash/SplashTexts.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Windows/WindowManager.h"
+#include "Tuner/TunerServices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,6 +46,7 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
     qApp->installEventFilter(this);
     delegate_->willFinishLaunching();
     appState_ = std::make_unique<AppState>(defaults_);
+    EnginesScalesPlayer::shared().bind(audio_->notes.get(), audio_->chords.get());
     makeMenuCommands();
     registerScenes();
     registerWindowGroups();
@@ -56,6 +59,7 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
 QuorvalenApp::~QuorvalenApp()
 {
     qApp->removeEventFilter(this);
+    TunerServices::shared() = {};
 }
 
 MainWindow* QuorvalenApp::mainWindow() const

@@ -1,7 +1,8 @@
 // The scenes of the application: the windows it opens by identifier.
+#include "About/AboutView.h"
 #include "Audio/AudioServices.h"
 #include "Help/QuickHelp.h"
-#include "Pedalboard/PedalboardEngine.h"
+#include "Settings/SettingsView.h"
 #include "Shell/App/QuorvalenApp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow.h"
@@ -9,6 +10,8 @@
 #include "Shell/MainWindow/TabServices.h"
 #include "Shell/Placeholder/PlaceholderView.h"
 #include "Shell/Windows/WindowManager.h"
+#include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
+#include "Tuner/TunerServices.h"
 
 namespace qv {
 
@@ -43,16 +46,21 @@ QWidget* groupWindow(const std::optional<QUuid>& value, bool valueRequired, std:
 void QuorvalenApp::registerScenes()
 {
     windows_->registerWindow(QStringLiteral("main"), [this] {
+        // The machine's own answer: Linux always lets the application record.
+        static MicrophoneAccess systemMicrophone;
+        TunerServices::shared() = {audio_->host.get(), audio_->devices.get(), audio_->samples.get(),
+                                   &defaults_, &systemMicrophone};
         auto* main = new MainWindow(*appState_, defaults_, TabServices::shared(), commands_);
         connect(main->content(), &ContentView::helpRequested, this,
                 [this] { windows_->openWindow(QStringLiteral("help")); });
         connect(main->content(), &ContentView::aboutRequested, this,
                 [this] { windows_->openWindow(QStringLiteral("about")); });
-        audio_->demos->bind(&PedalboardEngine::shared());
+        audio_->demos->bind(audio_->pedalboard.get());
         return main;
     });
-    windows_->registerWindow(QStringLiteral("settings"), [] {
-        return placeholderWindow("settings.title", "SettingsView", QSize(640, 520));
+    windows_->registerWindow(QStringLiteral("settings"), [this] {
+        return sized(new SettingsView(*appState_, defaults_, *audio_->devices, *audio_->host),
+                     "settings.title", QSize());
     });
     windows_->registerWindow(QStringLiteral("pedalboard-window"), [] {
         return placeholderWindow("pedalwindow.title", "PedalWindowView", QSize(960, 780));
@@ -60,8 +68,10 @@ void QuorvalenApp::registerScenes()
     windows_->registerWindow(QStringLiteral("plugins-window"), [] {
         return placeholderWindow("plugins.rack.title", "PluginsWindowView", QSize(1000, 620));
     });
-    windows_->registerWindow(QStringLiteral("about"),
-                             [] { return placeholderWindow("about.title", "AboutView", QSize(420, 360)); });
+    // The open tab outlives the window, which is made again at each opening.
+    windows_->registerWindow(QStringLiteral("about"), [this, state = std::make_shared<AboutViewState>()] {
+        return sized(new AboutView(defaults_, state), "about.title", QSize());
+    });
     windows_->registerWindow(QStringLiteral("help"),
                              [] { return placeholderWindow("help.title", "HelpView", QSize(900, 640)); });
     windows_->registerWindow(QStringLiteral("quick-help"), [] {

@@ -30,7 +30,7 @@ public:
     // Whether the sidebar shows the backing mini transport: while a song plays,
     // unless the Backing tab shows that song's track.
     bool showsMiniTransport() const;
-    // The store the floating metronome keeps its place in.
+    // The store the tabs keep their own choices in, and the floating metronome its place.
     DefaultsStore& defaults() const { return defaults_; }
 
     static AppTab startTab(const DefaultsStore& defaults);

@@ -1,11 +1,15 @@
 #include "Shell/MainWindow/ContentView.h"
 
+#include "Accessibility/Announcer.h"
 #include "Backing/BackingSession.h"
 #include "Help/QuickHelp.h"
 #include "Metronome/FloatingMetronomeView.h"
 #include "Metronome/MetronomeEngine.h"
 #include "Metronome/MovableMetronome.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "Scales/ScalesPlayer.h"
+#include "Scales/ScalesView.h"
+#include "Settings/PaletteManager.h"
 #include "Shell/MainWindow/ContentController.h"
 #include "Shell/MainWindow/DemoBanner.h"
 #include "Shell/MainWindow/DetailColumn.h"
@@ -15,6 +19,7 @@
 #include "Shell/Placeholder/PlaceholderView.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/HoverReporter.h"
+#include "Tuner/TunerView.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QParallelAnimationGroup>
@@ -90,11 +95,13 @@ ContentView::ContentView(AppState& appState, ContentController& controller, QWid
         if (QWidget* view = detail_->currentView())
             view->setProperty("contentFontScale", contentFontScale());
     });
-    connect(&PedalboardEngine::shared(), &PedalboardEngine::hasInputAudioChanged, this,
-            [this](bool hasInputAudio) { showBanner(!hasInputAudio, true); });
+    PedalboardEngine* engine = PedalboardEngine::shared();
+    if (engine)
+        connect(engine, &PedalboardEngine::hasInputAudioChanged, this,
+                [this](bool hasInputAudio) { showBanner(!hasInputAudio, true); });
     if (QWidget* view = detail_->currentView())
         view->setProperty("contentFontScale", contentFontScale());
-    showBanner(!PedalboardEngine::shared().hasInputAudio(), false);
+    showBanner(!engine || !engine->hasInputAudio(), false);
     updateMiniTransport();
 }
 
@@ -104,10 +111,16 @@ QWidget* ContentView::makeTabView(AppTab tab) const
     QWidget* view = nullptr;
     switch (tab) {
     case AppTab::scales:
-        view = new PlaceholderView("nav.scales", "ScalesView");
+        view = new ScalesView(appState_, controller_.defaults(), EnginesScalesPlayer::shared(), PaletteManager::of(controller_.defaults()),
+                              contentFontScale());
         break;
     case AppTab::tuner:
-        view = new PlaceholderView("nav.tuner", "TunerView");
+        // Without the application's audio services (a window made on its own) the tab
+        // has nothing to listen to.
+        if (TunerServices::shared().isComplete())
+            view = new TunerView(TunerServices::shared(), Announcer::system());
+        else
+            view = new PlaceholderView("nav.tuner", "TunerView");
         break;
     case AppTab::amp:
         view = new PlaceholderView("nav.amp", "AmpTabView");

@@ -2,6 +2,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scores/ScoreFileInbox.h"
+#include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QApplication>
@@ -50,7 +51,8 @@ TEST_F(AppDelegateTest, FitWaitsForAWindowThenGivesUp)
     panel.show();
     delegate.fitFirstWindow(2);
     EXPECT_FALSE(defaults.contains("Quorvalen.hasLaunchedBefore"));
-    QTest::qWait(350);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return defaults.contains("Quorvalen.hasLaunchedBefore"); },
+                                test::patientMilliseconds));
     EXPECT_EQ(defaults.boolean("Quorvalen.hasLaunchedBefore"), true);
     EXPECT_EQ(panel.size(), QSize(200, 100));
 }

@@ -15,6 +15,9 @@
 #include "Shell/Splash/SplashView.h"
 #include "Shell/Windows/WindowManager.h"
 #include "TestSupport/TemporaryFolder.h"
+#include "Tuner/TunerView.h"
+
+#include "TestSupport/QtTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,8 +65,20 @@ TEST_F(QuorvalenAppTest, StartsWithFontsAndAppearanceThenSplashOverTheMainWindow
     EXPECT_TRUE(main->splash()->isVisible());
     EXPECT_EQ(defaults.integer("Quorvalen.launchCount"), 1);
     // The splash fades out after 2.5 s and 0.4 s of fading, and is gone.
-    EXPECT_TRUE(QTest::qWaitFor([main] { return main->splash() == nullptr; }, 4000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([main] { return main->splash() == nullptr; }, 3000 + test::patientMilliseconds));
     BrandAppearance::apply(BrandAppearance::Mode::dark);
+    deleteMainWindow(*app);
+}
+
+TEST_F(QuorvalenAppTest, ATunerTabRestoredAtLaunchIsTheRealTuner)
+{
+    defaults.setBoolean("Quorvalen.hasLaunchedBefore", true);
+    defaults.setText("Quorvalen.lastSelectedTab", "tuner");
+    auto app = makeApp();
+    app->launch();
+    ASSERT_NE(app->mainWindow(), nullptr);
+    EXPECT_NE(app->mainWindow()->findChild<TunerView*>(), nullptr);
     deleteMainWindow(*app);
 }
 
@@ -79,7 +94,8 @@ TEST_F(QuorvalenAppTest, FilesOfALaterInstanceReachTheInbox)
     const QString document = QString::fromStdString((folder / "Song.quorvalen").string());
     SingleInstance later(name);
     ASSERT_TRUE(later.forwardToRunningInstance({document, QStringLiteral("notes.txt")}));
-    EXPECT_TRUE(QTest::qWaitFor([] { return !ScoreFileInbox::shared().pending().isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ScoreFileInbox::shared().pending().isEmpty(); },
+                                test::patientMilliseconds));
     EXPECT_EQ(ScoreFileInbox::shared().takePending(), QStringList{document});
     deleteMainWindow(*app);
 }

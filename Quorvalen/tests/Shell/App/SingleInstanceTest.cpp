@@ -1,5 +1,7 @@
 #include "Shell/App/SingleInstance.h"
 
+#include "TestSupport/QtTestSupport.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QLocalSocket>
@@ -45,7 +47,7 @@ TEST(SingleInstanceTest, SecondInstanceForwardsItsFilesToTheFirst)
     QSignalSpy received(&first, &SingleInstance::filesReceived);
     EXPECT_TRUE(
         second.forwardToRunningInstance({QStringLiteral("/tmp/song.quorvalen"), QStringLiteral("b.txt")}));
-    ASSERT_TRUE(received.wait(2000));
+    ASSERT_TRUE(received.wait(test::patientMilliseconds));
     const QStringList paths = received.at(0).at(0).toStringList();
     ASSERT_EQ(paths.size(), 2);
     EXPECT_EQ(paths.at(0), QStringLiteral("/tmp/song.quorvalen"));
@@ -60,11 +62,11 @@ TEST(SingleInstanceTest, OversizedMessageIsRefusedBeforeItIsRead)
     QSignalSpy received(&first, &SingleInstance::filesReceived);
     QLocalSocket sender;
     sender.connectToServer(name);
-    ASSERT_TRUE(sender.waitForConnected(1000));
+    ASSERT_TRUE(sender.waitForConnected(test::patientMilliseconds));
     QDataStream(&sender) << quint32(512u * 1024u * 1024u) << QByteArray(64, 'x');
     sender.flush();
     QSignalSpy closed(&sender, &QLocalSocket::disconnected);
-    EXPECT_TRUE(closed.wait(2000));
+    EXPECT_TRUE(closed.wait(test::patientMilliseconds));
     EXPECT_TRUE(received.isEmpty());
 }
 

@@ -120,8 +120,12 @@ TEST_F(MainWindowTest, SidebarFiveRowsAndTabsRender)
         const QColor text = BrandColor::text().color(BrandAppearance::currentScheme());
         EXPECT_EQ(sidebar->row(AppTab::scales)->findChild<QLabel*>()->palette().color(QPalette::WindowText),
                   text);
-        EXPECT_EQ(window->content()->detail()->currentView()->findChild<QLabel*>()->palette().color(
-                      QPalette::WindowText),
+        EXPECT_EQ(window->content()
+                      ->detail()
+                      ->currentView()
+                      ->findChild<QLabel*>(QStringLiteral("scaleDescription"))
+                      ->palette()
+                      .color(QPalette::WindowText),
                   text);
         const QImage image = test::renderWidget(*window);
         EXPECT_FALSE(image.isNull());
@@ -138,10 +142,11 @@ TEST_F(MainWindowTest, DemoBannerSlidesOutAndBackIn)
     const int fullHeight = banner->sizeHint().height();
     EXPECT_EQ(banner->height(), fullHeight);
     window->content()->showBanner(false, true);
-    EXPECT_TRUE(QTest::qWaitFor([banner] { return !banner->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([banner] { return !banner->isVisible(); }, test::patientMilliseconds));
     window->content()->showBanner(true, true);
     EXPECT_TRUE(banner->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([banner, fullHeight] { return banner->height() == fullHeight; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([banner, fullHeight] { return banner->height() == fullHeight; },
+                                test::patientMilliseconds));
 }
 
 TEST_F(MainWindowTest, PartsOfTheWindowReportTheirQuickHelpTopics)

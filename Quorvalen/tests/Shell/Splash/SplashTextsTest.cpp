@@ -1,6 +1,8 @@
 #include "Shell/Splash/SplashTexts.h"
 #include "Shell/Splash/SplashView.h"
 
+#include "TestSupport/QtTestSupport.h"
+
 #include <QCoreApplication>
 #include <QTest>
 
@@ -46,7 +48,9 @@ TEST(SplashViewTest, DotsStartEmptyThenCycle)
     splash.show();
     EXPECT_EQ(splash.animatingDots(), 0);
     EXPECT_TRUE(splash.isDotsTimerRunning());
-    QTest::qWait(450);
+    // The dots move one at a time: the first change shows one dot.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&splash] { return splash.animatingDots() != 0; }, test::patientMilliseconds));
     EXPECT_EQ(splash.animatingDots(), 1);
     splash.hide();
     EXPECT_FALSE(splash.isDotsTimerRunning());

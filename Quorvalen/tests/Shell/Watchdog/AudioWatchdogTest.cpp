@@ -1,3 +1,5 @@
+#include "FakeMonotonicClock.h"
+
 #include "Shell/Watchdog/AudioWatchdog.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +9,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class FakeClock final : public MonotonicClock {
-public:
-    TimePoint now() const override { return TimePoint(elapsed); }
-    void advance(std::chrono::milliseconds step) { elapsed += step; }
-    std::chrono::milliseconds elapsed{1000s};
-};
+using FakeClock = test::FakeMonotonicClock;
 
 // The amplifier engine's settings: timeout 3 s, checks every 2 s, 3 attempts.
 class AudioWatchdogTest : public ::testing::Test {

@@ -31,6 +31,9 @@ struct PluginState {
     std::string name;
     bool bypass = false;
     std::optional<std::vector<std::uint8_t>> state;
+    /// The plug-in's identity on this platform; the three codes are derived from it. Empty in files
+    /// written before it was stored.
+    std::string uri;
 
     friend bool operator==(const PluginState&, const PluginState&) = default;
 };

@@ -139,6 +139,7 @@ private:
     HostClock clock_;
     bool running_ = false;
     bool offline_ = false;
+    bool closing_ = false; // set by the destructor: clients are no longer told of a stop
     double sampleRate_ = 48000.0;
     int blockFrames_ = 256;
     int inputChannels_ = 0;

@@ -21,6 +21,10 @@ public:
     // returns how many were copied.
     std::size_t read(float* destination, std::size_t count);
 
+    // [the reader thread] Drops all but the newest `keep` frames not read yet, for a reader
+    // that fell behind and wants the present rather than the past; returns how many it dropped.
+    std::size_t skipToLatest(std::size_t keep);
+
     // [any thread] Frames written since creation.
     std::size_t framesWritten() const { return written_.load(std::memory_order_acquire); }
 

@@ -1,0 +1,92 @@
+#include "About/AboutContent.h"
+
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+
+namespace qv::AboutContent {
+
+namespace {
+
+constexpr const char* online = "about.v2.licenses.online";
+
+} // namespace
+
+const std::vector<AboutFeature>& features()
+{
+    static const std::vector<AboutFeature> list{
+        {"about.v2.feature.scales.title", "about.v2.feature.scales.desc"},
+        {"about.v2.feature.tuner.title", "about.v2.feature.tuner.desc"},
+        {"about.v2.feature.amp.title", "about.v2.feature.amp.desc"},
+        {"about.v2.feature.metronome.title", "about.v2.feature.metronome.desc"},
+        {"about.v2.feature.scores.title", "about.v2.feature.scores.desc"},
+        {"about.v2.feature.backing.title", "about.v2.feature.backing.desc"},
+    };
+    return list;
+}
+
+const std::vector<AboutCredit>& credits()
+{
+    static const std::vector<AboutCredit> list{
+        {"about.v2.credits.dev", "The Quorvalen developers"},
+        {"about.v2.credits.samples",
+         "Fluid (R3) General MIDI SoundFont by Frank Wen, MIT licence (Debian package fluid-soundfont-gm)"},
+        {"about.v2.credits.samples.how", "about.v2.credits.samples.how.value", true},
+        {"about.v2.credits.fonts",
+         "Inter by The Inter Project Authors (SIL Open Font License 1.1); FreeSerif of GNU FreeFont "
+         "(GPL-3.0-or-later with the font exception)"},
+        {"about.v2.credits.libraries", "Qt, RtAudio, JACK, libsndfile, libsamplerate, FFTW, OpenBLAS, lilv, "
+                                       "nlohmann/json, pugixml, zlib and {fmt}"},
+    };
+    return list;
+}
+
+const std::vector<AboutLicenceCard>& licenceCards()
+{
+    static const std::vector<AboutLicenceCard> list{
+        {"Quorvalen",
+         "GNU GPL 3.0 or later",
+         "about.v2.licenses.app.text",
+         {{online, "https://www.gnu.org/licenses/gpl-3.0.html"}}},
+        {"Fluid (R3) General MIDI SoundFont",
+         "MIT",
+         "about.v2.licenses.soundfont.text",
+         {{online, "https://opensource.org/license/mit"}}},
+        {"Inter",
+         "SIL Open Font License 1.1",
+         "about.v2.licenses.inter.text",
+         {{online, "https://openfontlicense.org/open-font-license-official-text/"},
+          {"Inter", "https://github.com/rsms/inter"}},
+         true},
+        {"GNU FreeFont",
+         "GNU GPL 3.0 or later\nwith font exception",
+         "about.v2.licenses.freefont.text",
+         {{online, "https://www.gnu.org/licenses/gpl-3.0.html"},
+          {"GNU FreeFont", "https://www.gnu.org/software/freefont/"}}},
+        {"about.v2.licenses.libraries.title",
+         "LGPL · GPL · MIT · BSD · ISC · zlib",
+         "about.v2.licenses.libraries.text",
+         {}},
+    };
+    return list;
+}
+
+const std::vector<std::string>& thanks()
+{
+    static const std::vector<std::string> list{"libraries", "debian", "fonts", "soundfont", "players"};
+    return list;
+}
+
+std::vector<AboutLink> sidebarLinks(const DefaultsStore& defaults)
+{
+    std::vector<AboutLink> links;
+    const auto add = [&](const char* titleKey, std::string_view settingsKey) {
+        const auto url = defaults.text(settingsKey);
+        if (url && !url->empty())
+            links.push_back({titleKey, *url});
+    };
+    add("about.rate", storeLinkKey);
+    add("about.support", supportLinkKey);
+    add("about.privacy", privacyLinkKey);
+    return links;
+}
+
+} // namespace qv::AboutContent

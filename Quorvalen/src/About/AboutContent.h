@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+class DefaultsStore;
+
+// A link of the About window: a localisation key for its label and the address.
+struct AboutLink {
+    std::string titleKey;
+    std::string url;
+};
+
+// One entry of the application tab's feature grid.
+struct AboutFeature {
+    std::string titleKey;
+    std::string descriptionKey;
+};
+
+// One credits row: a localised label above a value, which is a localisation key or,
+// for the names of credited works and people, a text shown as written.
+struct AboutCredit {
+    std::string labelKey;
+    std::string value;
+    bool valueIsKey = false;
+};
+
+// One card of the licences tab. The title is looked up like a key and shows as written
+// when it is none (the names of works); the kind is shown as written; the text is a
+// localisation key. The card of the interface typeface offers the full licence text.
+struct AboutLicenceCard {
+    std::string title;
+    std::string kind;
+    std::string textKey;
+    std::vector<AboutLink> links;
+    bool offersFontLicence = false;
+};
+
+// The fixed content of the About window: what the application is made of and under
+// which licences, and the store, support and privacy links, which are settings
+// (empty by default, and a link without an address is not shown).
+namespace AboutContent {
+
+inline constexpr std::string_view copyright = "© 2026 The Quorvalen developers";
+inline constexpr std::string_view storeLinkKey = "Quorvalen.about.storeURL";
+inline constexpr std::string_view supportLinkKey = "Quorvalen.about.supportURL";
+inline constexpr std::string_view privacyLinkKey = "Quorvalen.about.privacyURL";
+
+const std::vector<AboutFeature>& features();
+const std::vector<AboutCredit>& credits();
+const std::vector<AboutLicenceCard>& licenceCards();
+// The identifiers of the thanks entries; each text is "about.v2.thanks." + identifier.
+const std::vector<std::string>& thanks();
+// The sidebar's links (rate, support, privacy) that have an address in the settings.
+std::vector<AboutLink> sidebarLinks(const DefaultsStore& defaults);
+
+} // namespace AboutContent
+
+} // namespace qv

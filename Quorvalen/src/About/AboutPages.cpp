@@ -1,0 +1,210 @@
+#include "About/AboutPages.h"
+
+#include "About/AboutContent.h"
+#include "About/LinkButton.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "Settings/SettingsForm.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenLabel.h"
+
+#include <QGridLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+constexpr int fontLicenceHeight = 220;
+
+QFont weighted(const BrandTextStyle& style, QFont::Weight weight)
+{
+    QFont font = BrandType::font(style);
+    font.setWeight(weight);
+    return font;
+}
+
+QLabel* wrapped(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent)
+{
+    auto* label = new TokenLabel(text, font, color, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* body(const QString& text, const BrandColor& color, QWidget* parent)
+{
+    return wrapped(text, BrandType::font(BrandType::body()), color, parent);
+}
+
+QLabel* caption(const QString& text, const BrandColor& color, QWidget* parent)
+{
+    return wrapped(text, BrandType::font(BrandType::caption()), color, parent);
+}
+
+QLabel* semibold(const QString& text, QWidget* parent)
+{
+    return wrapped(text, weighted(BrandType::body(), QFont::DemiBold), BrandColor::text(), parent);
+}
+
+// A page: a column of entries, leading-aligned, ending in free space.
+QWidget* page(int spacing, QVBoxLayout*& column)
+{
+    auto* content = new QWidget;
+    column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 8, 0);
+    column->setSpacing(spacing);
+    return content;
+}
+
+// The typeface card's full-text toggle and the text it unfolds.
+void addFontLicence(QVBoxLayout& card, QHBoxLayout& links, bool shown,
+                    const std::function<void(bool)>& toggled, QWidget* parent)
+{
+    const auto text = BrandFonts::licenseText();
+    if (!text)
+        return;
+    auto* toggle = new QPushButton(parent);
+    toggle->setObjectName(QStringLiteral("fontLicenceToggle"));
+    toggle->setFlat(true);
+    toggle->setCursor(Qt::PointingHandCursor);
+    toggle->setFont(weighted(BrandType::caption(), QFont::DemiBold));
+    auto* area = new QPlainTextEdit(QString::fromStdString(*text), parent);
+    area->setObjectName(QStringLiteral("fontLicenceText"));
+    area->setReadOnly(true);
+    area->setFixedHeight(fontLicenceHeight);
+    QFont mono(QStringLiteral("monospace"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(10);
+    area->setFont(mono);
+    const auto show = [toggle, area](bool visible) {
+        area->setVisible(visible);
+        toggle->setText(
+            localized(visible ? "about.v2.licenses.fullText.hide" : "about.v2.licenses.fullText.show"));
+        QPalette colors = toggle->palette();
+        colors.setColor(QPalette::ButtonText, BrandColor::accent().color(toggle));
+        toggle->setPalette(colors);
+    };
+    show(shown);
+    QObject::connect(toggle, &QPushButton::clicked, toggle, [area, show, toggled] {
+        const bool visible = area->isHidden();
+        show(visible);
+        toggled(visible);
+    });
+    links.addWidget(toggle);
+    card.addWidget(area);
+}
+
+QWidget* licenceCard(const AboutLicenceCard& entry, bool showsFontLicense,
+                     const std::function<void(bool)>& toggled)
+{
+    auto* card = new SurfacePanel(10);
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(6);
+    auto* header = new QHBoxLayout;
+    header->addWidget(semibold(localized(entry.title), card), 1, Qt::AlignTop);
+    auto* kind = caption(QString::fromStdString(entry.kind), BrandColor::textSecondary(), card);
+    kind->setFont(weighted(BrandType::caption(), QFont::DemiBold));
+    kind->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    header->addWidget(kind, 0, Qt::AlignTop);
+    column->addLayout(header);
+    column->addWidget(caption(localized(entry.textKey), BrandColor::textSecondary(), card));
+    auto* links = new QHBoxLayout;
+    links->setSpacing(16);
+    column->addLayout(links);
+    for (const auto& link : entry.links)
+        links->addWidget(new LinkButton(link.titleKey, link.url, card));
+    if (entry.offersFontLicence)
+        addFontLicence(*column, *links, showsFontLicense, toggled, card);
+    links->addStretch(1);
+    return card;
+}
+
+} // namespace
+
+namespace AboutPages {
+
+QWidget* application()
+{
+    QVBoxLayout* column = nullptr;
+    QWidget* content = page(18, column);
+    auto* description = body(localized("about.v2.description"), BrandColor::textSecondary(), content);
+    column->addWidget(description);
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(16);
+    grid->setHorizontalSpacing(16);
+    const auto& features = AboutContent::features();
+    for (std::size_t index = 0; index < features.size(); ++index) {
+        auto* entry = new QVBoxLayout;
+        entry->setSpacing(2);
+        entry->addWidget(semibold(localized(features[index].titleKey), content));
+        entry->addWidget(
+            caption(localized(features[index].descriptionKey), BrandColor::textSecondary(), content));
+        entry->addStretch(1);
+        grid->addLayout(entry, static_cast<int>(index / 2), static_cast<int>(index % 2));
+    }
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    column->addLayout(grid);
+    column->addStretch(1);
+    return content;
+}
+
+QWidget* credits()
+{
+    QVBoxLayout* column = nullptr;
+    QWidget* content = page(14, column);
+    for (const auto& credit : AboutContent::credits()) {
+        auto* row = new QVBoxLayout;
+        row->setSpacing(3);
+        auto* label =
+            new TokenLabel(BrandType::styledText(BrandType::label(), localized(credit.labelKey)),
+                           BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), content);
+        row->addWidget(label);
+        const QString value =
+            credit.valueIsKey ? localized(credit.value) : QString::fromStdString(credit.value);
+        row->addWidget(body(value, BrandColor::text(), content));
+        column->addLayout(row);
+    }
+    column->addStretch(1);
+    return content;
+}
+
+QWidget* licences(bool showsFontLicense, const std::function<void(bool)>& toggled)
+{
+    QVBoxLayout* column = nullptr;
+    QWidget* content = page(12, column);
+    for (const auto& card : AboutContent::licenceCards())
+        column->addWidget(licenceCard(card, showsFontLicense, toggled));
+    column->addStretch(1);
+    return content;
+}
+
+QWidget* thanks()
+{
+    QVBoxLayout* column = nullptr;
+    QWidget* content = page(12, column);
+    auto* title = new TokenLabel(localized("about.v2.thanks.title"),
+                                 BrandType::font(BrandType::sectionTitle()), BrandColor::text(), content);
+    column->addWidget(title);
+    for (const auto& id : AboutContent::thanks()) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(10);
+        auto* heart = new TokenLabel(QStringLiteral("♥"), BrandType::font(9, BrandWeight::regular),
+                                     BrandColor::music(), content);
+        row->addWidget(heart, 0, Qt::AlignTop);
+        const std::string key = "about.v2.thanks." + id;
+        row->addWidget(body(localized(key), BrandColor::textSecondary(), content), 1);
+        column->addLayout(row);
+    }
+    column->addSpacing(8);
+    column->addWidget(semibold(localized("about.v2.thanks.everyone"), content));
+    column->addStretch(1);
+    return content;
+}
+
+} // namespace AboutPages
+
+} // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include <string>
+
+namespace qv {
+
+// A link of the About window: its label in the accent colour, a pointing hand over
+// it, and a press that opens the address in the desktop's browser. An address that
+// does not parse does nothing.
+// [main thread]
+class LinkButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    LinkButton(const std::string& titleKey, std::string url, QWidget* parent = nullptr);
+
+    const std::string& url() const { return url_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::string url_;
+};
+
+} // namespace qv

@@ -1,0 +1,86 @@
+#include "About/LogoView.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/MainWindow/LogoIcon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+QString productName()
+{
+    return localized("Quorvalen");
+}
+
+} // namespace
+
+LogoView::Metrics LogoView::metrics(Size size)
+{
+    switch (size) {
+    case Size::small: {
+        QFont font = BrandType::font(BrandType::control());
+        font.setWeight(QFont::DemiBold);
+        return {24, 6, font};
+    }
+    case Size::medium:
+        return {40, 10, BrandType::font(BrandType::sectionTitle())};
+    case Size::large:
+        return {80, 10, BrandType::font(28, BrandWeight::semibold)};
+    case Size::extraLarge:
+        break;
+    }
+    return {128, 10, BrandType::font(36, BrandWeight::semibold)};
+}
+
+LogoView::LogoView(Size size, bool showTitle, QWidget* parent)
+    : QWidget(parent), metrics_(metrics(size)), showTitle_(showTitle)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (showTitle_)
+        setAccessibleName(productName());
+}
+
+QSize LogoView::sizeHint() const
+{
+    const int side = static_cast<int>(std::ceil(metrics_.side));
+    if (!showTitle_)
+        return {side, side};
+    const QFontMetrics font(metrics_.font);
+    const int width =
+        side + static_cast<int>(std::ceil(metrics_.spacing)) + font.horizontalAdvance(productName());
+    return {width, std::max(side, font.height())};
+}
+
+QRectF LogoView::iconRect() const
+{
+    return {0, (height() - metrics_.side) / 2, metrics_.side, metrics_.side};
+}
+
+void LogoView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF icon = iconRect();
+    QPainterPath corners;
+    corners.addRoundedRect(icon, cornerRadius(), cornerRadius());
+    painter.save();
+    painter.setClipPath(corners);
+    paintLogo(painter, icon);
+    painter.restore();
+    if (!showTitle_)
+        return;
+    painter.setFont(metrics_.font);
+    painter.setPen(BrandColor::text().color(this));
+    const QRectF title(icon.right() + metrics_.spacing, 0, width() - icon.right() - metrics_.spacing,
+                       height());
+    painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, productName());
+}
+
+} // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+namespace qv {
+
+// The logo mark: the application icon with rounded corners (radius 0.2 × its side),
+// alone or with the product name beside it. The icon is drawn from the same file as
+// the installed application icon, so both always agree.
+// [main thread]
+class LogoView : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Size { small, medium, large, extraLarge };
+
+    struct Metrics {
+        double side;
+        double spacing;
+        QFont font;
+    };
+    static Metrics metrics(Size size);
+
+    LogoView(Size size, bool showTitle, QWidget* parent = nullptr);
+
+    // The square the icon is drawn in, in the widget's coordinates.
+    QRectF iconRect() const;
+    double cornerRadius() const { return 0.2 * metrics_.side; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Metrics metrics_;
+    bool showTitle_;
+};
+
+} // namespace qv

@@ -1,0 +1,291 @@
+// The engine's plug-ins: loading, unloading, moving, capturing and installing a preset's.
+#include "Pedalboard/PedalboardEngine.h"
+
+#include "Audio/AudioHostService.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenAudio/Pedalboard/PedalChain.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <thread>
+
+namespace qv {
+
+namespace {
+
+// How long the main thread waits for the render thread to let go of the plug-ins before their state
+// is taken; a stalled stream gives up and saves no plug-in state.
+constexpr auto releaseWait = std::chrono::milliseconds(500);
+
+std::string pluginKey(std::size_t index)
+{
+    return std::string(PedalChain::pluginPrefix) + std::to_string(index);
+}
+
+std::vector<std::uint8_t> bytes(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
+
+} // namespace
+
+void PedalboardEngine::refreshAvailablePlugins()
+{
+    library_->refresh();
+}
+
+void PedalboardEngine::loadPlugin(const std::string& uri, std::function<void(bool)> completion)
+{
+    if (!completion)
+        completion = [](bool) {};
+    if (!isRunning_) {
+        completion(false);
+        return;
+    }
+    QPointer<PedalboardEngine> self(this);
+    library_->load(uri, host_.host().sampleRate(), std::nullopt,
+                   [self, uri, completion](PluginInstance::LoadResult result) {
+                       if (!self || !self->isRunning_) {
+                           completion(false);
+                           return;
+                       }
+                       auto* instance = std::get_if<std::unique_ptr<PluginInstance>>(&result);
+                       if (!instance) {
+                           const auto* description = self->library_->find(uri);
+                           emit self->pluginLoadFailed(localizedFormat(
+                               "plugins.error.load", {description ? description->name : uri}));
+                           completion(false);
+                           return;
+                       }
+                       LoadedPlugin plugin;
+                       plugin.uri = uri;
+                       plugin.name = (*instance)->name();
+                       plugin.host = std::make_shared<PluginStage>(std::move(*instance));
+                       self->loadedPlugins_.push_back(std::move(plugin));
+                       emit self->loadedPluginsChanged();
+                       self->setChainOrder(self->chainOrder_);
+                       completion(true);
+                   });
+}
+
+void PedalboardEngine::unloadPlugin(const QUuid& id)
+{
+    const auto removed =
+        std::erase_if(loadedPlugins_, [&](const LoadedPlugin& plugin) { return plugin.id == id; });
+    if (removed == 0)
+        return;
+    emit loadedPluginsChanged();
+    // The box retires the plug-in's stage and frees it once the render thread has let go.
+    setChainOrder(chainOrder_);
+}
+
+void PedalboardEngine::moveLoadedPlugin(int from, int to)
+{
+    const int count = static_cast<int>(loadedPlugins_.size());
+    if (from < 0 || to < 0 || from == to || from >= count || to > count)
+        return;
+    const auto token = loadedPlugins_[static_cast<std::size_t>(from)].token();
+    std::vector<std::string> others;
+    for (const auto& plugin : loadedPlugins_) {
+        if (plugin.token() != token)
+            others.push_back(plugin.token());
+    }
+    const auto place = static_cast<std::size_t>(from < to ? to - 1 : to);
+    if (place < others.size()) {
+        setChainOrder(PedalChain::moveOrder(token, others[place], chainOrder_));
+        return;
+    }
+    if (others.empty())
+        return;
+    const auto last = std::find(chainOrder_.begin(), chainOrder_.end(), others.back());
+    if (last == chainOrder_.end())
+        return;
+    const auto next =
+        std::find_if(last + 1, chainOrder_.end(), [&](const std::string& t) { return t != token; });
+    setChainOrder(PedalChain::moveOrder(
+        token, next == chainOrder_.end() ? std::nullopt : std::optional<std::string>(*next), chainOrder_));
+}
+
+void PedalboardEngine::setPluginBypass(const QUuid& id, bool bypass)
+{
+    for (auto& plugin : loadedPlugins_) {
+        if (plugin.id != id)
+            continue;
+        plugin.bypass = bypass;
+        plugin.host->instance().setBypassed(bypass);
+        emit loadedPluginsChanged();
+    }
+}
+
+bool PedalboardEngine::takePluginsOutOfChain()
+{
+    auto& host = host_.host();
+    if (!isRunning_ || !host.isRunning() || host.isOffline())
+        return true; // no render thread is running the plug-ins
+    client_->box().publish(chainOrder_, {});
+    const auto version = client_->box().pendingVersion();
+    const auto deadline = std::chrono::steady_clock::now() + releaseWait;
+    while (client_->box().acknowledgedVersion() < version) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+std::vector<PluginState> PedalboardEngine::pluginStates()
+{
+    const bool outOfChain = takePluginsOutOfChain();
+    std::vector<PluginState> states;
+    for (const auto& plugin : loadedPlugins_) {
+        const auto* description = library_->find(plugin.uri);
+        const auto codes = pluginCodes(plugin.uri, description && description->isMusicEffect);
+        PluginState state{codes.type,    codes.subType, codes.manufacturer, plugin.name,
+                          plugin.bypass, std::nullopt,  plugin.uri};
+        if (outOfChain) {
+            const auto text = plugin.host->instance().saveState();
+            if (!text.empty())
+                state.state = bytes(text);
+        }
+        states.push_back(std::move(state));
+    }
+    publishChain();
+    return states;
+}
+
+void PedalboardEngine::applyPresetPlugins(std::vector<PluginState> plugins, bool beforeBuiltIn,
+                                          std::optional<std::vector<std::string>> order)
+{
+    presetPlugins_ = std::move(plugins);
+    presetPluginsBeforeBuiltIn_ = beforeBuiltIn;
+    presetPluginOrder_ = std::move(order);
+    if (isRunning_)
+        installPresetPlugins();
+}
+
+void PedalboardEngine::installPresetPlugins()
+{
+    installPlugins(presetPlugins_, presetPluginOrder_, presetPluginsBeforeBuiltIn_);
+}
+
+void PedalboardEngine::reloadPluginsForRate(double sampleRate)
+{
+    const bool mismatched =
+        std::any_of(loadedPlugins_.begin(), loadedPlugins_.end(), [&](const LoadedPlugin& plugin) {
+            return plugin.host->instance().sampleRate() != sampleRate;
+        });
+    if (!mismatched) {
+        rebuildPluginChain();
+        return;
+    }
+    // An instance is made for one rate: the same plug-ins come back at the stream's rate with their
+    // state and their places, and stay out of the chain meanwhile.
+    auto states = pluginStates();
+    client_->box().publish(chainOrder_, {});
+    installPlugins(std::move(states), presetChainOrder(), false);
+}
+
+void PedalboardEngine::installPlugins(std::vector<PluginState> plugins,
+                                      std::optional<std::vector<std::string>> order, bool beforeBuiltIn)
+{
+    if (!isRunning_)
+        return;
+    const int generation = ++pluginGeneration_;
+    if (plugins.empty() && loadedPlugins_.empty())
+        return;
+    auto installation = std::make_shared<Installation>();
+    installation->generation = generation;
+    installation->plugins = std::move(plugins);
+    installation->order = std::move(order);
+    installation->beforeBuiltIn = beforeBuiltIn;
+    installation->sampleRate = host_.host().sampleRate();
+    installNext(installation, 0);
+}
+
+std::optional<std::string> PedalboardEngine::pluginUri(const PluginState& state) const
+{
+    if (!state.uri.empty())
+        return state.uri;
+    // Older presets name a plug-in by its codes only.
+    for (const auto& plugin : library_->available()) {
+        if (plugin.codes == PluginCodes{state.type, state.subType, state.manufacturer})
+            return plugin.uri;
+    }
+    return std::nullopt;
+}
+
+void PedalboardEngine::installNext(std::shared_ptr<Installation> installation, std::size_t index)
+{
+    if (installation->generation != pluginGeneration_)
+        return;
+    if (index >= installation->plugins.size()) {
+        finishInstallation(*installation);
+        return;
+    }
+    const auto& saved = installation->plugins[index];
+    const auto uri = pluginUri(saved);
+    if (!uri) {
+        installNext(std::move(installation), index + 1);
+        return;
+    }
+    std::optional<std::string> state;
+    if (saved.state)
+        state = std::string(saved.state->begin(), saved.state->end());
+    QPointer<PedalboardEngine> self(this);
+    library_->load(*uri, installation->sampleRate, state,
+                   [self, installation, index, uri = *uri](PluginInstance::LoadResult result) {
+                       if (!self || installation->generation != self->pluginGeneration_)
+                           return;
+                       if (auto* instance = std::get_if<std::unique_ptr<PluginInstance>>(&result)) {
+                           const auto& saved = installation->plugins[index];
+                           LoadedPlugin plugin;
+                           plugin.uri = uri;
+                           plugin.name = saved.name.empty() ? (*instance)->name() : saved.name;
+                           plugin.bypass = saved.bypass;
+                           (*instance)->setBypassed(saved.bypass);
+                           plugin.host = std::make_shared<PluginStage>(std::move(*instance));
+                           installation->installed.emplace_back(index, std::move(plugin));
+                       }
+                       self->installNext(installation, index + 1);
+                   });
+}
+
+void PedalboardEngine::finishInstallation(const Installation& installation)
+{
+    if (installation.generation != pluginGeneration_ || !isRunning_)
+        return;
+    loadedPlugins_.clear();
+    std::map<std::string, std::string> tokens;
+    for (const auto& [index, plugin] : installation.installed) {
+        tokens[pluginKey(index)] = plugin.token();
+        loadedPlugins_.push_back(plugin);
+    }
+    emit loadedPluginsChanged();
+    std::vector<std::string> base;
+    std::copy_if(chainOrder_.begin(), chainOrder_.end(), std::back_inserter(base),
+                 [](const std::string& token) { return !PedalChain::isPluginToken(token); });
+    std::vector<std::string> order;
+    const auto& saved = installation.order;
+    if (saved && std::any_of(saved->begin(), saved->end(), PedalChain::isPluginToken)) {
+        for (const auto& token : *saved) {
+            if (!PedalChain::isPluginToken(token))
+                order.push_back(token);
+            else if (const auto found = tokens.find(token); found != tokens.end())
+                order.push_back(found->second);
+        }
+    } else if (installation.beforeBuiltIn) {
+        for (const auto& [index, plugin] : installation.installed)
+            order.push_back(plugin.token());
+        order.insert(order.end(), base.begin(), base.end());
+    } else {
+        order = base;
+    }
+    setChainOrder(order);
+    rebuildPluginChain();
+}
+
+} // namespace qv

@@ -1,0 +1,66 @@
+#include "Pedals/PedalEditorParts.h"
+
+#include "Pedals/PedalDisplayPainter.h"
+#include "Pedals/StompParts.h"
+
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QPainter>
+
+namespace qv {
+
+PedalPowerButton::PedalPowerButton(QColor accent, QWidget* parent) : QAbstractButton(parent), accent_(accent)
+{
+    setFixedSize(26, 26);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PedalPowerButton::setOn(bool isOn)
+{
+    isOn_ = isOn;
+    update();
+}
+
+void PedalPowerButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool light = effectiveScheme(this) == ColorScheme::light;
+    const QColor disc = isOn_ ? accent_ : light ? BrandColor::line().color(this) : StompParts::grey(0.2);
+    const QColor symbol =
+        isOn_ ? brandLabel(accent_, effectiveScheme(this), this) : BrandColor::textSecondary().color(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(disc);
+    painter.drawEllipse(QRectF(rect()));
+    Symbols::paint(painter, "power", QRectF(rect()).center(), 12, symbol, QFont::Bold);
+}
+
+PedalDisplayWidget::PedalDisplayWidget(const PedalSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec)
+{
+    setFixedSize(280, 140);
+}
+
+void PedalDisplayWidget::setState(std::vector<float> values, bool isOn)
+{
+    values_ = std::move(values);
+    isOn_ = isOn;
+    update();
+}
+
+void PedalDisplayWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool light = effectiveScheme(this) == ColorScheme::light;
+    const QColor accent = spec_.design.look.accent;
+    const QRectF window = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(StompParts::withOpacity(accent, 0.2), 1));
+    painter.setBrush(StompParts::grey(0, light ? 0.9 : 0.6));
+    painter.drawRoundedRect(window, 8, 8);
+    paintPedalDisplay(painter, QRectF(rect()).adjusted(10, 10, -10, -10), spec_, values_,
+                      isOn_ ? accent : StompParts::grey(0.45), false);
+}
+
+} // namespace qv

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// The four triads the triads explorer teaches, in their column order.
+enum class BassTriadQuality { major, minor, diminished, augmented };
+inline constexpr std::array<BassTriadQuality, 4> allBassTriadQualities{
+    BassTriadQuality::major, BassTriadQuality::minor, BassTriadQuality::diminished,
+    BassTriadQuality::augmented};
+
+std::string_view rawValue(BassTriadQuality quality);
+int thirdInterval(BassTriadQuality quality);
+int fifthInterval(BassTriadQuality quality);
+// "", "m", "dim", "aug".
+std::string_view symbolSuffix(BassTriadQuality quality);
+// "3" or "♭3"; "5", "♭5" or "♯5".
+std::string_view thirdLabel(BassTriadQuality quality);
+std::string_view fifthLabel(BassTriadQuality quality);
+// "R · ♭3 · 5".
+std::string formula(BassTriadQuality quality);
+// "scales.triads." + raw value.
+std::string nameKey(BassTriadQuality quality);
+
+// A triad as a two-string shape: the root on the lower string of a pair (strings
+// counted from the lowest, 0), the third and fifth on the next higher string.
+struct BassTriadShape {
+    int lowString = 0;
+    BassTriadQuality quality = BassTriadQuality::major;
+    int rootFret = 0;
+    int thirdFret = 0;
+    int fifthFret = 0;
+    bool operator==(const BassTriadShape&) const = default;
+
+    // One entry per adjacent pair of strings (open MIDI notes lowest first),
+    // lowest pair first; none where the shape would rise above MIDI 55.
+    static std::vector<std::optional<BassTriadShape>> generate(int root, BassTriadQuality quality,
+                                                               const std::vector<int>& openLowestFirst);
+};
+
+// The names of the pitch classes the explorer uses whatever the spelling
+// preference: C C♯ D E♭ E F F♯ G A♭ A B♭ B.
+const std::array<std::string_view, 12>& triadNoteNames();
+// Root, third and fifth spelled on their letters ("A♭", "C♭", "E𝄫").
+std::array<std::string, 3> spellTriad(int root, BassTriadQuality quality);
+// Root, third and fifth pitch classes.
+std::array<int, 3> triadPitchClasses(int root, BassTriadQuality quality);
+
+// What the explorer shows: its own root or the tab's, the selected shape kept on
+// its pair and quality for the current root, and its texts. [any thread]
+struct TriadsView {
+    int root = 0;
+    std::vector<int> openLowestFirst;
+    std::set<int> scalePitchClasses;
+    std::optional<BassTriadShape> selected;
+
+    std::optional<BassTriadShape> displayedShape() const;
+    std::vector<std::string> stringNames() const;
+    std::string titleText(const BassTriadShape& shape) const;
+    std::string positionsText(const BassTriadShape& shape) const;
+    std::string pairName(int lowString) const;
+    std::array<bool, 3> outOfScale(const BassTriadShape& shape) const;
+    // Root, third and fifth as MIDI notes, lowest first.
+    std::array<int, 3> midiNotes(const BassTriadShape& shape) const;
+};
+
+} // namespace qv

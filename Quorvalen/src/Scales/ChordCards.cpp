@@ -1,0 +1,365 @@
+#include "Scales/ChordCards.h"
+
+#include "MusicTheory/NotationCore.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+#include "Scales/QuickHelpHover.h"
+#include "Scales/ScalesController.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/State/AppState.h"
+#include "Shell/Views/TokenLabel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr double cardMinimumHeight = 90;
+constexpr double playRowHeight = 22;
+
+QGridLayout* fourColumns(QWidget* parent)
+{
+    auto* grid = new QGridLayout(parent);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    for (int column = 0; column < 4; ++column)
+        grid->setColumnStretch(column, 1);
+    return grid;
+}
+
+// The message shown in place of the chips: an info symbol, a title and a hint.
+QWidget* emptyState(const QString& title, const QString& hint)
+{
+    auto* state = new QWidget;
+    state->setAccessibleName(title);
+    auto* row = new QHBoxLayout(state);
+    row->setContentsMargins(0, 8, 0, 8);
+    row->setSpacing(10);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto* titleLabel = new TokenLabel(title, BrandType::font(BrandType::body().size, BrandWeight::semibold),
+                                      BrandColor::text(), state);
+    auto* hintLabel =
+        new TokenLabel(hint, BrandType::font(BrandType::caption()), BrandColor::textSecondary(), state);
+    for (TokenLabel* label : {titleLabel, hintLabel}) {
+        label->setWordWrap(true);
+        texts->addWidget(label);
+    }
+    auto* symbol = new TokenLabel(QStringLiteral("ⓘ"), BrandType::font(15, BrandWeight::regular),
+                                  BrandColor::textSecondary(), state);
+    row->addWidget(symbol, 0, Qt::AlignTop);
+    row->addLayout(texts, 1);
+    return state;
+}
+
+} // namespace
+
+PlayMiniButton::PlayMiniButton(const QString& label, std::string wideIcon, std::string compactIcon,
+                               const QString& spokenLabel, QWidget* parent)
+    : QAbstractButton(parent), label_(label), wideIcon_(std::move(wideIcon)),
+      compactIcon_(std::move(compactIcon))
+{
+    setAccessibleName(spokenLabel);
+    setCursor(Qt::PointingHandCursor);
+    setFixedHeight(static_cast<int>(playRowHeight));
+}
+
+void PlayMiniButton::setCompact(bool compact)
+{
+    if (compact == compact_)
+        return;
+    compact_ = compact;
+    updateGeometry();
+    update();
+}
+
+QSize PlayMiniButton::wideSize() const
+{
+    const QFontMetricsF metrics(BrandType::textFont(BrandType::label()));
+    const QString text = BrandType::styledText(BrandType::label(), label_);
+    return {static_cast<int>(std::ceil(6 + 7 + 3 + metrics.horizontalAdvance(text) + 6)),
+            static_cast<int>(playRowHeight)};
+}
+
+QSize PlayMiniButton::sizeHint() const
+{
+    return compact_ ? QSize(6 + 11 + 6, static_cast<int>(playRowHeight)) : wideSize();
+}
+
+void PlayMiniButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(isEnabled() ? 1.0 : 0.4);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    painter.strokePath(outline, QPen(BrandColor::text().color(this, 0.3), 1));
+    const QColor ink = BrandColor::text().color(this);
+    if (compact_) {
+        Symbols::paint(painter, compactIcon_, QRectF(rect()).center(), 9, ink);
+        return;
+    }
+    Symbols::paint(painter, wideIcon_, QPointF(6 + 3.5, height() / 2.0), 7, ink);
+    painter.setFont(BrandType::textFont(BrandType::label()));
+    painter.setPen(ink);
+    painter.drawText(QRectF(6 + 7 + 3, 0, width() - 16, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                     BrandType::styledText(BrandType::label(), label_));
+}
+
+ChordCard::ChordCard(const QString& caption, const QString& title, std::optional<std::string> symbol,
+                     bool hasPlayButtons, QWidget* parent)
+    : QAbstractButton(parent), caption_(caption), symbol_(std::move(symbol))
+{
+    setText(title);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (hasPlayButtons) {
+        block_ = new PlayMiniButton(localized("scales.chordsbar.block.short"), "play.fill",
+                                    "line.3.horizontal", localized("a11y.chordsbar.block.label"), this);
+        arpeggio_ = new PlayMiniButton(localized("scales.chordsbar.arpeggio.short"), "play.fill", "stairs",
+                                       localized("a11y.chordsbar.arpeggio.label"), this);
+        reportQuickHelpHover(block_, "guide.scales.chords.play");
+        reportQuickHelpHover(arpeggio_, "guide.scales.chords.play");
+    }
+}
+
+void ChordCard::setActive(bool active)
+{
+    active_ = active;
+    update();
+}
+
+void ChordCard::setTitle(const QString& title)
+{
+    setText(title);
+    update();
+}
+
+void ChordCard::setSubtitle(const QString& subtitle, bool highlighted)
+{
+    subtitle_ = subtitle;
+    subtitleHighlighted_ = highlighted;
+    update();
+}
+
+QSize ChordCard::minimumSizeHint() const
+{
+    return {10, static_cast<int>(cardMinimumHeight)};
+}
+
+QSize ChordCard::sizeHint() const
+{
+    const double title = BrandMusicText::size(text(), BrandType::sectionTitle()).width();
+    return {static_cast<int>(std::ceil(std::max(title, 80.0) + 8)), static_cast<int>(cardMinimumHeight)};
+}
+
+void ChordCard::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    if (!block_)
+        return;
+    const int wide = block_->wideSize().width() + 4 + arpeggio_->wideSize().width();
+    const bool compact = wide > width() - 8;
+    block_->setCompact(compact);
+    arpeggio_->setCompact(compact);
+    const QSize blockSize = block_->sizeHint();
+    const QSize arpeggioSize = arpeggio_->sizeHint();
+    const int rowWidth = blockSize.width() + 4 + arpeggioSize.width();
+    const int x = (width() - rowWidth) / 2;
+    const int y = height() - 8 - static_cast<int>(playRowHeight) - 4;
+    block_->setGeometry(QRect(QPoint(x, y), blockSize));
+    arpeggio_->setGeometry(QRect(QPoint(x + blockSize.width() + 4, y), arpeggioSize));
+}
+
+void ChordCard::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool dimmed = block_ && !block_->isEnabled();
+    painter.setOpacity(dimmed ? 0.5 : 1.0);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
+    if (active_) {
+        painter.fillPath(frame, BrandColor::accent().color(this, 0.12));
+        painter.strokePath(frame, QPen(BrandColor::accent().color(this), 1.5));
+    } else {
+        painter.strokePath(frame, QPen(BrandColor::text().color(this, 0.3), 1));
+    }
+    const double contentBottom = block_ ? height() - 8 - playRowHeight - 4 - 6 : height() - 8.0;
+    const QRectF content(4, 8, width() - 8, contentBottom - 8);
+    BrandMusicText::Options centred;
+    centred.alignment = Qt::AlignCenter;
+    centred.minimumScale = 0.7;
+    const double captionHeight = BrandMusicText::size(caption_, BrandType::caption()).height();
+    const double titleHeight = BrandMusicText::size(text(), BrandType::sectionTitle()).height();
+    double y = content.top() + (content.height() - captionHeight - 6 - titleHeight) / 2;
+    if (symbol_) {
+        Symbols::paint(painter, *symbol_, QPointF(width() / 2.0, y + captionHeight / 2), 16,
+                       (active_ ? BrandColor::accent() : BrandColor::textTertiary()).color(this));
+    } else {
+        BrandMusicText::Options caption = centred;
+        caption.weight = BrandWeight::semibold;
+        painter.setPen((active_ ? BrandColor::accent() : BrandColor::textTertiary()).color(this));
+        BrandMusicText::draw(painter, QRectF(content.left(), y, content.width(), captionHeight), caption_,
+                             BrandType::caption(), caption);
+    }
+    y += captionHeight + 6;
+    painter.setPen(BrandColor::text().color(this));
+    BrandMusicText::draw(painter, QRectF(content.left(), y, content.width(), titleHeight), text(),
+                         BrandType::sectionTitle(), centred);
+    if (!subtitle_.isEmpty()) {
+        y += titleHeight + 4;
+        painter.setPen(
+            (subtitleHighlighted_ ? BrandColor::accent() : BrandColor::textTertiary()).color(this));
+        BrandMusicText::draw(painter, QRectF(content.left(), y, content.width(), 16), subtitle_,
+                             BrandType::caption(), centred);
+    }
+}
+
+DiatonicChordsBar::DiatonicChordsBar(ScalesController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(new BrandSectionLabel(localized("scales.chordsbar.header"), this));
+    auto* gridHost = new QWidget(this);
+    QGridLayout* grid = fourColumns(gridHost);
+    for (int degree = 1; degree <= 7; ++degree) {
+        auto* card = new ChordCard(QString(), QString(), std::nullopt, true, gridHost);
+        card->setAccessibleDescription(localized("a11y.chordsbar.card.hint"));
+        connect(card, &QAbstractButton::clicked, this, [this, degree] { controller_.tapDegree(degree); });
+        connect(card->blockButton(), &QAbstractButton::clicked, this,
+                [this, degree] { controller_.playDegree(degree, ChordStyle::block); });
+        connect(card->arpeggioButton(), &QAbstractButton::clicked, this,
+                [this, degree] { controller_.playDegree(degree, ChordStyle::arpeggio); });
+        cards_.push_back(card);
+    }
+    auto* all = new ChordCard(QString(), localized("scales.chordsbar.all"), std::string("rectangle.3.group"),
+                              false, gridHost);
+    all->setAccessibleName(localized("scales.chordsbar.all"));
+    all->setAccessibleDescription(localized("a11y.chordsbar.all.hint"));
+    connect(all, &QAbstractButton::clicked, &controller_, &ScalesController::selectAllChords);
+    cards_.push_back(all);
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+        reportQuickHelpHover(cards_[i], "guide.scales.chords.cards");
+        grid->addWidget(cards_[i], static_cast<int>(i / 4), static_cast<int>(i % 4));
+    }
+    column->addWidget(gridHost);
+    column->addStretch(1);
+    connect(&controller_.state(), &AppState::changed, this, &DiatonicChordsBar::refresh);
+    refresh();
+}
+
+void DiatonicChordsBar::refresh()
+{
+    const AppState& state = controller_.state();
+    const auto chords = state.diatonicChords();
+    for (int degree = 1; degree <= 7; ++degree) {
+        ChordCard* card = cards_[static_cast<std::size_t>(degree - 1)];
+        const auto& chord = chords[static_cast<std::size_t>(degree - 1)];
+        const QString name =
+            chord ? QString::fromStdString(displayText(*chord, NotationSystem::anglo)) : QStringLiteral("—");
+        const QString numeral = QString::fromStdString(state.diatonicDegreeName(degree));
+        card->setCaption(numeral);
+        card->setTitle(name);
+        card->setActive(state.selectedDiatonicDegree() == degree);
+        card->blockButton()->setEnabled(chord.has_value());
+        card->arpeggioButton()->setEnabled(chord.has_value());
+        card->setAccessibleName(numeral + u' ' + name);
+    }
+    cards_.back()->setActive(!state.selectedDiatonicDegree());
+}
+
+ChordPositionBar::ChordPositionBar(ScalesController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(new BrandSectionLabel(localized("scales.positionbar.header"), this));
+    column->addStretch(1);
+    reportQuickHelpHover(this, "guide.scales.chords.positions");
+    connect(&controller_.state(), &AppState::changed, this, &ChordPositionBar::refresh);
+    refresh();
+}
+
+void ChordPositionBar::refresh()
+{
+    const AppState& state = controller_.state();
+    const auto degree = state.selectedDiatonicDegree();
+    const auto positions = degree ? state.chordPositions(*degree) : std::vector<ChordPosition>{};
+    if (!built_ || degree != shownDegree_ || positions.size() != shownCount_) {
+        built_ = true;
+        shownDegree_ = degree;
+        shownCount_ = positions.size();
+        auto* column = static_cast<QVBoxLayout*>(layout());
+        if (body_) {
+            column->removeWidget(body_);
+            body_->deleteLater();
+        }
+        chips_.clear();
+        emptyTitle_.clear();
+        if (!degree || positions.empty()) {
+            const char* title =
+                degree ? "scales.positionbar.noposition.title" : "scales.positionbar.nochord.title";
+            const char* hint =
+                degree ? "scales.positionbar.noposition.hint" : "scales.positionbar.nochord.hint";
+            emptyTitle_ = localized(title);
+            body_ = emptyState(emptyTitle_, localized(hint));
+        } else {
+            body_ = new QWidget(this);
+            QGridLayout* grid = fourColumns(body_);
+            auto* all =
+                new ChordCard(QString(), localized("scales.positionbar.all"), std::nullopt, false, body_);
+            connect(all, &QAbstractButton::clicked, this,
+                    [this] { controller_.selectChordPosition(std::nullopt); });
+            chips_.push_back(all);
+            for (const ChordPosition& position : positions) {
+                auto* chip = new ChordCard(QString(), QString(), std::nullopt, false, body_);
+                const int id = position.id;
+                connect(chip, &QAbstractButton::clicked, this,
+                        [this, id] { controller_.selectChordPosition(id); });
+                chips_.push_back(chip);
+            }
+            for (std::size_t i = 0; i < chips_.size(); ++i)
+                grid->addWidget(chips_[i], static_cast<int>(i / 4), static_cast<int>(i % 4));
+        }
+        column->insertWidget(1, body_);
+    }
+    if (chips_.empty())
+        return;
+    chips_.front()->setActive(!state.selectedChordPosition());
+    chips_.front()->setAccessibleName(chips_.front()->text());
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const ChordPosition& position = positions[i];
+        ChordCard* chip = chips_[i + 1];
+        int low = position.placements.empty() ? 0 : position.placements.front().fret;
+        int high = low;
+        for (const FretPlacement& placement : position.placements) {
+            low = std::min(low, placement.fret);
+            high = std::max(high, placement.fret);
+        }
+        const bool active = state.selectedChordPosition() == position.id;
+        const QString title = localizedFormat("scales.positionbar.position", {std::int64_t{position.id}});
+        const QString frets =
+            localizedFormat("scales.positionbar.frets", {std::int64_t{low}, std::int64_t{high}});
+        chip->setTitle(title);
+        chip->setSubtitle(frets, active);
+        chip->setActive(active);
+        chip->setAccessibleName(title + QStringLiteral(", ") + frets);
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,131 @@
+#include "Scales/NoteMarker.h"
+
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandGlyphs.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "Settings/PaletteManager.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qv {
+
+namespace {
+
+double baseRadius(const NoteMarkerStyle& style)
+{
+    return style.importance == HarmonicImportance::root ? 14 : 12;
+}
+
+} // namespace
+
+QColor noteMarkerFill(const NoteMarkerStyle& style, const PaletteManager& palette, const QWidget* widget)
+{
+    if (style.isCurrentlyPlaying || (!style.useHarmonicGradient && !style.isChordSelected))
+        return BrandColor::music().color(widget);
+    switch (style.importance) {
+    case HarmonicImportance::root:
+        return palette.rootColor();
+    case HarmonicImportance::third:
+        return palette.thirdColor();
+    case HarmonicImportance::fifth:
+        return palette.fifthColor();
+    case HarmonicImportance::seventh:
+        return palette.seventhColor();
+    case HarmonicImportance::tension: {
+        QColor color = palette.scaleToneColor();
+        color.setAlphaF(color.alphaF() * 0.5f);
+        return color;
+    }
+    case HarmonicImportance::scaleTone:
+    case HarmonicImportance::outsideChord:
+    case HarmonicImportance::other:
+        break;
+    }
+    return palette.scaleToneColor();
+}
+
+double noteMarkerDiameter(const NoteMarkerStyle& style)
+{
+    return baseRadius(style) * style.scale * 2 * 0.85;
+}
+
+void paintNoteMarker(QPainter& painter, QPointF centre, const NoteMarkerStyle& style,
+                     const PaletteManager& palette, const QWidget* widget)
+{
+    const double s = style.scale;
+    const double d = noteMarkerDiameter(style);
+    const QColor fill = noteMarkerFill(style, palette, widget);
+    const QColor ink = brandLabel(fill, effectiveScheme(widget), widget);
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(centre);
+    if (style.isCurrentlyPlaying)
+        painter.scale(1.15, 1.15);
+    if (style.importance == HarmonicImportance::outsideChord)
+        painter.setOpacity(painter.opacity() * 0.3);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawEllipse(QPointF(0, 0), d / 2, d / 2);
+
+    if (style.isRoot || style.importance == HarmonicImportance::root) {
+        const double width = d + 9 * s;
+        const double height = d + 7 * s;
+        QPen ring(BrandColor::accent().color(widget), 2.5 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(ring);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(brandHandCirclePath(QRectF(-width / 2, -height / 2, width, height)));
+    }
+    if (style.isCurrentlyPlaying) {
+        const double side = d + 14 * s;
+        painter.setPen(QPen(Qt::white, 2.5 * s, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QPointF(0, 0), side / 2, side / 2);
+    }
+
+    painter.setPen(ink);
+    const double box = baseRadius(style) * s * 2.5;
+    const auto line = [&](const QString& text, const BrandTextStyle& textStyle, double scale,
+                          BrandWeight weight, double centreY, double opacity) {
+        BrandMusicText::Options options;
+        options.scale = scale;
+        options.weight = weight;
+        options.alignment = Qt::AlignCenter;
+        const double height = BrandMusicText::size(text, textStyle, options).height();
+        painter.save();
+        painter.setOpacity(painter.opacity() * opacity);
+        BrandMusicText::draw(painter, QRectF(-box, centreY - height / 2, 2 * box, height), text, textStyle,
+                             options);
+        painter.restore();
+        return height;
+    };
+    if (style.chordRoleLabel) {
+        line(QString::fromStdString(*style.chordRoleLabel), BrandType::control(), s, BrandWeight::bold, 0, 1);
+    } else {
+        const QString label = QString::fromStdString(style.label);
+        const double labelScale = label.size() >= 3 ? s * 9 / 11 : s;
+        const bool fingered = style.showFingering && style.fingering > 0;
+        if (!fingered) {
+            line(label, BrandType::caption(), labelScale, BrandWeight::bold, 0, 1);
+        } else {
+            const QString finger = QString::number(style.fingering);
+            BrandMusicText::Options small;
+            small.scale = s * 7 / 11;
+            BrandMusicText::Options big;
+            big.scale = labelScale;
+            const double top = BrandMusicText::size(label, BrandType::caption(), big).height();
+            const double bottom = BrandMusicText::size(finger, BrandType::caption(), small).height();
+            const double start = -(top + bottom) / 2 - 2;
+            line(label, BrandType::caption(), labelScale, BrandWeight::bold, start + top / 2, 1);
+            line(finger, BrandType::caption(), s * 7 / 11, BrandWeight::semibold, start + top + bottom / 2,
+                 0.8);
+        }
+    }
+    painter.restore();
+}
+
+} // namespace qv

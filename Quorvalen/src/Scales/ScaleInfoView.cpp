@@ -1,0 +1,113 @@
+#include "Scales/ScaleInfoView.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "Scales/FirstFitLayout.h"
+#include "Scales/ScaleInfoTexts.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/State/AppState.h"
+#include "Shell/Views/TokenLabel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QLabel* paragraph(BrandWeight weight, double scale, QWidget* parent)
+{
+    auto* label = new TokenLabel(QString(), BrandType::font(BrandType::body().size * scale, weight),
+                                 BrandColor::text(), parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The tip's gold bar down its leading edge.
+class AccentBar : public QWidget {
+public:
+    explicit AccentBar(QWidget* parent) : QWidget(parent) { setFixedWidth(3); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), BrandColor::music().color(this));
+    }
+};
+
+QWidget* infoRow(std::string_view titleKey, BrandMusicLabel*& value, const BrandColor& color, double scale,
+                 QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(8);
+    auto* title = new TokenLabel(BrandType::styledText(BrandType::label(), localized(titleKey)),
+                                 BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), row);
+    value = new BrandMusicLabel(QString(), BrandType::body(), color, row);
+    BrandMusicText::Options options;
+    options.scale = scale;
+    options.weight = BrandWeight::semibold;
+    value->setOptions(options);
+    line->addWidget(title, 0, Qt::AlignBaseline);
+    line->addWidget(value, 0, Qt::AlignBaseline);
+    row->setAccessibleName(localized(titleKey));
+    return row;
+}
+
+} // namespace
+
+ScaleInfoView::ScaleInfoView(AppState& state, double contentFontScale, QWidget* parent)
+    : QWidget(parent), state_(state)
+{
+    auto* content = new QWidget;
+    description_ = paragraph(BrandType::body().weight, contentFontScale, content);
+    description_->setAccessibleName(localized("a11y.info.description"));
+    description_->setObjectName(QStringLiteral("scaleDescription"));
+    auto* tip = new QWidget(content);
+    tip->setAccessibleName(localized("a11y.info.tips"));
+    auto* tipRow = new QHBoxLayout(tip);
+    tipRow->setContentsMargins(0, 0, 0, 0);
+    tipRow->setSpacing(10);
+    tips_ = paragraph(BrandWeight::semibold, contentFontScale, tip);
+    tipRow->addWidget(new AccentBar(tip));
+    tipRow->addWidget(tips_, 1);
+    tips_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+
+    auto* details = new QWidget(content);
+    auto* detailsLayout = new FirstFitLayout(28, 8, Qt::AlignBottom, details);
+    detailsLayout->addWidget(
+        infoRow("scales.info.chords", chords_, BrandColor::music(), contentFontScale, details));
+    detailsLayout->addWidget(
+        infoRow("scales.info.styles", styles_, BrandColor::text(), contentFontScale, details));
+
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    column->addWidget(description_);
+    column->addWidget(tip);
+    column->addWidget(details);
+    auto* panel = new BrandPanel(content, 16, true, this);
+    panel->setAccessibleName(localized("a11y.info.section"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(panel);
+
+    connect(&state_, &AppState::changed, this, &ScaleInfoView::refresh);
+    refresh();
+}
+
+void ScaleInfoView::refresh()
+{
+    const ScaleInfoTexts texts = ScaleInfoTexts::of(state_.selectedScale());
+    description_->setText(QString::fromStdString(texts.description));
+    tips_->setText(QString::fromStdString(texts.tips));
+    chords_->setText(QString::fromStdString(texts.chords));
+    styles_->setText(QString::fromStdString(texts.styles));
+}
+
+} // namespace qv

@@ -1,0 +1,82 @@
+#include "Tuner/TunerSymbols.h"
+
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qv {
+
+namespace {
+
+QPointF at(const QRectF& box, double x, double y)
+{
+    return {box.left() + x * box.width(), box.top() + y * box.height()};
+}
+
+void strokeWith(QPainter& painter, const QRectF& box, const QColor& color, double stroke)
+{
+    painter.setPen(QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+}
+
+void speaker(QPainter& painter, const QRectF& box, const QColor& color)
+{
+    QPainterPath cone;
+    cone.moveTo(at(box, 0.08, 0.38));
+    cone.lineTo(at(box, 0.26, 0.38));
+    cone.lineTo(at(box, 0.5, 0.16));
+    cone.lineTo(at(box, 0.5, 0.84));
+    cone.lineTo(at(box, 0.26, 0.62));
+    cone.lineTo(at(box, 0.08, 0.62));
+    cone.closeSubpath();
+    painter.fillPath(cone, color);
+}
+
+void add(const char* name, Symbols::Painter painter)
+{
+    if (!Symbols::has(name))
+        Symbols::add(name, std::move(painter));
+}
+
+} // namespace
+
+void registerTunerSymbols()
+{
+    add("mic.slash.fill", [](QPainter& painter, const QRectF& box, const QColor& color, double stroke) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawRoundedRect(QRectF(at(box, 0.36, 0.08), at(box, 0.64, 0.6)), 0.14 * box.width(),
+                                0.14 * box.width());
+        strokeWith(painter, box, color, stroke);
+        painter.drawArc(QRectF(at(box, 0.22, 0.3), at(box, 0.78, 0.74)), 180 * 16, 180 * 16);
+        painter.drawLine(at(box, 0.5, 0.74), at(box, 0.5, 0.9));
+        painter.drawLine(at(box, 0.12, 0.1), at(box, 0.88, 0.9));
+    });
+    add("exclamationmark.triangle.fill",
+        [](QPainter& painter, const QRectF& box, const QColor& color, double) {
+            QPainterPath triangle;
+            triangle.moveTo(at(box, 0.5, 0.08));
+            triangle.lineTo(at(box, 0.95, 0.9));
+            triangle.lineTo(at(box, 0.05, 0.9));
+            triangle.closeSubpath();
+            painter.fillPath(triangle, color);
+            painter.setPen(QPen(Qt::white, 0.1 * box.width(), Qt::SolidLine, Qt::RoundCap));
+            painter.drawLine(at(box, 0.5, 0.36), at(box, 0.5, 0.62));
+            painter.drawPoint(at(box, 0.5, 0.77));
+        });
+    add("speaker.slash.fill", [](QPainter& painter, const QRectF& box, const QColor& color, double stroke) {
+        speaker(painter, box, color);
+        strokeWith(painter, box, color, stroke);
+        painter.drawLine(at(box, 0.62, 0.36), at(box, 0.9, 0.64));
+        painter.drawLine(at(box, 0.9, 0.36), at(box, 0.62, 0.64));
+    });
+    add("speaker.wave.2.fill", [](QPainter& painter, const QRectF& box, const QColor& color, double stroke) {
+        speaker(painter, box, color);
+        strokeWith(painter, box, color, stroke);
+        painter.drawArc(QRectF(at(box, 0.42, 0.3), at(box, 0.72, 0.7)), -50 * 16, 100 * 16);
+        painter.drawArc(QRectF(at(box, 0.42, 0.14), at(box, 0.92, 0.86)), -50 * 16, 100 * 16);
+    });
+}
+
+} // namespace qv

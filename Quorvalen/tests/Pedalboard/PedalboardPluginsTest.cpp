@@ -1,0 +1,159 @@
+#include "PedalboardFixture.h"
+
+#include "QuorvalenAudio/Pedalboard/PedalChain.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+constexpr const char* amp = "http://plugin.org.uk/swh-plugins/amp";
+constexpr const char* equaliser = "http://plugin.org.uk/swh-plugins/dj_eq";
+
+// The engine with the machine's swh plug-ins, on the offline host.
+class PedalboardPluginsTest : public test::PedalboardFixture {
+protected:
+    void SetUp() override
+    {
+        engine.start();
+        ASSERT_TRUE(engine.isRunning());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !engine.availablePlugins().empty(); }, 10000));
+        bool found = false;
+        for (const auto& plugin : engine.availablePlugins())
+            found = found || plugin.uri == amp;
+        if (!found)
+            GTEST_SKIP() << "swh-lv2 is not installed";
+    }
+
+    bool load(const char* uri)
+    {
+        std::optional<bool> result;
+        engine.loadPlugin(uri, [&](bool loaded) { result = loaded; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
+        return result.value_or(false);
+    }
+
+    bool waitForPlugins(std::size_t count)
+    {
+        return QTest::qWaitFor([&] { return engine.loadedPlugins().size() == count; }, 10000);
+    }
+
+    void quieten(std::size_t index)
+    {
+        engine.loadedPlugins()[index].host->instance().setControlValue("gain", -20.0f);
+    }
+};
+
+TEST_F(PedalboardPluginsTest, ALoadedPluginJoinsTheChainAfterTheCabinetAndSounds)
+{
+    const float before = peak(play(0.3), 7200);
+    ASSERT_TRUE(load(amp));
+    ASSERT_EQ(engine.loadedPlugins().size(), 1u);
+    EXPECT_EQ(engine.chainOrder().back(), engine.loadedPlugins()[0].token());
+    quieten(0);
+    const float after = peak(play(0.3), 7200);
+    EXPECT_NEAR(after / before, 0.1f, 0.01f);
+
+    engine.setPluginBypass(engine.loadedPlugins()[0].id, true);
+    EXPECT_NEAR(peak(play(0.3), 7200) / before, 1.0f, 0.01f) << "a bypassed plug-in lets the signal pass";
+}
+
+TEST_F(PedalboardPluginsTest, AFailedLoadIsReportedAndChangesNothing)
+{
+    QSignalSpy failures(&engine, &PedalboardEngine::pluginLoadFailed);
+    EXPECT_FALSE(load("urn:quorvalen:test:nowhere"));
+    EXPECT_TRUE(engine.loadedPlugins().empty());
+    EXPECT_EQ(failures.count(), 1);
+    engine.unloadPlugin(QUuid::createUuid());
+    EXPECT_EQ(engine.chainOrder(), PedalChain::defaultOrderList());
+}
+
+TEST_F(PedalboardPluginsTest, MovesFollowTheRackActions)
+{
+    ASSERT_TRUE(load(amp));
+    ASSERT_TRUE(load(equaliser));
+    ASSERT_TRUE(load(amp));
+    const auto a = engine.loadedPlugins()[0].id, b = engine.loadedPlugins()[1].id,
+               c = engine.loadedPlugins()[2].id;
+    const auto ids = [this] {
+        std::vector<QUuid> result;
+        for (const auto& plugin : engine.loadedPlugins())
+            result.push_back(plugin.id);
+        return result;
+    };
+    engine.moveLoadedPlugin(0, 2);
+    EXPECT_EQ(ids(), (std::vector<QUuid>{b, a, c}));
+    engine.moveLoadedPlugin(1, 3);
+    EXPECT_EQ(ids(), (std::vector<QUuid>{b, c, a}));
+    engine.moveLoadedPlugin(2, 0);
+    EXPECT_EQ(ids(), (std::vector<QUuid>{a, b, c}));
+    engine.moveLoadedPlugin(1, 1);
+    engine.moveLoadedPlugin(0, 4);
+    EXPECT_EQ(ids(), (std::vector<QUuid>{a, b, c}));
+    const auto preset = engine.presetChainOrder();
+    EXPECT_EQ(std::vector<std::string>(preset.end() - 3, preset.end()),
+              (std::vector<std::string>{"@plugin:0", "@plugin:1", "@plugin:2"}));
+}
+
+TEST_F(PedalboardPluginsTest, APresetsPluginsComeBackWithTheirStateAfterAStop)
+{
+    ASSERT_TRUE(load(amp));
+    quieten(0);
+    engine.setPluginBypass(engine.loadedPlugins()[0].id, false);
+    const auto states = engine.pluginStates();
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0].uri, amp);
+    ASSERT_TRUE(states[0].state);
+    auto order = engine.presetChainOrder();
+    order.erase(order.end() - 1);
+    order.insert(order.begin() + 1, "@plugin:0"); // right after the noise gate
+    engine.applyPresetPlugins(states, false, order);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine.chainOrder()[1] != "Compressor"; }, 10000));
+
+    engine.stop();
+    EXPECT_TRUE(engine.loadedPlugins().empty());
+    for (const auto& token : engine.chainOrder())
+        EXPECT_FALSE(PedalChain::isPluginToken(token));
+    engine.start();
+    ASSERT_TRUE(waitForPlugins(1));
+    EXPECT_EQ(engine.chainOrder()[1], engine.loadedPlugins()[0].token());
+    EXPECT_EQ(engine.loadedPlugins()[0].host->instance().controlValue("gain"), -20.0f);
+}
+
+TEST_F(PedalboardPluginsTest, AnAutomaticRestartKeepsTheLoadedPlugins)
+{
+    ASSERT_TRUE(load(equaliser));
+    const auto id = engine.loadedPlugins()[0].id;
+    engine.restart();
+    scheduler->advance(0.5);
+    ASSERT_TRUE(engine.isRunning());
+    ASSERT_EQ(engine.loadedPlugins().size(), 1u);
+    EXPECT_EQ(engine.loadedPlugins()[0].id, id);
+
+    // A stream at another rate brings the same plug-in back, made for that rate.
+    hostService.host().startOffline(96000.0, 64);
+    engine.restart();
+    scheduler->advance(0.5);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return engine.loadedPlugins().size() == 1 && engine.loadedPlugins()[0].id != id; }, 10000));
+    EXPECT_EQ(engine.loadedPlugins()[0].host->instance().sampleRate(), 96000.0);
+}
+
+TEST_F(PedalboardPluginsTest, ALaterPresetWinsOverOneStillInstalling)
+{
+    PluginState first{0, 0, 0, "A", false, std::nullopt, amp};
+    PluginState second{0, 0, 0, "B", false, std::nullopt, equaliser};
+    engine.applyPresetPlugins({first, first}, true, std::nullopt);
+    engine.applyPresetPlugins({second}, true, std::nullopt);
+    ASSERT_TRUE(waitForPlugins(1));
+    QTest::qWait(200);
+    ASSERT_EQ(engine.loadedPlugins().size(), 1u);
+    EXPECT_EQ(engine.loadedPlugins()[0].uri, equaliser);
+    EXPECT_EQ(engine.chainOrder().front(), engine.loadedPlugins()[0].token()) << "before the built-ins";
+}
+
+} // namespace
+} // namespace qv

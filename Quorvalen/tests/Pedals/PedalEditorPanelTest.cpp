@@ -1,0 +1,71 @@
+#include "FakePedalRack.h"
+
+#include "Pedals/PedalEditorPanel.h"
+
+#include "QuorvalenDesign/EffectKnob.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+using test::pedal;
+
+class PedalEditorPanelTest : public ::testing::Test {
+protected:
+    test::FakePedalRack live;
+};
+
+TEST_F(PedalEditorPanelTest, LaysOutKnobsInARowOrAFourColumnGrid)
+{
+    PedalEditorPanel compressor(pedal("Compressor"));
+    compressor.show();
+    QApplication::processEvents();
+    ASSERT_EQ(compressor.knobs().size(), 5u);
+    const int rowTop = compressor.knobs().front()->y();
+    for (const EffectKnob* knob : compressor.knobs())
+        EXPECT_EQ(knob->y(), rowTop) << "five knobs stand in one row";
+
+    PedalEditorPanel synth(pedal("Synth"));
+    synth.show();
+    QApplication::processEvents();
+    ASSERT_EQ(synth.knobs().size(), 7u);
+    EXPECT_EQ(synth.knobs()[4]->x(), synth.knobs()[0]->x()) << "the fifth knob starts a second row";
+    EXPECT_GT(synth.knobs()[4]->y(), synth.knobs()[0]->y());
+    EXPECT_EQ(PedalEditorPanel::subtitle(pedal("Compressor").design), QStringLiteral("DYNAMICS · Velour"));
+}
+
+TEST_F(PedalEditorPanelTest, KnobsWriteTheEngineAndTheCaptionFollows)
+{
+    PedalEditorPanel wah(pedal("Wah"));
+    const QString before = wah.caption();
+    wah.knobs()[1]->setValue(1.0f);
+    emit wah.knobs()[1]->valueChanged(1.0f);
+    EXPECT_FLOAT_EQ(live.rack.wah.range, 1.0f);
+    EXPECT_NE(wah.caption(), before) << "the centre frequency moved";
+    EXPECT_TRUE(wah.caption().contains(QString::number(int(std::sqrt(350.0f * 2200.0f)))));
+}
+
+TEST_F(PedalEditorPanelTest, PowerButtonRunsTheToggle)
+{
+    PedalEditorPanel delay(pedal("Delay"));
+    int toggles = 0;
+    delay.setOnToggle([&] { ++toggles; });
+    auto* power = delay.findChild<QAbstractButton*>();
+    ASSERT_NE(power, nullptr);
+    power->click();
+    EXPECT_EQ(toggles, 1);
+    delay.setOn(true);
+    delay.resize(delay.sizeHint());
+    QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
+    EXPECT_TRUE(delay.grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/pedal-editor-delay.png")));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,252 @@
+#include "Scales/ScalesView.h"
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMenuField.h"
+#include "QuorvalenDesign/BrandSearchField.h"
+#include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scales/ChordCards.h"
+#include "Scales/FakeScalesPlayer.h"
+#include "Scales/FirstFitLayout.h"
+#include "Scales/FretboardView.h"
+#include "Scales/PaletteLegend.h"
+#include "Scales/ScalePickerView.h"
+#include "Scales/ScalesBanner.h"
+#include "Scales/ScalesController.h"
+#include "Scales/ScalesToolbar.h"
+#include "Settings/PaletteManager.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/State/AppState.h"
+#include "TestSupport/QtTestSupport.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class ScalesViewTest : public test::TemporaryFolderTest {
+protected:
+    std::unique_ptr<ScalesView> open(int width = 1300)
+    {
+        auto view = std::make_unique<ScalesView>(app, defaults, player, palette, 1.0);
+        view->resize(width, 1400);
+        test::renderWidget(*view);
+        return view;
+    }
+    // The brass of the nut, sampled on the neck's middle line.
+    bool nutAt(FretboardView& neck, double neckX)
+    {
+        const QImage image = test::renderWidget(neck);
+        const double s = neck.drawingScale();
+        // Between the two top strings.
+        const QPoint point(static_cast<int>(neckX * s), static_cast<int>((30 + 16) * s));
+        return test::colorsClose(image.pixelColor(point), BrandColor::brass().color(ColorScheme::dark), 24);
+    }
+    static void save(const QImage& image, const QString& name)
+    {
+        QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
+        image.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/scales-%1.png").arg(name));
+    }
+
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    AppState app{defaults};
+    test::FakeScalesPlayer player;
+    PaletteManager palette{defaults};
+};
+
+TEST_F(ScalesViewTest, TheNeckGrowsWithItsStringsAndMirrorsForLeftHandedPlayers)
+{
+    BrandAppearance::setAdaptive(true);
+    auto view = open();
+    FretboardView& neck = *view->fretboard();
+    EXPECT_NEAR(neck.drawingScale(), (1300 - 68) * 0.78 / 1184, 1e-9);
+    const int fourStrings = neck.sizeHint().height();
+    EXPECT_TRUE(nutAt(neck, 72 - 1));
+    EXPECT_FALSE(nutAt(neck, 1184 - 72 + 1));
+
+    for (const auto mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
+        BrandAppearance::apply(mode);
+        QApplication::processEvents();
+        const QString scheme = QString::fromUtf8(BrandAppearance::rawValue(mode).data());
+        app.setTuning(Tuning::standard());
+        app.setIsLeftHanded(false);
+        save(test::renderWidget(*view), scheme + "-4-strings");
+        // The neck keeps its dark drawing whatever the appearance.
+        EXPECT_TRUE(nutAt(neck, 72 - 1));
+        app.setTuning(Tuning::fiveString());
+        app.setIsLeftHanded(true);
+        save(test::renderWidget(*view), scheme + "-5-strings-left-handed");
+        app.setTuning(Tuning::sixString());
+        save(test::renderWidget(*view), scheme + "-6-strings-left-handed");
+    }
+    app.setTuning(Tuning::fiveString());
+    EXPECT_NEAR(neck.sizeHint().height() - fourStrings, 32 * neck.drawingScale(), 1);
+    EXPECT_NEAR(neck.sizeHint().height(), 208 * neck.drawingScale(), 1);
+    EXPECT_TRUE(nutAt(neck, 1184 - 72 + 1));
+    EXPECT_FALSE(nutAt(neck, 72 - 1));
+    EXPECT_FALSE(neck.summary().isEmpty());
+}
+
+TEST_F(ScalesViewTest, ASoundingNoteIsDrawnLargerAndGoldWithAWhiteRing)
+{
+    app.setShowHarmonicGradient(true);
+    auto view = open();
+    FretboardView& neck = *view->fretboard();
+    const QImage quiet = test::renderWidget(neck);
+    // A2 sounds at the G string's second fret, among others.
+    player.sound({45});
+    const QImage lit = test::renderWidget(neck);
+    save(lit, "sounding");
+    const double s = neck.drawingScale();
+    // White appears around the sounding cells only.
+    const auto whitePixels = [&](const QImage& image, int string, int fret) {
+        const QPointF centre = neck.geometry().markerCentre(string, fret, 4, false) * s;
+        int count = 0;
+        for (int dy = -20; dy <= 20; ++dy)
+            for (int dx = -20; dx <= 20; ++dx)
+                count += image
+                             .pixelColor(
+                                 QPoint(static_cast<int>(centre.x()) + dx, static_cast<int>(centre.y()) + dy))
+                             .lightness()
+                         > 245;
+        return count;
+    };
+    EXPECT_GT(whitePixels(lit, 0, 2), whitePixels(quiet, 0, 2) + 20);
+    EXPECT_EQ(whitePixels(lit, 0, 14), whitePixels(quiet, 0, 14));
+}
+
+TEST_F(ScalesViewTest, PlayButtonFollowsThePlayerAndTheLegendFollowsTheColours)
+{
+    auto view = open();
+    BrandButton* play = view->banner()->playButton();
+    EXPECT_EQ(play->text(), localized("scales.play"));
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_EQ(play->text(), localized("scales.stop"));
+    ASSERT_FALSE(player.calls.empty());
+    EXPECT_EQ(player.calls.back().action, "playScale");
+    QTest::mouseClick(play, Qt::LeftButton);
+    EXPECT_EQ(play->text(), localized("scales.play"));
+
+    EXPECT_FALSE(view->legend()->isVisibleTo(view.get()));
+    QTest::mouseClick(view->toolbar()->colorsToggle(), Qt::LeftButton);
+    EXPECT_TRUE(app.showHarmonicGradient());
+    EXPECT_TRUE(view->legend()->isVisibleTo(view.get()));
+    EXPECT_TRUE(view->legend()->arrangement()->fitsRow(1200));
+    EXPECT_FALSE(view->legend()->arrangement()->fitsRow(120));
+
+    QTest::mouseClick(view->toolbar()->chordExplorerToggle(), Qt::LeftButton);
+    EXPECT_FALSE(app.showChordExplorer());
+    EXPECT_FALSE(view->modeSwitch()->isVisibleTo(view.get()));
+    EXPECT_FALSE(view->chordBlockContent()->isVisibleTo(view.get()));
+}
+
+TEST_F(ScalesViewTest, TheModeSwitchStoresTheModeAndRebuildsTheBlock)
+{
+    auto view = open();
+    // The default pentatonic builds no diatonic chords: the scale mode says so.
+    ASSERT_FALSE(app.hasDiatonicChords());
+    EXPECT_EQ(view->chordBlockContent()->findChildren<QWidget*>().size(), 2);
+    app.setSelectedScale(*Scale::withID("major"));
+    EXPECT_NE(view->chordBlockContent()->findChild<DiatonicChordsBar*>(), nullptr);
+    QWidget* before = view->chordBlockContent();
+    view->modeSwitch()->cells()[3]->click();
+    EXPECT_EQ(view->controller().chordsMode(), ChordBlockMode::circle);
+    EXPECT_EQ(defaults.text("Quorvalen.scales.chordsMode"), "circle");
+    EXPECT_NE(view->chordBlockContent(), before);
+}
+
+TEST_F(ScalesViewTest, ThePickerSearchesSelectsAndKeepsFavourites)
+{
+    ScalePickerView picker(app);
+    picker.resize(300, 600);
+    test::renderWidget(picker);
+    QSignalSpy closes(&picker, &ScalePickerView::closeRequested);
+    const int browseRows = static_cast<int>(picker.rows().size());
+    EXPECT_EQ(browseRows, static_cast<int>(Scale::all().size()));
+    EXPECT_TRUE(picker.headers().contains(localized("scales.picker.favorites.empty.hint")));
+
+    // Starring keeps the picker open and lists the scale among the favourites too.
+    ScalePickerRow* dorian = nullptr;
+    for (ScalePickerRow* row : picker.rows())
+        if (row->scaleID() == "dorian")
+            dorian = row;
+    ASSERT_NE(dorian, nullptr);
+    QTest::mouseClick(dorian, Qt::LeftButton, {}, dorian->starRect().center().toPoint());
+    QApplication::processEvents();
+    EXPECT_TRUE(app.favoriteScaleIDs().contains("dorian"));
+    EXPECT_EQ(closes.count(), 0);
+    EXPECT_EQ(static_cast<int>(picker.rows().size()), browseRows + 1);
+    EXPECT_TRUE(picker.rows().front()->isFavorite());
+
+    picker.searchField()->lineEdit()->setText(QStringLiteral("   "));
+    EXPECT_TRUE(picker.rows().empty());
+    EXPECT_TRUE(picker.headers().contains(localized("scales.picker.noresults")));
+    picker.searchField()->lineEdit()->setText(QStringLiteral("DORIAN"));
+    ASSERT_FALSE(picker.rows().empty());
+    ScalePickerRow* found = picker.rows().front();
+    const std::string id = found->scaleID();
+    QTest::mouseClick(found, Qt::LeftButton);
+    EXPECT_EQ(app.selectedScale().id, id);
+    EXPECT_EQ(closes.count(), 1);
+    picker.searchField()->lineEdit()->clear();
+    EXPECT_EQ(static_cast<int>(picker.rows().size()), browseRows + 1);
+}
+
+TEST_F(ScalesViewTest, ChoosingATonicOrTuningFromTheBannerStopsThePlayback)
+{
+    auto view = open();
+    ScalesBanner& banner = *view->banner();
+    view->controller().startScalePlayback();
+    banner.tonicField()->open();
+    auto rows = banner.tonicField()->popover()->findChildren<QAbstractButton*>();
+    ASSERT_EQ(rows.size(), 12);
+    QTest::mouseClick(rows[10], Qt::LeftButton);
+    EXPECT_EQ(app.rootNote(), 10);
+    EXPECT_FALSE(player.isScalePlaying());
+    EXPECT_EQ(rows[10]->text(), QStringLiteral("A#/B♭"));
+
+    banner.tuningField()->open();
+    rows = banner.tuningField()->popover()->findChildren<QAbstractButton*>();
+    ASSERT_EQ(rows.size(), 4);
+    QTest::mouseClick(rows[3], Qt::LeftButton);
+    EXPECT_EQ(app.tuning(), Tuning::fiveString());
+    EXPECT_EQ(ScalesBanner::pickerHeight(std::nullopt), 500);
+    EXPECT_EQ(ScalesBanner::pickerHeight(600), 420);
+    EXPECT_EQ(ScalesBanner::pickerHeight(2000), 900);
+}
+
+TEST(FirstFitLayoutTest, RowWhenTheIdealWidthsFitElseAColumn)
+{
+    QWidget host;
+    auto* layout = new FirstFitLayout(16, 6, Qt::AlignVCenter, &host);
+    std::vector<QWidget*> items;
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new QWidget(&host);
+        item->setFixedSize(100, 20);
+        layout->addWidget(item);
+        items.push_back(item);
+    }
+    EXPECT_TRUE(layout->fitsRow(332));
+    EXPECT_FALSE(layout->fitsRow(331));
+    EXPECT_EQ(layout->heightForWidth(332), 20);
+    EXPECT_EQ(layout->heightForWidth(331), 20 * 3 + 6 * 2);
+    host.resize(200, 100);
+    layout->setGeometry(QRect(0, 0, 200, 100));
+    EXPECT_EQ(items[2]->geometry(), QRect(0, 52, 100, 20));
+    layout->setGeometry(QRect(0, 0, 400, 100));
+    EXPECT_EQ(items[2]->geometry(), QRect(232, 0, 100, 20));
+    items[1]->hide();
+    EXPECT_TRUE(layout->fitsRow(216));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,86 @@
+#include "Scales/TriadsExplorer.h"
+#include "Audio/FakeScheduler.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scales/FakeScalesPlayer.h"
+#include "Settings/PaletteManager.h"
+#include "Shell/State/AppState.h"
+#include "TestSupport/QtTestSupport.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QAbstractButton>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class TriadsExplorerTest : public test::TemporaryFolderTest {
+protected:
+    void SetUp() override
+    {
+        app.setRootNote(0);
+        app.setSelectedScale(*Scale::withID("major"));
+        auto owned = std::make_unique<test::FakeScheduler>();
+        clock = owned.get();
+        explorer = std::make_unique<TriadsExplorer>(app, player, palette, std::move(owned));
+        explorer->resize(900, 700);
+        test::renderWidget(*explorer);
+    }
+
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    AppState app{defaults};
+    test::FakeScalesPlayer player;
+    PaletteManager palette{defaults};
+    test::FakeScheduler* clock = nullptr;
+    std::unique_ptr<TriadsExplorer> explorer;
+};
+
+TEST_F(TriadsExplorerTest, PlayingLightsEachNoteInTurnAndASecondPlayRestarts)
+{
+    QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
+    test::renderWidget(*explorer).save(QStringLiteral(QV_TEST_OUTPUT_DIR "/scales-triads.png"));
+    const BassTriadShape cMajor{0, BassTriadQuality::major, 8, 7, 10};
+    explorer->play(cMajor);
+    ASSERT_EQ(player.calls.size(), 1u);
+    EXPECT_EQ(player.calls[0].notes, (std::vector<int>{36, 40, 43}));
+    clock->advance(0);
+    EXPECT_EQ(explorer->playingMidi(), 36);
+    clock->advance(0.2);
+    EXPECT_EQ(explorer->playingMidi(), 40);
+    // A new play before the end: the old steps stay silent.
+    const BassTriadShape other = *explorer->view().displayedShape();
+    explorer->play(BassTriadShape{1, BassTriadQuality::major, 3, 2, 5});
+    clock->advance(0);
+    EXPECT_EQ(explorer->playingMidi(), 36);
+    clock->advance(0.37);
+    EXPECT_EQ(explorer->playingMidi(), 43);
+    clock->advance(0.45);
+    EXPECT_EQ(explorer->playingMidi(), std::nullopt);
+    EXPECT_EQ(explorer->view().displayedShape()->lowString, 1);
+    EXPECT_NE(other.lowString, 1);
+}
+
+TEST_F(TriadsExplorerTest, ItsOwnRootGivesWayToANewTonicButThePairAndQualityStay)
+{
+    explorer->select(*BassTriadShape::generate(0, BassTriadQuality::minor, {28, 33, 38, 43})[1]);
+    explorer->setRoot(7);
+    EXPECT_EQ(explorer->title().toStdString(), "Gm — G · B♭ · D");
+    app.setRootNote(2);
+    EXPECT_EQ(explorer->ownRoot(), std::nullopt);
+    EXPECT_EQ(explorer->view().displayedShape()->quality, BassTriadQuality::minor);
+    EXPECT_EQ(explorer->view().displayedShape()->lowString, 1);
+    // One cell per present shape of the three pairs; the others show a dash.
+    std::size_t present = 0;
+    for (BassTriadQuality quality : allBassTriadQualities)
+        for (const auto& shape : BassTriadShape::generate(2, quality, {28, 33, 38, 43}))
+            present += shape.has_value();
+    EXPECT_LT(present, 12u);
+    EXPECT_EQ(explorer->shapeCells().size(), present);
+    auto* cell = static_cast<QAbstractButton*>(explorer->shapeCells().front());
+    cell->click();
+    EXPECT_TRUE(explorer->view().selected.has_value());
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,156 @@
+#include "RecordingAnnouncer.h"
+#include "TunerEngineFixture.h"
+
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/EffectKnob.h"
+#include "QuorvalenPlatform/Audio/InputTap.h"
+#include "Shell/Localization/Localizer.h"
+#include "Tuner/TunerAnnouncer.h"
+#include "Tuner/TunerBanner.h"
+#include "Tuner/TunerInstruments.h"
+#include "Tuner/TunerPalette.h"
+#include "Tuner/TunerPedal.h"
+#include "Tuner/TunerPedalControls.h"
+#include "Tuner/TunerPedalParts.h"
+#include "Tuner/TunerView.h"
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QTest>
+
+namespace qv {
+namespace {
+
+class TunerViewTest : public test::TunerEngineFixture {
+protected:
+    std::unique_ptr<TunerView> makeView()
+    {
+        auto view = std::make_unique<TunerView>(services(), speech);
+        view->resize(1200, 1000);
+        view->show();
+        return view;
+    }
+
+    static QStringList stringNames(const TunerPedal& pedal)
+    {
+        QStringList names;
+        for (const auto* button : pedal.stringButtons())
+            names << button->string().name;
+        return names;
+    }
+
+    test::RecordingAnnouncer speech;
+};
+
+TEST_F(TunerViewTest, TheFootswitchStartsAndStopsListeningAndTheScreenFollows)
+{
+    auto view = makeView();
+    TunerPedal& pedal = *view->pedal();
+    EXPECT_FALSE(view->engine().isListening());
+    EXPECT_DOUBLE_EQ(pedal.artworkOpacity(), 0.07);
+    EXPECT_EQ(pedal.footswitch()->accessibleName(), localized("a11y.tuner.start.label"));
+    EXPECT_LE(pedal.width(), TunerPedal::maximumWidth);
+
+    QTest::mouseClick(pedal.footswitch(), Qt::LeftButton);
+    ASSERT_TRUE(view->engine().isListening());
+    EXPECT_DOUBLE_EQ(pedal.artworkOpacity(), 0.42);
+    EXPECT_EQ(pedal.footswitch()->accessibleName(), localized("a11y.tuner.stop.label"));
+    EXPECT_EQ(pedal.screen()->shownNote(), QStringLiteral("\u2013"));
+
+    // E1 on the standard tuning lights the E string and says so.
+    ASSERT_TRUE(feedUntil(sine(41.2034),
+                          [&] { return view->engine().noteOctave() == 1 && view->engine().cents() == 0; }));
+    EXPECT_EQ(pedal.screen()->shownNote(), QStringLiteral("E"));
+    EXPECT_EQ(pedal.stringButtons()[0]->led(), TunerPalette::green());
+    EXPECT_FALSE(pedal.stringButtons()[1]->led());
+    EXPECT_EQ(pedal.screen()->instrument()->cents(), 0.0);
+    EXPECT_EQ(speech.lastAnnouncement(),
+              localizedFormat("a11y.tuner.announce.tuned",
+                              {(localized("a11y.note.4") + QStringLiteral(" 1")).toStdString()}));
+
+    QTest::mouseClick(pedal.footswitch(), Qt::LeftButton);
+    EXPECT_FALSE(view->engine().isListening());
+    EXPECT_FALSE(pedal.screen()->instrument()->cents());
+}
+
+TEST_F(TunerViewTest, TheKnobsAndTheLeverChangeAndKeepTheirChoices)
+{
+    auto view = makeView();
+    TunerPedal& pedal = *view->pedal();
+    const auto clickFace = [&] { QTest::mouseClick(pedal.tuningKnob(), Qt::LeftButton, {}, QPoint(48, 38)); };
+    clickFace();
+    clickFace();
+    EXPECT_EQ(stringNames(pedal), (QStringList{QStringLiteral("E\u266D"), QStringLiteral("A\u266D"),
+                                               QStringLiteral("D\u266D"), QStringLiteral("G\u266D")}));
+    clickFace();
+    EXPECT_EQ(stringNames(pedal), (QStringList{QStringLiteral("B"), QStringLiteral("E"), QStringLiteral("A"),
+                                               QStringLiteral("D"), QStringLiteral("G")}));
+    EXPECT_EQ(defaults.text(TunerPedal::tuningKey), "fiveString");
+    clickFace(); // wraps to the first position
+    EXPECT_EQ(defaults.text(TunerPedal::tuningKey), "standard");
+    EXPECT_DOUBLE_EQ(pedal.tuningKnob()->tickAngle(0), -120);
+    EXPECT_DOUBLE_EQ(pedal.tuningKnob()->tickAngle(1), -40);
+    pedal.tuningKnob()->adjust(false); // stops at the first position
+    EXPECT_EQ(pedal.tuningKnob()->index(), 0);
+
+    QTest::mouseClick(pedal.displayLever(), Qt::LeftButton, {}, QPoint(60, 38));
+    EXPECT_TRUE(pedal.screen()->instrument()->isStrobe());
+    EXPECT_EQ(defaults.boolean(TunerPedal::strobeKey), true);
+
+    // The knob writes whole hertz.
+    emit pedal.referenceKnob()->valueChanged(441.6f);
+    EXPECT_EQ(view->engine().referenceA4(), 442.0);
+
+    // A new visit shows the last choices.
+    auto again = makeView();
+    EXPECT_TRUE(again->pedal()->screen()->instrument()->isStrobe());
+    EXPECT_EQ(again->pedal()->tuningKnob()->index(), 0);
+    EXPECT_EQ(again->engine().referenceA4(), 442.0);
+}
+
+TEST_F(TunerViewTest, ADenialShowsTheBannerAndTheAlertAndAFailureTheErrorBanner)
+{
+    auto view = makeView();
+    EXPECT_TRUE(view->micBanner()->isHidden());
+    EXPECT_TRUE(view->errorBanner()->isHidden());
+    microphone.answer = MicrophoneStatus::denied;
+    QTest::mouseClick(view->pedal()->footswitch(), Qt::LeftButton);
+    EXPECT_FALSE(view->micBanner()->isHidden());
+    ASSERT_TRUE(view->micAlert());
+    view->micAlert()->reject();
+    QTest::qWait(10);
+    EXPECT_FALSE(view->micAlert());
+    EXPECT_FALSE(view->micBanner()->isHidden()); // until the next start
+    QTest::mouseClick(view->pedal()->footswitch(), Qt::LeftButton);
+    EXPECT_TRUE(view->micAlert()); // shown again
+
+    // Granted, but the host has no tap left: the start fails with the error banner alone.
+    view->micAlert()->reject();
+    microphone.answer = MicrophoneStatus::authorised;
+    std::vector<std::shared_ptr<InputTap>> taps;
+    for (int i = 0; i < AudioHost::maximumTaps; ++i) {
+        taps.push_back(std::make_shared<InputTap>(64));
+        hostService.host().addInputTap(taps.back());
+    }
+    QTest::mouseClick(view->pedal()->footswitch(), Qt::LeftButton);
+    EXPECT_FALSE(view->errorBanner()->isHidden());
+    EXPECT_TRUE(view->micBanner()->isHidden());
+    EXPECT_EQ(view->errorBanner()->text(), localized("tuner.error.noMic"));
+}
+
+TEST_F(TunerViewTest, TheAnnouncerSwitchShowsOnlyWhileAScreenReaderRuns)
+{
+    speech.running = false;
+    auto quiet = makeView();
+    EXPECT_TRUE(quiet->announcerToggle()->isHidden());
+    speech.running = true;
+    auto view = makeView();
+    ASSERT_FALSE(view->announcerToggle()->isHidden());
+    QTest::mouseClick(view->announcerToggle(), Qt::LeftButton);
+    EXPECT_FALSE(view->announcer().isEnabled());
+    EXPECT_EQ(view->announcerToggle()->text(), localized("a11y.tuner.announcer.off"));
+}
+
+} // namespace
+} // namespace qv

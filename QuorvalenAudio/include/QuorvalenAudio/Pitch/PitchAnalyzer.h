@@ -1,0 +1,70 @@
+#pragma once
+
+#include "QuorvalenAudio/Pitch/Decimator.h"
+#include "QuorvalenAudio/Pitch/PitchDSP.h"
+
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+// What one analysis of the latest window found.
+struct PitchReading {
+    bool isSilent = false;                    // the level is not above the gate
+    std::optional<PitchDSP::Result> estimate; // none when silent or not periodic enough
+};
+
+// The tuner's analysis of a live input: brings the input to at most 48 kHz (so that the
+// 4096-sample window holds two periods of B0 at every device rate), keeps the latest
+// window and, every hop, gates it by level and estimates its pitch.
+// Construction allocates; push never does. [one thread at a time]
+class PitchAnalyzer {
+public:
+    static constexpr int windowFrames = 4096;
+    static constexpr int hopFrames = 1024;
+    static constexpr double highestAnalysisRate = 48000.0;
+    static constexpr double minimumFrequency = 25.0;
+    static constexpr double maximumFrequency = 500.0;
+    static constexpr float clarityThreshold = 0.15f;
+    // A window whose RMS level is not above this counts as silence.
+    static constexpr float silenceLevel = 0.01f;
+
+    explicit PitchAnalyzer(double inputRate);
+
+    double inputRate() const { return inputRate_; }
+    double analysisRate() const { return inputRate_ / decimator_.factor(); }
+
+    // Feeds input samples; calls onReading(const PitchReading&) after every hop.
+    template <typename OnReading> void push(const float* input, int count, OnReading&& onReading)
+    {
+        while (count > 0) {
+            const int chunk = count < chunkFrames ? count : chunkFrames;
+            const int produced = decimator_.process(input, chunk, scratch_.data());
+            for (int i = 0; i < produced; ++i)
+                if (append(scratch_[static_cast<std::size_t>(i)]))
+                    onReading(analyse());
+            input += chunk;
+            count -= chunk;
+        }
+    }
+
+    // Forgets the window and the filter history.
+    void reset();
+    // After a gap in the input: forgets everything and gives no reading until the window is
+    // full again, since a window spliced from two moments has no pitch.
+    void restartAfterGap();
+
+private:
+    static constexpr int chunkFrames = 512;
+    bool append(float sample) noexcept;
+    PitchReading analyse();
+
+    double inputRate_;
+    Decimator decimator_;
+    std::vector<float> scratch_;
+    std::vector<float> window_; // the latest windowFrames samples, oldest first
+    int sinceAnalysis_ = 0;
+    int untilFull_ = 0; // samples still to come before the next reading counts
+};
+
+} // namespace qv

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace qv {
+
+class PluginWorld;
+
+enum class WorkerMode { threaded, synchronous };
+
+// Why a plug-in could not be hosted.
+struct PluginLoadError {
+    enum class Kind {
+        notFound,            // no valid bundle describes the URI (also a bundle whose Turtle does not parse)
+        invalid,             // the description is incomplete (a port without its index, type or symbol)
+        unsupported,         // a required feature or port type the host does not offer
+        instantiationFailed, // the plug-in's library is missing or refused to start
+    };
+    Kind kind;
+    std::string detail;
+};
+
+// One LV2 plug-in instance rendering the mono chain signal in place: the signal goes to every audio
+// input and the average of the audio outputs comes back. The instance owns the plug-in and every
+// buffer and feature it was given, and frees them with itself.
+class PluginInstance {
+public:
+    struct Impl;
+    using LoadResult = std::variant<std::unique_ptr<PluginInstance>, PluginLoadError>;
+
+    // [any thread but the audio thread; one load per world at a time] Instantiates and activates the
+    // plug-in for `sampleRate` and slices of at most `maximumFrames`. The instance keeps the world
+    // alive, as lilv needs it to release the plug-in's library.
+    static LoadResult load(const std::shared_ptr<PluginWorld>& world, const std::string& uri, double sampleRate, int maximumFrames,
+                           WorkerMode workerMode);
+
+    explicit PluginInstance(std::unique_ptr<Impl> impl);
+    ~PluginInstance();
+    PluginInstance(const PluginInstance&) = delete;
+    PluginInstance& operator=(const PluginInstance&) = delete;
+
+    // [audio thread] At most the maximum frames given at load. A bypassed plug-in with an enabled
+    // port runs with the port off (so it can fade out itself); without one it is skipped. QV_REALTIME
+    void process(float* buffer, int frames) noexcept;
+
+    // [any thread]
+    void setBypassed(bool bypassed);
+    bool isBypassed() const;
+    bool hasEnabledPort() const;
+
+    // [main thread, while the instance is out of the render chain] The plug-in's state (its own and
+    // its control values) as text, and back. Restoring text that is not a state returns false and
+    // changes nothing.
+    std::string saveState();
+    bool restoreState(const std::string& text);
+
+    const std::string& uri() const;
+    const std::string& name() const;
+    double sampleRate() const;
+    int maximumFrames() const;
+    int audioInputs() const;
+    int audioOutputs() const;
+    // [main thread] Current value of a control input, by symbol.
+    std::optional<float> controlValue(const std::string& symbol) const;
+    bool setControlValue(const std::string& symbol, float value);
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace qv

@@ -1,0 +1,199 @@
+#include "PluginTestWorld.h"
+
+#include "QuorvalenPlatform/Audio/AudioFile.h"
+#include "QuorvalenPlatform/Plugins/PluginCatalogue.h"
+#include "QuorvalenPlatform/Plugins/PluginInstance.h"
+
+#include <TestSupport/TemporaryFolder.h>
+
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace qv {
+namespace {
+
+std::unique_ptr<PluginInstance> loaded(const char* uri, int maximumFrames = 4096)
+{
+    auto result =
+        PluginInstance::load(test::testPluginWorld(), uri, 48000.0, maximumFrames, WorkerMode::synchronous);
+    if (auto* instance = std::get_if<std::unique_ptr<PluginInstance>>(&result))
+        return std::move(*instance);
+    ADD_FAILURE() << "could not load " << uri << ": " << std::get<PluginLoadError>(result).detail;
+    return nullptr;
+}
+
+std::vector<float> bassLine(std::size_t frames)
+{
+    std::vector<float> samples(frames);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / 48000.0;
+        samples[i] = static_cast<float>(0.4 * std::sin(2 * std::numbers::pi * 55.0 * t)
+                                        + 0.2 * std::sin(2 * std::numbers::pi * 1760.0 * t));
+    }
+    return samples;
+}
+
+TEST(PluginCatalogue, ListsValidEffectsSortedByNameWithStableCodes)
+{
+    const auto plugins = listEffectPlugins(*test::testPluginWorld());
+    for (std::size_t i = 1; i < plugins.size(); ++i)
+        EXPECT_LE(QString::fromStdString(plugins[i - 1].name).toLower().toStdString(),
+                  QString::fromStdString(plugins[i].name).toLower().toStdString());
+    for (const auto& plugin : plugins) {
+        EXPECT_GT(plugin.audioInputs, 0) << plugin.uri;
+        EXPECT_GT(plugin.audioOutputs, 0) << plugin.uri;
+        EXPECT_NE(plugin.uri.rfind("urn:quorvalen:test:missing-port", 0), 0u)
+            << "an invalid bundle is not offered";
+    }
+    const auto codes = pluginCodes(test::monoPlugin, false);
+    EXPECT_EQ(codes, pluginCodes(test::monoPlugin, false));
+    EXPECT_EQ(codes.type, 0x61756678u); // 'aufx'
+    EXPECT_EQ(codes.manufacturer, pluginCodes(test::stereoPlugin, false).manufacturer);
+    EXPECT_NE(codes.subType, pluginCodes(test::stereoPlugin, false).subType);
+}
+
+struct BrokenBundle {
+    const char* uri;
+    PluginLoadError::Kind kind;
+};
+
+class BrokenBundles : public testing::TestWithParam<BrokenBundle> {};
+
+TEST_P(BrokenBundles, FailWithTheirReasonAndNeverCrash)
+{
+    auto result =
+        PluginInstance::load(test::testPluginWorld(), GetParam().uri, 48000.0, 256, WorkerMode::synchronous);
+    ASSERT_TRUE(std::holds_alternative<PluginLoadError>(result));
+    EXPECT_EQ(std::get<PluginLoadError>(result).kind, GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnePerFailure, BrokenBundles,
+    testing::Values(BrokenBundle{"urn:quorvalen:test:missing-port", PluginLoadError::Kind::invalid},
+                    BrokenBundle{"urn:quorvalen:test:bad-turtle", PluginLoadError::Kind::notFound},
+                    BrokenBundle{"urn:quorvalen:test:no-binary", PluginLoadError::Kind::instantiationFailed},
+                    BrokenBundle{"urn:quorvalen:test:nowhere", PluginLoadError::Kind::notFound}));
+
+class SwhPlugins : public test::TemporaryFolderTest {
+protected:
+    void SetUp() override
+    {
+        if (!test::hasSwhPlugins())
+            GTEST_SKIP() << "swh-lv2 is not installed";
+    }
+
+    // The same input through lv2apply, as a mono or a two-channel file; the outputs averaged.
+    std::vector<float> throughLv2apply(const char* uri, const std::vector<float>& input, int channels,
+                                       const std::string& controls)
+    {
+        SampleBuffer buffer;
+        buffer.sampleRate = 48000.0;
+        buffer.channels.assign(static_cast<std::size_t>(channels), input);
+        EXPECT_TRUE(AudioFile::writeWav(folder / "in.wav", buffer));
+        const std::string command = "lv2apply -i '" + (folder / "in.wav").string() + "' -o '"
+                                    + (folder / "out.wav").string() + "' " + controls + " " + uri
+                                    + " 2>/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        auto read = AudioFile::read(folder / "out.wav");
+        if (!read.buffer)
+            return {};
+        std::vector<float> averaged(read.buffer->frameCount(), 0.0f);
+        for (const auto& channel : read.buffer->channels) {
+            for (std::size_t i = 0; i < averaged.size(); ++i)
+                averaged[i] += channel[i] / static_cast<float>(read.buffer->channelCount());
+        }
+        return averaged;
+    }
+
+    static void process(PluginInstance& instance, std::vector<float>& samples, int block)
+    {
+        for (std::size_t offset = 0; offset < samples.size(); offset += static_cast<std::size_t>(block)) {
+            const auto frames =
+                std::min<std::size_t>(static_cast<std::size_t>(block), samples.size() - offset);
+            instance.process(samples.data() + offset, static_cast<int>(frames));
+        }
+    }
+
+    static void expectClose(const std::vector<float>& ours, const std::vector<float>& reference)
+    {
+        ASSERT_EQ(ours.size(), reference.size());
+        float largest = 0.0f;
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            largest = std::max(largest, std::fabs(ours[i] - reference[i]));
+        EXPECT_LT(largest, 1e-4f);
+    }
+};
+
+struct ReferenceCase {
+    const char* uri;
+    int channels;
+    const char* control;
+    float value;
+    int block;
+};
+
+class SwhAgainstLv2apply : public SwhPlugins, public testing::WithParamInterface<ReferenceCase> {};
+
+// The mono signal goes to every audio input and the outputs are averaged: lv2apply given the same
+// signal on each channel, its outputs averaged, must sound the same.
+TEST_P(SwhAgainstLv2apply, RendersAsLv2applyDoes)
+{
+    if (std::system("command -v lv2apply > /dev/null") != 0)
+        GTEST_SKIP() << "lv2apply (lilv-utils) is not installed";
+    const auto& param = GetParam();
+    auto instance = loaded(param.uri);
+    ASSERT_TRUE(instance);
+    EXPECT_EQ(instance->audioInputs(), param.channels);
+    ASSERT_TRUE(instance->setControlValue(param.control, param.value));
+    auto samples = bassLine(9600);
+    const auto reference =
+        throughLv2apply(param.uri, samples, param.channels,
+                        std::string("-c ") + param.control + " " + std::to_string(param.value));
+    process(*instance, samples, param.block);
+    expectClose(samples, reference);
+}
+
+INSTANTIATE_TEST_SUITE_P(MonoAndStereo, SwhAgainstLv2apply,
+                         testing::Values(ReferenceCase{test::monoPlugin, 1, "gain", -6.0f, 64},
+                                         ReferenceCase{test::stereoPlugin, 2, "lo", -12.0f, 4096}));
+
+TEST_F(SwhPlugins, StateRoundTripsAsText)
+{
+    auto first = loaded(test::stereoPlugin);
+    ASSERT_TRUE(first);
+    first->setControlValue("mid", 7.5f);
+    const auto text = first->saveState();
+    ASSERT_FALSE(text.empty());
+    auto second = loaded(test::stereoPlugin);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->restoreState(text));
+    EXPECT_EQ(second->controlValue("mid"), 7.5f);
+    EXPECT_FALSE(second->restoreState("not a state"));
+    auto other = loaded(test::monoPlugin);
+    EXPECT_FALSE(other->restoreState(text)) << "another plug-in's state is refused";
+}
+
+TEST_F(SwhPlugins, ABypassedPluginWithoutAnEnabledPortIsSkipped)
+{
+    auto instance = loaded(test::monoPlugin);
+    ASSERT_TRUE(instance);
+    EXPECT_FALSE(instance->hasEnabledPort());
+    instance->setControlValue("gain", -20.0f);
+    instance->setBypassed(true);
+    auto samples = bassLine(256);
+    const auto original = samples;
+    instance->process(samples.data(), 256);
+    EXPECT_EQ(samples, original);
+    std::vector<float> tooLong(8192, 0.5f);
+    instance->process(tooLong.data(), 8192);
+    EXPECT_EQ(tooLong[0], 0.5f) << "more frames than prepared for are not rendered";
+}
+
+} // namespace
+} // namespace qv

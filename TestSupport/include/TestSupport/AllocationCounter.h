@@ -1,0 +1,37 @@
+#pragma once
+
+#include <atomic>
+
+namespace qv::test {
+
+// Counts heap allocations and frees made by a thread while it is armed; calls from threads
+// that are not armed pass straight through, so the rest of the test executable is unaffected.
+// Linking the counter replaces every form of the global operator new and delete (plain,
+// array, nothrow, aligned, sized) and, outside sanitizer builds, malloc, calloc, realloc and
+// free as well. A sanitizer owns malloc itself: there, calls to the C allocator are not seen.
+struct AllocationCounter {
+    static std::atomic<long> allocations;
+    static std::atomic<long> frees;
+    static thread_local bool armed;
+    // Whether calls to malloc and its siblings are counted in this build.
+    static const bool seesMalloc;
+};
+
+// Arms the calling thread for its life and counts what that thread allocates meanwhile.
+class AllocationGuard {
+public:
+    AllocationGuard();
+    ~AllocationGuard();
+    AllocationGuard(const AllocationGuard&) = delete;
+    AllocationGuard& operator=(const AllocationGuard&) = delete;
+
+    [[nodiscard]] long allocations() const;
+    [[nodiscard]] long frees() const;
+
+private:
+    bool wasArmed_;
+    long allocationsBefore_;
+    long freesBefore_;
+};
+
+} // namespace qv::test
