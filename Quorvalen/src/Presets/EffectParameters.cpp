@@ -1,42 +1,22 @@
 #include "Presets/EffectParameters.h"
 
+#include "Pedals/PedalKnob.h"
 #include "Presets/PresetEngine.h"
 
-#include "QuorvalenAudio/Effects/BassChorusDSP.h"
-#include "QuorvalenAudio/Effects/BoostDSP.h"
-#include "QuorvalenAudio/Effects/CompressorDSP.h"
-#include "QuorvalenAudio/Effects/DelayDSP.h"
-#include "QuorvalenAudio/Effects/DistortionDSP.h"
-#include "QuorvalenAudio/Effects/EQDSP.h"
-#include "QuorvalenAudio/Effects/EnvelopeFilterDSP.h"
-#include "QuorvalenAudio/Effects/FlangerDSP.h"
-#include "QuorvalenAudio/Effects/FractureDSP.h"
-#include "QuorvalenAudio/Effects/FuzzDSP.h"
-#include "QuorvalenAudio/Effects/NoiseGateDSP.h"
-#include "QuorvalenAudio/Effects/OctaverDSP.h"
-#include "QuorvalenAudio/Effects/OverdriveDSP.h"
-#include "QuorvalenAudio/Effects/PhaserDSP.h"
-#include "QuorvalenAudio/Effects/PlasmaDSP.h"
-#include "QuorvalenAudio/Effects/ReverbDSP.h"
-#include "QuorvalenAudio/Effects/SwarmDSP.h"
-#include "QuorvalenAudio/Effects/SynthDSP.h"
-#include "QuorvalenAudio/Effects/TapeDSP.h"
-#include "QuorvalenAudio/Effects/TremoloDSP.h"
-#include "QuorvalenAudio/Effects/WahDSP.h"
-#include "QuorvalenAudio/Effects/WarpDSP.h"
+#include "QuorvalenAudio/Pedalboard/EffectRack.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace qv {
 namespace {
 
-// One stored parameter: its key, its knob's span and how it reaches the processor field.
+// One stored parameter: its key and how it reaches the processor, in the processor's units.
 struct ParameterBinding {
     std::string_view key;
     ParameterRange range;
-    float (*get)(DSPEffect&);
-    void (*set)(DSPEffect&, float);
+    KnobParameter parameter;
 };
 
 struct EffectBinding {
@@ -44,125 +24,107 @@ struct EffectBinding {
     std::vector<ParameterBinding> parameters;
 };
 
-template <typename Dsp, RelaxedAtomic<float> Dsp::*member>
-ParameterBinding field(std::string_view key, float minimum = 0.0f, float maximum = 1.0f)
+// The knob's span converted to the processor's units: presets store what the processor holds.
+ParameterRange processorRange(const PedalKnob& knob)
 {
-    return {key,
-            {minimum, maximum},
-            [](DSPEffect& effect) { return (static_cast<Dsp&>(effect).*member).load(); },
-            [](DSPEffect& effect, float value) { static_cast<Dsp&>(effect).*member = value; }};
+    const float lower = knob.conversion.parameter(knob.lower);
+    const float upper = knob.conversion.parameter(knob.upper);
+    return {std::min(lower, upper), std::max(lower, upper)};
 }
 
-ParameterBinding swarmVoices()
+// A stored key read and written through the pedal's knob of that label.
+ParameterBinding knob(const QString& pedal, std::string_view key, const char* label)
 {
-    return {"voices",
-            {0.0f, float(SwarmDSP::maxVoices)},
-            [](DSPEffect& effect) { return float(static_cast<SwarmDSP&>(effect).voices.load()); },
-            [](DSPEffect& effect, float value) {
-                static_cast<SwarmDSP&>(effect).voices = int(std::trunc(value));
-            }};
+    for (const PedalKnob& candidate : *PedalKnob::knobs(pedal))
+        if (candidate.label == QLatin1String(label))
+            return {key, processorRange(candidate), candidate.parameter};
+    std::abort(); // the table below names only knobs the catalogue has
 }
 
-ParameterBinding reverbDecay()
+// The envelope filter's decay is stored but no knob shows it, so its span lives here.
+ParameterBinding envelopeDecay()
 {
     return {"decay",
-            {0.1f, 5.0f},
-            [](DSPEffect& effect) { return static_cast<ReverbDSP&>(effect).decay(); },
-            [](DSPEffect& effect, float value) { static_cast<ReverbDSP&>(effect).setDecay(value); }};
+            {0.01f, 2.0f},
+            {[](const EffectRack& rack) { return rack.envelopeFilter.decay.load(); },
+             [](EffectRack& rack, float value) { rack.envelopeFilter.decay = value; }}};
 }
 
-// In the capture order; each pedal's keys in their stored order.
-const std::vector<EffectBinding>& bindings()
+EffectBinding effect(const char* name, std::initializer_list<std::pair<std::string_view, const char*>> keys)
 {
-    using Gate = NoiseGateDSP;
-    using Env = EnvelopeFilterDSP;
-    static const std::vector<EffectBinding> table{
-        {"Noise Gate", {field<Gate, &Gate::threshold>("threshold", -60, 0)}},
-        {"Compressor",
-         {field<CompressorDSP, &CompressorDSP::threshold>("threshold", -40, 0),
-          field<CompressorDSP, &CompressorDSP::ratio>("ratio", 1, 20),
-          field<CompressorDSP, &CompressorDSP::attack>("attack", 0.001f, 0.1f),
-          field<CompressorDSP, &CompressorDSP::release>("release", 0.05f, 0.5f),
-          field<CompressorDSP, &CompressorDSP::makeupGain>("makeupGain", 0, 24)}},
-        {"Octaver",
-         {field<OctaverDSP, &OctaverDSP::octDown1>("octDown1"),
-          field<OctaverDSP, &OctaverDSP::octDown2>("octDown2"),
-          field<OctaverDSP, &OctaverDSP::octUp>("octUp"), field<OctaverDSP, &OctaverDSP::dry>("dry")}},
-        {"Wah",
-         {field<WahDSP, &WahDSP::rate>("rate"), field<WahDSP, &WahDSP::range>("range"),
-          field<WahDSP, &WahDSP::q>("q")}},
-        {"Envelope Filter",
-         {field<Env, &Env::sensitivity>("sensitivity"), field<Env, &Env::range>("range"),
-          field<Env, &Env::q>("q"), field<Env, &Env::attack>("attack", 0.001f, 0.1f),
-          field<Env, &Env::decay>("decay", 0.01f, 2), field<Env, &Env::direction>("direction", -1, 1)}},
-        {"Boost",
-         {field<BoostDSP, &BoostDSP::gain>("gain", 0, 24), field<BoostDSP, &BoostDSP::bass>("bass"),
-          field<BoostDSP, &BoostDSP::treble>("treble")}},
-        {"Overdrive",
-         {field<OverdriveDSP, &OverdriveDSP::drive>("drive"),
-          field<OverdriveDSP, &OverdriveDSP::tone>("tone"),
-          field<OverdriveDSP, &OverdriveDSP::level>("level")}},
-        {"Distortion",
-         {field<DistortionDSP, &DistortionDSP::gain>("gain"),
-          field<DistortionDSP, &DistortionDSP::tone>("tone"),
-          field<DistortionDSP, &DistortionDSP::level>("level")}},
-        {"Fuzz",
-         {field<FuzzDSP, &FuzzDSP::fuzz>("fuzz"), field<FuzzDSP, &FuzzDSP::tone>("tone"),
-          field<FuzzDSP, &FuzzDSP::level>("level")}},
-        {"Chorus",
-         {field<BassChorusDSP, &BassChorusDSP::rate>("rate", 0.1f, 5),
-          field<BassChorusDSP, &BassChorusDSP::depth>("depth"),
-          field<BassChorusDSP, &BassChorusDSP::mix>("mix")}},
-        {"Flanger",
-         {field<FlangerDSP, &FlangerDSP::rate>("rate", 0.05f, 2),
-          field<FlangerDSP, &FlangerDSP::depth>("depth"),
-          field<FlangerDSP, &FlangerDSP::feedback>("feedback", 0, 0.95f)}},
-        {"Phaser",
-         {field<PhaserDSP, &PhaserDSP::rate>("rate", 0.1f, 5), field<PhaserDSP, &PhaserDSP::depth>("depth"),
-          field<PhaserDSP, &PhaserDSP::feedback>("feedback", 0, 0.9f)}},
-        {"Tremolo",
-         {field<TremoloDSP, &TremoloDSP::rate>("rate", 0.5f, 15),
-          field<TremoloDSP, &TremoloDSP::depth>("depth")}},
-        {"Delay",
-         {field<DelayDSP, &DelayDSP::time>("time", 0.05f, 1),
-          field<DelayDSP, &DelayDSP::feedback>("feedback", 0, 0.9f), field<DelayDSP, &DelayDSP::mix>("mix")}},
-        {"Reverb",
-         {field<ReverbDSP, &ReverbDSP::mix>("mix"), reverbDecay(),
-          field<ReverbDSP, &ReverbDSP::damping>("damping")}},
-        {"EQ",
-         {field<EQDSP, &EQDSP::lowGain>("lowGain", -12, 12),
-          field<EQDSP, &EQDSP::lowMidGain>("lowMidGain", -12, 12),
-          field<EQDSP, &EQDSP::highMidGain>("highMidGain", -12, 12),
-          field<EQDSP, &EQDSP::highGain>("highGain", -12, 12)}},
-        {"Swarm",
-         {swarmVoices(), field<SwarmDSP, &SwarmDSP::spread>("spread"),
-          field<SwarmDSP, &SwarmDSP::detune>("detune", 0, 20),
-          field<SwarmDSP, &SwarmDSP::saturation>("saturation"), field<SwarmDSP, &SwarmDSP::mix>("mix")}},
-        {"Plasma",
-         {field<PlasmaDSP, &PlasmaDSP::frequency>("frequency"), field<PlasmaDSP, &PlasmaDSP::chaos>("chaos"),
-          field<PlasmaDSP, &PlasmaDSP::saturation>("saturation"), field<PlasmaDSP, &PlasmaDSP::mix>("mix")}},
-        {"Fracture",
-         {field<FractureDSP, &FractureDSP::crush>("crush"),
-          field<FractureDSP, &FractureDSP::sampleReduce>("sampleReduce"),
-          field<FractureDSP, &FractureDSP::dynamics>("dynamics"),
-          field<FractureDSP, &FractureDSP::mix>("mix")}},
-        {"Warp",
-         {field<WarpDSP, &WarpDSP::warpAmount>("warpAmount"),
-          field<WarpDSP, &WarpDSP::speed>("speed", 0.1f, 5), field<WarpDSP, &WarpDSP::flanger>("flanger"),
-          field<WarpDSP, &WarpDSP::drive>("drive"), field<WarpDSP, &WarpDSP::mix>("mix")}},
-        {"Synth",
-         {field<SynthDSP, &SynthDSP::mix>("mix"), field<SynthDSP, &SynthDSP::octave>("octave"),
-          field<SynthDSP, &SynthDSP::subOctave>("subOctave"),
-          field<SynthDSP, &SynthDSP::filterFreq>("filterFreq"),
-          field<SynthDSP, &SynthDSP::resonance>("resonance")}},
-        {"Tape",
-         {field<TapeDSP, &TapeDSP::saturation>("saturation"),
-          field<TapeDSP, &TapeDSP::wowFlutter>("wowFlutter"), field<TapeDSP, &TapeDSP::hiss>("hiss"),
-          field<TapeDSP, &TapeDSP::age>("age"), field<TapeDSP, &TapeDSP::mix>("mix")}},
+    const QString pedal = QString::fromUtf8(name);
+    EffectBinding binding{name, {}};
+    for (const auto& [key, label] : keys)
+        binding.parameters.push_back(knob(pedal, key, label));
+    return binding;
+}
+
+// In the capture order; each pedal's keys in their stored order, with the label of their knob.
+std::vector<EffectBinding> makeBindings()
+{
+    std::vector<EffectBinding> table{
+        effect("Noise Gate", {{"threshold", "THRESHOLD"}}),
+        effect("Compressor", {{"threshold", "THRESHOLD"},
+                              {"ratio", "RATIO"},
+                              {"attack", "ATTACK"},
+                              {"release", "RELEASE"},
+                              {"makeupGain", "MAKEUP"}}),
+        effect("Octaver",
+               {{"octDown1", "OCT -1"}, {"octDown2", "OCT -2"}, {"octUp", "OCT +1"}, {"dry", "DRY"}}),
+        effect("Wah", {{"rate", "RATE"}, {"range", "RANGE"}, {"q", "Q"}}),
+        effect("Envelope Filter",
+               {{"sensitivity", "SENSITIVITY"}, {"range", "RANGE"}, {"q", "Q"}, {"attack", "ATTACK"}}),
+        effect("Boost", {{"gain", "GAIN"}, {"bass", "BASS"}, {"treble", "TREBLE"}}),
+        effect("Overdrive", {{"drive", "DRIVE"}, {"tone", "TONE"}, {"level", "LEVEL"}}),
+        effect("Distortion", {{"gain", "GAIN"}, {"tone", "TONE"}, {"level", "LEVEL"}}),
+        effect("Fuzz", {{"fuzz", "FUZZ"}, {"tone", "TONE"}, {"level", "LEVEL"}}),
+        effect("Chorus", {{"rate", "RATE"}, {"depth", "DEPTH"}, {"mix", "MIX"}}),
+        effect("Flanger", {{"rate", "RATE"}, {"depth", "DEPTH"}, {"feedback", "FEEDBACK"}}),
+        effect("Phaser", {{"rate", "RATE"}, {"depth", "DEPTH"}, {"feedback", "FEEDBACK"}}),
+        effect("Tremolo", {{"rate", "RATE"}, {"depth", "DEPTH"}}),
+        effect("Delay", {{"time", "TIME"}, {"feedback", "FEEDBACK"}, {"mix", "MIX"}}),
+        effect("Reverb", {{"mix", "MIX"}, {"decay", "DECAY"}, {"damping", "DAMPING"}}),
+        effect("EQ", {{"lowGain", "LOW"},
+                      {"lowMidGain", "LOW-MID"},
+                      {"highMidGain", "HIGH-MID"},
+                      {"highGain", "HIGH"}}),
+        effect("Swarm", {{"voices", "VOICES"},
+                         {"spread", "SPREAD"},
+                         {"detune", "DETUNE"},
+                         {"saturation", "SATURATION"},
+                         {"mix", "MIX"}}),
+        effect(
+            "Plasma",
+            {{"frequency", "FREQUENCY"}, {"chaos", "CHAOS"}, {"saturation", "SATURATION"}, {"mix", "MIX"}}),
+        effect("Fracture",
+               {{"crush", "CRUSH"}, {"sampleReduce", "SAMPLE"}, {"dynamics", "DYNAMICS"}, {"mix", "MIX"}}),
+        effect("Warp", {{"warpAmount", "WARP"},
+                        {"speed", "SPEED"},
+                        {"flanger", "FLANGER"},
+                        {"drive", "DRIVE"},
+                        {"mix", "MIX"}}),
+        effect("Synth", {{"mix", "MIX"},
+                         {"octave", "OCTAVE"},
+                         {"subOctave", "SUB OCT"},
+                         {"filterFreq", "FILTER"},
+                         {"resonance", "RESONANCE"}}),
+        effect("Tape", {{"saturation", "SATURATION"},
+                        {"wowFlutter", "WOW/FLUTTER"},
+                        {"hiss", "HISS"},
+                        {"age", "AGE"},
+                        {"mix", "MIX"}}),
     };
+    auto& envelope = table[4].parameters;
+    envelope.insert(envelope.begin() + 4, envelopeDecay());
+    envelope.push_back(knob(QStringLiteral("Envelope Filter"), "direction", "DIRECTION"));
     return table;
 }
 
+const std::vector<EffectBinding>& bindings()
+{
+    static const std::vector<EffectBinding> table = makeBindings();
+    return table;
+}
 const EffectBinding* findBinding(std::string_view effect)
 {
     const auto& table = bindings();
@@ -203,34 +165,32 @@ void applyEffectParameters(std::string_view effect, const std::map<std::string, 
                            PresetEngine& engine)
 {
     const EffectBinding* binding = findBinding(effect);
-    DSPEffect* processor = engine.findEffect(effect);
-    if (binding == nullptr || processor == nullptr)
+    if (binding == nullptr)
         return;
+    EffectRack& rack = engine.rack();
     for (const ParameterBinding& parameter : binding->parameters) {
         const auto stored = parameters.find(std::string(parameter.key));
         if (stored == parameters.end() || !std::isfinite(stored->second))
             continue;
         const float value = storedToKnob(effect, parameter.key, stored->second);
-        parameter.set(*processor, std::clamp(value, parameter.range.minimum, parameter.range.maximum));
+        parameter.parameter.write(rack, std::clamp(value, parameter.range.minimum, parameter.range.maximum));
     }
     if (effect == "Envelope Filter" && !parameters.contains("direction"))
-        static_cast<EnvelopeFilterDSP&>(*processor).direction = 1.0f;
+        rack.envelopeFilter.direction = 1.0f;
 }
 
 std::vector<EffectState> captureEffectStates(PresetEngine& engine, const std::set<std::string>& boardIds)
 {
     std::vector<EffectState> states;
+    EffectRack& rack = engine.rack();
     for (const EffectBinding& binding : bindings()) {
-        DSPEffect* processor = engine.findEffect(binding.name);
-        if (processor == nullptr)
-            continue;
-        const bool enabled = processor->isEnabled;
+        const bool enabled = rack.effectForName(binding.name).isEnabled;
         if (!enabled && !boardIds.contains(std::string(binding.name)))
             continue;
         EffectState state{std::string(binding.name), enabled, {}};
         for (const ParameterBinding& parameter : binding.parameters) {
             // A value that is not finite would make the stored preset unreadable.
-            if (const float value = parameter.get(*processor); std::isfinite(value))
+            if (const float value = parameter.parameter.read(rack); std::isfinite(value))
                 state.parameters.emplace(parameter.key, value);
         }
         states.push_back(std::move(state));

@@ -11,7 +11,7 @@
 
 namespace qv {
 
-class DSPEffect;
+class EffectRack;
 
 // The amplifier's tone as presets see it: model, seven knob positions and the cabinet.
 struct AmpControls {
@@ -23,7 +23,7 @@ struct AmpControls {
 
 // What the presets need of the amplifier engine: its reset, amplifier and cabinet, the built-in
 // pedals by name, the chain order and the plug-ins. The presets reach the engine only through
-// this, so tests and the offline rack stand in for the live engine.
+// this.
 // [main thread] for every function.
 class PresetEngine {
 public:
@@ -36,8 +36,8 @@ public:
 
     virtual void setEffectEnabled(std::string_view name, bool enabled) = 0;
     virtual bool isEffectEnabled(std::string_view name) const = 0;
-    // The live processor of a built-in pedal, by pedal id; null for any other name.
-    virtual DSPEffect* findEffect(std::string_view name) = 0;
+    // The processors of the built-in pedals that presets write into and read from.
+    virtual EffectRack& rack() = 0;
 
     virtual const std::vector<std::string>& chainOrder() const = 0;
     virtual void setChainOrder(const std::vector<std::string>& order) = 0;

@@ -1,5 +1,6 @@
 #include "Presets/PresetServices.h"
 
+#include "Pedalboard/PedalboardEngine.h"
 #include "Presets/AmpPresetFile.h"
 #include "Presets/PedalBoardFile.h"
 #include "Presets/PresetFileTransfer.h"
@@ -7,19 +8,13 @@
 #include "Shell/MainWindow/Navigator.h"
 
 namespace qv {
-namespace {
 
-// No plug-in host is attached to the offline rack, so no plug-in counts as installed.
-bool noPluginInstalled(const PluginState&)
-{
-    return false;
-}
-
-} // namespace
-
-PresetServices::PresetServices(DefaultsStore& defaults)
-    : board(defaults), manager(defaults, engine, board), boardPresets(defaults, manager, board),
-      ampFiles(manager, dialogs, noPluginInstalled), boardFiles(boardPresets, dialogs)
+PresetServices::PresetServices(DefaultsStore& defaults, PedalboardEngine& amplifier)
+    : engine(amplifier), board(defaults), manager(defaults, engine, board),
+      boardPresets(defaults, manager, board),
+      ampFiles(manager, dialogs,
+               [&amplifier](const PluginState& plugin) { return amplifier.isPluginAvailable(plugin); }),
+      boardFiles(boardPresets, dialogs)
 {
     QObject::connect(&manager, &PresetManager::saveFailed, &manager, [this](const QString& message) {
         dialogs.showNotice(localized("presets.section.user"), message);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Presets/AmpPresetTransfer.h"
-#include "Presets/OfflinePresetEngine.h"
+#include "Presets/LivePresetEngine.h"
 #include "Presets/PedalBoard.h"
 #include "Presets/PedalBoardPresets.h"
 #include "Presets/PedalBoardTransfer.h"
@@ -13,20 +13,20 @@
 namespace qv {
 
 class DefaultsStore;
+class PedalboardEngine;
 
 // The application's preset services, made together and kept for its life: the
 // amplifier presets, the pedal board and its saved boards, and their file commands with Qt's
-// dialogs. Until the live amplifier engine takes their settings, presets are applied to and
-// captured from the pedal processors of an offline rack.
+// dialogs. Presets are applied to and captured from the amplifier engine that plays.
 // [main thread]
 class PresetServices {
 public:
-    explicit PresetServices(DefaultsStore& defaults);
+    PresetServices(DefaultsStore& defaults, PedalboardEngine& amplifier);
 
     // Imports the amplifier-preset and pedal-board files among `paths` and answers the others.
     QStringList importPresetFiles(const QStringList& paths);
 
-    OfflinePresetEngine engine;
+    LivePresetEngine engine;
     QtPresetDialogs dialogs;
     PedalBoard board;
     PresetManager manager;

@@ -14,7 +14,7 @@
 namespace qv {
 namespace {
 
-float captured(OfflinePresetEngine& engine, const std::string& effect, const std::string& key)
+float captured(test::OfflinePresetEngine& engine, const std::string& effect, const std::string& key)
 {
     for (const EffectState& state : captureEffectStates(engine, {effect}))
         if (state.name == effect)
@@ -25,7 +25,7 @@ float captured(OfflinePresetEngine& engine, const std::string& effect, const std
 
 TEST(EffectParameters, EveryStoredParameterRoundTripsThroughItsProcessor)
 {
-    OfflinePresetEngine engine;
+    test::OfflinePresetEngine engine;
     for (const std::string_view id : builtInPedalIds) {
         const std::string effect(id);
         const std::set<std::string> board{effect};
@@ -55,21 +55,32 @@ TEST(EffectParameters, ValuesFromOutsideAKnobAreLimitedToItAndNonFiniteOnesIgnor
         float expected;
     };
     const Case cases[] = {
-        {"Compressor", "ratio", 500.0f, 20.0f},  {"Compressor", "threshold", -1e30f, -40.0f},
-        {"Delay", "feedback", 3.0f, 0.9f},       {"EQ", "lowGain", 40.0f, 12.0f},
-        {"Overdrive", "drive", -2.0f, 0.0f},     {"Swarm", "voices", 1e9f, 6.0f},
-        {"Swarm", "voices", 3.9f, 3.0f},         {"Plasma", "frequency", 255.0f, 0.5f},
-        {"Plasma", "frequency", 1.0f, 1.0f},     {"Plasma", "frequency", 0.2f, 0.2f},
-        {"Plasma", "frequency", 99999.0f, 1.0f}, {"Synth", "filterFreq", 2550.0f, 0.5f},
+        {"Compressor", "ratio", 500.0f, 20.0f},
+        {"Compressor", "threshold", -1e30f, -40.0f},
+        {"Delay", "feedback", 3.0f, 0.9f},
+        {"EQ", "lowGain", 40.0f, 12.0f},
+        {"Overdrive", "drive", -2.0f, 0.0f},
+        {"Swarm", "voices", 1e9f, 6.0f},
+        {"Swarm", "voices", 3.9f, 3.0f},
+        {"Plasma", "frequency", 255.0f, 0.5f},
+        {"Plasma", "frequency", 1.0f, 1.0f},
+        {"Plasma", "frequency", 0.2f, 0.2f},
+        {"Plasma", "frequency", 99999.0f, 1.0f},
+        {"Synth", "filterFreq", 2550.0f, 0.5f},
+        // Stored in the processor's units: the knob's cents and hertz converted back.
+        {"Swarm", "detune", 20.0f, 1.0f},
+        {"Swarm", "voices", 0.0f, 2.0f},
+        {"Warp", "speed", 5.0f, 0.98f},
+        {"Compressor", "attack", 1.0f, 0.1f},
     };
     for (const Case& c : cases) {
-        OfflinePresetEngine engine;
+        test::OfflinePresetEngine engine;
         applyEffectParameters(c.effect, {{c.key, c.stored}}, engine);
         EXPECT_FLOAT_EQ(captured(engine, c.effect, c.key), c.expected)
             << c.effect << " " << c.key << " " << c.stored;
     }
     for (const float bad : {NAN, INFINITY, -INFINITY}) {
-        OfflinePresetEngine engine;
+        test::OfflinePresetEngine engine;
         const float before = captured(engine, "Delay", "time");
         applyEffectParameters("Delay", {{"time", bad}}, engine);
         EXPECT_EQ(captured(engine, "Delay", "time"), before);
@@ -78,8 +89,8 @@ TEST(EffectParameters, ValuesFromOutsideAKnobAreLimitedToItAndNonFiniteOnesIgnor
 
 TEST(EffectParameters, EnvelopeFilterSweepsUpWithoutADirection)
 {
-    OfflinePresetEngine engine;
-    auto& filter = static_cast<EnvelopeFilterDSP&>(*engine.findEffect("Envelope Filter"));
+    test::OfflinePresetEngine engine;
+    auto& filter = engine.rack().envelopeFilter;
     filter.direction = -1.0f;
     applyEffectParameters("Envelope Filter", {}, engine);
     EXPECT_EQ(filter.direction.load(), 1.0f);
@@ -90,7 +101,7 @@ TEST(EffectParameters, EnvelopeFilterSweepsUpWithoutADirection)
 
 TEST(EffectParameters, CaptureOfAQuietEngineHoldsOnlyTheCompressorAndTheEqSwitchedOff)
 {
-    OfflinePresetEngine engine;
+    test::OfflinePresetEngine engine;
     for (const std::string_view id : builtInPedalIds)
         engine.setEffectEnabled(id, false);
     const std::vector<EffectState> states = captureEffectStates(engine, {});
@@ -110,8 +121,8 @@ TEST(EffectParameters, CaptureOfAQuietEngineHoldsOnlyTheCompressorAndTheEqSwitch
 
 TEST(EffectParameters, ANonFiniteProcessorValueIsNotCaptured)
 {
-    OfflinePresetEngine engine;
-    static_cast<PlasmaDSP&>(*engine.findEffect("Plasma")).chaos = std::numeric_limits<float>::quiet_NaN();
+    test::OfflinePresetEngine engine;
+    engine.rack().plasma.chaos = std::numeric_limits<float>::quiet_NaN();
     const auto states = captureEffectStates(engine, {"Plasma"});
     const auto plasma =
         std::find_if(states.begin(), states.end(), [](const auto& s) { return s.name == "Plasma"; });

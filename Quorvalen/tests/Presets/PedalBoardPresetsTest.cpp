@@ -40,7 +40,7 @@ TEST_F(PresetTest, TheBoardIsModifiedOnlyByEffectsAndBuiltInOrder)
     engine.setChainOrder(withPlugin);
     EXPECT_FALSE(boardPresets->isModified());
 
-    auto& delay = static_cast<DelayDSP&>(*engine.findEffect("Delay"));
+    auto& delay = engine.rack().delay;
     delay.time = delay.time + 0.001f;
     EXPECT_TRUE(boardPresets->isModified());
     boardPresets->updateCurrent();

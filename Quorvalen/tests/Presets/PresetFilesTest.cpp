@@ -1,3 +1,7 @@
+#include "Audio/AudioDeviceManager.h"
+#include "Audio/AudioFixtures.h"
+#include "Audio/AudioHostService.h"
+#include "Pedalboard/PedalboardEngine.h"
 #include "PresetFixture.h"
 
 #include "Presets/AmpPresetFile.h"
@@ -63,7 +67,7 @@ PedalBoardPreset sampleBoard()
 TEST(PresetFiles, BothKindsRoundTripFramedAndPlainAndTellEachOtherApart)
 {
     Preset amp = samplePreset("Warm");
-    amp.plugins = std::vector<PluginState>{{1, 2, 3, "Verb", true, Bytes{1, 2}}};
+    amp.plugins = std::vector<PluginState>{{1, 2, 3, "Verb", true, Bytes{1, 2}, {}}};
     amp.pluginsBeforeBuiltIn = true;
     const Bytes ampBytes = AmpPresetFile::encode(amp);
     EXPECT_TRUE(QuorvalenFileCodec::hasMagic(ampBytes));
@@ -170,9 +174,9 @@ TEST_F(PresetTransferTest, AMultiFileImportReportsEachFailureAndAppliesTheLastGo
 {
     QSignalSpy tabs(&Navigator::shared(), &Navigator::navigateToTab);
     Preset withPlugins = samplePreset("Practice clean"); // a factory name in another case
-    withPlugins.plugins = std::vector<PluginState>{{1, 2, 3, "Verb", false, std::nullopt},
-                                                   {1, 2, 4, "Installed", false, std::nullopt},
-                                                   {1, 2, 5, "Comp", false, std::nullopt}};
+    withPlugins.plugins = std::vector<PluginState>{{1, 2, 3, "Verb", false, std::nullopt, {}},
+                                                   {1, 2, 4, "Installed", false, std::nullopt, {}},
+                                                   {1, 2, 5, "Comp", false, std::nullopt, {}}};
     const QStringList paths{write("a.quorvalen", AmpPresetFile::encode(samplePreset("First"))),
                             write("b.quorvalen", plain(document("quorvalen.amppreset", 1, 3))),
                             QString::fromStdString((folder / "missing.quorvalen").string()),
@@ -272,7 +276,11 @@ namespace {
 
 TEST_F(PresetTransferTest, OpenedFilesArePresetsByTheirContentAndTheRestIsLeftToTheScores)
 {
-    PresetServices services(*defaults);
+    std::vector<AudioDeviceDescription> devices;
+    AudioDeviceManager deviceManager{*defaults, std::make_unique<FakeAudioSystem>(devices)};
+    AudioHostService host{deviceManager};
+    PedalboardEngine amplifier{{host, deviceManager, *defaults}};
+    PresetServices services(*defaults, amplifier);
     const QStringList paths{write("amp.quorvalen", AmpPresetFile::encode(samplePreset("Opened"))),
                             write("board.quorvalen", PedalBoardFile::encode(sampleBoard())),
                             write("score.quorvalen", plain(nlohmann::json{{"kind", "quorvalen.score"}}))};

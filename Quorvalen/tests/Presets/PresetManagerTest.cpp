@@ -119,7 +119,7 @@ TEST_F(PresetTest, ApplyPutsEveryPartOfAPresetOntoTheEngineAndCaptureReadsItBack
     EXPECT_EQ(engine.ampControls().cabType, CabType::di);
     EXPECT_TRUE(engine.isEffectEnabled("Chorus"));
     EXPECT_TRUE(engine.isEffectEnabled("Compressor")) << "left on by the reset";
-    EXPECT_EQ(static_cast<PlasmaDSP&>(*engine.findEffect("Plasma")).frequency.load(), 0.5f);
+    EXPECT_EQ(engine.rack().plasma.frequency.load(), 0.5f);
     EXPECT_EQ(engine.chainOrder(), PedalChain::normalizedOrder(preset.chain));
     EXPECT_EQ(board->ids(), (std::set<std::string>{"Chorus", "Plasma"}));
     EXPECT_FALSE(manager->hasUnsavedChanges());

@@ -18,7 +18,8 @@ TEST_F(SavePresetFlowTest, StoresTheTrimmedNameAndAFactoryNameWithoutAsking)
 {
     EXPECT_FALSE(flow.save(" \t "));
     EXPECT_EQ(flow.save("  Warm\t")->name, "Warm");
-    const std::optional<Preset> likeFactory = flow.save(QString::fromStdString(factoryPresets().front().name));
+    const std::optional<Preset> likeFactory =
+        flow.save(QString::fromStdString(factoryPresets().front().name));
     ASSERT_TRUE(likeFactory);
     EXPECT_TRUE(dialogs.confirmations.isEmpty());
     EXPECT_EQ(manager->userPresets().size(), 2u);

@@ -32,7 +32,10 @@ bool isDocumentWindow(const QWidget* widget)
 
 } // namespace
 
-AppDelegate::AppDelegate(DefaultsStore& defaults, QObject* parent) : QObject(parent), defaults_(defaults) {}
+AppDelegate::AppDelegate(DefaultsStore& defaults, PedalboardEngine& amplifier, QObject* parent)
+    : QObject(parent), defaults_(defaults), amplifier_(amplifier)
+{
+}
 
 AppDelegate::~AppDelegate() = default;
 
@@ -96,7 +99,7 @@ void AppDelegate::openFiles(const QStringList& paths)
 PresetServices& AppDelegate::presets()
 {
     if (!presets_)
-        presets_ = std::make_unique<PresetServices>(defaults_);
+        presets_ = std::make_unique<PresetServices>(defaults_, amplifier_);
     return *presets_;
 }
 

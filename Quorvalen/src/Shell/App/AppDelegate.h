@@ -11,6 +11,7 @@
 namespace qv {
 
 class DefaultsStore;
+class PedalboardEngine;
 class PresetServices;
 
 // The work that belongs to the application as a whole rather than to a window:
@@ -27,7 +28,8 @@ public:
     static constexpr int firstFitRetryMilliseconds = 100;
     static constexpr int defaultToolTipDelay = 250;
 
-    explicit AppDelegate(DefaultsStore& defaults, QObject* parent = nullptr);
+    // `amplifier` is the engine the presets apply to and capture from.
+    AppDelegate(DefaultsStore& defaults, PedalboardEngine& amplifier, QObject* parent = nullptr);
     ~AppDelegate() override;
 
     // Before any window: registers the interface font, applies the stored
@@ -52,11 +54,12 @@ public:
     // are left; records the first launch either way.
     void fitFirstWindow(int retriesLeft);
 
-    // The preset services over the application's defaults store, made on first use.
+    // The preset services over the application's defaults store and amplifier, made on first use.
     PresetServices& presets();
 
 private:
     DefaultsStore& defaults_;
+    PedalboardEngine& amplifier_;
     std::unique_ptr<PresetServices> presets_;
 };
 
