@@ -116,6 +116,8 @@ public:
     const std::vector<LoadedPlugin>& loadedPlugins() const { return loadedPlugins_; }
     const std::vector<PluginDescription>& availablePlugins() const { return library_->available(); }
     void refreshAvailablePlugins();
+    // Whether a preset's plug-in, by its identity or its older codes, is among the available ones.
+    bool isPluginAvailable(const PluginState& state) const;
     // Only while running; `completion` says whether the plug-in joined the chain (after "@cab").
     void loadPlugin(const std::string& uri, std::function<void(bool)> completion = {});
     void unloadPlugin(const QUuid& id);
@@ -125,6 +127,9 @@ public:
     std::vector<PluginState> pluginStates();
     // Stores a preset's plug-ins and installs them now when running, else at the next start.
     void applyPresetPlugins(std::vector<PluginState> plugins, bool beforeBuiltIn,
+                            std::optional<std::vector<std::string>> order);
+    // Only stores a preset's plug-ins, installed at the next start.
+    void storePresetPlugins(std::vector<PluginState> plugins, bool beforeBuiltIn,
                             std::optional<std::vector<std::string>> order);
     void installPresetPlugins();
 

@@ -160,11 +160,17 @@ std::vector<PluginState> PedalboardEngine::pluginStates()
 void PedalboardEngine::applyPresetPlugins(std::vector<PluginState> plugins, bool beforeBuiltIn,
                                           std::optional<std::vector<std::string>> order)
 {
+    storePresetPlugins(std::move(plugins), beforeBuiltIn, std::move(order));
+    if (isRunning_)
+        installPresetPlugins();
+}
+
+void PedalboardEngine::storePresetPlugins(std::vector<PluginState> plugins, bool beforeBuiltIn,
+                                          std::optional<std::vector<std::string>> order)
+{
     presetPlugins_ = std::move(plugins);
     presetPluginsBeforeBuiltIn_ = beforeBuiltIn;
     presetPluginOrder_ = std::move(order);
-    if (isRunning_)
-        installPresetPlugins();
 }
 
 void PedalboardEngine::installPresetPlugins()
@@ -216,6 +222,12 @@ std::optional<std::string> PedalboardEngine::pluginUri(const PluginState& state)
             return plugin.uri;
     }
     return std::nullopt;
+}
+
+bool PedalboardEngine::isPluginAvailable(const PluginState& state) const
+{
+    const std::optional<std::string> uri = pluginUri(state);
+    return uri && library_->find(*uri) != nullptr;
 }
 
 void PedalboardEngine::installNext(std::shared_ptr<Installation> installation, std::size_t index)

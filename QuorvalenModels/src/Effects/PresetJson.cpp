@@ -35,7 +35,9 @@ Timestamp fromSecondsSince2001(double value)
     return Timestamp(duration_cast<Timestamp::duration>(microseconds(micros) + referenceEpoch));
 }
 
-nlohmann::json dateJson(Timestamp time, PresetDateForm form)
+} // namespace
+
+nlohmann::json presetDateJson(Timestamp time, PresetDateForm form)
 {
     if (form == PresetDateForm::iso8601) {
         return formatIsoDate(time);
@@ -43,7 +45,7 @@ nlohmann::json dateJson(Timestamp time, PresetDateForm form)
     return secondsSince2001(time);
 }
 
-Timestamp readDate(const nlohmann::json& object, PresetDateForm form)
+Timestamp presetDateFromJson(const nlohmann::json& object, PresetDateForm form)
 {
     if (form == PresetDateForm::secondsSince2001) {
         const double seconds = jsonfields::requiredDouble(object, "createdAt");
@@ -59,6 +61,8 @@ Timestamp readDate(const nlohmann::json& object, PresetDateForm form)
     }
     return *date;
 }
+
+namespace {
 
 std::uint32_t requiredCode(const nlohmann::json& object, std::string_view key)
 {
@@ -110,7 +114,7 @@ nlohmann::json toJson(const Preset& preset, PresetDateForm dateForm)
     nlohmann::json json{{"id", preset.id.toString()},
                         {"name", preset.name},
                         {"isFactory", preset.isFactory},
-                        {"createdAt", dateJson(preset.createdAt, dateForm)},
+                        {"createdAt", presetDateJson(preset.createdAt, dateForm)},
                         {"ampModel", preset.ampModel},
                         {"ampGain", jsonFloat(preset.ampGain)},
                         {"ampBass", jsonFloat(preset.ampBass)},
@@ -179,7 +183,7 @@ Preset presetFromJson(const nlohmann::json& json, PresetDateForm dateForm)
     preset.id = requiredUuid(object, "id");
     preset.name = requiredString(object, "name");
     preset.isFactory = requiredBool(object, "isFactory");
-    preset.createdAt = readDate(object, dateForm);
+    preset.createdAt = presetDateFromJson(object, dateForm);
     preset.ampModel = requiredString(object, "ampModel");
     preset.ampGain = jsonfields::requiredSingle(object, "ampGain");
     preset.ampBass = jsonfields::requiredSingle(object, "ampBass");

@@ -2,6 +2,7 @@
 
 #include "Metronome/MetronomeEngine.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "Presets/PresetServices.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -31,7 +32,12 @@ bool isDocumentWindow(const QWidget* widget)
 
 } // namespace
 
-AppDelegate::AppDelegate(DefaultsStore& defaults, QObject* parent) : QObject(parent), defaults_(defaults) {}
+AppDelegate::AppDelegate(DefaultsStore& defaults, PedalboardEngine& amplifier, QObject* parent)
+    : QObject(parent), defaults_(defaults), amplifier_(amplifier)
+{
+}
+
+AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::willFinishLaunching()
 {
@@ -84,7 +90,17 @@ void AppDelegate::fitFirstWindow(int retriesLeft)
 
 void AppDelegate::openFiles(const QStringList& paths)
 {
-    ScoreFileInbox::shared().accept(paths);
+    // Preset files share the document extension; only their content tells them apart.
+    const QStringList documents = presets().importPresetFiles(paths);
+    if (!documents.isEmpty())
+        ScoreFileInbox::shared().accept(documents);
+}
+
+PresetServices& AppDelegate::presets()
+{
+    if (!presets_)
+        presets_ = std::make_unique<PresetServices>(defaults_, amplifier_);
+    return *presets_;
 }
 
 bool AppDelegate::shouldTerminate(const QuitAlertPresenter& present)

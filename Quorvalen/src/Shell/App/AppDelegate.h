@@ -6,10 +6,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace qv {
 
 class DefaultsStore;
+class PedalboardEngine;
+class PresetServices;
 
 // The work that belongs to the application as a whole rather than to a window:
 // fonts, appearance and the tool-tip delay before the first window; counting
@@ -25,7 +28,9 @@ public:
     static constexpr int firstFitRetryMilliseconds = 100;
     static constexpr int defaultToolTipDelay = 250;
 
-    explicit AppDelegate(DefaultsStore& defaults, QObject* parent = nullptr);
+    // `amplifier` is the engine the presets apply to and capture from.
+    AppDelegate(DefaultsStore& defaults, PedalboardEngine& amplifier, QObject* parent = nullptr);
+    ~AppDelegate() override;
 
     // Before any window: registers the interface font, applies the stored
     // appearance and registers the tool-tip delay default.
@@ -33,7 +38,8 @@ public:
     // After the main window opened: applies the appearance again, counts the
     // launch and, on the first launch, fits the main window to its screen.
     void didFinishLaunching();
-    // Files opened from the desktop go to the score inbox, which keeps documents.
+    // Amplifier-preset and pedal-board files opened from the desktop are imported;
+    // the other files go to the score inbox, which keeps documents.
     void openFiles(const QStringList& paths);
     // Asks the quit guard; true to quit now.
     bool shouldTerminate(const QuitAlertPresenter& present);
@@ -48,8 +54,13 @@ public:
     // are left; records the first launch either way.
     void fitFirstWindow(int retriesLeft);
 
+    // The preset services over the application's defaults store and amplifier, made on first use.
+    PresetServices& presets();
+
 private:
     DefaultsStore& defaults_;
+    PedalboardEngine& amplifier_;
+    std::unique_ptr<PresetServices> presets_;
 };
 
 } // namespace qv

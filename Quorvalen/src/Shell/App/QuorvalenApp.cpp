@@ -28,7 +28,7 @@ namespace qv {
 
 QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioServices> audio, QObject* parent)
     : QObject(parent), defaults_(defaults), audio_(std::move(audio)),
-      delegate_(new AppDelegate(defaults, this)), windows_(new WindowManager(this)),
+      delegate_(new AppDelegate(defaults, *audio_->pedalboard, this)), windows_(new WindowManager(this)),
       audioAlert_(new AudioSystemAlert(this)),
       settingsNotice_(new SettingsFileNotice(
           defaults,

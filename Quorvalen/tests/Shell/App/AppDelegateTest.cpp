@@ -1,4 +1,5 @@
 #include "Shell/App/AppDelegate.h"
+#include "Pedalboard/PedalboardFixture.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scores/ScoreFileInbox.h"
@@ -21,10 +22,9 @@
 namespace qv {
 namespace {
 
-class AppDelegateTest : public test::TemporaryFolderTest {
+class AppDelegateTest : public test::PedalboardFixture {
 protected:
-    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
-    AppDelegate delegate{defaults};
+    AppDelegate delegate{defaults, engine};
 };
 
 TEST_F(AppDelegateTest, CountsLaunchesAndFitsTheWindowOnTheFirstOnly)

@@ -10,6 +10,11 @@ namespace qv {
 /// 2001-01-01 00:00:00 UTC as a number, preset files keep ISO-8601 text.
 enum class PresetDateForm { secondsSince2001, iso8601 };
 
+/// A preset's creation date in the given form, and the "createdAt" member of an object read back
+/// (throws JsonReadError when it is missing, of the wrong type or out of range). [any thread]
+nlohmann::json presetDateJson(Timestamp time, PresetDateForm form);
+Timestamp presetDateFromJson(const nlohmann::json& object, PresetDateForm form);
+
 /// Every field that has a value; the optional ones are left out when absent, never written as null.
 /// Floats are written in their shortest form. [any thread]
 nlohmann::json toJson(const Preset& preset, PresetDateForm dateForm);

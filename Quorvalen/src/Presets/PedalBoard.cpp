@@ -1,0 +1,45 @@
+#include "Presets/PedalBoard.h"
+
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+
+namespace qv {
+
+PedalBoard::PedalBoard(DefaultsStore& defaults, QObject* parent) : QObject(parent), defaults_(defaults)
+{
+    if (const auto stored = defaults_.textList(key))
+        ids_ = std::set<std::string>(stored->begin(), stored->end());
+}
+
+void PedalBoard::add(const std::string& id)
+{
+    if (ids_.insert(id).second) {
+        emit idsChanged();
+        save();
+    }
+}
+
+void PedalBoard::replaceIDs(const std::set<std::string>& ids)
+{
+    if (ids == ids_)
+        return;
+    ids_ = ids;
+    emit idsChanged();
+    save();
+}
+
+bool PedalBoard::save()
+{
+    // A std::set iterates in ascending order, so the stored list is sorted.
+    return defaults_.setTextList(key, std::vector<std::string>(ids_.begin(), ids_.end()));
+}
+
+std::set<std::string> PedalBoard::idsForEffects(const std::vector<EffectState>& effects)
+{
+    std::set<std::string> ids;
+    for (const EffectState& effect : effects)
+        if (effect.enabled || !effect.parameters.empty())
+            ids.insert(effect.name);
+    return ids;
+}
+
+} // namespace qv

@@ -1,0 +1,97 @@
+#include "PresetFixture.h"
+
+#include "QuorvalenAudio/Effects/DelayDSP.h"
+#include "QuorvalenAudio/Pedalboard/PedalChain.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+TEST_F(PresetTest, SavedBoardsGetUniqueNamesAndSurviveALaunch)
+{
+    const PedalBoardPreset first = boardPresets->saveNew("  Clean  ");
+    EXPECT_EQ(first.name, "Clean");
+    EXPECT_FALSE(first.chain) << "the default order is not stored";
+    EXPECT_EQ(boardPresets->saveNew("clean").name, "clean copy");
+    EXPECT_EQ(boardPresets->saveNew("CLEAN COPY").name, "CLEAN COPY copy");
+    EXPECT_EQ(boardPresets->saveNew("").name, "My board");
+
+    boardPresets->rename(first.id, "CLEAN");
+    EXPECT_EQ(boardPresets->presets()[0].name, "CLEAN");
+    boardPresets->rename(first.id, "My Board");
+    EXPECT_EQ(boardPresets->presets()[0].name, "My Board copy");
+
+    relaunch();
+    ASSERT_EQ(boardPresets->presets().size(), 4u);
+    EXPECT_EQ(boardPresets->current()->name, "My board");
+}
+
+TEST_F(PresetTest, TheBoardIsModifiedOnlyByEffectsAndBuiltInOrder)
+{
+    EXPECT_FALSE(boardPresets->isModified());
+    board->add("Delay");
+    engine.setEffectEnabled("Delay", true);
+    boardPresets->saveNew("Echo");
+    EXPECT_FALSE(boardPresets->isModified());
+
+    std::vector<std::string> withPlugin = engine.chainOrder();
+    withPlugin.insert(withPlugin.begin(), "@plugin:x");
+    engine.setChainOrder(withPlugin);
+    EXPECT_FALSE(boardPresets->isModified());
+
+    auto& delay = engine.rack().delay;
+    delay.time = delay.time + 0.001f;
+    EXPECT_TRUE(boardPresets->isModified());
+    boardPresets->updateCurrent();
+    EXPECT_FALSE(boardPresets->isModified());
+
+    std::vector<std::string> moved = PedalChain::defaultOrderList();
+    std::swap(moved[0], moved[1]);
+    engine.setChainOrder(moved);
+    EXPECT_TRUE(boardPresets->isModified());
+}
+
+TEST_F(PresetTest, ApplyingABoardSetsEngineAndBoardAndAnAmplifierPresetClearsIt)
+{
+    const PedalBoardPreset empty{Uuid::random(),
+                                 "Empty",
+                                 presetTimestampNow(),
+                                 {{"Compressor", false, {}}, {"EQ", false, {}}},
+                                 std::nullopt};
+    board->add("Fuzz");
+    boardPresets->apply(empty);
+    EXPECT_TRUE(board->ids().empty());
+    EXPECT_FALSE(engine.isEffectEnabled("Compressor"));
+    EXPECT_TRUE(manager->hasUnsavedChanges());
+    EXPECT_EQ(boardPresets->currentID(), empty.id);
+
+    manager->apply(*manager->currentPreset());
+    EXPECT_FALSE(boardPresets->currentID());
+    relaunch();
+    EXPECT_FALSE(boardPresets->currentID());
+}
+
+TEST_F(PresetTest, ImportingAnIdenticalBoardAddsNothingAndAChangedOneAddsACopy)
+{
+    const PedalBoardPreset saved = boardPresets->saveNew("Live");
+    PedalBoardPreset same = saved;
+    std::reverse(same.effects.begin(), same.effects.end());
+    same.chain = PedalChain::defaultOrderList();
+    EXPECT_EQ(boardPresets->insertImported(same), saved);
+    EXPECT_EQ(boardPresets->presets().size(), 1u);
+
+    PedalBoardPreset changed = saved;
+    changed.effects.push_back({"Fuzz", true, {}});
+    const PedalBoardPreset copy = boardPresets->insertImported(changed);
+    EXPECT_NE(copy.id, saved.id);
+    EXPECT_EQ(copy.name, "Live copy");
+    EXPECT_EQ(boardPresets->currentID(), saved.id);
+
+    boardPresets->remove(saved.id);
+    EXPECT_FALSE(boardPresets->currentID());
+    EXPECT_EQ(boardPresets->presets().size(), 1u);
+}
+
+} // namespace
+} // namespace qv::test
