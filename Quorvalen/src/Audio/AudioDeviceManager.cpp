@@ -27,7 +27,29 @@ void AudioDeviceManager::startWatching(int intervalMilliseconds)
 
 void AudioDeviceManager::refreshDevices()
 {
-    auto fetched = system_->devices();
+    auto polled = pollSystem();
+    missedPolls_ = polled ? 0 : std::min(missedPolls_ + 1, maximumMissedPolls);
+    if (!polled && missedPolls_ < maximumMissedPolls)
+        return;
+    if (!polled)
+        polled = AudioDeviceList{};
+    listedBackend_ = polled->backend;
+    applyDevices(std::move(polled->devices));
+}
+
+std::optional<AudioDeviceList> AudioDeviceManager::pollSystem()
+{
+    // Asking for the preferred server again while the stream runs could land on another
+    // one (a JACK server slow to answer counts as none) and list devices the stream does
+    // not use; the stream's server is left only once it has stopped answering.
+    auto polled = system_->devices(streamBackend_);
+    if (!polled && streamBackend_ != AudioBackend::automatic && missedPolls_ + 1 >= maximumMissedPolls)
+        polled = system_->devices(AudioBackend::automatic);
+    return polled;
+}
+
+void AudioDeviceManager::applyDevices(std::vector<AudioDeviceDescription> fetched)
+{
     // Under JACK the application's own client is listed like a device; playing into it
     // would feed the output back into the input.
     const std::string ownClient = AudioStreamRequest{}.clientName;

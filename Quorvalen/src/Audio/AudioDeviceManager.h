@@ -27,6 +27,9 @@ public:
     static constexpr const char* defaultUID = "default";
     static constexpr const char* selectedDeviceKey = "Quorvalen.selectedAudioDeviceUID";
     static constexpr const char* channelsKeyPrefix = "audioChannels.";
+    // A server that misses this many polls in a row has no devices any more; fewer misses
+    // (a server slow to answer on a loaded machine) keep the last list.
+    static constexpr int maximumMissedPolls = 3;
 
     AudioDeviceManager(DefaultsStore& defaults, std::unique_ptr<AudioSystem> system,
                        QObject* parent = nullptr);
@@ -46,6 +49,11 @@ public:
     // The name of the device the input comes from (the server's default input resolved to
     // its device); empty when there is none.
     std::string inputDeviceName() const;
+    // The backend the listed devices belong to: a device name only means something there.
+    AudioBackend listedBackend() const { return listedBackend_; }
+    // Written by the host service: the backend its stream runs on, `automatic` while none
+    // runs. Polling lists that backend's devices while the stream runs on it.
+    void setStreamBackend(AudioBackend backend) { streamBackend_ = backend; }
 
     void selectDevice(const std::string& uid);
     void refreshDevices();
@@ -77,6 +85,8 @@ signals:
     void audioChannelsChanged();
 
 private:
+    std::optional<AudioDeviceList> pollSystem();
+    void applyDevices(std::vector<AudioDeviceDescription> fetched);
     std::string deviceInForce() const;
     void setActive(const std::string& uid);
     int clampedInput(int channel) const;
@@ -86,6 +96,10 @@ private:
     DefaultsStore& defaults_;
     std::unique_ptr<AudioSystem> system_;
     std::vector<AudioDeviceDescription> fetched_;
+    AudioBackend streamBackend_ = AudioBackend::automatic;
+    AudioBackend listedBackend_ = AudioBackend::automatic;
+    // Nothing is listed yet: a first poll that misses has no earlier list to keep.
+    int missedPolls_ = maximumMissedPolls - 1;
     std::vector<AudioDevice> availableDevices_, inputDevices_, outputDevices_;
     std::string selectedDeviceUID_ = defaultUID;
     std::string activeDeviceUID_ = defaultUID;

@@ -35,8 +35,12 @@ std::optional<AudioHostError> AudioHostService::start()
     const bool wasAwaiting = host_.isAwaitingAbandonedStream();
     AudioStreamRequest request;
     const auto& uid = devices_.activeDeviceUID();
-    request.deviceName = uid == AudioDeviceManager::defaultUID ? std::string() : uid;
+    if (uid != AudioDeviceManager::defaultUID) {
+        request.deviceName = uid;
+        request.backend = devices_.listedBackend();
+    }
     lastError_ = host_.start(request);
+    devices_.setStreamBackend(host_.isRunning() ? host_.backend() : AudioBackend::automatic);
     applyChannels();
     devices_.setEngineInputChannels(host_.isRunning() ? host_.inputChannelCount() : 0);
     if (wasRunning != host_.isRunning())
@@ -57,6 +61,7 @@ void AudioHostService::stop()
     const bool wasRunning = host_.isRunning();
     const bool wasAwaiting = host_.isAwaitingAbandonedStream();
     host_.stop();
+    devices_.setStreamBackend(AudioBackend::automatic);
     devices_.setEngineInputChannels(0);
     if (wasRunning)
         emit runningChanged(false);

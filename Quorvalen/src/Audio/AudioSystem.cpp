@@ -6,9 +6,9 @@ namespace {
 
 class MachineAudioSystem final : public AudioSystem {
 public:
-    std::vector<AudioDeviceDescription> devices() override
+    std::optional<AudioDeviceList> devices(AudioBackend backend) override
     {
-        return listAudioDevices(AudioBackend::automatic);
+        return probeAudioDevices(backend);
     }
 };
 

@@ -3,7 +3,7 @@
 #include "QuorvalenPlatform/Audio/AudioBackend.h"
 
 #include <memory>
-#include <vector>
+#include <optional>
 
 namespace qv {
 
@@ -11,8 +11,9 @@ namespace qv {
 class AudioSystem {
 public:
     virtual ~AudioSystem() = default;
-    // [main thread] The devices in the order the sound server reports them.
-    virtual std::vector<AudioDeviceDescription> devices() = 0;
+    // [main thread] The devices of `backend` in the order its server reports them; none
+    // when the server did not answer this time.
+    virtual std::optional<AudioDeviceList> devices(AudioBackend backend) = 0;
 };
 
 // The sound server the host would open (JACK, else PulseAudio, else ALSA).

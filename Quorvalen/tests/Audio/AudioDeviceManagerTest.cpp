@@ -20,14 +20,19 @@ class AudioDeviceManagerTest : public test::TemporaryFolderTest {
 protected:
     std::unique_ptr<AudioDeviceManager> makeManager()
     {
-        return std::make_unique<AudioDeviceManager>(defaults,
-                                                    std::make_unique<test::FakeAudioSystem>(devices));
+        if (!nextSystem)
+            nextSystem = std::make_unique<test::FakeAudioSystem>(devices);
+        fake = nextSystem.get();
+        return std::make_unique<AudioDeviceManager>(defaults, std::move(nextSystem));
     }
 
     std::vector<AudioDeviceDescription> devices{
         deviceDescription("Built-in Audio", 2, 2, true), deviceDescription("Bass Interface", 8, 6),
         deviceDescription("USB Microphone", 1, 0), deviceDescription("HDMI", 0, 8)};
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    // The servers the next manager polls; stays reachable through `fake`.
+    std::unique_ptr<test::FakeAudioSystem> nextSystem = std::make_unique<test::FakeAudioSystem>(devices);
+    test::FakeAudioSystem* fake = nextSystem.get();
 };
 
 TEST_F(AudioDeviceManagerTest, ListsDevicesByDirectionAndCountsTheDefaultDevice)
@@ -96,6 +101,83 @@ TEST_F(AudioDeviceManagerTest, PollingNoticesADevicePluggedIn)
     ASSERT_TRUE(changed.wait(test::patientMilliseconds));
     EXPECT_EQ(manager->activeDeviceUID(), "Second Interface");
     EXPECT_EQ(manager->outputChannelCount(), 4);
+}
+
+TEST_F(AudioDeviceManagerTest, AServerMissingAFewPollsKeepsItsListUntilItMissesRepeatedly)
+{
+    defaults.setText(AudioDeviceManager::selectedDeviceKey, "Bass Interface");
+    const auto manager = makeManager();
+    QSignalSpy listChanged(manager.get(), &AudioDeviceManager::devicesChanged);
+    QSignalSpy countsChanged(manager.get(), &AudioDeviceManager::channelCountsChanged);
+    QSignalSpy deviceChanged(manager.get(), &AudioDeviceManager::audioDeviceChanged);
+    for (int miss = 1; miss < AudioDeviceManager::maximumMissedPolls; ++miss) {
+        fake->missesLeft = 1;
+        manager->refreshDevices();
+        EXPECT_EQ(manager->availableDevices().size(), 2u);
+        EXPECT_EQ(manager->outputChannelCount(), 6);
+        EXPECT_EQ(manager->activeDeviceUID(), "Bass Interface");
+    }
+    EXPECT_EQ(listChanged.count() + countsChanged.count() + deviceChanged.count(), 0);
+
+    // An answer in between starts the count again.
+    manager->refreshDevices();
+    fake->missesLeft = AudioDeviceManager::maximumMissedPolls - 1;
+    for (int miss = 1; miss < AudioDeviceManager::maximumMissedPolls; ++miss)
+        manager->refreshDevices();
+    EXPECT_EQ(manager->availableDevices().size(), 2u);
+    EXPECT_EQ(listChanged.count(), 0);
+
+    fake->answering.clear();
+    for (int miss = 0; miss < AudioDeviceManager::maximumMissedPolls; ++miss)
+        manager->refreshDevices();
+    EXPECT_TRUE(manager->availableDevices().empty());
+    EXPECT_EQ(manager->outputChannelCount(), 0);
+    EXPECT_EQ(manager->activeDeviceUID(), "default");
+    EXPECT_EQ(listChanged.count(), 1);
+}
+
+TEST_F(AudioDeviceManagerTest, PollingListsTheStreamsServerWhileTheStreamRuns)
+{
+    // JACK runs but the preferred server flips to ALSA on a poll where JACK answered late.
+    fake->server = fake->preferred = AudioBackend::jack;
+    fake->others[AudioBackend::alsa] = {deviceDescription("hw:Bass Interface", 8, 6, true)};
+    devices = {deviceDescription("system", 2, 2, true)};
+    defaults.setText(AudioDeviceManager::selectedDeviceKey, "system");
+    const auto manager = makeManager();
+    ASSERT_EQ(manager->listedBackend(), AudioBackend::jack);
+    manager->setStreamBackend(AudioBackend::jack);
+    QSignalSpy listChanged(manager.get(), &AudioDeviceManager::devicesChanged);
+    fake->preferred = AudioBackend::alsa;
+    fake->asked.clear();
+    manager->refreshDevices();
+    EXPECT_EQ(fake->asked, std::vector{AudioBackend::jack});
+    EXPECT_EQ(manager->listedBackend(), AudioBackend::jack);
+    EXPECT_EQ(manager->activeDeviceUID(), "system");
+    EXPECT_EQ(listChanged.count(), 0);
+
+    // Once the stream stops, the preferred server is listed.
+    manager->setStreamBackend(AudioBackend::automatic);
+    manager->refreshDevices();
+    EXPECT_EQ(manager->listedBackend(), AudioBackend::alsa);
+    EXPECT_EQ(manager->activeDeviceUID(), "default");
+}
+
+TEST_F(AudioDeviceManagerTest, AStreamsServerThatIsGoneGivesWayToThePreferredOne)
+{
+    fake->server = fake->preferred = AudioBackend::jack;
+    devices = {deviceDescription("system", 2, 2, true)};
+    fake->others[AudioBackend::alsa] = {deviceDescription("hw:Bass Interface", 8, 6, true)};
+    const auto manager = makeManager();
+    manager->setStreamBackend(AudioBackend::jack);
+    fake->answering.erase(AudioBackend::jack);
+    fake->preferred = AudioBackend::alsa;
+    for (int miss = 1; miss < AudioDeviceManager::maximumMissedPolls; ++miss)
+        manager->refreshDevices();
+    EXPECT_EQ(manager->listedBackend(), AudioBackend::jack);
+    manager->refreshDevices();
+    EXPECT_EQ(manager->listedBackend(), AudioBackend::alsa);
+    ASSERT_EQ(manager->availableDevices().size(), 1u);
+    EXPECT_EQ(manager->outputChannelCount(), 6);
 }
 
 TEST_F(AudioDeviceManagerTest, ChannelChoicesAreClampedToTheDevice)

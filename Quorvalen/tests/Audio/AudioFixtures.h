@@ -4,9 +4,13 @@
 
 #include "QuorvalenPlatform/Audio/SampleBuffer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <numbers>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,10 +60,29 @@ inline AudioDeviceDescription deviceDescription(std::string name, int inputs, in
 }
 
 // A device list given by the test.
+// The machine's sound servers: the referenced list is the devices of `server`, those of
+// other servers are in `others`, and `automatic` resolves to `preferred`. A server not in `answering` misses
+// every poll, and `missesLeft` makes the next polls miss whatever they ask.
 class FakeAudioSystem final : public AudioSystem {
 public:
     explicit FakeAudioSystem(std::vector<AudioDeviceDescription>& devices) : devices_(devices) {}
-    std::vector<AudioDeviceDescription> devices() override { return devices_; }
+    std::optional<AudioDeviceList> devices(AudioBackend backend) override
+    {
+        asked.push_back(backend);
+        const auto resolved = backend == AudioBackend::automatic ? preferred : backend;
+        if (missesLeft > 0 || !answering.contains(resolved)) {
+            missesLeft = std::max(missesLeft - 1, 0);
+            return std::nullopt;
+        }
+        return AudioDeviceList{resolved, resolved == server ? devices_ : others[resolved]};
+    }
+
+    AudioBackend server = AudioBackend::alsa;
+    AudioBackend preferred = AudioBackend::alsa;
+    std::map<AudioBackend, std::vector<AudioDeviceDescription>> others;
+    std::set<AudioBackend> answering{AudioBackend::jack, AudioBackend::pulse, AudioBackend::alsa};
+    int missesLeft = 0;
+    std::vector<AudioBackend> asked;
 
 private:
     std::vector<AudioDeviceDescription>& devices_;

@@ -8,6 +8,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace qv {
 
@@ -17,14 +20,25 @@ namespace {
 // would hang the caller.
 constexpr std::chrono::milliseconds jackProbeTimeout{2000};
 
-bool jackServerRuns()
+// Runs `work`, which asks the JACK server, waiting for it only a bounded time. A call that
+// never returned means the server still hangs: no second one waits on it. False when the
+// work did not finish.
+bool callJackBounded(std::function<void()> work)
 {
-    // A probe that never returned means the server still hangs: no second one waits on it.
     static std::shared_ptr<DetachedCall> hanging;
     if (hanging && !hanging->finished())
         return false;
+    auto call = DetachedCall::start(std::move(work));
+    if (call->waitFor(jackProbeTimeout))
+        return true;
+    hanging = std::move(call);
+    return false;
+}
+
+bool jackServerRuns()
+{
     auto found = std::make_shared<std::atomic<bool>>(false);
-    auto probe = DetachedCall::start([found] {
+    const bool answered = callJackBounded([found] {
         // RtAudio asks JACK not to start a server, so this only finds one that runs.
         auto audio = makeRtAudio(AudioBackend::jack);
         try {
@@ -32,10 +46,39 @@ bool jackServerRuns()
         } catch (const std::exception&) {
         }
     });
-    if (probe->waitFor(jackProbeTimeout))
-        return found->load();
-    hanging = std::move(probe);
-    return false;
+    return answered && found->load();
+}
+
+// What probing each device of a backend found (none for a device whose probe failed);
+// none at all when the backend cannot be asked. [any thread]
+using ProbedDevices = std::vector<std::optional<AudioDeviceDescription>>;
+
+std::optional<ProbedDevices> probeDevices(AudioBackend backend)
+{
+    auto audio = makeRtAudio(backend);
+    if (!audio)
+        return std::nullopt;
+    try {
+        ProbedDevices probed(audio->getDeviceCount());
+        for (unsigned index = 0; index < probed.size(); ++index) {
+            if (AudioDeviceDescription description; describeDevice(*audio, index, description))
+                probed[index] = std::move(description);
+        }
+        return probed;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<ProbedDevices> probeJackDevices()
+{
+    auto result = std::make_shared<std::optional<ProbedDevices>>();
+    if (!callJackBounded([result] { *result = probeDevices(AudioBackend::jack); }))
+        return std::nullopt;
+    // A running JACK server always has clients with ports: none means there is no server.
+    if (*result && (*result)->empty())
+        return std::nullopt;
+    return std::move(*result);
 }
 
 bool pulseServerRuns()
@@ -62,26 +105,24 @@ AudioBackend resolveAudioBackend(AudioBackend requested)
     return AudioBackend::alsa;
 }
 
+std::optional<AudioDeviceList> probeAudioDevices(AudioBackend backend)
+{
+    const auto resolved = resolveAudioBackend(backend);
+    auto probed = resolved == AudioBackend::jack ? probeJackDevices() : probeDevices(resolved);
+    if (!probed)
+        return std::nullopt;
+    AudioDeviceList list{resolved, {}};
+    for (unsigned index = 0; index < probed->size(); ++index) {
+        if (auto listed = listedDevice(resolved, index, std::move((*probed)[index])))
+            list.devices.push_back(std::move(*listed));
+    }
+    return list;
+}
+
 std::vector<AudioDeviceDescription> listAudioDevices(AudioBackend backend)
 {
-    std::vector<AudioDeviceDescription> devices;
-    const auto resolved = resolveAudioBackend(backend);
-    auto audio = makeRtAudio(resolved);
-    if (!audio)
-        return devices;
-    try {
-        const auto count = audio->getDeviceCount();
-        for (unsigned index = 0; index < count; ++index) {
-            std::optional<AudioDeviceDescription> probed;
-            if (AudioDeviceDescription description; describeDevice(*audio, index, description))
-                probed = std::move(description);
-            if (auto listed = listedDevice(resolved, index, std::move(probed)))
-                devices.push_back(std::move(*listed));
-        }
-    } catch (const std::exception&) {
-        devices.clear();
-    }
-    return devices;
+    auto list = probeAudioDevices(backend);
+    return list ? std::move(list->devices) : std::vector<AudioDeviceDescription>();
 }
 
 } // namespace qv

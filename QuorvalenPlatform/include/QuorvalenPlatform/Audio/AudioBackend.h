@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,22 @@ struct AudioDeviceDescription {
     bool operator==(const AudioDeviceDescription&) const = default;
 };
 
+// The devices one backend reported, with the backend that reported them.
+struct AudioDeviceList {
+    AudioBackend backend = AudioBackend::automatic;
+    std::vector<AudioDeviceDescription> devices;
+};
+
 // [main thread] The backend `automatic` resolves to on this machine right now.
 AudioBackend resolveAudioBackend(AudioBackend requested);
 
 // [main thread] The devices of a backend in the order it reports them; empty when the
 // backend is unavailable. Never throws.
 std::vector<AudioDeviceDescription> listAudioDevices(AudioBackend backend);
+
+// [main thread] The devices of a backend (`automatic` resolved first); none when the
+// backend did not answer: no server, an error, or a JACK server that does not answer
+// within a bounded time. Never throws.
+std::optional<AudioDeviceList> probeAudioDevices(AudioBackend backend);
 
 } // namespace qv
