@@ -50,7 +50,8 @@ void AppearanceSettingsTab::addModeSection(SettingsForm& form)
     std::vector<BrandSegment::Option> options;
     for (const Mode mode : {Mode::dark, Mode::light, Mode::system}) {
         const auto raw = BrandAppearance::rawValue(mode);
-        options.push_back({latin1(raw), localized("settings.appearance.mode." + std::string(raw))});
+        const std::string key = "settings.appearance.mode." + std::string(raw);
+        options.push_back({latin1(raw), localized(key)});
     }
     mode_ = new BrandSegment(localized("settings.appearance.mode.section"), options, QVariant(), this);
     mode_->setObjectName(QStringLiteral("appearanceMode"));
