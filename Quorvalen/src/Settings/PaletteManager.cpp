@@ -251,10 +251,11 @@ void PaletteManager::migrateIfNeeded()
 void PaletteManager::assign(PaletteRole role, const PaletteColor& color)
 {
     colors_[index(role)] = color;
-    emit changed();
     persistRoleColor(role);
     if (!isApplyingPreset_)
         saveCustomPalette();
+    // Told once stored, so that observers reading the store see the custom set.
+    emit changed();
 }
 
 void PaletteManager::persistRoleColor(PaletteRole role)

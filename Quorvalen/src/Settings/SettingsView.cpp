@@ -6,6 +6,7 @@
 #include "Settings/AppearanceSettingsTab.h"
 #include "Settings/AudioSettingsTab.h"
 #include "Settings/GeneralSettingsTab.h"
+#include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QTabWidget>
@@ -24,7 +25,8 @@ SettingsView::SettingsView(AppState& appState, DefaultsStore& defaults, AudioDev
     tabs_->setDocumentMode(true);
     tabs_->addTab(new GeneralSettingsTab(appState, defaults), localized("settings.tab.general"));
     tabs_->addTab(new AudioSettingsTab(devices, host), localized("settings.tab.audio"));
-    tabs_->addTab(new AppearanceSettingsTab(defaults), localized("settings.tab.appearance"));
+    tabs_->addTab(new AppearanceSettingsTab(defaults, PaletteManager::of(defaults)),
+                  localized("settings.tab.appearance"));
     applyTint();
     connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &SettingsView::applyTint);
 }

@@ -2,6 +2,7 @@
 #include "About/AboutView.h"
 #include "Audio/AudioServices.h"
 #include "Help/QuickHelp.h"
+#include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "Settings/SettingsView.h"
 #include "Shell/App/QuorvalenApp.h"
 #include "Shell/Localization/Localizer.h"
@@ -9,9 +10,12 @@
 #include "Shell/MainWindow/ContentView.h"
 #include "Shell/MainWindow/TabServices.h"
 #include "Shell/Placeholder/PlaceholderView.h"
+#include "Shell/Windows/WindowFrameFit.h"
 #include "Shell/Windows/WindowManager.h"
-#include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "Tuner/TunerServices.h"
+
+#include <QApplication>
+#include <QScreen>
 
 namespace qv {
 
@@ -68,10 +72,18 @@ void QuorvalenApp::registerScenes()
     windows_->registerWindow(QStringLiteral("plugins-window"), [] {
         return placeholderWindow("plugins.rack.title", "PluginsWindowView", QSize(1000, 620));
     });
-    // The open tab outlives the window, which is made again at each opening.
-    windows_->registerWindow(QStringLiteral("about"), [this, state = std::make_shared<AboutViewState>()] {
-        return sized(new AboutView(defaults_, state), "about.title", QSize());
-    });
+    // The open tab outlives the window, which is made again at each opening. Every
+    // opening puts the window back in the middle of the screen, also when it is open.
+    windows_->registerWindow(
+        QStringLiteral("about"),
+        [this, state = std::make_shared<AboutViewState>()] {
+            return sized(new AboutView(defaults_, state), "about.title", QSize());
+        },
+        [](QWidget& window) {
+            const QWidget* active = QApplication::activeWindow();
+            const QScreen* screen = (active != nullptr ? active : &window)->screen();
+            WindowFrameFit::centre(window, screen->availableGeometry());
+        });
     windows_->registerWindow(QStringLiteral("help"),
                              [] { return placeholderWindow("help.title", "HelpView", QSize(900, 640)); });
     windows_->registerWindow(QStringLiteral("quick-help"), [] {

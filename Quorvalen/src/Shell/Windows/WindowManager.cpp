@@ -17,9 +17,10 @@ void raise(QWidget* window)
 
 } // namespace
 
-void WindowManager::registerWindow(const QString& id, WindowFactory factory)
+void WindowManager::registerWindow(const QString& id, WindowFactory factory, Placement placement)
 {
     windowFactories_[id] = std::move(factory);
+    placements_[id] = std::move(placement);
 }
 
 void WindowManager::registerGroup(const QString& id, GroupFactory factory)
@@ -41,15 +42,20 @@ QWidget* WindowManager::present(const QString& id, QWidget* window)
 
 QWidget* WindowManager::openWindow(const QString& id)
 {
-    if (QWidget* open = window(id)) {
-        raise(open);
-        return open;
-    }
     const auto factory = windowFactories_.find(id);
     if (factory == windowFactories_.end())
         return nullptr;
+    const Placement& place = placements_[id];
+    if (QWidget* open = window(id)) {
+        if (place)
+            place(*open);
+        raise(open);
+        return open;
+    }
     QWidget* made = factory->second();
     windows_[id] = made;
+    if (made != nullptr && place)
+        place(*made);
     return present(id, made);
 }
 

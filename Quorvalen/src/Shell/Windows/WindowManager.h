@@ -24,10 +24,12 @@ class WindowManager : public QObject {
 public:
     using WindowFactory = std::function<QWidget*()>;
     using GroupFactory = std::function<QWidget*(const std::optional<QUuid>& value)>;
+    // Puts a window in place; run at every opening, new window or open one.
+    using Placement = std::function<void(QWidget& window)>;
 
     using QObject::QObject;
 
-    void registerWindow(const QString& id, WindowFactory factory);
+    void registerWindow(const QString& id, WindowFactory factory, Placement placement = {});
     void registerGroup(const QString& id, GroupFactory factory);
 
     // Shows and raises the single window `id`, making it first if needed; nothing
@@ -54,6 +56,7 @@ private:
     void prune(const QString& id) const;
 
     std::map<QString, WindowFactory> windowFactories_;
+    std::map<QString, Placement> placements_;
     std::map<QString, GroupFactory> groupFactories_;
     std::map<QString, QPointer<QWidget>> windows_;
     mutable std::map<QString, std::vector<GroupWindow>> groups_;

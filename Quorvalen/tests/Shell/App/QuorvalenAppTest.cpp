@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QUuid>
 
@@ -187,6 +188,34 @@ TEST_F(QuorvalenAppTest, AudioSystemThatStopsAnsweringIsToldInOneAlert)
     box->accept();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(app->audioAlert().box(), nullptr);
+    deleteMainWindow(*app);
+}
+
+TEST_F(QuorvalenAppTest, TheAboutWindowIsCentredAtEveryOpening)
+{
+    auto app = makeApp();
+    app->launch();
+    const auto centredOnScreen = [](const QWidget& window) {
+        return window.frameGeometry().center() == window.screen()->availableGeometry().center();
+    };
+    QWidget* about = app->windows().openWindow(QStringLiteral("about"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(centredOnScreen(*about));
+
+    // Opened again while open: the same window, back in the middle.
+    about->move(about->pos() + QPoint(150, 90));
+    ASSERT_FALSE(centredOnScreen(*about));
+    EXPECT_EQ(app->windows().openWindow(QStringLiteral("about")), about);
+    EXPECT_TRUE(centredOnScreen(*about));
+
+    // Closed after a move, then opened again.
+    about->move(about->pos() - QPoint(120, 70));
+    about->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    about = app->windows().openWindow(QStringLiteral("about"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(centredOnScreen(*about));
+    delete about;
     deleteMainWindow(*app);
 }
 
