@@ -119,6 +119,50 @@ void pauseFill(QPainter& p, const QRectF& box, const QColor& color, double)
     p.fillRect(QRectF(at(box, 0.6, 0.1), at(box, 0.8, 0.9)), color);
 }
 
+void stopFill(QPainter& p, const QRectF& box, const QColor& color, double)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(at(box, 0.15, 0.15), at(box, 0.85, 0.85)), 0.08 * box.width(),
+                        0.08 * box.width());
+    p.fillPath(path, color);
+}
+
+// The loudspeaker every speaker symbol starts from, on the box's left half.
+void speakerFill(QPainter& p, const QRectF& box, const QColor& color, double)
+{
+    QPainterPath cone;
+    cone.moveTo(at(box, 0.08, 0.36));
+    cone.lineTo(at(box, 0.28, 0.36));
+    cone.lineTo(at(box, 0.52, 0.14));
+    cone.lineTo(at(box, 0.52, 0.86));
+    cone.lineTo(at(box, 0.28, 0.64));
+    cone.lineTo(at(box, 0.08, 0.64));
+    cone.closeSubpath();
+    p.fillPath(cone, color);
+}
+
+// The speaker with `count` sound waves to its right.
+void speakerWaves(QPainter& p, const QRectF& box, const QColor& color, double stroke, int count)
+{
+    speakerFill(p, box, color, stroke);
+    p.save();
+    p.setPen(pen(box, color, stroke));
+    p.setBrush(Qt::NoBrush);
+    for (int wave = 1; wave <= count; ++wave) {
+        const double radius = 0.14 * wave;
+        p.drawArc(QRectF(at(box, 0.68 - radius, 0.5 - radius), at(box, 0.68 + radius, 0.5 + radius)),
+                  -45 * 16, 90 * 16);
+    }
+    p.restore();
+}
+
+void speakerSlashFill(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    speakerFill(p, box, color, stroke);
+    polyline(p, box, color, stroke, {{0.62, 0.36}, {0.9, 0.64}});
+    polyline(p, box, color, stroke, {{0.9, 0.36}, {0.62, 0.64}});
+}
+
 std::map<std::string, Painter, std::less<>>& table()
 {
     using P = QPointF;
@@ -174,6 +218,13 @@ std::map<std::string, Painter, std::less<>>& table()
          [](QPainter& p, const QRectF& b, const QColor& c, double) { lettered(p, b, c, "?", 1.0); }},
         {"play.fill", playFill},
         {"pause.fill", pauseFill},
+        {"stop.fill", stopFill},
+        {"speaker.fill", speakerFill},
+        {"speaker.slash.fill", speakerSlashFill},
+        {"speaker.wave.2.fill",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) { speakerWaves(p, b, c, s, 2); }},
+        {"speaker.wave.3.fill",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) { speakerWaves(p, b, c, s, 3); }},
     };
     return symbols;
 }

@@ -2,8 +2,8 @@
 
 namespace qv {
 
-// Adds the symbols the metronome panel draws beyond the design's own ("stop.fill",
-// "hand.tap.fill", "speaker.fill", "speaker.wave.3.fill"). Safe to call repeatedly.
+// Adds the symbol the metronome panel draws beyond the design's own ("hand.tap.fill").
+// Safe to call repeatedly.
 // [main thread]
 void registerMetronomeSymbols();
 

@@ -112,15 +112,6 @@ void grid(QPainter& painter, const QRectF& box, const QColor& color, double stro
     }
 }
 
-void stop(QPainter& painter, const QRectF& box, const QColor& color, double, bool)
-{
-    QPainterPath square;
-    square.addRoundedRect(
-        box.adjusted(box.width() * 0.14, box.height() * 0.14, -box.width() * 0.14, -box.height() * 0.14),
-        box.width() * 0.08, box.width() * 0.08);
-    painter.fillPath(square, color);
-}
-
 void lines(QPainter& painter, const QRectF& box, const QColor& color, double stroke)
 {
     QPainterPath path;
@@ -179,9 +170,6 @@ void registerScalesSymbols()
     Symbols::add("line.3.horizontal", lines);
     Symbols::add("stairs", stairs);
     Symbols::add("rectangle.3.group", group);
-    Symbols::add("stop.fill", [](QPainter& p, const QRectF& box, const QColor& color, double stroke) {
-        stop(p, box, color, stroke, true);
-    });
 }
 
 } // namespace qv

@@ -20,19 +20,6 @@ void strokeWith(QPainter& painter, const QRectF& box, const QColor& color, doubl
     painter.setBrush(Qt::NoBrush);
 }
 
-void speaker(QPainter& painter, const QRectF& box, const QColor& color)
-{
-    QPainterPath cone;
-    cone.moveTo(at(box, 0.08, 0.38));
-    cone.lineTo(at(box, 0.26, 0.38));
-    cone.lineTo(at(box, 0.5, 0.16));
-    cone.lineTo(at(box, 0.5, 0.84));
-    cone.lineTo(at(box, 0.26, 0.62));
-    cone.lineTo(at(box, 0.08, 0.62));
-    cone.closeSubpath();
-    painter.fillPath(cone, color);
-}
-
 void add(const char* name, Symbols::Painter painter)
 {
     if (!Symbols::has(name))
@@ -65,18 +52,6 @@ void registerTunerSymbols()
             painter.drawLine(at(box, 0.5, 0.36), at(box, 0.5, 0.62));
             painter.drawPoint(at(box, 0.5, 0.77));
         });
-    add("speaker.slash.fill", [](QPainter& painter, const QRectF& box, const QColor& color, double stroke) {
-        speaker(painter, box, color);
-        strokeWith(painter, box, color, stroke);
-        painter.drawLine(at(box, 0.62, 0.36), at(box, 0.9, 0.64));
-        painter.drawLine(at(box, 0.9, 0.36), at(box, 0.62, 0.64));
-    });
-    add("speaker.wave.2.fill", [](QPainter& painter, const QRectF& box, const QColor& color, double stroke) {
-        speaker(painter, box, color);
-        strokeWith(painter, box, color, stroke);
-        painter.drawArc(QRectF(at(box, 0.42, 0.3), at(box, 0.72, 0.7)), -50 * 16, 100 * 16);
-        painter.drawArc(QRectF(at(box, 0.42, 0.14), at(box, 0.92, 0.86)), -50 * 16, 100 * 16);
-    });
 }
 
 } // namespace qv
