@@ -1,0 +1,25 @@
+#pragma once
+
+#include "QuorvalenDesign/HardwareColor.h"
+
+#include <QColor>
+
+namespace qv {
+
+/// The eight colours of the notation: one set for the screen, one for print (PDF pages
+/// and library thumbnails). [main thread]
+struct EngravingInk {
+    QColor primary;
+    QColor accent;
+    QColor accentLight;
+    QColor faint;
+    QColor alert;
+    QColor strings;
+    QColor plate;
+    QColor paper;
+
+    static const EngravingInk& screen();
+    static const EngravingInk& print();
+};
+
+} // namespace qv
