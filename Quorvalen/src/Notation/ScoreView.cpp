@@ -1,0 +1,159 @@
+#include "Notation/ScoreView.h"
+
+#include "Notation/ScoreLinePlan.h"
+#include "Notation/StaffDrawing.h"
+#include "Notation/TabDrawing.h"
+
+#include "QuorvalenModels/Engraving/DrumVisibility.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr double screenScale = 0.72;
+constexpr double lineGap = 16;
+constexpr double margin = 12;
+
+double repeatHeadroom(const Score& score)
+{
+    const auto& marks = score.marks.byMeasure();
+    const bool repeats =
+        std::any_of(marks.begin(), marks.end(), [](const auto& entry) { return entry.second.repeatStart; });
+    return repeats ? RepeatBarEngraving::headroom : 0;
+}
+
+} // namespace
+
+/// Paints the laid-out lines of its view, one below the other.
+class ScoreViewCanvas : public QWidget {
+public:
+    explicit ScoreViewCanvas(const ScoreView& view) : view_(view) {}
+
+    void updateHeight()
+    {
+        double height = margin;
+        for (const auto& line : view_.lines()) {
+            height += lineHeight(line) + lineGap;
+        }
+        setMinimumHeight(static_cast<int>(std::ceil(height + margin)));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), EngravingInk::screen().paper);
+        double y = margin;
+        for (const auto& line : view_.lines()) {
+            painter.save();
+            painter.translate(margin, y);
+            if (showsStaff()) {
+                StaffDrawing::draw(painter, line.staff, EngravingInk::screen());
+                painter.translate(0, StaffDrawing::size(line.staff).height());
+            }
+            if (showsTab()) {
+                TabDrawing::draw(painter, line.tab, EngravingInk::screen());
+            }
+            painter.restore();
+            y += lineHeight(line) + lineGap;
+        }
+    }
+
+private:
+    bool showsStaff() const { return view_.display() != TranscriptionDisplay::tab; }
+    bool showsTab() const { return view_.display() != TranscriptionDisplay::staff; }
+
+    double lineHeight(const ScoreView::Line& line) const
+    {
+        return (showsStaff() ? StaffDrawing::size(line.staff).height() : 0)
+               + (showsTab() ? TabDrawing::size(line.tab).height() : 0);
+    }
+
+    const ScoreView& view_;
+};
+
+ScoreView::ScoreView(QWidget* parent) : QScrollArea(parent), canvas_(new ScoreViewCanvas(*this))
+{
+    setWidget(canvas_);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFrameShape(QFrame::NoFrame);
+}
+
+ScoreView::~ScoreView() = default;
+
+void ScoreView::setScore(const Score& score)
+{
+    score_ = score;
+    relayout();
+}
+
+void ScoreView::setDisplay(TranscriptionDisplay display)
+{
+    display_ = display;
+    canvas_->updateHeight();
+}
+
+StaffRenderer ScoreView::staffBase(const Score& score)
+{
+    StaffMetrics metrics = StaffMetrics::standard();
+    metrics.minimumVerticalPadding = 10;
+    metrics.noteLeadIn = 16 + repeatHeadroom(score);
+    return StaffRenderer::forScore(score, metrics, screenScale);
+}
+
+TabRenderer ScoreView::tabBase(const Score& score)
+{
+    TabMetrics metrics = TabMetrics::standard();
+    metrics.verticalPadding = 8;
+    metrics.noteLeadIn = 16 + repeatHeadroom(score);
+    return TabRenderer::forScore(score, metrics, screenScale);
+}
+
+std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::vector<ScoreSystem>& systems)
+{
+    const StaffRenderer staff = staffBase(score);
+    const TabRenderer tab = tabBase(score);
+    const bool drums = DrumVisibility::drumsAreVisible();
+    std::vector<Line> lines;
+    lines.reserve(systems.size());
+    for (const ScoreSystem& system : systems) {
+        Line line{staff.applyingVarying(system.varying).applyingSystem(system).applyingGrid(system, score),
+                  tab.applyingVarying(system.varying).applyingSystem(system)};
+        if (drums) {
+            line.staff.drums = system.drums;
+            line.tab.drums = system.drums;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void ScoreView::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    if (viewport()->width() != laidOutWidth_) {
+        relayout();
+    }
+}
+
+void ScoreView::relayout()
+{
+    laidOutWidth_ = viewport()->width();
+    lines_.clear();
+    if (score_) {
+        ScoreLinePlan::Settings settings;
+        settings.width = std::max(200.0, static_cast<double>(laidOutWidth_) - 2 * margin);
+        settings.scale = screenScale;
+        lines_ = linesFor(*score_, ScoreLinePlan::systems(*score_, settings));
+    }
+    canvas_->updateHeight();
+}
+
+} // namespace qv

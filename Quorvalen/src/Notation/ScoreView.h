@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Notation/EngravingInk.h"
+
+#include "QuorvalenModels/Engraving/StaffRenderer.h"
+#include "QuorvalenModels/Engraving/TabRenderer.h"
+#include "QuorvalenModels/Score/Score.h"
+
+#include <QScrollArea>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+class ScoreViewCanvas;
+
+/// Shows a whole score read-only: its systems stacked top to bottom as staff, tablature
+/// or both, scrolling vertically. Lines are planned from the view's width and planned
+/// again when the width changes. [main thread]
+class ScoreView : public QScrollArea {
+    Q_OBJECT
+
+public:
+    explicit ScoreView(QWidget* parent = nullptr);
+    ~ScoreView() override;
+
+    void setScore(const Score& score);
+    void setDisplay(TranscriptionDisplay display);
+    TranscriptionDisplay display() const { return display_; }
+
+    /// The renderers of the lines as last laid out, for tests and for callers that place
+    /// items over them: one staff and one tab renderer per system.
+    struct Line {
+        StaffRenderer staff;
+        TabRenderer tab;
+    };
+    const std::vector<Line>& lines() const { return lines_; }
+
+    /// The base renderers every line derives from, as the screen shows them.
+    static StaffRenderer staffBase(const Score& score);
+    static TabRenderer tabBase(const Score& score);
+    /// The renderers of each system of `systems`.
+    static std::vector<Line> linesFor(const Score& score, const std::vector<ScoreSystem>& systems);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void relayout();
+
+    std::optional<Score> score_;
+    TranscriptionDisplay display_ = TranscriptionDisplay::both;
+    std::vector<Line> lines_;
+    ScoreViewCanvas* canvas_ = nullptr;
+    int laidOutWidth_ = -1;
+};
+
+} // namespace qv
