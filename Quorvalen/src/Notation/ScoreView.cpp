@@ -27,6 +27,29 @@ double repeatHeadroom(const Score& score)
     return repeats ? RepeatBarEngraving::headroom : 0;
 }
 
+/// The repeat bars of the system's measures: a start at the first bar line of a measure
+/// that opens a repeat, an end at the last bar line of one that closes it.
+void addRepeats(ScoreView::Line& line, const Score& score, const ScoreSystem& system)
+{
+    const double measure = score.tempo.secondsPerMeasure();
+    const MeasureRange range = system.measureRange(measure);
+    for (const auto& [number, mark] : score.marks.byMeasure()) {
+        if (number < range.lower || number > range.upper) {
+            continue;
+        }
+        if (mark.repeatStart) {
+            line.staff.repeatStarts.push_back(system.measureOffset(number, measure));
+        }
+        if (mark.repeatEnd) {
+            const double end =
+                number == range.upper ? system.duration : system.measureOffset(number + 1, measure);
+            line.staff.repeatEnds.push_back(end);
+        }
+    }
+    line.tab.repeatStarts = line.staff.repeatStarts;
+    line.tab.repeatEnds = line.staff.repeatEnds;
+}
+
 } // namespace
 
 /// Paints the laid-out lines of its view, one below the other.
@@ -130,6 +153,7 @@ std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::
             line.staff.drums = system.drums;
             line.tab.drums = system.drums;
         }
+        addRepeats(line, score, system);
         lines.push_back(std::move(line));
     }
     return lines;

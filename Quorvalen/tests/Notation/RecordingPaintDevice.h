@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace qv::test {
+
+/// A paint engine that records what is drawn, one line per primitive, in device
+/// coordinates rounded to a tenth of a point: paths by their bounds, element count, pen
+/// and brush; rectangles; texts with their position. Lines compare structurally with a
+/// committed reference, free of rasterisation.
+class RecordingPaintEngine : public QPaintEngine {
+public:
+    RecordingPaintEngine();
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override;
+    void drawPath(const QPainterPath& path) override;
+    void drawRects(const QRectF* rects, int count) override;
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override;
+    void drawTextItem(const QPointF& point, const QTextItem& item) override;
+    void drawPixmap(const QRectF& rect, const QPixmap&, const QRectF&) override;
+    Type type() const override { return QPaintEngine::User; }
+
+    const QStringList& lines() const { return lines_; }
+
+private:
+    QString style() const;
+
+    QStringList lines_;
+    QPen pen_;
+    QBrush brush_;
+    QTransform transform_;
+};
+
+/// A paint device of a fixed size whose engine records.
+class RecordingPaintDevice : public QPaintDevice {
+public:
+    explicit RecordingPaintDevice(QSize size);
+    ~RecordingPaintDevice() override;
+
+    QPaintEngine* paintEngine() const override { return engine_.get(); }
+    const QStringList& lines() const { return engine_->lines(); }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    QSize size_;
+    std::unique_ptr<RecordingPaintEngine> engine_;
+};
+
+/// Compares recorded lines with the reference file `name` of the test data; with
+/// QV_UPDATE_REFERENCES set, writes the reference instead. Returns a description of the
+/// first difference, empty when equal.
+QString compareWithReference(const QStringList& lines, const QString& name);
+
+} // namespace qv::test

@@ -1,0 +1,157 @@
+#include "Notation/ScoreView.h"
+#include "Notation/StaffDrawing.h"
+#include "Notation/TabDrawing.h"
+
+#include "NotationFixture.h"
+
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenModels/Engraving/DrumVisibility.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+constexpr double gap = 14;
+
+/// The height of every line of a score drawn as staff and tab.
+double totalHeight(const std::vector<ScoreView::Line>& lines)
+{
+    double height = gap;
+    for (const auto& line : lines) {
+        height += StaffDrawing::size(line.staff).height() + TabDrawing::size(line.tab).height() + gap;
+    }
+    return height;
+}
+
+double widest(const std::vector<ScoreView::Line>& lines)
+{
+    double width = 0;
+    for (const auto& line : lines) {
+        width = std::max({width, StaffDrawing::size(line.staff).width(), TabDrawing::size(line.tab).width()});
+    }
+    return width + 2 * gap;
+}
+
+/// Draws the lines stacked, as the reader, the PDF export and thumbnails do.
+void drawLines(QPainter& painter, const std::vector<ScoreView::Line>& lines, const EngravingInk& ink)
+{
+    double y = gap;
+    for (const auto& line : lines) {
+        painter.save();
+        painter.translate(gap, y);
+        StaffDrawing::draw(painter, line.staff, ink);
+        painter.translate(0, StaffDrawing::size(line.staff).height());
+        TabDrawing::draw(painter, line.tab, ink);
+        painter.restore();
+        y += StaffDrawing::size(line.staff).height() + TabDrawing::size(line.tab).height() + gap;
+    }
+}
+
+/// Counts pixels much darker than the paper: something was drawn there.
+int inkedPixels(const QImage& image, QRect area)
+{
+    int inked = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            inked += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return inked;
+}
+
+class ScoreRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BrandFonts::registerFonts();
+        QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
+    }
+
+    const Score score = test::everyMarkScore();
+    const std::vector<ScoreSystem> systems = ScoreSystem::makeSystems(score, {{1, 3}, {4, 6}, {7, 9}});
+    const std::vector<ScoreView::Line> lines = ScoreView::linesFor(score, systems);
+};
+
+TEST_F(ScoreRenderTest, EveryMarkIntoAnImage)
+{
+    ASSERT_EQ(lines.size(), 3u);
+    const double scale = 2;
+    QImage image(QSize(static_cast<int>(widest(lines) * scale), static_cast<int>(totalHeight(lines) * scale)),
+                 QImage::Format_ARGB32);
+    image.fill(EngravingInk::screen().paper);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    drawLines(painter, lines, EngravingInk::screen());
+    painter.end();
+    EXPECT_TRUE(image.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/notation-every-mark.png")));
+
+    // Each system has ink in its staff band and in its tab band.
+    double y = gap;
+    for (const auto& line : lines) {
+        const double staffHeight = StaffDrawing::size(line.staff).height();
+        const double tabHeight = TabDrawing::size(line.tab).height();
+        const QRect staffBand(0, static_cast<int>(y * scale), image.width() - 1,
+                              static_cast<int>(staffHeight * scale));
+        const QRect tabBand(0, static_cast<int>((y + staffHeight) * scale), image.width() - 1,
+                            static_cast<int>(tabHeight * scale));
+        EXPECT_GT(inkedPixels(image, staffBand), 500);
+        EXPECT_GT(inkedPixels(image, tabBand), 500);
+        y += staffHeight + tabHeight + gap;
+    }
+}
+
+TEST_F(ScoreRenderTest, TheSameCodeWritesAPdfPage)
+{
+    const QString path = QStringLiteral(QV_TEST_OUTPUT_DIR "/notation-every-mark.pdf");
+    {
+        QPdfWriter pdf(path);
+        pdf.setResolution(72);
+        pdf.setPageSize(QPageSize(QSizeF(widest(lines), totalHeight(lines)), QPageSize::Point));
+        pdf.setPageMargins(QMarginsF());
+        QPainter painter(&pdf);
+        drawLines(painter, lines, EngravingInk::print());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    EXPECT_GT(file.size(), 4000);
+}
+
+TEST_F(ScoreRenderTest, SystemsCarryTheFixturesMarks)
+{
+    // The change to 3/4 shows at the head of the line that starts with it.
+    EXPECT_TRUE(systems[0].showsSignature);
+    EXPECT_TRUE(systems[1].varying);
+    // The long note of measure 7 goes on from the last line's first measure to its second.
+    EXPECT_FALSE(lines[2].staff.notes.empty());
+    EXPECT_FALSE(lines[0].staff.drums.empty());
+    EXPECT_EQ(lines[0].staff.repeatStarts.size(), 1u);
+    EXPECT_EQ(lines[0].staff.repeatEnds.size(), 1u);
+    const DrumVisibility::Scope hidden(false);
+    EXPECT_TRUE(ScoreView::linesFor(score, systems)[0].staff.drums.empty());
+}
+
+TEST_F(ScoreRenderTest, ViewLaysTheScoreOutOnItsWidth)
+{
+    ScoreView view;
+    view.resize(900, 600);
+    view.show();
+    view.setScore(score);
+    const auto wide = view.lines().size();
+    EXPECT_GT(wide, 1u);
+    view.resize(500, 600);
+    EXPECT_GT(view.lines().size(), wide);
+    view.setDisplay(TranscriptionDisplay::staff);
+    const QImage shot = view.grab().toImage();
+    EXPECT_TRUE(shot.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/notation-score-view.png")));
+    EXPECT_GT(inkedPixels(shot, shot.rect().adjusted(0, 0, -1, -1)), 1000);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,97 @@
+#include "Notation/StaffDrawing.h"
+
+#include "NotationFixture.h"
+#include "RecordingPaintDevice.h"
+
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::fixtureNote;
+
+StaffRenderer staffLine(std::vector<TranscribedNote> notes)
+{
+    BrandFonts::registerFonts();
+    StaffRenderer r;
+    r.notes = std::move(notes);
+    r.metrics.minimumVerticalPadding = 10;
+    r.quarter = 0.5;
+    r.measure = 2;
+    r.signature = TimeSignature::fourFour();
+    r.gridDivision = RhythmGrid::Division::sixteenth;
+    r.exactDurations = true;
+    r.isFinalLine = true;
+    return r;
+}
+
+QStringList record(const StaffRenderer& line)
+{
+    test::RecordingPaintDevice device(StaffDrawing::size(line).toSize() + QSize(1, 1));
+    QPainter painter(&device);
+    StaffDrawing::draw(painter, line, EngravingInk::print());
+    painter.end();
+    return device.lines();
+}
+
+qsizetype count(const QStringList& lines, const QString& part)
+{
+    return std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(part); });
+}
+
+TEST(StaffDrawingTest, SmallLinesMatchTheirReferences)
+{
+    // An eighth pair with a sharp, a dotted quarter, a rest and a whole note tied over
+    // the bar line, on the last line of a score.
+    std::vector<TranscribedNote> notes{fixtureNote(0, 0.25, 40), fixtureNote(0.25, 0.25, 42),
+                                       fixtureNote(0.5, 0.75, 43), TranscribedNote::rest(1.25, 0.25),
+                                       fixtureNote(1.5, 2.5, 45)};
+    EXPECT_EQ(test::compareWithReference(record(staffLine(notes)), "staff-eighths-tie.txt"), QString());
+
+    // Palm mute, slap with vibrato, a slide, a grace note and a dynamic.
+    std::vector<TranscribedNote> marks{
+        fixtureNote(0, 0.5, 36).withTechniques(PlayingTechniques::palmMute).withDynamic(Dynamic::p),
+        fixtureNote(0.5, 0.5, 38).withTechniques(PlayingTechniques::palmMute),
+        fixtureNote(1, 0.5, 40).withTechniques(PlayingTechniques::slap | PlayingTechniques::vibrato),
+        fixtureNote(1.5, 0.5, 43).withLink(NoteLink::slide).withGrace(GraceNote(41))};
+    EXPECT_EQ(test::compareWithReference(record(staffLine(marks)), "staff-techniques.txt"), QString());
+}
+
+TEST(StaffDrawingTest, EmptyLineDrawsTheStaffClefAndSignatureOnly)
+{
+    const auto lines = record(staffLine({}));
+    EXPECT_EQ(count(lines, "n10 stroke"), 1) << lines.join('\n').toStdString(); // five lines, one path
+    EXPECT_EQ(count(lines, "text \"\U0001D122\""), 1);
+    EXPECT_EQ(count(lines, "rect "), 0); // no final bar without notes
+}
+
+TEST(StaffDrawingTest, KeySignaturesDrawTheirSignsInOrder)
+{
+    auto line = staffLine({fixtureNote(0, 2, 40)});
+    line.key = KeySignature(-3);
+    const auto flats = record(line);
+    EXPECT_EQ(count(flats, "text \"\u266D\""), 3);
+    // A key read from anywhere never holds more than seven signs, and seven are drawn.
+    line.key = KeySignature(12);
+    EXPECT_EQ(count(record(line), "text \"\u266F\""), 7);
+}
+
+TEST(StaffDrawingTest, BarLinesAndTheFinalBar)
+{
+    auto line = staffLine({fixtureNote(0, 2, 40), fixtureNote(2, 2, 40)});
+    const auto last = record(line);
+    EXPECT_EQ(count(last, "rect "), 1);
+    line.isFinalLine = false;
+    EXPECT_EQ(count(record(line), "rect "), 0);
+    line.repeatStarts = {2};
+    line.repeatEnds = {2};
+    const auto repeats = record(line);
+    EXPECT_EQ(count(repeats, "rect "), 2);
+}
+
+} // namespace
+} // namespace qv

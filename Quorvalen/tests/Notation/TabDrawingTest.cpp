@@ -1,0 +1,86 @@
+#include "Notation/TabDrawing.h"
+
+#include "NotationFixture.h"
+#include "RecordingPaintDevice.h"
+
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::fixtureNote;
+
+TabRenderer tabLine(std::vector<TranscribedNote> notes)
+{
+    BrandFonts::registerFonts();
+    TabRenderer r;
+    r.notes = std::move(notes);
+    r.signature = TimeSignature::fourFour();
+    r.measureDuration = 2;
+    r.isFinalLine = true;
+    return r;
+}
+
+QStringList record(const TabRenderer& line)
+{
+    test::RecordingPaintDevice device(TabDrawing::size(line).toSize() + QSize(1, 1));
+    QPainter painter(&device);
+    TabDrawing::draw(painter, line, EngravingInk::print());
+    painter.end();
+    return device.lines();
+}
+
+qsizetype count(const QStringList& lines, const QString& part)
+{
+    return std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(part); });
+}
+
+TEST(TabDrawingTest, SmallLineMatchesItsReference)
+{
+    const auto pm = PlayingTechniques::palmMute;
+    std::vector<TranscribedNote> notes{fixtureNote(0, 0.5, 33).withTechniques(pm),
+                                       fixtureNote(0.5, 0.5, 35).withTechniques(pm),
+                                       fixtureNote(1, 0.5, 37).withLink(NoteLink::slide),
+                                       TranscribedNote::rest(1.5, 0.5),
+                                       fixtureNote(2, 1, 40).withTechniques(PlayingTechniques::ghost),
+                                       fixtureNote(3, 1, 38).withBend(Bend(Bend::Kind::bend, 4))};
+    EXPECT_EQ(test::compareWithReference(record(tabLine(notes)), "tab-techniques.txt"), QString());
+}
+
+TEST(TabDrawingTest, UnplayableNotesAreMarkedInsteadOfNumbered)
+{
+    // The first palm-muted note cannot be played: the run is still drawn.
+    const auto pm = PlayingTechniques::palmMute;
+    const auto lines = record(
+        tabLine({fixtureNote(0, 0.5, 10).withTechniques(pm), fixtureNote(0.5, 0.5, 33).withTechniques(pm),
+                 fixtureNote(1, 0.5, 35).withTechniques(pm)}));
+    EXPECT_EQ(count(lines, "text \"A#-1\""), 1);
+    EXPECT_EQ(count(lines, "text \"P.M.\""), 1);
+    EXPECT_EQ(count(lines, "dashed"), 1);
+}
+
+TEST(TabDrawingTest, OneStringTuningDrawsNoBarsSignaturesOrRests)
+{
+    auto line = tabLine({fixtureNote(0, 2, 33), TranscribedNote::rest(2, 2)});
+    line.tuning = *Tuning::named("custom:33");
+    const auto lines = record(line);
+    // The fret number's plate is the only rectangle: no final bar, no whole-bar rest.
+    EXPECT_EQ(count(lines, "rect "), 1);
+    EXPECT_EQ(count(lines, "text \"A\""), 1);
+    EXPECT_EQ(count(lines, "text \"0\""), 1);
+}
+
+TEST(TabDrawingTest, SpokenTextLeavesRestsOut)
+{
+    const QString text =
+        TabDrawing::accessibilityText(tabLine({fixtureNote(0, 1, 28), TranscribedNote::rest(1, 1)}));
+    EXPECT_FALSE(text.contains(QStringLiteral("C4")));
+    EXPECT_FALSE(text.isEmpty());
+}
+
+} // namespace
+} // namespace qv
