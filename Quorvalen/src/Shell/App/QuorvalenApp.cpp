@@ -1,13 +1,14 @@
 #include "Shell/App/QuorvalenApp.h"
 
 #include "Audio/AudioServices.h"
+#include "Notation/DrumVisibilitySetting.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/ScalesPlayer.h"
 #include "Shell/App/AppDelegate.h"
-#include "Shell/App/SampleLoadAlert.h"
 #include "Shell/App/AudioSystemAlert.h"
+#include "Shell/App/SampleLoadAlert.h"
 #include "Shell/App/SingleInstance.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow.h"
@@ -42,6 +43,7 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
         [](std::string_view key) { return Localizer::shared().translation(key).value_or(std::string()); });
     // The main window's floating metronome and the tab rules reach the one metronome.
     MetronomeEngine::setShared(audio_->metronome.get());
+    installDrumVisibilitySetting(defaults_);
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
     delegate_->willFinishLaunching();
@@ -60,6 +62,7 @@ QuorvalenApp::~QuorvalenApp()
 {
     qApp->removeEventFilter(this);
     TunerServices::shared() = {};
+    uninstallDrumVisibilitySetting();
 }
 
 MainWindow* QuorvalenApp::mainWindow() const
