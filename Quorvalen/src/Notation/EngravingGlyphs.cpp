@@ -362,4 +362,18 @@ const char* techniqueLetter(PlayingTechniques techniques)
     return nullptr;
 }
 
+void drawCursor(QPainter& painter, double x, double top, double bottom, const QColor& colour)
+{
+    QPainterPath stroke;
+    stroke.moveTo(x, top - 6);
+    stroke.lineTo(x, bottom + 6);
+    strokePath(painter, stroke, colour, 1.6);
+    QPainterPath marker;
+    marker.moveTo(x - 5, top - 6);
+    marker.lineTo(x + 5, top - 6);
+    marker.lineTo(x, top + 1);
+    marker.closeSubpath();
+    fillPath(painter, marker, colour);
+}
+
 } // namespace qv::EngravingGlyphs

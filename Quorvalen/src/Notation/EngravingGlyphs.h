@@ -70,6 +70,10 @@ QPainterPath vibratoWave(double startX, double stopX, double y, double amplitude
 /// "A.H." for an artificial harmonic; none otherwise.
 const char* techniqueLetter(PlayingTechniques techniques);
 
+/// The write cursor: a line from 6 above `top` to 6 below `bottom` and a marker 10 wide
+/// pointing down onto `top`.
+void drawCursor(QPainter& painter, double x, double top, double bottom, const QColor& colour);
+
 } // namespace EngravingGlyphs
 
 } // namespace qv

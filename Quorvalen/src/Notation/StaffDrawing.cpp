@@ -214,19 +214,8 @@ void StaffPasses::drawCursor(const StaffPassContext& c)
     if (!c.line.cursorTime) {
         return;
     }
-    const double x = c.line.xPosition(*c.line.cursorTime);
-    const double t = staffTop(c);
-    const QColor colour = withOpacity(c.ink.accent, 0.85);
-    QPainterPath stroke;
-    stroke.moveTo(x, t - 6);
-    stroke.lineTo(x, staffBottom(c) + 6);
-    EngravingGlyphs::strokePath(c.painter, stroke, colour, 1.6);
-    QPainterPath marker;
-    marker.moveTo(x - 5, t - 6);
-    marker.lineTo(x + 5, t - 6);
-    marker.lineTo(x, t + 1);
-    marker.closeSubpath();
-    EngravingGlyphs::fillPath(c.painter, marker, colour);
+    EngravingGlyphs::drawCursor(c.painter, c.line.xPosition(*c.line.cursorTime), staffTop(c), staffBottom(c),
+                                withOpacity(c.ink.accent, 0.85));
 }
 
 QSizeF StaffDrawing::size(const StaffRenderer& renderer)

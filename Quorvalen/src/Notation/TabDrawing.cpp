@@ -180,18 +180,8 @@ void drawCursor(const TabPassContext& c)
     if (!line.cursorTime) {
         return;
     }
-    const double x = line.xPosition(*line.cursorTime);
-    const QColor colour = withOpacity(c.ink.accent, 0.85);
-    QPainterPath stroke;
-    stroke.moveTo(x, line.top() - 6);
-    stroke.lineTo(x, line.bottom() + 6);
-    strokePath(c.painter, stroke, colour, 1.6);
-    QPainterPath marker;
-    marker.moveTo(x - 5, line.top() - 6);
-    marker.lineTo(x + 5, line.top() - 6);
-    marker.lineTo(x, line.top() + 1);
-    marker.closeSubpath();
-    fillPath(c.painter, marker, colour);
+    EngravingGlyphs::drawCursor(c.painter, line.xPosition(*line.cursorTime), line.top(), line.bottom(),
+                                withOpacity(c.ink.accent, 0.85));
 }
 
 } // namespace

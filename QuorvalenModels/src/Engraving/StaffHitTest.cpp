@@ -1,5 +1,7 @@
 #include "QuorvalenModels/Engraving/StaffRenderer.h"
 
+#include "LineShared.h"
+
 #include <cmath>
 
 namespace qv {
@@ -16,28 +18,12 @@ Uuid scoreID(const StaffRenderer::SplitLine& line, const Uuid& id)
 
 std::unordered_map<Uuid, double> StaffRenderer::wholeMeasureRests() const
 {
-    std::unordered_map<Uuid, double> rests;
     if (std::none_of(notes.begin(), notes.end(), [](const TranscribedNote& n) { return n.isRest(); })) {
-        return rests;
+        return {};
     }
-    std::vector<double> boundaries{0};
-    const std::vector<double> bars = barTimes(contentEnd() + 1e-6);
-    boundaries.insert(boundaries.end(), bars.begin(), bars.end());
-    for (const TranscribedNote& note : notes) {
-        if (!note.isRest()) {
-            continue;
-        }
-        const double start = startOf(note);
-        const auto i = std::find_if(boundaries.begin(), boundaries.end(),
-                                    [&](double b) { return std::abs(b - start) < 1e-6; });
-        if (i == boundaries.end() || i + 1 == boundaries.end()
-            || !(std::abs(start + note.duration() - *(i + 1)) < 1e-6)) {
-            continue;
-        }
-        const double left = i == boundaries.begin() ? xPosition(*i) : barX(*i);
-        rests[note.id()] = (left + barX(*(i + 1))) / 2;
-    }
-    return rests;
+    return wholeMeasureCentres(
+        notes, barTimes(contentEnd() + 1e-6), [this](const TranscribedNote& n) { return startOf(n); },
+        [this](double t) { return xPosition(t); }, [this](double t) { return barX(t); });
 }
 
 std::optional<Uuid> StaffRenderer::noteAt(double x) const

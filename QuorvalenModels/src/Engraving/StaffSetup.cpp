@@ -1,25 +1,9 @@
 #include "QuorvalenModels/Engraving/StaffRenderer.h"
 #include "QuorvalenModels/Score/Score.h"
 
+#include "LineShared.h"
+
 namespace qv {
-
-namespace {
-
-/// The measure of a renderer moved to another signature at the same quarter duration.
-std::optional<double> measureFor(std::optional<double> measure, const std::optional<TimeSignature>& old,
-                                 const TimeSignature& next)
-{
-    if (!measure || !old) {
-        return measure;
-    }
-    const double oldQuarters = lengthInQuarters(old->unit(), old->beats());
-    if (!(oldQuarters > 0)) {
-        return measure;
-    }
-    return lengthInQuarters(next.unit(), next.beats()) * (*measure / oldQuarters);
-}
-
-} // namespace
 
 StaffRenderer StaffRenderer::forScore(const Score& score, StaffMetrics metrics, double scale)
 {
@@ -44,7 +28,7 @@ StaffRenderer StaffRenderer::applyingVarying(const std::optional<ScoreSystem::Va
         return copy;
     }
     copy.lineMeasures = varying->line;
-    copy.measure = measureFor(measure, signature, varying->signature);
+    copy.measure = measureForSignature(measure, signature, varying->signature);
     copy.signature = varying->signature;
     return copy;
 }

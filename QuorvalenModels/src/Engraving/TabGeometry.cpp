@@ -3,6 +3,7 @@
 #include "QuorvalenModels/Notation/NotatedDuration.h"
 #include "QuorvalenModels/Score/Score.h"
 
+#include "LineShared.h"
 #include "TimeSearch.h"
 
 #include <algorithm>
@@ -40,13 +41,7 @@ TabRenderer TabRenderer::applyingVarying(const std::optional<ScoreSystem::Varyin
         return copy;
     }
     copy.lineMeasures = varying->line;
-    if (measureDuration && signature) {
-        const double oldQuarters = lengthInQuarters(signature->unit(), signature->beats());
-        if (oldQuarters > 0) {
-            copy.measureDuration = lengthInQuarters(varying->signature.unit(), varying->signature.beats())
-                                   * (*measureDuration / oldQuarters);
-        }
-    }
+    copy.measureDuration = measureForSignature(measureDuration, signature, varying->signature);
     copy.signature = varying->signature;
     return copy;
 }

@@ -1,5 +1,7 @@
 #include "QuorvalenModels/Engraving/TabRenderer.h"
 
+#include "LineShared.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -29,27 +31,12 @@ std::vector<TabRenderer::Placement> TabRenderer::placements(const TabFingering::
 
 std::unordered_map<Uuid, double> TabRenderer::wholeBarRests() const
 {
-    std::unordered_map<Uuid, double> rests;
     if (std::none_of(notes.begin(), notes.end(), [](const TranscribedNote& n) { return n.isRest(); })) {
-        return rests;
+        return {};
     }
-    std::vector<double> boundaries{0};
-    const std::vector<double> bars = barTimes(contentEnd() + 1e-6);
-    boundaries.insert(boundaries.end(), bars.begin(), bars.end());
-    for (const TranscribedNote& note : notes) {
-        if (!note.isRest()) {
-            continue;
-        }
-        for (std::size_t j = 0; j + 1 < boundaries.size(); ++j) {
-            if (std::abs(onsetOf(note) - boundaries[j]) < 1e-6
-                && std::abs(endOf(note) - boundaries[j + 1]) < 1e-6) {
-                const double left = j == 0 ? xPosition(0) : barX(boundaries[j]);
-                rests[note.id()] = (left + barX(boundaries[j + 1])) / 2;
-                break;
-            }
-        }
-    }
-    return rests;
+    return wholeMeasureCentres(
+        notes, barTimes(contentEnd() + 1e-6), [this](const TranscribedNote& n) { return onsetOf(n); },
+        [this](double t) { return xPosition(t); }, [this](double t) { return barX(t); });
 }
 
 std::vector<TabRenderer::PlacedRest> TabRenderer::placedRests() const

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "QuorvalenModels/Score/TimeSignature.h"
+#include "QuorvalenModels/Score/TranscribedNote.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace qv {
+
+/// The centre x of the measure of every rest that fills exactly one measure of a line,
+/// between the bar line before it (the line's start for the first measure) and the one
+/// after it. `bars` are the line's bar times; the functions give a note's start, the x of
+/// a time and the x of a bar line.
+template <typename StartOf, typename XOf, typename BarX>
+std::unordered_map<Uuid, double> wholeMeasureCentres(const std::vector<TranscribedNote>& notes,
+                                                     const std::vector<double>& bars, const StartOf& startOf,
+                                                     const XOf& xOf, const BarX& barX)
+{
+    std::unordered_map<Uuid, double> centres;
+    std::vector<double> boundaries{0};
+    boundaries.insert(boundaries.end(), bars.begin(), bars.end());
+    for (const TranscribedNote& note : notes) {
+        if (!note.isRest()) {
+            continue;
+        }
+        const double start = startOf(note);
+        const auto i = std::find_if(boundaries.begin(), boundaries.end(),
+                                    [&](double b) { return std::abs(b - start) < 1e-6; });
+        if (i == boundaries.end() || i + 1 == boundaries.end()
+            || !(std::abs(start + note.duration() - *(i + 1)) < 1e-6)) {
+            continue;
+        }
+        const double left = i == boundaries.begin() ? xOf(*i) : barX(*i);
+        centres[note.id()] = (left + barX(*(i + 1))) / 2;
+    }
+    return centres;
+}
+
+/// A line's measure moved to another signature at the same quarter-note duration.
+inline std::optional<double> measureForSignature(std::optional<double> measure,
+                                                 const std::optional<TimeSignature>& old,
+                                                 const TimeSignature& next)
+{
+    if (!measure || !old) {
+        return measure;
+    }
+    const double oldQuarters = lengthInQuarters(old->unit(), old->beats());
+    if (!(oldQuarters > 0)) {
+        return measure;
+    }
+    return lengthInQuarters(next.unit(), next.beats()) * (*measure / oldQuarters);
+}
+
+} // namespace qv
