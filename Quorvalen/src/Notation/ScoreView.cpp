@@ -141,8 +141,11 @@ TabRenderer ScoreView::tabBase(const Score& score)
 
 std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::vector<ScoreSystem>& systems)
 {
-    const StaffRenderer staff = staffBase(score);
-    const TabRenderer tab = tabBase(score);
+    // Every line takes its notes from its system: the base renderers need none of their own.
+    StaffRenderer staff = staffBase(score);
+    staff.notes.clear();
+    TabRenderer tab = tabBase(score);
+    tab.notes.clear();
     const bool drums = DrumVisibility::drumsAreVisible();
     std::vector<Line> lines;
     lines.reserve(systems.size());

@@ -22,12 +22,12 @@ constexpr std::array<int, 7> flatPitches{47, 52, 45, 50, 43, 48, 53};
 
 double staffTop(const StaffPassContext& c)
 {
-    return c.line.topMargin();
+    return c.top;
 }
 
 double staffBottom(const StaffPassContext& c)
 {
-    return c.line.topMargin() + 4 * c.line.metrics.lineSpacing;
+    return c.top + 4 * c.line.metrics.lineSpacing;
 }
 
 void verticalLine(const StaffPassContext& c, double x, const QColor& colour, double width)
@@ -97,7 +97,7 @@ void drawClef(const StaffPassContext& c)
     const StaffMetrics& m = c.line.metrics;
     EngravingGlyphs::drawText(c.painter, QStringLiteral("\U0001D122"),
                               EngravingGlyphs::musicFont(m.clefFontSize), withOpacity(c.ink.primary, 0.8),
-                              m.gutterWidth / 2 + 2, c.line.yOfStep(24) + 0.35 * m.lineSpacing);
+                              m.gutterWidth / 2 + 2, c.y(24) + 0.35 * m.lineSpacing);
 }
 
 void drawKeySignature(const StaffPassContext& c)
@@ -114,15 +114,14 @@ void drawKeySignature(const StaffPassContext& c)
     for (std::size_t i = 0; i < count; ++i) {
         const std::int64_t step = PitchSpelling::spell(pitches[i], fifths).diatonicStep(pitches[i]);
         EngravingGlyphs::drawText(c.painter, sign, font, withOpacity(c.ink.primary, 0.85),
-                                  c.line.metrics.gutterWidth + 8 + 8 * static_cast<double>(i),
-                                  c.line.yOfStep(step));
+                                  c.line.metrics.gutterWidth + 8 + 8 * static_cast<double>(i), c.y(step));
     }
 }
 
 void drawSignatureAt(const StaffPassContext& c, const TimeSignature& signature, double left)
 {
     const double w = TimeSignatureSign::width(signature.beats(), signature.unit(), 22).width;
-    EngravingGlyphs::drawSignature(c.painter, signature, left + w / 2, c.line.yOfStep(24), c.line.yOfStep(20),
+    EngravingGlyphs::drawSignature(c.painter, signature, left + w / 2, c.y(24), c.y(20),
                                    withOpacity(c.ink.primary, 0.85));
 }
 
@@ -228,7 +227,8 @@ void StaffDrawing::draw(QPainter& painter, const StaffRenderer& renderer, const 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(renderer.scale, renderer.scale);
-    StaffPassContext c{painter, renderer, ink, {}, {}, {}, {}, renderer.splitAtBarLines()};
+    StaffPassContext c{
+        painter, renderer, ink, {}, {}, {}, {}, renderer.splitAtBarLines(), renderer.topMargin()};
     StaffPasses::drawStaffFrame(c);
     c.figures = renderer.figures();
     c.placed = renderer.placedNotes(c.figures);

@@ -103,7 +103,7 @@ void drawGraceNote(const StaffPassContext& c, const StaffRenderer::Placed& main,
     const std::int64_t written = grace.midiNote() + 12 + c.line.transposition;
     const SpelledPitch spelled = PitchSpelling::spell(written, c.line.key.fifths());
     const std::int64_t step = spelled.diatonicStep(written);
-    const double y = c.line.yOfStep(step);
+    const double y = c.y(step);
     const double hw = 0.66 * m.noteheadWidth;
     const double hh = 0.66 * m.noteheadHeight;
     const double gx = main.x - 1.9 * m.noteheadWidth - (mainAccidental ? 1.2 * ls : 0);
@@ -334,12 +334,12 @@ void StaffPasses::drawLedgerLines(const StaffPassContext& c, std::int64_t step, 
     const double half = m.noteheadWidth / 2 + m.ledgerOverhang;
     QPainterPath lines;
     for (std::int64_t s = 16; s >= step; s -= 2) {
-        lines.moveTo(x - half, c.line.yOfStep(s));
-        lines.lineTo(x + half, c.line.yOfStep(s));
+        lines.moveTo(x - half, c.y(s));
+        lines.lineTo(x + half, c.y(s));
     }
     for (std::int64_t s = 28; s <= step; s += 2) {
-        lines.moveTo(x - half, c.line.yOfStep(s));
-        lines.lineTo(x + half, c.line.yOfStep(s));
+        lines.moveTo(x - half, c.y(s));
+        lines.lineTo(x + half, c.y(s));
     }
     strokePath(c.painter, lines, withOpacity(c.ink.primary, 0.45), m.ledgerLineWidth);
 }

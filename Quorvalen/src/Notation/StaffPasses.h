@@ -21,6 +21,9 @@ struct StaffPassContext {
     std::vector<StaffRenderer::Beam> beams;
     std::map<std::size_t, std::size_t> beamIndex;
     StaffRenderer::SplitLine split;
+    double top = 0; ///< the line's top margin, computed once per draw
+
+    double y(std::int64_t step) const { return line.yOfStep(step, top); }
 
     bool stemsUp(std::size_t index) const { return StaffRenderer::stemsUp(index, beamIndex, beams, placed); }
     /// The colour and opacity of a note and everything attached to it.

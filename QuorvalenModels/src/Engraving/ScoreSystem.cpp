@@ -235,13 +235,26 @@ std::vector<ScoreSystem> ScoreSystem::finishSystems(std::vector<ScoreSystem> sys
     }
     const KeySignature key = score.displayedKeySignature();
     const auto spellings = PitchSpelling::spellPassage(score.writtenNotes(), key.fifths(), key.isMinor());
+    // Each system keeps the spellings of the notes it draws, its own and those tied in.
+    const auto keepSpelling = [&](ScoreSystem& system, const TranscribedNote& note) {
+        if (const auto entry = spellings.find(note.id()); entry != spellings.end()) {
+            system.spellings.insert(*entry);
+        }
+    };
     for (ScoreSystem& system : systems) {
         system.writtenScore = true;
-        system.spellings = spellings;
+        for (const TranscribedNote& note : system.notes) {
+            keepSpelling(system, note);
+        }
         addSpacing(system, score, key);
     }
     systems.back().isFinal = true;
     addTies(systems, score);
+    for (ScoreSystem& system : systems) {
+        for (const TranscribedNote& note : system.incoming) {
+            keepSpelling(system, note);
+        }
+    }
     return systems;
 }
 

@@ -126,7 +126,12 @@ double StaffRenderer::bottomRoom() const
 
 double StaffRenderer::yOfStep(std::int64_t step) const
 {
-    return topMargin() + static_cast<double>(topLineStep - step) * metrics.lineSpacing / 2;
+    return yOfStep(step, topMargin());
+}
+
+double StaffRenderer::yOfStep(std::int64_t step, double top) const
+{
+    return top + static_cast<double>(topLineStep - step) * metrics.lineSpacing / 2;
 }
 
 double StaffRenderer::originTime() const

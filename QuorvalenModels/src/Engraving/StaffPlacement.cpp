@@ -21,6 +21,7 @@ std::vector<StaffRenderer::Placed> StaffRenderer::placedNotes(const std::vector<
         }
     }
     const SplitLine line = splitAtBarLines();
+    const double top = topMargin();
     std::vector<Placed> placed;
     for (const TranscribedNote& note : line.notes) {
         if (note.isRest()) {
@@ -32,7 +33,7 @@ std::vector<StaffRenderer::Placed> StaffRenderer::placedNotes(const std::vector<
             x = std::max(x, placed.back().x + metrics.minimumNoteSpacing);
         }
         const auto figure = figureOf.find(note.id());
-        placed.push_back({note, s, x, yOfStep(s),
+        placed.push_back({note, s, x, yOfStep(s, top),
                           figure != figureOf.end() ? std::optional(figure->second) : std::nullopt});
     }
     return placed;
@@ -173,8 +174,9 @@ StaffRenderer::ArticulationPlacement StaffRenderer::articulationPlacement(const 
     const double ls = metrics.lineSpacing;
     const double sigma = up ? 1 : -1;
     const std::int64_t gap = (step - bottomLineStep) % 2 == 0 ? 3 : 2;
+    const double top = topMargin();
     ArticulationPlacement placement;
-    placement.lengthY = yOfStep(up ? step - gap : step + gap);
+    placement.lengthY = yOfStep(up ? step - gap : step + gap, top);
     const double halfHeight = ArticulationGlyph::lengthHalfHeight(articulation.length) * ls;
     if (articulation.attack == Articulation::Attack::none) {
         placement.outerY = placement.lengthY + sigma * halfHeight;

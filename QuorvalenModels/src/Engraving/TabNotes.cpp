@@ -16,6 +16,7 @@ TabFingering::Result TabRenderer::fingering() const
 std::vector<TabRenderer::Placement> TabRenderer::placements(const TabFingering::Result& result) const
 {
     std::vector<Placement> placed;
+    const double firstString = top();
     double previous = -std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < notes.size() && i < result.positions.size(); ++i) {
         const auto& position = result.positions[i];
@@ -24,7 +25,7 @@ std::vector<TabRenderer::Placement> TabRenderer::placements(const TabFingering::
         }
         const double x = std::max(xPosition(onsetOf(notes[i])), previous + metrics.minimumNoteSpacing);
         previous = x;
-        placed.push_back({i, x, yOfString(position->string)});
+        placed.push_back({i, x, firstString + static_cast<double>(position->string) * metrics.stringSpacing});
     }
     return placed;
 }

@@ -52,6 +52,8 @@ struct ScoreSystem {
     bool showsSignature = true;
     bool writtenScore = false;
     std::optional<EngravingSpacing> spacing;
+    /// Spelled pitch of the notes the system draws (its own and those tied in), spelled
+    /// over the whole score (written scores only).
     std::unordered_map<Uuid, SpelledPitch> spellings;
     int transposition = 0;
     std::vector<GrooveHit> drums;

@@ -147,6 +147,8 @@ struct StaffRenderer {
     double dynamicsRoom() const;
     double bottomRoom() const;
     double yOfStep(std::int64_t step) const;
+    /// The y of a step below a top margin computed once by the caller.
+    double yOfStep(std::int64_t step, double topMargin) const;
     double originTime() const;
     LeadingWidth leadingSignatureWidth() const;
     double barPadding(double time) const;
