@@ -190,5 +190,14 @@ TEST(StaffRendererTest, SetUpForASystem)
     EXPECT_EQ((*chords)[0].symbol, "Am7");
 }
 
+TEST(TranscriptionDisplayTest, RawValuesRoundTrip)
+{
+    for (TranscriptionDisplay display : allTranscriptionDisplays) {
+        EXPECT_EQ(transcriptionDisplayFromRaw(rawValue(display)), display);
+    }
+    EXPECT_FALSE(transcriptionDisplayFromRaw("Staff"));
+    EXPECT_EQ(labelKey(TranscriptionDisplay::both), "transcription.view.both");
+}
+
 } // namespace
 } // namespace qv

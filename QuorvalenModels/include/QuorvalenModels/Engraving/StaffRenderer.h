@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,8 +25,16 @@ namespace qv {
 
 class Score;
 
-/// Which notation a score view shows.
+/// Which notation a score view shows. Settings store its raw value.
 enum class TranscriptionDisplay { tab, staff, both };
+inline constexpr TranscriptionDisplay allTranscriptionDisplays[] = {
+    TranscriptionDisplay::tab, TranscriptionDisplay::staff, TranscriptionDisplay::both};
+/// "tab", "staff", "both".
+std::string_view rawValue(TranscriptionDisplay display);
+/// The display of a raw value; none for any other text.
+std::optional<TranscriptionDisplay> transcriptionDisplayFromRaw(std::string_view raw);
+/// The localisation key of its label: "transcription.view." and the raw value.
+std::string labelKey(TranscriptionDisplay display);
 
 /// One line (system) of a score in standard notation on a five-line bass-clef staff, as
 /// a plain value: the notes of the line, the metrics and the line's context. It answers

@@ -1,0 +1,108 @@
+#include "Notation/MusicTermNames.h"
+
+#include "Shell/Localization/LocalizedFormat.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenModels/Score/KeySignature.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace qv::MusicTermNames {
+
+namespace {
+
+std::optional<std::string> lookUp(const std::string& key)
+{
+    return Localizer::shared().translation(key);
+}
+
+std::string valueCode(RhythmicValue value)
+{
+    switch (value) {
+    case RhythmicValue::doubleWhole:
+        return "breve";
+    case RhythmicValue::whole:
+        return "whole";
+    case RhythmicValue::half:
+        return "half";
+    case RhythmicValue::quarter:
+        return "quarter";
+    case RhythmicValue::eighth:
+        return "eighth";
+    case RhythmicValue::sixteenth:
+        return "16th";
+    case RhythmicValue::thirtySecond:
+        return "32nd";
+    case RhythmicValue::sixtyFourth:
+        return "64th";
+    case RhythmicValue::oneHundredTwentyEighth:
+        return "128th";
+    }
+    return "quarter";
+}
+
+} // namespace
+
+std::string keyName(std::int64_t fifths, bool isMinor)
+{
+    static constexpr std::array<const char*, 15> major{"Cb", "Gb", "Db", "Ab", "Eb", "Bb", "F", "C",
+                                                       "G",  "D",  "A",  "E",  "B",  "Fs", "Cs"};
+    static constexpr std::array<const char*, 15> minor{"Ab", "Eb", "Bb", "F",  "C",  "G",  "D", "A",
+                                                       "E",  "B",  "Fs", "Cs", "Gs", "Ds", "As"};
+    const std::int64_t limited = std::clamp<std::int64_t>(fifths, -7, 7);
+    const auto index = static_cast<std::size_t>(limited + 7);
+    const auto tonic = lookUp(std::string("note.") + (isMinor ? minor[index] : major[index]));
+    const auto mode = lookUp(isMinor ? "key.minor" : "key.major");
+    if (!tonic || !mode) {
+        return KeySignature(limited, isMinor).name();
+    }
+    return formatLocalized(*mode, {*tonic});
+}
+
+std::string noteValueName(RhythmicValue value)
+{
+    return lookUp("figure." + valueCode(value)).value_or(std::string(fallbackName(value)));
+}
+
+std::string restName(RhythmicValue value)
+{
+    return lookUp("rest." + valueCode(value)).value_or(std::string(fallbackRestName(value)));
+}
+
+std::string durationName(const NotatedDuration& duration, bool isRest)
+{
+    std::string name = isRest ? restName(duration.value()) : noteValueName(duration.value());
+    if (duration.dots() == 1 || duration.dots() == 2) {
+        const std::string key =
+            std::string(isRest ? "rest" : "figure") + (duration.dots() == 1 ? ".dotted" : ".doubleDotted");
+        name = formatLocalized(lookUp(key).value_or("%@"), {name});
+    }
+    if (duration.tuplet()) {
+        name = formatLocalized(lookUp("figure.withTuplet").value_or("%1$@ (%2$@)"),
+                               {name, tupletName(duration.tuplet()->count(), duration.tuplet()->inTimeOf())});
+    }
+    return name;
+}
+
+std::string tupletName(std::int64_t count, std::int64_t inTimeOf)
+{
+    if (auto own = lookUp("tuplet." + std::to_string(count) + "." + std::to_string(inTimeOf))) {
+        return *own;
+    }
+    return formatLocalized(lookUp("tuplet.generic").value_or("%1$d pour %2$d"), {count, inTimeOf});
+}
+
+std::string tupletExplanation(std::int64_t count, std::int64_t inTimeOf)
+{
+    return formatLocalized(lookUp("tuplet.explanation").value_or("%1$d notes dans le temps de %2$d"),
+                           {count, inTimeOf});
+}
+
+std::string familyName(TimeSignature::Family family)
+{
+    return lookUp("meter." + std::string(rawValue(family))).value_or(std::string(fallbackName(family)));
+}
+
+} // namespace qv::MusicTermNames

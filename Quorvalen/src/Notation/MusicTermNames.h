@@ -1,0 +1,30 @@
+#pragma once
+
+#include "QuorvalenModels/Notation/NotatedDuration.h"
+#include "QuorvalenModels/Score/RhythmicValue.h"
+#include "QuorvalenModels/Score/TimeSignature.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+/// Display names of musical terms, looked up in the application's string table by dotted
+/// keys; each falls back on the French text of the score model when the table has no
+/// entry (an entry equal to its key counts as none). [main thread]
+namespace MusicTermNames {
+
+/// "F♯ minor": the tonic's name and "key.major" or "key.minor"; fifths beyond ±7 count
+/// as ±7.
+std::string keyName(std::int64_t fifths, bool isMinor);
+std::string noteValueName(RhythmicValue value);
+std::string restName(RhythmicValue value);
+/// The value's name, dotted and with its tuplet.
+std::string durationName(const NotatedDuration& duration, bool isRest);
+std::string tupletName(std::int64_t count, std::int64_t inTimeOf);
+std::string tupletExplanation(std::int64_t count, std::int64_t inTimeOf);
+std::string familyName(TimeSignature::Family family);
+
+} // namespace MusicTermNames
+
+} // namespace qv
