@@ -141,10 +141,14 @@ TabRenderer ScoreView::tabBase(const Score& score)
 
 std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::vector<ScoreSystem>& systems)
 {
+    return linesFor(score, systems, staffBase(score), tabBase(score));
+}
+
+std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::vector<ScoreSystem>& systems,
+                                                 StaffRenderer staff, TabRenderer tab)
+{
     // Every line takes its notes from its system: the base renderers need none of their own.
-    StaffRenderer staff = staffBase(score);
     staff.notes.clear();
-    TabRenderer tab = tabBase(score);
     tab.notes.clear();
     const bool drums = DrumVisibility::drumsAreVisible();
     std::vector<Line> lines;

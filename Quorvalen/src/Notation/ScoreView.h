@@ -41,8 +41,13 @@ public:
     /// The base renderers every line derives from, as the screen shows them.
     static StaffRenderer staffBase(const Score& score);
     static TabRenderer tabBase(const Score& score);
-    /// The renderers of each system of `systems`.
+    /// The renderers of each system of `systems`, derived from the screen's bases.
     static std::vector<Line> linesFor(const Score& score, const std::vector<ScoreSystem>& systems);
+    /// The same from bases of the caller's own (a PDF page's metrics and scale, a
+    /// thumbnail's): each set up for its system, with the system's drum hits when drums
+    /// are visible and the repeat bars of the score's marks.
+    static std::vector<Line> linesFor(const Score& score, const std::vector<ScoreSystem>& systems,
+                                      StaffRenderer staffBase, TabRenderer tabBase);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

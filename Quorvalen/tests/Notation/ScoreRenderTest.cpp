@@ -109,13 +109,24 @@ TEST_F(ScoreRenderTest, EveryMarkIntoAnImage)
 TEST_F(ScoreRenderTest, TheSameCodeWritesAPdfPage)
 {
     const QString path = QStringLiteral(QV_TEST_OUTPUT_DIR "/notation-every-mark.pdf");
+    // A page's own sizes: tighter padding, a narrower tab and the normal print scale.
+    StaffMetrics staffMetrics = StaffMetrics::standard();
+    staffMetrics.minimumVerticalPadding = 8;
+    TabMetrics tabMetrics = TabMetrics::standard();
+    tabMetrics.stringSpacing = 16;
+    tabMetrics.verticalPadding = 6;
+    const auto page = ScoreView::linesFor(score, systems, StaffRenderer::forScore(score, staffMetrics, 0.55),
+                                          TabRenderer::forScore(score, tabMetrics, 0.55));
+    ASSERT_EQ(page.size(), lines.size());
+    EXPECT_DOUBLE_EQ(page[0].staff.scale, 0.55);
+    EXPECT_EQ(page[0].tab.metrics.stringSpacing, 16);
     {
         QPdfWriter pdf(path);
         pdf.setResolution(72);
-        pdf.setPageSize(QPageSize(QSizeF(widest(lines), totalHeight(lines)), QPageSize::Point));
+        pdf.setPageSize(QPageSize(QSizeF(widest(page), totalHeight(page)), QPageSize::Point));
         pdf.setPageMargins(QMarginsF());
         QPainter painter(&pdf);
-        drawLines(painter, lines, EngravingInk::print());
+        drawLines(painter, page, EngravingInk::print());
     }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
