@@ -129,15 +129,20 @@ void PresetSelectorView::addPresetSection(QMenu& menu, const QString& title,
                                           const std::vector<Preset>& presets)
 {
     menu.addSection(title);
+    // Qt's menus have one place for a mark: the current preset's checkmark takes it, the factory
+    // lock shows on the others.
+    const QIcon check = presetSymbolIcon("checkmark", BrandColor::accent().color(this), 12);
     const QIcon lock = presetSymbolIcon("lock.fill", BrandColor::textSecondary().color(this), 10);
     for (const Preset& preset : presets) {
         QAction* entry = menu.addAction(QString::fromStdString(preset.name));
         entry->setCheckable(true);
         entry->setChecked(controller_.isCurrent(preset));
-        if (entry->isChecked())
+        if (entry->isChecked()) {
+            entry->setIcon(check);
             entry->setStatusTip(localized("a11y.amp.preset.current"));
-        if (preset.isFactory)
+        } else if (preset.isFactory) {
             entry->setIcon(lock);
+        }
         entry->setData(QString::fromStdString(preset.id.toString()));
         connect(entry, &QAction::triggered, this, [this, preset] { controller_.choose(preset); });
     }

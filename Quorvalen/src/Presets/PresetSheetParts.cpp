@@ -68,11 +68,12 @@ QScrollArea* makeRowScroller(QWidget* parent, QWidget*& content, int spacing)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     content = new QWidget(scroll);
-    content->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
     scroll->setWidget(content);
+    // setWidget gives the content a background of its own; the sheet's ground shows through.
+    content->setAutoFillBackground(false);
     return scroll;
 }
 
