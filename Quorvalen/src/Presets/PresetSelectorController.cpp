@@ -5,7 +5,6 @@
 #include "Presets/PresetManager.h"
 #include "Shell/Localization/Localizer.h"
 
-#include <QPointer>
 #include <QTimer>
 
 namespace qv {

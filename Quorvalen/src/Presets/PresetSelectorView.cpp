@@ -68,7 +68,14 @@ PresetSelectorView::PresetSelectorView(PresetManager& presets, PresetEngine& eng
     refresh();
 }
 
-PresetSelectorView::~PresetSelectorView() = default;
+PresetSelectorView::~PresetSelectorView()
+{
+    // The sheets and menus refer to the controller, which goes before the widget's children.
+    delete renameSheet_;
+    delete manageSheet_;
+    delete saveSheet_;
+    delete menu_;
+}
 
 void PresetSelectorView::setFileCommands(AmpPresetTransfer& files, PresetDialogs& dialogs)
 {

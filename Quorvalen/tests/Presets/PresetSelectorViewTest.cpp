@@ -15,8 +15,6 @@
 
 #include <TestSupport/QtTestSupport.h>
 
-#include <QAccessible>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
