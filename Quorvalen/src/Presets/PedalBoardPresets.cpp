@@ -5,6 +5,7 @@
 #include "Presets/PresetEngine.h"
 #include "Presets/PresetManager.h"
 #include "Presets/StoredRecords.h"
+#include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenAudio/Pedalboard/PedalChain.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -89,6 +90,8 @@ bool PedalBoardPresets::save()
         defaults_.setText(currentKey, currentID_->toString());
     else
         defaults_.remove(currentKey);
+    if (!stored)
+        emit saveFailed(localized("presets.error.boardSaveFailed"));
     return stored;
 }
 

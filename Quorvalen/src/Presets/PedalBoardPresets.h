@@ -38,7 +38,7 @@ public:
     // chains without plug-ins.
     bool isModified() const;
     void apply(const PedalBoardPreset& preset);
-    // False when the store refused the list.
+    // False (and saveFailed) when the store refused the list.
     bool save();
     PedalBoardPreset saveNew(const std::string& name);
     std::string uniqueName(const std::string& name) const;
@@ -54,6 +54,8 @@ public:
 signals:
     void presetsChanged();
     void currentIDChanged();
+    // The boards could not be stored; the text says so in the user's language.
+    void saveFailed(const QString& message);
 
 private:
     std::vector<std::string> names(const std::optional<Uuid>& except = std::nullopt) const;

@@ -22,7 +22,8 @@ public:
     virtual ConflictChoice askConflict(const QString& storedName) = 0;
     // A name typed by the user, trimmed; none when cancelled or left empty.
     virtual std::optional<QString> promptForName(const QString& title, const QString& initial) = 0;
-    // Whether the user confirmed a destructive action described by `message`.
+    // Whether the user confirmed a destructive action described by `message`: its first line is
+    // the question, any further lines explain it.
     virtual bool confirmDestructive(const QString& message, const QString& destructiveButton) = 0;
     // Documents to import; empty when cancelled.
     virtual QStringList chooseFilesToOpen(const QString& title) = 0;

@@ -19,6 +19,10 @@ PresetServices::PresetServices(DefaultsStore& defaults, PedalboardEngine& amplif
     QObject::connect(&manager, &PresetManager::saveFailed, &manager, [this](const QString& message) {
         dialogs.showNotice(localized("presets.section.user"), message);
     });
+    QObject::connect(&boardPresets, &PedalBoardPresets::saveFailed, &boardPresets,
+                     [this](const QString& message) {
+                         dialogs.showNotice(localized("pedalwindow.board.preset"), message);
+                     });
 }
 
 QStringList PresetServices::importPresetFiles(const QStringList& paths)

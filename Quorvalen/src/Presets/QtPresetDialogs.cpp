@@ -64,7 +64,11 @@ bool QtPresetDialogs::confirmDestructive(const QString& message, const QString& 
 {
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(QMessageBox::Warning);
-    box.setText(message);
+    // A first line is the question, the rest explains it.
+    const qsizetype lineEnd = message.indexOf(QLatin1Char('\n'));
+    box.setText(lineEnd < 0 ? message : message.left(lineEnd));
+    if (lineEnd >= 0)
+        box.setInformativeText(message.mid(lineEnd + 1));
     QPushButton* confirm = box.addButton(destructiveButton, QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(localized("common.cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);

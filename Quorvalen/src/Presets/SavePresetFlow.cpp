@@ -1,9 +1,14 @@
 #include "Presets/SavePresetFlow.h"
 
 #include "Presets/PresetDialogs.h"
+#include "Presets/PresetEngine.h"
 #include "Presets/PresetManager.h"
 #include "Presets/PresetNames.h"
 #include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenAudio/Pedalboard/EffectRack.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -11,8 +16,8 @@
 
 namespace qv {
 
-SavePresetFlow::SavePresetFlow(PresetManager& manager, PresetDialogs& dialogs)
-    : manager_(manager), dialogs_(dialogs)
+SavePresetFlow::SavePresetFlow(PresetManager& manager, PresetEngine& engine, PresetDialogs& dialogs)
+    : manager_(manager), engine_(engine), dialogs_(dialogs)
 {
 }
 
@@ -32,7 +37,7 @@ std::optional<Preset> SavePresetFlow::save(const QString& typed)
     const std::string name = trimmedName(typed).toStdString();
     if (name.empty())
         return std::nullopt;
-    Preset preset = manager_.capturePreset(name);
+    Preset preset = manager_.capturePreset(name, engine_);
     const std::vector<Preset>& stored = manager_.userPresets();
     const auto sameName = std::find_if(stored.begin(), stored.end(), [&](const Preset& p) {
         return lowerCased(p.name) == lowerCased(name);
@@ -67,6 +72,26 @@ std::vector<std::string> SavePresetFlow::enabledEffectNames(const std::vector<Ef
                         [&](const EffectState& e) { return e.name == id && e.enabled; }))
             names.emplace_back(shortName);
     return names;
+}
+
+std::vector<PreviewRow> SavePresetFlow::previewRows(const PresetEngine& engine)
+{
+    const AmpControls amp = engine.ampControls();
+    std::vector<PreviewRow> rows{
+        {localized("presets.preview.amp"), QString::fromUtf8(displayName(amp.model))},
+        {localized("presets.preview.cab"), QString::fromUtf8(rawValue(amp.cabType))},
+    };
+    std::vector<EffectState> effects;
+    for (const std::string_view name : EffectRack::pedalNames)
+        effects.push_back({std::string(name), engine.isEffectEnabled(name), {}});
+    const std::vector<std::string> names = enabledEffectNames(effects);
+    if (!names.empty()) {
+        QStringList shortNames;
+        for (const std::string& name : names)
+            shortNames.push_back(QString::fromStdString(name));
+        rows.push_back({localized("presets.preview.effects"), shortNames.join(QStringLiteral(", "))});
+    }
+    return rows;
 }
 
 } // namespace qv

@@ -11,7 +11,14 @@
 namespace qv {
 
 class PresetDialogs;
+class PresetEngine;
 class PresetManager;
+
+// One line of the save sheet's preview: what is stored, and its value now.
+struct PreviewRow {
+    QString label;
+    QString value;
+};
 
 // What the save-preset sheet decides: the engine's live sound stored under a typed name, a user
 // preset of the same name (ignoring case) replaced only after the user confirmed, keeping its id,
@@ -19,7 +26,7 @@ class PresetManager;
 // and is remembered by its id. [main thread]
 class SavePresetFlow {
 public:
-    SavePresetFlow(PresetManager& manager, PresetDialogs& dialogs);
+    SavePresetFlow(PresetManager& manager, PresetEngine& engine, PresetDialogs& dialogs);
 
     // The typed name without its leading and trailing spaces and tabs.
     static QString trimmedName(const QString& typed);
@@ -29,9 +36,12 @@ public:
 
     // The short names of the switched-on pedals, in the preview's fixed order.
     static std::vector<std::string> enabledEffectNames(const std::vector<EffectState>& effects);
+    // Amplifier, cabinet (whether on or not) and, when any is on, the switched-on pedals.
+    static std::vector<PreviewRow> previewRows(const PresetEngine& engine);
 
 private:
     PresetManager& manager_;
+    PresetEngine& engine_;
     PresetDialogs& dialogs_;
 };
 

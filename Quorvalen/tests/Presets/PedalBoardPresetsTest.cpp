@@ -3,6 +3,8 @@
 #include "QuorvalenAudio/Effects/DelayDSP.h"
 #include "QuorvalenAudio/Pedalboard/PedalChain.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace qv::test {
@@ -25,6 +27,16 @@ TEST_F(PresetTest, SavedBoardsGetUniqueNamesAndSurviveALaunch)
     relaunch();
     ASSERT_EQ(boardPresets->presets().size(), 4u);
     EXPECT_EQ(boardPresets->current()->name, "My board");
+}
+
+TEST_F(PresetTest, ABoardListTheStoreRefusesIsReported)
+{
+    QSignalSpy failures(boardPresets.get(), &PedalBoardPresets::saveFailed);
+    boardPresets->saveNew("Small");
+    EXPECT_EQ(failures.count(), 0);
+    boardPresets->saveNew(std::string(DefaultsStore::maximumFileSize, 'x'));
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_FALSE(failures[0][0].toString().isEmpty());
 }
 
 TEST_F(PresetTest, TheBoardIsModifiedOnlyByEffectsAndBuiltInOrder)

@@ -48,8 +48,11 @@ TEST(PresetNames, EveryShippedTableKeepsThePlaceholderOfItsNameFormats)
     ASSERT_FALSE(files.isEmpty());
     for (const QString& file : files) {
         const Localizer::Table table = Localizer::readTable(folder.filePath(file));
-        for (const char* key : {"partitions.copy", "presets.file.conflict.title",
-                                "presets.file.missingPlugins", "pedalwindow.board.preset.deleteConfirm"}) {
+        for (const char* key :
+             {"partitions.copy", "presets.file.conflict.title", "presets.file.missingPlugins",
+              "pedalwindow.board.preset.deleteConfirm", "presets.menu.update", "presets.menu.rename",
+              "presets.menu.deleteNamed", "presets.menu.exportNamed", "presets.delete.message",
+              "presets.overwrite.message", "a11y.presets.rename", "a11y.presets.delete"}) {
             const auto text = table.find(key);
             if (text != table.end()) {
                 EXPECT_NE(text->second.find("%@"), std::string::npos) << file.toStdString() << " " << key;

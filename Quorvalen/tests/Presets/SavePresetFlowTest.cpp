@@ -11,7 +11,7 @@ namespace {
 
 class SavePresetFlowTest : public PresetTest {
 protected:
-    SavePresetFlow flow{*manager, dialogs};
+    SavePresetFlow flow{*manager, engine, dialogs};
 };
 
 TEST_F(SavePresetFlowTest, StoresTheTrimmedNameAndAFactoryNameWithoutAsking)

@@ -14,10 +14,16 @@ TokenLabel::TokenLabel(const QString& text, const QFont& font, const BrandColor&
     connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &TokenLabel::applyColor);
 }
 
+void TokenLabel::setOpacity(double opacity)
+{
+    opacity_ = opacity;
+    applyColor();
+}
+
 void TokenLabel::applyColor()
 {
     QPalette colors = palette();
-    colors.setColor(QPalette::WindowText, color_.color(this));
+    colors.setColor(QPalette::WindowText, color_.color(this, opacity_));
     setPalette(colors);
 }
 

@@ -14,11 +14,14 @@ class TokenLabel : public QLabel {
 
 public:
     TokenLabel(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent = nullptr);
+    // Draws the token's colour with its alpha multiplied by `opacity`.
+    void setOpacity(double opacity);
 
 private:
     void applyColor();
 
     const BrandColor& color_;
+    double opacity_ = 1;
 };
 
 } // namespace qv
