@@ -22,6 +22,8 @@ CategoryChips::CategoryChips(std::function<void(PedalCategory)> onSelect, QWidge
     for (const PedalCategory category : PedalWindowController::shownCategories()) {
         auto* label = new QLabel(PedalWindowController::categoryName(category));
         label->setContentsMargins(10, 6, 10, 6);
+        // Inside a button a label would otherwise take the button's text colour.
+        label->setForegroundRole(QPalette::WindowText);
         auto* chip = new BrandChoice(label, false, this);
         chip->setAccessibleName(label->text());
         chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

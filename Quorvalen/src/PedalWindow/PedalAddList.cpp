@@ -34,12 +34,17 @@ QPushButton* pedalRow(const PedalSpec& spec, const std::function<void(const QStr
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(12);
     layout->addWidget(new PedalAddThumbnail(spec, row));
-    layout->addWidget(new TokenLabel(spec.design.title,
-                                     BrandType::font(BrandType::body().size, BrandWeight::semibold),
-                                     BrandColor::text(), row));
+    auto* title =
+        new TokenLabel(spec.design.title, BrandType::font(BrandType::body().size, BrandWeight::semibold),
+                       BrandColor::text(), row);
+    auto* plus = new TokenLabel(QStringLiteral("+"), BrandType::font(16, BrandWeight::semibold),
+                                BrandColor::textSecondary(), row);
+    for (QLabel* label : {static_cast<QLabel*>(title), static_cast<QLabel*>(plus)})
+        // Inside a button a label would otherwise take the button's text colour.
+        label->setForegroundRole(QPalette::WindowText);
+    layout->addWidget(title);
     layout->addStretch();
-    layout->addWidget(new TokenLabel(QStringLiteral("+"), BrandType::font(16, BrandWeight::semibold),
-                                     BrandColor::textSecondary(), row));
+    layout->addWidget(plus);
     row->setMinimumHeight(64);
     const QString id = spec.id();
     QObject::connect(row, &QPushButton::clicked, row, [onPick, id] { onPick(id); });

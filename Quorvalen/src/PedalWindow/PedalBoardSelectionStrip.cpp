@@ -37,6 +37,7 @@ PedalBoardSelectionStrip::PedalBoardSelectionStrip(const PedalSpec& spec, bool i
             onRemove();
     });
     row->addWidget(remove);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 void PedalBoardSelectionStrip::setPedal(const PedalSpec& spec, bool isOn)

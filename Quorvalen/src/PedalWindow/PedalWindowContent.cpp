@@ -115,6 +115,7 @@ void PedalWindowContent::showSelection()
     if (!editor_ || editor_->spec().id() != spec.id()) {
         auto* editor = new PedalEditorPanel(spec, this);
         editor->setOnToggle([this] { controller_->toggleSelected(); });
+        editor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         if (editor_) {
             column_->replaceWidget(editor_, editor);
             editor_->hide();

@@ -20,8 +20,9 @@ PedalWindowView::PedalWindowView(const PedalWindowServices& services, QWidget* p
     tolex_->setParent(viewport());
     tolex_->lower();
     viewport()->setAutoFillBackground(false);
-    content_->setAutoFillBackground(false);
     setWidget(content_);
+    // Set after setWidget, which makes the widget fill its background.
+    content_->setAutoFillBackground(false);
     tolex_->lower();
 }
 

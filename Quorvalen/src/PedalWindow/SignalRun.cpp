@@ -217,8 +217,10 @@ SignalRun::SignalRun(PedalWindowController& controller, QWidget* parent)
     scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     strip_ = new RunStrip(*this, controller_, scroll_);
     scroll_->setWidget(strip_);
+    strip_->setAutoFillBackground(false);
     held_ = new HeldPedal(scroll_->viewport());
     column->addWidget(scroll_);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     reportHover(this, "guide.amp.pedals.order");
 
     scrollTimer_->setInterval(125);
