@@ -1,7 +1,7 @@
 #include "PedalWindow/HeldPedal.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace qv {
 
@@ -15,6 +15,12 @@ constexpr int shadowRoom = 12;
 HeldPedal::HeldPedal(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The shadow follows the picture's own outline, 4 points down.
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(QColor::fromRgbF(0, 0, 0, 0.4f));
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0, 4);
+    setGraphicsEffect(shadow);
     hide();
 }
 
