@@ -26,7 +26,15 @@ HeldPedal::HeldPedal(QWidget* parent) : QWidget(parent)
 
 void HeldPedal::carry(QWidget* item)
 {
-    picture_ = item ? item->grab() : QPixmap();
+    picture_ = QPixmap();
+    if (item && !item->size().isEmpty()) {
+        // Only the item itself, without the window background a grab would fill in.
+        const qreal ratio = item->devicePixelRatioF();
+        picture_ = QPixmap(item->size() * ratio);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::transparent);
+        item->render(&picture_, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
     if (picture_.isNull()) {
         hide();
         return;
