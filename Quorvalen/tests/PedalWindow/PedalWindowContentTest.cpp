@@ -56,15 +56,7 @@ protected:
         PedalBoardView* board = content.board();
         QWidget* slot = board->slot(id);
         ASSERT_NE(slot, nullptr) << id;
-        const QPoint grip = bodyGrip(slot);
-        QTest::mousePress(slot, Qt::LeftButton, {}, grip);
-        for (int step = 1; step <= 4; ++step) {
-            const QPoint along = grip + (to - slot->mapTo(board, grip)) * step / 4;
-            QMouseEvent move(QEvent::MouseMove, along, slot->mapToGlobal(along), Qt::NoButton, Qt::LeftButton,
-                             {});
-            QApplication::sendEvent(slot, &move);
-        }
-        QTest::mouseRelease(slot, Qt::LeftButton, {}, grip + (to - slot->mapTo(board, grip)));
+        dragThrough(slot, board, bodyGrip(slot), to);
     }
 
     PedalWindowContent content{services(), false};

@@ -6,6 +6,10 @@
 #include "PedalWindow/PedalWindowController.h"
 #include "Presets/PresetServices.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
 #include <string>
 #include <vector>
 
@@ -31,6 +35,21 @@ protected:
         result.showPluginEditor = [this](const QUuid& id) { shownEditors.push_back(id); };
         result.closePluginEditor = [this](const QUuid& id) { closedEditors.push_back(id); };
         return result;
+    }
+
+    // Drags `item` by `grip` (its own coordinates) to `to` in `host`, through the pointer, in a
+    // few movements.
+    static void dragThrough(QWidget* item, QWidget* host, QPoint grip, QPoint to)
+    {
+        const QPoint travel = to - item->mapTo(host, grip);
+        QTest::mousePress(item, Qt::LeftButton, {}, grip);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint along = grip + travel * step / 4;
+            QMouseEvent move(QEvent::MouseMove, along, item->mapToGlobal(along), Qt::NoButton, Qt::LeftButton,
+                             {});
+            QApplication::sendEvent(item, &move);
+        }
+        QTest::mouseRelease(item, Qt::LeftButton, {}, grip + travel);
     }
 
     void putOnBoard(const std::vector<std::string>& ids)

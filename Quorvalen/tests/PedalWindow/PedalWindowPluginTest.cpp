@@ -73,15 +73,7 @@ TEST_F(PedalWindowPluginTest, DraggingAPlugInKeepsTheSelection)
     PedalBoardView* board = content.board();
     const QRectF target = board->slotFrames().at("Compressor");
     const QPoint grip(block()->width() / 2, 6);
-    const QPoint to = QPoint(int(target.left()), int(target.top())) + grip;
-    QTest::mousePress(block(), Qt::LeftButton, {}, grip);
-    for (int step = 1; step <= 4; ++step) {
-        const QPoint along = grip + (to - block()->mapTo(board, grip)) * step / 4;
-        QMouseEvent move(QEvent::MouseMove, along, block()->mapToGlobal(along), Qt::NoButton, Qt::LeftButton,
-                         {});
-        QApplication::sendEvent(block(), &move);
-    }
-    QTest::mouseRelease(block(), Qt::LeftButton, {}, grip + (to - block()->mapTo(board, grip)));
+    dragThrough(block(), board, grip, QPoint(int(target.left()), int(target.top())) + grip);
     EXPECT_EQ(content.controller().selection(), "Fuzz");
     const auto& order = engine.chainOrder();
     EXPECT_LT(std::find(order.begin(), order.end(), token),
