@@ -1,5 +1,6 @@
 #include "PedalWindowFixture.h"
 
+#include "PedalWindow/CaseTolex.h"
 #include "PedalWindow/PatchCableGeometry.h"
 #include "PedalWindow/PedalBoardView.h"
 #include "PedalWindow/PedalWindowContent.h"
@@ -47,6 +48,23 @@ TEST_F(PedalWindowRenderTest, RendersBothModesWithCablesBetweenTheSlots)
         const QColor brass = boardShot.pixelColor(plug * boardShot.devicePixelRatio());
         EXPECT_GT(brass.red(), brass.blue() + 30) << name.toStdString() << " plug is brass";
     }
+}
+
+// The Amp page's dock: the compact content on the case, its board at most half size.
+TEST_F(PedalWindowRenderTest, CompactContentDrawsASmallBoardOnTheCase)
+{
+    putOnBoard({"Compressor", "Fuzz", "Delay"});
+    CaseTolex dock;
+    PedalWindowContent content(services(), true, &dock);
+    content.controller().setMode(Mode::pedalboard);
+    dock.resize(900, 900);
+    content.resize(900, 900);
+    dock.show();
+    QApplication::processEvents();
+    const double scale = content.board()->scale();
+    EXPECT_GE(scale, 0.3);
+    EXPECT_LE(scale, 0.5);
+    dock.grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/pedal-window-compact.png"));
 }
 
 } // namespace
