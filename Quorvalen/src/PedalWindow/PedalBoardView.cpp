@@ -117,6 +117,7 @@ void PedalBoardView::updateSlot(const std::string& id, QWidget* widget)
         box.setValues(currentValues(box.spec().knobs));
         box.setOn(controller_.isOn(box.spec().id()));
         box.setSelected(box.spec().id() == controller_.selectedSpec().id());
+        stompbox->setAccessibleDescription(localized(box.isOn() ? "a11y.enabled" : "a11y.disabled"));
         stompbox->setScale(scale_);
     } else if (auto* block = qobject_cast<PluginStageBlock*>(widget)) {
         if (const LoadedPlugin* plugin = controller_.plugin(id))
