@@ -161,6 +161,11 @@ std::optional<int> PedalStompbox::knobAt(QPointF position) const
     return std::nullopt;
 }
 
+bool PedalStompbox::isControlAt(QPointF position) const
+{
+    return knobAt(position) || layout().footswitch.translated(bodyRect().topLeft()).contains(position);
+}
+
 void PedalStompbox::writeKnob(int index, float value)
 {
     const PedalKnob& knob = spec_.knobs[std::size_t(index)];

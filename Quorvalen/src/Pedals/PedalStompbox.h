@@ -56,6 +56,8 @@ public:
     // The body's rectangle in the widget and where its knobs and footswitch are.
     QRectF bodyRect() const;
     const StompLayout& layout() const;
+    // Whether a press at a point would turn a knob or press the footswitch.
+    bool isControlAt(QPointF position) const;
     // The picture at a scale, body and ring (what the cache holds).
     QImage render(double scale) const;
 

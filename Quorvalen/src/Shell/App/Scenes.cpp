@@ -2,8 +2,11 @@
 #include "About/AboutView.h"
 #include "Audio/AudioServices.h"
 #include "Help/QuickHelp.h"
+#include "PedalWindow/PedalWindowView.h"
+#include "Presets/PresetServices.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "Settings/SettingsView.h"
+#include "Shell/App/AppDelegate.h"
 #include "Shell/App/QuorvalenApp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow.h"
@@ -49,6 +52,17 @@ QWidget* groupWindow(const std::optional<QUuid>& value, bool valueRequired, std:
 
 void QuorvalenApp::registerScenes()
 {
+    // The pedal window's services exist before any window, so that the Amp page's dock finds them.
+    PresetServices& presets = delegate_->presets();
+    PedalWindowServices::shared() = {audio_->pedalboard.get(),
+                                     &presets.board,
+                                     &presets.manager,
+                                     &presets.boardPresets,
+                                     &presets.boardFiles,
+                                     &presets.dialogs,
+                                     &defaults_,
+                                     {},
+                                     {}};
     windows_->registerWindow(QStringLiteral("main"), [this] {
         // The machine's own answer: Linux always lets the application record.
         static MicrophoneAccess systemMicrophone;
@@ -67,7 +81,8 @@ void QuorvalenApp::registerScenes()
                      "settings.title", QSize());
     });
     windows_->registerWindow(QStringLiteral("pedalboard-window"), [] {
-        return placeholderWindow("pedalwindow.title", "PedalWindowView", QSize(960, 780));
+        return sized(new PedalWindowView(PedalWindowServices::shared()), "pedalwindow.title",
+                     QSize(960, 780));
     });
     windows_->registerWindow(QStringLiteral("plugins-window"), [] {
         return placeholderWindow("plugins.rack.title", "PluginsWindowView", QSize(1000, 620));

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace qv {
+
+class PedalStompbox;
+struct PedalSpec;
+
+// A stompbox on the board at the board's scale: the real stompbox drawn smaller, its knobs,
+// footswitch and selection working through the scaled picture. Its natural size is the
+// stompbox's own. [main thread]
+class BoardStompbox : public QWidget {
+    Q_OBJECT
+
+public:
+    BoardStompbox(const PedalSpec& spec, double scale, QWidget* parent = nullptr);
+
+    PedalStompbox& stompbox() { return *stompbox_; }
+    QSize naturalSize() const;
+    double scale() const { return scale_; }
+    void setScale(double scale);
+    // Whether a press here would turn a knob or press the footswitch rather than pick the
+    // pedal up.
+    bool isControlAt(QPointF position) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void forward(QMouseEvent* event);
+
+    PedalStompbox* stompbox_;
+    double scale_;
+};
+
+} // namespace qv

@@ -1,0 +1,33 @@
+#include "PedalWindow/CaseTolex.h"
+
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandColor.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qv {
+
+CaseTolex::CaseTolex(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, [this] { update(); });
+}
+
+void CaseTolex::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool light = effectiveScheme(this) == ColorScheme::light;
+    painter.fillRect(rect(),
+                     light ? BrandColor::pageBottom().color(this) : QColor::fromRgbF(0.075f, 0.063f, 0.058f));
+    // An inner border: the 1-point stroke lies half a point inside the inset outline.
+    const QRectF stitching = QRectF(rect()).adjusted(9.5, 9.5, -9.5, -9.5);
+    QPen pen(light ? BrandColor::line().color(this) : BrandColor::text().color(this, 0.22), 1);
+    pen.setDashPattern({5, 4});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(stitching, 13.5, 13.5);
+}
+
+} // namespace qv

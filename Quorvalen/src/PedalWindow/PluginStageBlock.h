@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace qv {
+
+// A loaded plug-in on the board: "PLUG-IN", its name on up to three lines and a power switch,
+// 96 x scale wide at the top of its slot, dimmed while bypassed. A click on the switch toggles
+// the bypass; a click anywhere else opens the plug-in's editor. [main thread]
+class PluginStageBlock : public QWidget {
+    Q_OBJECT
+
+public:
+    PluginStageBlock(const QString& name, bool bypassed, double scale, std::optional<double> height,
+                     QWidget* parent = nullptr);
+
+    void setOnToggle(std::function<void()> action) { onToggle_ = std::move(action); }
+    void setOnOpen(std::function<void()> action) { onOpen_ = std::move(action); }
+
+    void setState(const QString& name, bool bypassed, double scale, std::optional<double> height);
+
+    QSize sizeHint() const override;
+    QRectF blockRect() const;
+    // The switch's 24 x 24 click area.
+    QRectF switchArea() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString name_;
+    bool bypassed_;
+    double scale_;
+    std::optional<double> height_;
+    std::function<void()> onToggle_;
+    std::function<void()> onOpen_;
+};
+
+} // namespace qv
