@@ -146,11 +146,14 @@ std::pair<std::optional<Tuplet>, double> GPIF::readRhythm(const XMLTree& beat, c
         }
         const auto num = integerAttribute(*element, "num");
         const auto den = integerAttribute(*element, "den");
-        if (!num || !den || *num < 1 || *den < 1 || *num == *den) {
+        if (!num || !den || *num < 1 || *den < 1) {
             continue;
         }
         const std::int64_t count = std::min(*num, largestTupletNumber);
         const std::int64_t inTimeOf = std::min(*den, largestTupletNumber);
+        if (count == inTimeOf) {
+            continue;
+        }
         length *= static_cast<double>(inTimeOf) / static_cast<double>(count);
         if (!tuplet) {
             tuplet = Tuplet(count < 3 ? 2 : count, inTimeOf);

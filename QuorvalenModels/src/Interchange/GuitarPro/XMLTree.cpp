@@ -21,7 +21,9 @@ bool convert(const pugi::xml_node& node, XMLTree& tree, int depth)
     }
     tree.name = node.name();
     for (const pugi::xml_attribute& attribute : node.attributes()) {
-        tree.attributes.insert_or_assign(attribute.name(), attribute.value());
+        if (!tree.attributes.emplace(attribute.name(), attribute.value()).second) {
+            return false; // an attribute given twice: not well-formed
+        }
     }
     for (const pugi::xml_node& child : node.children()) {
         switch (child.type()) {
@@ -54,7 +56,6 @@ std::optional<XMLTree> XMLTree::parse(std::span<const std::uint8_t> bytes)
     if (!document.load_buffer(bytes.data(), bytes.size(), parseOptions, pugi::encoding_auto)) {
         return std::nullopt;
     }
-    const pugi::xml_node* root = nullptr;
     pugi::xml_node element;
     int elementCount = 0;
     for (const pugi::xml_node& node : document.children()) {
@@ -66,9 +67,8 @@ std::optional<XMLTree> XMLTree::parse(std::span<const std::uint8_t> bytes)
     if (elementCount != 1) {
         return std::nullopt;
     }
-    root = &element;
     XMLTree tree;
-    if (!convert(*root, tree, 1)) {
+    if (!convert(element, tree, 1)) {
         return std::nullopt;
     }
     return tree;
