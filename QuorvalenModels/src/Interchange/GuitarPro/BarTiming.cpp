@@ -1,5 +1,7 @@
 #include "BarTiming.h"
 
+#include "QuorvalenModels/Score/ScoreLimits.h"
+
 #include <string_view>
 
 namespace qv::GuitarProBars {
@@ -29,7 +31,12 @@ std::optional<std::pair<std::int64_t, std::int64_t>> timeSignature(const XMLTree
 std::vector<const XMLTree*> masterBars(const GPIF& document)
 {
     const XMLTree* holder = document.root.child("MasterBars");
-    return holder != nullptr ? holder->childrenNamed("MasterBar") : std::vector<const XMLTree*>{};
+    std::vector<const XMLTree*> bars =
+        holder != nullptr ? holder->childrenNamed("MasterBar") : std::vector<const XMLTree*>{};
+    if (bars.size() > static_cast<std::size_t>(maximumMeasureNumber)) {
+        bars.resize(static_cast<std::size_t>(maximumMeasureNumber));
+    }
+    return bars;
 }
 
 bool hasAnacrusis(const GPIF& document)

@@ -26,9 +26,10 @@ std::optional<std::int64_t> drumNumber(const XMLTree& note)
     return std::nullopt;
 }
 
-void readBeatHits(const XMLTree& beat, const GPIF& document, double position, std::vector<PlacedHit>& hits)
+void readBeatHits(const XMLTree& beat, const GPIF& document, double position, std::vector<PlacedHit>& hits,
+                  GuitarProBars::WalkBudget& budget)
 {
-    for (const std::int64_t noteID : beat.integersAt("Notes")) {
+    for (const std::int64_t noteID : budget.ids(beat, "Notes")) {
         const auto found = document.notes.find(noteID);
         if (found == document.notes.end()) {
             continue;
@@ -50,21 +51,22 @@ void readBeatHits(const XMLTree& beat, const GPIF& document, double position, st
 
 // The hits of every voice of one bar, positioned from the bar's start; returns the
 // length of the bar's content.
-double readBarHits(const XMLTree& bar, const GPIF& document, std::vector<PlacedHit>& hits)
+double readBarHits(const XMLTree& bar, const GPIF& document, std::vector<PlacedHit>& hits,
+                   GuitarProBars::WalkBudget& budget)
 {
     double content = 0;
-    for (const std::int64_t voiceID : bar.integersAt("Voices")) {
+    for (const std::int64_t voiceID : budget.ids(bar, "Voices")) {
         const auto voice = voiceID >= 0 ? document.voices.find(voiceID) : document.voices.end();
         if (voice == document.voices.end()) {
             continue;
         }
         double position = 0;
-        for (const std::int64_t beatID : voice->second.integersAt("Beats")) {
+        for (const std::int64_t beatID : budget.ids(voice->second, "Beats")) {
             const auto beat = document.beats.find(beatID);
             if (beat == document.beats.end() || beat->second.child("GraceNotes") != nullptr) {
                 continue;
             }
-            readBeatHits(beat->second, document, position, hits);
+            readBeatHits(beat->second, document, position, hits, budget);
             position += GPIF::readRhythm(beat->second, document).second;
         }
         content = std::max(content, position);
@@ -83,6 +85,7 @@ std::vector<GrooveHit> readDrumHits(const GPIF& document, std::int64_t trackInde
     const bool anacrusis = GuitarProBars::hasAnacrusis(document);
     std::pair<std::int64_t, std::int64_t> signature{4, 4};
     double barStart = 0;
+    GuitarProBars::WalkBudget budget;
     std::vector<GrooveHit> result;
     const auto bars = GuitarProBars::masterBars(document);
     for (std::size_t i = 0; i < bars.size(); ++i) {
@@ -94,7 +97,7 @@ std::vector<GrooveHit> readDrumHits(const GPIF& document, std::int64_t trackInde
         if (staff < static_cast<std::int64_t>(barIDs.size())) {
             const auto bar = document.bars.find(barIDs[static_cast<std::size_t>(staff)]);
             if (bar != document.bars.end()) {
-                content = readBarHits(bar->second, document, hits);
+                content = readBarHits(bar->second, document, hits, budget);
             }
         }
         const double shift = i == 0 && anacrusis && content > 0 && content < length - GuitarProBars::tolerance

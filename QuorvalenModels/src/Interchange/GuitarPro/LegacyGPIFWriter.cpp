@@ -7,11 +7,16 @@ namespace qv::GuitarProLegacy {
 
 namespace {
 
+// XML escaping of a text from the file. Control characters other than tab and line ends
+// cannot stand in an XML document at all (a NUL would end it), so they are left out.
 std::string escaped(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            continue;
+        }
         switch (c) {
         case '&':
             out += "&amp;";

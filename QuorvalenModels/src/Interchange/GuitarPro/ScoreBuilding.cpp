@@ -3,6 +3,7 @@
 #include "QuorvalenModels/Notation/KeyFinding.h"
 #include "QuorvalenModels/Notation/TabFingering.h"
 #include "QuorvalenModels/Score/NoteSequence.h"
+#include "QuorvalenModels/Score/ScoreLimits.h"
 
 #include <algorithm>
 
@@ -122,10 +123,30 @@ private:
     std::size_t strings_;
 };
 
+// A score refuses to be saved with a title or credit longer than its limit, so longer
+// texts are cut, at a character boundary.
+std::string boundedName(std::string text)
+{
+    if (text.size() <= maximumNameBytes) {
+        return text;
+    }
+    std::size_t end = maximumNameBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    text.resize(end);
+    return text;
+}
+
+std::string textAt(const XMLTree& root, std::string_view path)
+{
+    return boundedName(root.textAt(path).value_or(""));
+}
+
 std::string textOr(const XMLTree& root, std::string_view path, std::string_view fallbackPath)
 {
-    std::string text = root.textAt(path).value_or("");
-    return text.empty() ? root.textAt(fallbackPath).value_or("") : text;
+    std::string text = textAt(root, path);
+    return text.empty() ? textAt(root, fallbackPath) : text;
 }
 
 } // namespace

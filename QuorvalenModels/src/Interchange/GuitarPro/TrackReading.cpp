@@ -61,7 +61,7 @@ private:
         parts.isMinor = masterBar.textAt("Key/Mode") == "Minor";
     }
 
-    const XMLTree* firstVoice(const XMLTree& masterBar) const
+    const XMLTree* firstVoice(const XMLTree& masterBar)
     {
         const std::vector<std::int64_t> barIDs = masterBar.integersAt("Bars");
         if (staff_ < 0 || staff_ >= static_cast<std::int64_t>(barIDs.size())) {
@@ -71,7 +71,7 @@ private:
         if (bar == nullptr) {
             return nullptr;
         }
-        const std::vector<std::int64_t> voiceIDs = bar->integersAt("Voices");
+        const std::vector<std::int64_t> voiceIDs = budget_.ids(*bar, "Voices");
         const auto voiceID =
             std::find_if(voiceIDs.begin(), voiceIDs.end(), [](std::int64_t id) { return id >= 0; });
         return voiceID != voiceIDs.end() ? lookUp(document_.voices, *voiceID) : nullptr;
@@ -79,7 +79,7 @@ private:
 
     void readVoice(const XMLTree& voice)
     {
-        for (const std::int64_t beatID : voice.integersAt("Beats")) {
+        for (const std::int64_t beatID : budget_.ids(voice, "Beats")) {
             const XMLTree* beat = lookUp(document_.beats, beatID);
             if (beat == nullptr) {
                 continue;
@@ -92,9 +92,9 @@ private:
         }
     }
 
-    const XMLTree* firstNote(const XMLTree& beat) const
+    const XMLTree* firstNote(const XMLTree& beat)
     {
-        const std::vector<std::int64_t> noteIDs = beat.integersAt("Notes");
+        const std::vector<std::int64_t> noteIDs = budget_.ids(beat, "Notes");
         return noteIDs.empty() ? nullptr : lookUp(document_.notes, noteIDs.front());
     }
 
@@ -186,6 +186,7 @@ private:
     std::optional<GPIF::Grace> pendingGrace_;
     NoteLink carriedLink_ = NoteLink::none;
     std::optional<Dynamic> lastDynamic_;
+    GuitarProBars::WalkBudget budget_;
 };
 
 } // namespace

@@ -247,6 +247,20 @@ TEST(GuitarProImportTest, RefusesMissingTracksAndTracksWithoutNotes)
               Import::Failure::of(GuitarProContainer::Failure::unknownFormat));
 }
 
+// One bar whose voice names one beat thousands of times, named by hundreds of master bars:
+// a few kilobytes that would otherwise unfold into millions of notes.
+TEST(GuitarProImportTest, SharedBarsCannotMultiplyTheWork)
+{
+    GPIFFixture f;
+    f.track("Bass", bassTuning);
+    const int beat = f.beat({f.note(0, 1)}, 1);
+    const int bar = f.bar(std::vector<int>(3000, beat));
+    for (int m = 0; m < 400; ++m) {
+        f.masterBar("4/4", {bar});
+    }
+    EXPECT_LT(imported(f).notes.size(), 110'000U);
+}
+
 TEST(GuitarProImportTest, StaffOffsetCountsTheStavesOfEarlierTracks)
 {
     GPIFFixture f;

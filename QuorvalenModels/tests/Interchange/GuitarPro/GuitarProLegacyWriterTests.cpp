@@ -135,7 +135,7 @@ TEST(GuitarProLegacyWriterTest, RhythmsAreSharedByTheirIdentity)
 TEST(GuitarProLegacyWriterTest, MasterBarsCarryRepeatsSectionsDirectionsAndBars)
 {
     Legacy::Song song;
-    song.title = R"(A & B "<x>" &amp;)";
+    song.title = std::string("A & B \"<x>\" &amp;\x01\0", 19);
     song.key = -9;
     song.headers.resize(3);
     song.headers[0].repeatStart = true;
