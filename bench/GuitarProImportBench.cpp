@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -65,20 +66,22 @@ void BM_GuitarProImportAllFeatureFiles(benchmark::State& state)
         state.SkipWithError("no Guitar Pro corpus beside the project (../shared/corpora/guitarpro)");
         return;
     }
-    std::vector<double> slowest(files.size(), 0.0);
+    // Each file's best time over the iterations, so that a pause of the machine does not
+    // make a file look slow.
+    std::vector<double> best(files.size(), std::numeric_limits<double>::infinity());
     for (auto _ : state) {
         for (std::size_t i = 0; i < files.size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
             importAsTheScoreLibraryDoes(files[i].bytes);
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-            slowest[i] = std::max(slowest[i], took.count());
+            best[i] = std::min(best[i], took.count());
         }
     }
-    const auto worst = std::max_element(slowest.begin(), slowest.end());
+    const auto worst = std::max_element(best.begin(), best.end());
     state.counters["files_per_second"] = benchmark::Counter(
         static_cast<double>(files.size() * static_cast<std::size_t>(state.iterations())), benchmark::Counter::kIsRate);
     state.counters["slowest_file_ms"] = *worst;
-    state.SetLabel("slowest: " + files[static_cast<std::size_t>(worst - slowest.begin())].name + ", "
+    state.SetLabel("slowest: " + files[static_cast<std::size_t>(worst - best.begin())].name + ", "
                    + std::to_string(files.size()) + " files");
 }
 BENCHMARK(BM_GuitarProImportAllFeatureFiles)->Unit(benchmark::kMillisecond);

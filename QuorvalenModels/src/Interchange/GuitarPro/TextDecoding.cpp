@@ -80,6 +80,18 @@ std::string utf8Lossy(std::span<const std::uint8_t> bytes)
     return out;
 }
 
+bool isUtf8(std::span<const std::uint8_t> bytes)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = sequenceLength(bytes, i);
+        if (length == 0) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 std::optional<std::string> windows1252(std::span<const std::uint8_t> bytes)
 {
     std::string out;

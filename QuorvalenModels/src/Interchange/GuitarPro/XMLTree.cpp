@@ -1,9 +1,11 @@
 #include "QuorvalenModels/Interchange/GuitarPro/XMLTree.h"
 
 #include "QuorvalenModels/Score/TextTrimming.h"
+#include "TextDecoding.h"
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -43,6 +45,14 @@ bool convert(const pugi::xml_node& node, XMLTree& tree, int depth)
     return true;
 }
 
+bool hasWideByteOrderMark(std::span<const std::uint8_t> bytes)
+{
+    const auto startsWith = [&](std::initializer_list<std::uint8_t> mark) {
+        return bytes.size() >= mark.size() && std::equal(mark.begin(), mark.end(), bytes.begin());
+    };
+    return startsWith({0xFF, 0xFE}) || startsWith({0xFE, 0xFF}) || startsWith({0x00, 0x00, 0xFE, 0xFF});
+}
+
 bool isAsciiSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -52,6 +62,11 @@ bool isAsciiSpace(char c)
 
 std::optional<XMLTree> XMLTree::parse(std::span<const std::uint8_t> bytes)
 {
+    // Bytes that are not text are refused: a document without a UTF-16 or UTF-32 mark
+    // must be UTF-8 throughout, so that every text taken from it is well-formed.
+    if (!hasWideByteOrderMark(bytes) && !GuitarProText::isUtf8(bytes)) {
+        return std::nullopt;
+    }
     pugi::xml_document document;
     if (!document.load_buffer(bytes.data(), bytes.size(), parseOptions, pugi::encoding_auto)) {
         return std::nullopt;

@@ -46,8 +46,8 @@ TEST(XMLTreeTest, IntegersAtSkipsWordsThatAreNotIntegers)
 
 TEST(XMLTreeTest, RefusesWhatIsNotOneWellFormedDocument)
 {
-    for (const std::string_view text :
-         {"", "just text", "<a><b></a>", "<a>", "<a/><b/>", "<a x='1' x='2'/>"}) {
+    for (const std::string_view text : {"", "just text", "<a><b></a>", "<a>", "<a/><b/>", "<a x='1' x='2'/>",
+                                        "<a>\xC3</a>", "<a>\xFF\xFE</a>"}) {
         EXPECT_EQ(parse(text), std::nullopt) << text;
     }
     std::string deep;
@@ -118,6 +118,8 @@ TEST(GPIFDocumentTest, RootMustBeNamedGPIF)
     EXPECT_TRUE(empty->bars.empty() && empty->notes.empty() && empty->trackNodes.empty());
     EXPECT_EQ(GPIF::init(bytes("<gpif/>")), std::nullopt);
     EXPECT_EQ(GPIF::init(bytes("\xEF\xBB\xBF<GPIF/>")).has_value(), true) << "a byte-order mark is fine";
+    const std::vector<std::uint8_t> utf16{0xFF, 0xFE, '<', 0, 'G', 0, 'P', 0, 'I', 0, 'F', 0, '/', 0, '>', 0};
+    EXPECT_TRUE(GPIF::init(utf16)) << "UTF-16 with its mark";
 }
 
 } // namespace
