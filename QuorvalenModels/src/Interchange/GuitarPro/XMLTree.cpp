@@ -53,9 +53,33 @@ bool hasWideByteOrderMark(std::span<const std::uint8_t> bytes)
     return startsWith({0xFF, 0xFE}) || startsWith({0xFE, 0xFF}) || startsWith({0x00, 0x00, 0xFE, 0xFF});
 }
 
-bool isAsciiSpace(char c)
+// The byte length of the white-space character (Unicode White_Space) at `i`, 0 when none.
+std::size_t whitespaceLength(std::string_view text, std::size_t i)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    const auto byte = [&](std::size_t k) {
+        return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0U;
+    };
+    const unsigned b0 = byte(0);
+    if (b0 == ' ' || (b0 >= '\t' && b0 <= '\r')) {
+        return 1;
+    }
+    if (b0 == 0xC2 && (byte(1) == 0x85 || byte(1) == 0xA0)) {
+        return 2;
+    }
+    if (b0 == 0xE1 && byte(1) == 0x9A && byte(2) == 0x80) {
+        return 3; // U+1680
+    }
+    if (b0 == 0xE2 && byte(1) == 0x80) {
+        const unsigned b2 = byte(2);
+        return b2 <= 0x8A || b2 == 0xA8 || b2 == 0xA9 || b2 == 0xAF ? 3 : 0; // U+2000…200A, 2028, 2029, 202F
+    }
+    if (b0 == 0xE2 && byte(1) == 0x81 && byte(2) == 0x9F) {
+        return 3; // U+205F
+    }
+    if (b0 == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) {
+        return 3; // U+3000
+    }
+    return 0;
 }
 
 } // namespace
@@ -189,18 +213,22 @@ std::optional<double> parseDecimalNumber(std::string_view text)
 std::vector<std::string_view> whitespaceWords(std::string_view text)
 {
     std::vector<std::string_view> words;
+    std::size_t start = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && isAsciiSpace(text[i])) {
+        const std::size_t space = whitespaceLength(text, i);
+        if (space == 0) {
             ++i;
-        }
-        const std::size_t start = i;
-        while (i < text.size() && !isAsciiSpace(text[i])) {
-            ++i;
+            continue;
         }
         if (i > start) {
             words.push_back(text.substr(start, i - start));
         }
+        i += space;
+        start = i;
+    }
+    if (text.size() > start) {
+        words.push_back(text.substr(start));
     }
     return words;
 }

@@ -39,7 +39,7 @@ TEST(XMLTreeTest, ReadsCDATAAndEntitiesAsText)
 
 TEST(XMLTreeTest, IntegersAtSkipsWordsThatAreNotIntegers)
 {
-    const auto tree = parse("<a><P>40 45\n50  x 55 +7 -3 1.5 99999999999999999999</P></a>");
+    const auto tree = parse("<a><P>40 45\n50  x 55\xC2\xA0+7\xE3\x80\x80-3 1.5 99999999999999999999</P></a>");
     EXPECT_EQ(tree->integersAt("P"), (std::vector<std::int64_t>{40, 45, 50, 55, 7, -3}));
     EXPECT_TRUE(tree->integersAt("Missing").empty());
 }
