@@ -28,7 +28,8 @@ const std::vector<CorpusFile>& guitarProFiles()
 {
     static const std::vector<CorpusFile> files = [] {
         std::vector<CorpusFile> found;
-        const fs::path root = fs::path(__FILE__).parent_path().parent_path() / ".." / "shared" / "corpora" / "guitarpro";
+        const fs::path root =
+            fs::path(__FILE__).parent_path().parent_path() / ".." / "shared" / "corpora" / "guitarpro";
         for (const char* generation : {"gp3", "gp4", "gp5", "gpx", "gp7"}) {
             std::error_code error;
             for (const auto& entry : fs::directory_iterator(root / generation, error)) {
@@ -78,8 +79,9 @@ void BM_GuitarProImportAllFeatureFiles(benchmark::State& state)
         }
     }
     const auto worst = std::max_element(best.begin(), best.end());
-    state.counters["files_per_second"] = benchmark::Counter(
-        static_cast<double>(files.size() * static_cast<std::size_t>(state.iterations())), benchmark::Counter::kIsRate);
+    state.counters["files_per_second"] =
+        benchmark::Counter(static_cast<double>(files.size() * static_cast<std::size_t>(state.iterations())),
+                           benchmark::Counter::kIsRate);
     state.counters["slowest_file_ms"] = *worst;
     state.SetLabel("slowest: " + files[static_cast<std::size_t>(worst - best.begin())].name + ", "
                    + std::to_string(files.size()) + " files");

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)qv::GuitarProLegacy::diagnose(bytes);
     if (song) {
         const std::string text = qv::GuitarProLegacy::writeGPIF(song.value());
-        const std::span<const std::uint8_t> gpif(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+        const std::span<const std::uint8_t> gpif(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                                 text.size());
         if (!qv::GPIF::init(gpif)) {
             std::abort(); // the writer must always write a readable document
         }
