@@ -30,12 +30,14 @@ namespace {
 
 thread_local long threadAllocations = 0;
 thread_local long threadFrees = 0;
+thread_local std::size_t threadLargest = 0;
 
-void countAllocation()
+void countAllocation(std::size_t size)
 {
     if (AllocationCounter::armed) {
         AllocationCounter::allocations.fetch_add(1, std::memory_order_relaxed);
         ++threadAllocations;
+        threadLargest = size > threadLargest ? size : threadLargest;
     }
 }
 
@@ -71,7 +73,7 @@ void rawFree(void* memory)
 
 void* allocate(std::size_t size, std::size_t alignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__)
 {
-    countAllocation();
+    countAllocation(size);
     return rawAllocate(size == 0 ? 1 : size, alignment);
 }
 
@@ -91,14 +93,22 @@ void release(void* memory)
 } // namespace
 
 AllocationGuard::AllocationGuard()
-    : wasArmed_(AllocationCounter::armed), allocationsBefore_(threadAllocations), freesBefore_(threadFrees)
+    : wasArmed_(AllocationCounter::armed), allocationsBefore_(threadAllocations), freesBefore_(threadFrees),
+      largestBefore_(threadLargest)
 {
     AllocationCounter::armed = true;
+    threadLargest = 0;
 }
 
 AllocationGuard::~AllocationGuard()
 {
     AllocationCounter::armed = wasArmed_;
+    threadLargest = threadLargest > largestBefore_ ? threadLargest : largestBefore_;
+}
+
+std::size_t AllocationGuard::largestAllocation() const
+{
+    return threadLargest;
 }
 
 long AllocationGuard::allocations() const
@@ -224,19 +234,19 @@ extern "C" {
 
 void* malloc(std::size_t size) noexcept
 {
-    qv::test::countAllocation();
+    qv::test::countAllocation(size);
     return __libc_malloc(size);
 }
 
 void* calloc(std::size_t count, std::size_t size) noexcept
 {
-    qv::test::countAllocation();
+    qv::test::countAllocation(count * size);
     return __libc_calloc(count, size);
 }
 
 void* realloc(void* memory, std::size_t size) noexcept
 {
-    qv::test::countAllocation();
+    qv::test::countAllocation(size);
     return __libc_realloc(memory, size);
 }
 

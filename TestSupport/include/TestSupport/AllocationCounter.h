@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 
 namespace qv::test {
 
@@ -27,11 +28,14 @@ public:
 
     [[nodiscard]] long allocations() const;
     [[nodiscard]] long frees() const;
+    // The size of the largest single block requested while armed.
+    [[nodiscard]] std::size_t largestAllocation() const;
 
 private:
     bool wasArmed_;
     long allocationsBefore_;
     long freesBefore_;
+    std::size_t largestBefore_;
 };
 
 } // namespace qv::test

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "QuorvalenModels/Interchange/GuitarPro/GPIF.h"
+#include "QuorvalenModels/Interchange/GuitarPro/GuitarProContainer.h"
+#include "QuorvalenModels/Interchange/GuitarPro/Outcome.h"
+#include "QuorvalenModels/Score/GrooveHit.h"
+#include "QuorvalenModels/Score/Score.h"
+#include "QuorvalenModels/Storage/IsoDate.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+/// Imports one track of a Guitar Pro document as a score, with the drum hits of a
+/// percussion track beside it. Pure functions of their arguments. [any thread]
+namespace qv::GuitarProImport {
+
+struct Failure {
+    enum class Kind {
+        container,  ///< the file is not a readable Guitar Pro container (`container` says why)
+        unreadable, ///< the GPIF bytes are not a document
+        noTrack,    ///< the requested track does not exist
+        empty,      ///< the track has no notes
+    };
+    Kind kind = Kind::unreadable;
+    std::optional<GuitarProContainer::Failure> container;
+
+    static Failure of(Kind kind) { return {kind, std::nullopt}; }
+    static Failure of(GuitarProContainer::Failure reason) { return {Kind::container, reason}; }
+    friend bool operator==(const Failure&, const Failure&) = default;
+};
+
+/// One importable track. `tuning` lists the strings' MIDI notes lowest first.
+struct Track {
+    std::int64_t index = 0;
+    std::string name;
+    std::vector<std::int64_t> tuning;
+    bool isBass = false;
+    bool isPercussion = false;
+
+    friend bool operator==(const Track&, const Track&) = default;
+};
+
+/// One (measure, numerator, denominator) for every bar after the first.
+using SignatureList = std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>>;
+
+/// The container opened and its GPIF document parsed.
+Outcome<GPIF, Failure> open(GuitarProContainer::ByteView bytes);
+
+std::vector<Track> tracks(const GPIF& document);
+Track makeTrack(const XMLTree& track, std::int64_t index);
+/// The track to import without asking; none when the user must choose.
+std::optional<std::int64_t> automaticTrackIndex(const std::vector<Track>& tracks);
+std::optional<std::int64_t> firstPercussionTrackIndex(const std::vector<Track>& tracks);
+
+/// The track as a score; the drum hits of the track itself when it is percussion, else of
+/// `drumTrackIndex` when given.
+Outcome<Score, Failure> importTrack(const GPIF& document, std::int64_t trackIndex,
+                                    std::optional<std::int64_t> drumTrackIndex,
+                                    const std::string& fallbackTitle, Timestamp date,
+                                    const GPIF::TextTransform& transform = {});
+
+/// The track's first voice as a score, without drums (`noTrack`, `empty`).
+Outcome<Score, Failure> readTrack(const GPIF& document, std::int64_t trackIndex, bool isPercussion,
+                                  const std::string& fallbackTitle, Timestamp date,
+                                  const GPIF::TextTransform& transform = {});
+
+struct ScoreParts {
+    std::vector<GPIF::Event> events;
+    ScoreMarks marks;
+    std::vector<std::int64_t> tuning;
+    std::int64_t numerator = 4;
+    std::int64_t denominator = 4;
+    SignatureList signatures;
+    std::int64_t keyAccidentals = 0;
+    bool isMinor = false;
+};
+
+Score buildScore(const ScoreParts& parts, const std::string& fallbackTitle, Timestamp date,
+                 const GPIF& document);
+
+/// Every note of every voice of the track as drum hits, onsets in quarter notes.
+std::vector<GrooveHit> readDrumHits(const GPIF& document, std::int64_t trackIndex);
+
+/// Where the track's first staff sits in a master bar's list of bars.
+std::int64_t staffOffset(const GPIF& document, std::int64_t trackIndex);
+
+} // namespace qv::GuitarProImport

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+/// A parsed XML element with its attributes, child elements and the character data lying
+/// directly inside it (CDATA included, never trimmed). A plain value. [any thread]
+struct XMLTree {
+    std::string name;
+    std::map<std::string, std::string, std::less<>> attributes;
+    std::vector<XMLTree> children;
+    std::string text;
+
+    /// The document's outermost element; none when the bytes are not a well-formed
+    /// document, hold no element, or nest deeper than `maximumDepth`. No DTD is processed
+    /// and no external entity is fetched.
+    static std::optional<XMLTree> parse(std::span<const std::uint8_t> bytes);
+    static constexpr int maximumDepth = 256;
+
+    /// The first child with this exact name.
+    const XMLTree* child(std::string_view childName) const;
+    std::vector<const XMLTree*> childrenNamed(std::string_view childName) const;
+    /// The attribute's value, unchanged.
+    std::optional<std::string_view> attribute(std::string_view attributeName) const;
+    /// The trimmed text of the element reached by following first children named by the
+    /// "/"-separated pieces of `path` (empty pieces dropped); none when a step is missing.
+    std::optional<std::string> textAt(std::string_view path) const;
+    /// The decimal integers among the white-space separated words of `textAt(path)`.
+    std::vector<std::int64_t> integersAt(std::string_view path) const;
+};
+
+/// An optional sign and one or more ASCII digits, nothing else, within 64 bits.
+std::optional<std::int64_t> parseDecimalInteger(std::string_view text);
+/// A finite number in C-locale notation (optional sign, digits, fraction, exponent).
+std::optional<double> parseDecimalNumber(std::string_view text);
+/// The words of a text cut at white space.
+std::vector<std::string_view> whitespaceWords(std::string_view text);
+
+} // namespace qv

@@ -1,0 +1,139 @@
+#include "QuorvalenModels/Interchange/GuitarPro/GuitarProImport.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace qv::GuitarProImport {
+
+namespace {
+
+// Words that name a bass in the track names of several languages.
+constexpr std::array<std::string_view, 5> bassWords{"bass", "basse", "bajo", "basso", "bassi"};
+
+std::string lowerCased(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool contains(std::string_view text, std::string_view word)
+{
+    return text.find(word) != std::string_view::npos;
+}
+
+bool allEqual(const std::vector<std::int64_t>& values)
+{
+    return std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end();
+}
+
+std::optional<std::int64_t> onlyOne(const std::vector<const Track*>& tracks)
+{
+    return tracks.size() == 1 ? std::optional(tracks.front()->index) : std::nullopt;
+}
+
+} // namespace
+
+Outcome<GPIF, Failure> open(GuitarProContainer::ByteView bytes)
+{
+    auto gpif = GuitarProContainer::open(bytes);
+    if (!gpif) {
+        return Failure::of(gpif.failure());
+    }
+    std::optional<GPIF> document = GPIF::init(gpif.value());
+    if (!document) {
+        return Failure::of(Failure::Kind::unreadable);
+    }
+    return std::move(*document);
+}
+
+std::vector<Track> tracks(const GPIF& document)
+{
+    std::vector<Track> list;
+    for (std::size_t i = 0; i < document.trackNodes.size(); ++i) {
+        list.push_back(makeTrack(document.trackNodes[i], static_cast<std::int64_t>(i)));
+    }
+    return list;
+}
+
+Track makeTrack(const XMLTree& element, std::int64_t index)
+{
+    Track track;
+    track.index = index;
+    track.tuning = GPIF::trackTuning(element);
+    track.name = element.textAt("Name").value_or("");
+    const XMLTree* instrument = element.child("Instrument");
+    const std::string descriptor =
+        lowerCased(std::string(instrument != nullptr ? instrument->attribute("ref").value_or("") : "") + " "
+                   + element.textAt("InstrumentSet/Type").value_or("") + " " + track.name);
+    track.isPercussion = contains(descriptor, "drum") || contains(descriptor, "percussion")
+                         || (!track.tuning.empty() && allEqual(track.tuning));
+    if (!track.isPercussion) {
+        track.isBass = contains(descriptor, "bass")
+                       || (!track.tuning.empty() && track.tuning.size() <= 6 && track.tuning.front() < 36);
+    }
+    return track;
+}
+
+std::optional<std::int64_t> automaticTrackIndex(const std::vector<Track>& tracks)
+{
+    std::vector<const Track*> pitched;
+    for (const Track& track : tracks) {
+        if (!track.isPercussion) {
+            pitched.push_back(&track);
+        }
+    }
+    if (pitched.size() <= 1) {
+        return onlyOne(pitched);
+    }
+    std::vector<const Track*> basses;
+    std::copy_if(pitched.begin(), pitched.end(), std::back_inserter(basses),
+                 [](const Track* t) { return t->isBass; });
+    if (basses.size() <= 1) {
+        return onlyOne(basses);
+    }
+    std::vector<const Track*> named;
+    std::copy_if(basses.begin(), basses.end(), std::back_inserter(named), [](const Track* t) {
+        const std::string name = lowerCased(t->name);
+        return std::any_of(bassWords.begin(), bassWords.end(),
+                           [&](std::string_view word) { return contains(name, word); });
+    });
+    return onlyOne(named);
+}
+
+std::optional<std::int64_t> firstPercussionTrackIndex(const std::vector<Track>& tracks)
+{
+    const auto found =
+        std::find_if(tracks.begin(), tracks.end(), [](const Track& t) { return t.isPercussion; });
+    return found != tracks.end() ? std::optional(found->index) : std::nullopt;
+}
+
+Outcome<Score, Failure> importTrack(const GPIF& document, std::int64_t trackIndex,
+                                    std::optional<std::int64_t> drumTrackIndex,
+                                    const std::string& fallbackTitle, Timestamp date,
+                                    const GPIF::TextTransform& transform)
+{
+    const std::vector<Track> list = tracks(document);
+    const bool inRange = trackIndex >= 0 && trackIndex < static_cast<std::int64_t>(list.size());
+    const bool isPercussion = inRange && list[static_cast<std::size_t>(trackIndex)].isPercussion;
+    auto read = readTrack(document, trackIndex, isPercussion, fallbackTitle, date, transform);
+    if (!read) {
+        return read.failure();
+    }
+    Score score = std::move(read).value();
+    const std::optional<std::int64_t> source = isPercussion ? std::optional(trackIndex) : drumTrackIndex;
+    if (source && *source >= 0 && *source < static_cast<std::int64_t>(list.size())) {
+        std::vector<GrooveHit> hits = readDrumHits(document, *source);
+        const double secondsPerQuarter = 60.0 / score.tempo.bpm();
+        for (GrooveHit& hit : hits) {
+            hit.onset *= secondsPerQuarter;
+        }
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const GrooveHit& a, const GrooveHit& b) { return a.onset < b.onset; });
+        score.drums = std::move(hits);
+    }
+    return score;
+}
+
+} // namespace qv::GuitarProImport

@@ -1,0 +1,225 @@
+#include "QuorvalenModels/Interchange/GuitarPro/GuitarProImport.h"
+
+#include "BarTiming.h"
+
+#include <algorithm>
+
+namespace qv::GuitarProImport {
+
+namespace {
+
+template <typename Map> const XMLTree* lookUp(const Map& index, std::int64_t id)
+{
+    const auto found = index.find(id);
+    return found != index.end() ? &found->second : nullptr;
+}
+
+// The walk of one pitched track: the first voice of every bar, the first note of every beat.
+class TrackWalk {
+public:
+    TrackWalk(const GPIF& document, std::int64_t trackIndex, bool isPercussion)
+        : document_(document), isPercussion_(isPercussion), staff_(staffOffset(document, trackIndex)),
+          tuning_(GPIF::trackTuning(document.trackNodes[static_cast<std::size_t>(trackIndex)]))
+    {
+        parts.tuning = tuning_;
+    }
+
+    void walk(const GPIF::TextTransform& transform)
+    {
+        const bool anacrusis = GuitarProBars::hasAnacrusis(document_);
+        const auto bars = GuitarProBars::masterBars(document_);
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            const XMLTree& masterBar = *bars[i];
+            const auto signature =
+                GuitarProBars::timeSignature(masterBar).value_or(std::pair<std::int64_t, std::int64_t>{4, 4});
+            const auto measure = static_cast<std::int64_t>(i) + 1;
+            if (i == 0) {
+                readFirstBar(masterBar, signature);
+            } else {
+                parts.signatures.emplace_back(measure, signature.first, signature.second);
+            }
+            GPIF::readMarks(masterBar, measure, parts.marks, transform);
+            const double length = GuitarProBars::barLength(signature);
+            const std::size_t first = parts.events.size();
+            cursor_ = barStart_;
+            if (const XMLTree* voice = firstVoice(masterBar); voice != nullptr && !isPercussion_) {
+                readVoice(*voice);
+            }
+            closeBar(first, length, i == 0 && anacrusis);
+        }
+    }
+
+    ScoreParts parts;
+
+private:
+    void readFirstBar(const XMLTree& masterBar, std::pair<std::int64_t, std::int64_t> signature)
+    {
+        parts.numerator = signature.first;
+        parts.denominator = signature.second;
+        const auto accidentals = masterBar.textAt("Key/AccidentalCount");
+        parts.keyAccidentals = accidentals ? parseDecimalInteger(*accidentals).value_or(0) : 0;
+        parts.isMinor = masterBar.textAt("Key/Mode") == "Minor";
+    }
+
+    const XMLTree* firstVoice(const XMLTree& masterBar)
+    {
+        const std::vector<std::int64_t> barIDs = masterBar.integersAt("Bars");
+        if (staff_ < 0 || staff_ >= static_cast<std::int64_t>(barIDs.size())) {
+            return nullptr;
+        }
+        const XMLTree* bar = lookUp(document_.bars, barIDs[static_cast<std::size_t>(staff_)]);
+        if (bar == nullptr) {
+            return nullptr;
+        }
+        const std::vector<std::int64_t> voiceIDs = budget_.ids(*bar, "Voices");
+        const auto voiceID =
+            std::find_if(voiceIDs.begin(), voiceIDs.end(), [](std::int64_t id) { return id >= 0; });
+        return voiceID != voiceIDs.end() ? lookUp(document_.voices, *voiceID) : nullptr;
+    }
+
+    void readVoice(const XMLTree& voice)
+    {
+        for (const std::int64_t beatID : budget_.ids(voice, "Beats")) {
+            const XMLTree* beat = lookUp(document_.beats, beatID);
+            if (beat == nullptr) {
+                continue;
+            }
+            if (beat->child("GraceNotes") != nullptr) {
+                readGrace(*beat);
+            } else {
+                readBeat(*beat);
+            }
+        }
+    }
+
+    const XMLTree* firstNote(const XMLTree& beat)
+    {
+        const std::vector<std::int64_t> noteIDs = budget_.ids(beat, "Notes");
+        return noteIDs.empty() ? nullptr : lookUp(document_.notes, noteIDs.front());
+    }
+
+    void readGrace(const XMLTree& beat)
+    {
+        const XMLTree* note = firstNote(beat);
+        if (note == nullptr) {
+            return;
+        }
+        const GPIF::Event read = GPIF::readNote(*note, std::nullopt, tuning_, cursor_, 0);
+        pendingGrace_.reset();
+        if (read.pitch) {
+            pendingGrace_ =
+                GPIF::Grace{*read.pitch, read.string, read.fret, GPIF::outgoingLink(*note), read.muted};
+        }
+    }
+
+    void readBeat(const XMLTree& beat)
+    {
+        const auto [tuplet, length] = GPIF::readRhythm(beat, document_);
+        if (const XMLTree* note = firstNote(beat)) {
+            parts.events.push_back(noteEvent(beat, *note, tuplet, length));
+        } else {
+            parts.events.push_back(GPIF::Event::rest(cursor_, length, tuplet));
+            carriedLink_ = NoteLink::none;
+        }
+        cursor_ += length;
+    }
+
+    GPIF::Event noteEvent(const XMLTree& beat, const XMLTree& note, std::optional<Tuplet> tuplet,
+                          double length)
+    {
+        GPIF::Event event = GPIF::readNote(note, tuplet, tuning_, cursor_, length);
+        const PlayingTechniques beatTechniques = GPIF::beatTechniques(beat);
+        if (const auto dynamic = parseDynamic(beat.textAt("Dynamic").value_or(""))) {
+            if (dynamic != lastDynamic_) {
+                event.dynamic = dynamic;
+            }
+            lastDynamic_ = dynamic;
+        }
+        if (pendingGrace_) {
+            event.grace = pendingGrace_;
+            pendingGrace_.reset();
+            event.link = carriedLink_;
+        } else if (event.link == NoteLink::none) {
+            event.link = carriedLink_;
+        }
+        event.techniques = event.techniques | beatTechniques;
+        if (event.link == NoteLink::legato || event.link == NoteLink::slide) {
+            event.techniques = event.techniques.removing(PlayingTechniques::slap | PlayingTechniques::pop);
+        }
+        carriedLink_ = GPIF::outgoingLink(note);
+        return event;
+    }
+
+    void closeBar(std::size_t first, double length, bool pickupAllowed)
+    {
+        auto& events = parts.events;
+        const double start = barStart_;
+        const double end = start + length;
+        if (pickupAllowed && start < cursor_ && cursor_ < end - GuitarProBars::tolerance) {
+            const double shift = end - cursor_;
+            for (std::size_t k = first; k < events.size(); ++k) {
+                events[k].onset += shift;
+            }
+            events.insert(events.begin() + static_cast<std::ptrdiff_t>(first),
+                          GPIF::Event::rest(start, shift));
+            cursor_ = end;
+        }
+        const bool sounds = std::any_of(events.begin() + static_cast<std::ptrdiff_t>(first), events.end(),
+                                        [](const GPIF::Event& e) { return e.pitch.has_value(); });
+        if (!sounds) {
+            events.erase(events.begin() + static_cast<std::ptrdiff_t>(first), events.end());
+            events.push_back(GPIF::Event::rest(start, length));
+            cursor_ = end;
+        }
+        barStart_ = end;
+        if (cursor_ < end - GuitarProBars::tolerance) {
+            events.push_back(GPIF::Event::rest(cursor_, end - cursor_));
+        }
+    }
+
+    const GPIF& document_;
+    bool isPercussion_;
+    std::int64_t staff_;
+    std::vector<std::int64_t> tuning_;
+    double barStart_ = 0;
+    double cursor_ = 0;
+    std::optional<GPIF::Grace> pendingGrace_;
+    NoteLink carriedLink_ = NoteLink::none;
+    std::optional<Dynamic> lastDynamic_;
+    GuitarProBars::WalkBudget budget_;
+};
+
+} // namespace
+
+Outcome<Score, Failure> readTrack(const GPIF& document, std::int64_t trackIndex, bool isPercussion,
+                                  const std::string& fallbackTitle, Timestamp date,
+                                  const GPIF::TextTransform& transform)
+{
+    if (trackIndex < 0 || trackIndex >= static_cast<std::int64_t>(document.trackNodes.size())) {
+        return Failure::of(Failure::Kind::noTrack);
+    }
+    TrackWalk walk(document, trackIndex, isPercussion);
+    walk.walk(transform);
+    const auto& events = walk.parts.events;
+    if (!isPercussion && std::none_of(events.begin(), events.end(), [](const GPIF::Event& e) {
+            return e.pitch.has_value();
+        })) {
+        return Failure::of(Failure::Kind::empty);
+    }
+    return buildScore(walk.parts, fallbackTitle, date, document);
+}
+
+std::int64_t staffOffset(const GPIF& document, std::int64_t trackIndex)
+{
+    std::int64_t offset = 0;
+    const auto count =
+        std::min<std::int64_t>(trackIndex, static_cast<std::int64_t>(document.trackNodes.size()));
+    for (std::int64_t t = 0; t < count; ++t) {
+        const XMLTree* staves = document.trackNodes[static_cast<std::size_t>(t)].child("Staves");
+        const std::size_t staffCount = staves != nullptr ? staves->childrenNamed("Staff").size() : 0;
+        offset += std::max<std::int64_t>(1, static_cast<std::int64_t>(staffCount));
+    }
+    return offset;
+}
+
+} // namespace qv::GuitarProImport

@@ -1,0 +1,126 @@
+#include "QuorvalenModels/Interchange/GuitarPro/GPIF.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace qv {
+namespace {
+
+std::vector<std::uint8_t> bytes(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
+
+std::optional<XMLTree> parse(std::string_view text)
+{
+    return XMLTree::parse(bytes(text));
+}
+
+TEST(XMLTreeTest, KeepsTheTextDirectlyInsideAnElement)
+{
+    const auto tree = parse("before<a> x <b>inner</b> y </a>after");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->text, " x  y ");
+    EXPECT_EQ(tree->textAt(""), "x  y");
+    EXPECT_EQ(tree->textAt("b"), "inner");
+    EXPECT_EQ(tree->textAt("/b//"), "inner");
+    EXPECT_EQ(tree->textAt("b/c"), std::nullopt);
+    EXPECT_EQ(parse("<a><b/></a>")->textAt("b"), "");
+}
+
+TEST(XMLTreeTest, ReadsCDATAAndEntitiesAsText)
+{
+    const auto tree = parse("<a><Pitches><![CDATA[1 2]]></Pitches><T>&amp;&lt;</T></a>");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->integersAt("Pitches"), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(tree->textAt("T"), "&<");
+}
+
+TEST(XMLTreeTest, IntegersAtSkipsWordsThatAreNotIntegers)
+{
+    const auto tree = parse("<a><P>40 45\n50  x 55\xC2\xA0+7\xE3\x80\x80-3 1.5 99999999999999999999</P></a>");
+    EXPECT_EQ(tree->integersAt("P"), (std::vector<std::int64_t>{40, 45, 50, 55, 7, -3}));
+    EXPECT_TRUE(tree->integersAt("Missing").empty());
+}
+
+TEST(XMLTreeTest, RefusesWhatIsNotOneWellFormedDocument)
+{
+    for (const std::string_view text : {"", "just text", "<a><b></a>", "<a>", "<a/><b/>", "<a x='1' x='2'/>",
+                                        "<a>\xC3</a>", "<a>\xFF\xFE</a>"}) {
+        EXPECT_EQ(parse(text), std::nullopt) << text;
+    }
+    std::string deep;
+    for (int i = 0; i < 10000; ++i) {
+        deep += "<a>";
+    }
+    for (int i = 0; i < 10000; ++i) {
+        deep += "</a>";
+    }
+    EXPECT_EQ(parse(deep), std::nullopt) << "nesting beyond the limit";
+}
+
+TEST(XMLTreeTest, NeverExpandsEntitiesOfADocumentType)
+{
+    const auto tree = parse("<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><a>&e;</a>");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->text, "&e;");
+}
+
+TEST(DecimalTextTest, IntegersAndNumbersAreStrict)
+{
+    const struct {
+        std::string_view text;
+        std::optional<std::int64_t> integer;
+        std::optional<double> number;
+    } cases[] = {
+        {"07", 7, 7.0},
+        {"+12", 12, 12.0},
+        {"-4", -4, -4.0},
+        {" 4", std::nullopt, std::nullopt},
+        {"4 ", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"+-1", std::nullopt, std::nullopt},
+        {"-", std::nullopt, std::nullopt},
+        {"1.5", std::nullopt, 1.5},
+        {"2e2", std::nullopt, 200.0},
+        {"inf", std::nullopt, std::nullopt},
+        {"nan", std::nullopt, std::nullopt},
+        {"1e999", std::nullopt, std::nullopt},
+        {"9223372036854775808", std::nullopt, 9223372036854775808.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseDecimalInteger(c.text), c.integer) << c.text;
+        EXPECT_EQ(parseDecimalNumber(c.text), c.number) << c.text;
+    }
+}
+
+TEST(GPIFDocumentTest, IndexesItemsByIntegerID)
+{
+    const auto document = GPIF::init(bytes(R"(<GPIF>
+        <Bars><Bar id="07"><Voices>1</Voices></Bar><Bar id="7"><Voices>2</Voices></Bar>
+              <Bar id="-2"/><Bar id=" 3"/><Bar id="1.0"/><Bar/><Other id="9"/></Bars>
+        <Bars><Bar id="100"/></Bars>
+        <Tracks><Track><Name>A</Name></Track><Track/></Tracks>
+    </GPIF>)"));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->bars.size(), 2U);
+    EXPECT_EQ(document->bars.at(7).textAt("Voices"), "2") << "the later of equal ids wins";
+    EXPECT_TRUE(document->bars.contains(-2));
+    EXPECT_EQ(document->trackNodes.size(), 2U);
+    EXPECT_TRUE(document->beats.empty());
+}
+
+TEST(GPIFDocumentTest, RootMustBeNamedGPIF)
+{
+    const auto empty = GPIF::init(bytes("<GPIF/>"));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->bars.empty() && empty->notes.empty() && empty->trackNodes.empty());
+    EXPECT_EQ(GPIF::init(bytes("<gpif/>")), std::nullopt);
+    EXPECT_EQ(GPIF::init(bytes("\xEF\xBB\xBF<GPIF/>")).has_value(), true) << "a byte-order mark is fine";
+    const std::vector<std::uint8_t> utf16{0xFF, 0xFE, '<', 0, 'G', 0, 'P', 0, 'I', 0, 'F', 0, '/', 0, '>', 0};
+    EXPECT_TRUE(GPIF::init(utf16)) << "UTF-16 with its mark";
+}
+
+} // namespace
+} // namespace qv

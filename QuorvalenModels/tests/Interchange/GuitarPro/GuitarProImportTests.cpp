@@ -1,0 +1,276 @@
+#include "QuorvalenModels/Interchange/GuitarPro/GuitarProImport.h"
+
+#include "GPIFFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::GPIFFixture;
+namespace Import = GuitarProImport;
+
+constexpr const char* bassTuning = "28 33 38 43";
+
+XMLTree element(const std::string& text)
+{
+    return XMLTree::parse(std::vector<std::uint8_t>(text.begin(), text.end())).value();
+}
+
+Score imported(const GPIFFixture& fixture, std::int64_t track = 0,
+               std::optional<std::int64_t> drums = std::nullopt)
+{
+    auto result = Import::importTrack(fixture.document(), track, drums, "Fallback", Timestamp{});
+    EXPECT_TRUE(result);
+    return result ? std::move(result).value() : Score(Uuid::random(), {});
+}
+
+// (MIDI note or -1 for a rest, onset, duration) in seconds.
+std::vector<std::tuple<std::int64_t, double, double>> line(const Score& score)
+{
+    std::vector<std::tuple<std::int64_t, double, double>> out;
+    for (const TranscribedNote& note : score.notes) {
+        out.emplace_back(note.isRest() ? -1 : note.midiNote(), note.onset(), note.duration());
+    }
+    return out;
+}
+
+TEST(GuitarProTrackTest, ClassifiesTracksAsBassPercussionOrOther)
+{
+    const auto tuning = [](const std::string& pitches) {
+        return "<Properties><Property name=\"Tuning\"><Pitches>" + pitches
+               + "</Pitches></Property></Properties>";
+    };
+    const struct {
+        std::string track;
+        bool isBass;
+        bool isPercussion;
+    } cases[] = {
+        {R"(<Track><Instrument ref="e-bass"/>)" + tuning("40 45 50 55 59 64") + "</Track>", true, false},
+        {"<Track><InstrumentSet><Type>electricBass</Type></InstrumentSet></Track>", true, false},
+        {"<Track><Name>Basse</Name></Track>", true, false},
+        {"<Track>" + tuning(bassTuning) + "</Track>", true, false},
+        {"<Track>" + tuning("40 45 50 55 59 64") + "</Track>", false, false},
+        {"<Track>" + tuning("35 40 45 50 55 59 64") + "</Track>", false, false},
+        {"<Track><Name>Lead</Name></Track>", false, false},
+        {"<Track>" + tuning("0 0 0 0 0 0") + "</Track>", false, true},
+        {R"(<Track><Name>Bass drum</Name><Instrument ref="drums"/></Track>)", false, true},
+        {"<Track><Name>Percussion</Name></Track>", false, true},
+    };
+    for (const auto& c : cases) {
+        const Import::Track track = Import::makeTrack(element(c.track), 3);
+        EXPECT_EQ(track.index, 3);
+        EXPECT_EQ(track.isBass, c.isBass) << c.track;
+        EXPECT_EQ(track.isPercussion, c.isPercussion) << c.track;
+    }
+}
+
+TEST(GuitarProTrackTest, AutomaticChoiceOnlyWhenItIsObvious)
+{
+    const auto track = [](std::int64_t index, const char* name, bool bass, bool drums) {
+        return Import::Track{index, name, {}, bass, drums};
+    };
+    const struct {
+        std::vector<Import::Track> tracks;
+        std::optional<std::int64_t> choice;
+    } cases[] = {
+        {{track(0, "Guitar", false, false), track(1, "Drums", false, true)}, 0},
+        {{track(0, "Drums", false, true)}, std::nullopt},
+        {{track(0, "Guitar", false, false), track(1, "Bass", true, false)}, 1},
+        {{track(0, "Guitar", false, false), track(1, "Keys", false, false)}, std::nullopt},
+        {{track(0, "Bass 1", true, false), track(1, "Bass 2", true, false)}, std::nullopt},
+        {{track(0, "Bajo", true, false), track(1, "Low synth", true, false)}, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Import::automaticTrackIndex(c.tracks), c.choice);
+    }
+    EXPECT_EQ(Import::firstPercussionTrackIndex(cases[0].tracks), 1);
+    EXPECT_EQ(Import::firstPercussionTrackIndex(cases[2].tracks), std::nullopt);
+}
+
+TEST(GuitarProImportTest, KeepsTheFirstNoteOfEachBeatAndFillsTheBar)
+{
+    GPIFFixture f;
+    f.track("Bass", bassTuning);
+    const int chord = f.beat({f.note(0, 3), f.note(1, 2), f.note(2, 0)});
+    f.masterBar("4/4", {f.bar({chord, f.beat({})})});
+    const Score score = imported(f);
+    EXPECT_EQ(line(score), (decltype(line(score)){{31, 0, 0.5}, {-1, 0.5, 0.5}, {-1, 1.0, 1.0}}));
+    EXPECT_EQ(score.notes[0].position(), (TabPosition{3, 3})) << "string 0 is the lowest";
+    EXPECT_EQ(score.tuningID, "standard");
+}
+
+TEST(GuitarProImportTest, PickupBarsAreReadOnlyWithTheAnacrusisFlag)
+{
+    for (const bool anacrusis : {false, true}) {
+        GPIFFixture f;
+        f.track("Bass", bassTuning);
+        f.masterTrack = anacrusis ? "<Anacrusis/>" : "";
+        f.masterBar("4/4", {f.bar({f.beat({f.note(0, 5)})})});
+        const auto expected = anacrusis
+                                  ? decltype(line(Score(Uuid::random(), {}))){{-1, 0, 1.5}, {33, 1.5, 0.5}}
+                                  : decltype(line(Score(Uuid::random(), {}))){{33, 0, 0.5}, {-1, 0.5, 1.5}};
+        EXPECT_EQ(line(imported(f)), expected) << anacrusis;
+    }
+}
+
+TEST(GuitarProImportTest, BarsWithoutNotesBecomeWholeBarRests)
+{
+    GPIFFixture f;
+    f.track("Bass", bassTuning);
+    f.masterBar("", {f.emptyBar()});                       // no "Time": 4/4
+    f.masterBar("3/0", {f.bar({f.beat({}), f.beat({})})}); // unreadable: 4/4, rests only
+    f.masterBar("3/4", {f.bar({f.beat({f.note(0, 0)}, 2)})});
+    const Score score = imported(f);
+    EXPECT_EQ(line(score), (decltype(line(score)){{-1, 0, 2}, {-1, 2, 2}, {28, 4, 2}}))
+        << "content longer than its bar is kept";
+    ASSERT_EQ(score.signatureChanges.size(), 1U);
+    EXPECT_EQ(score.signatureChanges[0].measure, 3);
+    EXPECT_EQ(score.signatureChanges[0].signature.beats(), 3);
+}
+
+TEST(GuitarProImportTest, TiesJoinNotesOfTheSamePitchAndTuplet)
+{
+    const std::string tie = R"(<Tie origin="false" destination="true"/>)";
+    GPIFFixture f;
+    f.track("Bass", bassTuning);
+    f.masterBar("4/4", {f.bar({f.beat({f.note(1, 0)}), f.beat({f.note(1, 0, tie)}), f.beat({}),
+                               f.beat({f.note(1, 0, tie)})})});
+    f.masterBar("4/4", {f.bar({f.beat({f.note(1, 2)}, 1), f.beat({f.note(1, 2, tie)}, 3)})});
+    const Score score = imported(f);
+    EXPECT_EQ(line(score), (decltype(line(score)){{33, 0, 1.0},
+                                                  {-1, 1.0, 0.5},
+                                                  {33, 1.5, 0.5},
+                                                  {35, 2.0, 0.25},
+                                                  {35, 2.25, 2.0 / 3 * 0.5},
+                                                  {-1, (4.5 + 2.0 / 3) * 0.5, (8 - (4.5 + 2.0 / 3)) * 0.5}}))
+        << "a triplet does not continue a plain note";
+}
+
+TEST(GuitarProImportTest, BeatDynamicsAreMarkedOnlyWhenTheyChange)
+{
+    GPIFFixture f;
+    f.track("Bass", bassTuning);
+    std::vector<int> beats;
+    for (const char* dynamic : {"MF", "MF", "f", "MF"}) {
+        beats.push_back(f.beat({f.note(0, 1)}, 0, std::string("<Dynamic>") + dynamic + "</Dynamic>"));
+    }
+    f.masterBar("4/4", {f.bar(beats)});
+    std::vector<std::optional<Dynamic>> dynamics;
+    for (const TranscribedNote& note : imported(f).notes) {
+        dynamics.push_back(note.dynamic());
+    }
+    EXPECT_EQ(dynamics,
+              (std::vector<std::optional<Dynamic>>{Dynamic::mf, std::nullopt, Dynamic::f, Dynamic::mf}));
+}
+
+TEST(GuitarProImportTest, LinksGraceNotesAndTechniquesPassFromNoteToNote)
+{
+    const std::string slapped = R"(<Properties><Property name="Slapped"><Enable/></Property></Properties>)";
+    const std::string hopo = R"(<Property name="HopoOrigin"><Enable/></Property>)";
+    const std::string shiftSlide = R"(<Property name="Slide"><Flags>1</Flags></Property>)";
+    GPIFFixture f;
+    f.track("Bass", bassTuning);
+    const int slap = f.beat({f.note(0, 3, "", hopo)}, 0, slapped);
+    const int hammered = f.beat({f.note(0, 5)}, 0, slapped);
+    const int grace = f.beat({f.note(1, 5, "", shiftSlide)}, 1, "<GraceNotes>BeforeBeat</GraceNotes>");
+    const int main = f.beat({f.note(1, 7)});
+    f.masterBar("4/4", {f.bar({slap, hammered, grace, main, f.beat({})})});
+    const Score score = imported(f);
+    ASSERT_EQ(score.notes.size(), 4U);
+    EXPECT_TRUE(score.notes[0].techniques().contains(PlayingTechniques::slap));
+    EXPECT_EQ(score.notes[1].link(), NoteLink::legato);
+    EXPECT_FALSE(score.notes[1].techniques().contains(PlayingTechniques::slap))
+        << "a hammered note is not slapped";
+    ASSERT_TRUE(score.notes[2].grace());
+    EXPECT_EQ(score.notes[2].grace()->midiNote(), 38);
+    EXPECT_EQ(score.notes[2].grace()->link(), NoteLink::slide);
+    EXPECT_EQ(score.notes[2].onset(), 1.0) << "a grace beat takes no time";
+}
+
+TEST(GuitarProImportTest, ScoreTakesTheDocumentsTextsTempoMetreAndKey)
+{
+    GPIFFixture f;
+    f.score = "<Title> </Title><Artist> Band </Artist><Words></Words><WordsAndMusic>Someone</WordsAndMusic>"
+              "<Music>Composer</Music>";
+    f.masterTrack =
+        "<Automations><Automation><Type>Tempo</Type><Value>500 2</Value></Automation></Automations>";
+    f.track("Low", "");
+    const std::string midi = R"(<Property name="Midi"><Number>40</Number></Property>)";
+    f.masterBar("40/4", {f.bar({f.beat({f.note(0, 0, "", midi)}, 0, "")})},
+                "<Key><AccidentalCount>-9</AccidentalCount><Mode>Minor</Mode></Key>");
+    const Score score = imported(f);
+    EXPECT_EQ(score.title, "Fallback");
+    EXPECT_EQ(score.credits, ScoreCredits("Band", "", "Someone", "Composer"));
+    EXPECT_EQ(score.tempo.bpm(), 400);
+    EXPECT_EQ(score.tempo.signature().beats(), 32);
+    EXPECT_EQ(score.keySignature, KeySignature(-7, true));
+    EXPECT_EQ(score.tuningID, "standard") << "an empty tuning";
+    EXPECT_EQ(score.notes[0].midiNote(), 40) << "without a tuning the pitch comes from the note's number";
+}
+
+TEST(GuitarProImportTest, DrumHitsComeInSecondsBesideTheBassLine)
+{
+    GPIFFixture f;
+    f.masterTrack = "<Automations><Automation><Type>Tempo</Type><Value>90</Value></Automation></Automations>";
+    f.track("Bass", bassTuning);
+    f.track("Drums", "", R"(<Instrument ref="drums"/>)");
+    const std::string kick = R"(<Property name="Midi"><Number>36</Number></Property>)";
+    const int hit = f.note(0, 0, "<Accent>4</Accent>", kick);
+    const int snare = f.note(0, 38);
+    f.masterBar("4/4", {f.bar({f.beat({f.note(0, 0)}, 2)}),
+                        f.bar({f.beat({}, 0), f.beat({}, 0), f.beat({hit, snare})})});
+    const Score score = imported(f, 0, 1);
+    ASSERT_EQ(score.drums.size(), 2U);
+    EXPECT_NEAR(score.drums[0].onset, 2 * 60.0 / 90, 1e-12);
+    EXPECT_EQ(score.drums[0].piece, GroovePiece::kick);
+    EXPECT_TRUE(score.drums[0].accented);
+    EXPECT_EQ(score.drums[1].piece, GroovePiece::snare)
+        << "the fret stands for the drum when there is no number";
+
+    const Score drumsOnly = imported(f, 1);
+    EXPECT_EQ(line(drumsOnly), (decltype(line(drumsOnly)){{-1, 0, 4 * 60.0 / 90}}));
+    EXPECT_EQ(drumsOnly.drums.size(), 2U);
+}
+
+TEST(GuitarProImportTest, RefusesMissingTracksAndTracksWithoutNotes)
+{
+    GPIFFixture f;
+    f.track("Bass", bassTuning);
+    f.masterBar("4/4", {f.bar({f.beat({})})});
+    const GPIF document = f.document();
+    EXPECT_EQ(Import::importTrack(document, 1, std::nullopt, "", Timestamp{}).failure(),
+              Import::Failure::of(Import::Failure::Kind::noTrack));
+    EXPECT_EQ(Import::importTrack(document, 0, std::nullopt, "", Timestamp{}).failure(),
+              Import::Failure::of(Import::Failure::Kind::empty));
+    EXPECT_EQ(Import::open(std::vector<std::uint8_t>{1, 2, 3}).failure(),
+              Import::Failure::of(GuitarProContainer::Failure::unknownFormat));
+}
+
+// One bar whose voice names one beat thousands of times, named by hundreds of master bars:
+// a few kilobytes that would otherwise unfold into millions of notes.
+TEST(GuitarProImportTest, SharedBarsCannotMultiplyTheWork)
+{
+    GPIFFixture f;
+    f.track("Bass", bassTuning);
+    const int beat = f.beat({f.note(0, 1)}, 1);
+    const int bar = f.bar(std::vector<int>(3000, beat));
+    for (int m = 0; m < 400; ++m) {
+        f.masterBar("4/4", {bar});
+    }
+    EXPECT_LT(imported(f).notes.size(), 110'000U);
+}
+
+TEST(GuitarProImportTest, StaffOffsetCountsTheStavesOfEarlierTracks)
+{
+    GPIFFixture f;
+    f.track("Piano", "", "<Staves><Staff/><Staff/></Staves>");
+    f.track("Guitar", "", "<Staves/>");
+    f.track("Bass", bassTuning);
+    const GPIF document = f.document();
+    EXPECT_EQ(Import::staffOffset(document, 0), 0);
+    EXPECT_EQ(Import::staffOffset(document, 2), 3);
+}
+
+} // namespace
+} // namespace qv
