@@ -2,6 +2,8 @@
 #include "About/AboutView.h"
 #include "Audio/AudioServices.h"
 #include "Help/QuickHelp.h"
+#include "Plugins/PluginWindowController.h"
+#include "Plugins/PluginsWindowView.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "Settings/SettingsView.h"
 #include "Shell/App/QuorvalenApp.h"
@@ -69,8 +71,9 @@ void QuorvalenApp::registerScenes()
     windows_->registerWindow(QStringLiteral("pedalboard-window"), [] {
         return placeholderWindow("pedalwindow.title", "PedalWindowView", QSize(960, 780));
     });
-    windows_->registerWindow(QStringLiteral("plugins-window"), [] {
-        return placeholderWindow("plugins.rack.title", "PluginsWindowView", QSize(1000, 620));
+    PluginWindowController::makeShared(*audio_->pedalboard);
+    windows_->registerWindow(QStringLiteral("plugins-window"), [this] {
+        return sized(new PluginsWindowView(*audio_->pedalboard), "plugins.rack.title", QSize(1000, 620));
     });
     // The open tab outlives the window, which is made again at each opening. Every
     // opening puts the window back in the middle of the screen, also when it is open.

@@ -1,0 +1,68 @@
+// The application's editor windows: generic editors over the engine, the no-editor alert and the
+// snapshots of the shared thumbnail store.
+#include "Pedalboard/PedalboardEngine.h"
+#include "Plugins/GenericPluginEditor.h"
+#include "Plugins/PluginCatalogueSections.h"
+#include "Plugins/PluginThumbnailStore.h"
+#include "Plugins/PluginWindowController.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <QMessageBox>
+#include <QPointer>
+
+namespace qv {
+
+namespace {
+
+// Plug-ins with controls get the generic editor; one without any has no editor.
+class GenericEditorProvider : public PluginEditorProvider {
+public:
+    explicit GenericEditorProvider(PedalboardEngine& engine) : engine_(engine) {}
+
+    void requestEditor(const QUuid& plugin, Answer answer) override
+    {
+        const auto* loaded = engine_.loadedPlugin(plugin);
+        if (!loaded || loaded->host->instance().controlPorts().empty()) {
+            answer(nullptr);
+            return;
+        }
+        answer(std::make_unique<GenericPluginEditor>(engine_, plugin));
+    }
+
+private:
+    PedalboardEngine& engine_;
+};
+
+void tellNoEditor(const QString& name)
+{
+    QMessageBox box(QMessageBox::Information, localized("plugins.alert.no_ui.title"),
+                    localized("plugins.alert.no_ui.title"));
+    box.setInformativeText(localizedFormat("plugins.alert.no_ui.message", {name.toStdString()}));
+    box.addButton(localized("common.ok"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+} // namespace
+
+void PluginWindowController::makeShared(PedalboardEngine& engine)
+{
+    QPointer<PedalboardEngine> kept(&engine);
+    Hooks hooks;
+    hooks.isLoaded = [kept](const QUuid& id) { return kept && kept->loadedPlugin(id) != nullptr; };
+    hooks.names = [kept](const QUuid& id) -> std::pair<QString, QString> {
+        const auto* plugin = kept ? kept->loadedPlugin(id) : nullptr;
+        if (!plugin)
+            return {};
+        return {QString::fromStdString(plugin->name), makerOf(*plugin, kept->availablePlugins())};
+    };
+    hooks.noEditor = tellNoEditor;
+    hooks.snapshot = [kept](QWidget& editor, const QUuid& id) {
+        if (const auto* plugin = kept ? kept->loadedPlugin(id) : nullptr)
+            PluginThumbnailStore::shared().capture(editor, componentCodes(*plugin, kept->availablePlugins()));
+    };
+    auto& controller = sharedSlot();
+    controller = std::make_unique<PluginWindowController>(std::make_unique<GenericEditorProvider>(engine),
+                                                          std::move(hooks));
+}
+
+} // namespace qv
