@@ -261,16 +261,21 @@ void ExternalPluginsView::rebuildList()
     clear(*list_);
     const auto sections = catalogueSections(filteredPlugins(engine_.availablePlugins(), search_->text()));
     for (const auto& section : sections) {
-        list_->addWidget(label(section.maker, BrandType::font(BrandType::caption().size, BrandWeight::bold),
-                               BrandColor::music().color(this)));
+        auto* block = new QWidget;
+        auto* rows = new QVBoxLayout(block);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(4);
+        rows->addWidget(label(section.maker, BrandType::font(BrandType::caption().size, BrandWeight::bold),
+                              BrandColor::music().color(this)));
         for (const auto& plugin : section.plugins) {
             const auto name = QString::fromStdString(plugin.name);
             auto* row = new CatalogueRow(name, section.maker, isInChain(plugin, engine_.loadedPlugins()),
                                          loads_.isLoading());
             connect(row, &CatalogueRow::loadRequested, this,
                     [this, uri = plugin.uri, name] { loads_.load(uri, name); });
-            list_->addWidget(row);
+            rows->addWidget(row);
         }
+        list_->addWidget(block);
     }
     list_->addStretch(1);
 }

@@ -1,7 +1,7 @@
 // The application's editor windows: generic editors over the engine, the no-editor alert and the
 // snapshots of the shared thumbnail store.
 #include "Pedalboard/PedalboardEngine.h"
-#include "Plugins/GenericPluginEditor.h"
+#include "Plugins/EngineEditorProvider.h"
 #include "Plugins/PluginCatalogueSections.h"
 #include "Plugins/PluginThumbnailStore.h"
 #include "Plugins/PluginWindowController.h"
@@ -13,25 +13,6 @@
 namespace qv {
 
 namespace {
-
-// Plug-ins with controls get the generic editor; one without any has no editor.
-class GenericEditorProvider : public PluginEditorProvider {
-public:
-    explicit GenericEditorProvider(PedalboardEngine& engine) : engine_(engine) {}
-
-    void requestEditor(const QUuid& plugin, Answer answer) override
-    {
-        const auto* loaded = engine_.loadedPlugin(plugin);
-        if (!loaded || loaded->host->instance().controlPorts().empty()) {
-            answer(nullptr);
-            return;
-        }
-        answer(std::make_unique<GenericPluginEditor>(engine_, plugin));
-    }
-
-private:
-    PedalboardEngine& engine_;
-};
 
 void tellNoEditor(const QString& name)
 {
@@ -61,7 +42,7 @@ void PluginWindowController::makeShared(PedalboardEngine& engine)
             PluginThumbnailStore::shared().capture(editor, componentCodes(*plugin, kept->availablePlugins()));
     };
     auto& controller = sharedSlot();
-    controller = std::make_unique<PluginWindowController>(std::make_unique<GenericEditorProvider>(engine),
+    controller = std::make_unique<PluginWindowController>(std::make_unique<EngineEditorProvider>(engine),
                                                           std::move(hooks));
 }
 

@@ -2,14 +2,18 @@
 
 #include "Amp/ChainStrip/PedalboardView.h"
 #include "Plugins/CatalogueRow.h"
+#include "Plugins/EngineEditorProvider.h"
 #include "Plugins/ExternalPluginsView.h"
+#include "Plugins/GenericPluginEditor.h"
 #include "Plugins/LoadedPluginChip.h"
 #include "Plugins/PluginThumbnailStore.h"
 #include "Plugins/RackModule.h"
 
 #include "QuorvalenDesign/BrandSearchField.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -136,7 +140,9 @@ TEST_F(PluginViewsTest, TheStripShowsTheActiveLinksAndADragCommitsOnce)
     QTest::mouseMove(gate, grab + QPoint(4, 0));
     QTest::mouseMove(gate, far);
     EXPECT_EQ(strip.dragging(), std::optional<std::string>("Noise Gate"));
-    EXPECT_FALSE(gate->isVisible()) << "the held tile's place stays open";
+    const auto* invisible = qobject_cast<QGraphicsOpacityEffect*>(gate->graphicsEffect());
+    ASSERT_NE(invisible, nullptr);
+    EXPECT_EQ(invisible->opacity(), 0.0) << "the held tile's place stays open";
     QTest::mouseRelease(gate, Qt::LeftButton, {}, far);
     EXPECT_EQ(published.count(), 1);
     const auto& order = engine.chainOrder();
@@ -153,6 +159,58 @@ TEST_F(PluginViewsTest, TheStripShowsTheActiveLinksAndADragCommitsOnce)
     EXPECT_FALSE(engine.isEffectEnabled("Overdrive"));
     settled<QWidget>(strip);
     EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{"Noise Gate", plugin}));
+}
+
+std::unique_ptr<QWidget> editorOf(PedalboardEngine& engine, const QUuid& plugin)
+{
+    EngineEditorProvider provider(engine);
+    std::unique_ptr<QWidget> editor;
+    bool answered = false;
+    provider.requestEditor(plugin, [&](std::unique_ptr<QWidget> made) {
+        editor = std::move(made);
+        answered = true;
+    });
+    EXPECT_TRUE(answered);
+    return editor;
+}
+
+TEST_F(PluginViewsTest, TheGenericEditorChangesWhatThePluginPlays)
+{
+    const float before = peak(play(0.3), 7200);
+    ASSERT_TRUE(load("http://plugin.org.uk/swh-plugins/amp"));
+    const QUuid id = engine.loadedPlugins()[0].id;
+    auto editor = editorOf(engine, id);
+    ASSERT_TRUE(editor);
+    auto sliders = editor->findChildren<QSlider*>();
+    ASSERT_EQ(sliders.size(), 1) << "one slider for the gain, none for the audio ports";
+    const auto& gain = engine.loadedPlugins()[0].host->instance().controlPorts().front();
+    EXPECT_EQ(sliders[0]->value(), GenericPluginEditor::positionOf(gain, 0.0f))
+        << "it opens on the current value";
+    sliders[0]->setValue(GenericPluginEditor::positionOf(gain, -20.0f));
+    EXPECT_NEAR(*engine.loadedPlugins()[0].host->instance().controlValue("gain"), -20.0f, 0.1f);
+    EXPECT_NEAR(peak(play(0.3), 7200) / before, 0.1f, 0.01f);
+
+    engine.unloadPlugin(id);
+    sliders[0]->setValue(0); // an editor that outlived its plug-in changes nothing
+    ASSERT_TRUE(load("http://plugin.org.uk/swh-plugins/dcRemove"));
+    EXPECT_FALSE(editorOf(engine, engine.loadedPlugins()[0].id))
+        << "a plug-in without controls has no editor";
+}
+
+TEST(GenericPluginEditorScale, MapsSliderPositionsOntoTheRange)
+{
+    PluginControlPort linear{"gain", "Gain", -70.0f, 6.0f, 0.0f};
+    EXPECT_FLOAT_EQ(GenericPluginEditor::valueAt(linear, 0), -70.0f);
+    EXPECT_FLOAT_EQ(GenericPluginEditor::valueAt(linear, 1000), 6.0f);
+    EXPECT_EQ(GenericPluginEditor::positionOf(linear, 100.0f), 1000) << "values outside are clamped";
+    PluginControlPort frequency{"freq", "Frequency", 20.0f, 20000.0f, 1000.0f};
+    frequency.isLogarithmic = true;
+    EXPECT_NEAR(GenericPluginEditor::valueAt(frequency, 500), 632.46f, 0.01f);
+    EXPECT_EQ(GenericPluginEditor::positionOf(frequency, 632.46f), 500);
+    PluginControlPort steps{"mode", "Mode", 0.0f, 4.0f, 0.0f};
+    steps.isInteger = true;
+    EXPECT_EQ(GenericPluginEditor::steps(steps), 4);
+    EXPECT_FLOAT_EQ(GenericPluginEditor::valueAt(steps, 3), 3.0f);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -93,6 +94,7 @@ private:
 PedalboardView::PedalboardView(PedalboardEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine)
 {
     setAccessibleName(localized("a11y.pedalboard.section"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* panel = new SurfacePanel(10);
@@ -315,7 +317,10 @@ void PedalboardView::beginDrag(const std::string& entry, QWidget& tileWidget)
     dragging_ = entry;
     liveOrder_ = engine_.chainOrder();
     static_cast<HeldTile*>(held_)->hold(tileWidget.grab());
-    tileWidget.setVisible(false); // its place stays open in the row
+    // Its place stays open in the row; the tile stays shown so that it keeps the pointer.
+    auto* invisible = new QGraphicsOpacityEffect(&tileWidget);
+    invisible->setOpacity(0.0);
+    tileWidget.setGraphicsEffect(invisible);
     held_->show();
     held_->raise();
 }
@@ -345,7 +350,7 @@ void PedalboardView::endDrag(bool commit)
 {
     const auto committed = commit ? liveOrder_ : std::nullopt;
     if (QWidget* dragged = dragging_ ? tile(*dragging_) : nullptr)
-        dragged->setVisible(true);
+        dragged->setGraphicsEffect(nullptr);
     dragging_.reset();
     liveOrder_.reset();
     held_->hide();

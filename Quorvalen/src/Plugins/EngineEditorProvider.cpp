@@ -1,0 +1,18 @@
+#include "Plugins/EngineEditorProvider.h"
+
+#include "Pedalboard/PedalboardEngine.h"
+#include "Plugins/GenericPluginEditor.h"
+
+namespace qv {
+
+void EngineEditorProvider::requestEditor(const QUuid& plugin, Answer answer)
+{
+    const auto* loaded = engine_.loadedPlugin(plugin);
+    if (!loaded || loaded->host->instance().controlPorts().empty()) {
+        answer(nullptr);
+        return;
+    }
+    answer(std::make_unique<GenericPluginEditor>(engine_, plugin));
+}
+
+} // namespace qv
