@@ -1,5 +1,6 @@
 #include "Pedalboard/PedalboardFixture.h"
 
+#include "Amp/AmpWindows.h"
 #include "Amp/ChainStrip/PedalboardView.h"
 #include "Plugins/CatalogueRow.h"
 #include "Plugins/EngineEditorProvider.h"
@@ -7,6 +8,7 @@
 #include "Plugins/GenericPluginEditor.h"
 #include "Plugins/LoadedPluginChip.h"
 #include "Plugins/PluginThumbnailStore.h"
+#include "Plugins/PluginsWindowView.h"
 #include "Plugins/RackModule.h"
 
 #include "QuorvalenDesign/BrandSearchField.h"
@@ -159,6 +161,36 @@ TEST_F(PluginViewsTest, TheStripShowsTheActiveLinksAndADragCommitsOnce)
     EXPECT_FALSE(engine.isEffectEnabled("Overdrive"));
     settled<QWidget>(strip);
     EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{"Noise Gate", plugin}));
+}
+
+TEST_F(PluginViewsTest, ThePluginsWindowTellsTheAmpPageWhileItIsOnScreen)
+{
+    {
+        PluginsWindowView window(engine);
+        EXPECT_EQ(window.minimumSize(), QSize(920, 520));
+        EXPECT_FALSE(AmpWindows::shared().pluginsOpen());
+        window.show();
+        EXPECT_TRUE(AmpWindows::shared().pluginsOpen());
+        window.close();
+        EXPECT_FALSE(AmpWindows::shared().pluginsOpen());
+        window.show();
+    }
+    EXPECT_FALSE(AmpWindows::shared().pluginsOpen()) << "a window deleted while shown clears the flag";
+}
+
+TEST_F(PluginViewsTest, AnEmptyChainShowsItsTextInsteadOfTiles)
+{
+    engine.disableAllEffects();
+    PedalboardView strip(engine);
+    strip.resize(600, 140);
+    strip.show();
+    settled<QWidget>(strip);
+    EXPECT_TRUE(strip.shownEntries().empty());
+    EXPECT_FALSE(strip.stripContent()->isVisibleTo(&strip));
+    engine.setEffectEnabled("Wah", true);
+    settled<QWidget>(strip);
+    EXPECT_EQ(strip.shownEntries(), std::vector<std::string>{"Wah"});
+    EXPECT_TRUE(strip.stripContent()->isVisibleTo(&strip));
 }
 
 std::unique_ptr<QWidget> editorOf(PedalboardEngine& engine, const QUuid& plugin)
