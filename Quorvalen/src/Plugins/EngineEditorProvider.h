@@ -6,8 +6,9 @@ namespace qv {
 
 class PedalboardEngine;
 
-// The editors of the engine's plug-ins: the generic editor of the control inputs, or none for a
-// plug-in without any. [main thread]
+// The editors of the engine's plug-ins: the plug-in's own X11 editor when it has one that starts on
+// this display, else the generic editor of its control inputs, or none for a plug-in without any.
+// [main thread]
 class EngineEditorProvider : public PluginEditorProvider {
 public:
     explicit EngineEditorProvider(PedalboardEngine& engine) : engine_(engine) {}

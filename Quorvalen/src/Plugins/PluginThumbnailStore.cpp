@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -79,6 +80,12 @@ void PluginThumbnailStore::capture(QWidget& editor, const PluginCodes& codes)
 {
     if (editor.width() <= 20 || editor.height() <= 20)
         return;
+    if (editor.testAttribute(Qt::WA_NativeWindow)) {
+        // Another library draws into a native editor: only the screen holds its picture.
+        if (QScreen* screen = editor.screen())
+            capture(screen->grabWindow(editor.winId()).toImage(), codes);
+        return;
+    }
     // Drawn at one pixel per point, so the strip covers the same part of the editor on every screen.
     QImage drawn(editor.size(), QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);

@@ -229,17 +229,25 @@ TEST_F(PluginViewsTest, TheGenericEditorChangesWhatThePluginPlays)
         << "a plug-in without controls has no editor";
 }
 
+PluginControlPort ranged(float minimum, float maximum)
+{
+    PluginControlPort port;
+    port.minimum = minimum;
+    port.maximum = maximum;
+    return port;
+}
+
 TEST(GenericPluginEditorScale, MapsSliderPositionsOntoTheRange)
 {
-    PluginControlPort linear{"gain", "Gain", -70.0f, 6.0f, 0.0f};
+    const PluginControlPort linear = ranged(-70.0f, 6.0f);
     EXPECT_FLOAT_EQ(GenericPluginEditor::valueAt(linear, 0), -70.0f);
     EXPECT_FLOAT_EQ(GenericPluginEditor::valueAt(linear, 1000), 6.0f);
     EXPECT_EQ(GenericPluginEditor::positionOf(linear, 100.0f), 1000) << "values outside are clamped";
-    PluginControlPort frequency{"freq", "Frequency", 20.0f, 20000.0f, 1000.0f};
+    PluginControlPort frequency = ranged(20.0f, 20000.0f);
     frequency.isLogarithmic = true;
     EXPECT_NEAR(GenericPluginEditor::valueAt(frequency, 500), 632.46f, 0.01f);
     EXPECT_EQ(GenericPluginEditor::positionOf(frequency, 632.46f), 500);
-    PluginControlPort steps{"mode", "Mode", 0.0f, 4.0f, 0.0f};
+    PluginControlPort steps = ranged(0.0f, 4.0f);
     steps.isInteger = true;
     EXPECT_EQ(GenericPluginEditor::steps(steps), 4);
     EXPECT_FLOAT_EQ(GenericPluginEditor::valueAt(steps, 3), 3.0f);

@@ -3,6 +3,7 @@
 
 #include <lv2/buf-size/buf-size.h>
 #include <lv2/parameters/parameters.h>
+#include <lv2/ui/ui.h>
 #include <lv2/worker/worker.h>
 
 #include <algorithm>
@@ -108,6 +109,7 @@ void PluginInstance::Impl::describeControl(const LilvPort* port, const PortClass
     described.maximum =
         std::isnan(maximum) || maximum <= described.minimum ? described.minimum + 1.0f : maximum;
     described.defaultValue = defaultValue;
+    described.index = lilv_port_get_index(plugin, port);
     described.isToggle = lilv_port_has_property(plugin, port, classes.toggled);
     described.isInteger = lilv_port_has_property(plugin, port, classes.integer);
     described.isLogarithmic =
@@ -124,6 +126,29 @@ void PluginInstance::Impl::describeControl(const LilvPort* port, const PortClass
         std::sort(described.choices.begin(), described.choices.end());
     }
     editableControls.push_back(std::move(described));
+}
+
+void PluginInstance::Impl::findX11Ui()
+{
+    LilvUIs* uis = lilv_plugin_get_uis(plugin);
+    LilvNode* x11 = lilv_new_uri(world.world(), LV2_UI__X11UI);
+    LILV_FOREACH(uis, i, uis)
+    {
+        const LilvUI* ui = lilv_uis_get(uis, i);
+        const LilvNode* binary = lilv_ui_get_binary_uri(ui);
+        if (!lilv_ui_is_a(ui, x11) || !binary)
+            continue;
+        char* bundlePath = lilv_file_uri_parse(lilv_node_as_uri(lilv_ui_get_bundle_uri(ui)), nullptr);
+        char* binaryPath = lilv_file_uri_parse(lilv_node_as_uri(binary), nullptr);
+        if (bundlePath && binaryPath)
+            x11Ui = PluginUiDescription{lilv_node_as_uri(lilv_ui_get_uri(ui)), bundlePath, binaryPath};
+        lilv_free(bundlePath);
+        lilv_free(binaryPath);
+        if (x11Ui)
+            break;
+    }
+    lilv_node_free(x11);
+    lilv_uis_free(uis);
 }
 
 void PluginInstance::Impl::takeRequestedControls() noexcept
@@ -236,6 +261,7 @@ PluginInstance::LoadResult PluginInstance::load(const std::shared_ptr<PluginWorl
         return PluginLoadError{PluginLoadError::Kind::instantiationFailed, uri};
     if (auto error = impl->connectPorts())
         return *error;
+    impl->findX11Ui();
     impl->worker.attach(lilv_instance_get_handle(impl->instance),
                         static_cast<const LV2_Worker_Interface*>(
                             lilv_instance_get_extension_data(impl->instance, LV2_WORKER__interface)));
@@ -328,6 +354,11 @@ int PluginInstance::audioOutputs() const
 const std::vector<PluginControlPort>& PluginInstance::controlPorts() const
 {
     return impl_->editableControls;
+}
+
+const std::optional<PluginUiDescription>& PluginInstance::x11Ui() const
+{
+    return impl_->x11Ui;
 }
 
 std::optional<float> PluginInstance::controlValue(const std::string& symbol) const

@@ -55,6 +55,7 @@ struct PluginInstance::Impl {
     std::unique_ptr<std::atomic<float>[]> requested;
     std::atomic<bool> controlsRequested{false};
     std::vector<PluginControlPort> editableControls;
+    std::optional<PluginUiDescription> x11Ui;
     std::vector<AtomPort> atoms;
     int enabledControl = -1; // index into controls
     std::atomic<bool> bypassed{false};
@@ -76,6 +77,7 @@ struct PluginInstance::Impl {
     Control* findControl(const std::string& symbol);
     // [audio thread, or main thread while out of the chain] Copies the requested values to the ports.
     void takeRequestedControls() noexcept;
+    void findX11Ui();
     void describeControl(const LilvPort* port, const PortClasses& classes, float minimum, float maximum,
                          float defaultValue);
 };

@@ -3,6 +3,7 @@
 #include "QuorvalenPlatform/Audio/AudioFile.h"
 #include "QuorvalenPlatform/Plugins/PluginCatalogue.h"
 #include "QuorvalenPlatform/Plugins/PluginInstance.h"
+#include "QuorvalenPlatform/Plugins/PluginUi.h"
 
 #include <TestSupport/TemporaryFolder.h>
 
@@ -202,6 +203,19 @@ TEST_F(SwhPlugins, ControlPortsDescribeTheInputsAnEditorOffers)
     });
     ASSERT_NE(eq, plugins.end());
     EXPECT_EQ(eq->maker, "Steve Harris");
+}
+
+TEST_F(SwhPlugins, AnX11EditorIsFoundAndOneThatCannotStartEmbedsNothing)
+{
+    auto withEditor = loaded(test::monoPlugin);
+    ASSERT_TRUE(withEditor);
+    ASSERT_TRUE(withEditor->x11Ui());
+    EXPECT_EQ(withEditor->x11Ui()->uri, "urn:quorvalen:test:x11-editor");
+    EXPECT_TRUE(withEditor->x11Ui()->binaryPath.ends_with("x11-editor.lv2/missing-editor.so"));
+    EXPECT_FALSE(PluginUi::embed(*withEditor, 0x1234, [](std::uint32_t, float) {})) << "its library is missing";
+    auto without = loaded(test::stereoPlugin);
+    EXPECT_FALSE(without->x11Ui());
+    EXPECT_FALSE(PluginUi::embed(*without, 0x1234, [](std::uint32_t, float) {}));
 }
 
 TEST_F(SwhPlugins, ABypassedPluginWithoutAnEnabledPortIsSkipped)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,14 @@ struct PluginControlPort {
     bool isInteger = false;
     bool isLogarithmic = false;
     std::vector<std::pair<float, std::string>> choices;
+    std::uint32_t index = 0;
+};
+
+// The plug-in's own editor for a native X11 parent window: its URI, its bundle and its library.
+struct PluginUiDescription {
+    std::string uri;
+    std::string bundlePath;
+    std::string binaryPath;
 };
 
 // One LV2 plug-in instance rendering the mono chain signal in place: the signal goes to every audio
@@ -81,6 +90,8 @@ public:
     int audioOutputs() const;
     // [main thread] The control inputs an editor can change (the enabled port is the bypass's).
     const std::vector<PluginControlPort>& controlPorts() const;
+    // The plug-in's own X11 editor, when it has one.
+    const std::optional<PluginUiDescription>& x11Ui() const;
     // [main thread] Current value of a control input, by symbol. A value set here reaches the
     // plug-in at the start of its next run, handed over through an atomic so that the render thread
     // never reads a port while it is being written.
@@ -88,6 +99,7 @@ public:
     bool setControlValue(const std::string& symbol, float value);
 
 private:
+    friend class PluginUi;
     std::unique_ptr<Impl> impl_;
 };
 
