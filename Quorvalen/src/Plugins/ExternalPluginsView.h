@@ -2,6 +2,7 @@
 
 #include "Plugins/PluginLoadController.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -43,7 +44,7 @@ private:
 
     PedalboardEngine& engine_;
     PluginThumbnailStore& thumbnails_;
-    PluginWindowController* windows_;
+    QPointer<PluginWindowController> windows_;
     PluginLoadController loads_;
     BrandSearchField* search_ = nullptr;
     QLabel* counts_ = nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Plugins/TileAccessibility.h"
+
 #include <QWidget>
 
 namespace qv {
 
 // A loaded plug-in as a compact chip: a power (bypass) button and its name and maker, which open its
 // editor. It paints and forwards presses. [main thread]
-class LoadedPluginChip : public QWidget {
+class LoadedPluginChip : public QWidget, public TileAccessibility {
     Q_OBJECT
 
 public:

@@ -59,15 +59,15 @@ PluginWindowController::~PluginWindowController()
         delete editor.data();
 }
 
-std::unique_ptr<PluginWindowController>& PluginWindowController::sharedSlot()
+QPointer<PluginWindowController>& PluginWindowController::sharedSlot()
 {
-    static std::unique_ptr<PluginWindowController> controller;
+    static QPointer<PluginWindowController> controller;
     return controller;
 }
 
 PluginWindowController* PluginWindowController::shared()
 {
-    return sharedSlot().get();
+    return sharedSlot().data();
 }
 
 void PluginWindowController::show(const QUuid& plugin)

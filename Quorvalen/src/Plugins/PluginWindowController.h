@@ -43,7 +43,8 @@ public:
                            QObject* parent = nullptr);
     ~PluginWindowController() override;
 
-    // The application's controller over the application's engine; null until made.
+    // The application's controller over the application's engine; null until made and once the
+    // engine, which owns it, is gone.
     static PluginWindowController* shared();
     static void makeShared(PedalboardEngine& engine);
 
@@ -56,7 +57,7 @@ public:
     bool keepsEditor(const QUuid& plugin) const;
 
 private:
-    static std::unique_ptr<PluginWindowController>& sharedSlot();
+    static QPointer<PluginWindowController>& sharedSlot();
     void present(const QUuid& plugin, std::unique_ptr<QWidget> editor);
     void openWindow(const QUuid& plugin);
     void windowClosed(const QUuid& plugin);

@@ -41,9 +41,9 @@ void PluginWindowController::makeShared(PedalboardEngine& engine)
         if (const auto* plugin = kept ? kept->loadedPlugin(id) : nullptr)
             PluginThumbnailStore::shared().capture(editor, componentCodes(*plugin, kept->availablePlugins()));
     };
-    auto& controller = sharedSlot();
-    controller = std::make_unique<PluginWindowController>(std::make_unique<EngineEditorProvider>(engine),
-                                                          std::move(hooks));
+    delete sharedSlot().data();
+    sharedSlot() =
+        new PluginWindowController(std::make_unique<EngineEditorProvider>(engine), std::move(hooks), &engine);
 }
 
 } // namespace qv

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace qv {
 namespace {
 
@@ -81,6 +83,44 @@ INSTANTIATE_TEST_SUITE_P(Drops, ChainStripDrag,
                          [](const testing::TestParamInfo<DragCase>& info) {
                              return std::string(info.param.name);
                          });
+
+struct StepCase {
+    const char* name;
+    const char* entry;
+    int step;
+    std::optional<Order> expected;
+};
+
+class ChainStripStep : public testing::TestWithParam<StepCase> {};
+
+TEST_P(ChainStripStep, MovesOneTileAndNeverOnlyAcrossHiddenEntries)
+{
+    const auto& param = GetParam();
+    const auto full = PedalChain::normalizedOrder(chain);
+    const auto shown = ChainStripOrder::shownEntries(full, switchedOn, {plug});
+    const auto result = ChainStripOrder::stepOrder(param.entry, param.step, shown, full);
+    if (!param.expected) {
+        EXPECT_FALSE(result);
+        return;
+    }
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, PedalChain::normalizedOrder(param.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ChainStripStep,
+    testing::Values(StepCase{"firstHasNoEarlier", "Noise Gate", -1, std::nullopt},
+                    StepCase{"lastHasNoLater", plug, 1, std::nullopt},
+                    // The amplifier between two tiles is passed only together with the neighbour.
+                    StepCase{"earlierPassesTheNeighbourTile", "Overdrive", -1,
+                             Order{"Overdrive", "Noise Gate", "Compressor", "@amp", "@cab", plug}},
+                    StepCase{"laterPassesTheNeighbourTile", "Noise Gate", 1,
+                             Order{"Compressor", "@amp", "Overdrive", "Noise Gate", "@cab", plug}},
+                    // A pedal cannot follow a plug-in that stands after the cabinet.
+                    StepCase{"aPedalStopsAtTheCabinet", "Overdrive", 1, std::nullopt},
+                    StepCase{"aPluginComesForward", plug, -1,
+                             Order{"Noise Gate", "Compressor", "@amp", plug, "Overdrive", "@cab"}}),
+    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 TEST(ChainStripOrder, ALoneTileNeverMoves)
 {

@@ -10,6 +10,7 @@
 #include "Plugins/PluginThumbnailStore.h"
 #include "Plugins/PluginsWindowView.h"
 #include "Plugins/RackModule.h"
+#include "Plugins/TileAccessibility.h"
 
 #include "QuorvalenDesign/BrandSearchField.h"
 
@@ -155,12 +156,20 @@ TEST_F(PluginViewsTest, TheStripShowsTheActiveLinksAndADragCommitsOnce)
     EXPECT_LT(at("Noise Gate"), at("@cab"));
     EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{"Overdrive", "Noise Gate", plugin}));
 
+    // The accessibility actions move a tile one place among the tiles.
+    auto* chipAccess = dynamic_cast<TileAccessibility*>(strip.tile(plugin));
+    ASSERT_NE(chipAccess, nullptr);
+    ASSERT_EQ(chipAccess->accessibleNamedActions().size(), 1) << "the last tile only moves earlier";
+    chipAccess->accessibleNamedAction(0);
+    settled<QWidget>(strip);
+    EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{"Overdrive", plugin, "Noise Gate"}));
+
     // A plain press on the power button switches the pedal off and its tile leaves.
     QWidget* overdrive = strip.tile("Overdrive");
     clickAt(*overdrive, QPointF(16, overdrive->height() / 2.0));
     EXPECT_FALSE(engine.isEffectEnabled("Overdrive"));
     settled<QWidget>(strip);
-    EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{"Noise Gate", plugin}));
+    EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{plugin, "Noise Gate"}));
 }
 
 TEST_F(PluginViewsTest, ThePluginsWindowTellsTheAmpPageWhileItIsOnScreen)

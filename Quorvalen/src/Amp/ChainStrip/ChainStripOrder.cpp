@@ -23,6 +23,17 @@ std::optional<std::string> nextShown(const std::vector<std::string>& shown, cons
     return *(at + 1);
 }
 
+// `moving` placed just after the tile `tile`, before whatever hidden entry follows that tile.
+PedalChain::Order afterTile(const std::string& moving, const std::string& tile,
+                            const PedalChain::Order& order)
+{
+    const auto last = std::find(order.begin(), order.end(), tile);
+    const auto following =
+        std::find_if(last + 1, order.end(), [&](const std::string& entry) { return entry != moving; });
+    return PedalChain::moveOrder(
+        moving, following == order.end() ? std::nullopt : std::optional<std::string>(*following), order);
+}
+
 } // namespace
 
 std::vector<std::string> shownEntries(const PedalChain::Order& order, const std::set<std::string>& switchedOn,
@@ -57,12 +68,41 @@ PedalChain::Order dragOrder(const std::string& dragged,
         return order; // dropped where it shows already
     if (target)
         return PedalChain::moveOrder(dragged, *target, order);
-    // To the end of the strip: just after the last other tile, before whatever hidden entry follows it.
-    const auto last = std::find(order.begin(), order.end(), *lastOther);
-    const auto following =
-        std::find_if(last + 1, order.end(), [&](const std::string& entry) { return entry != dragged; });
-    return PedalChain::moveOrder(
-        dragged, following == order.end() ? std::nullopt : std::optional<std::string>(*following), order);
+    return afterTile(dragged, *lastOther, order);
+}
+
+std::optional<PedalChain::Order> stepOrder(const std::string& entry, int step,
+                                           const std::vector<std::string>& shown,
+                                           const PedalChain::Order& order)
+{
+    const auto at = std::find(shown.begin(), shown.end(), entry);
+    if (at == shown.end())
+        return std::nullopt;
+    const auto index = static_cast<std::size_t>(at - shown.begin());
+    PedalChain::Order moved;
+    if (step < 0) {
+        if (index == 0)
+            return std::nullopt;
+        moved = PedalChain::moveOrder(entry, shown[index - 1], order);
+    } else {
+        if (index + 1 >= shown.size())
+            return std::nullopt;
+        moved = index + 2 < shown.size() ? PedalChain::moveOrder(entry, shown[index + 2], order)
+                                         : afterTile(entry, shown[index + 1], order);
+    }
+    const auto normalized = PedalChain::normalizedOrder(order);
+    const auto shownAfter = [&](const PedalChain::Order& candidate) {
+        std::vector<std::string> kept;
+        std::copy_if(candidate.begin(), candidate.end(), std::back_inserter(kept),
+                     [&](const std::string& item) {
+                         return std::find(shown.begin(), shown.end(), item) != shown.end();
+                     });
+        return kept;
+    };
+    // A pedal cannot pass a plug-in standing after the cabinet: that move changes nothing visible.
+    if (shownAfter(moved) == shownAfter(normalized))
+        return std::nullopt;
+    return moved;
 }
 
 } // namespace qv::ChainStripOrder

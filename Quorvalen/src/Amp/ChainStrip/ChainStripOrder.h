@@ -3,6 +3,7 @@
 #include "QuorvalenAudio/Pedalboard/PedalChain.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,5 +24,12 @@ PedalChain::Order dragOrder(const std::string& dragged,
                             const std::map<std::string, PedalChain::SlotFrame>& frames,
                             const std::vector<std::string>& shown, const PedalChain::Order& order, double x,
                             double y);
+
+// The order after moving `entry` one tile earlier (step < 0) or later among the shown tiles, for the
+// tiles' accessibility actions; none when it cannot move (first or last tile, or a pedal that would
+// have to pass the cabinet). Like a drag, it never moves an entry without a visible change.
+std::optional<PedalChain::Order> stepOrder(const std::string& entry, int step,
+                                           const std::vector<std::string>& shown,
+                                           const PedalChain::Order& order);
 
 } // namespace qv::ChainStripOrder

@@ -2,13 +2,15 @@
 
 #include "Pedals/PedalSpec.h"
 
+#include "Plugins/TileAccessibility.h"
+
 #include <QWidget>
 
 namespace qv {
 
 // A switched-on pedal in the chain strip: a power button in the pedal's accent colour (switches it
 // off) and its title and nickname (opens the pedal window on it). [main thread]
-class PedalTile : public QWidget {
+class PedalTile : public QWidget, public TileAccessibility {
     Q_OBJECT
 
 public:

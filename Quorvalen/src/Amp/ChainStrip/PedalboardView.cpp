@@ -234,6 +234,7 @@ void PedalboardView::rebuild()
                     [this, entry] { emit pedalWindowRequested(QString::fromStdString(entry)); });
             made = pedalTile;
         }
+        setMoveActions(*dynamic_cast<TileAccessibility*>(made), entry);
         made->installEventFilter(this);
         made->show();
         tiles_[entry] = made;
@@ -241,6 +242,26 @@ void PedalboardView::rebuild()
     empty_->setVisible(tiles_.empty());
     scroll_->setVisible(!tiles_.empty());
     layoutTiles();
+}
+
+void PedalboardView::setMoveActions(TileAccessibility& tileAccess, const std::string& entry)
+{
+    std::vector<TileAccessibility::Action> actions;
+    const auto shown = ChainStripOrder::shownEntries(engine_.chainOrder(), switchedOn(), loadedTokens());
+    for (const auto& [step, key] :
+         {std::pair{-1, "pedalwindow.chain.earlier"}, std::pair{1, "pedalwindow.chain.later"}}) {
+        if (!ChainStripOrder::stepOrder(entry, step, shown, engine_.chainOrder()))
+            continue;
+        // The move is worked out again when it runs, from the chain as it is then.
+        actions.push_back(
+            {localized(key), [this, entry, step] {
+                 const auto now =
+                     ChainStripOrder::shownEntries(engine_.chainOrder(), switchedOn(), loadedTokens());
+                 if (auto moved = ChainStripOrder::stepOrder(entry, step, now, engine_.chainOrder()))
+                     engine_.setChainOrder(*moved);
+             }});
+    }
+    tileAccess.setAccessibleActions(std::move(actions));
 }
 
 void PedalboardView::layoutTiles()

@@ -18,6 +18,7 @@ class QScrollArea;
 namespace qv {
 
 class PedalboardEngine;
+class TileAccessibility;
 
 // The Amp page's summary of the signal chain: one tile per switched-on pedal and loaded plug-in, in
 // chain order, with chevrons between them, under a title row whose trailing end holds an accessory
@@ -57,6 +58,7 @@ private:
     void scheduleRebuild();
     void rebuild();
     void layoutTiles();
+    void setMoveActions(TileAccessibility& tile, const std::string& entry);
     void beginDrag(const std::string& entry, QWidget& tile);
     void moveDrag(QPoint global);
     void endDrag(bool commit);
