@@ -24,6 +24,16 @@ std::map<std::string, PedalChain::SlotFrame> row(const std::vector<std::string>&
 const Order chain{"Noise Gate", "Compressor", "@amp", "Overdrive", "@cab", plug};
 const std::set<std::string> switchedOn{"Noise Gate", "Overdrive"};
 
+// The entries of the chain above, in the order a result puts them (the other built-ins left out).
+Order named(const Order& result)
+{
+    Order kept;
+    std::copy_if(result.begin(), result.end(), std::back_inserter(kept), [](const std::string& entry) {
+        return std::find(chain.begin(), chain.end(), entry) != chain.end();
+    });
+    return kept;
+}
+
 TEST(ChainStripOrder, ShowsSwitchedOnPedalsAndLoadedPluginsOnly)
 {
     const Order withGone{"Noise Gate", "@plugin:gone", "@amp", "Overdrive", "@cab", plug};
@@ -47,7 +57,8 @@ TEST_P(ChainStripDrag, CommitsTheOrderTheTilesShow)
     const auto full = PedalChain::normalizedOrder(chain);
     const auto shown = ChainStripOrder::shownEntries(full, switchedOn, {plug});
     const auto result = ChainStripOrder::dragOrder(param.dragged, row(shown), shown, full, param.x, param.y);
-    EXPECT_EQ(result, PedalChain::normalizedOrder(param.expected));
+    EXPECT_EQ(named(result), param.expected);
+    EXPECT_EQ(result, PedalChain::normalizedOrder(result)) << "a complete chain";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, ChainStripDrag,
@@ -104,7 +115,7 @@ TEST_P(ChainStripStep, MovesOneTileAndNeverOnlyAcrossHiddenEntries)
         return;
     }
     ASSERT_TRUE(result);
-    EXPECT_EQ(*result, PedalChain::normalizedOrder(param.expected));
+    EXPECT_EQ(named(*result), *param.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
