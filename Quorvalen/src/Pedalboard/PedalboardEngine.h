@@ -114,6 +114,8 @@ public:
 
     // Plug-ins. Loading and installing happen off the main thread; results come back on it.
     const std::vector<LoadedPlugin>& loadedPlugins() const { return loadedPlugins_; }
+    // The loaded plug-in with this identifier, or null.
+    const LoadedPlugin* loadedPlugin(const QUuid& id) const;
     const std::vector<PluginDescription>& availablePlugins() const { return library_->available(); }
     void refreshAvailablePlugins();
     // Whether a preset's plug-in, by its identity or its older codes, is among the available ones.

@@ -110,14 +110,26 @@ void PedalboardEngine::moveLoadedPlugin(int from, int to)
         token, next == chainOrder_.end() ? std::nullopt : std::optional<std::string>(*next), chainOrder_));
 }
 
+const LoadedPlugin* PedalboardEngine::loadedPlugin(const QUuid& id) const
+{
+    const auto found = std::find_if(loadedPlugins_.begin(), loadedPlugins_.end(),
+                                    [&](const LoadedPlugin& plugin) { return plugin.id == id; });
+    return found == loadedPlugins_.end() ? nullptr : &*found;
+}
+
 void PedalboardEngine::setPluginBypass(const QUuid& id, bool bypass)
 {
     for (auto& plugin : loadedPlugins_) {
         if (plugin.id != id)
             continue;
-        plugin.bypass = bypass;
+        // The flag always reaches the render thread, so the audio can never disagree with what the
+        // views show; only a change is published.
         plugin.host->instance().setBypassed(bypass);
+        if (plugin.bypass == bypass)
+            return;
+        plugin.bypass = bypass;
         emit loadedPluginsChanged();
+        return;
     }
 }
 

@@ -61,6 +61,39 @@ TEST_F(PedalboardPluginsTest, ALoadedPluginJoinsTheChainAfterTheCabinetAndSounds
     EXPECT_NEAR(peak(play(0.3), 7200) / before, 1.0f, 0.01f) << "a bypassed plug-in lets the signal pass";
 }
 
+TEST_F(PedalboardPluginsTest, TheBypassSetterAlwaysReachesTheAudioAndPublishesOnlyChanges)
+{
+    const float before = peak(play(0.3), 7200);
+    ASSERT_TRUE(load(amp));
+    quieten(0);
+    const auto id = engine.loadedPlugins()[0].id;
+    QSignalSpy published(&engine, &PedalboardEngine::loadedPluginsChanged);
+    // Something else switched the instance behind the flag's back: setting the same flag mends it.
+    engine.loadedPlugins()[0].host->instance().setBypassed(true);
+    engine.setPluginBypass(id, false);
+    EXPECT_NEAR(peak(play(0.3), 7200) / before, 0.1f, 0.01f);
+    EXPECT_EQ(published.count(), 0) << "an unchanged flag publishes nothing";
+    engine.setPluginBypass(id, true);
+    engine.setPluginBypass(id, true);
+    EXPECT_EQ(published.count(), 1);
+    EXPECT_TRUE(engine.loadedPlugins()[0].bypass);
+    EXPECT_NEAR(peak(play(0.3), 7200) / before, 1.0f, 0.01f);
+}
+
+TEST_F(PedalboardPluginsTest, AChainOrderNamingAPluginNoLongerLoadedDropsItsEntry)
+{
+    ASSERT_TRUE(load(amp));
+    const auto kept = engine.loadedPlugins()[0].token();
+    const auto gone = LoadedPlugin{}.token();
+    auto order = PedalChain::defaultOrderList();
+    order.insert(order.begin(), gone);
+    order.insert(order.begin() + 3, kept);
+    engine.setChainOrder(order);
+    const auto& chain = engine.chainOrder();
+    EXPECT_EQ(std::count(chain.begin(), chain.end(), gone), 0);
+    EXPECT_EQ(chain[2], kept) << "the loaded plug-in keeps its place";
+}
+
 TEST_F(PedalboardPluginsTest, AFailedLoadIsReportedAndChangesNothing)
 {
     QSignalSpy failures(&engine, &PedalboardEngine::pluginLoadFailed);

@@ -71,6 +71,9 @@ std::vector<PluginDescription> listEffectPlugins(const PluginWorld& world)
         LilvNode* name = lilv_plugin_get_name(plugin);
         description.name = name ? lilv_node_as_string(name) : description.uri;
         lilv_node_free(name);
+        LilvNode* author = lilv_plugin_get_author_name(plugin);
+        description.maker = author ? lilv_node_as_string(author) : "";
+        lilv_node_free(author);
         description.audioInputs = counts.audioInputs;
         description.audioOutputs = counts.audioOutputs;
         description.isMusicEffect = counts.atomInputs > 0;

@@ -3,6 +3,7 @@
 
 #include <lv2/buf-size/buf-size.h>
 #include <lv2/parameters/parameters.h>
+#include <lv2/ui/ui.h>
 #include <lv2/worker/worker.h>
 
 #include <algorithm>
@@ -48,8 +49,8 @@ std::optional<PluginLoadError> PluginInstance::Impl::connectPorts()
 {
     PortClasses classes(world.world());
     const auto count = lilv_plugin_get_num_ports(plugin);
-    std::vector<float> defaults(count, 0.0f);
-    lilv_plugin_get_port_ranges_float(plugin, nullptr, nullptr, defaults.data());
+    std::vector<float> minimums(count, 0.0f), maximums(count, 1.0f), defaults(count, 0.0f);
+    lilv_plugin_get_port_ranges_float(plugin, minimums.data(), maximums.data(), defaults.data());
     const LilvPort* enabledPort = lilv_plugin_get_port_by_designation(plugin, classes.input, classes.enabled);
     // Sized first: ports are connected to buffers whose addresses never change afterwards.
     for (std::uint32_t index = 0; index < count; ++index) {
@@ -67,12 +68,17 @@ std::optional<PluginLoadError> PluginInstance::Impl::connectPorts()
                 {lilv_node_as_string(lilv_port_get_symbol(plugin, port)), index, value, isInput});
             if (port == enabledPort)
                 enabledControl = static_cast<int>(controls.size()) - 1;
+            else if (isInput)
+                describeControl(port, classes, minimums[index], maximums[index], value);
         } else if (lilv_port_is_a(plugin, port, classes.atom))
             atoms.push_back({std::vector<std::uint64_t>(atomCapacityWords, 0), isInput});
         else if (!lilv_port_has_property(plugin, port, classes.optional))
             return PluginLoadError{PluginLoadError::Kind::unsupported,
                                    "port " + std::to_string(index) + " has a type the host does not know"};
     }
+    requested = std::make_unique<std::atomic<float>[]>(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        requested[i].store(controls[i].value, std::memory_order_relaxed);
     std::size_t audioIn = 0, audioOut = 0, cv = 0, control = 0, atom = 0;
     for (std::uint32_t index = 0; index < count; ++index) {
         const LilvPort* port = lilv_plugin_get_port_by_index(plugin, index);
@@ -89,6 +95,70 @@ std::optional<PluginLoadError> PluginInstance::Impl::connectPorts()
         lilv_instance_connect_port(instance, index, buffer);
     }
     return std::nullopt;
+}
+
+void PluginInstance::Impl::describeControl(const LilvPort* port, const PortClasses& classes, float minimum,
+                                           float maximum, float defaultValue)
+{
+    PluginControlPort described;
+    described.symbol = lilv_node_as_string(lilv_port_get_symbol(plugin, port));
+    described.name = nodeText(lilv_port_get_name(plugin, port));
+    if (described.name.empty())
+        described.name = described.symbol;
+    described.minimum = std::isnan(minimum) ? 0.0f : minimum;
+    described.maximum =
+        std::isnan(maximum) || maximum <= described.minimum ? described.minimum + 1.0f : maximum;
+    described.defaultValue = defaultValue;
+    described.index = lilv_port_get_index(plugin, port);
+    described.isToggle = lilv_port_has_property(plugin, port, classes.toggled);
+    described.isInteger = lilv_port_has_property(plugin, port, classes.integer);
+    described.isLogarithmic =
+        lilv_port_has_property(plugin, port, classes.logarithmic) && described.minimum > 0.0f;
+    if (lilv_port_has_property(plugin, port, classes.enumeration)) {
+        LilvScalePoints* points = lilv_port_get_scale_points(plugin, port);
+        LILV_FOREACH(scale_points, i, points)
+        {
+            const LilvScalePoint* point = lilv_scale_points_get(points, i);
+            described.choices.emplace_back(lilv_node_as_float(lilv_scale_point_get_value(point)),
+                                           lilv_node_as_string(lilv_scale_point_get_label(point)));
+        }
+        lilv_scale_points_free(points);
+        std::sort(described.choices.begin(), described.choices.end());
+    }
+    editableControls.push_back(std::move(described));
+}
+
+void PluginInstance::Impl::findX11Ui()
+{
+    LilvUIs* uis = lilv_plugin_get_uis(plugin);
+    LilvNode* x11 = lilv_new_uri(world.world(), LV2_UI__X11UI);
+    LILV_FOREACH(uis, i, uis)
+    {
+        const LilvUI* ui = lilv_uis_get(uis, i);
+        const LilvNode* binary = lilv_ui_get_binary_uri(ui);
+        if (!lilv_ui_is_a(ui, x11) || !binary)
+            continue;
+        char* bundlePath = lilv_file_uri_parse(lilv_node_as_uri(lilv_ui_get_bundle_uri(ui)), nullptr);
+        char* binaryPath = lilv_file_uri_parse(lilv_node_as_uri(binary), nullptr);
+        if (bundlePath && binaryPath)
+            x11Ui = PluginUiDescription{lilv_node_as_uri(lilv_ui_get_uri(ui)), bundlePath, binaryPath};
+        lilv_free(bundlePath);
+        lilv_free(binaryPath);
+        if (x11Ui)
+            break;
+    }
+    lilv_node_free(x11);
+    lilv_uis_free(uis);
+}
+
+void PluginInstance::Impl::takeRequestedControls() noexcept
+{
+    if (!controlsRequested.exchange(false, std::memory_order_acquire))
+        return;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].isInput && static_cast<int>(i) != enabledControl)
+            controls[i].value = requested[i].load(std::memory_order_relaxed);
+    }
 }
 
 void PluginInstance::Impl::makeFeatures()
@@ -191,6 +261,7 @@ PluginInstance::LoadResult PluginInstance::load(const std::shared_ptr<PluginWorl
         return PluginLoadError{PluginLoadError::Kind::instantiationFailed, uri};
     if (auto error = impl->connectPorts())
         return *error;
+    impl->findX11Ui();
     impl->worker.attach(lilv_instance_get_handle(impl->instance),
                         static_cast<const LV2_Worker_Interface*>(
                             lilv_instance_get_extension_data(impl->instance, LV2_WORKER__interface)));
@@ -207,6 +278,7 @@ void PluginInstance::process(float* buffer, int frames) noexcept
     auto& impl = *impl_;
     if (frames <= 0 || frames > impl.maximumFrames)
         return;
+    impl.takeRequestedControls();
     const bool bypassed = impl.bypassed.load(std::memory_order_relaxed);
     if (impl.enabledControl >= 0)
         impl.controls[static_cast<std::size_t>(impl.enabledControl)].value = bypassed ? 0.0f : 1.0f;
@@ -279,11 +351,23 @@ int PluginInstance::audioOutputs() const
     return static_cast<int>(impl_->outputs.size());
 }
 
+const std::vector<PluginControlPort>& PluginInstance::controlPorts() const
+{
+    return impl_->editableControls;
+}
+
+const std::optional<PluginUiDescription>& PluginInstance::x11Ui() const
+{
+    return impl_->x11Ui;
+}
+
 std::optional<float> PluginInstance::controlValue(const std::string& symbol) const
 {
-    if (const auto* control = impl_->findControl(symbol))
-        return control->value;
-    return std::nullopt;
+    const auto* control = impl_->findControl(symbol);
+    if (!control || !control->isInput)
+        return std::nullopt;
+    return impl_->requested[static_cast<std::size_t>(control - impl_->controls.data())].load(
+        std::memory_order_relaxed);
 }
 
 bool PluginInstance::setControlValue(const std::string& symbol, float value)
@@ -291,7 +375,9 @@ bool PluginInstance::setControlValue(const std::string& symbol, float value)
     auto* control = impl_->findControl(symbol);
     if (!control || !control->isInput)
         return false;
-    control->value = value;
+    impl_->requested[static_cast<std::size_t>(control - impl_->controls.data())].store(
+        value, std::memory_order_relaxed);
+    impl_->controlsRequested.store(true, std::memory_order_release);
     return true;
 }
 

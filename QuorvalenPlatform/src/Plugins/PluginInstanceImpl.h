@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PluginPorts.h"
 #include "PluginWorker.h"
 #include "QuorvalenPlatform/Plugins/PluginInstance.h"
 #include "QuorvalenPlatform/Plugins/PluginWorld.h"
@@ -10,7 +11,9 @@
 #include <lv2/state/state.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,11 @@ struct PluginInstance::Impl {
     std::vector<std::vector<float>> outputs;
     std::vector<std::vector<float>> cvBuffers;
     std::vector<Control> controls;
+    // Values the main thread asks for, one per control, taken over by the render thread before a run.
+    std::unique_ptr<std::atomic<float>[]> requested;
+    std::atomic<bool> controlsRequested{false};
+    std::vector<PluginControlPort> editableControls;
+    std::optional<PluginUiDescription> x11Ui;
     std::vector<AtomPort> atoms;
     int enabledControl = -1; // index into controls
     std::atomic<bool> bypassed{false};
@@ -67,6 +75,11 @@ struct PluginInstance::Impl {
     void makeFeatures();
     std::optional<PluginLoadError> checkRequiredFeatures() const;
     Control* findControl(const std::string& symbol);
+    // [audio thread, or main thread while out of the chain] Copies the requested values to the ports.
+    void takeRequestedControls() noexcept;
+    void findX11Ui();
+    void describeControl(const LilvPort* port, const PortClasses& classes, float minimum, float maximum,
+                         float defaultValue);
 };
 
 } // namespace qv

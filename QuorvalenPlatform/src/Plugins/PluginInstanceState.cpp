@@ -26,8 +26,10 @@ void setPortValue(const char* symbol, void* userData, const void* value, std::ui
 {
     auto* impl = static_cast<PluginInstance::Impl*>(userData);
     auto* control = impl->findControl(symbol);
-    if (control && control->isInput && type == impl->floatType && size == sizeof(float))
+    if (control && control->isInput && type == impl->floatType && size == sizeof(float)) {
         control->value = *static_cast<const float*>(value);
+        impl->requested[static_cast<std::size_t>(control - impl->controls.data())].store(control->value);
+    }
 }
 
 } // namespace
@@ -36,6 +38,7 @@ std::string PluginInstance::saveState()
 {
     auto& impl = *impl_;
     auto& urids = impl.world.urids();
+    impl.takeRequestedControls();
     LilvState* state = lilv_state_new_from_instance(
         impl.plugin, impl.instance, urids.mapFeature(), nullptr, nullptr, nullptr, nullptr, portValue, &impl,
         LV2_STATE_IS_POD | LV2_STATE_IS_PORTABLE, impl.features.data());

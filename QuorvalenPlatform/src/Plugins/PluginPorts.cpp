@@ -2,6 +2,7 @@
 
 #include <lv2/atom/atom.h>
 #include <lv2/core/lv2.h>
+#include <lv2/port-props/port-props.h>
 
 #include <cstdint>
 #include <initializer_list>
@@ -13,13 +14,17 @@ PortClasses::PortClasses(LilvWorld* world)
       audio(lilv_new_uri(world, LV2_CORE__AudioPort)), control(lilv_new_uri(world, LV2_CORE__ControlPort)),
       cv(lilv_new_uri(world, LV2_CORE__CVPort)), atom(lilv_new_uri(world, LV2_ATOM__AtomPort)),
       optional(lilv_new_uri(world, LV2_CORE__connectionOptional)),
-      enabled(lilv_new_uri(world, LV2_CORE__enabled))
+      enabled(lilv_new_uri(world, LV2_CORE__enabled)), toggled(lilv_new_uri(world, LV2_CORE__toggled)),
+      integer(lilv_new_uri(world, LV2_CORE__integer)),
+      enumeration(lilv_new_uri(world, LV2_CORE__enumeration)),
+      logarithmic(lilv_new_uri(world, LV2_PORT_PROPS__logarithmic))
 {
 }
 
 PortClasses::~PortClasses()
 {
-    for (LilvNode* node : {input, output, audio, control, cv, atom, optional, enabled})
+    for (LilvNode* node : {input, output, audio, control, cv, atom, optional, enabled, toggled, integer,
+                           enumeration, logarithmic})
         lilv_node_free(node);
 }
 

@@ -19,6 +19,10 @@ struct PortClasses {
     LilvNode* atom;
     LilvNode* optional;
     LilvNode* enabled;
+    LilvNode* toggled;
+    LilvNode* integer;
+    LilvNode* enumeration;
+    LilvNode* logarithmic;
 };
 
 struct PortCounts {

@@ -3,6 +3,7 @@
 #include "QuorvalenPlatform/Audio/AudioFile.h"
 #include "QuorvalenPlatform/Plugins/PluginCatalogue.h"
 #include "QuorvalenPlatform/Plugins/PluginInstance.h"
+#include "QuorvalenPlatform/Plugins/PluginUi.h"
 
 #include <TestSupport/TemporaryFolder.h>
 
@@ -177,6 +178,44 @@ TEST_F(SwhPlugins, StateRoundTripsAsText)
     EXPECT_FALSE(second->restoreState("not a state"));
     auto other = loaded(test::monoPlugin);
     EXPECT_FALSE(other->restoreState(text)) << "another plug-in's state is refused";
+}
+
+// An editor builds its controls from these: the inputs with their ranges, never an output.
+TEST_F(SwhPlugins, ControlPortsDescribeTheInputsAnEditorOffers)
+{
+    auto instance = loaded(test::stereoPlugin);
+    ASSERT_TRUE(instance);
+    std::vector<std::string> symbols;
+    for (const auto& port : instance->controlPorts())
+        symbols.push_back(port.symbol);
+    EXPECT_EQ(symbols, (std::vector<std::string>{"lo", "mid", "hi"})) << "the latency output is not offered";
+    const auto& lo = instance->controlPorts().front();
+    EXPECT_FALSE(lo.name.empty());
+    EXPECT_EQ(lo.minimum, -70.0f);
+    EXPECT_EQ(lo.maximum, 6.0f);
+    EXPECT_EQ(lo.defaultValue, 0.0f);
+    EXPECT_FALSE(lo.isToggle);
+    EXPECT_FALSE(instance->setControlValue("latency", 1.0f)) << "an output is not writable";
+
+    const auto plugins = listEffectPlugins(*test::testPluginWorld());
+    const auto eq = std::find_if(plugins.begin(), plugins.end(), [](const PluginDescription& plugin) {
+        return plugin.uri == test::stereoPlugin;
+    });
+    ASSERT_NE(eq, plugins.end());
+    EXPECT_EQ(eq->maker, "Steve Harris");
+}
+
+TEST_F(SwhPlugins, AnX11EditorIsFoundAndOneThatCannotStartEmbedsNothing)
+{
+    auto withEditor = loaded(test::monoPlugin);
+    ASSERT_TRUE(withEditor);
+    ASSERT_TRUE(withEditor->x11Ui());
+    EXPECT_EQ(withEditor->x11Ui()->uri, "urn:quorvalen:test:x11-editor");
+    EXPECT_TRUE(withEditor->x11Ui()->binaryPath.ends_with("x11-editor.lv2/missing-editor.so"));
+    EXPECT_FALSE(PluginUi::embed(*withEditor, 0x1234, [](std::uint32_t, float) {})) << "its library is missing";
+    auto without = loaded(test::stereoPlugin);
+    EXPECT_FALSE(without->x11Ui());
+    EXPECT_FALSE(PluginUi::embed(*without, 0x1234, [](std::uint32_t, float) {}));
 }
 
 TEST_F(SwhPlugins, ABypassedPluginWithoutAnEnabledPortIsSkipped)

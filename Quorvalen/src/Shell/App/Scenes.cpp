@@ -3,6 +3,8 @@
 #include "Audio/AudioServices.h"
 #include "Help/QuickHelp.h"
 #include "PedalWindow/PedalWindowView.h"
+#include "Plugins/PluginWindowController.h"
+#include "Plugins/PluginsWindowView.h"
 #include "Presets/PresetServices.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "Settings/SettingsView.h"
@@ -53,6 +55,7 @@ QWidget* groupWindow(const std::optional<QUuid>& value, bool valueRequired, std:
 void QuorvalenApp::registerScenes()
 {
     // The pedal window's services exist before any window, so that the Amp page's dock finds them.
+    PluginWindowController::makeShared(*audio_->pedalboard);
     PresetServices& presets = delegate_->presets();
     PedalWindowServices::shared() = {audio_->pedalboard.get(),
                                      &presets.board,
@@ -61,8 +64,14 @@ void QuorvalenApp::registerScenes()
                                      &presets.boardFiles,
                                      &presets.dialogs,
                                      &defaults_,
-                                     {},
-                                     {}};
+                                     [](const QUuid& plugin) {
+                                         if (PluginWindowController* editors = PluginWindowController::shared())
+                                             editors->show(plugin);
+                                     },
+                                     [](const QUuid& plugin) {
+                                         if (PluginWindowController* editors = PluginWindowController::shared())
+                                             editors->closeWindow(plugin);
+                                     }};
     windows_->registerWindow(QStringLiteral("main"), [this] {
         // The machine's own answer: Linux always lets the application record.
         static MicrophoneAccess systemMicrophone;
@@ -84,8 +93,8 @@ void QuorvalenApp::registerScenes()
         return sized(new PedalWindowView(PedalWindowServices::shared()), "pedalwindow.title",
                      QSize(960, 780));
     });
-    windows_->registerWindow(QStringLiteral("plugins-window"), [] {
-        return placeholderWindow("plugins.rack.title", "PluginsWindowView", QSize(1000, 620));
+    windows_->registerWindow(QStringLiteral("plugins-window"), [this] {
+        return sized(new PluginsWindowView(*audio_->pedalboard), "plugins.rack.title", QSize(1000, 620));
     });
     // The open tab outlives the window, which is made again at each opening. Every
     // opening puts the window back in the middle of the screen, also when it is open.

@@ -23,6 +23,8 @@ struct PluginCodes {
 struct PluginDescription {
     std::string uri;
     std::string name;
+    // The maker as the plug-in names its author; empty when it does not say.
+    std::string maker;
     int audioInputs = 0;
     int audioOutputs = 0;
     bool isMusicEffect = false;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace qv {
 
@@ -24,6 +27,27 @@ struct PluginLoadError {
     std::string detail;
 };
 
+// A control input as an editor offers it: its range, its kind and, for an enumeration, its choices.
+struct PluginControlPort {
+    std::string symbol;
+    std::string name;
+    float minimum = 0.0f;
+    float maximum = 1.0f;
+    float defaultValue = 0.0f;
+    bool isToggle = false;
+    bool isInteger = false;
+    bool isLogarithmic = false;
+    std::vector<std::pair<float, std::string>> choices;
+    std::uint32_t index = 0;
+};
+
+// The plug-in's own editor for a native X11 parent window: its URI, its bundle and its library.
+struct PluginUiDescription {
+    std::string uri;
+    std::string bundlePath;
+    std::string binaryPath;
+};
+
 // One LV2 plug-in instance rendering the mono chain signal in place: the signal goes to every audio
 // input and the average of the audio outputs comes back. The instance owns the plug-in and every
 // buffer and feature it was given, and frees them with itself.
@@ -35,8 +59,8 @@ public:
     // [any thread but the audio thread; one load per world at a time] Instantiates and activates the
     // plug-in for `sampleRate` and slices of at most `maximumFrames`. The instance keeps the world
     // alive, as lilv needs it to release the plug-in's library.
-    static LoadResult load(const std::shared_ptr<PluginWorld>& world, const std::string& uri, double sampleRate, int maximumFrames,
-                           WorkerMode workerMode);
+    static LoadResult load(const std::shared_ptr<PluginWorld>& world, const std::string& uri,
+                           double sampleRate, int maximumFrames, WorkerMode workerMode);
 
     explicit PluginInstance(std::unique_ptr<Impl> impl);
     ~PluginInstance();
@@ -64,11 +88,18 @@ public:
     int maximumFrames() const;
     int audioInputs() const;
     int audioOutputs() const;
-    // [main thread] Current value of a control input, by symbol.
+    // [main thread] The control inputs an editor can change (the enabled port is the bypass's).
+    const std::vector<PluginControlPort>& controlPorts() const;
+    // The plug-in's own X11 editor, when it has one.
+    const std::optional<PluginUiDescription>& x11Ui() const;
+    // [main thread] Current value of a control input, by symbol. A value set here reaches the
+    // plug-in at the start of its next run, handed over through an atomic so that the render thread
+    // never reads a port while it is being written.
     std::optional<float> controlValue(const std::string& symbol) const;
     bool setControlValue(const std::string& symbol, float value);
 
 private:
+    friend class PluginUi;
     std::unique_ptr<Impl> impl_;
 };
 

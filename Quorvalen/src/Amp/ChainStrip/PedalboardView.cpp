@@ -1,0 +1,383 @@
+#include "Amp/ChainStrip/PedalboardView.h"
+
+#include "Amp/ChainStrip/ChainStripOrder.h"
+#include "Amp/ChainStrip/PedalTile.h"
+#include "Help/QuickHelp.h"
+#include "Pedalboard/PedalboardEngine.h"
+#include "Plugins/LoadedPluginChip.h"
+#include "Plugins/PluginCatalogueSections.h"
+#include "Plugins/PluginWindowController.h"
+#include "Settings/SettingsForm.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+constexpr int tileSpacing = 6;
+constexpr int chevronWidth = 8;
+constexpr int stripHeight = 44;
+
+// The strip's row: tiles placed by the view, chevrons painted between the shown ones.
+class StripContent : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::vector<QRect> chevrons;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const QRect& box : chevrons)
+            Symbols::paint(painter, "chevron.right", QRectF(box).center(), 9,
+                           BrandColor::textTertiary().color(this), QFont::Bold);
+    }
+};
+
+// The copy of a held tile: 1.04 times its size with a soft shadow; it takes no pointer input.
+class HeldTile : public QWidget {
+public:
+    explicit HeldTile(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    void hold(const QPixmap& picture)
+    {
+        picture_ = picture;
+        const QSizeF size = QSizeF(picture.deviceIndependentSize()) * 1.04;
+        resize(qRound(size.width()) + 16, qRound(size.height()) + 20);
+    }
+    // Puts the tile's top-left corner (unscaled) at `corner` in the parent.
+    void place(QPoint corner) { move(corner - QPoint(8, 8)); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF natural = picture_.deviceIndependentSize();
+        const QPointF centre(8 + natural.width() / 2, 8 + natural.height() / 2);
+        QRectF target(QPointF(), natural * 1.04);
+        target.moveCenter(centre);
+        for (int ring = 6; ring > 0; --ring) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0, 0, 0, 10));
+            painter.drawRoundedRect(target.translated(0, 4).adjusted(-ring, -ring, ring, ring), 6 + ring,
+                                    6 + ring);
+        }
+        painter.drawPixmap(target, picture_, QRectF(picture_.rect()));
+    }
+
+private:
+    QPixmap picture_;
+};
+
+} // namespace
+
+PedalboardView::PedalboardView(PedalboardEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine)
+{
+    setAccessibleName(localized("a11y.pedalboard.section"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new SurfacePanel(10);
+    outer->addWidget(panel);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(12);
+
+    titleRow_ = new QHBoxLayout;
+    titleRow_->setSpacing(16);
+    auto* title = new QLabel(localized("pedalboard.chain.title"));
+    title->setFont(BrandType::textFont(BrandType::sectionTitle()));
+    QPalette titlePalette = title->palette();
+    titlePalette.setColor(QPalette::WindowText, BrandColor::text().color(this));
+    title->setPalette(titlePalette);
+    titleRow_->addWidget(title);
+    titleRow_->addStretch(1);
+    column->addLayout(titleRow_);
+
+    auto* rule = new QWidget;
+    rule->setFixedHeight(1);
+    rule->setAutoFillBackground(true);
+    QPalette rulePalette = rule->palette();
+    rulePalette.setColor(QPalette::Window, BrandColor::line().color(this));
+    rule->setPalette(rulePalette);
+    column->addWidget(rule);
+
+    empty_ = new QLabel(localized("pedalboard.chain.empty"));
+    empty_->setFont(BrandType::font(BrandType::caption().size, BrandWeight::medium));
+    QPalette emptyPalette = empty_->palette();
+    emptyPalette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(this));
+    empty_->setPalette(emptyPalette);
+    column->addWidget(empty_);
+
+    scroll_ = new QScrollArea;
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setFixedHeight(stripHeight);
+    scroll_->setStyleSheet(QStringLiteral("background: transparent"));
+    content_ = new StripContent;
+    scroll_->setWidget(content_);
+    scroll_->viewport()->installEventFilter(this);
+    column->addWidget(scroll_);
+    held_ = new HeldTile(this);
+
+    for (auto signal : {&PedalboardEngine::chainOrderChanged, &PedalboardEngine::loadedPluginsChanged,
+                        &PedalboardEngine::effectsChanged})
+        connect(&engine_, signal, this, &PedalboardView::scheduleRebuild);
+    rebuild();
+}
+
+void PedalboardView::setHeaderAccessory(QWidget* accessory)
+{
+    delete accessory_.data();
+    accessory_ = accessory;
+    if (accessory)
+        titleRow_->addWidget(accessory);
+}
+
+std::set<std::string> PedalboardView::switchedOn() const
+{
+    std::set<std::string> ids;
+    for (const auto& pedal : PedalSpec::catalogue()) {
+        const auto id = pedal.id().toStdString();
+        if (engine_.isEffectEnabled(id))
+            ids.insert(id);
+    }
+    return ids;
+}
+
+std::set<std::string> PedalboardView::loadedTokens() const
+{
+    std::set<std::string> tokens;
+    for (const auto& plugin : engine_.loadedPlugins())
+        tokens.insert(plugin.token());
+    return tokens;
+}
+
+const PedalChain::Order& PedalboardView::order() const
+{
+    return liveOrder_ ? *liveOrder_ : engine_.chainOrder();
+}
+
+std::vector<std::string> PedalboardView::shownEntries() const
+{
+    return ChainStripOrder::shownEntries(order(), switchedOn(), loadedTokens());
+}
+
+QWidget* PedalboardView::tile(const std::string& entry) const
+{
+    const auto found = tiles_.find(entry);
+    return found == tiles_.end() ? nullptr : found->second;
+}
+
+void PedalboardView::scheduleRebuild()
+{
+    if (rebuildScheduled_)
+        return;
+    rebuildScheduled_ = true;
+    QTimer::singleShot(0, this, [this] { rebuild(); });
+}
+
+void PedalboardView::rebuild()
+{
+    rebuildScheduled_ = false;
+    if (dragging_)
+        endDrag(false); // the chain changed under the drag: what was held is stale
+    for (auto& [entry, widget] : tiles_)
+        delete widget;
+    tiles_.clear();
+    for (const auto& entry : shownEntries()) {
+        QWidget* made = nullptr;
+        if (PedalChain::isPluginToken(entry)) {
+            const auto& loaded = engine_.loadedPlugins();
+            const auto plugin =
+                std::find_if(loaded.begin(), loaded.end(),
+                             [&](const LoadedPlugin& candidate) { return candidate.token() == entry; });
+            auto* chip =
+                new LoadedPluginChip(QString::fromStdString(plugin->name),
+                                     makerOf(*plugin, engine_.availablePlugins()), plugin->bypass, content_);
+            const QUuid id = plugin->id;
+            const bool bypass = plugin->bypass;
+            connect(chip, &LoadedPluginChip::bypassToggled, this,
+                    [this, id, bypass] { engine_.setPluginBypass(id, !bypass); });
+            connect(chip, &LoadedPluginChip::editorRequested, this, [id] {
+                if (auto* windows = PluginWindowController::shared())
+                    windows->show(id);
+            });
+            made = chip;
+        } else {
+            const auto* pedal = PedalSpec::find(QString::fromStdString(entry));
+            auto* pedalTile = new PedalTile(*pedal, content_);
+            connect(pedalTile, &PedalTile::switchOffRequested, this,
+                    [this, entry] { engine_.setEffectEnabled(entry, false); });
+            connect(pedalTile, &PedalTile::pedalWindowRequested, this,
+                    [this, entry] { emit pedalWindowRequested(QString::fromStdString(entry)); });
+            made = pedalTile;
+        }
+        setMoveActions(*dynamic_cast<TileAccessibility*>(made), entry);
+        made->installEventFilter(this);
+        made->show();
+        tiles_[entry] = made;
+    }
+    empty_->setVisible(tiles_.empty());
+    scroll_->setVisible(!tiles_.empty());
+    layoutTiles();
+}
+
+void PedalboardView::setMoveActions(TileAccessibility& tileAccess, const std::string& entry)
+{
+    std::vector<TileAccessibility::Action> actions;
+    const auto shown = ChainStripOrder::shownEntries(engine_.chainOrder(), switchedOn(), loadedTokens());
+    for (const auto& [step, key] :
+         {std::pair{-1, "pedalwindow.chain.earlier"}, std::pair{1, "pedalwindow.chain.later"}}) {
+        if (!ChainStripOrder::stepOrder(entry, step, shown, engine_.chainOrder()))
+            continue;
+        // The move is worked out again when it runs, from the chain as it is then.
+        actions.push_back(
+            {localized(key), [this, entry, step] {
+                 const auto now =
+                     ChainStripOrder::shownEntries(engine_.chainOrder(), switchedOn(), loadedTokens());
+                 if (auto moved = ChainStripOrder::stepOrder(entry, step, now, engine_.chainOrder()))
+                     engine_.setChainOrder(*moved);
+             }});
+    }
+    tileAccess.setAccessibleActions(std::move(actions));
+}
+
+void PedalboardView::layoutTiles()
+{
+    auto* content = static_cast<StripContent*>(content_);
+    content->chevrons.clear();
+    int x = 0;
+    bool first = true;
+    for (const auto& entry : shownEntries()) {
+        QWidget* widget = tile(entry);
+        if (!widget)
+            continue;
+        if (!first) {
+            x += tileSpacing;
+            content->chevrons.emplace_back(x, 2, chevronWidth, stripHeight - 4);
+            x += chevronWidth + tileSpacing;
+        }
+        first = false;
+        const QSize size = widget->sizeHint();
+        widget->setGeometry(x, 2, size.width(), stripHeight - 4);
+        x += size.width();
+    }
+    content->resize(std::max(x, 1), stripHeight);
+    content->update();
+}
+
+bool PedalboardView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scroll_->viewport()) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+            QuickHelp::shared().hoverChanged(event->type() == QEvent::Enter,
+                                             QStringLiteral("guide.amp.pedals.strip"));
+        return false;
+    }
+    const auto entry =
+        std::find_if(tiles_.begin(), tiles_.end(), [&](const auto& pair) { return pair.second == watched; });
+    if (entry == tiles_.end())
+        return false;
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton) {
+            pressed_ = entry->first;
+            pressGlobal_ = mouse->globalPosition().toPoint();
+        }
+        return false;
+    case QEvent::MouseMove:
+        if (!(mouse->buttons() & Qt::LeftButton) || pressed_ != entry->first)
+            return false;
+        if (!dragging_) {
+            const QPointF moved = mouse->globalPosition() - QPointF(pressGlobal_);
+            if (std::hypot(moved.x(), moved.y()) < dragThreshold)
+                return false;
+            beginDrag(entry->first, *entry->second);
+        }
+        moveDrag(mouse->globalPosition().toPoint());
+        return true;
+    case QEvent::MouseButtonRelease:
+        pressed_.reset();
+        if (!dragging_)
+            return false; // a press that did not move presses the tile's own buttons
+        endDrag(true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PedalboardView::beginDrag(const std::string& entry, QWidget& tileWidget)
+{
+    grab_ = tileWidget.mapFromGlobal(pressGlobal_);
+    dragging_ = entry;
+    liveOrder_ = engine_.chainOrder();
+    static_cast<HeldTile*>(held_)->hold(tileWidget.grab());
+    // Its place stays open in the row; the tile stays shown so that it keeps the pointer.
+    auto* invisible = new QGraphicsOpacityEffect(&tileWidget);
+    invisible->setOpacity(0.0);
+    tileWidget.setGraphicsEffect(invisible);
+    held_->show();
+    held_->raise();
+}
+
+void PedalboardView::moveDrag(QPoint global)
+{
+    static_cast<HeldTile*>(held_)->place(mapFromGlobal(global) - grab_);
+    QWidget* dragged = tile(*dragging_);
+    if (!dragged)
+        return;
+    std::map<std::string, PedalChain::SlotFrame> frames;
+    for (const auto& [entry, widget] : tiles_) {
+        const QRect frame = widget->geometry();
+        frames[entry] = {double(frame.x()), double(frame.y()), double(frame.width()), double(frame.height())};
+    }
+    const QPointF corner = content_->mapFromGlobal(global) - grab_;
+    const QPointF centre = corner + QPointF(dragged->width() / 2.0, dragged->height() / 2.0);
+    auto next =
+        ChainStripOrder::dragOrder(*dragging_, frames, shownEntries(), *liveOrder_, centre.x(), centre.y());
+    if (next != *liveOrder_) {
+        liveOrder_ = std::move(next);
+        layoutTiles();
+    }
+}
+
+void PedalboardView::endDrag(bool commit)
+{
+    const auto committed = commit ? liveOrder_ : std::nullopt;
+    if (QWidget* dragged = dragging_ ? tile(*dragging_) : nullptr)
+        dragged->setGraphicsEffect(nullptr);
+    dragging_.reset();
+    liveOrder_.reset();
+    held_->hide();
+    if (committed && *committed != engine_.chainOrder())
+        engine_.setChainOrder(*committed); // publishes, and the strip follows the kept order
+    layoutTiles();
+}
+
+} // namespace qv

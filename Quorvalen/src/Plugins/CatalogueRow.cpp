@@ -1,0 +1,59 @@
+#include "Plugins/CatalogueRow.h"
+
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qv {
+
+CatalogueRow::CatalogueRow(const QString& name, const QString& maker, bool isLoaded, bool isLoading,
+                           QWidget* parent)
+    : QWidget(parent), name_(name), isLoaded_(isLoaded), isLoading_(isLoading)
+{
+    setFixedHeight(26);
+    setAccessibleName(name + QStringLiteral(", ") + maker);
+    setAccessibleDescription(isLoaded ? localized("a11y.plugins.loaded") : QString());
+    if (canLoad())
+        setToolTip(localizedFormat("a11y.plugins.load.label", {name.toStdString()}));
+}
+
+QRectF CatalogueRow::buttonRect() const
+{
+    return {width() - 22.0, height() / 2.0 - 11, 22, 22};
+}
+
+void CatalogueRow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF button = buttonRect();
+    const QFont font = BrandType::font(BrandType::control());
+    painter.setFont(font);
+    painter.setPen(isLoaded_ ? BrandColor::textSecondary().color(this) : BrandColor::text().color(this));
+    const QRectF text(0, 0, button.left() - 6, height());
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(font).elidedText(name_, Qt::ElideRight, static_cast<int>(text.width())));
+    if (isLoaded_) {
+        Symbols::paint(painter, "checkmark.circle.fill", button.center(), 14,
+                       BrandColor::success().color(this));
+    } else if (isLoading_) {
+        // A still spinner: three quarters of a ring.
+        painter.setPen(QPen(BrandColor::textTertiary().color(this), 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(QRectF(button.center() - QPointF(7, 7), QSizeF(14, 14)), 90 * 16, 270 * 16);
+    } else {
+        Symbols::paint(painter, "plus.circle", button.center(), 14, BrandColor::accent().color(this));
+    }
+}
+
+void CatalogueRow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (canLoad() && buttonRect().contains(event->position()))
+        emit loadRequested();
+}
+
+} // namespace qv

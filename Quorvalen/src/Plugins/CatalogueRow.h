@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+namespace qv {
+
+// One available plug-in in the catalogue: its name and, at the end, a checkmark when it is in the
+// chain, a spinner while a load runs, else the load button. [main thread]
+class CatalogueRow : public QWidget {
+    Q_OBJECT
+
+public:
+    CatalogueRow(const QString& name, const QString& maker, bool isLoaded, bool isLoading,
+                 QWidget* parent = nullptr);
+
+    bool isLoaded() const { return isLoaded_; }
+    bool canLoad() const { return !isLoaded_ && !isLoading_; }
+    QRectF buttonRect() const;
+    QSize sizeHint() const override { return {272, 26}; }
+
+signals:
+    void loadRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString name_;
+    bool isLoaded_;
+    bool isLoading_;
+};
+
+} // namespace qv

@@ -1,0 +1,90 @@
+#include "Plugins/PluginHelpLink.h"
+
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+
+namespace qv {
+
+namespace {
+
+constexpr int symbolSpace = 16;
+
+QRect textBox(int width)
+{
+    return QRect(symbolSpace, 0, std::max(1, width - symbolSpace), 10000);
+}
+
+} // namespace
+
+PluginHelpLink::PluginHelpLink(QWidget* parent) : QAbstractButton(parent)
+{
+    setText(localized("plugins.help.link"));
+    setCursor(Qt::PointingHandCursor);
+    setFont(BrandType::font(BrandType::caption()));
+    setToolTip(pageUrl(Localizer::shared().languageCode()).toString());
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    connect(this, &QAbstractButton::clicked, this, [] { openPage(); });
+}
+
+QUrl PluginHelpLink::pageUrl(std::string_view languageCode)
+{
+    if (languageCode.substr(0, 2) == "fr")
+        return QUrl(QStringLiteral("https://quorvalen.app/fr/aide/plugins.html"));
+    return QUrl(QStringLiteral("https://quorvalen.app/help/plugins.html"));
+}
+
+void PluginHelpLink::openPage()
+{
+    QDesktopServices::openUrl(pageUrl(Localizer::shared().languageCode()));
+}
+
+int PluginHelpLink::heightForWidth(int width) const
+{
+    return fontMetrics().boundingRect(textBox(width), Qt::TextWordWrap, text()).height() + 2;
+}
+
+QSize PluginHelpLink::sizeHint() const
+{
+    return {272, heightForWidth(272)};
+}
+
+void PluginHelpLink::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor colour = BrandColor::textSecondary().color(this);
+    Symbols::paint(painter, "questionmark.circle", QPointF(6, fontMetrics().height() / 2.0 + 1), 11, colour);
+    painter.setPen(colour);
+    painter.drawText(textBox(width()), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text());
+}
+
+void showLoadFailure(QWidget& parent, PluginLoadController& controller)
+{
+    const auto& failure = controller.failure();
+    if (!failure)
+        return;
+    auto* box = new QMessageBox(&parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::Warning);
+    box->setText(localizedFormat("plugins.failed.title", {failure->pluginName.toStdString()}));
+    box->setInformativeText(
+        localized(failure->engineStopped ? "plugins.failed.stopped" : "plugins.failed.message"));
+    auto* more = box->addButton(localized("plugins.failed.more"), QMessageBox::HelpRole);
+    box->addButton(localized("plugins.failed.ok"), QMessageBox::RejectRole);
+    QObject::connect(box, &QMessageBox::finished, &controller, [box, more, &controller] {
+        if (box->clickedButton() == more)
+            PluginHelpLink::openPage();
+        controller.clearFailure();
+    });
+    box->open();
+}
+
+} // namespace qv

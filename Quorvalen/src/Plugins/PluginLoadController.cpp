@@ -1,0 +1,37 @@
+#include "Plugins/PluginLoadController.h"
+
+#include <QPointer>
+
+namespace qv {
+
+PluginLoadController::PluginLoadController(Loader loader, std::function<bool()> isRunning, QObject* parent)
+    : QObject(parent), loader_(std::move(loader)), isRunning_(std::move(isRunning))
+{
+}
+
+void PluginLoadController::load(const std::string& uri, const QString& name)
+{
+    if (isLoading_)
+        return;
+    isLoading_ = true;
+    emit changed();
+    QPointer<PluginLoadController> self(this);
+    loader_(uri, [self, name](bool loaded) {
+        if (!self)
+            return;
+        self->isLoading_ = false;
+        if (!loaded)
+            self->failure_ = PluginLoadFailure{name, !self->isRunning_()};
+        emit self->changed();
+    });
+}
+
+void PluginLoadController::clearFailure()
+{
+    if (!failure_)
+        return;
+    failure_.reset();
+    emit changed();
+}
+
+} // namespace qv

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+namespace qv {
+
+// What a rack module shows of its plug-in.
+struct RackModuleState {
+    int index = 1;
+    QString name;
+    QString maker;
+    bool bypassed = false;
+    std::optional<QImage> thumbnail;
+    bool canMoveUp = false;
+    bool canMoveDown = false;
+};
+
+// One loaded plug-in in the rack: number, power button and LED, name and snapshot plate (opens the
+// editor), move buttons and remove button, between two ears. It paints and forwards presses.
+// [main thread]
+class RackModule : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Part { none, power, editor, moveUp, moveDown, remove };
+    static constexpr int height = 64;
+
+    explicit RackModule(RackModuleState state, QWidget* parent = nullptr);
+    const RackModuleState& state() const { return state_; }
+    Part partAt(QPointF point) const;
+    QRectF partRect(Part part) const;
+    QSize sizeHint() const override { return {640, height}; }
+
+signals:
+    void bypassToggled();
+    void editorRequested();
+    void moveUpRequested();
+    void moveDownRequested();
+    void removeRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    RackModuleState state_;
+};
+
+// The panel under the modules: the empty rack's message, or a plain filler.
+class RackBlank : public QWidget {
+public:
+    explicit RackBlank(bool isEmpty, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {640, isEmpty_ ? 64 : 40}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool isEmpty_;
+};
+
+// The rails behind the modules.
+class RackArea : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace qv

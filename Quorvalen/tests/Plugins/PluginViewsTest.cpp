@@ -1,0 +1,266 @@
+#include "Pedalboard/PedalboardFixture.h"
+
+#include "Amp/AmpWindows.h"
+#include "Amp/ChainStrip/PedalboardView.h"
+#include "Plugins/CatalogueRow.h"
+#include "Plugins/EngineEditorProvider.h"
+#include "Plugins/ExternalPluginsView.h"
+#include "Plugins/GenericPluginEditor.h"
+#include "Plugins/LoadedPluginChip.h"
+#include "Plugins/PluginThumbnailStore.h"
+#include "Plugins/PluginsWindowView.h"
+#include "Plugins/RackModule.h"
+#include "Plugins/TileAccessibility.h"
+
+#include "QuorvalenDesign/BrandSearchField.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+constexpr const char* eq = "http://plugin.org.uk/swh-plugins/dj_eq";
+
+// Saves a render for a person to look at when QV_RENDER_DIR names a folder.
+void keepRender(QWidget& widget, const char* name)
+{
+    const QByteArray folder = qgetenv("QV_RENDER_DIR");
+    if (!folder.isEmpty())
+        widget.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+}
+
+void clickAt(QWidget& widget, QPointF point)
+{
+    QTest::mouseClick(&widget, Qt::LeftButton, {}, point.toPoint());
+}
+
+// The views over the engine on the offline host, with the machine's swh plug-ins.
+class PluginViewsTest : public test::PedalboardFixture {
+protected:
+    void SetUp() override
+    {
+        engine.start();
+        ASSERT_TRUE(engine.isRunning());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !engine.availablePlugins().empty(); }, 10000));
+        if (!engine.isPluginAvailable(PluginState{0, 0, 0, "", false, std::nullopt, eq}))
+            GTEST_SKIP() << "swh-lv2 is not installed";
+    }
+
+    bool load(const char* uri)
+    {
+        std::optional<bool> result;
+        engine.loadPlugin(uri, [&](bool loaded) { result = loaded; });
+        return QTest::qWaitFor([&] { return result.has_value(); }, 10000) && *result;
+    }
+
+    template <typename T> static QList<T*> settled(QWidget& view)
+    {
+        QTest::qWait(1); // the views rebuild once the publishing event is over
+        QCoreApplication::processEvents();
+        return view.findChildren<T*>();
+    }
+
+    PluginThumbnailStore thumbnails{folder / "thumbnails"};
+};
+
+TEST_F(PluginViewsTest, TheCatalogueLoadsAndTheRackBypassesMovesAndRemoves)
+{
+    ExternalPluginsView view(engine, thumbnails, nullptr);
+    view.resize(1000, 620);
+    view.show();
+    EXPECT_EQ(settled<RackModule>(view).size(), 0);
+    view.searchField().setText("dj eq");
+    auto rows = settled<CatalogueRow>(view);
+    ASSERT_FALSE(rows.empty());
+    for (auto* row : rows)
+        EXPECT_TRUE(row->accessibleName().contains("DJ EQ")) << row->accessibleName().toStdString();
+    CatalogueRow* row = rows.front();
+    clickAt(*row, row->buttonRect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine.loadedPlugins().size() == 1; }, 10000));
+    ASSERT_TRUE(load("http://plugin.org.uk/swh-plugins/amp"));
+
+    auto modules = settled<RackModule>(view);
+    ASSERT_EQ(modules.size(), 2);
+    EXPECT_FALSE(modules[0]->state().canMoveUp);
+    EXPECT_TRUE(modules[0]->state().canMoveDown);
+    EXPECT_FALSE(modules[1]->state().canMoveDown);
+    EXPECT_EQ(settled<CatalogueRow>(view).front()->isLoaded(), true);
+    keepRender(view, "plugins-rack");
+
+    const QUuid first = engine.loadedPlugins()[0].id;
+    clickAt(*modules[0], modules[0]->partRect(RackModule::Part::power).center());
+    EXPECT_TRUE(engine.loadedPlugins()[0].bypass);
+    EXPECT_TRUE(engine.loadedPlugins()[0].host->instance().isBypassed()) << "the bypass reaches the audio";
+    modules = settled<RackModule>(view);
+    EXPECT_TRUE(modules[0]->state().bypassed);
+    keepRender(view, "plugins-rack-bypassed");
+
+    clickAt(*modules[0], modules[0]->partRect(RackModule::Part::moveDown).center());
+    EXPECT_EQ(engine.loadedPlugins()[1].id, first) << "moving the first down lands it second";
+    modules = settled<RackModule>(view);
+    clickAt(*modules[1], modules[1]->partRect(RackModule::Part::remove).center());
+    EXPECT_EQ(engine.loadedPlugins().size(), 1u);
+    EXPECT_EQ(settled<RackModule>(view).size(), 1);
+}
+
+TEST_F(PluginViewsTest, TheStripShowsTheActiveLinksAndADragCommitsOnce)
+{
+    engine.disableAllEffects();
+    engine.setEffectEnabled("Noise Gate", true);
+    engine.setEffectEnabled("Overdrive", true);
+    ASSERT_TRUE(load(eq));
+    PedalboardView strip(engine);
+    strip.resize(900, 140);
+    strip.show();
+    settled<QWidget>(strip);
+    const std::string plugin = engine.loadedPlugins()[0].token();
+    ASSERT_EQ(strip.shownEntries(), (std::vector<std::string>{"Noise Gate", "Overdrive", plugin}));
+    EXPECT_EQ(settled<LoadedPluginChip>(strip).size(), 1);
+    keepRender(strip, "chain-strip");
+
+    QWidget* gate = strip.tile("Noise Gate");
+    const auto before = engine.chainOrder();
+    QSignalSpy published(&engine, &PedalboardEngine::chainOrderChanged);
+    // A short drag: the order, the amplifier's place included, stays as it was.
+    const QPoint grab(40, 20);
+    QTest::mousePress(gate, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(gate, grab + QPoint(10, 0));
+    QTest::mouseRelease(gate, Qt::LeftButton, {}, grab + QPoint(10, 0));
+    EXPECT_EQ(published.count(), 0);
+    EXPECT_EQ(engine.chainOrder(), before);
+
+    // Past the plug-in chip: after it in the strip, so after the cabinet's plug-in, before the cabinet.
+    gate = strip.tile("Noise Gate");
+    QWidget* chip = strip.tile(plugin);
+    const QPoint far =
+        gate->mapFromGlobal(chip->mapToGlobal(chip->rect().center())) + QPoint(chip->width(), 0);
+    QTest::mousePress(gate, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(gate, grab + QPoint(4, 0));
+    QTest::mouseMove(gate, far);
+    EXPECT_EQ(strip.dragging(), std::optional<std::string>("Noise Gate"));
+    const auto* invisible = qobject_cast<QGraphicsOpacityEffect*>(gate->graphicsEffect());
+    ASSERT_NE(invisible, nullptr);
+    EXPECT_EQ(invisible->opacity(), 0.0) << "the held tile's place stays open";
+    QTest::mouseRelease(gate, Qt::LeftButton, {}, far);
+    EXPECT_EQ(published.count(), 1);
+    const auto& order = engine.chainOrder();
+    const auto at = [&](const std::string& entry) {
+        return std::find(order.begin(), order.end(), entry) - order.begin();
+    };
+    EXPECT_GT(at("Noise Gate"), at("Overdrive"));
+    EXPECT_LT(at("Noise Gate"), at("@cab"));
+    EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{"Overdrive", "Noise Gate", plugin}));
+
+    // The accessibility actions move a tile one place among the tiles.
+    auto* chipAccess = dynamic_cast<TileAccessibility*>(strip.tile(plugin));
+    ASSERT_NE(chipAccess, nullptr);
+    ASSERT_EQ(chipAccess->accessibleNamedActions().size(), 1) << "the last tile only moves earlier";
+    chipAccess->accessibleNamedAction(0);
+    settled<QWidget>(strip);
+    EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{"Overdrive", plugin, "Noise Gate"}));
+
+    // A plain press on the power button switches the pedal off and its tile leaves.
+    QWidget* overdrive = strip.tile("Overdrive");
+    clickAt(*overdrive, QPointF(16, overdrive->height() / 2.0));
+    EXPECT_FALSE(engine.isEffectEnabled("Overdrive"));
+    settled<QWidget>(strip);
+    EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{plugin, "Noise Gate"}));
+}
+
+TEST_F(PluginViewsTest, ThePluginsWindowTellsTheAmpPageWhileItIsOnScreen)
+{
+    {
+        PluginsWindowView window(engine);
+        EXPECT_EQ(window.minimumSize(), QSize(920, 520));
+        EXPECT_FALSE(AmpWindows::shared().pluginsOpen());
+        window.show();
+        EXPECT_TRUE(AmpWindows::shared().pluginsOpen());
+        window.close();
+        EXPECT_FALSE(AmpWindows::shared().pluginsOpen());
+        window.show();
+    }
+    EXPECT_FALSE(AmpWindows::shared().pluginsOpen()) << "a window deleted while shown clears the flag";
+}
+
+TEST_F(PluginViewsTest, AnEmptyChainShowsItsTextInsteadOfTiles)
+{
+    engine.disableAllEffects();
+    PedalboardView strip(engine);
+    strip.resize(600, 140);
+    strip.show();
+    settled<QWidget>(strip);
+    EXPECT_TRUE(strip.shownEntries().empty());
+    EXPECT_FALSE(strip.stripContent()->isVisibleTo(&strip));
+    engine.setEffectEnabled("Wah", true);
+    settled<QWidget>(strip);
+    EXPECT_EQ(strip.shownEntries(), std::vector<std::string>{"Wah"});
+    EXPECT_TRUE(strip.stripContent()->isVisibleTo(&strip));
+}
+
+std::unique_ptr<QWidget> editorOf(PedalboardEngine& engine, const QUuid& plugin)
+{
+    EngineEditorProvider provider(engine);
+    std::unique_ptr<QWidget> editor;
+    bool answered = false;
+    provider.requestEditor(plugin, [&](std::unique_ptr<QWidget> made) {
+        editor = std::move(made);
+        answered = true;
+    });
+    EXPECT_TRUE(answered);
+    return editor;
+}
+
+TEST_F(PluginViewsTest, TheGenericEditorChangesWhatThePluginPlays)
+{
+    const float before = peak(play(0.3), 7200);
+    ASSERT_TRUE(load("http://plugin.org.uk/swh-plugins/amp"));
+    const QUuid id = engine.loadedPlugins()[0].id;
+    auto editor = editorOf(engine, id);
+    ASSERT_TRUE(editor);
+    auto sliders = editor->findChildren<QSlider*>();
+    ASSERT_EQ(sliders.size(), 1) << "one slider for the gain, none for the audio ports";
+    const auto& gain = engine.loadedPlugins()[0].host->instance().controlPorts().front();
+    EXPECT_EQ(sliders[0]->value(), GenericPluginEditor::positionOf(gain, 0.0f))
+        << "it opens on the current value";
+    sliders[0]->setValue(GenericPluginEditor::positionOf(gain, -20.0f));
+    EXPECT_NEAR(*engine.loadedPlugins()[0].host->instance().controlValue("gain"), -20.0f, 0.1f);
+    EXPECT_NEAR(peak(play(0.3), 7200) / before, 0.1f, 0.01f);
+
+    engine.unloadPlugin(id);
+    sliders[0]->setValue(0); // an editor that outlived its plug-in changes nothing
+    ASSERT_TRUE(load("http://plugin.org.uk/swh-plugins/dcRemove"));
+    EXPECT_FALSE(editorOf(engine, engine.loadedPlugins()[0].id))
+        << "a plug-in without controls has no editor";
+}
+
+PluginControlPort ranged(float minimum, float maximum)
+{
+    PluginControlPort port;
+    port.minimum = minimum;
+    port.maximum = maximum;
+    return port;
+}
+
+TEST(GenericPluginEditorScale, MapsSliderPositionsOntoTheRange)
+{
+    const PluginControlPort linear = ranged(-70.0f, 6.0f);
+    EXPECT_FLOAT_EQ(GenericPluginEditor::valueAt(linear, 0), -70.0f);
+    EXPECT_FLOAT_EQ(GenericPluginEditor::valueAt(linear, 1000), 6.0f);
+    EXPECT_EQ(GenericPluginEditor::positionOf(linear, 100.0f), 1000) << "values outside are clamped";
+    PluginControlPort frequency = ranged(20.0f, 20000.0f);
+    frequency.isLogarithmic = true;
+    EXPECT_NEAR(GenericPluginEditor::valueAt(frequency, 500), 632.46f, 0.01f);
+    EXPECT_EQ(GenericPluginEditor::positionOf(frequency, 632.46f), 500);
+    PluginControlPort steps = ranged(0.0f, 4.0f);
+    steps.isInteger = true;
+    EXPECT_EQ(GenericPluginEditor::steps(steps), 4);
+    EXPECT_FLOAT_EQ(GenericPluginEditor::valueAt(steps, 3), 3.0f);
+}
+
+} // namespace
+} // namespace qv
