@@ -338,15 +338,12 @@ std::optional<std::int64_t> ticks(const NotatedDuration& figure, std::int64_t di
     if (fraction.denominator < 1) {
         return std::nullopt;
     }
-    const __int128 product = static_cast<__int128>(fraction.numerator) * divisions;
-    if (product % fraction.denominator != 0) {
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(fraction.numerator, divisions, &product)
+        || product % fraction.denominator != 0) {
         return std::nullopt;
     }
-    const __int128 result = product / fraction.denominator;
-    if (result > interchange::int64Max || result < interchange::int64Min) {
-        return std::nullopt;
-    }
-    return static_cast<std::int64_t>(result);
+    return product / fraction.denominator;
 }
 
 const std::vector<NotatedDuration>& plainFigures()
