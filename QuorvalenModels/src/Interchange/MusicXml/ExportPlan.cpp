@@ -75,11 +75,14 @@ Item restItem(const NotatedDuration& figure, std::int64_t length)
     return item;
 }
 
-void appendRests(std::vector<Item>& items, std::int64_t gap, std::int64_t divisions)
+/// False when no plain figures fill the gap.
+bool appendRests(std::vector<Item>& items, std::int64_t gap, std::int64_t divisions)
 {
-    for (const NotatedDuration& figure : decompose(gap, divisions)) {
+    const std::vector<NotatedDuration> figures = decompose(gap, divisions);
+    for (const NotatedDuration& figure : figures) {
         items.push_back(restItem(figure, *ticks(figure, divisions)));
     }
+    return !figures.empty();
 }
 
 struct NoteFigures {
@@ -200,8 +203,10 @@ std::vector<Item> planItems(const Score& score, const NoteFigures& figures, std:
     for (std::size_t i = 0; i < score.notes.size(); ++i) {
         const double quarters = score.notes[i].onset() / secondsPerQuarter;
         const std::int64_t start = roundedInteger(quarters * static_cast<double>(divisions));
-        if (start > cursor) {
-            appendRests(items, start - cursor, divisions);
+        // A gap that no plain rest can fill is refused: leaving it out would move every
+        // later note earlier in the written document.
+        if (start > cursor && !appendRests(items, start - cursor, divisions)) {
+            throw failure(Failure::Kind::unrepresentableDurations);
         }
         items.push_back(noteItem(score, i, figures, divisions, linked, spellings));
         cursor = saturatingAdd(start, items.back().length);
