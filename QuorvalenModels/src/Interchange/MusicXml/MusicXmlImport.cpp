@@ -32,6 +32,24 @@ bool isSingleRooted(const pugi::xml_document& document)
     return elements == 1;
 }
 
+/// Text before the first markup or after the last one is not XML. The tree does not keep
+/// it, so it is looked for in the bytes (of a document in an 8-bit encoding; a UTF-16 one
+/// is left to the parser).
+bool hasTextOutsideMarkup(std::span<const std::byte> bytes)
+{
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    const auto first = text.find('<');
+    const auto last = text.rfind('>');
+    return first == std::string_view::npos || !musicxml::trimmed(text.substr(0, first)).empty()
+           || !musicxml::trimmed(text.substr(last + 1)).empty();
+}
+
 /// Hands the tree to the reader as element starts, character runs and element ends in
 /// document order, without recursion so that deep nesting cannot exhaust the stack.
 void walk(const pugi::xml_document& document, Reader& reader)
@@ -309,7 +327,7 @@ std::variant<Score, MusicXMLImport::Failure> MusicXMLImport::importScore(std::sp
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
         document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default);
-    if (!parsed || !isSingleRooted(document)) {
+    if (!parsed || !isSingleRooted(document) || hasTextOutsideMarkup(bytes)) {
         return Failure::unreadable;
     }
     Reader reader;
