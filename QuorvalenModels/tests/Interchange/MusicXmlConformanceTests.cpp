@@ -1,4 +1,6 @@
 #include "Interchange/InterchangeTestSupport.h"
+#include "QuorvalenModels/Interchange/AsciiTab/AsciiTabExport.h"
+#include "QuorvalenModels/Interchange/Midi/MidiExport.h"
 #include "QuorvalenModels/Interchange/MusicXml/MusicXmlExport.h"
 #include "QuorvalenModels/Interchange/MusicXml/MusicXmlImport.h"
 
@@ -116,6 +118,27 @@ TEST(MusicXmlConformanceTest, SuiteImportsAndOurExportsValidate)
     }
     std::string report;
     EXPECT_TRUE(validates(exports, corpora / "musicxml" / "schema", report)) << report;
+}
+
+// The fuzz target's hostile seeds (deep nesting, numbers beyond every range, entities) go
+// through the import and every writer in the ordinary build too.
+TEST(MusicXmlConformanceTest, HostileSeedsEndInAScoreOrARefusal)
+{
+    const std::filesystem::path seeds =
+        std::filesystem::path(QV_SOURCE_DIR) / "QuorvalenModels/fuzz/corpus/MusicXmlImport";
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        const auto result =
+            MusicXMLImport::importScore(fileBytes(entry.path()), "seed", test::exportDate(), {});
+        if (const auto* score = std::get_if<Score>(&result)) {
+            (void)MusicXMLExport::exportScore(*score, test::exportDate(), std::nullopt, {}, {}, std::nullopt);
+            (void)MIDIExport::exportScore(*score, std::nullopt, std::nullopt);
+            (void)ASCIITabExport::exportScore(*score, 76, std::nullopt);
+        }
+        ++count;
+    }
+    EXPECT_GE(count, 1);
 }
 
 } // namespace

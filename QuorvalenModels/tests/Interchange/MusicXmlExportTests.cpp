@@ -4,6 +4,9 @@
 #include "Interchange/MusicXml/ExportPlan.h"
 #include "Interchange/MusicXml/Marks.h"
 #include "Interchange/MusicXml/NoteWriter.h"
+#include "Interchange/SaturatingMath.h"
+#include "QuorvalenModels/Interchange/AsciiTab/AsciiTabExport.h"
+#include "QuorvalenModels/Interchange/Midi/MidiExport.h"
 #include "QuorvalenModels/Interchange/MusicXml/MusicXmlExport.h"
 
 #include <gtest/gtest.h>
@@ -448,6 +451,19 @@ TEST(MusicXmlExportTest, DrumHitsAfterTheLastBassNoteAreWritten)
     EXPECT_EQ(occurrences(text, "<measure number=\"3\">"), 2u);
     // Without a drum part name the hits play no part at all.
     EXPECT_FALSE(contains(exported(score), "P2"));
+}
+
+// A tuplet ratio read from a file can be any integer: the counts and the common multiples
+// made of them saturate, and every writer refuses cleanly instead of overflowing.
+TEST(MusicXmlExportTest, HugeTupletCountsAreRefusedByEveryWriter)
+{
+    const Score score = test::scoreWithNotes(
+        {withFields(noteAt(0, 0.5), [](auto& f) { f.tuplet = Tuplet(interchange::int64Max - 6, 3); })});
+    EXPECT_EQ(std::get<MusicXMLExport::Failure>(exportOf(score)).kind, Kind::unrepresentableDurations);
+    const auto midi = MIDIExport::exportScore(score, std::nullopt, std::nullopt);
+    EXPECT_EQ(std::get<MIDIExport::Failure>(midi).kind, MIDIExport::Failure::Kind::resolutionTooFine);
+    const auto tab = ASCIITabExport::exportScore(score, 76, std::nullopt);
+    EXPECT_EQ(std::get<ASCIITabExport::Failure>(tab).kind, ASCIITabExport::Failure::Kind::resolutionTooFine);
 }
 
 } // namespace
