@@ -1,6 +1,7 @@
 #include "QuorvalenModels/Interchange/AsciiTab/AsciiTabExport.h"
 
 #include "Interchange/AsciiTab/TabCells.h"
+#include "Interchange/FigureFraction.h"
 #include "Interchange/SaturatingMath.h"
 #include "QuorvalenModels/Notation/NotatedDuration.h"
 #include "QuorvalenModels/Notation/TabFingering.h"
@@ -30,24 +31,6 @@ struct Measure {
     std::optional<std::string> signatureLabel;
 };
 
-std::int64_t figureDenominator(const NotatedDuration& figure)
-{
-    std::int64_t numerator = rawValue(figure.value());
-    std::int64_t denominator = 64;
-    if (figure.dots() == 1) {
-        numerator *= 3;
-        denominator = 128;
-    } else if (figure.dots() == 2) {
-        numerator *= 7;
-        denominator = 256;
-    }
-    if (const auto& tuplet = figure.tuplet()) {
-        numerator = interchange::saturatingMultiply(numerator, tuplet->inTimeOf());
-        denominator = interchange::saturatingMultiply(denominator, tuplet->count());
-    }
-    return interchange::absoluteValue(denominator) / greatestCommonDivisor(numerator, denominator);
-}
-
 std::int64_t measureUnits(const TimeSignature& signature)
 {
     return signature.beats() * rawValue(signature.unit());
@@ -59,7 +42,8 @@ std::int64_t columnsPerQuarter(const Score& score, double secondsPerQuarter, con
     for (const TranscribedNote& note : score.notes) {
         const double length = note.duration() / secondsPerQuarter;
         n = leastCommonMultiple(
-            n, figureDenominator(NotatedDuration::nearestWithTuplet(length, note.tuplet(), true)));
+            n, interchange::FigureFraction(NotatedDuration::nearestWithTuplet(length, note.tuplet(), true))
+                   .denominator);
     }
     n = leastCommonMultiple(n, 64 / greatestCommonDivisor(measureUnits(map.tempo().signature()), 64));
     for (const SignatureChange& change : map.changes()) {

@@ -1,5 +1,6 @@
 #include "QuorvalenModels/Interchange/Midi/MidiExport.h"
 
+#include "Interchange/FigureFraction.h"
 #include "Interchange/Midi/MidiFileBytes.h"
 #include "Interchange/SaturatingMath.h"
 #include "QuorvalenModels/Notation/NotatedDuration.h"
@@ -36,30 +37,6 @@ struct Event {
     int pitch;
     std::uint8_t velocity;
 };
-
-struct Fraction {
-    std::int64_t numerator;
-    std::int64_t denominator;
-};
-
-Fraction exactLength(const NotatedDuration& figure)
-{
-    std::int64_t numerator = rawValue(figure.value());
-    std::int64_t denominator = 64;
-    if (figure.dots() == 1) {
-        numerator *= 3;
-        denominator = 128;
-    } else if (figure.dots() == 2) {
-        numerator *= 7;
-        denominator = 256;
-    }
-    if (const auto& tuplet = figure.tuplet()) {
-        numerator = interchange::saturatingMultiply(numerator, tuplet->inTimeOf());
-        denominator = interchange::saturatingMultiply(denominator, tuplet->count());
-    }
-    const std::int64_t divisor = interchange::greatestCommonDivisor(numerator, denominator);
-    return {numerator / divisor, denominator / divisor};
-}
 
 double lengthFactor(Articulation::Length length)
 {
@@ -153,7 +130,7 @@ public:
             const std::int64_t rawStart = ticksOf(note.onset());
             std::int64_t length = ticksOf(note.duration());
             if (const auto& figure = figures[i]) {
-                const Fraction exact = exactLength(*figure);
+                const interchange::FigureFraction exact(*figure);
                 length = interchange::saturatingMultiply(resolution_ / exact.denominator, exact.numerator);
             }
             length = std::max<std::int64_t>(
@@ -291,7 +268,7 @@ std::int64_t resolutionFor(const std::vector<std::optional<NotatedDuration>>& fi
     std::int64_t resolution = 1;
     for (const auto& figure : figures) {
         if (figure) {
-            resolution = leastCommonMultiple(resolution, exactLength(*figure).denominator);
+            resolution = leastCommonMultiple(resolution, interchange::FigureFraction(*figure).denominator);
         }
     }
     resolution = leastCommonMultiple(std::max<std::int64_t>(resolution, 1), 480);

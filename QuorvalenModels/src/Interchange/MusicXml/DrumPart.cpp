@@ -47,20 +47,6 @@ bool isFoot(GroovePiece piece)
     return piece == GroovePiece::kick || piece == GroovePiece::pedalHiHat;
 }
 
-std::string_view typeName(RhythmicValue value)
-{
-    static constexpr std::array<std::string_view, 9> names{"breve", "whole", "half", "quarter", "eighth",
-                                                           "16th",  "32nd",  "64th", "128th"};
-    const auto index =
-        std::find(allRhythmicValues.begin(), allRhythmicValues.end(), value) - allRhythmicValues.begin();
-    return names[static_cast<std::size_t>(index)];
-}
-
-std::int64_t beatType(RhythmicValue unit)
-{
-    return denominator(unit).value_or(4);
-}
-
 struct TimeModification {
     DrumRatio ratio;
     std::optional<std::string_view> normalType;
@@ -363,25 +349,15 @@ std::vector<DrumFigure> drumFigures(std::int64_t length, std::optional<DrumRatio
     if ((length * actual) % normal != 0) {
         return {};
     }
-    std::int64_t remaining = length * actual / normal;
     std::vector<DrumFigure> figures;
     std::int64_t total = 0;
-    while (remaining > 0) {
-        const auto& table = plainFigures();
-        const auto fit = std::find_if(table.begin(), table.end(), [&](const NotatedDuration& figure) {
-            const auto t = ticks(figure, divisions);
-            return t && *t > 0 && *t <= remaining;
-        });
-        if (fit == table.end()) {
-            return {};
-        }
-        const std::int64_t plain = *ticks(*fit, divisions);
+    for (const NotatedDuration& figure : decompose(length * actual / normal, divisions)) {
+        const std::int64_t plain = *ticks(figure, divisions);
         if ((plain * normal) % actual != 0) {
             return {};
         }
-        figures.push_back({*fit, plain * normal / actual});
+        figures.push_back({figure, plain * normal / actual});
         total += figures.back().ticks;
-        remaining -= plain;
     }
     return total == length ? figures : std::vector<DrumFigure>{};
 }

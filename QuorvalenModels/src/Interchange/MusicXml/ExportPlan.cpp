@@ -1,5 +1,6 @@
 #include "Interchange/MusicXml/ExportPlan.h"
 
+#include "Interchange/FigureFraction.h"
 #include "Interchange/SaturatingMath.h"
 #include "QuorvalenModels/Notation/RhythmicNotation.h"
 #include "QuorvalenModels/Score/NoteSequence.h"
@@ -320,21 +321,8 @@ std::vector<std::vector<Emitted>> cutIntoMeasures(const std::vector<Item>& items
 
 QuarterFraction quarterFraction(const NotatedDuration& figure)
 {
-    std::int64_t numerator = unitLength(figure.value());
-    std::int64_t denominator = 64;
-    if (figure.dots() == 2) {
-        numerator *= 7;
-        denominator = 256;
-    } else if (figure.dots() == 1) {
-        numerator *= 3;
-        denominator = 128;
-    }
-    if (const auto& tuplet = figure.tuplet()) {
-        numerator = saturatingMultiply(numerator, tuplet->inTimeOf());
-        denominator = saturatingMultiply(denominator, tuplet->count());
-    }
-    const std::int64_t divisor = greatestCommonDivisor(numerator, denominator);
-    return {numerator / divisor, denominator / divisor};
+    const interchange::FigureFraction fraction(figure);
+    return {fraction.numerator, fraction.denominator};
 }
 
 std::optional<std::int64_t> ticks(const NotatedDuration& figure, std::int64_t divisions)
@@ -392,6 +380,36 @@ std::vector<NotatedDuration> decompose(std::int64_t length, std::int64_t divisio
         remaining -= *ticks(*fit, divisions);
     }
     return result;
+}
+
+std::string_view typeName(RhythmicValue value)
+{
+    switch (value) {
+    case RhythmicValue::doubleWhole:
+        return "breve";
+    case RhythmicValue::whole:
+        return "whole";
+    case RhythmicValue::half:
+        return "half";
+    case RhythmicValue::quarter:
+        return "quarter";
+    case RhythmicValue::eighth:
+        return "eighth";
+    case RhythmicValue::sixteenth:
+        return "16th";
+    case RhythmicValue::thirtySecond:
+        return "32nd";
+    case RhythmicValue::sixtyFourth:
+        return "64th";
+    case RhythmicValue::oneHundredTwentyEighth:
+        return "128th";
+    }
+    return "quarter";
+}
+
+std::int64_t beatType(RhythmicValue unit)
+{
+    return denominator(unit).value_or(4);
 }
 
 std::int64_t measureTicks(const TimeSignature& signature, std::int64_t divisions)

@@ -32,11 +32,6 @@ std::string encodingDate(Timestamp date)
     return text;
 }
 
-std::int64_t beatType(RhythmicValue unit)
-{
-    return denominator(unit).value_or(4);
-}
-
 void appendTime(std::string& out, const TimeSignature& signature)
 {
     appendLine(out, 8, "<time>");

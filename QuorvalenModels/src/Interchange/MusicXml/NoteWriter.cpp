@@ -11,31 +11,6 @@ namespace {
 
 constexpr std::array<std::string_view, 7> stepLetters{"C", "D", "E", "F", "G", "A", "B"};
 
-std::string_view typeName(RhythmicValue value)
-{
-    switch (value) {
-    case RhythmicValue::doubleWhole:
-        return "breve";
-    case RhythmicValue::whole:
-        return "whole";
-    case RhythmicValue::half:
-        return "half";
-    case RhythmicValue::quarter:
-        return "quarter";
-    case RhythmicValue::eighth:
-        return "eighth";
-    case RhythmicValue::sixteenth:
-        return "16th";
-    case RhythmicValue::thirtySecond:
-        return "32nd";
-    case RhythmicValue::sixtyFourth:
-        return "64th";
-    case RhythmicValue::oneHundredTwentyEighth:
-        return "128th";
-    }
-    return "quarter";
-}
-
 int voiceOf(int staff)
 {
     return staff == 2 ? 5 : 1;

@@ -13,28 +13,9 @@ using interchange::saturatingAdd;
 using interchange::saturatingMultiply;
 
 namespace {
-
-std::string_view attribute(const Attributes& attributes, std::string_view name)
-{
-    const auto found = attributes.find(name);
-    return found == attributes.end() ? std::string_view{} : std::string_view(found->second);
-}
-
 bool has(const Attributes& attributes, std::string_view name)
 {
     return attributes.find(name) != attributes.end();
-}
-
-std::optional<int> semitoneOfStep(std::string_view step)
-{
-    static constexpr std::pair<std::string_view, int> steps[] = {{"C", 0}, {"D", 2}, {"E", 4}, {"F", 5},
-                                                                 {"G", 7}, {"A", 9}, {"B", 11}};
-    for (const auto& [letter, semitone] : steps) {
-        if (letter == step) {
-            return semitone;
-        }
-    }
-    return std::nullopt;
 }
 
 std::optional<RhythmicValue> unitOfDenominator(std::int64_t d)
@@ -90,9 +71,9 @@ void Reader::start(std::string_view name, const Attributes& attributes)
     if (name == "part") {
         partCount_ = saturatingAdd(partCount_, 1);
     } else if (name == "creator") {
-        creatorType_ = attribute(attributes, "type");
+        creatorType_ = attributeValue(attributes, "type");
     } else if (name == "miscellaneous-field") {
-        miscName_ = attribute(attributes, "name");
+        miscName_ = attributeValue(attributes, "name");
     }
     if (partCount_ <= 1) {
         startInPart(name, attributes);
@@ -106,7 +87,7 @@ void Reader::startInPart(std::string_view name, const Attributes& attributes)
         measureNumber = std::min(measureNumber + 1, maximumMeasureNumber);
         measureRest_.reset();
     } else if (name == "staff-tuning") {
-        tuningLine_ = integerValue(attribute(attributes, "line")).value_or(0);
+        tuningLine_ = integerValue(attributeValue(attributes, "line")).value_or(0);
         tuningStep_.clear();
         tuningAlter_ = 0;
         tuningOctave_ = 0;
@@ -114,13 +95,13 @@ void Reader::startInPart(std::string_view name, const Attributes& attributes)
         // A transposition is a state, not a step: a later one (a repeat in a later measure,
         // or one per staff) replaces the one in force; staves other than the first are not
         // the bass line.
-        const std::string_view number = attribute(attributes, "number");
+        const std::string_view number = attributeValue(attributes, "number");
         readingTranspose_ = number.empty() || number == "1";
         pendingChromatic_ = 0;
         pendingOctaves_ = 0;
     } else if (name == "sound") {
         if (!bpm) {
-            if (const auto tempo = realValue(attribute(attributes, "tempo")); tempo && *tempo > 0) {
+            if (const auto tempo = realValue(attributeValue(attributes, "tempo")); tempo && *tempo > 0) {
                 bpm = tempo;
             }
         }
@@ -150,7 +131,7 @@ void Reader::startMark(std::string_view name, const Attributes& attributes)
         if (has(attributes, "fine")) {
             fines.insert(m);
         }
-        if (attribute(attributes, "dacapo") == "yes") {
+        if (attributeValue(attributes, "dacapo") == "yes") {
             soundJumps[m] = ScoreMarks::Jump::daCapo;
         }
         if (has(attributes, "dalsegno")) {
@@ -161,13 +142,13 @@ void Reader::startMark(std::string_view name, const Attributes& attributes)
     } else if (name == "coda" && inside("direction-type")) {
         codas.insert(m);
     } else if (name == "direction") {
-        directionBelow_ = attribute(attributes, "placement") == "below";
+        directionBelow_ = attributeValue(attributes, "placement") == "below";
     } else if (name == "ending") {
-        const std::string_view type = attribute(attributes, "type");
+        const std::string_view type = attributeValue(attributes, "type");
         if (type == "start") {
-            openEnding_ = {m, passNumbers(attribute(attributes, "number"))};
+            openEnding_ = {m, passNumbers(attributeValue(attributes, "number"))};
         } else if ((type == "stop" || type == "discontinue") && openEnding_) {
-            std::vector<std::int64_t> passes = passNumbers(attribute(attributes, "number"));
+            std::vector<std::int64_t> passes = passNumbers(attributeValue(attributes, "number"));
             if (passes.empty()) {
                 passes = openEnding_->second;
             }
@@ -175,11 +156,11 @@ void Reader::startMark(std::string_view name, const Attributes& attributes)
             openEnding_.reset();
         }
     } else if (name == "repeat") {
-        const std::string_view direction = attribute(attributes, "direction");
+        const std::string_view direction = attributeValue(attributes, "direction");
         if (direction == "forward") {
             forwards.insert(m);
         } else if (direction == "backward") {
-            const auto times = integerValue(attribute(attributes, "times"));
+            const auto times = integerValue(attributeValue(attributes, "times"));
             backwards[m] = times && *times >= 3 ? *times : 2;
         }
     }

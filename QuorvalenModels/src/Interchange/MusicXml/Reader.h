@@ -39,6 +39,13 @@ struct ReadGrace {
     NoteLink link = NoteLink::none;
 };
 
+/// The attribute's value; empty when it is missing.
+inline std::string_view attributeValue(const Attributes& attributes, std::string_view name)
+{
+    const auto found = attributes.find(name);
+    return found == attributes.end() ? std::string_view{} : std::string_view(found->second);
+}
+
 /// The onset in quarter notes × 1 000 000, halves away from zero.
 std::int64_t onsetKey(double onset);
 

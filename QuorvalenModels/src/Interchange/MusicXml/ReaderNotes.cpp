@@ -15,24 +15,6 @@ using interchange::saturatingMultiply;
 
 namespace {
 
-std::string_view attribute(const Attributes& attributes, std::string_view name)
-{
-    const auto found = attributes.find(name);
-    return found == attributes.end() ? std::string_view{} : std::string_view(found->second);
-}
-
-std::optional<int> semitoneOfStep(std::string_view step)
-{
-    static constexpr std::pair<std::string_view, int> steps[] = {{"C", 0}, {"D", 2}, {"E", 4}, {"F", 5},
-                                                                 {"G", 7}, {"A", 9}, {"B", 11}};
-    for (const auto& [letter, semitone] : steps) {
-        if (letter == step) {
-            return semitone;
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<Articulation::Attack> attackNamed(std::string_view name)
 {
     if (name == "accent") {
@@ -103,13 +85,13 @@ void Reader::resetNote()
 
 void Reader::startNoteContent(std::string_view name, const Attributes& attributes)
 {
-    const std::string_view type = attribute(attributes, "type");
+    const std::string_view type = attributeValue(attributes, "type");
     if (name == "note") {
         inNote_ = true;
         resetNote();
     } else if (name == "rest") {
         isRest_ = true;
-        isMeasureRest_ = attribute(attributes, "measure") == "yes";
+        isMeasureRest_ = attributeValue(attributes, "measure") == "yes";
     } else if (name == "chord") {
         isChord_ = true;
     } else if (name == "grace") {
@@ -128,7 +110,7 @@ void Reader::startNoteContent(std::string_view name, const Attributes& attribute
         bendPre_ = true;
     } else if (name == "release" && inBend_) {
         bendRelease_ = true;
-    } else if (name == "notehead" && attribute(attributes, "parentheses") == "yes") {
+    } else if (name == "notehead" && attributeValue(attributes, "parentheses") == "yes") {
         techniques_ = techniques_ | PlayingTechniques::ghost;
     } else if (name == "harmonic") {
         techniques_ = techniques_ | PlayingTechniques::harmonic;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace qv::musicxml {
 
@@ -99,6 +100,18 @@ std::string lowercased(std::string_view text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return out;
+}
+
+std::optional<int> semitoneOfStep(std::string_view step)
+{
+    static constexpr std::pair<std::string_view, int> steps[] = {{"C", 0}, {"D", 2}, {"E", 4}, {"F", 5},
+                                                                 {"G", 7}, {"A", 9}, {"B", 11}};
+    for (const auto& [letter, semitone] : steps) {
+        if (letter == step) {
+            return semitone;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace qv::musicxml

@@ -15,5 +15,7 @@ std::optional<std::int64_t> integerValue(std::string_view text);
 /// finite; never "inf", "nan" or hexadecimal.
 std::optional<double> realValue(std::string_view text);
 std::string lowercased(std::string_view text);
+/// The semitone above C of a pitch step: only the seven upper-case letters are steps.
+std::optional<int> semitoneOfStep(std::string_view step);
 
 } // namespace qv::musicxml
