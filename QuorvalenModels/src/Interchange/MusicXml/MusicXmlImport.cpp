@@ -97,7 +97,10 @@ RhythmicValue unitOf(std::int64_t beatType)
 std::optional<TabPosition> positionOf(std::optional<std::int64_t> string, std::optional<std::int64_t> fret,
                                       std::size_t stringCount)
 {
-    if (!string || !fret || *string < 1 || *string > static_cast<std::int64_t>(stringCount)) {
+    // Frets beyond any neck come from broken files: such a place is not kept.
+    constexpr std::int64_t maximumFret = 64;
+    if (!string || !fret || *string < 1 || *string > static_cast<std::int64_t>(stringCount) || *fret < 0
+        || *fret > maximumFret) {
         return std::nullopt;
     }
     return TabPosition{*string - 1, *fret};

@@ -2,6 +2,7 @@
 
 #include "Interchange/MusicXml/Directions.h"
 #include "Interchange/MusicXml/XmlLines.h"
+#include "Interchange/SaturatingMath.h"
 
 #include <array>
 
@@ -18,7 +19,7 @@ int voiceOf(int staff)
 
 std::int64_t writtenPitch(std::int64_t midiNote, const Score& score)
 {
-    return midiNote + 12 + score.tuningTransposition();
+    return interchange::saturatingAdd(midiNote, 12 + score.tuningTransposition());
 }
 
 void appendPitch(std::string& out, const SpelledPitch& spelled, std::int64_t written)

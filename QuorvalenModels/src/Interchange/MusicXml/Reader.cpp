@@ -287,7 +287,9 @@ void Reader::endAttributes(std::string_view name, std::string_view text)
         transposeSemitones = saturatingAdd(transposeInterval_, clefOctaveShift_);
         readingTranspose_ = false;
     } else if (name == "clef-octave-change" && !clefShifted_) {
-        const std::int64_t shift = saturatingMultiply(integerValue(text).value_or(0), 12);
+        // No clef moves by more than a few octaves; larger numbers are broken files.
+        const std::int64_t octaves = std::clamp<std::int64_t>(integerValue(text).value_or(0), -10, 10);
+        const std::int64_t shift = octaves * 12;
         clefOctaveShift_ = shift < 0 ? shift : 0;
         transposeSemitones = saturatingAdd(transposeInterval_, clefOctaveShift_);
         clefShifted_ = true;
@@ -344,10 +346,10 @@ void Reader::correctOctave()
             continue;
         }
         if (event.pitch) {
-            event.pitch = *event.pitch - clefOctaveShift_;
+            event.pitch = saturatingAdd(*event.pitch, -clefOctaveShift_);
         }
         if (event.grace) {
-            event.grace->pitch -= clefOctaveShift_;
+            event.grace->pitch = saturatingAdd(event.grace->pitch, -clefOctaveShift_);
         }
     }
     clefOctaveShift_ = 0;
