@@ -22,6 +22,15 @@ inline std::int64_t saturatingAdd(std::int64_t a, std::int64_t b)
     return sum;
 }
 
+inline std::int64_t saturatingSubtract(std::int64_t a, std::int64_t b)
+{
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) {
+        return b < 0 ? int64Max : int64Min;
+    }
+    return difference;
+}
+
 inline std::int64_t saturatingMultiply(std::int64_t a, std::int64_t b)
 {
     std::int64_t product = 0;

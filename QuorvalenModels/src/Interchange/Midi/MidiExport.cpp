@@ -143,9 +143,10 @@ public:
             if (const auto& grace = note.grace()) {
                 const double seconds = std::min(0.1, quarter_ / 8);
                 const std::int64_t graceLength = std::max<std::int64_t>(ticksOf(seconds), 1);
-                sounded.push_back({std::max<std::int64_t>(rawStart - graceLength, 0), graceLength,
-                                   static_cast<int>(std::clamp<std::int64_t>(grace->midiNote(), 0, 127)),
-                                   velocityByte(base), true});
+                sounded.push_back(
+                    {std::max<std::int64_t>(interchange::saturatingSubtract(rawStart, graceLength), 0),
+                     graceLength, static_cast<int>(std::clamp<std::int64_t>(grace->midiNote(), 0, 127)),
+                     velocityByte(base), true});
             }
         }
         shortenBeforeGraces(sounded);
@@ -160,7 +161,7 @@ public:
             const std::int64_t tick = std::max<std::int64_t>(ticksOf(hit.onset), 0);
             const int note = drumNote(hit.piece);
             events.push_back({tick, Kind::on, note, static_cast<std::uint8_t>(hit.accented ? 118 : 92)});
-            events.push_back({tick + length, Kind::off, note, 0});
+            events.push_back({interchange::saturatingAdd(tick, length), Kind::off, note, 0});
         }
         sortEvents(events);
         return events;
@@ -177,7 +178,8 @@ public:
         std::int64_t last = 0;
         for (const SignatureChange& change : map.changes()) {
             const std::int64_t tick = ticksOf(map.timeOfMeasure(change.measure));
-            appendMeta(track, std::max<std::int64_t>(tick - last, 0), timeSignatureEvent(change.signature));
+            appendMeta(track, std::max<std::int64_t>(interchange::saturatingSubtract(tick, last), 0),
+                       timeSignatureEvent(change.signature));
             last = std::max(last, tick);
         }
         appendMeta(track, 0, {0xFF, 0x2F, 0x00});
@@ -208,7 +210,7 @@ public:
         std::int64_t last = 0;
         for (const Event& event : events) {
             const std::uint8_t status = (event.kind == Kind::on ? 0x90 : 0x80) | channel;
-            appendMeta(track, event.tick - last,
+            appendMeta(track, interchange::saturatingSubtract(event.tick, last),
                        {status, static_cast<std::uint8_t>(event.pitch),
                         event.kind == Kind::on ? event.velocity : std::uint8_t{0}});
             last = event.tick;
@@ -235,7 +237,7 @@ private:
             }
             for (Sounded& note : sounded) {
                 if (!note.isGrace && note.pitch == grace.pitch && note.start < grace.start
-                    && grace.start < note.start + note.length) {
+                    && grace.start < interchange::saturatingAdd(note.start, note.length)) {
                     note.length = grace.start - note.start;
                 }
             }
@@ -329,7 +331,7 @@ MIDIExport::exportScore(const Score& score, const std::optional<std::string>& ba
     std::vector<Event> events;
     for (const Sounded& note : writer.soundedNotes(figures)) {
         events.push_back({note.start, Kind::on, note.pitch, note.velocity});
-        events.push_back({note.start + note.length, Kind::off, note.pitch, 0});
+        events.push_back({interchange::saturatingAdd(note.start, note.length), Kind::off, note.pitch, 0});
     }
     FileWriter::sortEvents(events);
 

@@ -11,6 +11,7 @@ namespace qv::musicxml {
 
 using interchange::saturatingAdd;
 using interchange::saturatingMultiply;
+using interchange::saturatingSubtract;
 
 namespace {
 bool has(const Attributes& attributes, std::string_view name)
@@ -378,7 +379,7 @@ std::int64_t Reader::tabTransposition() const
         if (!place) {
             continue;
         }
-        const auto open = tuning.find(saturatingAdd(lines - place->string, 1));
+        const auto open = tuning.find(saturatingAdd(saturatingSubtract(lines, place->string), 1));
         if (open == tuning.end()) {
             continue;
         }
@@ -414,7 +415,7 @@ bool Reader::pitchFromTablature(const Event& event) const
         return false;
     }
     const auto lines = static_cast<std::int64_t>(tuning.size());
-    return tuning.contains(saturatingAdd(lines - *event.string, 1));
+    return tuning.contains(saturatingAdd(saturatingSubtract(lines, *event.string), 1));
 }
 
 } // namespace qv::musicxml

@@ -12,6 +12,7 @@ namespace qv::musicxml {
 using interchange::roundedInteger;
 using interchange::saturatingAdd;
 using interchange::saturatingMultiply;
+using interchange::saturatingSubtract;
 
 namespace {
 
@@ -182,12 +183,13 @@ std::optional<std::int64_t> Reader::notePitch() const
 {
     std::optional<std::int64_t> pitch;
     const auto lines = static_cast<std::int64_t>(tuning.size());
-    const auto open = string_ && fret_ ? tuning.find(saturatingAdd(lines - *string_, 1)) : tuning.end();
+    const auto open =
+        string_ && fret_ ? tuning.find(saturatingAdd(saturatingSubtract(lines, *string_), 1)) : tuning.end();
     if (open != tuning.end()) {
         pitch = saturatingAdd(open->second, *fret_);
     } else if (const auto semitone = semitoneOfStep(step_)) {
         const std::int64_t written = saturatingAdd(saturatingMultiply(saturatingAdd(octave_, 1), 12),
-                                                   *semitone + roundedInteger(alter_));
+                                                   saturatingAdd(*semitone, roundedInteger(alter_)));
         pitch = saturatingAdd(written, transposeSemitones);
     }
     // Numbers far beyond any pitch come from broken files; such a note is dropped.
