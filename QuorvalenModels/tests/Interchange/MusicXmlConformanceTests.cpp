@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -93,6 +94,9 @@ TEST(MusicXmlConformanceTest, SuiteImportsAndOurExportsValidate)
     const auto corpora = test::corporaFolder();
     if (corpora.empty()) {
         GTEST_SKIP() << "the shared corpora are not beside the project (" << QV_CORPORA_DIR << ")";
+    }
+    if (std::system("command -v xmllint >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "xmllint (libxml2-utils) is not installed to check the exports against the schema";
     }
     std::vector<std::filesystem::path> exports;
     const auto exportTo = [&](const Score& score, const std::string& name,
