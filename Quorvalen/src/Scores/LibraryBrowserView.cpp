@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -290,17 +291,16 @@ void LibraryBrowserView::keyPressEvent(QKeyEvent* event)
         event->ignore();
 }
 
-void LibraryBrowserView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    const int before = browser_.columnCount();
-    browser_.setGridWidth(scroll_->viewport()->width());
-    if (browser_.columnCount() != before)
-        rebuild();
-}
-
 bool LibraryBrowserView::eventFilter(QObject* watched, QEvent* event)
 {
+    // The grid's width decides its columns, and the arrows' steps up and down.
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
+        const int before = browser_.columnCount();
+        browser_.setGridWidth(scroll_->viewport()->width());
+        if (browser_.columnCount() != before)
+            QTimer::singleShot(0, this, &LibraryBrowserView::rebuild);
+        return QWidget::eventFilter(watched, event);
+    }
     // A click on the empty space around the scores clears the selection.
     if (event->type() == QEvent::MouseButtonPress && watched != nullptr
         && !qobject_cast<ScoreItem*>(watched)) {

@@ -1,5 +1,6 @@
 #include "Scores/ScoreFacts.h"
 
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QStringList>
@@ -34,7 +35,7 @@ QString keyName(const KeySignature& key)
 
 QString measuresText(const Score& score)
 {
-    return localizedFormat("partitions.measures.count", {std::int64_t(score.measureCount())});
+    return QString::fromStdString(localizedCount("partitions.measures.count", score.measureCount()));
 }
 
 QString text(const Score& score)
