@@ -1,4 +1,4 @@
-#include "QuorvalenModels/Engraving/StaffRenderer.h"
+#include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
 
 namespace qv {
 

@@ -2,11 +2,18 @@
 #include "About/AboutView.h"
 #include "Audio/AudioServices.h"
 #include "Help/QuickHelp.h"
+#include "Notation/ScoreView.h"
 #include "PedalWindow/PedalWindowView.h"
 #include "Plugins/PluginWindowController.h"
 #include "Plugins/PluginsWindowView.h"
 #include "Presets/PresetServices.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scores/DesktopScoreFiles.h"
+#include "Scores/InterchangeImporters.h"
+#include "Scores/ScoreDocumentWindow.h"
+#include "Scores/ScoreLibrary.h"
+#include "Scores/ScoresServices.h"
 #include "Settings/SettingsView.h"
 #include "Shell/App/AppDelegate.h"
 #include "Shell/App/QuorvalenApp.h"
@@ -50,6 +57,19 @@ QWidget* groupWindow(const std::optional<QUuid>& value, bool valueRequired, std:
     return placeholderWindow(titleKey, name, size);
 }
 
+// The window of a library score; without a value it shows nothing.
+QWidget* scoreWindow(const std::optional<QUuid>& value, ScoreDocumentWindow::Role role, QSize size)
+{
+    const std::optional<Uuid> id =
+        value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
+    if (!id)
+        return sized(new QWidget, "score.reader.title", size);
+    auto* window =
+        new ScoreDocumentWindow(ScoreLibrary::shared(), *id, role, ScoresServices::shared().notationView);
+    window->resize(size);
+    return window;
+}
+
 } // namespace
 
 void QuorvalenApp::registerScenes()
@@ -77,7 +97,22 @@ void QuorvalenApp::registerScenes()
         static MicrophoneAccess systemMicrophone;
         TunerServices::shared() = {audio_->host.get(), audio_->devices.get(), audio_->samples.get(),
                                    &defaults_, &systemMicrophone};
+        ScoresServices& scores = ScoresServices::shared();
+        scores.windows = windows_;
+        scores.defaults = &defaults_;
+        scores.routes.presetFiles = [this](const QStringList& paths) {
+            return delegate_->presets().importPresetFiles(paths);
+        };
+        scores.importers = interchangeImporters();
+        scores.notationView = [this](const Score& score, QWidget* parent) {
+            auto* view = new ScoreView(parent);
+            view->setDisplay(transcriptionDisplayFromRaw(defaults_.text("transcriptionDisplay").value_or(""))
+                                 .value_or(TranscriptionDisplay::both));
+            view->setScore(score);
+            return view;
+        };
         auto* main = new MainWindow(*appState_, defaults_, TabServices::shared(), commands_);
+        new DesktopScoreFiles(*main, ScoreLibrary::shared(), scores);
         connect(main->content(), &ContentView::helpRequested, this,
                 [this] { windows_->openWindow(QStringLiteral("help")); });
         connect(main->content(), &ContentView::aboutRequested, this,
@@ -123,10 +158,10 @@ void QuorvalenApp::registerScenes()
 void QuorvalenApp::registerWindowGroups()
 {
     windows_->registerGroup(QStringLiteral("score-editor"), [](const std::optional<QUuid>& value) {
-        return groupWindow(value, false, "scores.editor.title", "ScoreEditorWindow", QSize(1280, 820));
+        return scoreWindow(value, ScoreDocumentWindow::Role::editor, QSize(1280, 820));
     });
     windows_->registerGroup(QStringLiteral("score-reader"), [](const std::optional<QUuid>& value) {
-        return groupWindow(value, true, "score.reader.title", "ScoreReaderWindow", QSize(1240, 760));
+        return scoreWindow(value, ScoreDocumentWindow::Role::reader, QSize(1240, 760));
     });
     windows_->registerGroup(QStringLiteral("score-sections"), [](const std::optional<QUuid>& value) {
         return groupWindow(value, true, "score.sections.title", "ScoreSectionsWindow", QSize(1040, 680));

@@ -9,6 +9,9 @@
 #include "Pedalboard/PedalboardEngine.h"
 #include "Scales/ScalesPlayer.h"
 #include "Scales/ScalesView.h"
+#include "Scores/ScoreLibrary.h"
+#include "Scores/ScoresServices.h"
+#include "Scores/ScoresTab.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/MainWindow/ContentController.h"
 #include "Shell/MainWindow/DemoBanner.h"
@@ -111,8 +114,8 @@ QWidget* ContentView::makeTabView(AppTab tab) const
     QWidget* view = nullptr;
     switch (tab) {
     case AppTab::scales:
-        view = new ScalesView(appState_, controller_.defaults(), EnginesScalesPlayer::shared(), PaletteManager::of(controller_.defaults()),
-                              contentFontScale());
+        view = new ScalesView(appState_, controller_.defaults(), EnginesScalesPlayer::shared(),
+                              PaletteManager::of(controller_.defaults()), contentFontScale());
         break;
     case AppTab::tuner:
         // Without the application's audio services (a window made on its own) the tab
@@ -126,7 +129,12 @@ QWidget* ContentView::makeTabView(AppTab tab) const
         view = new PlaceholderView("nav.amp", "AmpTabView");
         break;
     case AppTab::transcription:
-        view = new PlaceholderView("nav.transcription", "PartitionsTab");
+        // Without the application's window manager (a window made on its own) the
+        // library could open no score.
+        if (ScoresServices::shared().isComplete())
+            view = new ScoresTab(ScoreLibrary::shared(), ScoresServices::shared());
+        else
+            view = new PlaceholderView("nav.transcription", "PartitionsTab");
         break;
     case AppTab::backing:
         view = new PlaceholderView("nav.backing", "BackingTrackView");

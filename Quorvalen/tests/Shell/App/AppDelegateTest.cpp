@@ -84,13 +84,16 @@ TEST_F(AppDelegateTest, ToolTipDelayIsADefaultThatAStoredValueOverrides)
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 800);
 }
 
-TEST_F(AppDelegateTest, OnlyDocumentsReachTheInbox)
+// Other files wait apart, so that the user is told they are no documents.
+TEST_F(AppDelegateTest, DocumentsWaitInTheInboxAndOtherFilesAsRefused)
 {
     ScoreFileInbox::shared().takePending();
+    ScoreFileInbox::shared().takeRefused();
     delegate.openFiles({QStringLiteral("/tmp/a.quorvalen"), QStringLiteral("/tmp/notes.txt"),
                         QStringLiteral("/tmp/B.QUORVALEN")});
     EXPECT_EQ(ScoreFileInbox::shared().takePending(),
               (QStringList{QStringLiteral("/tmp/a.quorvalen"), QStringLiteral("/tmp/B.QUORVALEN")}));
+    EXPECT_EQ(ScoreFileInbox::shared().takeRefused(), QStringList{QStringLiteral("/tmp/notes.txt")});
 }
 
 // Forwarded lists cannot grow without limit: repeats are dropped, and so is what comes

@@ -98,6 +98,9 @@ TEST_F(QuorvalenAppTest, FilesOfALaterInstanceReachTheInbox)
     EXPECT_TRUE(QTest::qWaitFor([] { return !ScoreFileInbox::shared().pending().isEmpty(); },
                                 test::patientMilliseconds));
     EXPECT_EQ(ScoreFileInbox::shared().takePending(), QStringList{document});
+    const QStringList refused = ScoreFileInbox::shared().takeRefused();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused.front().endsWith(QStringLiteral("notes.txt")));
     deleteMainWindow(*app);
 }
 

@@ -4,6 +4,7 @@
 #include "QuorvalenModels/Engraving/EngravingSpacing.h"
 #include "QuorvalenModels/Engraving/ScoreSystem.h"
 #include "QuorvalenModels/Engraving/StaffMetrics.h"
+#include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
 #include "QuorvalenModels/Notation/RhythmGrid.h"
 #include "QuorvalenModels/Notation/RhythmicNotation.h"
 #include "QuorvalenModels/Score/GrooveHit.h"
@@ -24,17 +25,6 @@
 namespace qv {
 
 class Score;
-
-/// Which notation a score view shows. Settings store its raw value.
-enum class TranscriptionDisplay { tab, staff, both };
-inline constexpr TranscriptionDisplay allTranscriptionDisplays[] = {
-    TranscriptionDisplay::tab, TranscriptionDisplay::staff, TranscriptionDisplay::both};
-/// "tab", "staff", "both".
-std::string_view rawValue(TranscriptionDisplay display);
-/// The display of a raw value; none for any other text.
-std::optional<TranscriptionDisplay> transcriptionDisplayFromRaw(std::string_view raw);
-/// The localisation key of its label: "transcription.view." and the raw value.
-std::string labelKey(TranscriptionDisplay display);
 
 /// One line (system) of a score in standard notation on a five-line bass-clef staff, as
 /// a plain value: the notes of the line, the metrics and the line's context. It answers

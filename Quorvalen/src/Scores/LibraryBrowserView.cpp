@@ -1,0 +1,313 @@
+#include "Scores/LibraryBrowserView.h"
+
+#include "Help/QuickHelp.h"
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSearchField.h"
+#include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "Scores/LibraryBrowser.h"
+#include "Scores/ScoreCard.h"
+#include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreRow.h"
+#include "Shell/Localization/LocalizedNames.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Views/HoverReporter.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+void reportHover(QWidget* widget, const char* topic)
+{
+    HoverReporter::attach(widget, QString::fromLatin1(topic), [](bool entered, const QString& key) {
+        QuickHelp::shared().hoverChanged(entered, key);
+    });
+}
+
+void colour(QLabel* label, const BrandColor& token)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, token.color(label));
+    label->setPalette(palette);
+}
+
+LibraryBrowser::Modifiers modifiersOf(Qt::KeyboardModifiers modifiers)
+{
+    return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier)};
+}
+
+} // namespace
+
+LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, TranscriptionDisplay display,
+                                       ScoreVignetteCache::Renderer thumbnails, Actions actions,
+                                       QWidget* parent)
+    : QWidget(parent), browser_(browser), display_(display), thumbnails_(std::move(thumbnails)),
+      actions_(std::move(actions))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(18);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(12);
+    search_ =
+        new BrandSearchField(localized("partitions.search"), localized("scales.picker.search.clear"), this);
+    search_->setFixedWidth(240);
+    reportHover(search_, "guide.partitions.carnet.search");
+    std::vector<BrandSegment::Option> sorts;
+    for (const LibrarySort sort : {LibrarySort::title, LibrarySort::modified, LibrarySort::tempo})
+        sorts.push_back({int(sort), localized(nameKey(sort))});
+    auto* sort = new BrandSegment(localized("partitions.sort"), sorts, int(browser_.sort()), this);
+    sort->setToolTip(localized("partitions.sort"));
+    reportHover(sort, "guide.partitions.carnet.sort");
+    std::vector<BrandSegment::Option> layouts;
+    for (const LibraryLayout layout : {LibraryLayout::grid, LibraryLayout::list})
+        layouts.push_back({int(layout), localized(nameKey(layout))});
+    auto* layout = new BrandSegment(QString(), layouts, int(browser_.layout()), this);
+    reportHover(layout, "guide.partitions.carnet.sort");
+    count_ = new QLabel(this);
+    count_->setFont(BrandType::font(BrandType::label()));
+    colour(count_, BrandColor::textTertiary());
+    header->addWidget(search_);
+    header->addWidget(sort);
+    header->addWidget(layout);
+    header->addStretch(1);
+    header->addWidget(count_);
+    if (actions_.newScore) {
+        auto* newButton = new BrandButton(BrandButtonKind::primary, localized("scores.new"), this);
+        newButton->setSymbol("plus");
+        reportHover(newButton, "guide.partitions.files.new");
+        connect(newButton, &QAbstractButton::clicked, this, [this] { actions_.newScore(); });
+        header->addWidget(newButton);
+    }
+    column->addLayout(header);
+
+    empty_ = new QLabel(localized("partitions.empty"), this);
+    empty_->setFont(BrandType::font(BrandType::body()));
+    colour(empty_, BrandColor::text());
+    empty_->setContentsMargins(0, 24, 0, 24);
+    empty_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(empty_);
+    scroll_ = new QScrollArea(this);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->viewport()->installEventFilter(this);
+    column->addWidget(scroll_, 1);
+
+    connect(search_, &BrandSearchField::textChanged, &browser_, &LibraryBrowser::setQuery);
+    connect(sort, &BrandSegment::selected, this,
+            [this](const QVariant& option) { browser_.setSort(LibrarySort(option.toInt())); });
+    connect(layout, &BrandSegment::selected, this,
+            [this](const QVariant& option) { browser_.setLayout(LibraryLayout(option.toInt())); });
+    connect(&browser_, &LibraryBrowser::changed, this, &LibraryBrowserView::rebuild);
+    connect(&browser_, &LibraryBrowser::selectionChanged, this, &LibraryBrowserView::showSelection);
+    rebuild();
+}
+
+QString LibraryBrowserView::countText() const
+{
+    const auto total = std::int64_t(browser_.library().scores().size());
+    if (!browser_.query().isEmpty())
+        return localizedFormat("partitions.found", {std::int64_t(browser_.shownScores().size()), total});
+    return QString::fromStdString(localizedCount("scores.count", total));
+}
+
+void LibraryBrowserView::rebuild()
+{
+    count_->setText(countText());
+    const ScoreLibrary& library = browser_.library();
+    const bool isEmpty = library.scores().empty() && library.failures().empty();
+    empty_->setVisible(isEmpty);
+    scroll_->setVisible(!isEmpty);
+    items_.clear();
+    auto* content = new QWidget;
+    content->installEventFilter(this);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(0);
+    const std::vector<Score> shown = browser_.shownScores();
+    if (browser_.layout() == LibraryLayout::grid) {
+        auto* grid = new QGridLayout;
+        grid->setHorizontalSpacing(int(LibraryBrowser::cardSpacing));
+        grid->setVerticalSpacing(int(LibraryBrowser::cardSpacing));
+        const int columns = browser_.columnCount();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            auto* card =
+                new ScoreCard(shown[i], browser_.isSelected(shown[i].id()), display_, thumbnails_, content);
+            grid->addWidget(card, int(i) / columns, int(i) % columns, Qt::AlignTop | Qt::AlignLeft);
+            connectItem(card);
+        }
+        grid->setColumnStretch(columns, 1);
+        column->addLayout(grid);
+    } else {
+        for (const Score& score : shown) {
+            auto* row = new ScoreRow(score, browser_.isSelected(score.id()), content);
+            column->addWidget(row);
+            auto* separator = new QFrame(content);
+            separator->setFixedHeight(1);
+            separator->setAutoFillBackground(true);
+            QPalette palette = separator->palette();
+            palette.setColor(QPalette::Window, BrandColor::line().color(this));
+            separator->setPalette(palette);
+            column->addWidget(separator);
+            connectItem(row);
+        }
+    }
+    if (!library.failures().empty()) {
+        column->addSpacing(12);
+        for (const ScoreStore::Failure& failure : library.failures())
+            column->addWidget(failureRow(failure.path, failure.reason));
+    }
+    column->addStretch(1);
+    const int scrolled = scroll_->verticalScrollBar() ? scroll_->verticalScrollBar()->value() : 0;
+    // The old page may hold the card whose menu led here: it goes after the event.
+    if (QWidget* old = scroll_->takeWidget())
+        old->deleteLater();
+    scroll_->setWidget(content);
+    scroll_->verticalScrollBar()->setValue(scrolled);
+    showSelection();
+}
+
+void LibraryBrowserView::showSelection()
+{
+    for (ScoreItem* item : items_) {
+        item->setSelected(browser_.isSelected(item->score().id()));
+        if (browser_.anchor() == item->score().id())
+            scroll_->ensureWidgetVisible(item, 0, 0);
+    }
+}
+
+QWidget* LibraryBrowserView::failureRow(const std::filesystem::path& path, const std::string& reason)
+{
+    auto* row = new QWidget;
+    auto* lines = new QVBoxLayout(row);
+    lines->setContentsMargins(10, 6, 10, 6);
+    lines->setSpacing(3);
+    auto* name = new QLabel(QStringLiteral("⚠ ") + QString::fromStdString(path.filename().string()), row);
+    auto* why = new QLabel(QString::fromStdString(reason), row);
+    why->setWordWrap(true);
+    for (QLabel* label : {name, why}) {
+        label->setFont(BrandType::font(BrandType::caption()));
+        lines->addWidget(label);
+    }
+    colour(name, BrandColor::warning());
+    colour(why, BrandColor::textSecondary());
+    return row;
+}
+
+void LibraryBrowserView::connectItem(ScoreItem* item)
+{
+    items_.push_back(item);
+    connect(item, &ScoreItem::clicked, this, [this](const Uuid& id, Qt::KeyboardModifiers modifiers) {
+        setFocus(Qt::MouseFocusReason);
+        browser_.select(id, modifiersOf(modifiers));
+    });
+    connect(item, &ScoreItem::readRequested, this, [this](const Score& score) {
+        if (actions_.read)
+            actions_.read(score);
+    });
+    connect(item, &ScoreItem::editRequested, this, [this](const Score& score) {
+        if (actions_.edit)
+            actions_.edit(score);
+    });
+    connect(item, &ScoreItem::renameRequested, this, &LibraryBrowserView::beginRename);
+    connect(item, &ScoreItem::duplicateRequested, this,
+            [this](const Score& score) { browser_.duplicate(score); });
+    connect(item, &ScoreItem::deleteRequested, this, &LibraryBrowserView::requestDelete);
+}
+
+void LibraryBrowserView::beginRename(const Score& score)
+{
+    auto* dialog = new QInputDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(localized("scores.rename"));
+    dialog->setLabelText(localized("scores.title"));
+    dialog->setTextValue(QString::fromStdString(score.title));
+    dialog->setOkButtonText(localized("scores.rename.confirm"));
+    dialog->setCancelButtonText(localized("scores.cancel"));
+    connect(dialog, &QInputDialog::textValueSelected, this,
+            [this, score](const QString& title) { browser_.commitRename(score, title); });
+    dialog->open();
+}
+
+void LibraryBrowserView::requestDelete(const Score& score)
+{
+    const std::vector<Score> deleting = browser_.deletionFor(score);
+    auto* box = new QMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::Warning);
+    box->setText(deleting.size() == 1
+                     ? localizedFormat("partitions.delete.confirm", {deleting.front().title})
+                     : localizedFormat("partitions.delete.confirmMany", {std::int64_t(deleting.size())}));
+    // A score open in an editor window would lose the edits made there.
+    if (LibraryBrowser::isAnyEdited(deleting))
+        box->setInformativeText(localized("partitions.delete.editing"));
+    QPushButton* remove = box->addButton(localized("partitions.delete"), QMessageBox::DestructiveRole);
+    box->addButton(localized("scores.cancel"), QMessageBox::RejectRole);
+    connect(box, &QMessageBox::buttonClicked, this, [this, remove, deleting](QAbstractButton* button) {
+        if (button == remove)
+            browser_.deleteScores(deleting);
+    });
+    box->open();
+}
+
+void LibraryBrowserView::keyPressEvent(QKeyEvent* event)
+{
+    const int columns = browser_.columnCount();
+    int offset = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        offset = -1;
+        break;
+    case Qt::Key_Right:
+        offset = 1;
+        break;
+    case Qt::Key_Up:
+        offset = -columns;
+        break;
+    case Qt::Key_Down:
+        offset = columns;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!browser_.moveSelection(offset))
+        event->ignore();
+}
+
+bool LibraryBrowserView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The grid's width decides its columns, and the arrows' steps up and down.
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
+        const int before = browser_.columnCount();
+        browser_.setGridWidth(scroll_->viewport()->width());
+        if (browser_.columnCount() != before)
+            QTimer::singleShot(0, this, &LibraryBrowserView::rebuild);
+        return QWidget::eventFilter(watched, event);
+    }
+    // A click on the empty space around the scores clears the selection.
+    if (event->type() == QEvent::MouseButtonPress && watched != nullptr
+        && !qobject_cast<ScoreItem*>(watched)) {
+        setFocus(Qt::MouseFocusReason);
+        browser_.clearSelection();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace qv

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "QuorvalenModels/Score/Score.h"
+#include "Scores/ScoreVignetteCache.h"
+#include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace qv {
+
+class BrandSearchField;
+class LibraryBrowser;
+class ScoreItem;
+
+// The page of the score library: a header with the search, the order, the layout,
+// the count and the New button, then the scores as cards or rows, the files that
+// failed to read, or the empty-library text. Arrow keys move the selection.
+// [main thread]
+class LibraryBrowserView : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Actions {
+        std::function<void(const Score&)> read;
+        std::function<void(const Score&)> edit;
+        std::function<void()> newScore;
+    };
+
+    LibraryBrowserView(LibraryBrowser& browser, TranscriptionDisplay display,
+                       ScoreVignetteCache::Renderer thumbnails, Actions actions, QWidget* parent = nullptr);
+
+    BrandSearchField* searchField() const { return search_; }
+    QString countText() const;
+    const std::vector<ScoreItem*>& items() const { return items_; }
+    QLabel* emptyText() const { return empty_; }
+
+    // The confirmation of a delete; the scores are removed when the user agrees.
+    void requestDelete(const Score& score);
+    void beginRename(const Score& score);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void rebuild();
+    void showSelection();
+    void connectItem(ScoreItem* item);
+    QWidget* failureRow(const std::filesystem::path& path, const std::string& reason);
+
+    LibraryBrowser& browser_;
+    TranscriptionDisplay display_;
+    ScoreVignetteCache::Renderer thumbnails_;
+    Actions actions_;
+    BrandSearchField* search_;
+    QLabel* count_;
+    QLabel* empty_;
+    QScrollArea* scroll_;
+    std::vector<ScoreItem*> items_;
+};
+
+} // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Scores/ScoreItem.h"
+#include "Scores/ScoreVignetteCache.h"
+
+namespace qv {
+
+class ScoreVignette;
+
+// A score of the library grid: its thumbnail with the selection outline, its
+// title on one line and its facts.
+// [main thread]
+class ScoreCard : public ScoreItem {
+    Q_OBJECT
+
+public:
+    ScoreCard(const Score& score, bool selected, TranscriptionDisplay display,
+              ScoreVignetteCache::Renderer renderer, QWidget* parent = nullptr);
+
+    ScoreVignette* vignette() const { return vignette_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ScoreVignette* vignette_;
+};
+
+} // namespace qv

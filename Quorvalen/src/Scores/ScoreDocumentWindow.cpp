@@ -1,0 +1,108 @@
+#include "Scores/ScoreDocumentWindow.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "Scores/NewScoreStringsSheet.h"
+#include "Scores/OpenScoreIDs.h"
+#include "Scores/ScoreFacts.h"
+#include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreWindows.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+constexpr double newScoreTempo = 90;
+
+} // namespace
+
+Score makeNewScore(const Uuid& id, const Tuning& tuning, Timestamp now)
+{
+    ScoreContent content;
+    content.title = localized("scores.default.written").toStdString();
+    content.tuningID = tuning.id;
+    content.tempo = Tempo(newScoreTempo, TimeSignature());
+    content.origin = ScoreContent::Origin::written;
+    content.created = now;
+    content.modified = now;
+    return Score(id, std::move(content));
+}
+
+ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role,
+                                         NotationView notationView, QWidget* parent)
+    : QWidget(parent), library_(library), id_(id), role_(role), notationView_(std::move(notationView))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(720, 480);
+    content_ = new QVBoxLayout(this);
+    content_->setContentsMargins(24, 24, 24, 24);
+    content_->setSpacing(8);
+    title_ = new QLabel(this);
+    title_->setFont(BrandType::font(BrandType::sectionTitle()));
+    facts_ = new QLabel(this);
+    facts_->setFont(BrandType::font(BrandType::caption()));
+    facts_->setWordWrap(true);
+    content_->addWidget(title_);
+    content_->addWidget(facts_);
+    content_->addStretch(1);
+    connect(&library_, &ScoreLibrary::changed, this, &ScoreDocumentWindow::refresh);
+    if (library_.score(id_) == nullptr && role_ == Role::editor && ScoreWindows::takePendingNewScore(id_)) {
+        auto* sheet =
+            new NewScoreStringsSheet([this](const Tuning& tuning) { createNewScore(tuning); }, this);
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->setWindowModality(Qt::WindowModal);
+        QTimer::singleShot(0, sheet, &QDialog::open);
+        return;
+    }
+    refresh();
+}
+
+ScoreDocumentWindow::~ScoreDocumentWindow()
+{
+    if (counted_)
+        OpenScoreIDs::shared().erase(id_);
+}
+
+void ScoreDocumentWindow::createNewScore(const Tuning& tuning)
+{
+    // The new score goes to the library at once, so that the library lists it.
+    if (!library_.save(makeNewScore(id_, tuning, library_.now())))
+        closeLater();
+}
+
+void ScoreDocumentWindow::refresh()
+{
+    const Score* score = library_.score(id_);
+    if (score == nullptr) {
+        closeLater();
+        return;
+    }
+    if (role_ == Role::editor && !counted_) {
+        OpenScoreIDs::shared().insert(id_);
+        counted_ = true;
+    }
+    const QString title = QString::fromStdString(score->title);
+    setWindowTitle(title);
+    title_->setText(title);
+    facts_->setText(ScoreFacts::text(*score));
+    const std::int64_t modified = score->modified.time_since_epoch().count();
+    if (shownModified_ == modified)
+        return;
+    shownModified_ = modified;
+    delete notation_;
+    notation_ = notationView_ ? notationView_(*score, this) : nullptr;
+    if (notation_ != nullptr)
+        content_->insertWidget(2, notation_, 1);
+}
+
+void ScoreDocumentWindow::closeLater()
+{
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+} // namespace qv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "QuorvalenModels/Score/Score.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace qv {
+
+class ScoreLibrary;
+
+// The window of one score of the library: its title, its facts and its notation.
+// As the "score-editor" window it counts the score as being edited while it is
+// open; on a pending new score it first asks for the strings and adds the new
+// empty score to the library. A window whose score is not (or no longer) in the
+// library closes.
+// [main thread]
+class ScoreDocumentWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Role { reader, editor };
+    using NotationView = std::function<QWidget*(const Score&, QWidget* parent)>;
+
+    ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role, NotationView notationView,
+                        QWidget* parent = nullptr);
+    ~ScoreDocumentWindow() override;
+
+    const Uuid& scoreID() const { return id_; }
+    // The new score of the strings the user chose, saved in the library.
+    void createNewScore(const Tuning& tuning);
+
+private:
+    void refresh();
+    void closeLater();
+
+    ScoreLibrary& library_;
+    Uuid id_;
+    Role role_;
+    NotationView notationView_;
+    bool counted_ = false;
+    std::optional<std::int64_t> shownModified_;
+    QLabel* title_;
+    QLabel* facts_;
+    QVBoxLayout* content_;
+    QWidget* notation_ = nullptr;
+};
+
+// A new written score for a tuning, empty, titled by default.
+Score makeNewScore(const Uuid& id, const Tuning& tuning, Timestamp now);
+
+} // namespace qv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "QuorvalenModels/Score/KeySignature.h"
+#include "QuorvalenModels/Score/Score.h"
+
+#include <QString>
+
+namespace qv {
+
+// The one-line summary of a score wherever it is listed: credits, metre, tempo,
+// key and length, joined by middle dots.
+// [main thread]
+namespace ScoreFacts {
+
+QString text(const Score& score);
+// "♩ 120": the tempo without its fraction.
+QString tempoText(double bpm);
+// "A minor", "E♭ major".
+QString keyName(const KeySignature& key);
+QString measuresText(const Score& score);
+
+} // namespace ScoreFacts
+} // namespace qv

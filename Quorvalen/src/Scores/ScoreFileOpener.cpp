@@ -1,0 +1,162 @@
+#include "Scores/ScoreFileOpener.h"
+
+#include "QuorvalenModels/Storage/DocumentJson.h"
+#include "QuorvalenModels/Storage/QuorvalenFileCodec.h"
+#include "QuorvalenModels/Storage/ScoreStore.h"
+#include "Scores/DocumentOpeningDialogs.h"
+#include "Scores/OpenScoreIDs.h"
+#include "Scores/ScoreLibrary.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view backingTrackKind = "quorvalen.backtrack";
+
+// Larger files are no documents of ours; reading them whole would only cost memory.
+constexpr qint64 maximumDocumentBytes = 256LL * 1024 * 1024;
+
+std::optional<Bytes> readFile(const QString& path)
+{
+    QFile file(path);
+    if (file.size() > maximumDocumentBytes || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return Bytes(data.begin(), data.end());
+}
+
+Score withDates(const Score& score, Timestamp created, Timestamp modified)
+{
+    Score copy = score;
+    copy.created = created;
+    copy.modified = modified;
+    return copy;
+}
+
+bool sameContents(const Score& library, const Score& incoming)
+{
+    try {
+        return ScoreStore::encode(library)
+               == ScoreStore::encode(withDates(incoming, library.created, library.modified));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::string documentKind(const Bytes& bytes)
+{
+    try {
+        const nlohmann::json json = parseDocumentJson(QuorvalenFileCodec::decode(bytes));
+        const auto kind = json.find("kind");
+        if (json.is_object() && kind != json.end() && kind->is_string())
+            return kind->get<std::string>();
+    } catch (const std::exception&) {
+        // no document: the score reader says why
+    }
+    return {};
+}
+
+ScoreFileOpener::ScoreFileOpener(ScoreLibrary& library, DocumentOpeningDialogs& dialogs,
+                                 DocumentRoutes routes)
+    : library_(library), dialogs_(dialogs), routes_(std::move(routes))
+{
+}
+
+std::vector<Score> ScoreFileOpener::openWithPanel()
+{
+    return openFiles(dialogs_.chooseDocuments());
+}
+
+std::vector<Score> ScoreFileOpener::openFiles(const QStringList& paths)
+{
+    std::vector<Score> opened;
+    for (const QString& path : paths) {
+        if (std::optional<Score> score = openFile(path))
+            opened.push_back(std::move(*score));
+    }
+    return opened;
+}
+
+std::optional<Score> ScoreFileOpener::openFile(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        dialogs_.showOpenFailure(localizedFormat("scores.open.missing", {path.toStdString()}));
+        return std::nullopt;
+    }
+    if (routes_.presetFiles && routes_.presetFiles({path}).isEmpty())
+        return std::nullopt;
+    const std::optional<Bytes> bytes = readFile(path);
+    if (!bytes) {
+        dialogs_.showOpenFailure(localized("scores.open.unreadable"));
+        return std::nullopt;
+    }
+    if (documentKind(*bytes) == backingTrackKind) {
+        if (routes_.backingTrack)
+            routes_.backingTrack(path);
+        else
+            dialogs_.showOpenFailure(localized("scores.open.backingUnavailable"));
+        return std::nullopt;
+    }
+    try {
+        return addScore(ScoreStore::decode(*bytes));
+    } catch (const ScoreStoreError& error) {
+        dialogs_.showOpenFailure(localized(
+            error.kind() == ScoreStoreError::Kind::tooNew ? "scores.open.tooNew" : "scores.open.unreadable"));
+    }
+    return std::nullopt;
+}
+
+void ScoreFileOpener::refuseNonDocument(const QString& path)
+{
+    dialogs_.showOpenFailure(QFileInfo::exists(path)
+                                 ? localizedFormat("scores.open.notDocument", {path.toStdString()})
+                                 : localizedFormat("scores.open.missing", {path.toStdString()}));
+}
+
+std::optional<Score> ScoreFileOpener::addScore(const Score& incoming)
+{
+    const Score* listed = library_.score(incoming.id());
+    if (listed == nullptr)
+        return saved(incoming);
+    if (sameContents(*listed, incoming))
+        return *listed;
+    switch (dialogs_.askConflict(*listed, OpenScoreIDs::shared().contains(incoming.id()))) {
+    case ConflictChoice::keepBoth: {
+        Score copy(Uuid::random(), incoming);
+        copy.title = localizedFormat("partitions.copy", {incoming.title}).toStdString();
+        copy.created = library_.now();
+        return saved(copy);
+    }
+    case ConflictChoice::replace:
+        // Never over a score that is being edited: its window would lose the edits.
+        if (OpenScoreIDs::shared().contains(incoming.id()))
+            return std::nullopt;
+        return saved(incoming);
+    case ConflictChoice::cancel:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Score> ScoreFileOpener::saved(const Score& score)
+{
+    if (!library_.save(score)) {
+        dialogs_.showOpenFailure(library_.errorText().value_or(localized("scores.open.unreadable")));
+        // Shown here: the library's own observers need not tell it again.
+        library_.setErrorText(std::nullopt);
+        return std::nullopt;
+    }
+    if (const Score* listed = library_.score(score.id()))
+        return *listed;
+    return score;
+}
+
+} // namespace qv

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "QuorvalenModels/Score/Score.h"
+#include "QuorvalenModels/Storage/QuorvalenFileCodec.h"
+#include "Scores/DocumentRoutes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+class DocumentOpeningDialogs;
+class ScoreLibrary;
+
+// Opens document files into a score library: presets and backing tracks go to
+// their own importers, scores are added to the library. A score whose identifier
+// is taken with other contents asks whether to keep both or replace (never
+// replace while it is being edited).
+// [main thread]
+class ScoreFileOpener {
+public:
+    ScoreFileOpener(ScoreLibrary& library, DocumentOpeningDialogs& dialogs, DocumentRoutes routes = {});
+
+    // The panel's files opened in order; empty when the panel was cancelled.
+    std::vector<Score> openWithPanel();
+    std::vector<Score> openFiles(const QStringList& paths);
+    // The score as the library now holds it; none when the file was not a score,
+    // was refused or the user cancelled.
+    std::optional<Score> openFile(const QString& path);
+    // Tells the user that a file handed over is no document of this application.
+    void refuseNonDocument(const QString& path);
+
+private:
+    std::optional<Score> addScore(const Score& incoming);
+    std::optional<Score> saved(const Score& score);
+
+    ScoreLibrary& library_;
+    DocumentOpeningDialogs& dialogs_;
+    DocumentRoutes routes_;
+};
+
+// The "kind" a document declares ("quorvalen.backtrack" …); empty for a score,
+// which declares none, and for bytes that are no document.
+std::string documentKind(const Bytes& bytes);
+
+} // namespace qv

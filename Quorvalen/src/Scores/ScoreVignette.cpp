@@ -1,0 +1,87 @@
+#include "Scores/ScoreVignette.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+constexpr double pageRatio = 1.1;
+const QColor paper = QColor::fromRgbF(0.96f, 0.96f, 0.96f);
+const QColor faint = QColor::fromRgbF(0.42f, 0.42f, 0.42f);
+
+} // namespace
+
+ScoreVignette::ScoreVignette(const Score& score, TranscriptionDisplay display, double width,
+                             ScoreVignetteCache& cache, ScoreVignetteCache::Renderer renderer,
+                             QWidget* parent)
+    : QWidget(parent), score_(score), display_(display), width_(width), cache_(cache),
+      renderer_(std::move(renderer))
+{
+    timer_.setSingleShot(true);
+    timer_.setInterval(debounceMilliseconds);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        image_ = cache_.render(score_, ScoreVignetteCache::Key::of(score_, display_), renderer_, width_);
+        update();
+    });
+    setFixedSize(sizeHint());
+    loadImage();
+}
+
+void ScoreVignette::setScore(const Score& score, TranscriptionDisplay display)
+{
+    const bool sameKey =
+        ScoreVignetteCache::Key::of(score, display) == ScoreVignetteCache::Key::of(score_, display_);
+    score_ = score;
+    display_ = display;
+    if (!sameKey)
+        loadImage();
+}
+
+void ScoreVignette::loadImage()
+{
+    timer_.stop();
+    if (std::optional<QImage> hit = cache_.cached(ScoreVignetteCache::Key::of(score_, display_))) {
+        image_ = std::move(hit);
+        update();
+        return;
+    }
+    if (!score_.isEmpty() && renderer_)
+        timer_.start();
+}
+
+QSize ScoreVignette::sizeHint() const
+{
+    return {int(std::lround(width_)), int(std::lround(width_ * pageRatio))};
+}
+
+void ScoreVignette::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF page(0, 0, width_, width_ * pageRatio);
+    p.fillPath(brandDocumentPath(page), paper);
+    p.fillPath(brandDocumentFoldPath(page), BrandColor::brass().color(this));
+    if (image_) {
+        const QRectF box = page.adjusted(0.06 * width_, 0.08 * width_, -0.06 * width_, 0);
+        QSizeF fitted = QSizeF(image_->size()).scaled(box.size(), Qt::KeepAspectRatio);
+        p.setClipPath(brandDocumentPath(page));
+        p.drawImage(QRectF(QPointF(box.left() + (box.width() - fitted.width()) / 2, box.top()), fitted),
+                    *image_);
+    } else if (score_.isEmpty()) {
+        p.setFont(BrandType::font(BrandType::caption()));
+        p.setPen(faint);
+        const QRectF line(0, 0.42 * page.height(), page.width(), page.height() * 0.2);
+        p.drawText(line, Qt::AlignHCenter | Qt::AlignTop, localized("partitions.vignette.empty"));
+    }
+}
+
+} // namespace qv

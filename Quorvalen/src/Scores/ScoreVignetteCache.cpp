@@ -1,0 +1,41 @@
+#include "Scores/ScoreVignetteCache.h"
+
+namespace qv {
+
+ScoreVignetteCache& ScoreVignetteCache::shared()
+{
+    static ScoreVignetteCache cache;
+    return cache;
+}
+
+std::optional<QImage> ScoreVignetteCache::cached(const Key& key)
+{
+    const auto found = images_.find(key);
+    if (found == images_.end())
+        return std::nullopt;
+    recency_.splice(recency_.begin(), recency_, found->second.use);
+    return found->second.image;
+}
+
+std::optional<QImage> ScoreVignetteCache::render(const Score& score, const Key& key, const Renderer& renderer,
+                                                 qreal width)
+{
+    if (score.isEmpty() || !renderer)
+        return std::nullopt;
+    std::optional<QImage> image = renderer(score, key.display, width);
+    if (!image || image->isNull())
+        return std::nullopt;
+    if (const auto found = images_.find(key); found != images_.end()) {
+        recency_.erase(found->second.use);
+        images_.erase(found);
+    }
+    recency_.push_front(key);
+    images_.emplace(key, Entry{*image, recency_.begin()});
+    while (images_.size() > capacity_) {
+        images_.erase(recency_.back());
+        recency_.pop_back();
+    }
+    return image;
+}
+
+} // namespace qv

@@ -1,0 +1,46 @@
+#include "Scores/ScoreWindows.h"
+
+#include "Shell/Windows/WindowManager.h"
+
+#include <QUuid>
+
+namespace qv {
+
+namespace {
+
+std::set<Uuid>& pendingNewScores()
+{
+    static std::set<Uuid> pending;
+    return pending;
+}
+
+QUuid toQUuid(const Uuid& id)
+{
+    return QUuid::fromString(QString::fromStdString(id.toString()));
+}
+
+} // namespace
+
+void ScoreWindows::openReader(WindowManager& windows, const Score& score)
+{
+    windows.openWindow(readerGroup, toQUuid(score.id()));
+}
+
+void ScoreWindows::openEditor(WindowManager& windows, const Score& score)
+{
+    windows.openWindow(editorGroup, toQUuid(score.id()));
+}
+
+void ScoreWindows::openNewScore(WindowManager& windows)
+{
+    const Uuid id = Uuid::random();
+    pendingNewScores().insert(id);
+    windows.openWindow(editorGroup, toQUuid(id));
+}
+
+bool ScoreWindows::takePendingNewScore(const Uuid& id)
+{
+    return pendingNewScores().erase(id) > 0;
+}
+
+} // namespace qv

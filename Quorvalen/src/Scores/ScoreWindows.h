@@ -1,0 +1,30 @@
+#pragma once
+
+#include "QuorvalenModels/Score/Score.h"
+
+#include <QString>
+
+#include <set>
+
+namespace qv {
+
+class WindowManager;
+
+// Opening the score windows by identifier: "score-reader" to read a score,
+// "score-editor" to work on one, and "score-editor" on a fresh identifier
+// recorded as a pending new score.
+// [main thread]
+namespace ScoreWindows {
+
+inline const QString readerGroup = QStringLiteral("score-reader");
+inline const QString editorGroup = QStringLiteral("score-editor");
+
+void openReader(WindowManager& windows, const Score& score);
+void openEditor(WindowManager& windows, const Score& score);
+void openNewScore(WindowManager& windows);
+
+// Takes `id` out of the pending new scores; false when it was not one.
+bool takePendingNewScore(const Uuid& id);
+
+} // namespace ScoreWindows
+} // namespace qv

@@ -1,0 +1,194 @@
+#include "ScoreFixtures.h"
+
+#include "QuorvalenModels/Storage/DocumentJson.h"
+#include "Scores/OpenScoreIDs.h"
+#include "Scores/ScoreFileInbox.h"
+#include "Scores/ScoreFileOpener.h"
+#include "Scores/ScoreFileReceiver.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "TestSupport/QtTestSupport.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::makeScore;
+
+class ScoreFileOpenerTest : public test::TemporaryFolderTest {
+protected:
+    QString writeScore(const std::string& name, const Score& score) const
+    {
+        const Bytes bytes = ScoreStore::encode(score);
+        return QString::fromStdString(folder.write(name, std::string(bytes.begin(), bytes.end())).string());
+    }
+    QString writeKind(const std::string& name, const std::string& kind) const
+    {
+        const std::string json = writeDocumentJson({{"formatVersion", 1}, {"kind", kind}});
+        const Bytes bytes = QuorvalenFileCodec::encode(
+            std::span(reinterpret_cast<const std::uint8_t*>(json.data()), json.size()));
+        return QString::fromStdString(folder.write(name, std::string(bytes.begin(), bytes.end())).string());
+    }
+
+    test::SteppingClock clock;
+    ScoreLibrary library{folder / "Partitions", std::nullopt, clock.clock()};
+    test::ScriptedOpeningDialogs dialogs;
+};
+
+TEST_F(ScoreFileOpenerTest, DocumentsAreRoutedByTheirContent)
+{
+    QStringList presets;
+    QStringList backing;
+    DocumentRoutes routes;
+    routes.presetFiles = [&](const QStringList& paths) {
+        const bool isPreset = paths.front().contains(QStringLiteral("preset"));
+        if (isPreset)
+            presets << paths;
+        return isPreset ? QStringList() : paths;
+    };
+    routes.backingTrack = [&](const QString& path) { backing << path; };
+    ScoreFileOpener opener(library, dialogs, routes);
+
+    const QString preset = writeKind("preset.quorvalen", "quorvalen.amppreset");
+    const QString track = writeKind("track.quorvalen", "quorvalen.backtrack");
+    const QString score = writeScore("song.quorvalen", makeScore("Song"));
+    const std::vector<Score> opened = opener.openFiles({preset, track, score});
+
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front().title, "Song");
+    EXPECT_EQ(presets, QStringList{preset});
+    EXPECT_EQ(backing, QStringList{track});
+    EXPECT_TRUE(dialogs.failures.isEmpty());
+    EXPECT_EQ(library.scores().size(), 1u);
+}
+
+TEST_F(ScoreFileOpenerTest, WhatCannotBeOpenedIsToldToTheUser)
+{
+    ScoreFileOpener opener(library, dialogs);
+    Score future = makeScore("Future");
+    future.formatVersion = 2;
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {QString::fromStdString((folder / "gone.quorvalen").string()),
+         localizedFormat("scores.open.missing", {(folder / "gone.quorvalen").string()})},
+        {QString::fromStdString(folder.write("junk.quorvalen", "{not json").string()),
+         localized("scores.open.unreadable")},
+        {writeScore("future.quorvalen", future), localized("scores.open.tooNew")},
+        {writeKind("track.quorvalen", "quorvalen.backtrack"), localized("scores.open.backingUnavailable")},
+    };
+    for (const auto& one : cases) {
+        dialogs.failures.clear();
+        EXPECT_FALSE(opener.openFile(one.path).has_value()) << one.path.toStdString();
+        EXPECT_EQ(dialogs.failures, QStringList{one.message}) << one.path.toStdString();
+    }
+    EXPECT_TRUE(library.scores().empty());
+}
+
+TEST_F(ScoreFileOpenerTest, TheSameScoreOpenedAgainIsNotAskedAbout)
+{
+    ScoreFileOpener opener(library, dialogs);
+    const QString path = writeScore("song.quorvalen", makeScore("Song"));
+    const std::optional<Score> first = opener.openFile(path);
+    ASSERT_TRUE(first);
+    const std::optional<Score> second = opener.openFile(path);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->modified, first->modified);
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(ScoreFileOpenerTest, ATakenIdentifierWithOtherContentsFollowsTheAnswer)
+{
+    ScoreFileOpener opener(library, dialogs);
+    const Score stored = makeScore("Stored");
+    ASSERT_TRUE(library.save(stored));
+    Score incoming = stored;
+    incoming.title = "Incoming";
+    const QString path = writeScore("incoming.quorvalen", incoming);
+
+    dialogs.answers = {ConflictChoice::cancel};
+    EXPECT_FALSE(opener.openFile(path));
+    EXPECT_EQ(library.scores().size(), 1u);
+
+    dialogs.answers = {ConflictChoice::keepBoth};
+    const std::optional<Score> copy = opener.openFile(path);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy->id(), stored.id());
+    EXPECT_EQ(copy->title, localizedFormat("partitions.copy", {std::string("Incoming")}).toStdString());
+    EXPECT_EQ(library.score(stored.id())->title, "Stored");
+
+    dialogs.answers = {ConflictChoice::replace};
+    const std::optional<Score> replaced = opener.openFile(path);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->id(), stored.id());
+    EXPECT_EQ(library.score(stored.id())->title, "Incoming");
+    EXPECT_EQ(library.scores().front().id(), stored.id());
+    ASSERT_EQ(dialogs.asked.size(), 3u);
+    EXPECT_EQ(dialogs.asked.front().title, "Stored");
+    EXPECT_FALSE(dialogs.asked.front().isEdited);
+}
+
+TEST_F(ScoreFileOpenerTest, AScoreOpenInAnEditorIsNeverReplaced)
+{
+    ScoreFileOpener opener(library, dialogs);
+    const Score stored = makeScore("Stored");
+    ASSERT_TRUE(library.save(stored));
+    Score incoming = stored;
+    incoming.title = "Incoming";
+    OpenScoreIDs::shared().insert(stored.id());
+    dialogs.answers = {ConflictChoice::replace};
+    EXPECT_FALSE(opener.openFile(writeScore("incoming.quorvalen", incoming)));
+    OpenScoreIDs::shared().erase(stored.id());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(dialogs.asked.front().isEdited);
+    EXPECT_EQ(library.score(stored.id())->title, "Stored");
+}
+
+// Files arriving while a delivery shows an alert wait for the next delivery.
+class ReenteringDialogs final : public DocumentOpeningDialogs {
+public:
+    QStringList chooseDocuments() override { return {}; }
+    ConflictChoice askConflict(const Score&, bool) override { return ConflictChoice::cancel; }
+    void showOpenFailure(const QString& message) override
+    {
+        failures << message;
+        if (!late.isEmpty()) {
+            ScoreFileInbox::shared().accept({std::exchange(late, {})});
+            receiver->deliverPending();
+        }
+    }
+    ScoreFileReceiver* receiver = nullptr;
+    QString late;
+    QStringList failures;
+};
+
+TEST_F(ScoreFileOpenerTest, TheReceiverDeliversEachFileOnceAndIsNotReEntered)
+{
+    ScoreFileInbox::shared().takePending();
+    ScoreFileInbox::shared().takeRefused();
+    ReenteringDialogs alerts;
+    ScoreFileOpener opener(library, alerts);
+    std::vector<std::string> readers;
+    ScoreFileReceiver receiver(ScoreFileInbox::shared(), opener,
+                               [&](const Score& score) { readers.push_back(score.title); });
+    alerts.receiver = &receiver;
+    alerts.late = writeScore("late.quorvalen", makeScore("Late"));
+    const QString notes = QString::fromStdString(folder.write("notes.txt", "E A D G").string());
+    ScoreFileInbox::shared().accept({notes, writeScore("song.quorvalen", makeScore("Song"))});
+
+    // A delivery entered from the alert would have opened the late file first.
+    receiver.deliverPending();
+    EXPECT_EQ(readers, std::vector<std::string>{"Song"});
+    EXPECT_EQ(alerts.failures,
+              QStringList{localizedFormat("scores.open.notDocument", {notes.toStdString()})});
+    // The late file is delivered on the next turn of the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return readers.size() == 2; }, test::patientMilliseconds));
+    EXPECT_EQ(readers.back(), "Late");
+}
+
+} // namespace
+} // namespace qv

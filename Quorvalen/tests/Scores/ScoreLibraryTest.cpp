@@ -1,0 +1,136 @@
+#include "ScoreFixtures.h"
+
+#include "Scores/ScoreLibrary.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::makeScore;
+
+class ScoreLibraryTest : public test::TemporaryFolderTest {
+protected:
+    std::filesystem::path scores() const { return folder / "Partitions"; }
+    std::unique_ptr<ScoreLibrary> make()
+    {
+        return std::make_unique<ScoreLibrary>(scores(), std::nullopt, clock.clock());
+    }
+
+    test::SteppingClock clock;
+};
+
+TEST_F(ScoreLibraryTest, AFreshAccountHasNoFolderUntilTheFirstSave)
+{
+    auto library = make();
+    EXPECT_TRUE(library->scores().empty());
+    EXPECT_FALSE(std::filesystem::exists(scores()));
+
+    const Score score = makeScore("Groove");
+    ASSERT_TRUE(library->save(score));
+    ASSERT_EQ(library->scores().size(), 1u);
+    EXPECT_EQ(library->scores().front().id(), score.id());
+    EXPECT_GT(library->scores().front().modified, score.modified);
+    EXPECT_TRUE(std::filesystem::exists(scores() / (score.id().toString() + ".quorvalen")));
+}
+
+TEST_F(ScoreLibraryTest, OnlyTheExactLowerCaseExtensionIsListed)
+{
+    const Score score = makeScore("Loud");
+    const Bytes bytes = ScoreStore::encode(score);
+    folder.write("Partitions/" + score.id().toString() + ".QUORVALEN",
+                 std::string(bytes.begin(), bytes.end()));
+    auto library = make();
+    EXPECT_TRUE(library->scores().empty());
+    EXPECT_TRUE(library->failures().empty());
+}
+
+TEST_F(ScoreLibraryTest, RenameByIdentifierWritesOnlyAChangeAndRenameOfAScoreAlwaysWrites)
+{
+    auto library = make();
+    ASSERT_TRUE(library->save(makeScore("Blues")));
+    const Score saved = library->scores().front();
+
+    EXPECT_TRUE(library->rename(saved.id(), QStringLiteral("Blues")));
+    EXPECT_EQ(library->scores().front().modified, saved.modified);
+    EXPECT_FALSE(library->rename(saved.id(), QStringLiteral(" \n ")));
+    EXPECT_FALSE(library->rename(Uuid::random(), QStringLiteral("Other")));
+
+    EXPECT_TRUE(library->rename(saved.id(), QStringLiteral("  Slow blues\n")));
+    EXPECT_EQ(library->scores().front().title, "Slow blues");
+
+    const Timestamp before = library->scores().front().modified;
+    library->renameScore(library->scores().front(), QStringLiteral("Slow blues"));
+    EXPECT_GT(library->scores().front().modified, before);
+    library->renameScore(library->scores().front(), QStringLiteral("   "));
+    EXPECT_EQ(library->scores().front().title, "Slow blues");
+}
+
+TEST_F(ScoreLibraryTest, AFailedSaveKeepsItsMessageThroughLaterSuccesses)
+{
+    auto library = make();
+    ASSERT_TRUE(library->save(makeScore("First")));
+    // A file where a document of the same name must go cannot be replaced.
+    const Score blocked = makeScore("Blocked");
+    folder.write("Partitions/" + blocked.id().toString() + ".quorvalen", "not a document");
+    library->reload();
+    const auto listed = library->scores();
+
+    EXPECT_FALSE(library->save(blocked));
+    ASSERT_TRUE(library->errorText().has_value());
+    EXPECT_TRUE(library->errorText()->startsWith(localizedFormat("scores.error.save", {std::string()})));
+    EXPECT_EQ(library->scores().size(), listed.size());
+
+    const QString message = *library->errorText();
+    ASSERT_TRUE(library->save(makeScore("Second")));
+    EXPECT_EQ(library->errorText(), message);
+}
+
+TEST_F(ScoreLibraryTest, ACopiedDocumentIsAFailureAndGoesWithTheScoreWhenItIsDeleted)
+{
+    auto library = make();
+    ASSERT_TRUE(library->save(makeScore("Original")));
+    const Score score = library->scores().front();
+    std::filesystem::copy_file(scores() / (score.id().toString() + ".quorvalen"),
+                               scores() / "Copy.quorvalen");
+    library->reload();
+    ASSERT_EQ(library->scores().size(), 1u);
+    ASSERT_EQ(library->failures().size(), 1u);
+    EXPECT_EQ(library->failures().front().path.filename(), "Copy.quorvalen");
+
+    EXPECT_TRUE(library->remove(score));
+    library->reload();
+    EXPECT_TRUE(library->scores().empty());
+    EXPECT_TRUE(library->failures().empty());
+}
+
+TEST_F(ScoreLibraryTest, OldDocumentsMoveInWithoutOverwritingAndTheOldFolderGoesWhenEmpty)
+{
+    const Score kept = makeScore("Kept");
+    const Score clash = makeScore("Clash");
+    const auto document = [](const Score& score) {
+        const Bytes bytes = ScoreStore::encode(score);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    folder.write("Old/" + kept.id().toString() + ".quorvalen", document(kept));
+    folder.write("Old/" + clash.id().toString() + ".quorvalen", document(clash));
+    Score newer = clash;
+    newer.title = "Newer";
+    folder.write("Partitions/" + clash.id().toString() + ".quorvalen", document(newer));
+
+    ScoreLibrary library(scores(), folder / "Old", clock.clock());
+    EXPECT_EQ(library.scores().size(), 2u);
+    EXPECT_EQ(library.score(clash.id())->title, "Newer");
+    EXPECT_TRUE(std::filesystem::exists(folder / "Old" / (clash.id().toString() + ".quorvalen")));
+
+    std::filesystem::remove(folder / "Old" / (clash.id().toString() + ".quorvalen"));
+    const Score last = makeScore("Last");
+    folder.write("Old/" + last.id().toString() + ".quorvalen", document(last));
+    ScoreLibrary again(scores(), folder / "Old", clock.clock());
+    EXPECT_EQ(again.scores().size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Old"));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,121 @@
+#include "ScoreFixtures.h"
+
+#include "Scores/ScoreVignette.h"
+#include "Scores/ScoreVignetteCache.h"
+
+#include "TestSupport/QtTestSupport.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qv {
+namespace {
+
+using test::makeScore;
+using Key = ScoreVignetteCache::Key;
+
+// Draws a page image and counts the renders.
+struct CountingRenderer {
+    std::shared_ptr<int> renders = std::make_shared<int>(0);
+    ScoreVignetteCache::Renderer function() const
+    {
+        return [renders = renders](const Score&, TranscriptionDisplay, qreal width) {
+            ++*renders;
+            const int side = int(width);
+            QImage page(side, side, QImage::Format_ARGB32);
+            page.fill(Qt::black);
+            return std::optional<QImage>(page);
+        };
+    }
+};
+
+TEST(ScoreVignetteCacheTest, TheKeyTellsScoresDatesAndDisplaysApartAndTheCacheDropsTheLeastRecentlyUsed)
+{
+    const Score score = makeScore("Groove");
+    Score saved = score;
+    saved.modified += std::chrono::seconds(1);
+    const Key key = Key::of(score, TranscriptionDisplay::both);
+    EXPECT_EQ(key, Key::of(score, TranscriptionDisplay::both));
+    for (const Key& other :
+         {Key::of(saved, TranscriptionDisplay::both), Key::of(score, TranscriptionDisplay::tab),
+          Key::of(makeScore("Groove"), TranscriptionDisplay::both)})
+        EXPECT_NE(key, other);
+
+    CountingRenderer renderer;
+    ScoreVignetteCache cache(2);
+    const Score a = makeScore("A");
+    const Score b = makeScore("B");
+    const Score c = makeScore("C");
+    for (const Score* each : {&a, &b})
+        cache.render(*each, Key::of(*each, TranscriptionDisplay::both), renderer.function(), 100);
+    EXPECT_TRUE(cache.cached(Key::of(a, TranscriptionDisplay::both))); // a is now the most recent
+    cache.render(c, Key::of(c, TranscriptionDisplay::both), renderer.function(), 100);
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_TRUE(cache.cached(Key::of(a, TranscriptionDisplay::both)));
+    EXPECT_FALSE(cache.cached(Key::of(b, TranscriptionDisplay::both)));
+
+    const Score empty = makeScore("Empty", 0);
+    EXPECT_FALSE(cache.render(empty, Key::of(empty, TranscriptionDisplay::both), renderer.function(), 100));
+    EXPECT_EQ(*renderer.renders, 3);
+}
+
+TEST(ScoreVignetteTest, RendersOnceAfterThePauseAndNotAtAllWhenGoneBefore)
+{
+    CountingRenderer renderer;
+    ScoreVignetteCache cache;
+    const Score score = makeScore("Groove");
+    {
+        ScoreVignette gone(score, TranscriptionDisplay::both, 180, cache, renderer.function());
+        EXPECT_TRUE(gone.isRenderPending());
+    }
+    QTest::qWait(3 * ScoreVignette::debounceMilliseconds);
+    EXPECT_EQ(*renderer.renders, 0);
+
+    ScoreVignette first(score, TranscriptionDisplay::both, 180, cache, renderer.function());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.image().has_value(); }, test::patientMilliseconds));
+    ScoreVignette second(score, TranscriptionDisplay::both, 180, cache, renderer.function());
+    EXPECT_TRUE(second.image().has_value());
+    EXPECT_FALSE(second.isRenderPending());
+    EXPECT_EQ(*renderer.renders, 1);
+
+    // A new display keeps the old image until the new one arrives.
+    second.setScore(score, TranscriptionDisplay::tab);
+    EXPECT_TRUE(second.image().has_value());
+    EXPECT_TRUE(second.isRenderPending());
+}
+
+TEST(ScoreVignetteTest, AScoreWithoutNotesShowsTheEmptyTextAndRendersNothing)
+{
+    CountingRenderer renderer;
+    ScoreVignetteCache cache;
+    ScoreVignette vignette(makeScore("Empty", 0), TranscriptionDisplay::both, 180, cache,
+                           renderer.function());
+    EXPECT_FALSE(vignette.isRenderPending());
+    const QImage shown = test::renderWidget(vignette);
+    // The faint text is drawn in the middle of the page.
+    bool hasText = false;
+    for (int x = 0; x < shown.width() && !hasText; ++x) {
+        for (int y = int(0.42 * shown.height()); y < int(0.55 * shown.height()) && !hasText; ++y)
+            hasText = shown.pixelColor(x, y).lightnessF() < 0.6;
+    }
+    EXPECT_TRUE(hasText);
+    EXPECT_EQ(*renderer.renders, 0);
+}
+
+TEST(ScoreMeasureLengthTest, EveryUnitHasALengthDownToTheHundredTwentyEighth)
+{
+    EXPECT_EQ(TimeSignature(4, RhythmicValue::oneHundredTwentyEighth).unit(),
+              RhythmicValue::oneHundredTwentyEighth);
+    for (const RhythmicValue unit : allRhythmicValues) {
+        const Tempo tempo(60, TimeSignature(4, unit));
+        if (tempo.signature().unit() != unit)
+            continue; // not a unit of signatures
+        EXPECT_DOUBLE_EQ(tempo.secondsPerMeasure(), 4 * rawValue(unit) / 64.0) << rawValue(unit);
+    }
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,148 @@
+#include "ScoreFixtures.h"
+
+#include "QuorvalenDesign/BrandSearchField.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scores/LibraryBrowser.h"
+#include "Scores/LibraryBrowserView.h"
+#include "Scores/NewScoreStringsSheet.h"
+#include "Scores/OpenScoreIDs.h"
+#include "Scores/ScoreCard.h"
+#include "Scores/ScoreDocumentWindow.h"
+#include "Scores/ScoreItem.h"
+#include "Scores/ScoreWindows.h"
+#include "Scores/ScoresServices.h"
+#include "Scores/ScoresTab.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Windows/WindowManager.h"
+
+#include "TestSupport/QtTestSupport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::makeScore;
+
+class ScoresTabTest : public test::TemporaryFolderTest {
+protected:
+    ScoresTabTest()
+    {
+        services.windows = &windows;
+        services.defaults = &defaults;
+        windows.registerGroup(ScoreWindows::readerGroup, [this](const std::optional<QUuid>& value) {
+            return window(value, ScoreDocumentWindow::Role::reader);
+        });
+        windows.registerGroup(ScoreWindows::editorGroup, [this](const std::optional<QUuid>& value) {
+            return window(value, ScoreDocumentWindow::Role::editor);
+        });
+    }
+    QWidget* window(const std::optional<QUuid>& value, ScoreDocumentWindow::Role role)
+    {
+        const Uuid id = *Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString());
+        return new ScoreDocumentWindow(library, id, role, {});
+    }
+    std::vector<ScoreDocumentWindow*> open(const QString& group) const
+    {
+        std::vector<ScoreDocumentWindow*> found;
+        for (QWidget* each : windows.groupWindows(group))
+            found.push_back(qobject_cast<ScoreDocumentWindow*>(each));
+        return found;
+    }
+
+    test::SteppingClock clock;
+    ScoreLibrary library{folder / "Partitions", std::nullopt, clock.clock()};
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    WindowManager windows;
+    ScoresServices services;
+};
+
+TEST_F(ScoresTabTest, TheTabListsFindsAndOpensScoresAndOffersTheFileCommands)
+{
+    ScoresTab empty(library, services);
+    empty.resize(1100, 800);
+    empty.show();
+    EXPECT_TRUE(empty.browserView()->emptyText()->isVisible());
+    EXPECT_EQ(empty.browserView()->countText(), localizedFormat("scores.count.other", {std::int64_t(0)}));
+
+    for (const char* title : {"Walking bass", "Éclair", "Slap"})
+        ASSERT_TRUE(library.save(makeScore(title)));
+    ScoresTab tab(library, services);
+    tab.resize(1100, 800);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    EXPECT_FALSE(tab.browserView()->emptyText()->isVisible());
+    EXPECT_EQ(tab.browserView()->items().size(), 3u);
+
+    QTest::keyClicks(tab.browserView()->searchField()->lineEdit(), QStringLiteral("ecl"));
+    ASSERT_EQ(tab.browserView()->items().size(), 1u);
+    EXPECT_EQ(tab.browserView()->countText(),
+              localizedFormat("partitions.found", {std::int64_t(1), std::int64_t(3)}));
+
+    ScoreItem* card = tab.browserView()->items().front();
+    QTest::mouseDClick(card, Qt::LeftButton, {}, card->rect().center());
+    const auto readers = open(ScoreWindows::readerGroup);
+    ASSERT_EQ(readers.size(), 1u);
+    EXPECT_EQ(readers.front()->windowTitle(), QStringLiteral("Éclair"));
+
+    const FocusedValues values = FocusedValuesRegistry::shared().valuesFor(&tab);
+    ASSERT_TRUE(values.newDocumentAction && values.scoreFileActions);
+    EXPECT_EQ(values.newDocumentAction->title, localized("scores.new"));
+    EXPECT_TRUE(values.scoreFileActions->open && values.scoreFileActions->importScore);
+    for (ScoreDocumentWindow* each : readers)
+        delete each;
+}
+
+TEST_F(ScoresTabTest, ANewScoreAsksForTheStringsAndJoinsTheLibrary)
+{
+    ScoreWindows::openNewScore(windows);
+    const auto editors = open(ScoreWindows::editorGroup);
+    ASSERT_EQ(editors.size(), 1u);
+    NewScoreStringsSheet* sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (sheet = editors.front()->findChild<NewScoreStringsSheet*>()) && sheet->isVisible(); },
+        test::patientMilliseconds));
+    EXPECT_EQ(StringsChoiceCard::stringNames(sheet->fiveStrings()->tuning()),
+              QStringLiteral("B · E · A · D · G"));
+    QTest::mouseClick(sheet->fiveStrings(), Qt::LeftButton);
+
+    ASSERT_EQ(library.scores().size(), 1u);
+    const Score& made = library.scores().front();
+    EXPECT_EQ(made.id(), editors.front()->scoreID());
+    EXPECT_EQ(made.tuningID, "fiveString");
+    EXPECT_TRUE(made.isEmpty());
+    EXPECT_EQ(made.title, localized("scores.default.written").toStdString());
+    EXPECT_TRUE(OpenScoreIDs::shared().contains(made.id()));
+
+    // Deleting the score closes its window, which no longer counts it as edited.
+    ASSERT_TRUE(library.remove(made));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return open(ScoreWindows::editorGroup).empty(); }, test::patientMilliseconds));
+    EXPECT_FALSE(OpenScoreIDs::shared().contains(made.id()));
+}
+
+TEST(NewScoreStringsSheetTest, ReturnAndEscapeTakeFourStringsAndEachWayChoosesOnce)
+{
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+        std::vector<std::string> chosen;
+        NewScoreStringsSheet sheet([&](const Tuning& tuning) { chosen.push_back(tuning.id); });
+        sheet.show();
+        QTest::keyClick(&sheet, Qt::Key(key));
+        EXPECT_EQ(chosen, std::vector<std::string>{"standard"}) << key;
+        EXPECT_FALSE(sheet.isVisible());
+    }
+    std::vector<std::string> chosen;
+    NewScoreStringsSheet sheet([&](const Tuning& tuning) { chosen.push_back(tuning.id); });
+    EXPECT_EQ(StringsChoiceCard::stringNames(sheet.fourStrings()->tuning()), QStringLiteral("E · A · D · G"));
+    sheet.show();
+    QTest::mouseClick(sheet.fiveStrings(), Qt::LeftButton);
+    EXPECT_EQ(chosen, std::vector<std::string>{"fiveString"});
+}
+
+} // namespace
+} // namespace qv
