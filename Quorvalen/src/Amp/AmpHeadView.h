@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Amp/AmpModelPicker.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -7,7 +9,6 @@ namespace qv {
 
 class AmpKnobRow;
 class AmpModelBadge;
-class AmpModelPicker;
 class AmpSkinPanel;
 class AmpSkinStatusCluster;
 class PedalboardEngine;

@@ -17,6 +17,7 @@
 #include "Shell/Splash/SplashTexts.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Windows/WindowManager.h"
+#include "Amp/AmpPageServices.h"
 #include "Tuner/TunerServices.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ QuorvalenApp::~QuorvalenApp()
 {
     qApp->removeEventFilter(this);
     TunerServices::shared() = {};
+    AmpPageServices::shared() = {};
 }
 
 MainWindow* QuorvalenApp::mainWindow() const

@@ -1,9 +1,13 @@
 // The scenes of the application: the windows it opens by identifier.
 #include "About/AboutView.h"
+#include "Amp/AmpPageServices.h"
+#include "Amp/AmpWindows.h"
 #include "Audio/AudioServices.h"
 #include "Help/QuickHelp.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
+#include "Presets/PresetServices.h"
 #include "Settings/SettingsView.h"
+#include "Shell/App/AppDelegate.h"
 #include "Shell/App/QuorvalenApp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow.h"
@@ -54,6 +58,7 @@ void QuorvalenApp::registerScenes()
         static MicrophoneAccess systemMicrophone;
         TunerServices::shared() = {audio_->host.get(), audio_->devices.get(), audio_->samples.get(),
                                    &defaults_, &systemMicrophone};
+        installAmpPageServices();
         auto* main = new MainWindow(*appState_, defaults_, TabServices::shared(), commands_);
         connect(main->content(), &ContentView::helpRequested, this,
                 [this] { windows_->openWindow(QStringLiteral("help")); });
@@ -94,6 +99,26 @@ void QuorvalenApp::registerScenes()
         panel->setWindowFlag(Qt::Tool);
         return panel;
     });
+}
+
+void QuorvalenApp::installAmpPageServices()
+{
+    AmpPageServices& amp = AmpPageServices::shared();
+    amp.engine = audio_->pedalboard.get();
+    amp.presets = &delegate_->presets().manager;
+    amp.demos = audio_->demos.get();
+    amp.samples = audio_->samples.get();
+    amp.defaults = &defaults_;
+    amp.windows = &AmpWindows::shared();
+    amp.openWindow = [this](const char* id) { windows_->openWindow(QString::fromLatin1(id)); };
+    amp.closeWindow = [this](const char* id) {
+        if (QWidget* window = windows_->window(QString::fromLatin1(id)))
+            window->close();
+    };
+    amp.openAudioSettings = [this] {
+        if (auto* settings = qobject_cast<SettingsView*>(windows_->openWindow(QStringLiteral("settings"))))
+            settings->showSection(SettingsView::Section::audio);
+    };
 }
 
 void QuorvalenApp::registerWindowGroups()
