@@ -1,5 +1,6 @@
 #include "Amp/AmpDockPanel.h"
 
+#include "Amp/AmpButton.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
@@ -28,19 +29,19 @@ QColor faded(QColor color, double opacity)
 
 } // namespace
 
-class AmpDockPanel::Chevron : public QAbstractButton, public AccessibleControl {
+class AmpDockPanel::Chevron : public AmpButton {
 public:
-    explicit Chevron(QWidget* parent) : QAbstractButton(parent) { setFixedSize(20, 20); }
+    explicit Chevron(QWidget* parent) : AmpButton(parent) { setFixedSize(20, 20); }
     void setExpanded(bool expanded)
     {
         expanded_ = expanded;
         setAccessibleDescription(toolTip());
         update();
     }
-    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
-    QString accessibleValue() const override { return localized(expanded_ ? "a11y.expanded" : "a11y.collapsed"); }
-    bool accessiblePressable() const override { return true; }
-    void accessiblePress() override { click(); }
+    QString accessibleValue() const override
+    {
+        return localized(expanded_ ? "a11y.expanded" : "a11y.collapsed");
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -2,11 +2,10 @@
 
 #include "Amp/AmpDockPanel.h"
 #include "Amp/AmpWindows.h"
-#include "Help/QuickHelp.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Pedals/PedalSpec.h"
+#include "Scales/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Views/HoverReporter.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
@@ -19,28 +18,30 @@ namespace {
 void wire(AmpDockPanel* dock, AmpPageServices& services, const char* expandedKey, const char* windowId)
 {
     dock->setExpanded(services.defaults->boolean(expandedKey).value_or(false));
-    QObject::connect(dock, &AmpDockPanel::expansionToggled, dock, [dock, &services, expandedKey](bool expanded) {
-        services.defaults->setBoolean(expandedKey, expanded);
-        dock->setExpanded(expanded);
-    });
+    QObject::connect(dock, &AmpDockPanel::expansionToggled, dock,
+                     [dock, &services, expandedKey](bool expanded) {
+                         services.defaults->setBoolean(expandedKey, expanded);
+                         dock->setExpanded(expanded);
+                     });
     QObject::connect(dock, &AmpDockPanel::windowToggled, dock, [&services, windowId](bool open) {
         // The window's own view sets the flag that detaches the dock.
         const auto& action = open ? services.openWindow : services.closeWindow;
         if (action)
             action(windowId);
     });
-    HoverReporter::attach(dock, QStringLiteral("guide.amp.dock"),
-                          [](bool entered, const QString& key) { QuickHelp::shared().hoverChanged(entered, key); });
+    reportQuickHelpHover(dock, "guide.amp.dock");
 }
 
 } // namespace
 
 AmpDocks::AmpDocks(AmpPageServices& services, QWidget* parent)
     : QWidget(parent), services_(services),
-      pedals_(new AmpDockPanel({localized("pedalwindow.title"), "pedalboard.dock.expand", "pedalboard.dock.collapse"},
-                               services.parts.pedalDockContent, this)),
-      plugins_(new AmpDockPanel({localized("plugins.rack.title"), "plugins.dock.expand", "plugins.dock.collapse"},
-                                services.parts.pluginDockContent, this))
+      pedals_(new AmpDockPanel(
+          {localized("pedalwindow.title"), "pedalboard.dock.expand", "pedalboard.dock.collapse"},
+          services.parts.pedalDockContent, this)),
+      plugins_(
+          new AmpDockPanel({localized("plugins.rack.title"), "plugins.dock.expand", "plugins.dock.collapse"},
+                           services.parts.pluginDockContent, this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -5,10 +5,9 @@
 #include "Amp/Skin/AmpModelBadge.h"
 #include "Amp/Skin/AmpSkinPanel.h"
 #include "Amp/Skin/AmpSkinStatusCluster.h"
-#include "Help/QuickHelp.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "Scales/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Views/HoverReporter.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -20,12 +19,6 @@ namespace {
 AmpSkin skinOf(AmpModel model)
 {
     return AmpSkin::forModelName(displayName(model)).value_or(AmpSkin::thunder());
-}
-
-void reportHover(QWidget* widget, const char* topic)
-{
-    HoverReporter::attach(widget, QString::fromLatin1(topic),
-                          [](bool entered, const QString& key) { QuickHelp::shared().hoverChanged(entered, key); });
 }
 
 } // namespace
@@ -50,8 +43,8 @@ AmpHeadView::AmpHeadView(PedalboardEngine& engine, QWidget* parent)
     content->addLayout(header);
     content->addWidget(knobs_, 1);
 
-    reportHover(badge_, "guide.amp.head.model");
-    reportHover(status_, "guide.amp.head.lights");
+    reportQuickHelpHover(badge_, "guide.amp.head.model");
+    reportQuickHelpHover(status_, "guide.amp.head.lights");
     connect(badge_, &QAbstractButton::clicked, this, &AmpHeadView::togglePicker);
     connect(&engine_, &PedalboardEngine::ampChanged, this, &AmpHeadView::showEngine);
     connect(&engine_, &PedalboardEngine::runningChanged, this, &AmpHeadView::showEngine);
@@ -64,11 +57,14 @@ void AmpHeadView::togglePicker()
         picker_->close();
         return;
     }
-    picker_ = new AmpModelPicker(engine_.amp().model, [this](AmpModel model) {
-        PedalboardEngine::AmpSettings amp = engine_.amp();
-        amp.model = model;
-        engine_.setAmp(amp);
-    }, this);
+    picker_ = new AmpModelPicker(
+        engine_.amp().model,
+        [this](AmpModel model) {
+            PedalboardEngine::AmpSettings amp = engine_.amp();
+            amp.model = model;
+            engine_.setAmp(amp);
+        },
+        this);
     connect(picker_, &QObject::destroyed, this, [this] { badge_->setOpen(false); });
     picker_->adjustSize();
     picker_->move(badge_->mapToGlobal(QPoint(0, badge_->height() + 4)));

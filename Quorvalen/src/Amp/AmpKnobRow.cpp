@@ -2,9 +2,8 @@
 
 #include "Amp/Skin/AmpSkinRule.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "Scales/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Views/HoverReporter.h"
-#include "Help/QuickHelp.h"
 
 #include "QuorvalenDesign/AmpSkinEnvironment.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -49,30 +48,35 @@ const KnobSpec& spec(AmpKnobRow::Knob knob)
 float& field(PedalboardEngine::AmpSettings& amp, AmpKnobRow::Knob knob)
 {
     switch (knob) {
-    case AmpKnobRow::gain: return amp.gain;
-    case AmpKnobRow::bass: return amp.bass;
-    case AmpKnobRow::mid: return amp.mid;
-    case AmpKnobRow::treble: return amp.treble;
-    case AmpKnobRow::drive: return amp.drive;
-    case AmpKnobRow::blend: return amp.blend;
-    default: return amp.master;
+    case AmpKnobRow::gain:
+        return amp.gain;
+    case AmpKnobRow::bass:
+        return amp.bass;
+    case AmpKnobRow::mid:
+        return amp.mid;
+    case AmpKnobRow::treble:
+        return amp.treble;
+    case AmpKnobRow::drive:
+        return amp.drive;
+    case AmpKnobRow::blend:
+        return amp.blend;
+    default:
+        return amp.master;
     }
 }
 
 QColor knobColor(AmpKnobRow::Knob knob, const QWidget* widget)
 {
     switch (knob) {
-    case AmpKnobRow::gain: return HardwareColor::amber();
-    case AmpKnobRow::drive: return HardwareColor::orange();
-    case AmpKnobRow::master: return HardwareColor::red();
-    default: return BrandColor::text().color(widget);
+    case AmpKnobRow::gain:
+        return HardwareColor::amber();
+    case AmpKnobRow::drive:
+        return HardwareColor::orange();
+    case AmpKnobRow::master:
+        return HardwareColor::red();
+    default:
+        return BrandColor::text().color(widget);
     }
-}
-
-void reportHover(QWidget* widget, const char* topic)
-{
-    HoverReporter::attach(widget, QString::fromLatin1(topic),
-                          [](bool entered, const QString& key) { QuickHelp::shared().hoverChanged(entered, key); });
 }
 
 } // namespace
@@ -93,7 +97,9 @@ int AmpKnobRow::rowWidth(int index)
         int width = 3 * 2 + 6 * l.spacing; // three rules between four groups
         for (int k = 0; k < knobCount; ++k) {
             const KnobSpec& s = spec(static_cast<Knob>(k));
-            width += ProKnob(localized(s.label), 0, 0, s.unit, Qt::white, s.large ? l.large : l.small).sizeHint().width();
+            width += ProKnob(localized(s.label), 0, 0, s.unit, Qt::white, s.large ? l.large : l.small)
+                         .sizeHint()
+                         .width();
         }
         widths_[static_cast<std::size_t>(index)] = width + 3 * l.spacing; // the spacing inside the groups
     }
@@ -146,7 +152,7 @@ void AmpKnobRow::build(int index)
             field(amp, which) = value;
             engine_.setAmp(amp);
         });
-        reportHover(knob, s.topic);
+        reportQuickHelpHover(knob, s.topic);
         knobs_[which] = knob;
         return knob;
     };
@@ -158,7 +164,8 @@ void AmpKnobRow::build(int index)
         return label;
     };
     const auto strip = [&] {
-        auto* led = new LEDStrip(0, 8, LEDStrip::Orientation::horizontal, LEDColorScheme::solid(skin_.scale.lit));
+        auto* led =
+            new LEDStrip(0, 8, LEDStrip::Orientation::horizontal, LEDColorScheme::solid(skin_.scale.lit));
         led->setFixedHeight(12);
         return led;
     };

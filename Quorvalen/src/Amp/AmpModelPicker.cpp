@@ -1,5 +1,6 @@
 #include "Amp/AmpModelPicker.h"
 
+#include "Amp/AmpButton.h"
 #include "Amp/Skin/AmpModelBadge.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -32,19 +33,15 @@ QString modelDescription(AmpModel model)
 
 } // namespace
 
-class AmpModelPicker::Row : public QAbstractButton, public AccessibleControl {
+class AmpModelPicker::Row : public AmpButton {
 public:
-    Row(AmpModel model, bool current, QWidget* parent) : QAbstractButton(parent), model_(model), current_(current)
+    Row(AmpModel model, bool current, QWidget* parent) : AmpButton(parent), model_(model)
     {
         setAccessibleName(ampModelSpokenName(model));
         setAccessibleDescription(modelDescription(model));
-        setCursor(Qt::PointingHandCursor);
+        setSelected(current);
         setFixedSize(324, 58);
     }
-    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
-    bool accessibleSelected() const override { return current_; }
-    bool accessiblePressable() const override { return true; }
-    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -52,15 +49,15 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QColor accent = BrandColor::accent().color(this);
-        if (current_) {
+        if (isSelected()) {
             QColor tint = accent;
             tint.setAlphaF(0.12f);
             QPainterPath shape;
             shape.addRoundedRect(QRectF(rect()), 6, 6);
             p.fillPath(shape, tint);
         }
-        QColor dot = current_ ? accent : BrandColor::textTertiary().color(this);
-        if (!current_)
+        QColor dot = isSelected() ? accent : BrandColor::textTertiary().color(this);
+        if (!isSelected())
             dot.setAlphaF(dot.alphaF() * 0.5f);
         p.setPen(Qt::NoPen);
         p.setBrush(dot);
@@ -73,7 +70,7 @@ protected:
         const QFontMetricsF nameMetrics(nameFont);
         double x = 32;
         p.setFont(nameFont);
-        p.setPen(current_ ? accent : BrandColor::text().color(this));
+        p.setPen(isSelected() ? accent : BrandColor::text().color(this));
         p.drawText(QPointF(x, 10 + nameMetrics.ascent()), title);
         x += nameMetrics.horizontalAdvance(title) + 6;
         p.setPen(BrandColor::textTertiary().color(this));
@@ -84,15 +81,14 @@ protected:
         const auto skin = AmpSkin::forModelName(name);
         p.drawText(QPointF(x, 10 + nameMetrics.ascent()), QString::fromStdString(skin ? skin->era : ""));
         p.setFont(BrandType::font(10, QFont::Normal));
-        p.drawText(QRectF(32, 10 + nameMetrics.height() + 2, width() - 64, 28), Qt::TextWordWrap | Qt::AlignLeft,
-                   modelDescription(model_));
-        if (current_)
+        p.drawText(QRectF(32, 10 + nameMetrics.height() + 2, width() - 64, 28),
+                   Qt::TextWordWrap | Qt::AlignLeft, modelDescription(model_));
+        if (isSelected())
             Symbols::paint(p, "checkmark", QPointF(width() - 18, height() / 2.0), 12, accent, QFont::Bold);
     }
 
 private:
     AmpModel model_;
-    bool current_;
 };
 
 AmpModelPicker::AmpModelPicker(AmpModel current, std::function<void(AmpModel)> choose, QWidget* parent)

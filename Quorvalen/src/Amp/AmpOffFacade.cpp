@@ -16,19 +16,9 @@ namespace qv {
 namespace {
 
 using SkinPaint::at;
+using SkinPaint::grey;
 using SkinPaint::linear;
-
-QColor grey(double level)
-{
-    return QColor::fromRgbF(static_cast<float>(level), static_cast<float>(level), static_cast<float>(level));
-}
-
-QPainterPath rounded(const QRectF& rect, double radius)
-{
-    QPainterPath path;
-    path.addRoundedRect(rect, radius, radius);
-    return path;
-}
+using SkinPaint::rounded;
 
 constexpr double handleHeight = 20;
 constexpr double cabinetInset = 16;
@@ -96,11 +86,12 @@ void AmpOffFacade::paintEvent(QPaintEvent*)
 
     const QRectF cabinet(0, handleHeight, w, height() - handleHeight - 10);
     p.fillPath(rounded(cabinet.translated(0, 8), 14), at(Qt::black, 0.3));
-    p.fillPath(rounded(cabinet, 14), linear(cabinet.topLeft(), cabinet.bottomLeft(), {grey(0.27), grey(0.17)}));
+    p.fillPath(rounded(cabinet, 14),
+               linear(cabinet.topLeft(), cabinet.bottomLeft(), {grey(0.27), grey(0.17)}));
     p.strokePath(rounded(cabinet, 14), QPen(grey(0.4), 1.5));
 
-    const QRectF panel(cabinet.left() + cabinetInset, cabinet.top() + cabinetInset, cabinet.width() - 2 * cabinetInset,
-                       panelHeight);
+    const QRectF panel(cabinet.left() + cabinetInset, cabinet.top() + cabinetInset,
+                       cabinet.width() - 2 * cabinetInset, panelHeight);
     p.fillPath(rounded(panel, 6), linear(panel.topLeft(), panel.bottomLeft(), {grey(0.5), grey(0.38)}));
     p.strokePath(rounded(panel, 6), QPen(at(grey(0.62), 0.6), 1));
 
@@ -138,7 +129,8 @@ void AmpOffFacade::paintEvent(QPaintEvent*)
     p.setPen(QPen(grey(0.6), 2));
     p.drawEllipse(lamp, 8, 8);
     p.setPen(grey(0.26));
-    p.drawText(QRectF(lamp.x() - lampWidth, inner.top() + 36, 2 * lampWidth, 12), Qt::AlignHCenter, QStringLiteral("POWER"));
+    p.drawText(QRectF(lamp.x() - lampWidth, inner.top() + 36, 2 * lampWidth, 12), Qt::AlignHCenter,
+               QStringLiteral("POWER"));
 
     const QRectF grille(panel.left(), panel.bottom() + 12, panel.width(), grilleHeight);
     const QPainterPath ground = rounded(grille, 5);
@@ -157,7 +149,8 @@ void AmpOffFacade::paintEvent(QPaintEvent*)
     p.strokePath(ground, QPen(grey(0.34), 1));
 
     for (int i = 0; i < 4; ++i) {
-        const QPointF c(i % 2 == 1 ? cabinet.right() - 9 : cabinet.left() + 9, i > 1 ? cabinet.bottom() - 9 : cabinet.top() + 9);
+        const QPointF c(i % 2 == 1 ? cabinet.right() - 9 : cabinet.left() + 9,
+                        i > 1 ? cabinet.bottom() - 9 : cabinet.top() + 9);
         const QRectF piece(c.x() - 11, c.y() - 11, 22, 22);
         p.fillPath(rounded(piece, 6), linear(piece.topLeft(), piece.bottomRight(), {grey(0.62), grey(0.36)}));
     }

@@ -2,10 +2,15 @@
 
 #include "Amp/AmpOffFacade.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+
+#include <QGraphicsOpacityEffect>
+
+#include <algorithm>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,18 +22,14 @@ namespace qv {
 
 namespace {
 
-QLabel* text(const QString& content, const QFont& font, QColor color)
+QLabel* text(const QString& content, const QFont& font, const BrandColor& color)
 {
-    auto* label = new QLabel(content);
-    label->setFont(font);
+    auto* label = new TokenLabel(content, font, color);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
     return label;
 }
 
-QWidget* makeSteps(const std::vector<const char*>& keys, const QWidget* page)
+QWidget* makeSteps(const std::vector<const char*>& keys)
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -37,16 +38,18 @@ QWidget* makeSteps(const std::vector<const char*>& keys, const QWidget* page)
     QStringList spoken;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i > 0) {
-            QLabel* separator = text(QStringLiteral("›"), BrandType::font(15, QFont::Bold),
-                                     BrandColor::textTertiary().color(page));
+            QLabel* separator =
+                text(QStringLiteral("›"), BrandType::font(15, QFont::Bold), BrandColor::textTertiary());
             markAsDecorative(*separator);
             layout->addWidget(separator, 0, Qt::AlignTop);
         }
-        QLabel* step = text(localized(keys[i]), BrandType::font(BrandType::body()), BrandColor::textSecondary().color(page));
+        QLabel* step =
+            text(localized(keys[i]), BrandType::font(BrandType::body()), BrandColor::textSecondary());
         step->setWordWrap(true);
-        step->setMaximumWidth(190);
-        // Three lines at most.
-        step->setMaximumHeight(static_cast<int>(3 * step->fontMetrics().lineSpacing()) + 1);
+        // At most 190 wide, wrapping onto three lines at most; the row grows to show them.
+        const int width = std::min(190, step->fontMetrics().horizontalAdvance(step->text()) + 1);
+        step->setFixedWidth(width);
+        step->setFixedHeight(std::min(step->heightForWidth(width), 3 * step->fontMetrics().lineSpacing()));
         layout->addWidget(step, 0, Qt::AlignTop);
         spoken << step->text();
     }
@@ -70,7 +73,7 @@ const std::vector<const char*>& AmpOffPage::stepKeys()
 }
 
 AmpOffPage::AmpOffPage(QWidget* parent)
-    : QWidget(parent), facade_(new AmpOffFacade(knobLabels(), this)), steps_(makeSteps(stepKeys(), this))
+    : QWidget(parent), facade_(new AmpOffFacade(knobLabels(), this)), steps_(makeSteps(stepKeys()))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24 + 40, 24, 24 + 40);
@@ -78,12 +81,15 @@ AmpOffPage::AmpOffPage(QWidget* parent)
     column->addWidget(facade_, 0, Qt::AlignHCenter);
     column->addSpacing(6);
     QFont titleFont = BrandType::font(15, QFont::Bold, 2);
-    QLabel* title = text(localized("amp.off.title"), titleFont, BrandColor::textSecondary().color(this));
+    QLabel* title = text(localized("amp.off.title"), titleFont, BrandColor::textSecondary());
     markAsHeader(*title);
     column->addWidget(title);
-    QColor subtle = BrandColor::textSecondary().color(this);
-    subtle.setAlphaF(subtle.alphaF() * 0.7f);
-    column->addWidget(text(localized("amp.off.subtitle"), BrandType::font(BrandType::body()), subtle));
+    QLabel* subtitle =
+        text(localized("amp.off.subtitle"), BrandType::font(BrandType::body()), BrandColor::textSecondary());
+    auto* fade = new QGraphicsOpacityEffect(subtitle);
+    fade->setOpacity(0.7);
+    subtitle->setGraphicsEffect(fade);
+    column->addWidget(subtitle);
     column->addWidget(steps_, 0, Qt::AlignHCenter);
 }
 

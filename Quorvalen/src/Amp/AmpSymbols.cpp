@@ -32,12 +32,13 @@ void registerAmpSymbols()
         p.fillRect(part(box, 0.33, 0.1, 0.62, 0.12), color);
     });
     // A panel with its lower half filled: the content comes back into the dock.
-    add("rectangle.bottomhalf.inset.filled", [](QPainter& p, const QRectF& box, const QColor& color, double stroke) {
-        p.setPen(QPen(color, stroke * box.width()));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(part(box, 0.05, 0.15, 0.9, 0.7), 0.08 * box.width(), 0.08 * box.width());
-        p.fillRect(part(box, 0.15, 0.52, 0.7, 0.23), color);
-    });
+    add("rectangle.bottomhalf.inset.filled",
+        [](QPainter& p, const QRectF& box, const QColor& color, double stroke) {
+            p.setPen(QPen(color, stroke * box.width()));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(part(box, 0.05, 0.15, 0.9, 0.7), 0.08 * box.width(), 0.08 * box.width());
+            p.fillRect(part(box, 0.15, 0.52, 0.7, 0.23), color);
+        });
 }
 
 } // namespace qv

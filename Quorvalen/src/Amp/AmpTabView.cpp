@@ -10,11 +10,10 @@
 #include "Amp/CabView.h"
 #include "Amp/LevelStrip.h"
 #include "Audio/DemoButtonsView.h"
-#include "Help/QuickHelp.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "Scales/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow/KeyMonitor.h"
-#include "Shell/Views/HoverReporter.h"
 #include "Tuner/TunerBanner.h"
 #include "Tuner/TunerSymbols.h"
 
@@ -34,12 +33,6 @@
 namespace qv {
 
 namespace {
-
-void reportHover(QWidget* widget, const char* topic)
-{
-    HoverReporter::attach(widget, QString::fromLatin1(topic),
-                          [](bool entered, const QString& key) { QuickHelp::shared().hoverChanged(entered, key); });
-}
 
 QString powerLabel(bool running)
 {
@@ -89,8 +82,9 @@ AmpTabView::AmpTabView(AmpPageServices& services, QWidget* parent)
     setWidget(page);
 
     // Shift, Ctrl, Alt and Meta let the space through; Caps Lock and the keypad do not count.
-    space_ = new KeyMonitor(this, Qt::Key_Space, [this] { controller_->spaceKeyAction(); },
-                            Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    space_ = new KeyMonitor(
+        this, Qt::Key_Space, [this] { controller_->spaceKeyAction(); },
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
 
     PedalboardEngine* engine = services_.engine;
     connect(engine, &PedalboardEngine::runningChanged, this, &AmpTabView::showRunning);
@@ -117,7 +111,7 @@ QWidget* AmpTabView::makePowerBar()
     power_ = new PowerPushButton(running, 48, powerLabel(running), powerValue(running),
                                  localized("a11y.amp.power.hint"), grey(0.78), grey(0.32));
     connect(power_, &PowerPushButton::triggered, controller_, &AmpPageController::togglePower);
-    reportHover(power_, "guide.amp.top.power");
+    reportQuickHelpHover(power_, "guide.amp.top.power");
     control->addWidget(power_);
     powerCaption_ = new QLabel;
     QFont caption = BrandType::font(BrandType::caption());
@@ -128,7 +122,7 @@ QWidget* AmpTabView::makePowerBar()
     row->addLayout(control);
 
     demos_ = new DemoButtonsView(*services_.demos, *services_.samples);
-    reportHover(demos_, "guide.amp.top.demo");
+    reportQuickHelpHover(demos_, "guide.amp.top.demo");
     row->addWidget(demos_);
     row->addStretch();
     errorChip_ = new AmpErrorChip;
@@ -172,7 +166,7 @@ void AmpTabView::showRunning()
         return;
     }
     levels_ = new LevelStrip(*services_.engine);
-    reportHover(levels_, "guide.amp.top.levels");
+    reportQuickHelpHover(levels_, "guide.amp.top.levels");
     header_->addWidget(levels_);
 
     running_ = new QWidget;
@@ -218,7 +212,8 @@ void AmpTabView::openMicAlert()
     micAlert_ = new QMessageBox(QMessageBox::Warning, localized("amp.mic.denied.title"),
                                 localized("amp.mic.denied.message"), QMessageBox::NoButton, this);
     micAlert_->setAttribute(Qt::WA_DeleteOnClose);
-    QPushButton* open = micAlert_->addButton(localized("amp.mic.denied.openSettings"), QMessageBox::AcceptRole);
+    QPushButton* open =
+        micAlert_->addButton(localized("amp.mic.denied.openSettings"), QMessageBox::AcceptRole);
     micAlert_->addButton(localized("amp.mic.denied.cancel"), QMessageBox::RejectRole);
     connect(open, &QAbstractButton::clicked, this, [this] {
         if (services_.openAudioSettings)

@@ -1,10 +1,11 @@
 #include "Amp/CabView.h"
 
+#include "Amp/AmpButton.h"
 #include "Amp/RealCabinet.h"
-#include "Help/QuickHelp.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "Scales/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Views/HoverReporter.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandAppearance.h"
@@ -30,20 +31,10 @@ QString displayText(CabType type)
     return QString::fromUtf8(raw.data(), static_cast<int>(raw.size()));
 }
 
-void reportHover(QWidget* widget, const char* topic)
+QLabel* text(const QString& content, const QFont& font, const BrandColor& color)
 {
-    HoverReporter::attach(widget, QString::fromLatin1(topic),
-                          [](bool entered, const QString& key) { QuickHelp::shared().hoverChanged(entered, key); });
-}
-
-QLabel* text(const QString& content, const QFont& font, const QColor& color)
-{
-    auto* label = new QLabel(content);
-    label->setFont(font);
+    auto* label = new TokenLabel(content, font, color);
     label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
     return label;
 }
 
@@ -52,30 +43,33 @@ QLabel* text(const QString& content, const QFont& font, const QColor& color)
 QString cabShortLabel(CabType type)
 {
     switch (type) {
-    case CabType::bass4x10: return QStringLiteral("4x10");
-    case CabType::bass1x15: return QStringLiteral("1x15");
-    case CabType::bass8x10: return QStringLiteral("8x10");
-    case CabType::combo1x12: return QStringLiteral("1x12");
-    case CabType::di: return QStringLiteral("DI");
+    case CabType::bass4x10:
+        return QStringLiteral("4x10");
+    case CabType::bass1x15:
+        return QStringLiteral("1x15");
+    case CabType::bass8x10:
+        return QStringLiteral("8x10");
+    case CabType::combo1x12:
+        return QStringLiteral("1x12");
+    case CabType::di:
+        return QStringLiteral("DI");
     }
     return {};
 }
 
-class CabView::Switch : public QAbstractButton, public AccessibleControl {
+class CabView::Switch : public AmpButton {
 public:
-    explicit Switch(QWidget* parent) : QAbstractButton(parent)
+    explicit Switch(QWidget* parent) : AmpButton(parent)
     {
         setAccessibleName(localized("a11y.cab.toggle.label"));
         setAccessibleDescription(localized("a11y.cab.toggle.hint"));
-        setCursor(Qt::PointingHandCursor);
     }
     void setOn(bool on)
     {
         on_ = on;
+        setSelected(on);
         updateGeometry();
-        update();
     }
-    bool isOn() const { return on_; }
     QString label() const { return localized(on_ ? "cab.on" : "cab.off"); }
     QSize sizeHint() const override
     {
@@ -83,11 +77,7 @@ public:
         return {static_cast<int>(std::ceil(8 + 8 + 6 + metrics.horizontalAdvance(label()) + 8)),
                 static_cast<int>(std::ceil(metrics.height() + 8))};
     }
-    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     QString accessibleValue() const override { return localized(on_ ? "a11y.enabled" : "a11y.disabled"); }
-    bool accessibleSelected() const override { return on_; }
-    bool accessiblePressable() const override { return true; }
-    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -111,31 +101,20 @@ private:
     bool on_ = false;
 };
 
-class CabView::TypeButton : public QAbstractButton, public AccessibleControl {
+class CabView::TypeButton : public AmpButton {
 public:
-    TypeButton(CabType type, QWidget* parent) : QAbstractButton(parent), type_(type)
+    TypeButton(CabType type, QWidget* parent) : AmpButton(parent)
     {
         setText(cabShortLabel(type));
         setAccessibleName(displayText(type));
         setAccessibleDescription(localized("a11y.cab.button.hint"));
-        setCursor(Qt::PointingHandCursor);
     }
-    void setChosen(bool chosen)
-    {
-        chosen_ = chosen;
-        update();
-    }
-    bool isChosen() const { return chosen_; }
     QSize sizeHint() const override
     {
         const QFontMetricsF metrics(BrandType::font(9, QFont::Bold));
         return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()) + 16)),
                 static_cast<int>(std::ceil(metrics.height() + 12))};
     }
-    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
-    bool accessibleSelected() const override { return chosen_; }
-    bool accessiblePressable() const override { return true; }
-    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -145,7 +124,7 @@ protected:
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
         QColor accent = BrandColor::accent().color(this);
-        if (chosen_) {
+        if (isSelected()) {
             QColor fill = accent;
             fill.setAlphaF(0.12f);
             p.fillPath(shape, fill);
@@ -159,10 +138,6 @@ protected:
         p.setPen(BrandColor::text().color(this));
         p.drawText(rect(), Qt::AlignCenter, text());
     }
-
-private:
-    CabType type_;
-    bool chosen_ = false;
 };
 
 class CabView::Picture : public QWidget {
@@ -200,13 +175,14 @@ CabView::CabView(PedalboardEngine& engine, QWidget* parent)
     panel->setSpacing(14);
 
     auto* header = new QHBoxLayout;
-    auto* title = text(localized("cab.title"), BrandType::font(BrandType::sectionTitle()), BrandColor::text().color(this));
+    auto* title =
+        text(localized("cab.title"), BrandType::font(BrandType::sectionTitle()), BrandColor::text());
     markAsHeader(*title);
     header->addWidget(title);
     header->addStretch();
     header->addWidget(switch_);
     panel->addLayout(header);
-    reportHover(switch_, "guide.amp.cab.switch");
+    reportQuickHelpHover(switch_, "guide.amp.cab.switch");
     connect(switch_, &QAbstractButton::clicked, this, [this] {
         PedalboardEngine::AmpSettings amp = engine_.amp();
         amp.cabEnabled = !amp.cabEnabled;
@@ -220,7 +196,7 @@ CabView::CabView(PedalboardEngine& engine, QWidget* parent)
         const CabType type = allCabTypes[i];
         types_[i] = new TypeButton(type, typeRow_);
         types->addWidget(types_[i]);
-        reportHover(types_[i], "guide.amp.cab.choice");
+        reportQuickHelpHover(types_[i], "guide.amp.cab.choice");
         connect(types_[i], &QAbstractButton::clicked, this, [this, type] {
             PedalboardEngine::AmpSettings amp = engine_.amp();
             amp.cabType = type;
@@ -234,7 +210,7 @@ CabView::CabView(PedalboardEngine& engine, QWidget* parent)
     display->setContentsMargins(0, 0, 0, 0);
     display->setSpacing(8);
     display->addWidget(picture_, 1);
-    caption_ = text({}, BrandType::font(11, QFont::DemiBold), BrandColor::text().color(this));
+    caption_ = text({}, BrandType::font(11, QFont::DemiBold), BrandColor::text());
     caption_->setAccessibleName(localized("a11y.cab.current.label"));
     display->addWidget(caption_);
     panel->addWidget(display_, 1);
@@ -243,9 +219,12 @@ CabView::CabView(PedalboardEngine& engine, QWidget* parent)
     direct->setContentsMargins(0, 20, 0, 20);
     direct->setSpacing(10);
     direct->addStretch();
-    direct->addWidget(text(QStringLiteral("⏚"), BrandType::font(28, QFont::Normal), BrandColor::textTertiary().color(this)));
-    direct->addWidget(text(localized("cab.di.title"), BrandType::font(10, QFont::Bold), BrandColor::textSecondary().color(this)));
-    direct->addWidget(text(localized("cab.di.subtitle"), BrandType::font(9, QFont::Normal), BrandColor::textTertiary().color(this)));
+    direct->addWidget(
+        text(QStringLiteral("⏚"), BrandType::font(28, QFont::Normal), BrandColor::textTertiary()));
+    direct->addWidget(
+        text(localized("cab.di.title"), BrandType::font(10, QFont::Bold), BrandColor::textSecondary()));
+    direct->addWidget(
+        text(localized("cab.di.subtitle"), BrandType::font(9, QFont::Normal), BrandColor::textTertiary()));
     direct->addStretch();
     direct_->setAccessibleName(localized("cab.di.title"));
     direct_->setAccessibleDescription(localized("cab.di.subtitle"));
@@ -276,7 +255,7 @@ void CabView::showEngine()
     display_->setVisible(amp.cabEnabled);
     direct_->setVisible(!amp.cabEnabled);
     for (std::size_t i = 0; i < allCabTypes.size(); ++i)
-        types_[i]->setChosen(allCabTypes[i] == amp.cabType);
+        types_[i]->setSelected(allCabTypes[i] == amp.cabType);
     picture_->setType(amp.cabType);
     caption_->setText(displayText(amp.cabType));
     caption_->setAccessibleDescription(displayText(amp.cabType));

@@ -4,6 +4,7 @@
 #include "Scales/FirstFitLayout.h"
 #include "Shell/Localization/LocalizedFormat.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -22,16 +23,6 @@ namespace {
 
 // The slider counts half decibels.
 constexpr int stepsPerDecibel = 2;
-
-QLabel* label(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
-}
 
 } // namespace
 
@@ -61,8 +52,8 @@ QWidget* LevelStrip::makeRow(Side side)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
 
-    QLabel* name = label(localized(input ? "IN" : "OUT"), BrandType::font(9, QFont::Black, 1),
-                         BrandColor::textSecondary().color(this), row);
+    auto* name = new TokenLabel(localized(input ? "IN" : "OUT"), BrandType::font(9, QFont::Black, 1),
+                                BrandColor::textSecondary(), row);
     name->setFixedWidth(input ? 24 : 28);
     layout->addWidget(name);
 
@@ -76,12 +67,11 @@ QWidget* LevelStrip::makeRow(Side side)
     tint.setColor(QPalette::Highlight, BrandColor::accent().color(this));
     parts.slider->setPalette(tint);
     parts.slider->installEventFilter(this);
-    connect(parts.slider, &QSlider::valueChanged, this, [this, side](int steps) {
-        setGain(side, static_cast<float>(steps) / stepsPerDecibel);
-    });
+    connect(parts.slider, &QSlider::valueChanged, this,
+            [this, side](int steps) { setGain(side, static_cast<float>(steps) / stepsPerDecibel); });
     layout->addWidget(parts.slider);
 
-    parts.readout = label({}, BrandType::font(10, QFont::DemiBold), BrandColor::text().color(this), row);
+    parts.readout = new TokenLabel({}, BrandType::font(10, QFont::DemiBold), BrandColor::text(), row);
     parts.readout->setFixedWidth(50);
     parts.readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(parts.readout);

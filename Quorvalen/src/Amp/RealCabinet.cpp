@@ -20,19 +20,9 @@ namespace qv::RealCabinet {
 namespace {
 
 using SkinPaint::at;
+using SkinPaint::grey;
 using SkinPaint::linear;
-
-QColor grey(double level)
-{
-    return QColor::fromRgbF(static_cast<float>(level), static_cast<float>(level), static_cast<float>(level));
-}
-
-QPainterPath rounded(const QRectF& rect, double radius)
-{
-    QPainterPath path;
-    path.addRoundedRect(rect, radius, radius);
-    return path;
-}
+using SkinPaint::rounded;
 
 void circle(QPainter& p, QPointF c, double r, const QBrush& brush)
 {
@@ -70,7 +60,8 @@ void speaker(QPainter& p, QPointF c, double side)
         circle(p, bolt, t, radial(focal, 0, 1.2 * t, {grey(0.85), grey(0.35)}, focal));
     }
     circle(p, c, 0.8 * r, grey(0.03));
-    circle(p, c, 0.77 * r, linear(c - QPointF(0, 0.77 * r), c + QPointF(0, 0.77 * r), {grey(0.28), grey(0.08), grey(0.04)}));
+    circle(p, c, 0.77 * r,
+           linear(c - QPointF(0, 0.77 * r), c + QPointF(0, 0.77 * r), {grey(0.28), grey(0.08), grey(0.04)}));
     circle(p, c, 0.66 * r, grey(0.05));
     circle(p, c, 0.655 * r, radial(c, 0.2 * r, 0.655 * r, {grey(0.07), grey(0.13), grey(0.17)}, c));
     const QPointF sheen = c - QPointF(0.25 * r, 0.3 * r);
@@ -128,14 +119,19 @@ void speakers(QPainter& p, const QRectF& baffle, CabType type)
         grid(2, 2, s, 0.08 * s, 0);
         break;
     }
-    case CabType::bass1x15: speaker(p, baffle.center() - QPointF(0, 0.08 * b), 0.86 * std::min(a, b)); break;
+    case CabType::bass1x15:
+        speaker(p, baffle.center() - QPointF(0, 0.08 * b), 0.86 * std::min(a, b));
+        break;
     case CabType::bass8x10: {
         const double s = std::min(b / 4.4, a / 2.15);
         grid(4, 2, s, 0.07 * s, 0.06 * b);
         break;
     }
-    case CabType::combo1x12: speaker(p, baffle.center(), 0.82 * std::min(a, b)); break;
-    case CabType::di: break;
+    case CabType::combo1x12:
+        speaker(p, baffle.center(), 0.82 * std::min(a, b));
+        break;
+    case CabType::di:
+        break;
     }
 }
 
@@ -176,7 +172,8 @@ void corner(QPainter& p, const QRectF& face, int k)
     const double y = k < 2 ? face.top() + c / 2 - 1 : face.bottom() - c / 2 + 1;
     const QRectF piece(x - c / 2, y - c / 2, c, c);
     p.fillPath(rounded(piece.translated(0, 1), 0.3 * c), at(Qt::black, 0.5));
-    p.fillPath(rounded(piece, 0.3 * c), linear(piece.topLeft(), piece.bottomRight(), {grey(0.88), grey(0.45), grey(0.7)}));
+    p.fillPath(rounded(piece, 0.3 * c),
+               linear(piece.topLeft(), piece.bottomRight(), {grey(0.88), grey(0.45), grey(0.7)}));
     circle(p, piece.center(), 0.09 * c, grey(0.3));
 }
 
@@ -185,11 +182,15 @@ void corner(QPainter& p, const QRectF& face, int k)
 double aspectRatio(CabType type)
 {
     switch (type) {
-    case CabType::bass4x10: return 0.95;
-    case CabType::bass1x15: return 0.78;
-    case CabType::bass8x10: return 0.52;
+    case CabType::bass4x10:
+        return 0.95;
+    case CabType::bass1x15:
+        return 0.78;
+    case CabType::bass8x10:
+        return 0.52;
     case CabType::combo1x12:
-    case CabType::di: return 1.05;
+    case CabType::di:
+        return 1.05;
     }
     return 1;
 }
@@ -224,8 +225,9 @@ void paint(QPainter& p, const QRectF& area, CabType type, bool showsBadge)
     p.save();
     p.setClipPath(shell);
     const QSize grainSize = face.size().toSize();
-    p.drawPixmap(face.topLeft(), SkinLayerCache::layer(QStringLiteral("tolex"), grainSize, p.device()->devicePixelRatioF(),
-                                                       [&](QPainter& q) { grain(q, grainSize.width(), grainSize.height()); }));
+    p.drawPixmap(face.topLeft(), SkinLayerCache::layer(
+                                     QStringLiteral("tolex"), grainSize, p.device()->devicePixelRatioF(),
+                                     [&](QPainter& q) { grain(q, grainSize.width(), grainSize.height()); }));
     p.restore();
     p.strokePath(shell, QPen(at(HardwareColor::gold(), 0.45), 1));
 

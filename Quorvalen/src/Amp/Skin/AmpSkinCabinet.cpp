@@ -14,12 +14,11 @@ namespace qv {
 namespace {
 
 using SkinPaint::at;
+using SkinPaint::black;
+using SkinPaint::clear;
 using SkinPaint::linear;
 using SkinPaint::linearStops;
-
-const QColor clear(0, 0, 0, 0);
-const QColor white = Qt::white;
-const QColor black = Qt::black;
+using SkinPaint::white;
 
 struct Covering {
     QPainter& p;
@@ -33,22 +32,21 @@ struct Covering {
     {
         p.fillRect(rect(), s.color);
         SkinTextureRandom random(SkinSeed::leather);
-        QPainterPath light, dark;
-        const int n = skinMarkCount(w, h, 30);
-        for (int i = 0; i < n; ++i) {
-            const double x = random.next() * w, y = random.next() * h;
-            (random.next() > 0.5 ? light : dark).addEllipse(x, y, 1.3, 1.3);
-        }
-        p.fillPath(light, at(white, 0.05));
-        p.fillPath(dark, at(black, 0.35));
+        SkinPaint::scatter(
+            p, random, {w, h}, 30,
+            [](QPainterPath& pores, double x, double y) { pores.addEllipse(x, y, 1.3, 1.3); },
+            at(white, 0.05), at(black, 0.35));
     }
 
     void operator()(const AmpSkin::Velvet& s) const
     {
         p.fillRect(rect(), s.base);
         p.fillRect(rect(), linearStops({0, 0}, {w, h},
-                                       {{0, clear}, {0.35, at(s.sheen, 0.55)}, {0.62, clear},
-                                        {0.85, at(s.sheen, 0.25)}, {1, clear}}));
+                                       {{0, clear},
+                                        {0.35, at(s.sheen, 0.55)},
+                                        {0.62, clear},
+                                        {0.85, at(s.sheen, 0.25)},
+                                        {1, clear}}));
         shade({at(white, 0.06), clear, at(black, 0.35)});
     }
 
@@ -77,8 +75,11 @@ struct Covering {
     {
         shade(s.base);
         p.fillRect(rect(), linearStops({0, 0}, {w, h},
-                                       {{0.1, clear}, {0.3, at(s.sheen, 0.55)}, {0.5, clear},
-                                        {0.72, QColor::fromRgbF(0.85f, 0.9f, 1.0f, 0.35f)}, {0.9, clear}}));
+                                       {{0.1, clear},
+                                        {0.3, at(s.sheen, 0.55)},
+                                        {0.5, clear},
+                                        {0.72, QColor::fromRgbF(0.85f, 0.9f, 1.0f, 0.35f)},
+                                        {0.9, clear}}));
     }
 
     void operator()(const AmpSkin::Sailcloth& s) const

@@ -14,12 +14,11 @@ namespace qv {
 namespace {
 
 using SkinPaint::at;
+using SkinPaint::black;
+using SkinPaint::clear;
 using SkinPaint::linear;
 using SkinPaint::linearStops;
-
-const QColor clear(0, 0, 0, 0);
-const QColor white = Qt::white;
-const QColor black = Qt::black;
+using SkinPaint::white;
 
 struct Plate {
     QPainter& p;
@@ -70,7 +69,8 @@ struct Plate {
         }
         p.strokePath(light, QPen(at(white, 0.045), 0.6));
         p.strokePath(dark, QPen(at(black, 0.1), 0.6));
-        for (const QPointF corner : {QPointF(10, 10), QPointF(w - 10, 10), QPointF(10, h - 10), QPointF(w - 10, h - 10)})
+        for (const QPointF corner :
+             {QPointF(10, 10), QPointF(w - 10, 10), QPointF(10, h - 10), QPointF(w - 10, h - 10)})
             screw(corner);
     }
 
@@ -80,8 +80,8 @@ struct Plate {
         p.setPen(Qt::NoPen);
         p.setBrush(at(black, 0.5));
         p.drawEllipse(head.translated(0, 0.5));
-        p.setBrush(linear(head.topLeft(), head.bottomLeft(), {QColor::fromRgbF(0.7f, 0.7f, 0.7f),
-                                                              QColor::fromRgbF(0.3f, 0.3f, 0.3f)}));
+        p.setBrush(linear(head.topLeft(), head.bottomLeft(),
+                          {QColor::fromRgbF(0.7f, 0.7f, 0.7f), QColor::fromRgbF(0.3f, 0.3f, 0.3f)}));
         p.drawEllipse(head);
         p.fillPath(hexagonPath(QRectF(center.x() - 1.8, center.y() - 1.8, 3.6, 3.6)),
                    QColor::fromRgbF(0.1f, 0.1f, 0.1f));
@@ -91,8 +91,12 @@ struct Plate {
     {
         vertical({s.top, s.bottom});
         p.fillRect(rect(), linearStops({0, 0}, {w, h},
-                                       {{0.18, clear}, {0.22, at(s.streak, 0.65)}, {0.27, clear},
-                                        {0.30, clear}, {0.315, at(s.streak, 0.35)}, {0.34, clear}}));
+                                       {{0.18, clear},
+                                        {0.22, at(s.streak, 0.65)},
+                                        {0.27, clear},
+                                        {0.30, clear},
+                                        {0.315, at(s.streak, 0.35)},
+                                        {0.34, clear}}));
         p.fillRect(QRectF(0, 0, w, 1), at(s.streak, 0.8));
     }
 
@@ -100,14 +104,10 @@ struct Plate {
     {
         vertical({s.top, s.bottom});
         SkinTextureRandom random(SkinSeed::powderCoat);
-        QPainterPath light, dark;
-        const int n = skinMarkCount(w, h, 22);
-        for (int i = 0; i < n; ++i) {
-            const double x = random.next() * w, y = random.next() * h;
-            (random.next() > 0.5 ? light : dark).addRect(x, y, 1, 1);
-        }
-        p.fillPath(light, at(white, 0.05));
-        p.fillPath(dark, at(black, 0.3));
+        SkinPaint::scatter(
+            p, random, {w, h}, 22,
+            [](QPainterPath& grains, double x, double y) { grains.addRect(x, y, 1, 1); }, at(white, 0.05),
+            at(black, 0.3));
     }
 
     void operator()(const AmpSkin::RetroStripes& s) const
@@ -161,8 +161,10 @@ struct Plate {
             p.fillPath(triangle, linear(a, b, {at(white, 0.055), clear}));
         }
         QPainterPath cracks;
-        const std::pair<double, std::pair<double, double>> starts[] = {
-            {0.3 * w, {4, 0.18 * h}}, {0.55 * w, {2, 0.14 * h}}, {0.12 * w, {h - 12, h - 2}}, {0.66 * w, {h - 11, h - 2}}};
+        const std::pair<double, std::pair<double, double>> starts[] = {{0.3 * w, {4, 0.18 * h}},
+                                                                       {0.55 * w, {2, 0.14 * h}},
+                                                                       {0.12 * w, {h - 12, h - 2}},
+                                                                       {0.66 * w, {h - 11, h - 2}}};
         for (const auto& [x0, band] : starts) {
             // A plate too short for a band keeps the crack at the band's top.
             const double lo = band.first, hi = std::max(band.first, band.second);

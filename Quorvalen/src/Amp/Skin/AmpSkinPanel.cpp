@@ -16,14 +16,9 @@ namespace qv {
 
 namespace {
 
-const Motion skinFade{Motion::Kind::easeOut, 0.35};
+using SkinPaint::rounded;
 
-QPainterPath rounded(const QRectF& rect, double radius)
-{
-    QPainterPath path;
-    path.addRoundedRect(rect, radius, radius);
-    return path;
-}
+const Motion skinFade{Motion::Kind::easeOut, 0.35};
 
 } // namespace
 
@@ -59,15 +54,15 @@ void AmpSkinPanel::paintFinishes(QPainter& painter, const AmpSkin& skin, double 
     painter.setOpacity(opacity);
     painter.save();
     painter.setClipPath(rounded(whole, skin.cabinetCorner));
-    painter.drawPixmap(whole.topLeft(), SkinLayerCache::layer(QStringLiteral("covering:") + name, size(), ratio,
-                                                               [&](QPainter& p) {
-                                                                   paintAmpSkinCabinet(p, size(), skin.cabinet, well);
-                                                               }));
+    painter.drawPixmap(
+        whole.topLeft(),
+        SkinLayerCache::layer(QStringLiteral("covering:") + name, size(), ratio,
+                              [&](QPainter& p) { paintAmpSkinCabinet(p, size(), skin.cabinet, well); }));
     painter.setClipPath(rounded(plate, 6));
-    painter.drawPixmap(plate.topLeft(), SkinLayerCache::layer(QStringLiteral("faceplate:") + name,
-                                                               plate.size().toSize(), ratio, [&](QPainter& p) {
-                                                                   paintAmpSkinFaceplate(p, plate.size(), skin.faceplate);
-                                                               }));
+    painter.drawPixmap(
+        plate.topLeft(),
+        SkinLayerCache::layer(QStringLiteral("faceplate:") + name, plate.size().toSize(), ratio,
+                              [&](QPainter& p) { paintAmpSkinFaceplate(p, plate.size(), skin.faceplate); }));
     painter.restore();
     painter.setOpacity(1);
 }
@@ -80,12 +75,14 @@ void AmpSkinPanel::paintEvent(QPaintEvent*)
         paintFinishes(painter, *previous_, 1 - fade_->value());
     paintFinishes(painter, skin_, previous_ ? fade_->value() : 1);
 
-    const QRectF plate = QRectF(rect()).adjusted(coveringInset, coveringInset, -coveringInset, -coveringInset);
-    painter.strokePath(rounded(plate.adjusted(0.5, 0.5, -0.5, -0.5), 6), QPen(SkinPaint::at(Qt::black, 0.6), 1));
+    const QRectF plate =
+        QRectF(rect()).adjusted(coveringInset, coveringInset, -coveringInset, -coveringInset);
+    painter.strokePath(rounded(plate.adjusted(0.5, 0.5, -0.5, -0.5), 6),
+                       QPen(SkinPaint::at(Qt::black, 0.6), 1));
     const QRectF bevel = plate.adjusted(2, 2, -2, -2);
-    const QLinearGradient light = SkinPaint::linear(bevel.topLeft(), bevel.bottomLeft(),
-                                                    {SkinPaint::at(Qt::white, 0.1), Qt::transparent,
-                                                     SkinPaint::at(Qt::black, 0.4)});
+    const QLinearGradient light =
+        SkinPaint::linear(bevel.topLeft(), bevel.bottomLeft(),
+                          {SkinPaint::at(Qt::white, 0.1), Qt::transparent, SkinPaint::at(Qt::black, 0.4)});
     painter.strokePath(rounded(bevel, 5), QPen(QBrush(light), 2));
     // The head's outline, in the scheme's text colour.
     painter.strokePath(rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), skin_.cabinetCorner),

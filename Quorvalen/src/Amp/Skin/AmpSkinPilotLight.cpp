@@ -10,16 +10,11 @@ namespace qv {
 namespace {
 
 using SkinPaint::at;
+using SkinPaint::black;
+using SkinPaint::clear;
+using SkinPaint::grey;
 using SkinPaint::linear;
-
-const QColor clear(0, 0, 0, 0);
-const QColor white = Qt::white;
-const QColor black = Qt::black;
-
-QColor grey(double level)
-{
-    return QColor::fromRgbF(static_cast<float>(level), static_cast<float>(level), static_cast<float>(level));
-}
+using SkinPaint::white;
 
 QColor rgb(double r, double g, double b)
 {
@@ -31,16 +26,21 @@ struct Light {
     QPainter& p;
     bool on;
 
-    static QRectF box(double w, double h, QPointF offset = {}) { return {offset.x() - w / 2, offset.y() - h / 2, w, h}; }
+    static QRectF box(double w, double h, QPointF offset = {})
+    {
+        return {offset.x() - w / 2, offset.y() - h / 2, w, h};
+    }
 
     // A radial fill through evenly spaced colours; `unit` places the centre in the box.
-    void disc(double d, const Colors& colors, double radius, QPointF unit = {0.5, 0.5}, QPointF offset = {}) const
+    void disc(double d, const Colors& colors, double radius, QPointF unit = {0.5, 0.5},
+              QPointF offset = {}) const
     {
         const QRectF r = box(d, d, offset);
         QRadialGradient gradient(QPointF(r.left() + unit.x() * d, r.top() + unit.y() * d), radius);
         for (std::size_t i = 0; i < colors.size(); ++i)
-            gradient.setColorAt(colors.size() == 1 ? 0 : static_cast<double>(i) / static_cast<double>(colors.size() - 1),
-                                colors[i]);
+            gradient.setColorAt(
+                colors.size() == 1 ? 0 : static_cast<double>(i) / static_cast<double>(colors.size() - 1),
+                colors[i]);
         p.setBrush(gradient);
         p.drawEllipse(r);
     }
@@ -107,7 +107,8 @@ struct Light {
         p.setPen(Qt::NoPen);
         const QRectF lens = box(16, 5.5);
         p.setBrush(linear(lens.topLeft(), lens.bottomLeft(),
-                          on ? Colors{rgb(1, 0.7, 0.65), s.glow} : Colors{rgb(0.35, 0.1, 0.09), rgb(0.2, 0.05, 0.05)}));
+                          on ? Colors{rgb(1, 0.7, 0.65), s.glow}
+                             : Colors{rgb(0.35, 0.1, 0.09), rgb(0.2, 0.05, 0.05)}));
         p.drawRoundedRect(lens, 1.2, 1.2);
     }
 
@@ -195,7 +196,8 @@ struct Light {
         p.setPen(Qt::NoPen);
         const QRectF lens = box(9, 9);
         p.fillRect(lens, linear(lens.topLeft(), lens.bottomLeft(),
-                                on ? Colors{rgb(1, 0.75, 0.55), s.glow} : Colors{rgb(0.3, 0.1, 0.06), rgb(0.15, 0.05, 0.03)}));
+                                on ? Colors{rgb(1, 0.75, 0.55), s.glow}
+                                   : Colors{rgb(0.3, 0.1, 0.06), rgb(0.15, 0.05, 0.03)}));
         p.restore();
     }
 };

@@ -82,7 +82,8 @@ QWidget* AmpSkinStatusCluster::group(QWidget* light, const char* captionKey, int
 void AmpSkinStatusCluster::makeDriveLight()
 {
     // The breathing is chosen when a jewel is made, so a change of it makes a new one.
-    JewelLED* light = new JewelLED(status_.isDriving, HardwareColor::orange(), 10, status_.drivePulsates, this);
+    JewelLED* light =
+        new JewelLED(status_.isDriving, HardwareColor::orange(), 10, status_.drivePulsates, this);
     if (drive_ == nullptr) {
         drive_ = light;
         group(drive_, "amp.led.drive", 4);

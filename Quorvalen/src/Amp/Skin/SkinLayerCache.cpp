@@ -9,11 +9,8 @@ namespace qv::SkinLayerCache {
 
 QPixmap layer(const QString& key, QSize size, double pixelRatio, const std::function<void(QPainter&)>& paint)
 {
-    const QString cacheKey = QStringLiteral("amp-skin:%1:%2x%3@%4")
-                                 .arg(key)
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(pixelRatio);
+    const QString cacheKey =
+        QStringLiteral("amp-skin:%1:%2x%3@%4").arg(key).arg(size.width()).arg(size.height()).arg(pixelRatio);
     QPixmap pixmap;
     if (QPixmapCache::find(cacheKey, &pixmap))
         return pixmap;

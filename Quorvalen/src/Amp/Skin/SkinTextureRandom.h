@@ -23,14 +23,14 @@ private:
 };
 
 namespace SkinSeed {
-inline constexpr std::uint64_t hammertone = 0x7448554E444552; // "tHUNDER"
-inline constexpr std::uint64_t brushedMetal = 0x42525553484544; // "BRUSHED"
-inline constexpr std::uint64_t powderCoat = 0x504F5744455243; // "POWDERC"
-inline constexpr std::uint64_t shardedGlass = 0x4F425349444941; // "OBSIDIA"
-inline constexpr std::uint64_t leather = 0x4C454154484552; // "LEATHER"
+inline constexpr std::uint64_t hammertone = 0x7448554E444552;    // "tHUNDER"
+inline constexpr std::uint64_t brushedMetal = 0x42525553484544;  // "BRUSHED"
+inline constexpr std::uint64_t powderCoat = 0x504F5744455243;    // "POWDERC"
+inline constexpr std::uint64_t shardedGlass = 0x4F425349444941;  // "OBSIDIA"
+inline constexpr std::uint64_t leather = 0x4C454154484552;       // "LEATHER"
 inline constexpr std::uint64_t speckledStone = 0x4752414E495445; // "GRANITE"
-inline constexpr std::uint64_t sailcloth = 0x5341494C434C4F; // "SAILCLO"
-inline constexpr std::uint64_t suede = 0x535545444521; // "SUEDE!"
+inline constexpr std::uint64_t sailcloth = 0x5341494C434C4F;     // "SAILCLO"
+inline constexpr std::uint64_t suede = 0x535545444521;           // "SUEDE!"
 } // namespace SkinSeed
 
 // How many marks a texture of w x h points draws at one per `area` square points,
