@@ -1,6 +1,7 @@
 #include "Amp/AmpDockPanel.h"
 
 #include "Amp/AmpButton.h"
+#include "Amp/AmpSymbols.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
@@ -62,6 +63,7 @@ AmpDockPanel::AmpDockPanel(Texts texts, Content content, QWidget* parent)
       chevron_(new Chevron(header_)), caption_(new QLabel(header_)),
       windowButton_(new BrandButton(BrandButtonKind::quiet, {}, header_))
 {
+    registerAmpSymbols();
     setAccessibleName(texts_.title);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

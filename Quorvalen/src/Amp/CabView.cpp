@@ -1,6 +1,8 @@
 #include "Amp/CabView.h"
 
 #include "Amp/AmpButton.h"
+#include "Amp/AmpSymbolView.h"
+#include "Amp/AmpSymbols.h"
 #include "Amp/RealCabinet.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Scales/QuickHelpHover.h"
@@ -168,6 +170,7 @@ CabView::CabView(PedalboardEngine& engine, QWidget* parent)
     : QWidget(parent), engine_(engine), switch_(new Switch(this)), typeRow_(new QWidget(this)),
       display_(new QWidget(this)), picture_(new Picture(display_)), direct_(new QWidget(this))
 {
+    registerAmpSymbols();
     brandHardware(*this);
     setAccessibleName(localized("a11y.cab.section"));
     auto* panel = new QVBoxLayout(this);
@@ -178,6 +181,7 @@ CabView::CabView(PedalboardEngine& engine, QWidget* parent)
     auto* title =
         text(localized("cab.title"), BrandType::font(BrandType::sectionTitle()), BrandColor::text());
     markAsHeader(*title);
+    header->addWidget(new AmpSymbolView("speaker.wave.2", 14, BrandColor::textSecondary()));
     header->addWidget(title);
     header->addStretch();
     header->addWidget(switch_);
@@ -219,8 +223,8 @@ CabView::CabView(PedalboardEngine& engine, QWidget* parent)
     direct->setContentsMargins(0, 20, 0, 20);
     direct->setSpacing(10);
     direct->addStretch();
-    direct->addWidget(
-        text(QStringLiteral("⏚"), BrandType::font(28, QFont::Normal), BrandColor::textTertiary()));
+    direct->addWidget(new AmpSymbolView("cable.connector", 28, BrandColor::textTertiary()), 0,
+                      Qt::AlignHCenter);
     direct->addWidget(
         text(localized("cab.di.title"), BrandType::font(10, QFont::Bold), BrandColor::textSecondary()));
     direct->addWidget(
