@@ -5,6 +5,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -40,7 +40,7 @@ public:
         setAccessibleName(ampModelSpokenName(model));
         setAccessibleDescription(modelDescription(model));
         setSelected(current);
-        setFixedSize(324, 58);
+        setFixedSize(324, 64);
     }
 
 protected:
@@ -109,11 +109,8 @@ AmpModelPicker::AmpModelPicker(AmpModel current, std::function<void(AmpModel)> c
     markAsHeader(*title);
     titleBar->addWidget(title);
     titleBar->addStretch();
-    auto* close = new QToolButton;
-    close->setAutoRaise(true);
-    close->setText(QStringLiteral("✕"));
-    close->setAccessibleName(localized("a11y.close"));
-    connect(close, &QToolButton::clicked, this, &QWidget::close);
+    auto* close = new BrandIconButton("xmark", localized("a11y.close"));
+    connect(close, &QAbstractButton::clicked, this, &QWidget::close);
     titleBar->addWidget(close);
     column->addLayout(titleBar);
 

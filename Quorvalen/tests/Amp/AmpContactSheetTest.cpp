@@ -7,8 +7,8 @@
 
 #include <QDir>
 
-#include <algorithm>
 #include <QPainter>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,8 @@ protected:
 TEST_F(AmpContactSheetTest, EveryModelDressesTheHeadInItsOwnSkin)
 {
     const QSize headSize(900, 312);
-    QImage sheet(headSize.width(), headSize.height() * static_cast<int>(allAmpModels.size()), QImage::Format_ARGB32);
+    QImage sheet(headSize.width(), headSize.height() * static_cast<int>(allAmpModels.size()),
+                 QImage::Format_ARGB32);
     sheet.fill(Qt::black);
     std::vector<QImage> heads;
     AmpHeadView head(engine);

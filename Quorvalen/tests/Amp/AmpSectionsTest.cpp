@@ -14,6 +14,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/LEDStrip.h"
 #include "QuorvalenDesign/ProKnob.h"
 #include "QuorvalenModels/Effects/FactoryPresets.h"
 
@@ -191,6 +192,19 @@ TEST_F(AmpSectionsTest, LevelSlidersWriteTheGainsAndADoubleClickResetsOnlyTheirO
     EXPECT_FLOAT_EQ(engine.inputGain(), 0.0f);
     EXPECT_FLOAT_EQ(engine.outputGain(), -6.0f);
     EXPECT_EQ(strip.readout(LevelStrip::Side::input)->text(), "0.0 dB");
+}
+
+TEST_F(AmpSectionsTest, MetersShowTheLevelsTheEnginePublishes)
+{
+    LevelStrip strip(engine);
+    EXPECT_EQ(strip.meter(LevelStrip::Side::input)->level(), 0.0f);
+    engine.start();
+    ASSERT_TRUE(engine.isRunning());
+    play(0.2, 0.25);
+    engine.tickMeters();
+    EXPECT_GT(engine.inputLevel(), 0.0f);
+    EXPECT_EQ(strip.meter(LevelStrip::Side::input)->level(), engine.inputLevel());
+    EXPECT_EQ(strip.meter(LevelStrip::Side::output)->level(), engine.outputLevel());
 }
 
 class AmpDocksTest : public test::AmpPageFixture {
