@@ -1,6 +1,7 @@
 #include "AmpPageFixture.h"
 
 #include "Amp/AmpHeadView.h"
+#include "Amp/RealCabinet.h"
 #include "Amp/Skin/AmpSkinCabinet.h"
 
 #include <TestSupport/QtTestSupport.h>
@@ -15,7 +16,7 @@
 namespace qv {
 namespace {
 
-// Sheets of every head and every covering, side by side. They are compared here so that
+// Sheets of every head, every covering and every cabinet, side by side. They are compared here so that
 // no two skins draw alike, and written where QV_CONTACT_SHEETS names a folder, to be
 // looked at against the drawings they should be.
 class AmpContactSheetTest : public test::AmpPageFixture {
@@ -81,6 +82,29 @@ TEST_F(AmpContactSheetTest, EveryCoveringHasItsOwnTexture)
         for (std::size_t b = a + 1; b < images.size(); ++b)
             EXPECT_NE(images[a], images[b]) << a << " and " << b;
     keep(sheet, "coverings.png");
+}
+
+TEST_F(AmpContactSheetTest, EveryCabinetTypeHasItsOwnDrawing)
+{
+    const QSize tile(240, 300);
+    QImage sheet(tile.width() * static_cast<int>(allCabTypes.size()), tile.height(), QImage::Format_ARGB32);
+    sheet.fill(QColor(40, 34, 30));
+    QPainter painter(&sheet);
+    std::vector<QImage> images;
+    for (const CabType type : allCabTypes) {
+        QImage image(tile, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        RealCabinet::paint(p, QRectF(10, 10, tile.width() - 20, tile.height() - 20), type, true);
+        p.end();
+        painter.drawImage(tile.width() * static_cast<int>(images.size()), 0, image);
+        images.push_back(image);
+    }
+    painter.end();
+    for (std::size_t a = 0; a < images.size(); ++a)
+        for (std::size_t b = a + 1; b < images.size(); ++b)
+            EXPECT_NE(images[a], images[b]) << a << " and " << b;
+    keep(sheet, "cabinets.png");
 }
 
 } // namespace
