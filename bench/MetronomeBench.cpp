@@ -32,7 +32,7 @@ constexpr int matchedFrames = 5;
 
 class NoDevices final : public qv::AudioSystem {
 public:
-    std::vector<qv::AudioDeviceDescription> devices() override { return {}; }
+    std::optional<qv::AudioDeviceList> devices(qv::AudioBackend) override { return std::nullopt; }
 };
 
 struct Case {

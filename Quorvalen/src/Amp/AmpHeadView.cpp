@@ -75,12 +75,16 @@ void AmpHeadView::togglePicker()
 void AmpHeadView::showEngine()
 {
     const PedalboardEngine::AmpSettings& amp = engine_.amp();
-    const AmpSkin skin = skinOf(amp.model);
-    panel_->setSkin(skin);
-    badge_->setModel(amp.model, skin);
-    status_->setSkin(skin);
+    // A knob turning changes no skin: only a new model dresses the head again.
+    if (!dressedModel_ || *dressedModel_ != amp.model) {
+        dressedModel_ = amp.model;
+        const AmpSkin skin = skinOf(amp.model);
+        panel_->setSkin(skin);
+        badge_->setModel(amp.model, skin);
+        status_->setSkin(skin);
+        knobs_->setSkin(skin);
+    }
     status_->setStatus(AmpStatus::of(engine_.isRunning(), amp.gain, amp.drive));
-    knobs_->setSkin(skin);
 }
 
 } // namespace qv

@@ -3,7 +3,9 @@
 #include "Amp/AmpModelPicker.h"
 
 #include <QPointer>
+
 #include <QWidget>
+#include <optional>
 
 namespace qv {
 
@@ -40,6 +42,7 @@ private:
     AmpSkinStatusCluster* status_;
     AmpKnobRow* knobs_;
     QPointer<AmpModelPicker> picker_;
+    std::optional<AmpModel> dressedModel_;
 };
 
 } // namespace qv

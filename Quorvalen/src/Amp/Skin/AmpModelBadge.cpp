@@ -1,6 +1,7 @@
 #include "Amp/Skin/AmpModelBadge.h"
 
 #include "Amp/Skin/AmpSkinNameplate.h"
+#include "Amp/Skin/SkinLayerCache.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/Symbols.h"
@@ -79,7 +80,14 @@ void AmpModelBadge::paintEvent(QPaintEvent*)
     }
     const QSizeF plate = ampSkinNameplateSize(skin_);
     const double top = (height() - plate.height()) / 2;
-    paintAmpSkinNameplate(painter, QRectF(QPointF(1, top), plate), skin_);
+    // The lettering is drawn once per skin and screen, then copied.
+    const QSize extent(static_cast<int>(std::ceil(plate.width())) + 2,
+                       static_cast<int>(std::ceil(plate.height())) + 2);
+    painter.drawPixmap(
+        QPointF(0, top - 1),
+        SkinLayerCache::layer(
+            QStringLiteral("nameplate:") + QString::fromStdString(skin_.name), extent, devicePixelRatioF(),
+            [&](QPainter& p) { paintAmpSkinNameplate(p, QRectF(QPointF(1, 1), plate), skin_); }));
     const QPointF chevron(1 + plate.width() + gap + chevronSize / 2, height() / 2.0);
     painter.translate(chevron);
     painter.rotate(open_ ? 180 : 0);
