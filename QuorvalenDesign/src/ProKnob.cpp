@@ -44,7 +44,7 @@ ProKnob::~ProKnob() = default;
 QString ProKnob::reading(float v, const std::optional<QString>& unit)
 {
     if (unit == "dB") {
-        return formatFloat("{:+.0f}", (v - 0.5f) * 24.0f);
+        return formatFloat("{:+.0f}", (v - 0.5f) * decibelSpan);
     }
     if (unit == "%") {
         return formatFloat("{:.0f}", v * 100.0f);
@@ -56,7 +56,7 @@ QString ProKnob::spokenValue(float v, const std::optional<QString>& unit)
 {
     if (unit == "dB") {
         return DesignText::format("a11y.knob.value.db",
-                                  static_cast<long long>(std::trunc((v - 0.5f) * 24.0f)));
+                                  static_cast<long long>(std::trunc((v - 0.5f) * decibelSpan)));
     }
     return DesignText::format("a11y.knob.value.percent", static_cast<long long>(std::trunc(v * 100.0f)));
 }
@@ -67,7 +67,7 @@ QSize ProKnob::sizeHint() const
     const QFontMetricsF labelMetrics(labelFont());
     const QFontMetricsF readingMetrics(readingFont(11));
     const double width = std::max(
-        {side, labelMetrics.horizontalAdvance(label_) + 40, readingMetrics.horizontalAdvance("+12.0")});
+        {side, labelMetrics.horizontalAdvance(label_) + 40, readingMetrics.horizontalAdvance("+15.0")});
     return {static_cast<int>(std::ceil(width)),
             static_cast<int>(
                 std::ceil(side + rowGap + labelMetrics.height() + rowGap + readingMetrics.height()))};

@@ -85,9 +85,10 @@ TEST(ProKnobReading, FollowsTheUnit)
 {
     const std::vector<ReadingCase> cases{
         {"dB", 0.5f, "+0", "a11y.knob.value.db"},
-        {"dB", 0.0f, "-12", nullptr},
-        {"dB", 1.0f, "+12", nullptr},
-        {"dB", 0.52f, "+0", nullptr},
+        {"dB", 0.0f, "-15", nullptr},
+        {"dB", 1.0f, "+15", nullptr},
+        {"dB", 0.9f, "+12", nullptr},
+        {"dB", 0.52f, "+1", nullptr},
         {"%", 0.333f, "33", nullptr},
         {std::nullopt, 0.7f, "7.0", nullptr},
         {QString("Hz"), 0.7f, "7.0", nullptr},

@@ -44,4 +44,9 @@ void SettingsView::applyTint()
     setPalette(colors);
 }
 
+void SettingsView::showSection(Section section)
+{
+    tabs_->setCurrentIndex(static_cast<int>(section));
+}
+
 } // namespace qv

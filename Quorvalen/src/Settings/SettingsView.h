@@ -26,7 +26,12 @@ public:
     SettingsView(AppState& appState, DefaultsStore& defaults, AudioDeviceManager& devices,
                  AudioHostService& host, QWidget* parent = nullptr);
 
+    // The tabs, in their order.
+    enum class Section { general, audio, appearance };
+
     QTabWidget* tabs() const { return tabs_; }
+    // Brings a tab to the front, as the pages that send the user to a setting do.
+    void showSection(Section section);
 
 protected:
     void showEvent(QShowEvent* event) override;

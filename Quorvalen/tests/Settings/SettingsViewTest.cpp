@@ -26,6 +26,10 @@ TEST_F(SettingsViewTest, ThreeTabsAndAFreshDeviceListAtEachShowing)
     view.show();
     ASSERT_EQ(deviceManager.availableDevices().size(), 1u);
     EXPECT_EQ(child<QComboBox>(view, "devicePicker")->count(), 3);
+
+    // A page that sends the user to the input choice opens the audio tab.
+    view.showSection(SettingsView::Section::audio);
+    EXPECT_EQ(view.tabs()->tabText(view.tabs()->currentIndex()), localized("settings.tab.audio"));
 }
 
 } // namespace

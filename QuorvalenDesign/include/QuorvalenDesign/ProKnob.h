@@ -22,8 +22,12 @@ class ProKnob : public RotaryKnob {
     Q_OBJECT
 
 public:
-    // `unit`: "dB" reads (v - 0.5) x 24 signed, "%" reads v x 100, anything else
-    // v x 10 with one decimal.
+    // The span of a "dB" knob: the amplifier's tone stack cuts and boosts 15 dB, and
+    // the reading shows what is applied.
+    static constexpr float decibelSpan = 30.0f;
+
+    // `unit`: "dB" reads (v - 0.5) x decibelSpan signed, "%" reads v x 100, anything
+    // else v x 10 with one decimal.
     ProKnob(const QString& label, float value, float defaultValue, std::optional<QString> unit, QColor color,
             double size, QWidget* parent = nullptr);
     ~ProKnob() override;

@@ -18,6 +18,7 @@
 #include "Shell/Splash/SplashTexts.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Windows/WindowManager.h"
+#include "Amp/AmpPageServices.h"
 #include "Tuner/TunerServices.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ QuorvalenApp::~QuorvalenApp()
     qApp->removeEventFilter(this);
     TunerServices::shared() = {};
     uninstallDrumVisibilitySetting();
+    AmpPageServices::shared() = {};
 }
 
 MainWindow* QuorvalenApp::mainWindow() const

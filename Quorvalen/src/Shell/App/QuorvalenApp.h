@@ -61,6 +61,9 @@ protected:
 private:
     void registerScenes();
     void registerWindowGroups();
+    // What the Amp page reaches of the application; its chain strip and dock contents
+    // are plugged in by the features that build them.
+    void installAmpPageServices();
     void makeMenuCommands();
     void terminate();
 

@@ -1,14 +1,22 @@
 // The scenes of the application: the windows it opens by identifier.
 #include "About/AboutView.h"
+#include "Amp/AmpPageServices.h"
+#include "Amp/AmpWindows.h"
+#include "Amp/ChainStrip/PedalboardView.h"
 #include "Audio/AudioServices.h"
 #include "Help/QuickHelp.h"
 #include "Notation/ScoreView.h"
+#include "PedalWindow/CaseTolex.h"
+#include "PedalWindow/PedalWindowContent.h"
+#include "PedalWindow/PedalWindowController.h"
 #include "PedalWindow/PedalWindowView.h"
+#include "Plugins/ExternalPluginsView.h"
 #include "Plugins/PluginWindowController.h"
 #include "Plugins/PluginsWindowView.h"
+#include "Presets/PresetSelectorView.h"
 #include "Presets/PresetServices.h"
-#include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "Scores/DesktopScoreFiles.h"
 #include "Scores/InterchangeImporters.h"
 #include "Scores/ScoreDocumentWindow.h"
@@ -28,6 +36,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace qv {
 
@@ -111,6 +120,7 @@ void QuorvalenApp::registerScenes()
             view->setScore(score);
             return view;
         };
+        installAmpPageServices();
         auto* main = new MainWindow(*appState_, defaults_, TabServices::shared(), commands_);
         new DesktopScoreFiles(*main, ScoreLibrary::shared(), scores);
         connect(main->content(), &ContentView::helpRequested, this,
@@ -153,6 +163,50 @@ void QuorvalenApp::registerScenes()
         panel->setWindowFlag(Qt::Tool);
         return panel;
     });
+}
+
+void QuorvalenApp::installAmpPageServices()
+{
+    AmpPageServices& amp = AmpPageServices::shared();
+    amp.engine = audio_->pedalboard.get();
+    amp.presets = &delegate_->presets().manager;
+    amp.demos = audio_->demos.get();
+    amp.samples = audio_->samples.get();
+    amp.defaults = &defaults_;
+    amp.windows = &AmpWindows::shared();
+    amp.openWindow = [this](const char* id) { windows_->openWindow(QString::fromLatin1(id)); };
+    amp.closeWindow = [this](const char* id) {
+        if (QWidget* window = windows_->window(QString::fromLatin1(id)))
+            window->close();
+    };
+    amp.openAudioSettings = [this] {
+        if (auto* settings = qobject_cast<SettingsView*>(windows_->openWindow(QStringLiteral("settings"))))
+            settings->showSection(SettingsView::Section::audio);
+    };
+    amp.parts.chainStrip = [this](QWidget* parent) -> QWidget* {
+        auto* strip = new PedalboardView(*audio_->pedalboard, parent);
+        PresetServices& presets = delegate_->presets();
+        auto* selector = new PresetSelectorView(presets.manager, presets.engine, strip);
+        selector->setFileCommands(presets.ampFiles, presets.dialogs);
+        strip->setHeaderAccessory(selector);
+        connect(strip, &PedalboardView::pedalWindowRequested, strip, [this](const QString& pedal) {
+            defaults_.setText(PedalWindowController::selectedKey, pedal.toStdString());
+            windows_->openWindow(QStringLiteral("pedalboard-window"));
+        });
+        return strip;
+    };
+    amp.parts.pedalDockContent = [](QWidget* parent) -> QWidget* {
+        auto* tolex = new CaseTolex(parent);
+        auto* layout = new QVBoxLayout(tolex);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(PedalWindowContent::makeCompact(tolex));
+        return tolex;
+    };
+    amp.parts.pluginDockContent = [this](QWidget* parent) -> QWidget* {
+        auto* plugins = new ExternalPluginsView(*audio_->pedalboard, parent);
+        plugins->setFixedHeight(560);
+        return plugins;
+    };
 }
 
 void QuorvalenApp::registerWindowGroups()

@@ -7,6 +7,8 @@
 #include "Metronome/MetronomeEngine.h"
 #include "Metronome/MovableMetronome.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "Amp/AmpPageServices.h"
+#include "Amp/AmpTabView.h"
 #include "Scales/ScalesPlayer.h"
 #include "Scales/ScalesView.h"
 #include "Scores/ScoreLibrary.h"
@@ -126,7 +128,10 @@ QWidget* ContentView::makeTabView(AppTab tab) const
             view = new PlaceholderView("nav.tuner", "TunerView");
         break;
     case AppTab::amp:
-        view = new PlaceholderView("nav.amp", "AmpTabView");
+        if (AmpPageServices::shared().isComplete())
+            view = new AmpTabView(AmpPageServices::shared());
+        else
+            view = new PlaceholderView("nav.amp", "AmpTabView");
         break;
     case AppTab::transcription:
         // Without the application's window manager (a window made on its own) the

@@ -29,8 +29,8 @@ bool hasAttachedDialog(const QWidget* window)
 
 } // namespace
 
-KeyMonitor::KeyMonitor(QWidget* view, int key, std::function<void()> action)
-    : QObject(view), view_(view), key_(key), action_(std::move(action))
+KeyMonitor::KeyMonitor(QWidget* view, int key, std::function<void()> action, Qt::KeyboardModifiers refused)
+    : QObject(view), view_(view), key_(key), refused_(refused), action_(std::move(action))
 {
     view->installEventFilter(this);
     if (view->isVisible())
@@ -61,7 +61,7 @@ void KeyMonitor::remove()
 bool KeyMonitor::handles(QObject* receiver, const QKeyEvent& event) const
 {
     const bool keyMatches = event.key() == key_ || (key_ == Qt::Key_Tab && event.key() == Qt::Key_Backtab);
-    if (!keyMatches || (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (!keyMatches || (event.modifiers() & refused_))
         return false;
     const auto* target = qobject_cast<const QWidget*>(receiver);
     if (target == nullptr || !view_ || target->window() != view_->window())

@@ -10,7 +10,7 @@ namespace qv {
 
 // Gives a view a single-key shortcut that works wherever the focus is inside its
 // window, without a menu item: a press of `key` with neither Ctrl, Alt nor Meta
-// (Shift is ignored) is swallowed, and the action runs on the first press (not on
+// (Shift is ignored unless `refused` names it) is swallowed, and the action runs on the first press (not on
 // key repeats), unless the event is for another window, a dialog covers the
 // window or a text field has the focus, in which case the key passes.
 // Active while the view is shown.
@@ -20,7 +20,8 @@ class KeyMonitor : public QObject {
 
 public:
     // Tab's key code also stands for Shift-Tab (Backtab).
-    KeyMonitor(QWidget* view, int key, std::function<void()> action);
+    KeyMonitor(QWidget* view, int key, std::function<void()> action,
+               Qt::KeyboardModifiers refused = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     ~KeyMonitor() override;
 
     bool isInstalled() const { return installed_; }
@@ -35,6 +36,7 @@ private:
 
     QPointer<QWidget> view_;
     int key_;
+    Qt::KeyboardModifiers refused_;
     std::function<void()> action_;
     bool installed_ = false;
 };

@@ -1,0 +1,172 @@
+#include "Amp/AmpDockPanel.h"
+
+#include "Amp/AmpButton.h"
+#include "Amp/AmpSymbols.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QColor faded(QColor color, double opacity)
+{
+    color.setAlphaF(static_cast<float>(color.alphaF() * opacity));
+    return color;
+}
+
+} // namespace
+
+class AmpDockPanel::Chevron : public AmpButton {
+public:
+    explicit Chevron(QWidget* parent) : AmpButton(parent) { setFixedSize(20, 20); }
+    void setExpanded(bool expanded)
+    {
+        expanded_ = expanded;
+        setAccessibleDescription(toolTip());
+        update();
+    }
+    QString accessibleValue() const override
+    {
+        return localized(expanded_ ? "a11y.expanded" : "a11y.collapsed");
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(width() / 2.0, height() / 2.0);
+        p.rotate(expanded_ ? 90 : 0);
+        Symbols::paint(p, "chevron.right", {}, 11, BrandColor::textSecondary().color(this), QFont::Bold);
+    }
+
+private:
+    bool expanded_ = false;
+};
+
+AmpDockPanel::AmpDockPanel(Texts texts, Content content, QWidget* parent)
+    : QWidget(parent), texts_(std::move(texts)), makeContent_(std::move(content)), header_(new QWidget(this)),
+      chevron_(new Chevron(header_)), caption_(new QLabel(header_)),
+      windowButton_(new BrandButton(BrandButtonKind::quiet, {}, header_))
+{
+    registerAmpSymbols();
+    setAccessibleName(texts_.title);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* row = new QHBoxLayout(header_);
+    row->setContentsMargins(14, 14, 14, 14);
+    row->setSpacing(12);
+    row->addWidget(chevron_);
+    auto* title = new QLabel(texts_.title, header_);
+    title->setFont(BrandType::font(BrandType::sectionTitle()));
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, BrandColor::text().color(this));
+    title->setPalette(palette);
+    markAsHeader(*title);
+    row->addWidget(title);
+    caption_->setFont(BrandType::font(BrandType::caption()));
+    palette.setColor(QPalette::WindowText, BrandColor::textSecondary().color(this));
+    caption_->setPalette(palette);
+    row->addWidget(caption_);
+    row->addStretch();
+    row->addWidget(windowButton_);
+    column->addWidget(header_);
+    header_->installEventFilter(this);
+    header_->setCursor(Qt::PointingHandCursor);
+    chevron_->setAccessibleName(texts_.title);
+
+    connect(chevron_, &QAbstractButton::clicked, this, [this] { emit expansionToggled(!expanded_); });
+    connect(windowButton_, &QAbstractButton::clicked, this, [this] { emit windowToggled(!detached_); });
+    refresh();
+}
+
+QAbstractButton* AmpDockPanel::chevron() const
+{
+    return chevron_;
+}
+
+void AmpDockPanel::setCaption(const QString& caption)
+{
+    caption_text_ = caption;
+    refresh();
+}
+
+void AmpDockPanel::setDetached(bool detached)
+{
+    detached_ = detached;
+    refresh();
+}
+
+void AmpDockPanel::setExpanded(bool expanded)
+{
+    expanded_ = expanded;
+    refresh();
+}
+
+bool AmpDockPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // The whole band answers a click that neither button took.
+    if (watched == header_ && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+        && header_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        if (!detached_)
+            emit expansionToggled(!expanded_);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AmpDockPanel::refresh()
+{
+    chevron_->setVisible(!detached_);
+    chevron_->setToolTip(localized(expanded_ ? texts_.collapseKey : texts_.expandKey));
+    chevron_->setExpanded(expanded_);
+    caption_->setText(detached_ ? localized("pedalboard.dock.inWindow") : caption_text_);
+    windowButton_->setText(localized(detached_ ? "amp.dock.attach" : "amp.dock.detach"));
+    windowButton_->setSymbol(detached_ ? "rectangle.bottomhalf.inset.filled" : "macwindow.on.rectangle");
+    const bool shows = expanded_ && !detached_;
+    if (shows && content_ == nullptr && makeContent_) {
+        content_ = new QWidget(this);
+        auto* inset = new QVBoxLayout(content_);
+        inset->setContentsMargins(14, 12, 14, 14);
+        if (QWidget* inner = makeContent_(content_))
+            inset->addWidget(inner);
+        layout()->addWidget(content_);
+        content_->show();
+    } else if (!shows && content_ != nullptr) {
+        delete content_;
+        content_ = nullptr;
+    }
+}
+
+void AmpDockPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    painter.fillPath(shape, BrandColor::surface().color(this));
+    painter.save();
+    painter.setClipPath(shape);
+    painter.fillRect(header_->geometry(), faded(BrandColor::music().color(this), 0.18));
+    painter.restore();
+    painter.strokePath(shape, QPen(faded(BrandColor::music().color(this), 0.45), 1));
+}
+
+} // namespace qv

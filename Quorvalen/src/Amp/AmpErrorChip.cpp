@@ -1,0 +1,53 @@
+#include "Amp/AmpErrorChip.h"
+
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qv {
+
+AmpErrorChip::AmpErrorChip(QWidget* parent) : QWidget(parent), label_(new QLabel(this))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12 + 12 + 6, 8, 12, 8);
+    label_->setFont(BrandType::font(10, QFont::Normal));
+    label_->setWordWrap(true);
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, BrandColor::textSecondary().color(this));
+    label_->setPalette(palette);
+    row->addWidget(label_);
+    setAccessibleName(localized("a11y.tuner.error"));
+}
+
+void AmpErrorChip::setText(const QString& text)
+{
+    label_->setText(text);
+    setAccessibleDescription(text);
+}
+
+QString AmpErrorChip::text() const
+{
+    return label_->text();
+}
+
+void AmpErrorChip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor tint = BrandColor::warning().color(this);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), 6, 6);
+    QColor fill = tint;
+    fill.setAlphaF(0.1f);
+    painter.fillPath(shape, fill);
+    Symbols::paint(painter, "exclamationmark.triangle.fill", QPointF(12 + 6, height() / 2.0), 12, tint);
+}
+
+} // namespace qv

@@ -1,0 +1,106 @@
+#include "Amp/AmpOffPage.h"
+
+#include "Amp/AmpOffFacade.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenLabel.h"
+
+#include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QGraphicsOpacityEffect>
+
+#include <algorithm>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QLabel* text(const QString& content, const QFont& font, const BrandColor& color)
+{
+    auto* label = new TokenLabel(content, font, color);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+QWidget* makeSteps(const std::vector<const char*>& keys)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(10);
+    QStringList spoken;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0) {
+            QLabel* separator =
+                text(QStringLiteral("›"), BrandType::font(15, QFont::Bold), BrandColor::textTertiary());
+            markAsDecorative(*separator);
+            layout->addWidget(separator, 0, Qt::AlignTop);
+        }
+        QLabel* step =
+            text(localized(keys[i]), BrandType::font(BrandType::body()), BrandColor::textSecondary());
+        step->setWordWrap(true);
+        // At most 190 wide, wrapping onto three lines at most; the row grows to show them.
+        const int width = std::min(190, step->fontMetrics().horizontalAdvance(step->text()) + 1);
+        step->setFixedWidth(width);
+        step->setFixedHeight(std::min(step->heightForWidth(width), 3 * step->fontMetrics().lineSpacing()));
+        layout->addWidget(step, 0, Qt::AlignTop);
+        spoken << step->text();
+    }
+    row->setAccessibleName(spoken.join(QStringLiteral(", ")));
+    return row;
+}
+
+} // namespace
+
+const QStringList& AmpOffPage::knobLabels()
+{
+    static const QStringList labels{"GAIN", "BASS", "MID", "TREBLE", "BLEND", "MASTER"};
+    return labels;
+}
+
+const std::vector<const char*>& AmpOffPage::stepKeys()
+{
+    static const std::vector<const char*> keys{"amp.off.tip.bass", "amp.off.tip.cab", "amp.off.tip.pedals",
+                                               "amp.off.tip.listen"};
+    return keys;
+}
+
+AmpOffPage::AmpOffPage(QWidget* parent)
+    : QWidget(parent), facade_(new AmpOffFacade(knobLabels(), this)), steps_(makeSteps(stepKeys()))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 24 + 40, 24, 24 + 40);
+    column->setSpacing(20);
+    column->addWidget(facade_, 0, Qt::AlignHCenter);
+    column->addSpacing(6);
+    QFont titleFont = BrandType::font(15, QFont::Bold, 2);
+    QLabel* title = text(localized("amp.off.title"), titleFont, BrandColor::textSecondary());
+    markAsHeader(*title);
+    column->addWidget(title);
+    QLabel* subtitle =
+        text(localized("amp.off.subtitle"), BrandType::font(BrandType::body()), BrandColor::textSecondary());
+    auto* fade = new QGraphicsOpacityEffect(subtitle);
+    fade->setOpacity(0.7);
+    subtitle->setGraphicsEffect(fade);
+    column->addWidget(subtitle);
+    column->addWidget(steps_, 0, Qt::AlignHCenter);
+}
+
+void AmpOffPage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath panel;
+    panel.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    painter.fillPath(panel, BrandColor::surface().color(this));
+    painter.strokePath(panel, QPen(BrandColor::line().color(this), 1));
+}
+
+} // namespace qv

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QSlider;
+
+namespace qv {
+
+class LEDStrip;
+class PedalboardEngine;
+
+// "+3.0 dB", "0.0 dB", "-6.5 dB": the gain readout and the slider's spoken value.
+QString ampGainText(float decibels);
+
+// The input and output rows of the Amp page's header: a label, a gain slider over
+// -24...+12 dB in half steps (a double click returns it to 0 dB), the gain as text and
+// a twelve-segment meter of the engine's level on that side. The rows stand side by
+// side when the header has room, else one above the other. [main thread]
+class LevelStrip : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Side { input, output };
+
+    explicit LevelStrip(PedalboardEngine& engine, QWidget* parent = nullptr);
+
+    QSlider* slider(Side side) const;
+    QLabel* readout(Side side) const;
+    LEDStrip* meter(Side side) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Row {
+        QSlider* slider = nullptr;
+        QLabel* readout = nullptr;
+        LEDStrip* meter = nullptr;
+    };
+    QWidget* makeRow(Side side);
+    void setGain(Side side, float decibels);
+    void showGains();
+    void showLevels();
+
+    PedalboardEngine& engine_;
+    Row rows_[2];
+};
+
+} // namespace qv

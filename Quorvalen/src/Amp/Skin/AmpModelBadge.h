@@ -1,0 +1,46 @@
+#pragma once
+
+#include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/AmpSkin.h"
+
+#include "QuorvalenModels/Effects/AmpModel.h"
+
+#include <QAbstractButton>
+
+namespace qv {
+
+// "Velvet, 50s": a model's display name and its skin's era, as the badge and the
+// picker's rows speak them.
+QString ampModelSpokenName(AmpModel model);
+
+// The head's model button: the skin's nameplate and a chevron that turns over while
+// the picker is open. Spoken as the model with its era. [main thread]
+class AmpModelBadge : public QAbstractButton, public AccessibleControl {
+    Q_OBJECT
+
+public:
+    explicit AmpModelBadge(QWidget* parent = nullptr);
+
+    void setModel(AmpModel model, const AmpSkin& skin);
+    void setOpen(bool open);
+    bool isOpen() const { return open_; }
+
+    QSize sizeHint() const override;
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override { return ampModelSpokenName(model_); }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    AmpModel model_ = AmpModel::svt;
+    AmpSkin skin_;
+    bool open_ = false;
+    bool hovering_ = false;
+};
+
+} // namespace qv

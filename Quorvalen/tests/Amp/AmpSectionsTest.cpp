@@ -1,0 +1,279 @@
+#include "AmpPageFixture.h"
+
+#include "Amp/AmpDockPanel.h"
+#include "Amp/AmpDocks.h"
+#include "Amp/AmpHeadView.h"
+#include "Amp/AmpKnobRow.h"
+#include "Amp/CabView.h"
+#include "Amp/LevelStrip.h"
+#include "Amp/RealCabinet.h"
+#include "Amp/Skin/AmpModelBadge.h"
+#include "Amp/Skin/AmpSkinPanel.h"
+#include "Amp/Skin/AmpSkinStatusCluster.h"
+#include "Shell/Localization/LocalizedFormat.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/LEDStrip.h"
+#include "QuorvalenDesign/ProKnob.h"
+#include "QuorvalenModels/Effects/FactoryPresets.h"
+
+#include <TestSupport/QtTestSupport.h>
+
+#include <QLabel>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(AmpStatusTest, LightsFollowStrictThresholds)
+{
+    const struct {
+        bool running;
+        float gain, drive;
+        AmpStatus status;
+    } cases[] = {
+        {false, 0.9f, 0.0f, {false, false, false, false}}, {true, 0.1f, 0.1f, {true, false, false, false}},
+        {true, 0.11f, 0.5f, {true, true, true, false}},    {false, 0.5f, 0.5f, {false, false, true, false}},
+        {false, 0.5f, 0.7f, {false, false, true, false}},  {true, 0.5f, 0.75f, {true, true, true, true}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AmpStatus::of(c.running, c.gain, c.drive), c.status) << c.gain << " " << c.drive;
+}
+
+TEST(AmpGainTextTest, SignOnlyAboveZero)
+{
+    const std::pair<float, const char*> cases[] = {{3, "+3.0 dB"},    {0, "0.0 dB"},     {-6.5f, "-6.5 dB"},
+                                                   {0.5f, "+0.5 dB"}, {-24, "-24.0 dB"}, {12, "+12.0 dB"}};
+    for (const auto& [gain, text] : cases)
+        EXPECT_EQ(ampGainText(gain), text);
+}
+
+TEST(RealCabinetTest, FitsEachTypeAtItsRatioCentred)
+{
+    const struct {
+        CabType type;
+        QRectF offered, face;
+    } cases[] = {
+        {CabType::bass8x10, {0, 0, 300, 300}, {72, 0, 156, 300}},
+        {CabType::combo1x12, {0, 0, 300, 300}, {0, 150 - 300 / 1.05 / 2, 300, 300 / 1.05}},
+        {CabType::di, {0, 0, 300, 300}, {0, 150 - 300 / 1.05 / 2, 300, 300 / 1.05}},
+        {CabType::bass4x10, {10, 20, 95, 400}, {10, 170, 95, 100}},
+        {CabType::bass1x15, {0, 0, 0, 100}, {0, 50, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const QRectF face = RealCabinet::fit(c.offered, c.type);
+        EXPECT_NEAR(face.left(), c.face.left(), 1e-9) << static_cast<int>(c.type);
+        EXPECT_NEAR(face.top(), c.face.top(), 1e-9) << static_cast<int>(c.type);
+        EXPECT_NEAR(face.width(), c.face.width(), 1e-9) << static_cast<int>(c.type);
+        EXPECT_NEAR(face.height(), c.face.height(), 1e-9) << static_cast<int>(c.type);
+    }
+    EXPECT_EQ(RealCabinet::grainCount(200, 180), 4000);
+    EXPECT_EQ(RealCabinet::grainCount(2, 4), 0);
+}
+
+TEST(AmpModelBadgeTest, SpeaksTheModelWithItsEra)
+{
+    EXPECT_EQ(ampModelSpokenName(AmpModel::bassman), "Velvet, 50s");
+    EXPECT_EQ(ampModelSpokenName(AmpModel::darkglass), "Obsidian, 2010s");
+}
+
+class AmpSectionsTest : public test::AmpPageFixture {};
+
+TEST_F(AmpSectionsTest, HeadKnobsWriteTheEngineAndFollowIt)
+{
+    AmpHeadView head(engine);
+    head.resize(900, 312);
+    head.show();
+    QCoreApplication::processEvents();
+    ProKnob* gain = head.knobs()->knob(AmpKnobRow::gain);
+    const QPoint centre = gain->knobArea().center().toPoint();
+    QTest::mousePress(gain, Qt::LeftButton, {}, centre);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(gain, centre - QPoint(0, 6 * step));
+    QTest::mouseRelease(gain, Qt::LeftButton, {}, centre - QPoint(0, 60));
+    EXPECT_GT(engine.amp().gain, 0.55f);
+    EXPECT_FLOAT_EQ(gain->value(), engine.amp().gain);
+
+    // A preset applied elsewhere moves the knobs and dresses the head in its model's skin.
+    const Preset preset = factoryPreset(FactoryPreset::metal);
+    presets.apply(preset);
+    EXPECT_FLOAT_EQ(head.knobs()->knob(AmpKnobRow::drive)->value(), preset.ampDrive);
+    EXPECT_FLOAT_EQ(head.knobs()->knob(AmpKnobRow::treble)->value(), preset.ampTreble);
+    const auto skin = AmpSkin::forModelName(displayName(engine.amp().model));
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(head.panel()->skin().name, skin->name);
+    EXPECT_EQ(head.status()->status(), AmpStatus::of(false, preset.ampGain, preset.ampDrive));
+}
+
+TEST_F(AmpSectionsTest, EqualiserReadingsShowTheFifteenDecibelsTheToneStackApplies)
+{
+    AmpHeadView head(engine);
+    PedalboardEngine::AmpSettings amp = engine.amp();
+    amp.bass = 1.0f;
+    amp.treble = 0.0f;
+    engine.setAmp(amp);
+    EXPECT_EQ(ProKnob::reading(head.knobs()->knob(AmpKnobRow::bass)->value(), QStringLiteral("dB")), "+15");
+    EXPECT_EQ(ProKnob::reading(head.knobs()->knob(AmpKnobRow::treble)->value(), QStringLiteral("dB")), "-15");
+}
+
+TEST_F(AmpSectionsTest, ThePickerSetsTheModelAndCloses)
+{
+    AmpHeadView head(engine);
+    head.resize(900, 312);
+    head.show();
+    head.togglePicker();
+    ASSERT_TRUE(head.picker());
+    EXPECT_TRUE(head.badge()->isOpen());
+    auto* row = static_cast<QAbstractButton*>(head.picker()->row(AmpModel::bassman));
+    row->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(engine.amp().model, AmpModel::bassman);
+    EXPECT_FALSE(head.picker());
+    EXPECT_FALSE(head.badge()->isOpen());
+    EXPECT_EQ(head.panel()->skin().name, "VELVET");
+    EXPECT_EQ(head.badge()->accessibleValue(), "Velvet, 50s");
+}
+
+TEST_F(AmpSectionsTest, TheKnobRowTakesTheFirstLayoutThatFits)
+{
+    AmpKnobRow row(engine, AmpSkin::thunder());
+    const int widest = row.layoutFor(100000);
+    EXPECT_EQ(widest, 0);
+    EXPECT_EQ(row.layoutFor(10), 3); // nothing fits: the smallest
+    int previous = 0;
+    for (int width = 1200; width > 200; width -= 20) {
+        const int index = row.layoutFor(width);
+        EXPECT_GE(index, previous) << width;
+        previous = index;
+    }
+    // Each drive knob returns to its own default on a double click.
+    ProKnob* drive = row.knob(AmpKnobRow::drive);
+    drive->setValue(0.6f);
+    QTest::mouseDClick(drive, Qt::LeftButton, {}, drive->knobArea().center().toPoint());
+    EXPECT_FLOAT_EQ(engine.amp().drive, 0.0f);
+}
+
+TEST_F(AmpSectionsTest, CabinetSwitchAndTypesWriteTheEngine)
+{
+    CabView cab(engine);
+    cab.resize(280, 312);
+    cab.show();
+    ASSERT_TRUE(engine.amp().cabEnabled);
+    EXPECT_TRUE(cab.cabinetDisplay()->isVisible());
+    cab.typeButton(CabType::di)->click();
+    EXPECT_EQ(engine.amp().cabType, CabType::di);
+    // The di cabinet is still a drawn cabinet while the cabinet is on.
+    EXPECT_EQ(cab.caption()->text(), "DI Direct");
+    EXPECT_TRUE(cab.cabinetDisplay()->isVisible());
+
+    cab.powerSwitch()->click();
+    EXPECT_FALSE(engine.amp().cabEnabled);
+    EXPECT_TRUE(cab.directPanel()->isVisible());
+    EXPECT_FALSE(cab.cabinetDisplay()->isVisible());
+    cab.powerSwitch()->click();
+    EXPECT_EQ(engine.amp().cabType, CabType::di); // switching off kept the type
+    EXPECT_EQ(cab.typeButton(CabType::bass8x10)->text(), "8x10");
+}
+
+TEST_F(AmpSectionsTest, LevelSlidersWriteTheGainsAndADoubleClickResetsOnlyTheirOwn)
+{
+    LevelStrip strip(engine);
+    strip.show();
+    strip.slider(LevelStrip::Side::input)->setValue(7); // half decibels
+    strip.slider(LevelStrip::Side::output)->setValue(-12);
+    EXPECT_FLOAT_EQ(engine.inputGain(), 3.5f);
+    EXPECT_FLOAT_EQ(engine.outputGain(), -6.0f);
+    EXPECT_EQ(strip.readout(LevelStrip::Side::output)->text(), "-6.0 dB");
+    QTest::mouseDClick(strip.slider(LevelStrip::Side::input), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(engine.inputGain(), 0.0f);
+    EXPECT_FLOAT_EQ(engine.outputGain(), -6.0f);
+    EXPECT_EQ(strip.readout(LevelStrip::Side::input)->text(), "0.0 dB");
+}
+
+TEST_F(AmpSectionsTest, MetersShowTheLevelsTheEnginePublishes)
+{
+    LevelStrip strip(engine);
+    EXPECT_EQ(strip.meter(LevelStrip::Side::input)->level(), 0.0f);
+    engine.start();
+    ASSERT_TRUE(engine.isRunning());
+    play(0.2, 0.25);
+    engine.tickMeters();
+    EXPECT_GT(engine.inputLevel(), 0.0f);
+    EXPECT_EQ(strip.meter(LevelStrip::Side::input)->level(), engine.inputLevel());
+    EXPECT_EQ(strip.meter(LevelStrip::Side::output)->level(), engine.outputLevel());
+}
+
+class AmpDocksTest : public test::AmpPageFixture {
+protected:
+    AmpDocksTest()
+    {
+        services.parts.pedalDockContent = [](QWidget* parent) {
+            return new QLabel(QStringLiteral("pedals"), parent);
+        };
+    }
+};
+
+TEST_F(AmpDocksTest, CollapsedAtFirstWithTheirCounts)
+{
+    AmpDocks docks(services);
+    EXPECT_FALSE(docks.pedalDock()->isExpanded());
+    EXPECT_FALSE(docks.pedalDock()->content());
+    const int on = docks.pedalCount();
+    EXPECT_EQ(docks.pedalDock()->captionLabel()->text(),
+              localizedFormat("pedalwindow.count", {std::int64_t{on}}));
+    engine.setEffectEnabled("Chorus", true);
+    EXPECT_EQ(docks.pedalCount(), on + 1);
+    EXPECT_EQ(docks.pedalDock()->captionLabel()->text(),
+              localizedFormat("pedalwindow.count", {std::int64_t{on + 1}}));
+    EXPECT_EQ(docks.pluginDock()->captionLabel()->text(),
+              localizedFormat("plugins.dock.count", {std::int64_t{0}}));
+}
+
+TEST_F(AmpDocksTest, HeaderClicksExpandAndAreRemembered)
+{
+    {
+        AmpDocks docks(services);
+        docks.show();
+        QTest::mouseClick(docks.pedalDock()->header(), Qt::LeftButton, {}, QPoint(300, 10));
+        EXPECT_TRUE(docks.pedalDock()->isExpanded());
+        ASSERT_TRUE(docks.pedalDock()->content());
+        EXPECT_EQ(defaults.boolean(AmpDocks::pedalExpandedKey), std::optional<bool>(true));
+    }
+    AmpDocks again(services);
+    EXPECT_TRUE(again.pedalDock()->isExpanded());
+    EXPECT_FALSE(again.pluginDock()->isExpanded());
+}
+
+TEST_F(AmpDocksTest, ADockDetachesWhileItsWindowIsOnScreen)
+{
+    defaults.setBoolean(AmpDocks::pedalExpandedKey, true);
+    AmpDocks docks(services);
+    docks.show();
+    ASSERT_TRUE(docks.pedalDock()->content());
+    docks.pedalDock()->windowButton()->click();
+    EXPECT_EQ(opened, (std::vector<std::string>{"pedalboard-window"}));
+    EXPECT_FALSE(docks.pedalDock()->isDetached()); // only the window's own view detaches it
+
+    AmpWindows::shared().setPedalboardOpen(true);
+    EXPECT_TRUE(docks.pedalDock()->isDetached());
+    EXPECT_FALSE(docks.pedalDock()->content());
+    EXPECT_FALSE(docks.pedalDock()->chevron()->isVisible());
+    EXPECT_EQ(docks.pedalDock()->captionLabel()->text(), localized("pedalboard.dock.inWindow"));
+    EXPECT_FALSE(docks.pluginDock()->isDetached());
+    // A click on a detached header changes nothing stored.
+    QTest::mouseClick(docks.pedalDock()->header(), Qt::LeftButton, {}, QPoint(300, 10));
+    EXPECT_EQ(defaults.boolean(AmpDocks::pedalExpandedKey), std::optional<bool>(true));
+    docks.pedalDock()->windowButton()->click();
+    EXPECT_EQ(closed, (std::vector<std::string>{"pedalboard-window"}));
+
+    AmpWindows::shared().setPedalboardOpen(false);
+    EXPECT_FALSE(docks.pedalDock()->isDetached());
+    EXPECT_TRUE(docks.pedalDock()->content()); // back, still expanded
+}
+
+} // namespace
+} // namespace qv
