@@ -48,8 +48,8 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
     facts_->setFont(BrandType::font(BrandType::caption()));
     facts_->setWordWrap(true);
     content_->addWidget(title_);
-    content_->addWidget(facts_);
-    content_->addStretch(1);
+    // Without a notation view the facts take the window's height, standing at its top.
+    content_->addWidget(facts_, 1, Qt::AlignTop);
     connect(&library_, &ScoreLibrary::changed, this, &ScoreDocumentWindow::refresh);
     if (library_.score(id_) == nullptr && role_ == Role::editor && ScoreWindows::takePendingNewScore(id_)) {
         auto* sheet =
@@ -96,6 +96,7 @@ void ScoreDocumentWindow::refresh()
     shownModified_ = modified;
     delete notation_;
     notation_ = notationView_ ? notationView_(*score, this) : nullptr;
+    content_->setStretchFactor(facts_, notation_ == nullptr ? 1 : 0);
     if (notation_ != nullptr)
         content_->insertWidget(2, notation_, 1);
 }
