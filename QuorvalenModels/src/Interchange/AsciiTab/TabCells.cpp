@@ -7,8 +7,12 @@ namespace {
 std::string bendText(const Bend& bend, std::int64_t fret)
 {
     const std::int64_t quarterTones = bend.quarterTones();
-    const std::string amount = quarterTones % 2 == 0 ? std::to_string(fret + quarterTones / 2)
-                                                     : "(" + Bend::amountLabel(quarterTones) + ")";
+    std::string amount;
+    if (quarterTones % 2 == 0) {
+        amount = std::to_string(fret + quarterTones / 2);
+    } else {
+        amount.append("(").append(Bend::amountLabel(quarterTones)).append(")");
+    }
     switch (bend.kind()) {
     case Bend::Kind::bend:
         return "b" + amount;
@@ -70,8 +74,9 @@ std::string cellText(const std::vector<TranscribedNote>& notes, std::size_t inde
             } else if (grace->link() == NoteLink::legato) {
                 glyph = note.midiNote() < grace->midiNote() ? "p" : "h";
             }
-            text =
-                "(" + (grace->isMuted() ? std::string("x") : std::to_string(graceFret)) + ")" + glyph + text;
+            std::string prefix("(");
+            prefix.append(grace->isMuted() ? std::string("x") : std::to_string(graceFret)).append(")");
+            text = prefix + glyph + text;
         }
     }
     return text;
