@@ -14,6 +14,7 @@
 
 namespace qv {
 
+class ScorePlayheadClock;
 class ScoreViewCanvas;
 
 /// Shows a whole score read-only: its systems stacked top to bottom as staff, tablature
@@ -35,8 +36,17 @@ public:
     struct Line {
         StaffRenderer staff;
         TabRenderer tab;
+        double start = 0;    ///< score time of the line's first bar line
+        double duration = 0; ///< to its last bar line
     };
     const std::vector<Line>& lines() const { return lines_; }
+
+    /// While the clock plays, a playhead line moves over the staff and tablature of the
+    /// line it is on, and the view scrolls to keep that line in sight.
+    void setPlayheadClock(const ScorePlayheadClock* clock);
+    const ScorePlayheadClock* playheadClock() const { return clock_; }
+    /// The line that shows score time t and the time on it; none past the last line.
+    std::optional<std::pair<std::size_t, double>> lineAtTime(double t) const;
 
     /// The base renderers every line derives from, as the screen shows them.
     static StaffRenderer staffBase(const Score& score);
@@ -54,12 +64,15 @@ protected:
 
 private:
     void relayout();
+    void followPlayhead();
 
     std::optional<Score> score_;
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
     std::vector<Line> lines_;
     ScoreViewCanvas* canvas_ = nullptr;
     int laidOutWidth_ = -1;
+    const ScorePlayheadClock* clock_ = nullptr;
+    std::optional<std::size_t> followedLine_;
 };
 
 } // namespace qv

@@ -2,6 +2,9 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "Notation/ScoreView.h"
+#include "ScorePlayer/ScorePlaybackBar.h"
+#include "ScorePlayer/ScorePlayer.h"
 #include "Scores/NewScoreStringsSheet.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/ScoreFacts.h"
@@ -10,6 +13,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include <QLabel>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,7 +39,14 @@ Score makeNewScore(const Uuid& id, const Tuning& tuning, Timestamp now)
 
 ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role,
                                          NotationView notationView, QWidget* parent)
-    : QWidget(parent), library_(library), id_(id), role_(role), notationView_(std::move(notationView))
+    : ScoreDocumentWindow(library, id, role, std::move(notationView), Playback{}, parent)
+{
+}
+
+ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role,
+                                         NotationView notationView, Playback playback, QWidget* parent)
+    : QWidget(parent), library_(library), id_(id), role_(role), notationView_(std::move(notationView)),
+      playback_(playback)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(720, 480);
@@ -50,6 +61,14 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
     content_->addWidget(title_);
     content_->addWidget(facts_);
     content_->addStretch(1);
+    if (playback_.player != nullptr && playback_.clock != nullptr) {
+        playbackBar_ = new ScorePlaybackBar(*playback_.player, *playback_.clock,
+                                            [this] { return library_.score(id_); }, this);
+        content_->addWidget(playbackBar_);
+        auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+        space->setContext(Qt::WindowShortcut);
+        connect(space, &QShortcut::activated, playbackBar_, &ScorePlaybackBar::togglePlayback);
+    }
     connect(&library_, &ScoreLibrary::changed, this, &ScoreDocumentWindow::refresh);
     if (library_.score(id_) == nullptr && role_ == Role::editor && ScoreWindows::takePendingNewScore(id_)) {
         auto* sheet =
@@ -64,6 +83,8 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
 
 ScoreDocumentWindow::~ScoreDocumentWindow()
 {
+    if (playback_.player != nullptr)
+        playback_.player->stopIfPlaying(id_);
     if (counted_)
         OpenScoreIDs::shared().erase(id_);
 }
@@ -98,6 +119,10 @@ void ScoreDocumentWindow::refresh()
     notation_ = notationView_ ? notationView_(*score, this) : nullptr;
     if (notation_ != nullptr)
         content_->insertWidget(2, notation_, 1);
+    if (auto* view = qobject_cast<ScoreView*>(notation_))
+        view->setPlayheadClock(playback_.clock);
+    if (playbackBar_ != nullptr)
+        playbackBar_->scoreChanged();
 }
 
 void ScoreDocumentWindow::closeLater()
