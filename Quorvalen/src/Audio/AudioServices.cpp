@@ -21,7 +21,8 @@ std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::u
     services->playhead = std::make_unique<ScorePlayheadClock>();
     services->scorePlayer = std::make_unique<ScorePlayer>(
         ScorePlayer::Dependencies{*services->host, *services->samples, *services->playhead,
-                                  std::make_unique<RenderedDrumKit>(RenderedDrumKit::defaultFolder())});
+                                  std::make_unique<RenderedDrumKit>(RenderedDrumKit::defaultFolder()), makeQtScheduler(),
+                                  nullptr, {}});
     return services;
 }
 

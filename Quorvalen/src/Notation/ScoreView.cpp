@@ -95,6 +95,15 @@ public:
         update();
     }
 
+    /// The top and height of line `index` in the canvas.
+    std::pair<double, double> lineBand(std::size_t index) const
+    {
+        double y = margin;
+        for (std::size_t i = 0; i < index && i < view_.lines().size(); ++i)
+            y += lineHeight(view_.lines()[i]) + lineGap;
+        return {y, index < view_.lines().size() ? lineHeight(view_.lines()[index]) : 0.0};
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -133,14 +142,6 @@ protected:
         }
     }
 
-    /// The top and height of line `index` in the canvas.
-    std::pair<double, double> lineBand(std::size_t index) const
-    {
-        double y = margin;
-        for (std::size_t i = 0; i < index && i < view_.lines().size(); ++i)
-            y += lineHeight(view_.lines()[i]) + lineGap;
-        return {y, index < view_.lines().size() ? lineHeight(view_.lines()[index]) : 0.0};
-    }
 
 private:
     bool showsStaff() const { return view_.display() != TranscriptionDisplay::tab; }
