@@ -83,7 +83,9 @@ void ScorePlayer::play(const Score& score, double from, std::optional<double> en
     originFrame_ = time_->frameHeardAt(startTime_);
     schedule(plan, 0);
     startOffset_ = from;
-    totalDuration_ = end.value_or(working.endTime());
+    // Drum hits after the last note are played out too.
+    const double lastHit = drums && !working.drums.empty() ? working.drums.back().onset : 0.0;
+    totalDuration_ = end.value_or(std::max(working.endTime(), lastHit));
     position_ = from;
     clock_.setPosition(from);
     setPlaying(true);
