@@ -55,8 +55,10 @@ void writeSineRecordings(const QString& folder)
         auto buffer = qv::SampleBuffer::silent(rate, 1, static_cast<std::size_t>(rate));
         const double frequency = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
         for (std::size_t i = 0; i < buffer.frameCount(); ++i)
-            buffer.channels[0][i] = static_cast<float>(0.5 * std::cos(2 * std::numbers::pi * frequency * i / rate));
-        qv::AudioFile::writeWav(folder.toStdString() + "/" + qv::BassSampleLibrary::fileName(midi) + ".wav", buffer);
+            buffer.channels[0][i] =
+                static_cast<float>(0.5 * std::cos(2 * std::numbers::pi * frequency * i / rate));
+        qv::AudioFile::writeWav(folder.toStdString() + "/" + qv::BassSampleLibrary::fileName(midi) + ".wav",
+                                buffer);
     }
 }
 
@@ -111,7 +113,8 @@ void scorePlayToFirstSound(benchmark::State& state)
         const auto from = host.host().currentFrame();
         const auto output = host.host().renderOffline(static_cast<std::int64_t>(0.3 * rate)).left;
         std::int64_t first = 0;
-        while (first < static_cast<std::int64_t>(output.size()) && output[static_cast<std::size_t>(first)] == 0)
+        while (first < static_cast<std::int64_t>(output.size())
+               && output[static_cast<std::size_t>(first)] == 0)
             ++first;
         worstError = std::max(worstError, std::abs(from + first - player.originFrame()));
         renders = player.cache().size();

@@ -142,7 +142,6 @@ protected:
         }
     }
 
-
 private:
     bool showsStaff() const { return view_.display() != TranscriptionDisplay::tab; }
     bool showsTab() const { return view_.display() != TranscriptionDisplay::staff; }
@@ -240,7 +239,8 @@ std::optional<std::pair<std::size_t, double>> ScoreView::lineAtTime(double t) co
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto& line = lines_[i];
         const bool last = i + 1 == lines_.size();
-        if (t >= line.start - 1e-9 && (t < line.start + line.duration - 1e-9 || (last && t <= line.start + line.duration)))
+        if (t >= line.start - 1e-9
+            && (t < line.start + line.duration - 1e-9 || (last && t <= line.start + line.duration)))
             return std::pair{i, t - line.start};
     }
     return std::nullopt;

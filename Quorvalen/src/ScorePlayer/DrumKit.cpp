@@ -30,7 +30,8 @@ void trimLeadIn(SampleBuffer& buffer)
     const auto keep = static_cast<std::size_t>(0.001 * buffer.sampleRate);
     const std::size_t cut = first > keep ? first - keep : 0;
     for (auto& channel : buffer.channels)
-        channel.erase(channel.begin(), channel.begin() + static_cast<std::ptrdiff_t>(std::min(cut, channel.size())));
+        channel.erase(channel.begin(),
+                      channel.begin() + static_cast<std::ptrdiff_t>(std::min(cut, channel.size())));
 }
 
 SampleBuffer stereo(SampleBuffer take)

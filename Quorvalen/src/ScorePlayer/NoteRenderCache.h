@@ -19,7 +19,9 @@ class NoteRenderCache {
 public:
     static constexpr std::size_t defaultMaximumFrames = 8 * 1024 * 1024; // 32 MB of floats
 
-    explicit NoteRenderCache(std::size_t maximumFrames = defaultMaximumFrames) : maximumFrames_(maximumFrames) {}
+    explicit NoteRenderCache(std::size_t maximumFrames = defaultMaximumFrames) : maximumFrames_(maximumFrames)
+    {
+    }
 
     // The cached render, which becomes the most recently used; null when there is none.
     SampleBufferPtr find(const VoiceKey& key);

@@ -19,8 +19,8 @@ double clamp01(double x)
 
 } // namespace
 
-std::optional<SampleBuffer> sampleNote(const SampleBuffer& sample, double length, double release, float velocity,
-                                       double rate)
+std::optional<SampleBuffer> sampleNote(const SampleBuffer& sample, double length, double release,
+                                       float velocity, double rate)
 {
     if (std::fabs(rate - 1.0) > 0.001) {
         length *= rate;
@@ -40,9 +40,8 @@ std::optional<SampleBuffer> sampleNote(const SampleBuffer& sample, double length
     for (const auto& channel : sample.channels) {
         std::vector<float> samples(frames);
         for (std::size_t j = 0; j < frames; ++j) {
-            const float gain = j + fade < frames
-                                   ? 1.0f
-                                   : static_cast<float>(frames - j) / static_cast<float>(fadeLength);
+            const float gain =
+                j + fade < frames ? 1.0f : static_cast<float>(frames - j) / static_cast<float>(fadeLength);
             samples[j] = channel[j] * velocity * gain;
         }
         out.channels.push_back(std::move(samples));
@@ -55,8 +54,8 @@ std::optional<SampleBuffer> vibratoNote(const SampleBuffer& sample, double rate,
 {
     std::vector<std::vector<float>> channels;
     for (const auto& channel : sample.channels)
-        channels.push_back(VibratoRender::render(channel.data(), channel.size(), sample.sampleRate, rate, total,
-                                                 release, velocity));
+        channels.push_back(VibratoRender::render(channel.data(), channel.size(), sample.sampleRate, rate,
+                                                 total, release, velocity));
     return makeNoteBuffer(std::move(channels), sample.sampleRate);
 }
 
@@ -85,16 +84,15 @@ BendCurve bendCurve(Bend::Kind kind, std::int64_t quarterTones, double length)
             std::min(0.1 * length, 0.06), length};
 }
 
-std::optional<SampleBuffer> bentNote(const SampleBuffer& sample, const BendCurve& curve, double rate, double total,
-                                     double release, float velocity)
+std::optional<SampleBuffer> bentNote(const SampleBuffer& sample, const BendCurve& curve, double rate,
+                                     double total, double release, float velocity)
 {
     const double sr = sample.sampleRate;
     std::vector<std::vector<float>> channels;
     for (const auto& channel : sample.channels)
         channels.push_back(PitchCurveRender::render(
-            channel.data(), channel.size(), sr, total, release, velocity, [&](std::size_t j) {
-                return rate * std::pow(2.0, curve(static_cast<double>(j) / sr) / 12.0);
-            }));
+            channel.data(), channel.size(), sr, total, release, velocity,
+            [&](std::size_t j) { return rate * std::pow(2.0, curve(static_cast<double>(j) / sr) / 12.0); }));
     return makeNoteBuffer(std::move(channels), sr);
 }
 
@@ -109,7 +107,8 @@ std::optional<SampleBuffer> harmonicTone(const SampleBuffer& sample, int pitch, 
     for (std::size_t i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / sr;
         const double attack = std::min(t / 0.004, 1.0);
-        const double fall = t < length ? 1.0 : std::max((length + release - t) / std::max(release, 0.001), 0.0);
+        const double fall =
+            t < length ? 1.0 : std::max((length + release - t) / std::max(release, 0.001), 0.0);
         const double w = 2 * std::numbers::pi * f * t;
         tone[i] = static_cast<float>(level * std::exp(-t / 0.9) * fall * attack
                                      * (std::sin(w) + 0.08 * std::sin(2 * w) + 0.03 * std::sin(3 * w)));
@@ -192,8 +191,8 @@ std::optional<SampleBuffer> render(const SampleBuffer& sample, double rate, cons
     else if (sound.harmonic)
         buffer = harmonicTone(sample, *sound.harmonic, sound.length, sound.release, sound.velocity);
     else if (sound.bend)
-        buffer = bentNote(sample, bendCurve(sound.bend->kind(), sound.bend->quarterTones(), sound.length), rate,
-                          total, sound.release, sound.velocity);
+        buffer = bentNote(sample, bendCurve(sound.bend->kind(), sound.bend->quarterTones(), sound.length),
+                          rate, total, sound.release, sound.velocity);
     else if (sound.vibrato)
         buffer = vibratoNote(sample, rate, total, sound.release, sound.velocity);
     else

@@ -17,8 +17,8 @@ namespace NoteRenderers {
 // The recording cut to `length` plus a linear `release` fade, scaled by `velocity`. A
 // transposing `rate` is kept in the buffer's declared rate, so that a player at the
 // stream's rate sounds it transposed and for length + release seconds.
-std::optional<SampleBuffer> sampleNote(const SampleBuffer& sample, double length, double release, float velocity,
-                                       double rate);
+std::optional<SampleBuffer> sampleNote(const SampleBuffer& sample, double length, double release,
+                                       float velocity, double rate);
 std::optional<SampleBuffer> vibratoNote(const SampleBuffer& sample, double rate, double total, double release,
                                         float velocity);
 
@@ -33,8 +33,8 @@ struct BendCurve {
     double operator()(double t) const;
 };
 BendCurve bendCurve(Bend::Kind kind, std::int64_t quarterTones, double length);
-std::optional<SampleBuffer> bentNote(const SampleBuffer& sample, const BendCurve& curve, double rate, double total,
-                                     double release, float velocity);
+std::optional<SampleBuffer> bentNote(const SampleBuffer& sample, const BendCurve& curve, double rate,
+                                     double total, double release, float velocity);
 
 // A bell-like sine tone at the harmonic's pitch in the recording's format.
 std::optional<SampleBuffer> harmonicTone(const SampleBuffer& sample, int pitch, double length, double release,

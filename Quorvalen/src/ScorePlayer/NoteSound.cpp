@@ -171,7 +171,8 @@ std::optional<int> harmonicPitch(const TranscribedNote& note)
 Score withEffectiveDynamics(const Score& score)
 {
     const auto dynamics = effectiveDynamics(score.notes);
-    const bool marked = std::any_of(dynamics.begin(), dynamics.end(), [](const auto& d) { return d.has_value(); });
+    const bool marked =
+        std::any_of(dynamics.begin(), dynamics.end(), [](const auto& d) { return d.has_value(); });
     if (!marked)
         return score;
     Score copy = score;

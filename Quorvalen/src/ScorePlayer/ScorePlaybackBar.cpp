@@ -24,7 +24,8 @@ ScorePlaybackBar::ScorePlaybackBar(ScorePlayer& player, const ScorePlayheadClock
     column->setSpacing(4);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    playButton_ = new BrandToggle("play.fill", std::string("pause.fill"), localized("scores.play.play"), false, this);
+    playButton_ =
+        new BrandToggle("play.fill", std::string("pause.fill"), localized("scores.play.play"), false, this);
     loopButton_ = new BrandToggle("repeat", std::nullopt, localized("scores.play.loop"), false, this);
     timeline_ = new ScoreTimeline(clock, this);
     row->addWidget(playButton_);

@@ -39,7 +39,8 @@ ScorePlayer::~ScorePlayer()
     host_.host().removeClient(handle_);
 }
 
-void ScorePlayer::play(const Score& score, double from, std::optional<double> end, std::optional<double> loopStart)
+void ScorePlayer::play(const Score& score, double from, std::optional<double> end,
+                       std::optional<double> loopStart)
 {
     stop();
     if (score.notes.empty() && score.drums.empty())
@@ -62,9 +63,10 @@ void ScorePlayer::play(const Score& score, double from, std::optional<double> en
         if (note.isRest() || !(note.endTime() > from) || (end && !(note.onset() < *end - tolerance)))
             continue;
         // A note that sounds on at the start time plays whole, from its attack.
-        counted += planNote(plan, note, std::max(note.onset() - from, 0.0), bpm, note.onset() >= from - tolerance)
-                       ? 1
-                       : 0;
+        counted +=
+            planNote(plan, note, std::max(note.onset() - from, 0.0), bpm, note.onset() >= from - tolerance)
+                ? 1
+                : 0;
     }
     if (drums) {
         for (const auto& hit : working.drums) {
@@ -110,7 +112,8 @@ bool ScorePlayer::planNote(std::vector<Planned>& plan, const TranscribedNote& no
     if (!grace || !(note.onset() - grace->onset() > 0))
         return sounded;
     if (auto buffer = voiceBuffer(*grace))
-        plan.push_back({nextVoice_++ % voiceCount, std::move(buffer), offset - (note.onset() - grace->onset())});
+        plan.push_back(
+            {nextVoice_++ % voiceCount, std::move(buffer), offset - (note.onset() - grace->onset())});
     return sounded;
 }
 
@@ -226,7 +229,8 @@ void ScorePlayer::scheduleAhead(double elapsed)
     for (std::int64_t pass = loop_->passesScheduled; pass < needed; ++pass) {
         std::vector<Planned> plan;
         for (const auto& note : loop_->score.notes) {
-            if (!note.isRest() && note.onset() >= timing.start - tolerance && note.onset() < timing.end - tolerance)
+            if (!note.isRest() && note.onset() >= timing.start - tolerance
+                && note.onset() < timing.end - tolerance)
                 planNote(plan, note, note.onset() - timing.start, bpm, true);
         }
         if (drums) {

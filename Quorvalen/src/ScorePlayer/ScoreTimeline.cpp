@@ -23,7 +23,8 @@ constexpr double dragThreshold = 3;
 
 } // namespace
 
-ScoreTimeline::ScoreTimeline(const ScorePlayheadClock& clock, QWidget* parent) : QWidget(parent), clock_(clock)
+ScoreTimeline::ScoreTimeline(const ScorePlayheadClock& clock, QWidget* parent)
+    : QWidget(parent), clock_(clock)
 {
     setFixedHeight(stripHeight);
     setMouseTracking(true);
@@ -124,8 +125,9 @@ void ScoreTimeline::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
     if (drag_ == Drag::none) {
-        const QString topic = point.y() < laneHeight + gap / 2 ? QStringLiteral("guide.partitions.play.region")
-                                                               : QStringLiteral("guide.partitions.play.ruler");
+        const QString topic = point.y() < laneHeight + gap / 2
+                                  ? QStringLiteral("guide.partitions.play.region")
+                                  : QStringLiteral("guide.partitions.play.ruler");
         if (topic != hoveredTopic_) {
             if (!hoveredTopic_.isEmpty())
                 QuickHelp::shared().hoverChanged(false, hoveredTopic_);
@@ -187,8 +189,9 @@ void ScoreTimeline::updateAccessibleText()
     if (region_)
         regionText = localizedFormat("a11y.timeline.region.range",
                                      {scale_.measureAt(region_->start), scale_.lastMeasureOf(*region_)});
-    setAccessibleDescription(localizedFormat("a11y.timeline.measure", {scale_.measureAt(playhead_)}) + QStringLiteral("; ")
-                             + localized("a11y.timeline.region") + QStringLiteral(": ") + regionText);
+    setAccessibleDescription(localizedFormat("a11y.timeline.measure", {scale_.measureAt(playhead_)})
+                             + QStringLiteral("; ") + localized("a11y.timeline.region") + QStringLiteral(": ")
+                             + regionText);
 }
 
 void ScoreTimeline::paintEvent(QPaintEvent*)
@@ -246,7 +249,8 @@ void ScoreTimeline::paintRuler(QPainter& painter) const
         painter.drawLine(QPointF(tick.x, tick.major ? 8 : 0.55 * h), QPointF(tick.x, h - 4));
         if (tick.label) {
             painter.setPen(BrandColor::textTertiary().color(this));
-            painter.drawText(QRectF(tick.x + 9 - 20, 10 - 8, 40, 16), Qt::AlignCenter, QString::number(*tick.label));
+            painter.drawText(QRectF(tick.x + 9 - 20, 10 - 8, 40, 16), Qt::AlignCenter,
+                             QString::number(*tick.label));
         }
     }
     if (!ticks.empty() && writeCursor_ && !clock_.isPlaying()) {

@@ -16,7 +16,8 @@ bool isOlder(std::uint32_t generation, std::uint32_t than)
 } // namespace
 
 ScoreVoices::ScoreVoices(int voiceCount)
-    : voiceCount_(std::clamp(voiceCount, 1, maximumVoices)), voices_(std::make_unique<std::array<Voice, maximumVoices>>())
+    : voiceCount_(std::clamp(voiceCount, 1, maximumVoices)),
+      voices_(std::make_unique<std::array<Voice, maximumVoices>>())
 {
 }
 
@@ -61,7 +62,8 @@ std::size_t ScoreVoices::backlog() const
 {
     std::size_t total = 0;
     for (int v = 0; v < voiceCount_; ++v)
-        total += backlog_[static_cast<std::size_t>(v)].size() + (*voices_)[static_cast<std::size_t>(v)].ring.size();
+        total += backlog_[static_cast<std::size_t>(v)].size()
+                 + (*voices_)[static_cast<std::size_t>(v)].ring.size();
     return total;
 }
 
@@ -108,7 +110,8 @@ void ScoreVoices::render(const AudioRenderContext& context, float* left, float* 
         renderVoice((*voices_)[static_cast<std::size_t>(v)], context, left, right);
 }
 
-void ScoreVoices::renderVoice(Voice& voice, const AudioRenderContext& context, float* left, float* right) noexcept
+void ScoreVoices::renderVoice(Voice& voice, const AudioRenderContext& context, float* left,
+                              float* right) noexcept
 {
     int i = 0;
     while (i < context.frames) {

@@ -9,7 +9,8 @@ namespace qv {
 
 TimelineScale::TimelineScale(double duration, Tempo tempo, std::optional<MeasureMap> measureMap)
     : tempo_(std::move(tempo)), measureMap_(std::move(measureMap)),
-      measureLength_(tempo_.signature().beats() * lengthInQuarters(tempo_.signature().unit()) * 60.0 / tempo_.bpm()),
+      measureLength_(tempo_.signature().beats() * lengthInQuarters(tempo_.signature().unit()) * 60.0
+                     / tempo_.bpm()),
       total_(std::max(duration, measureLength_))
 {
 }
@@ -55,8 +56,8 @@ std::optional<PlaybackRegion> TimelineScale::regionOnMeasureAt(double playhead) 
 std::optional<PlaybackRegion> TimelineScale::regionExtended(const PlaybackRegion& region) const
 {
     const auto last = lastMeasureOf(region);
-    return PlaybackRegion{region.start, std::min(total_, timeOfMeasure(last + 2))}.snappedToMeasures(snappingUnit(),
-                                                                                                   total_);
+    return PlaybackRegion{region.start, std::min(total_, timeOfMeasure(last + 2))}.snappedToMeasures(
+        snappingUnit(), total_);
 }
 
 std::int64_t TimelineScale::lastMeasureOf(const PlaybackRegion& region) const
@@ -89,7 +90,8 @@ std::vector<TimelineScale::Tick> TimelineScale::ticks(double width) const
         return {};
     const double w = std::max(width, 1.0);
     const double spacing = w / static_cast<double>(n);
-    const auto stride = std::max<std::int64_t>(static_cast<std::int64_t>(std::ceil(26.0 / std::max(1.0, spacing))), 1);
+    const auto stride =
+        std::max<std::int64_t>(static_cast<std::int64_t>(std::ceil(26.0 / std::max(1.0, spacing))), 1);
     std::vector<Tick> ticks;
     ticks.reserve(static_cast<std::size_t>(n + 1));
     for (std::int64_t i = 0; i <= n; ++i) {

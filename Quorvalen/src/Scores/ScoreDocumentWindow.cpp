@@ -1,8 +1,8 @@
 #include "Scores/ScoreDocumentWindow.h"
 
+#include "Notation/ScoreView.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Notation/ScoreView.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScorePlayer.h"
 #include "Scores/NewScoreStringsSheet.h"
@@ -62,8 +62,8 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
     content_->addWidget(facts_);
     content_->addStretch(1);
     if (playback_.player != nullptr && playback_.clock != nullptr) {
-        playbackBar_ = new ScorePlaybackBar(*playback_.player, *playback_.clock,
-                                            [this] { return library_.score(id_); }, this);
+        playbackBar_ = new ScorePlaybackBar(
+            *playback_.player, *playback_.clock, [this] { return library_.score(id_); }, this);
         content_->addWidget(playbackBar_);
         auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
         space->setContext(Qt::WindowShortcut);

@@ -1,5 +1,5 @@
-#include "OfflineAudioFixture.h"
 #include "../ScorePlayer/OfflinePlayerFixture.h"
+#include "OfflineAudioFixture.h"
 #include "StandInAudioThread.h"
 #include "TestSupport/AllocationCounter.h"
 
@@ -64,8 +64,13 @@ TEST_F(RealtimeAllocationTest, TheAudioCallbackNeverAllocatesWhileAScoreLoopsAnd
 {
     auto* scheduler = new test::FakeScheduler;
     ScorePlayheadClock clock;
-    ScorePlayer player({hostService, library, clock, nullptr, std::unique_ptr<Scheduler>(scheduler),
-                        std::make_unique<test::OfflinePlayerTime>(*scheduler), {}});
+    ScorePlayer player({hostService,
+                        library,
+                        clock,
+                        nullptr,
+                        std::unique_ptr<Scheduler>(scheduler),
+                        std::make_unique<test::OfflinePlayerTime>(*scheduler),
+                        {}});
     ScoreContent content;
     for (int i = 0; i < 8; ++i) {
         TranscribedNote::Fields note;

@@ -64,10 +64,10 @@ TEST(DrumKitTest, TheRenderedKitHasEveryPieceAndHitsRightAway)
             ASSERT_EQ(hit->channelCount(), 2);
             // The synthesiser's lead-in is cut: the hit is loud within its first 2 ms.
             const auto& c = hit->channels[0];
-            const float peak = std::fabs(*std::max_element(c.begin(), c.end(), [](float a, float b) {
-                return std::fabs(a) < std::fabs(b);
-            }));
-            const auto first = std::find_if(c.begin(), c.end(), [&](float x) { return std::fabs(x) >= 0.1f * peak; });
+            const float peak = std::fabs(*std::max_element(
+                c.begin(), c.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
+            const auto first =
+                std::find_if(c.begin(), c.end(), [&](float x) { return std::fabs(x) >= 0.1f * peak; });
             EXPECT_LE(first - c.begin(), static_cast<std::ptrdiff_t>(0.002 * hit->sampleRate))
                 << DrumKit::key(piece, accented);
         }

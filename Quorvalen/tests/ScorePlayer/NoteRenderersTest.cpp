@@ -1,5 +1,5 @@
-#include "ScorePlayer/NoteRenderCache.h"
 #include "ScorePlayer/NoteRenderers.h"
+#include "ScorePlayer/NoteRenderCache.h"
 
 #include "Audio/AudioFixtures.h"
 
@@ -63,10 +63,11 @@ TEST(NoteRenderersTest, TechniquesShapeTheSound)
     EXPECT_GT(std::fabs(swing - 110), 0.5);
 
     // A full bend ends a whole tone up.
-    const auto bent = NoteRenderers::bentNote(tone, NoteRenderers::bendCurve(Bend::Kind::bend, 4, 1.0), 1.0, 1.0,
-                                              0.08, 1.0f);
+    const auto bent = NoteRenderers::bentNote(tone, NoteRenderers::bendCurve(Bend::Kind::bend, 4, 1.0), 1.0,
+                                              1.0, 0.08, 1.0f);
     ASSERT_TRUE(bent);
-    EXPECT_NEAR(test::zeroCrossingFrequency(bent->channels[0], rate, 24000, 36000), 110 * std::pow(2, 2.0 / 12), 1);
+    EXPECT_NEAR(test::zeroCrossingFrequency(bent->channels[0], rate, 24000, 36000),
+                110 * std::pow(2, 2.0 / 12), 1);
 }
 
 TEST(NoteRenderersTest, BendCurvesRiseHoldAndRelease)
@@ -77,11 +78,16 @@ TEST(NoteRenderersTest, BendCurvesRiseHoldAndRelease)
         double t;
         double semitones;
     } cases[] = {
-        {Bend::Kind::bend, 0.0, 0},         {Bend::Kind::bend, 0.16, 0.5},
-        {Bend::Kind::bend, 0.9, 1},         {Bend::Kind::bendRelease, 0.3, 1},
-        {Bend::Kind::bendRelease, 0.6, 0.5}, {Bend::Kind::bendRelease, 0.9, 0},
-        {Bend::Kind::preBend, 0.0, 1},      {Bend::Kind::preBendRelease, 0.2, 1},
-        {Bend::Kind::preBendRelease, 0.35, 0.5}, {Bend::Kind::preBendRelease, 0.9, 0},
+        {Bend::Kind::bend, 0.0, 0},
+        {Bend::Kind::bend, 0.16, 0.5},
+        {Bend::Kind::bend, 0.9, 1},
+        {Bend::Kind::bendRelease, 0.3, 1},
+        {Bend::Kind::bendRelease, 0.6, 0.5},
+        {Bend::Kind::bendRelease, 0.9, 0},
+        {Bend::Kind::preBend, 0.0, 1},
+        {Bend::Kind::preBendRelease, 0.2, 1},
+        {Bend::Kind::preBendRelease, 0.35, 0.5},
+        {Bend::Kind::preBendRelease, 0.9, 0},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(NoteRenderers::bendCurve(c.kind, 2, length)(c.t), c.semitones, 1e-9)

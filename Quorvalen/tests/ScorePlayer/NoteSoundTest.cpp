@@ -23,8 +23,10 @@ TEST(NoteSoundTest, LengthVelocityAndFilterFollowTheNote)
     } cases[] = {
         {"plain", {}, 1.0, 0.9, 0.08, 0.8f, 0},
         {"short note", {}, 0.02, 0.027, 0.08, 0.8f, 0},
-        {"staccato", [](Fields& f) { f.articulation.length = Articulation::Length::staccato; }, 1.0, 0.5, 0.08, 0.8f, 0},
-        {"tenuto", [](Fields& f) { f.articulation.length = Articulation::Length::tenuto; }, 1.0, 1.0, 0.08, 0.8f, 0},
+        {"staccato", [](Fields& f) { f.articulation.length = Articulation::Length::staccato; }, 1.0, 0.5,
+         0.08, 0.8f, 0},
+        {"tenuto", [](Fields& f) { f.articulation.length = Articulation::Length::tenuto; }, 1.0, 1.0, 0.08,
+         0.8f, 0},
         {"ppp", [](Fields& f) { f.dynamic = Dynamic::ppp; }, 1.0, 0.9, 0.08, 16.0f / 127, 150},
         {"fff", [](Fields& f) { f.dynamic = Dynamic::fff; }, 1.0, 0.9, 0.08, 1.0f, 0},
         {"quiet without dynamic", [](Fields& f) { f.velocity = 0.1f; }, 1.0, 0.9, 0.08, 0.25f, 0},
@@ -43,10 +45,12 @@ TEST(NoteSoundTest, LengthVelocityAndFilterFollowTheNote)
         EXPECT_NEAR(sound.velocity, c.velocity, 1e-6) << c.name;
         EXPECT_EQ(sound.cutoff, c.cutoff) << c.name;
     }
-    const auto muted = noteSound(playedNote(0, 1, 40, [](Fields& f) {
-                                     f.isMuted = true;
-                                     f.techniques = PlayingTechniques::vibrato | PlayingTechniques::palmMute;
-                                 }),
+    const auto muted = noteSound(playedNote(0, 1, 40,
+                                            [](Fields& f) {
+                                                f.isMuted = true;
+                                                f.techniques =
+                                                    PlayingTechniques::vibrato | PlayingTechniques::palmMute;
+                                            }),
                                  {});
     EXPECT_FALSE(muted.vibrato || muted.palmMute || muted.ghost || muted.bend || muted.harmonic);
 }
@@ -94,14 +98,18 @@ TEST(NoteSoundTest, HarmonicsSoundAtTheirHarmonicPitch)
         {40, PlayingTechniques::palmMute, TabPosition{3, 7}, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(harmonicPitch(playedNote(0, 1, c.midi, harmonic(c.technique, c.position))), c.pitch) << c.midi;
+        EXPECT_EQ(harmonicPitch(playedNote(0, 1, c.midi, harmonic(c.technique, c.position))), c.pitch)
+            << c.midi;
 
     const auto ghostHarmonic = noteSound(
-        playedNote(0, 1, 47, harmonic(PlayingTechniques::harmonic | PlayingTechniques::ghost, TabPosition{3, 7})), {});
+        playedNote(0, 1, 47,
+                   harmonic(PlayingTechniques::harmonic | PlayingTechniques::ghost, TabPosition{3, 7})),
+        {});
     EXPECT_TRUE(ghostHarmonic.ghost);
     EXPECT_FALSE(ghostHarmonic.key(47).harmonic);
     const auto mutedHarmonic = noteSound(
-        playedNote(0, 1, 47, harmonic(PlayingTechniques::harmonic | PlayingTechniques::palmMute, TabPosition{3, 7})),
+        playedNote(0, 1, 47,
+                   harmonic(PlayingTechniques::harmonic | PlayingTechniques::palmMute, TabPosition{3, 7})),
         {});
     EXPECT_FALSE(mutedHarmonic.palmMute);
 }
@@ -121,7 +129,8 @@ TEST(NoteSoundTest, NotesThatSoundAlikeShareAKey)
 
 TEST(NoteSoundTest, NotesBeforeTheFirstDynamicPlayMezzoForte)
 {
-    const Score score = test::scoreOf({playedNote(0, 0.5), playedNote(1, 0.5, 40, [](Fields& f) { f.dynamic = Dynamic::p; })});
+    const Score score = test::scoreOf(
+        {playedNote(0, 0.5), playedNote(1, 0.5, 40, [](Fields& f) { f.dynamic = Dynamic::p; })});
     const Score heard = withEffectiveDynamics(score);
     const auto first = noteSound(heard.notes[0], {});
     EXPECT_NEAR(first.velocity, 80.0f / 127, 1e-6);

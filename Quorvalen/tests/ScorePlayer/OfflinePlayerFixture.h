@@ -44,8 +44,8 @@ public:
     {
         ++asked;
         auto buffer = SampleBuffer::silent(48000, 2, 480);
-        const float value = 0.1f * static_cast<float>(static_cast<int>(piece) + 1) + 0.01f * static_cast<float>(take)
-                            + (accented ? 0.001f : 0.0f);
+        const float value = 0.1f * static_cast<float>(static_cast<int>(piece) + 1)
+                            + 0.01f * static_cast<float>(take) + (accented ? 0.001f : 0.0f);
         buffer.channels[0][0] = value;
         buffer.channels[1][0] = value;
         return buffer;

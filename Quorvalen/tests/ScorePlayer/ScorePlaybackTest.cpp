@@ -67,7 +67,10 @@ TEST(ScorePlaybackTest, PlayStartsFromThePlayheadOrTheRegion)
         {"from the playhead", {1.5, true, false, std::nullopt}, {1.5, std::nullopt, std::nullopt}, 1.5},
         {"after the last note: from 0", {3.5, true, false, std::nullopt}, {0, std::nullopt, std::nullopt}, 0},
         {"inside the region", {1.5, true, false, PlaybackRegion{1, 2}}, {1.5, 2.0, std::nullopt}, 1.5},
-        {"before the region: its start, playhead kept", {0.2, true, false, PlaybackRegion{1, 2}}, {1, 2.0, std::nullopt}, 0.2},
+        {"before the region: its start, playhead kept",
+         {0.2, true, false, PlaybackRegion{1, 2}},
+         {1, 2.0, std::nullopt},
+         0.2},
         {"looping", {1.5, true, true, PlaybackRegion{1, 2}}, {1.5, 2.0, 1.0}, 1.5},
         {"after everything with a region", {3.5, true, true, PlaybackRegion{1, 2}}, {1, 2.0, 1.0}, 3.5},
     };

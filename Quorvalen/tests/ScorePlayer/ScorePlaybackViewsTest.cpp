@@ -24,8 +24,8 @@ int pixelsNear(const QImage& image, const QColor& color)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             count += std::abs(c.red() - color.red()) + std::abs(c.green() - color.green())
-                             + std::abs(c.blue() - color.blue())
-                         < 40;
+                         + std::abs(c.blue() - color.blue())
+                     < 40;
         }
     }
     return count;
@@ -39,7 +39,8 @@ TEST(ScoreTimelineTest, TheLaneChoosesTheRegionAndTheRulerMovesThePlayhead)
     timeline.setScale(TimelineScale(8, Tempo(120, TimeSignature())));
     std::vector<std::optional<PlaybackRegion>> regions;
     std::vector<double> playheads;
-    QObject::connect(&timeline, &ScoreTimeline::regionChanged, [&](auto region) { regions.push_back(region); });
+    QObject::connect(&timeline, &ScoreTimeline::regionChanged,
+                     [&](auto region) { regions.push_back(region); });
     QObject::connect(&timeline, &ScoreTimeline::playheadMoved, [&](double t) { playheads.push_back(t); });
 
     QTest::mousePress(&timeline, Qt::LeftButton, {}, QPoint(110, 5));
@@ -91,14 +92,13 @@ TEST_F(ScorePlaybackWindowTest, SpacePlaysTheScoreWithAPlayheadOverTheNotation)
 {
     const Score score = test::makeScore("Groove", 8);
     ASSERT_TRUE(scores.save(score));
-    auto* window = new ScoreDocumentWindow(
-        scores, score.id(), ScoreDocumentWindow::Role::reader,
-        [](const Score& s, QWidget* parent) {
-            auto* view = new ScoreView(parent);
-            view->setScore(s);
-            return view;
-        },
-        {&player, &clock});
+    auto* window = new ScoreDocumentWindow(scores, score.id(), ScoreDocumentWindow::Role::reader,
+                                           [](const Score& s, QWidget* parent) {
+                                               auto* view = new ScoreView(parent);
+                                               view->setScore(s);
+                                               return view;
+                                           },
+                                           {&player, &clock});
     window->resize(900, 600);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));

@@ -48,7 +48,8 @@ public:
     bool connectFrom(const char* clientName)
     {
         const std::string pattern = std::string(clientName) + ":.*";
-        const char** outputs = jack_get_ports(client_, pattern.c_str(), JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
+        const char** outputs =
+            jack_get_ports(client_, pattern.c_str(), JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput);
         if (!outputs)
             return false;
         const bool connected = jack_connect(client_, outputs[0], jack_port_name(port_)) == 0;
@@ -90,7 +91,8 @@ public:
 [[maybe_unused]] const bool registered = [] {
     if (std::getenv("QV_AUDIO_END_TO_END")) {
         testing::RegisterTest("ScorePlayerJackEndToEnd", "PlaysAScoreThroughTheRealHost", nullptr, nullptr,
-                              __FILE__, __LINE__, []() -> testing::Test* { return new ScorePlayerJackEndToEnd; });
+                              __FILE__, __LINE__,
+                              []() -> testing::Test* { return new ScorePlayerJackEndToEnd; });
     }
     return true;
 }();
@@ -124,8 +126,10 @@ void ScorePlayerJackEndToEnd::TestBody()
     const auto recording = recorder.recording();
     const auto first = test::firstLoudFrame(recording, 0, 1e-3f);
     ASSERT_LT(first + 48000, recording.size());
-    EXPECT_GT(test::toneMagnitude(recording, 48000, test::midiFrequency(40), first + 2400, first + 12000), 0.01);
-    EXPECT_GT(test::toneMagnitude(recording, 48000, test::midiFrequency(45), first + 26400, first + 36000), 0.01);
+    EXPECT_GT(test::toneMagnitude(recording, 48000, test::midiFrequency(40), first + 2400, first + 12000),
+              0.01);
+    EXPECT_GT(test::toneMagnitude(recording, 48000, test::midiFrequency(45), first + 26400, first + 36000),
+              0.01);
     host.stop();
 }
 

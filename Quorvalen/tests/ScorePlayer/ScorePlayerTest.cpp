@@ -21,7 +21,8 @@ protected:
 
 TEST_F(ScorePlayerTest, NotesSoundAtTheirExactFramesAfterTheLead)
 {
-    const Score score = scoreOf({playedNote(0, 0.1, 40), playedNote(0.5, 0.1, 45), playedNote(1.25, 0.1, 33)});
+    const Score score =
+        scoreOf({playedNote(0, 0.1, 40), playedNote(0.5, 0.1, 45), playedNote(1.25, 0.1, 33)});
     player.play(score, 0);
     ASSERT_TRUE(player.isPlaying());
     EXPECT_EQ(player.originFrame(), frameAt(ScorePlayer::lead));
@@ -53,12 +54,18 @@ TEST_F(ScorePlayerTest, PlayheadAndAudioShareOneOriginHoweverLongRenderingTakes)
 
 TEST_F(ScorePlayerTest, PlayingFromInsideALongNotePlaysItWholeAtTheStart)
 {
-    const Score score = scoreOf({playedNote(0, 2, 40), playedNote(2, 0.1, 45)}, {{0.5, GroovePiece::kick, false}});
+    const Score score =
+        scoreOf({playedNote(0, 2, 40), playedNote(2, 0.1, 45)}, {{0.5, GroovePiece::kick, false}});
     player.play(score, 1);
     advance(0.5);
-    const auto expected = static_cast<std::size_t>(player.originFrame()) + headSilence(*player.voiceBuffer(score.notes[0]));
+    const auto expected =
+        static_cast<std::size_t>(player.originFrame()) + headSilence(*player.voiceBuffer(score.notes[0]));
     EXPECT_EQ(heardFrame(expected - 100), expected);
-    EXPECT_NEAR(left[expected], 0.8f * player.voiceBuffer(score.notes[0])->channels[0][headSilence(*player.voiceBuffer(score.notes[0]))], 1e-6);
+    EXPECT_NEAR(left[expected],
+                0.8f
+                    * player.voiceBuffer(score.notes[0])
+                          ->channels[0][headSilence(*player.voiceBuffer(score.notes[0]))],
+                1e-6);
 }
 
 TEST_F(ScorePlayerTest, DrumHitsPlayFromTheStartTimeOnAndRotateTheirTakes)

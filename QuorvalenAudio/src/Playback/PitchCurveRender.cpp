@@ -26,15 +26,15 @@ std::vector<float> PitchCurveRender::render(const float* samples, std::size_t co
     const auto releaseFrames = static_cast<std::size_t>(std::floor(sampleRate * release));
     const std::size_t fade = std::max<std::size_t>(std::min(made, releaseFrames), 1);
     for (std::size_t j = 0; j < made; ++j) {
-        const float gain = j + fade < made ? velocity
-                                           : velocity * static_cast<float>(made - j) / static_cast<float>(fade);
+        const float gain =
+            j + fade < made ? velocity : velocity * static_cast<float>(made - j) / static_cast<float>(fade);
         out[j] *= gain;
     }
     return out;
 }
 
-std::vector<float> VibratoRender::render(const float* samples, std::size_t count, double sampleRate, double rate,
-                                         double total, double release, float velocity)
+std::vector<float> VibratoRender::render(const float* samples, std::size_t count, double sampleRate,
+                                         double rate, double total, double release, float velocity)
 {
     constexpr double onset = 0.08;
     constexpr double deepening = 0.15;

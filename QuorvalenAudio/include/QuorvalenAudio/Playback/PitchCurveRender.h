@@ -12,8 +12,9 @@ namespace qv {
 // fade to silence and everything is scaled by `velocity`. [any thread]
 namespace PitchCurveRender {
 
-std::vector<float> render(const float* samples, std::size_t count, double sampleRate, double total, double release,
-                          float velocity, const std::function<double(std::size_t frame)>& step);
+std::vector<float> render(const float* samples, std::size_t count, double sampleRate, double total,
+                          double release, float velocity,
+                          const std::function<double(std::size_t frame)>& step);
 
 } // namespace PitchCurveRender
 
@@ -21,8 +22,8 @@ std::vector<float> render(const float* samples, std::size_t count, double sample
 // 5.5 Hz, around the playback rate `rate`. [any thread]
 namespace VibratoRender {
 
-std::vector<float> render(const float* samples, std::size_t count, double sampleRate, double rate, double total,
-                          double release, float velocity);
+std::vector<float> render(const float* samples, std::size_t count, double sampleRate, double rate,
+                          double total, double release, float velocity);
 
 } // namespace VibratoRender
 
