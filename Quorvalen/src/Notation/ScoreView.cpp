@@ -109,9 +109,8 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), EngravingInk::screen().paper);
-        const auto* clock = view_.playheadClock();
-        const auto playhead =
-            clock != nullptr && clock->isPlaying() ? view_.lineAtTime(clock->position()) : std::nullopt;
+        const auto shown = view_.shownPlayhead();
+        const auto playhead = shown ? view_.lineAtTime(*shown) : std::nullopt;
         const QColor color = BrandColor::accent().color(this, 0.85);
         double y = margin;
         for (std::size_t i = 0; i < view_.lines().size(); ++i) {
@@ -220,11 +219,12 @@ std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::
     return lines;
 }
 
-void ScoreView::setPlayheadClock(const ScorePlayheadClock* clock)
+void ScoreView::setPlayheadClock(const ScorePlayheadClock* clock, std::function<bool()> playsHere)
 {
     if (clock_ != nullptr)
         disconnect(clock_, nullptr, this, nullptr);
     clock_ = clock;
+    playsHere_ = std::move(playsHere);
     if (clock_ == nullptr)
         return;
     connect(clock_, &ScorePlayheadClock::positionChanged, this, &ScoreView::followPlayhead);
@@ -246,12 +246,20 @@ std::optional<std::pair<std::size_t, double>> ScoreView::lineAtTime(double t) co
     return std::nullopt;
 }
 
+std::optional<double> ScoreView::shownPlayhead() const
+{
+    if (clock_ == nullptr || !clock_->isPlaying() || (playsHere_ && !playsHere_()))
+        return std::nullopt;
+    return clock_->position();
+}
+
 void ScoreView::followPlayhead()
 {
     canvas_->update();
-    if (clock_ == nullptr || !clock_->isPlaying())
+    const auto shown = shownPlayhead();
+    if (!shown)
         return;
-    const auto line = lineAtTime(clock_->position());
+    const auto line = lineAtTime(*shown);
     if (!line || followedLine_ == line->first)
         return;
     followedLine_ = line->first;

@@ -8,6 +8,7 @@
 
 #include <QScrollArea>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -41,10 +42,12 @@ public:
     };
     const std::vector<Line>& lines() const { return lines_; }
 
-    /// While the clock plays, a playhead line moves over the staff and tablature of the
-    /// line it is on, and the view scrolls to keep that line in sight.
-    void setPlayheadClock(const ScorePlayheadClock* clock);
-    const ScorePlayheadClock* playheadClock() const { return clock_; }
+    /// While the clock plays this view's score (as `playsHere` tells; always without it),
+    /// a playhead line moves over the staff and tablature of the line it is on, and the
+    /// view scrolls to keep that line in sight.
+    void setPlayheadClock(const ScorePlayheadClock* clock, std::function<bool()> playsHere = {});
+    /// The playhead's time while it shows here.
+    std::optional<double> shownPlayhead() const;
     /// The line that shows score time t and the time on it; none past the last line.
     std::optional<std::pair<std::size_t, double>> lineAtTime(double t) const;
 
@@ -72,6 +75,7 @@ private:
     ScoreViewCanvas* canvas_ = nullptr;
     int laidOutWidth_ = -1;
     const ScorePlayheadClock* clock_ = nullptr;
+    std::function<bool()> playsHere_;
     std::optional<std::size_t> followedLine_;
 };
 

@@ -28,6 +28,7 @@ ScorePlaybackBar::ScorePlaybackBar(ScorePlayer& player, const ScorePlayheadClock
         new BrandToggle("play.fill", std::string("pause.fill"), localized("scores.play.play"), false, this);
     loopButton_ = new BrandToggle("repeat", std::nullopt, localized("scores.play.loop"), false, this);
     timeline_ = new ScoreTimeline(clock, this);
+    timeline_->setPlaysHere([this] { return isPlayingThisScore(); });
     row->addWidget(playButton_);
     row->addWidget(loopButton_);
     row->addWidget(timeline_, 1);

@@ -194,6 +194,11 @@ void ScoreTimeline::updateAccessibleText()
                              + regionText);
 }
 
+bool ScoreTimeline::followsClock() const
+{
+    return clock_.isPlaying() && (!playsHere_ || playsHere_());
+}
+
 void ScoreTimeline::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -253,12 +258,12 @@ void ScoreTimeline::paintRuler(QPainter& painter) const
                              QString::number(*tick.label));
         }
     }
-    if (!ticks.empty() && writeCursor_ && !clock_.isPlaying()) {
+    if (!ticks.empty() && writeCursor_ && !followsClock()) {
         const double x = w * *writeCursor_ / scale_.total();
         painter.setPen(QPen(BrandColor::text().color(this, 0.7), 1.5));
         painter.drawLine(QPointF(x, 0.45 * h), QPointF(x, h - 3));
     }
-    const double position = clock_.isPlaying() ? clock_.position() : playhead_;
+    const double position = followsClock() ? clock_.position() : playhead_;
     const double x = w * position / scale_.total();
     const QColor brass = BrandColor::brass().color(this);
     painter.setPen(QPen(brass, 2));

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -33,6 +34,8 @@ public:
     void setPlayhead(double playhead);
     void setRegion(std::optional<PlaybackRegion> region);
     void setWriteCursor(std::optional<double> cursor);
+    // Whether the clock plays this strip's score; without it, any playing counts.
+    void setPlaysHere(std::function<bool()> playsHere) { playsHere_ = std::move(playsHere); }
 
     const TimelineScale& scale() const { return scale_; }
     double playhead() const { return playhead_; }
@@ -63,6 +66,7 @@ protected:
 private:
     void paintLane(QPainter& painter) const;
     void paintRuler(QPainter& painter) const;
+    bool followsClock() const;
     void seek(double x);
     void commitRegion(std::optional<PlaybackRegion> region);
     void updateAccessibleText();
@@ -76,6 +80,7 @@ private:
     enum class Drag { none, lane, ruler } drag_ = Drag::none;
     QPoint pressPoint_;
     QString hoveredTopic_;
+    std::function<bool()> playsHere_;
 };
 
 } // namespace qv

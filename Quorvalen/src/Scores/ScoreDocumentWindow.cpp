@@ -119,8 +119,8 @@ void ScoreDocumentWindow::refresh()
     notation_ = notationView_ ? notationView_(*score, this) : nullptr;
     if (notation_ != nullptr)
         content_->insertWidget(2, notation_, 1);
-    if (auto* view = qobject_cast<ScoreView*>(notation_))
-        view->setPlayheadClock(playback_.clock);
+    if (auto* view = qobject_cast<ScoreView*>(notation_); view != nullptr && playbackBar_ != nullptr)
+        view->setPlayheadClock(playback_.clock, [this] { return playbackBar_->isPlayingThisScore(); });
     if (playbackBar_ != nullptr)
         playbackBar_->scoreChanged();
 }

@@ -91,14 +91,21 @@ protected:
 TEST_F(ScorePlaybackWindowTest, SpacePlaysTheScoreWithAPlayheadOverTheNotation)
 {
     const Score score = test::makeScore("Groove", 8);
+    const Score other = test::makeScore("Ballad", 4);
     ASSERT_TRUE(scores.save(score));
-    auto* window = new ScoreDocumentWindow(scores, score.id(), ScoreDocumentWindow::Role::reader,
-                                           [](const Score& s, QWidget* parent) {
-                                               auto* view = new ScoreView(parent);
-                                               view->setScore(s);
-                                               return view;
-                                           },
-                                           {&player, &clock});
+    ASSERT_TRUE(scores.save(other));
+    const auto open = [this](const Score& shown) {
+        return new ScoreDocumentWindow(scores, shown.id(), ScoreDocumentWindow::Role::reader,
+                                       [](const Score& s, QWidget* parent) {
+                                           auto* view = new ScoreView(parent);
+                                           view->setScore(s);
+                                           return view;
+                                       },
+                                       {&player, &clock});
+    };
+    auto* window = open(score);
+    std::unique_ptr<ScoreDocumentWindow> otherWindow(open(other));
+    otherWindow->setAttribute(Qt::WA_DeleteOnClose, false);
     window->resize(900, 600);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -121,6 +128,8 @@ TEST_F(ScorePlaybackWindowTest, SpacePlaysTheScoreWithAPlayheadOverTheNotation)
     advance(ScorePlayer::lead + 1.0);
     EXPECT_NEAR(clock.position(), 1.0, 0.04);
     EXPECT_GT(changedPixels(), 100);
+    // The other score's window shows no playhead.
+    EXPECT_FALSE(qobject_cast<ScoreView*>(otherWindow->notation())->shownPlayhead());
 
     // Space again pauses where the player was; the playhead mark goes.
     QTest::keyClick(window, Qt::Key_Space);
