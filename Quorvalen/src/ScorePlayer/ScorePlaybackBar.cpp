@@ -96,7 +96,10 @@ void ScorePlaybackBar::refreshControls()
 {
     const bool playing = isPlayingThisScore();
     playButton_->setOn(playing);
-    playButton_->setToolTip(localized(playing ? "scores.play.pause" : "scores.play.play"));
+    const QString title = localized(playing ? "scores.play.pause" : "scores.play.play");
+    playButton_->setText(title);
+    playButton_->setAccessibleName(title);
+    playButton_->updateGeometry();
     loopButton_->setOn(playback_.looping);
     const Score* score = score_();
     playButton_->setEnabled(score != nullptr && !score->isEmpty());
