@@ -30,29 +30,26 @@ ScoreTimeline::ScoreTimeline(const ScorePlayheadClock& clock, QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setToolTip(localized("scores.region.hint"));
+    setAccessibleName(localized("a11y.timeline.playhead"));
     connect(&clock_, &ScorePlayheadClock::positionChanged, this, qOverload<>(&QWidget::update));
     connect(&clock_, &ScorePlayheadClock::playingChanged, this, qOverload<>(&QWidget::update));
-    updateAccessibleText();
 }
 
 void ScoreTimeline::setScale(TimelineScale scale)
 {
     scale_ = std::move(scale);
-    updateAccessibleText();
     update();
 }
 
 void ScoreTimeline::setPlayhead(double playhead)
 {
     playhead_ = playhead;
-    updateAccessibleText();
     update();
 }
 
 void ScoreTimeline::setRegion(std::optional<PlaybackRegion> region)
 {
     region_ = region;
-    updateAccessibleText();
     update();
 }
 
@@ -182,16 +179,30 @@ bool ScoreTimeline::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void ScoreTimeline::updateAccessibleText()
+QString ScoreTimeline::accessibleValue() const
 {
-    setAccessibleName(localized("a11y.timeline.playhead"));
-    QString regionText = localized("a11y.timeline.region.none");
+    QString region = localized("a11y.timeline.region.none");
     if (region_)
-        regionText = localizedFormat("a11y.timeline.region.range",
-                                     {scale_.measureAt(region_->start), scale_.lastMeasureOf(*region_)});
-    setAccessibleDescription(localizedFormat("a11y.timeline.measure", {scale_.measureAt(playhead_)})
-                             + QStringLiteral("; ") + localized("a11y.timeline.region") + QStringLiteral(": ")
-                             + regionText);
+        region = localizedFormat("a11y.timeline.region.range",
+                                 {scale_.measureAt(region_->start), scale_.lastMeasureOf(*region_)});
+    return localizedFormat("a11y.timeline.measure", {scale_.measureAt(playhead_)}) + QStringLiteral(", ")
+           + localized("a11y.timeline.region") + QStringLiteral(": ") + region;
+}
+
+QStringList ScoreTimeline::accessibleNamedActions() const
+{
+    return {localized("a11y.timeline.region.here"), localized("a11y.timeline.region.extend"),
+            localized("a11y.timeline.region.clear")};
+}
+
+void ScoreTimeline::accessibleNamedAction(int index)
+{
+    if (index == 0)
+        regionOnCurrentMeasure();
+    else if (index == 1)
+        extendRegion();
+    else if (index == 2)
+        clearRegion();
 }
 
 bool ScoreTimeline::followsClock() const

@@ -2,6 +2,7 @@
 
 #include "ScorePlayer/TimelineScale.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenModels/Score/PlaybackRegion.h"
 
 #include <QWidget>
@@ -19,8 +20,9 @@ class ScorePlayheadClock;
 // tick per measure, the region, the write cursor and the playhead, where a click or a
 // drag moves the playhead. While the score plays the playhead follows the clock. The
 // strip keeps no state of its own but the drag in progress: changes leave it through
-// its signals. [main thread]
-class ScoreTimeline : public QWidget {
+// its signals. To assistive technology it is one adjustable element that steps the
+// playhead by measures and offers the region's actions. [main thread]
+class ScoreTimeline : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -51,6 +53,14 @@ public:
     void clearRegion();
     void stepPlayhead(bool up);
 
+    QAccessible::Role accessibleRole() const override { return QAccessible::Slider; }
+    QString accessibleValue() const override;
+    bool accessibleAdjustable() const override { return true; }
+    void accessibleIncrement() override { stepPlayhead(true); }
+    void accessibleDecrement() override { stepPlayhead(false); }
+    QStringList accessibleNamedActions() const override;
+    void accessibleNamedAction(int index) override;
+
 signals:
     void playheadMoved(double playhead);
     void regionChanged(std::optional<PlaybackRegion> region);
@@ -69,7 +79,6 @@ private:
     bool followsClock() const;
     void seek(double x);
     void commitRegion(std::optional<PlaybackRegion> region);
-    void updateAccessibleText();
 
     const ScorePlayheadClock& clock_;
     TimelineScale scale_{0, Tempo()};

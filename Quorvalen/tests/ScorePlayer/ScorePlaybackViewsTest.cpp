@@ -6,6 +6,8 @@
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScoreTimeline.h"
 #include "Scores/ScoreDocumentWindow.h"
+#include "Shell/Localization/LocalizedFormat.h"
+#include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 
@@ -79,6 +81,30 @@ TEST(ScoreTimelineTest, TheLaneChoosesTheRegionAndTheRulerMovesThePlayhead)
     clock.setPosition(6);
     clock.setPlaying(true);
     EXPECT_NEAR(columnOf(timeline.grab().toImage()), 600, 1);
+}
+
+TEST(ScoreTimelineTest, AssistiveTechnologyStepsThePlayheadAndShapesTheRegion)
+{
+    ScorePlayheadClock clock;
+    ScoreTimeline timeline(clock);
+    timeline.setScale(TimelineScale(8, Tempo(120, TimeSignature())));
+    timeline.setPlayhead(2.5);
+    timeline.accessibleNamedAction(0);
+    EXPECT_EQ(timeline.region(), (PlaybackRegion{2, 4}));
+    timeline.accessibleNamedAction(1);
+    EXPECT_EQ(timeline.region(), (PlaybackRegion{2, 6}));
+    EXPECT_TRUE(timeline.accessibleValue().contains(
+        localizedFormat("a11y.timeline.region.range", {std::int64_t(2), std::int64_t(3)})));
+    timeline.accessibleNamedAction(2);
+    EXPECT_FALSE(timeline.region());
+    timeline.accessibleDecrement();
+    EXPECT_DOUBLE_EQ(timeline.playhead(), 2);
+    timeline.accessibleDecrement();
+    EXPECT_DOUBLE_EQ(timeline.playhead(), 0);
+    timeline.accessibleIncrement();
+    EXPECT_DOUBLE_EQ(timeline.playhead(), 2);
+    EXPECT_TRUE(
+        timeline.accessibleValue().startsWith(localizedFormat("a11y.timeline.measure", {std::int64_t(2)})));
 }
 
 class ScorePlaybackWindowTest : public test::OfflinePlayerFixture {
