@@ -49,16 +49,19 @@ public:
     void after(double, std::function<void()>) override {}
 };
 
+// The recordings the library wants, as sines: the notes and the two demo loops.
 void writeSineRecordings(const QString& folder)
 {
-    for (int midi = qv::BassSampleLibrary::lowestMidi; midi <= qv::BassSampleLibrary::highestMidi; ++midi) {
+    std::vector<std::pair<std::string, double>> recordings{{"demo_1", 55.0}, {"demo_2", 82.5}};
+    for (int midi = qv::BassSampleLibrary::lowestMidi; midi <= qv::BassSampleLibrary::highestMidi; ++midi)
+        recordings.emplace_back(qv::BassSampleLibrary::fileName(midi),
+                                440.0 * std::pow(2.0, (midi - 69) / 12.0));
+    for (const auto& [name, frequency] : recordings) {
         auto buffer = qv::SampleBuffer::silent(rate, 1, static_cast<std::size_t>(rate));
-        const double frequency = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
         for (std::size_t i = 0; i < buffer.frameCount(); ++i)
             buffer.channels[0][i] =
                 static_cast<float>(0.5 * std::cos(2 * std::numbers::pi * frequency * i / rate));
-        qv::AudioFile::writeWav(folder.toStdString() + "/" + qv::BassSampleLibrary::fileName(midi) + ".wav",
-                                buffer);
+        qv::AudioFile::writeWav(folder.toStdString() + "/" + name + ".wav", buffer);
     }
 }
 
@@ -99,6 +102,10 @@ void scorePlayToFirstSound(benchmark::State& state)
     host.host().startOffline(rate, 256);
     qv::BassSampleLibrary samples(folder.path().toStdString());
     samples.loadAll();
+    if (!samples.isLoaded()) {
+        state.SkipWithError("the recordings did not load");
+        return;
+    }
     qv::ScorePlayheadClock clock;
     const qv::Score score = twoHundredMeasures();
     std::int64_t worstError = 0;
@@ -110,6 +117,11 @@ void scorePlayToFirstSound(benchmark::State& state)
         state.ResumeTiming();
         player.play(score, 0);
         state.PauseTiming();
+        if (!player.isPlaying()) {
+            state.SkipWithError(
+                player.errorText().value_or(QStringLiteral("nothing played")).toStdString().c_str());
+            break;
+        }
         const auto from = host.host().currentFrame();
         const auto output = host.host().renderOffline(static_cast<std::int64_t>(0.3 * rate)).left;
         std::int64_t first = 0;

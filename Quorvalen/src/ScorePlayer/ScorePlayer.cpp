@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qv {
 
@@ -56,25 +57,16 @@ void ScorePlayer::play(const Score& score, double from, std::optional<double> en
     if (!prepareEngine())
         return;
     const bool drums = drumsTakePart(working);
-    const double bpm = working.tempo.bpm();
+    auto heard = std::make_shared<const Score>(std::move(working));
+    firstPass_ = FirstPass{heard, from, end, drums};
+    // Only what sounds within the horizon is rendered before the start, so that a long
+    // score starts as soon as a short one; the tick renders the rest ahead of time.
     std::vector<Planned> plan;
-    int counted = 0;
-    for (const auto& note : working.notes) {
-        if (note.isRest() || !(note.endTime() > from) || (end && !(note.onset() < *end - tolerance)))
-            continue;
-        // A note that sounds on at the start time plays whole, from its attack.
-        counted +=
-            planNote(plan, note, std::max(note.onset() - from, 0.0), bpm, note.onset() >= from - tolerance)
-                ? 1
-                : 0;
-    }
-    if (drums) {
-        for (const auto& hit : working.drums) {
-            if (hit.onset >= from - tolerance && (!end || hit.onset < *end - tolerance))
-                counted += planHit(plan, hit, hit.onset - from) ? 1 : 0;
-        }
-    }
+    int counted = planFirstPass(plan, loopHorizon);
+    if (counted == 0)
+        counted = planFirstPass(plan, std::numeric_limits<double>::infinity());
     if (counted == 0) {
+        firstPass_.reset();
         playingID_.reset();
         setError("scores.play.noSamples");
         return;
@@ -86,16 +78,46 @@ void ScorePlayer::play(const Score& score, double from, std::optional<double> en
     schedule(plan, 0);
     startOffset_ = from;
     // Drum hits after the last note are played out too.
-    const double lastHit = drums && !working.drums.empty() ? working.drums.back().onset : 0.0;
-    totalDuration_ = end.value_or(std::max(working.endTime(), lastHit));
+    const double lastHit = drums && !heard->drums.empty() ? heard->drums.back().onset : 0.0;
+    totalDuration_ = end.value_or(std::max(heard->endTime(), lastHit));
     position_ = from;
     clock_.setPosition(from);
     setPlaying(true);
     if (end && loopStart && *end > *loopStart) {
-        loop_ = Loop{std::move(working), LoopTiming{from, *loopStart, *end, *end - from}, 1};
+        loop_ = Loop{heard, LoopTiming{from, *loopStart, *end, *end - from}, 1};
         scheduleAhead(0);
     }
     startTick(generation_);
+}
+
+int ScorePlayer::planFirstPass(std::vector<Planned>& plan, double horizon)
+{
+    if (!firstPass_)
+        return 0;
+    FirstPass& pass = *firstPass_;
+    const Score& score = *pass.score;
+    const double from = pass.from;
+    const double bpm = score.tempo.bpm();
+    int counted = 0;
+    for (; pass.nextNote < score.notes.size(); ++pass.nextNote) {
+        const auto& note = score.notes[pass.nextNote];
+        const double offset = std::max(note.onset() - from, 0.0);
+        if (offset >= horizon)
+            break;
+        if (note.isRest() || !(note.endTime() > from)
+            || (pass.end && !(note.onset() < *pass.end - tolerance)))
+            continue;
+        // A note that sounds on at the start time plays whole, from its attack.
+        counted += planNote(plan, note, offset, bpm, note.onset() >= from - tolerance) ? 1 : 0;
+    }
+    for (; pass.drums && pass.nextHit < score.drums.size(); ++pass.nextHit) {
+        const auto& hit = score.drums[pass.nextHit];
+        if (hit.onset - from >= horizon)
+            break;
+        if (hit.onset >= from - tolerance && (!pass.end || hit.onset < *pass.end - tolerance))
+            counted += planHit(plan, hit, hit.onset - from) ? 1 : 0;
+    }
+    return counted;
 }
 
 bool ScorePlayer::planNote(std::vector<Planned>& plan, const TranscribedNote& note, double offset, double bpm,
@@ -168,6 +190,7 @@ void ScorePlayer::stop()
     setPlaying(false);
     playingID_.reset();
     loop_.reset();
+    firstPass_.reset();
 }
 
 void ScorePlayer::stopIfPlaying(const Uuid& id)
@@ -206,6 +229,9 @@ void ScorePlayer::handleTick()
     if (!isPlaying_)
         return;
     const double elapsed = std::max(time_->now() - startTime_, 0.0);
+    std::vector<Planned> plan;
+    planFirstPass(plan, elapsed + loopHorizon);
+    schedule(plan, 0);
     if (loop_ && loop_->timing.span() > 0) {
         position_ = loop_->timing.position(elapsed);
         clock_.setPosition(position_);
@@ -224,17 +250,18 @@ void ScorePlayer::scheduleAhead(double elapsed)
         return;
     const LoopTiming& timing = loop_->timing;
     const std::int64_t needed = timing.passesThrough(elapsed + loopHorizon);
-    const bool drums = drumsTakePart(loop_->score);
-    const double bpm = loop_->score.tempo.bpm();
+    const Score& score = *loop_->score;
+    const bool drums = drumsTakePart(score);
+    const double bpm = score.tempo.bpm();
     for (std::int64_t pass = loop_->passesScheduled; pass < needed; ++pass) {
         std::vector<Planned> plan;
-        for (const auto& note : loop_->score.notes) {
+        for (const auto& note : score.notes) {
             if (!note.isRest() && note.onset() >= timing.start - tolerance
                 && note.onset() < timing.end - tolerance)
                 planNote(plan, note, note.onset() - timing.start, bpm, true);
         }
         if (drums) {
-            for (const auto& hit : loop_->score.drums) {
+            for (const auto& hit : score.drums) {
                 if (hit.onset >= timing.start - tolerance && hit.onset < timing.end - tolerance)
                     planHit(plan, hit, hit.onset - timing.start);
             }

@@ -29,10 +29,11 @@ class ScoreVoices;
 
 // Sounds a score for the score windows: its bass notes rendered from the recorded bass
 // samples, shaped by each note's length, dynamic, articulation and techniques, and its
-// drum line from a sample kit, all scheduled ahead at host frames on voices of the shared
-// audio host, once or looping over a region. A tick 30 times a second moves the playhead
-// clock, ends a finished playback and keeps 12 s of loop passes scheduled. One player
-// serves every score window. [main thread] for every function.
+// drum line from a sample kit, scheduled ahead at exact host frames on voices of the
+// shared audio host, once or looping over a region. A tick 30 times a second moves the
+// playhead clock, ends a finished playback and keeps the next 12 s of the score and of
+// the loop passes scheduled. One player serves every score window. [main thread] for
+// every function.
 class ScorePlayer : public QObject, public ScorePlayerControl {
     Q_OBJECT
 
@@ -106,8 +107,17 @@ private:
         SampleBufferPtr buffer;
         double offset; // seconds after the start time is heard
     };
+    // The pass from the start time, rendered and scheduled up to a horizon ahead.
+    struct FirstPass {
+        std::shared_ptr<const Score> score;
+        double from = 0;
+        std::optional<double> end;
+        bool drums = false;
+        std::size_t nextNote = 0;
+        std::size_t nextHit = 0;
+    };
     struct Loop {
-        Score score;
+        std::shared_ptr<const Score> score;
         LoopTiming timing;
         std::int64_t passesScheduled = 0;
     };
@@ -115,6 +125,9 @@ private:
     bool prepareEngine();
     void resetEngine();
     bool drumsTakePart(const Score& score);
+    // Plans the first pass's notes and hits that begin within `horizon` seconds of the
+    // start; the number that got a sound.
+    int planFirstPass(std::vector<Planned>& plan, double horizon);
     // True when the note itself has a sound; its grace note is planned too, or dropped.
     bool planNote(std::vector<Planned>& plan, const TranscribedNote& note, double offset, double bpm,
                   bool withGrace);
@@ -147,6 +160,7 @@ private:
     std::int64_t originFrame_ = 0;
     double startOffset_ = 0;
     double totalDuration_ = 0;
+    std::optional<FirstPass> firstPass_;
     std::optional<Loop> loop_;
     NoteRenderCache cache_;
     ChokeMap ghostChokes_;

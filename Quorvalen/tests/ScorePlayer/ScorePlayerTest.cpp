@@ -35,6 +35,23 @@ TEST_F(ScorePlayerTest, NotesSoundAtTheirExactFramesAfterTheLead)
     EXPECT_EQ(player.cache().size(), 3u);
 }
 
+TEST_F(ScorePlayerTest, ALongScoreRendersAheadAsItPlaysAndStaysOnItsFrames)
+{
+    std::vector<TranscribedNote> notes;
+    for (int i = 0; i < 28; ++i)
+        notes.push_back(playedNote(i, 0.1, 28 + i));
+    const Score score = scoreOf(std::move(notes));
+    player.play(score, 0);
+    // Only what sounds within the next 12 s is rendered before the start.
+    EXPECT_EQ(player.cache().size(), 12u);
+    advance(ScorePlayer::lead + 21);
+    EXPECT_GE(player.cache().size(), 28u);
+    const auto& late = score.notes[20];
+    const auto expected = static_cast<std::size_t>(player.originFrame()) + frameAt(late.onset())
+                          + headSilence(*player.voiceBuffer(late));
+    EXPECT_EQ(heardFrame(expected - frameAt(0.5)), expected);
+}
+
 TEST_F(ScorePlayerTest, PlayheadAndAudioShareOneOriginHoweverLongRenderingTakes)
 {
     // Every reading of the clock comes 20 ms after the one before.
