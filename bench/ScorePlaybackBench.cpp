@@ -3,7 +3,8 @@
 // scheduling a 200-measure score (1600 eighth notes of varied articulation, dynamics and
 // techniques) with a cold render cache, after which the first note is heard exactly the
 // player's fixed lead later. Counters: "leadMs" (the fixed lead), "onsetErrorFrames"
-// (first sound against the scheduled frame, target 0) and "renders" (distinct sounds).
+// (first sound against the scheduled frame, target 0) and "renders" (distinct sounds
+// rendered before the start).
 #include "Audio/AudioDeviceManager.h"
 #include "Audio/AudioHostService.h"
 #include "Audio/AudioSystem.h"
