@@ -132,6 +132,34 @@ TEST_F(ScorePlayerTest, ALoopRepeatsItsRegionAtExactFramesAndThePlayheadCycles)
     EXPECT_TRUE(player.isPlaying());
 }
 
+TEST_F(ScorePlayerTest, AnEndTimePlaysWhatBeginsBeforeItWholeAndNothingElse)
+{
+    // A long note that runs past the end, and one that begins just within 1e-9 s of it.
+    const Score score = scoreOf({playedNote(0, 2, 40), playedNote(0.3 - 5e-10, 0.5, 52)});
+    player.play(score, 0, 0.3);
+    // During the lead the playhead stays at the start time.
+    time->at = 0.1;
+    player.handleTick();
+    EXPECT_DOUBLE_EQ(player.position(), 0);
+    time->at.reset();
+    advance(2.5);
+    const auto origin = static_cast<std::size_t>(player.originFrame());
+    const auto window = [&](double from) {
+        return std::pair{origin + frameAt(from), origin + frameAt(from + 0.2)};
+    };
+    // Past the end time the long note still sounds; the late one never began.
+    const auto [b0, b1] = window(0.33);
+    EXPECT_GT(test::toneMagnitude(left, rate, test::midiFrequency(40), b0, b1), 0.05);
+    EXPECT_LT(test::toneMagnitude(left, rate, test::midiFrequency(52), b0, b1), 0.005);
+
+    // A loop whose start is not before its end plays once.
+    const Score once = scoreOf({playedNote(0, 0.1, 40)});
+    player.play(once, 0, 1.0, 1.0);
+    const auto start = static_cast<std::size_t>(player.originFrame());
+    advance(2);
+    EXPECT_EQ(firstSound(start + frameAt(0.5)), left.size());
+}
+
 TEST_F(ScorePlayerTest, APlaybackRunsOnOneSecondPastItsEndThenStops)
 {
     const Score score = scoreOf({playedNote(0, 0.5, 40)});
