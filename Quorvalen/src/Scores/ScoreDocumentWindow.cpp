@@ -119,6 +119,9 @@ void ScoreDocumentWindow::refresh()
     notation_ = notationView_ ? notationView_(*score, this) : nullptr;
     if (notation_ != nullptr)
         content_->insertWidget(2, notation_, 1);
+    // The notation takes the room the empty window leaves to its spacer, so that the
+    // transport sits right under it.
+    content_->setStretch(notation_ != nullptr ? 3 : 2, notation_ != nullptr ? 0 : 1);
     if (auto* view = qobject_cast<ScoreView*>(notation_); view != nullptr && playbackBar_ != nullptr)
         view->setPlayheadClock(playback_.clock, [this] { return playbackBar_->isPlayingThisScore(); });
     if (playbackBar_ != nullptr)
