@@ -82,6 +82,11 @@ void ScorePlayer::play(const Score& score, double from, std::optional<double> en
     totalDuration_ = end.value_or(std::max(heard->endTime(), lastHit));
     position_ = from;
     clock_.setPosition(from);
+    // A failure the windows still show is over once a playback starts.
+    if (errorText_) {
+        errorText_.reset();
+        emit errorTextChanged();
+    }
     setPlaying(true);
     if (end && loopStart && *end > *loopStart) {
         loop_ = Loop{heard, LoopTiming{from, *loopStart, *end, *end - from}, 1};

@@ -79,7 +79,7 @@ public:
     const std::optional<Uuid>& playingID() const { return playingID_; }
     // The playhead in score seconds; set by play and by every tick.
     double position() const override { return position_; }
-    // The text of the last failure; never cleared by the player.
+    // The text of the last failure, until a playback starts.
     const std::optional<QString>& errorText() const { return errorText_; }
 
     // The rendered sound of a note, from the cache when it was rendered before; null when

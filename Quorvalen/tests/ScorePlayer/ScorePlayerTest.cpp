@@ -109,6 +109,10 @@ TEST_F(ScorePlayerTest, DrumHitsPlayFromTheStartTimeOnAndRotateTheirTakes)
     player.play(score, 0);
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(player.errorText(), localized("scores.play.noSamples"));
+    drumsShown = true;
+    player.play(score, 0);
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_FALSE(player.errorText());
 }
 
 TEST_F(ScorePlayerTest, ALoopRepeatsItsRegionAtExactFramesAndThePlayheadCycles)
