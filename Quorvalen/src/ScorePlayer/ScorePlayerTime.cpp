@@ -20,8 +20,7 @@ std::int64_t HostPlayerTime::frameHeardAt(double seconds) const
     const std::int64_t stamped = host_.clock().frameHeardAt(time);
     // A stream that has just started has not stamped the clock yet, and one that was
     // stopped left an old stamp: then the frame counter is the better guess.
-    const std::int64_t counted =
-        host_.currentFrame() + std::llround((seconds - now()) * host_.sampleRate());
+    const std::int64_t counted = host_.currentFrame() + std::llround((seconds - now()) * host_.sampleRate());
     return std::llabs(stamped - counted) > static_cast<std::int64_t>(host_.sampleRate()) ? counted : stamped;
 }
 
