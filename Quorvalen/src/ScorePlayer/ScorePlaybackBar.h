@@ -37,6 +37,8 @@ public:
     const ScorePlayback& playback() const { return playback_; }
     ScoreTimeline& timeline() const { return *timeline_; }
     bool isPlayingThisScore() const;
+    // The player's last failure as the window shows it.
+    QLabel& errorLabel() const { return *error_; }
 
 private:
     void refreshControls();

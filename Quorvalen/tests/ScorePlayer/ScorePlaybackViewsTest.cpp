@@ -11,6 +11,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -170,6 +171,24 @@ TEST_F(ScorePlaybackWindowTest, SpacePlaysTheScoreWithAPlayheadOverTheNotation)
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(player.isPlaying());
+}
+
+TEST_F(ScorePlaybackWindowTest, TheWindowTellsWhyNothingPlays)
+{
+    BassSampleLibrary missing{folder / "no-recordings"};
+    scheduler = new test::FakeScheduler;
+    time = new test::OfflinePlayerTime(*scheduler);
+    ScorePlayer silent = makePlayer(missing);
+    const Score score = test::makeScore("Groove", 4);
+    ASSERT_TRUE(scores.save(score));
+    ScoreDocumentWindow window(scores, score.id(), ScoreDocumentWindow::Role::reader, {}, {&silent, &clock});
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    window.playbackBar()->togglePlayback();
+    EXPECT_FALSE(window.playbackBar()->errorLabel().isVisible());
+    scheduler->advance(4.1);
+    EXPECT_TRUE(window.playbackBar()->errorLabel().isVisible());
+    EXPECT_EQ(window.playbackBar()->errorLabel().text(), localized("scores.play.noSamples"));
 }
 
 } // namespace
