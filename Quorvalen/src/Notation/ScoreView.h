@@ -6,6 +6,7 @@
 #include "QuorvalenModels/Engraving/TabRenderer.h"
 #include "QuorvalenModels/Score/Score.h"
 
+#include <QPointer>
 #include <QScrollArea>
 
 #include <functional>
@@ -74,7 +75,7 @@ private:
     std::vector<Line> lines_;
     ScoreViewCanvas* canvas_ = nullptr;
     int laidOutWidth_ = -1;
-    const ScorePlayheadClock* clock_ = nullptr;
+    QPointer<const ScorePlayheadClock> clock_;
     std::function<bool()> playsHere_;
     std::optional<std::size_t> followedLine_;
 };

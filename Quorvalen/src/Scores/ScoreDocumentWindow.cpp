@@ -46,7 +46,7 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
 ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role,
                                          NotationView notationView, Playback playback, QWidget* parent)
     : QWidget(parent), library_(library), id_(id), role_(role), notationView_(std::move(notationView)),
-      playback_(playback)
+      playback_(playback), player_(playback.player)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(720, 480);
@@ -83,8 +83,8 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
 
 ScoreDocumentWindow::~ScoreDocumentWindow()
 {
-    if (playback_.player != nullptr)
-        playback_.player->stopIfPlaying(id_);
+    if (player_ != nullptr)
+        player_->stopIfPlaying(id_);
     if (counted_)
         OpenScoreIDs::shared().erase(id_);
 }

@@ -2,6 +2,7 @@
 
 #include "QuorvalenModels/Score/Score.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -63,6 +64,8 @@ private:
     QVBoxLayout* content_;
     QWidget* notation_ = nullptr;
     Playback playback_;
+    // The player may go before a window that is still open when the application quits.
+    QPointer<ScorePlayer> player_;
     ScorePlaybackBar* playbackBar_ = nullptr;
 };
 

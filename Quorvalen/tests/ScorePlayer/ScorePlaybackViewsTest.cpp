@@ -191,5 +191,29 @@ TEST_F(ScorePlaybackWindowTest, TheWindowTellsWhyNothingPlays)
     EXPECT_EQ(window.playbackBar()->errorLabel().text(), localized("scores.play.noSamples"));
 }
 
+TEST_F(ScorePlaybackWindowTest, AWindowOpenWhenThePlayerGoesClosesWithoutIt)
+{
+    scheduler = new test::FakeScheduler;
+    time = new test::OfflinePlayerTime(*scheduler);
+    auto shortLived =
+        std::make_unique<ScorePlayer>(ScorePlayer::Dependencies{hostService,
+                                                                library,
+                                                                clock,
+                                                                nullptr,
+                                                                std::unique_ptr<Scheduler>(scheduler),
+                                                                std::unique_ptr<ScorePlayerTime>(time),
+                                                                {}});
+    const Score score = test::makeScore("Groove", 4);
+    ASSERT_TRUE(scores.save(score));
+    auto window = std::make_unique<ScoreDocumentWindow>(
+        scores, score.id(), ScoreDocumentWindow::Role::reader, ScoreDocumentWindow::NotationView{},
+        ScoreDocumentWindow::Playback{shortLived.get(), &clock});
+    window->playbackBar()->togglePlayback();
+    ASSERT_TRUE(shortLived->isPlaying());
+    // As when the application quits: the audio services go first.
+    shortLived.reset();
+    window.reset();
+}
+
 } // namespace
 } // namespace qv
