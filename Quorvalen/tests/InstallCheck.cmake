@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and checks what a desktop gets from it: the
-# executable, the 30 bass recordings where the installed app looks for them, the icons,
-# and desktop entry, AppStream metadata and MIME type that the desktop's own tools accept.
+# executable, the 30 bass recordings and the 54 drum hits where the installed app looks
+# for them, the icons, and desktop entry, AppStream metadata and MIME type that the
+# desktop's own tools accept.
 # Usage: cmake -DBUILD_DIR=<build tree> -DPREFIX=<empty folder> -P <this file>
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -14,6 +15,11 @@ file(GLOB recordings "${share}/quorvalen/bass-samples/*.wav")
 list(LENGTH recordings recording_count)
 if(NOT recording_count EQUAL 30)
     message(FATAL_ERROR "${recording_count} bass recordings installed, 30 wanted")
+endif()
+file(GLOB drum_hits "${share}/quorvalen/drum-kit/*.wav")
+list(LENGTH drum_hits drum_hit_count)
+if(NOT drum_hit_count EQUAL 54)
+    message(FATAL_ERROR "${drum_hit_count} drum hits installed, 54 wanted")
 endif()
 set(wanted "${PREFIX}/bin/quorvalen" "${share}/icons/hicolor/scalable/apps/com.quorvalen.Quorvalen.svg")
 foreach(size 16 22 24 32 48 64 128 256 512)

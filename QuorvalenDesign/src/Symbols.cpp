@@ -216,6 +216,13 @@ std::map<std::string, Painter, std::less<>>& table()
         {"info", [](QPainter& p, const QRectF& b, const QColor& c, double) { lettered(p, b, c, "i", 1.0); }},
         {"questionmark",
          [](QPainter& p, const QRectF& b, const QColor& c, double) { lettered(p, b, c, "?", 1.0); }},
+        {"repeat",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+             polyline(p, b, c, s, {P(0.15, 0.55), P(0.15, 0.3), P(0.85, 0.3)});
+             polyline(p, b, c, s, {P(0.72, 0.17), P(0.85, 0.3), P(0.72, 0.43)});
+             polyline(p, b, c, s, {P(0.85, 0.45), P(0.85, 0.7), P(0.15, 0.7)});
+             polyline(p, b, c, s, {P(0.28, 0.57), P(0.15, 0.7), P(0.28, 0.83)});
+         }},
         {"play.fill", playFill},
         {"pause.fill", pauseFill},
         {"stop.fill", stopFill},

@@ -18,6 +18,15 @@ std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::u
         std::make_unique<MetronomeEngine>(*services->host, defaults, MonotonicClock::steady());
     services->pedalboard = std::make_unique<PedalboardEngine>(
         PedalboardEngine::Dependencies{*services->host, *services->devices, defaults, services->notes.get()});
+    services->playhead = std::make_unique<ScorePlayheadClock>();
+    services->scorePlayer = std::make_unique<ScorePlayer>(
+        ScorePlayer::Dependencies{*services->host,
+                                  *services->samples,
+                                  *services->playhead,
+                                  std::make_unique<RenderedDrumKit>(RenderedDrumKit::defaultFolder()),
+                                  makeQtScheduler(),
+                                  nullptr,
+                                  {}});
     return services;
 }
 

@@ -8,6 +8,8 @@
 #include "Audio/DemoPlayer.h"
 #include "Metronome/MetronomeEngine.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "ScorePlayer/ScorePlayer.h"
+#include "ScorePlayer/ScorePlayheadClock.h"
 
 #include <memory>
 
@@ -17,8 +19,8 @@ class DefaultsStore;
 
 // The audio services of the application, made together and kept for its life: the
 // device manager, the shared host, the bass samples, the note, chord and demo players, the
-// metronome and the amplifier engine. Members are destroyed in reverse order, players before
-// the host.
+// metronome, the amplifier engine and the score player with its playhead clock. Members
+// are destroyed in reverse order, players before the host.
 struct AudioServices {
     std::unique_ptr<AudioDeviceManager> devices;
     std::unique_ptr<AudioHostService> host;
@@ -28,6 +30,8 @@ struct AudioServices {
     std::unique_ptr<DemoPlayer> demos;
     std::unique_ptr<MetronomeEngine> metronome;
     std::unique_ptr<PedalboardEngine> pedalboard;
+    std::unique_ptr<ScorePlayheadClock> playhead;
+    std::unique_ptr<ScorePlayer> scorePlayer;
 };
 
 // [main thread] Lists the devices, restores the stored choice, watches for devices

@@ -3,10 +3,14 @@
 #include "Notation/ScoreLinePlan.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
+#include "ScorePlayer/ScorePlayheadClock.h"
+
+#include "QuorvalenDesign/BrandColor.h"
 
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -50,6 +54,30 @@ void addRepeats(ScoreView::Line& line, const Score& score, const ScoreSystem& sy
     line.tab.repeatEnds = line.staff.repeatEnds;
 }
 
+struct CursorLine {
+    double x;
+    double top;
+    double bottom;
+};
+
+/// The playhead over one line of notation: a line with a small triangle on top, in the
+/// line's unscaled coordinates.
+void drawPlayhead(QPainter& painter, const CursorLine& span, double scale, const QColor& color)
+{
+    painter.save();
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, 1.6));
+    painter.drawLine(QPointF(span.x, span.top), QPointF(span.x, span.bottom));
+    QPainterPath triangle;
+    triangle.moveTo(span.x - 5, span.top);
+    triangle.lineTo(span.x + 5, span.top);
+    triangle.lineTo(span.x, span.top + 7);
+    triangle.closeSubpath();
+    painter.fillPath(triangle, color);
+    painter.restore();
+}
+
 } // namespace
 
 /// Paints the laid-out lines of its view, one below the other.
@@ -67,21 +95,46 @@ public:
         update();
     }
 
+    /// The top and height of line `index` in the canvas.
+    std::pair<double, double> lineBand(std::size_t index) const
+    {
+        double y = margin;
+        for (std::size_t i = 0; i < index && i < view_.lines().size(); ++i)
+            y += lineHeight(view_.lines()[i]) + lineGap;
+        return {y, index < view_.lines().size() ? lineHeight(view_.lines()[index]) : 0.0};
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.fillRect(rect(), EngravingInk::screen().paper);
+        const auto shown = view_.shownPlayhead();
+        const auto playhead = shown ? view_.lineAtTime(*shown) : std::nullopt;
+        const QColor color = BrandColor::accent().color(this, 0.85);
         double y = margin;
-        for (const auto& line : view_.lines()) {
+        for (std::size_t i = 0; i < view_.lines().size(); ++i) {
+            const auto& line = view_.lines()[i];
+            const bool here = playhead && playhead->first == i;
             painter.save();
             painter.translate(margin, y);
             if (showsStaff()) {
                 StaffDrawing::draw(painter, line.staff, EngravingInk::screen());
+                if (here) {
+                    const auto span = line.staff.cursorSpan(playhead->second);
+                    drawPlayhead(painter, {span.x, span.top, span.bottom}, line.staff.scale, color);
+                }
                 painter.translate(0, StaffDrawing::size(line.staff).height());
             }
             if (showsTab()) {
                 TabDrawing::draw(painter, line.tab, EngravingInk::screen());
+                if (here) {
+                    const auto last = static_cast<std::int64_t>(line.tab.tuning.strings.size()) - 1;
+                    drawPlayhead(painter,
+                                 {line.tab.xPosition(playhead->second), line.tab.yOfString(0) - 6,
+                                  line.tab.yOfString(std::max<std::int64_t>(last, 0)) + 6},
+                                 line.tab.scale, color);
+                }
             }
             painter.restore();
             y += lineHeight(line) + lineGap;
@@ -155,7 +208,7 @@ std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::
     lines.reserve(systems.size());
     for (const ScoreSystem& system : systems) {
         Line line{staff.applyingVarying(system.varying).applyingSystem(system).applyingGrid(system, score),
-                  tab.applyingVarying(system.varying).applyingSystem(system)};
+                  tab.applyingVarying(system.varying).applyingSystem(system), system.start, system.duration};
         if (drums) {
             line.staff.drums = system.drums;
             line.tab.drums = system.drums;
@@ -164,6 +217,54 @@ std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+void ScoreView::setPlayheadClock(const ScorePlayheadClock* clock, std::function<bool()> playsHere)
+{
+    if (clock_ != nullptr)
+        disconnect(clock_, nullptr, this, nullptr);
+    clock_ = clock;
+    playsHere_ = std::move(playsHere);
+    if (clock_ == nullptr)
+        return;
+    connect(clock_, &ScorePlayheadClock::positionChanged, this, &ScoreView::followPlayhead);
+    connect(clock_, &ScorePlayheadClock::playingChanged, this, [this] {
+        followedLine_.reset();
+        canvas_->update();
+    });
+}
+
+std::optional<std::pair<std::size_t, double>> ScoreView::lineAtTime(double t) const
+{
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const auto& line = lines_[i];
+        const bool last = i + 1 == lines_.size();
+        if (t >= line.start - 1e-9
+            && (t < line.start + line.duration - 1e-9 || (last && t <= line.start + line.duration)))
+            return std::pair{i, t - line.start};
+    }
+    return std::nullopt;
+}
+
+std::optional<double> ScoreView::shownPlayhead() const
+{
+    if (clock_ == nullptr || !clock_->isPlaying() || (playsHere_ && !playsHere_()))
+        return std::nullopt;
+    return clock_->position();
+}
+
+void ScoreView::followPlayhead()
+{
+    canvas_->update();
+    const auto shown = shownPlayhead();
+    if (!shown)
+        return;
+    const auto line = lineAtTime(*shown);
+    if (!line || followedLine_ == line->first)
+        return;
+    followedLine_ = line->first;
+    const auto [top, height] = canvas_->lineBand(line->first);
+    ensureVisible(0, static_cast<int>(top + height / 2), 0, static_cast<int>(height / 2 + lineGap));
 }
 
 void ScoreView::resizeEvent(QResizeEvent* event)

@@ -6,14 +6,17 @@
 #include "QuorvalenModels/Engraving/TabRenderer.h"
 #include "QuorvalenModels/Score/Score.h"
 
+#include <QPointer>
 #include <QScrollArea>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace qv {
 
+class ScorePlayheadClock;
 class ScoreViewCanvas;
 
 /// Shows a whole score read-only: its systems stacked top to bottom as staff, tablature
@@ -35,8 +38,19 @@ public:
     struct Line {
         StaffRenderer staff;
         TabRenderer tab;
+        double start = 0;    ///< score time of the line's first bar line
+        double duration = 0; ///< to its last bar line
     };
     const std::vector<Line>& lines() const { return lines_; }
+
+    /// While the clock plays this view's score (as `playsHere` tells; always without it),
+    /// a playhead line moves over the staff and tablature of the line it is on, and the
+    /// view scrolls to keep that line in sight.
+    void setPlayheadClock(const ScorePlayheadClock* clock, std::function<bool()> playsHere = {});
+    /// The playhead's time while it shows here.
+    std::optional<double> shownPlayhead() const;
+    /// The line that shows score time t and the time on it; none past the last line.
+    std::optional<std::pair<std::size_t, double>> lineAtTime(double t) const;
 
     /// The base renderers every line derives from, as the screen shows them.
     static StaffRenderer staffBase(const Score& score);
@@ -54,12 +68,16 @@ protected:
 
 private:
     void relayout();
+    void followPlayhead();
 
     std::optional<Score> score_;
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
     std::vector<Line> lines_;
     ScoreViewCanvas* canvas_ = nullptr;
     int laidOutWidth_ = -1;
+    QPointer<const ScorePlayheadClock> clock_;
+    std::function<bool()> playsHere_;
+    std::optional<std::size_t> followedLine_;
 };
 
 } // namespace qv

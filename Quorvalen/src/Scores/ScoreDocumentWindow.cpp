@@ -1,7 +1,10 @@
 #include "Scores/ScoreDocumentWindow.h"
 
+#include "Notation/ScoreView.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "ScorePlayer/ScorePlaybackBar.h"
+#include "ScorePlayer/ScorePlayer.h"
 #include "Scores/NewScoreStringsSheet.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/ScoreFacts.h"
@@ -10,6 +13,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include <QLabel>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -35,7 +39,14 @@ Score makeNewScore(const Uuid& id, const Tuning& tuning, Timestamp now)
 
 ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role,
                                          NotationView notationView, QWidget* parent)
-    : QWidget(parent), library_(library), id_(id), role_(role), notationView_(std::move(notationView))
+    : ScoreDocumentWindow(library, id, role, std::move(notationView), Playback{}, parent)
+{
+}
+
+ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role,
+                                         NotationView notationView, Playback playback, QWidget* parent)
+    : QWidget(parent), library_(library), id_(id), role_(role), notationView_(std::move(notationView)),
+      playback_(playback), player_(playback.player)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(720, 480);
@@ -48,8 +59,16 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
     facts_->setFont(BrandType::font(BrandType::caption()));
     facts_->setWordWrap(true);
     content_->addWidget(title_);
-    // Without a notation view the facts take the window's height, standing at its top.
-    content_->addWidget(facts_, 1, Qt::AlignTop);
+    content_->addWidget(facts_);
+    content_->addStretch(1);
+    if (playback_.player != nullptr && playback_.clock != nullptr) {
+        playbackBar_ = new ScorePlaybackBar(
+            *playback_.player, *playback_.clock, [this] { return library_.score(id_); }, this);
+        content_->addWidget(playbackBar_);
+        auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+        space->setContext(Qt::WindowShortcut);
+        connect(space, &QShortcut::activated, playbackBar_, &ScorePlaybackBar::togglePlayback);
+    }
     connect(&library_, &ScoreLibrary::changed, this, &ScoreDocumentWindow::refresh);
     if (library_.score(id_) == nullptr && role_ == Role::editor && ScoreWindows::takePendingNewScore(id_)) {
         auto* sheet =
@@ -64,6 +83,8 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
 
 ScoreDocumentWindow::~ScoreDocumentWindow()
 {
+    if (player_ != nullptr)
+        player_->stopIfPlaying(id_);
     if (counted_)
         OpenScoreIDs::shared().erase(id_);
 }
@@ -96,9 +117,15 @@ void ScoreDocumentWindow::refresh()
     shownModified_ = modified;
     delete notation_;
     notation_ = notationView_ ? notationView_(*score, this) : nullptr;
-    content_->setStretchFactor(facts_, notation_ == nullptr ? 1 : 0);
     if (notation_ != nullptr)
         content_->insertWidget(2, notation_, 1);
+    // The notation takes the room the empty window leaves to its spacer, so that the
+    // transport sits right under it.
+    content_->setStretch(notation_ != nullptr ? 3 : 2, notation_ != nullptr ? 0 : 1);
+    if (auto* view = qobject_cast<ScoreView*>(notation_); view != nullptr && playbackBar_ != nullptr)
+        view->setPlayheadClock(playback_.clock, [this] { return playbackBar_->isPlayingThisScore(); });
+    if (playbackBar_ != nullptr)
+        playbackBar_->scoreChanged();
 }
 
 void ScoreDocumentWindow::closeLater()

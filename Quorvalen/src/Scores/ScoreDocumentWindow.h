@@ -2,6 +2,7 @@
 
 #include "QuorvalenModels/Score/Score.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -13,8 +14,12 @@ class QVBoxLayout;
 namespace qv {
 
 class ScoreLibrary;
+class ScorePlaybackBar;
+class ScorePlayer;
+class ScorePlayheadClock;
 
-// The window of one score of the library: its title, its facts and its notation.
+// The window of one score of the library: its title, its facts, its notation and, with
+// a player, the transport that plays it with a moving playhead (Space plays and pauses).
 // As the "score-editor" window it counts the score as being edited while it is
 // open; on a pending new score it first asks for the strings and adds the new
 // empty score to the library. A window whose score is not (or no longer) in the
@@ -27,11 +32,20 @@ public:
     enum class Role { reader, editor };
     using NotationView = std::function<QWidget*(const Score&, QWidget* parent)>;
 
+    struct Playback {
+        ScorePlayer* player = nullptr;
+        const ScorePlayheadClock* clock = nullptr;
+    };
+
     ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role, NotationView notationView,
                         QWidget* parent = nullptr);
+    ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role, NotationView notationView,
+                        Playback playback, QWidget* parent = nullptr);
     ~ScoreDocumentWindow() override;
 
     const Uuid& scoreID() const { return id_; }
+    ScorePlaybackBar* playbackBar() const { return playbackBar_; }
+    QWidget* notation() const { return notation_; }
     // The new score of the strings the user chose, saved in the library.
     void createNewScore(const Tuning& tuning);
 
@@ -49,6 +63,10 @@ private:
     QLabel* facts_;
     QVBoxLayout* content_;
     QWidget* notation_ = nullptr;
+    Playback playback_;
+    // The player may go before a window that is still open when the application quits.
+    QPointer<ScorePlayer> player_;
+    ScorePlaybackBar* playbackBar_ = nullptr;
 };
 
 // A new written score for a tuning, empty, titled by default.

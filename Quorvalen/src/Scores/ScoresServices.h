@@ -12,6 +12,8 @@
 namespace qv {
 
 class DefaultsStore;
+class ScorePlayer;
+class ScorePlayheadClock;
 class WindowManager;
 
 // What the Scores tab and the score windows need of the application. The
@@ -26,6 +28,10 @@ struct ScoresServices {
     ScoreVignetteCache::Renderer thumbnails;
     // The notation view of a score in its window; none: the window shows the facts only.
     std::function<QWidget*(const Score&, QWidget* parent)> notationView;
+    // The player every score window plays through and the playhead it publishes; none:
+    // the windows show no transport.
+    ScorePlayer* player = nullptr;
+    const ScorePlayheadClock* playhead = nullptr;
 
     bool isComplete() const { return windows && defaults; }
 

@@ -1,9 +1,12 @@
+#include "../ScorePlayer/OfflinePlayerFixture.h"
 #include "OfflineAudioFixture.h"
 #include "StandInAudioThread.h"
 #include "TestSupport/AllocationCounter.h"
 
 #include "Audio/AudioEngine.h"
 #include "Audio/ChordPlaybackEngine.h"
+#include "ScorePlayer/ScorePlayer.h"
+#include "ScorePlayer/ScorePlayheadClock.h"
 
 #include "MusicTheory/Chord.h"
 
@@ -53,6 +56,41 @@ TEST_F(RealtimeAllocationTest, TheAudioCallbackNeverAllocatesWhileNotesAndChords
             chords.playSequence({40, 43, 47, 50, 60}, 0.1, 0.15, 0.3);
     }
     EXPECT_GT(test::toneMagnitude(left, rate, test::midiFrequency(40), frameAt(0.75), frameAt(0.95)), 0.01);
+    EXPECT_EQ(test::AllocationCounter::allocations.load(), 0);
+    EXPECT_EQ(test::AllocationCounter::frees.load(), 0);
+}
+
+TEST_F(RealtimeAllocationTest, TheAudioCallbackNeverAllocatesWhileAScoreLoopsAndStops)
+{
+    auto* scheduler = new test::FakeScheduler;
+    ScorePlayheadClock clock;
+    ScorePlayer player({hostService,
+                        library,
+                        clock,
+                        nullptr,
+                        std::unique_ptr<Scheduler>(scheduler),
+                        std::make_unique<test::OfflinePlayerTime>(*scheduler),
+                        {}});
+    ScoreContent content;
+    for (int i = 0; i < 8; ++i) {
+        TranscribedNote::Fields note;
+        note.id = Uuid::random();
+        note.midiNote = 33 + i;
+        note.onset = 0.25 * i;
+        note.duration = 0.25;
+        note.velocity = 0.8f;
+        content.notes.emplace_back(note);
+    }
+    const Score score(Uuid::random(), std::move(content));
+    test::AllocationCounter::allocations = 0;
+    test::AllocationCounter::frees = 0;
+    player.play(score, 0, 1.0, 0.0);
+    for (int step = 0; step < 40; ++step) {
+        scheduler->advance(0.05, [this](double time) { renderOnAudioThread(time); });
+        if (step == 30)
+            player.stop();
+    }
+    EXPECT_GT(test::toneMagnitude(left, rate, test::midiFrequency(33), frameAt(0.3), frameAt(0.5)), 0.001);
     EXPECT_EQ(test::AllocationCounter::allocations.load(), 0);
     EXPECT_EQ(test::AllocationCounter::frees.load(), 0);
 }

@@ -73,8 +73,9 @@ QWidget* scoreWindow(const std::optional<QUuid>& value, ScoreDocumentWindow::Rol
         value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
     if (!id)
         return sized(new QWidget, "score.reader.title", size);
-    auto* window =
-        new ScoreDocumentWindow(ScoreLibrary::shared(), *id, role, ScoresServices::shared().notationView);
+    const ScoresServices& services = ScoresServices::shared();
+    auto* window = new ScoreDocumentWindow(ScoreLibrary::shared(), *id, role, services.notationView,
+                                           {services.player, services.playhead});
     window->resize(size);
     return window;
 }
@@ -113,6 +114,8 @@ void QuorvalenApp::registerScenes()
             return delegate_->presets().importPresetFiles(paths);
         };
         scores.importers = interchangeImporters();
+        scores.player = audio_->scorePlayer.get();
+        scores.playhead = audio_->playhead.get();
         scores.notationView = [this](const Score& score, QWidget* parent) {
             auto* view = new ScoreView(parent);
             view->setDisplay(transcriptionDisplayFromRaw(defaults_.text("transcriptionDisplay").value_or(""))

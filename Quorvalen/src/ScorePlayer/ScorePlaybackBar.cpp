@@ -1,0 +1,112 @@
+#include "ScorePlayer/ScorePlaybackBar.h"
+
+#include "ScorePlayer/ScorePlayer.h"
+#include "ScorePlayer/ScorePlayheadClock.h"
+#include "ScorePlayer/ScoreTimeline.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace qv {
+
+ScorePlaybackBar::ScorePlaybackBar(ScorePlayer& player, const ScorePlayheadClock& clock, ScoreSource score,
+                                   QWidget* parent)
+    : QWidget(parent), player_(player), score_(std::move(score))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    playButton_ =
+        new BrandToggle("play.fill", std::string("pause.fill"), localized("scores.play.play"), false, this);
+    loopButton_ = new BrandToggle("repeat", std::nullopt, localized("scores.play.loop"), false, this);
+    timeline_ = new ScoreTimeline(clock, this);
+    timeline_->setPlaysHere([this] { return isPlayingThisScore(); });
+    row->addWidget(playButton_);
+    row->addWidget(loopButton_);
+    row->addWidget(timeline_, 1);
+    column->addLayout(row);
+    error_ = new QLabel(this);
+    error_->setFont(BrandType::font(BrandType::caption()));
+    error_->setWordWrap(true);
+    error_->hide();
+    column->addWidget(error_);
+
+    connect(playButton_, &QAbstractButton::clicked, this, &ScorePlaybackBar::togglePlayback);
+    connect(loopButton_, &QAbstractButton::clicked, this, &ScorePlaybackBar::toggleLooping);
+    connect(timeline_, &ScoreTimeline::playheadMoved, this, [this](double playhead) {
+        playback_.playhead = playhead;
+        playback_.showsPlayhead = true;
+    });
+    connect(timeline_, &ScoreTimeline::regionChanged, this,
+            [this](std::optional<PlaybackRegion> region) { playback_.region = region; });
+    connect(&player_, &ScorePlayer::playingChanged, this, &ScorePlaybackBar::refreshControls);
+    connect(&player_, &ScorePlayer::errorTextChanged, this, &ScorePlaybackBar::refreshControls);
+    scoreChanged();
+}
+
+bool ScorePlaybackBar::isPlayingThisScore() const
+{
+    const Score* score = score_();
+    return score != nullptr && player_.isPlaying() && player_.playingID() == score->id();
+}
+
+void ScorePlaybackBar::scoreChanged()
+{
+    if (const Score* score = score_())
+        timeline_->setScale(TimelineScale(score->endTime(), score->tempo, score->measureMap()));
+    refreshControls();
+}
+
+void ScorePlaybackBar::togglePlayback()
+{
+    const Score* score = score_();
+    if (score == nullptr)
+        return;
+    // Another window's score playing counts as stopped here: this window starts its own.
+    if (player_.isPlaying() && player_.playingID() != score->id())
+        player_.stop();
+    playback_.togglePlayback(*score, player_);
+    timeline_->setPlayhead(playback_.playhead);
+    refreshControls();
+}
+
+void ScorePlaybackBar::toggleLooping()
+{
+    const Score* score = score_();
+    if (score == nullptr)
+        return;
+    if (isPlayingThisScore()) {
+        playback_.toggleLooping(*score, player_);
+    } else {
+        playback_.looping = !playback_.looping;
+    }
+    timeline_->setPlayhead(playback_.playhead);
+    refreshControls();
+}
+
+void ScorePlaybackBar::refreshControls()
+{
+    const bool playing = isPlayingThisScore();
+    playButton_->setOn(playing);
+    const QString title = localized(playing ? "scores.play.pause" : "scores.play.play");
+    playButton_->setText(title);
+    playButton_->setAccessibleName(title);
+    playButton_->updateGeometry();
+    loopButton_->setOn(playback_.looping);
+    const Score* score = score_();
+    playButton_->setEnabled(score != nullptr && !score->isEmpty());
+    const auto& error = player_.errorText();
+    error_->setVisible(error.has_value());
+    if (error)
+        error_->setText(*error);
+}
+
+} // namespace qv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "QuorvalenModels/Score/Score.h"
+
+#include <optional>
+
+namespace qv {
+
+// What a score window's transport asks of the player.
+class ScorePlayerControl {
+public:
+    virtual ~ScorePlayerControl() = default;
+    virtual bool isPlaying() const = 0;
+    virtual double position() const = 0;
+    virtual void play(const Score& score, double from, std::optional<double> end = std::nullopt,
+                      std::optional<double> loopStart = std::nullopt) = 0;
+    virtual void stop() = 0;
+};
+
+} // namespace qv

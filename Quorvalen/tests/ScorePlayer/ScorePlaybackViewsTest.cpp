@@ -1,0 +1,219 @@
+#include "OfflinePlayerFixture.h"
+
+#include "../Scores/ScoreFixtures.h"
+
+#include "Notation/ScoreView.h"
+#include "ScorePlayer/ScorePlaybackBar.h"
+#include "ScorePlayer/ScoreTimeline.h"
+#include "Scores/ScoreDocumentWindow.h"
+#include "Shell/Localization/LocalizedFormat.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+// Pixels of a widget's image close to a colour.
+int pixelsNear(const QImage& image, const QColor& color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += std::abs(c.red() - color.red()) + std::abs(c.green() - color.green())
+                         + std::abs(c.blue() - color.blue())
+                     < 40;
+        }
+    }
+    return count;
+}
+
+TEST(ScoreTimelineTest, TheLaneChoosesTheRegionAndTheRulerMovesThePlayhead)
+{
+    ScorePlayheadClock clock;
+    ScoreTimeline timeline(clock);
+    timeline.resize(800, ScoreTimeline::stripHeight);
+    timeline.setScale(TimelineScale(8, Tempo(120, TimeSignature())));
+    std::vector<std::optional<PlaybackRegion>> regions;
+    std::vector<double> playheads;
+    QObject::connect(&timeline, &ScoreTimeline::regionChanged,
+                     [&](auto region) { regions.push_back(region); });
+    QObject::connect(&timeline, &ScoreTimeline::playheadMoved, [&](double t) { playheads.push_back(t); });
+
+    QTest::mousePress(&timeline, Qt::LeftButton, {}, QPoint(110, 5));
+    QTest::mouseMove(&timeline, QPoint(200, 5));
+    ASSERT_TRUE(timeline.sketch());
+    EXPECT_NEAR(timeline.sketch()->second, 2.0, 1e-9);
+    QTest::mouseRelease(&timeline, Qt::LeftButton, {}, QPoint(260, 5));
+    EXPECT_FALSE(timeline.sketch());
+    ASSERT_EQ(regions.size(), 1u);
+    EXPECT_EQ(regions[0], (PlaybackRegion{1, 3}));
+
+    // A click that moves less than 3 points clears it.
+    QTest::mousePress(&timeline, Qt::LeftButton, {}, QPoint(300, 5));
+    QTest::mouseRelease(&timeline, Qt::LeftButton, {}, QPoint(302, 5));
+    EXPECT_EQ(regions.back(), std::nullopt);
+
+    // A click on the ruler seeks there; a drag beyond the end stops at the end.
+    QTest::mousePress(&timeline, Qt::LeftButton, {}, QPoint(400, 25));
+    QTest::mouseMove(&timeline, QPoint(900, 25));
+    QTest::mouseRelease(&timeline, Qt::LeftButton, {}, QPoint(900, 25));
+    ASSERT_EQ(playheads.size(), 2u);
+    EXPECT_DOUBLE_EQ(playheads[0], 4);
+    EXPECT_DOUBLE_EQ(playheads[1], 8);
+    EXPECT_TRUE(regions.back() == std::nullopt);
+
+    // The playhead follows the clock while it plays, the stopped playhead otherwise.
+    const QColor brass = BrandColor::brass().color(&timeline);
+    timeline.setPlayhead(2);
+    const auto columnOf = [&](const QImage& image) {
+        for (int x = 0; x < image.width(); ++x)
+            if (pixelsNear(image.copy(x, 20, 1, 10), brass) > 5)
+                return x;
+        return -1;
+    };
+    EXPECT_NEAR(columnOf(timeline.grab().toImage()), 200, 1);
+    clock.setPosition(6);
+    clock.setPlaying(true);
+    EXPECT_NEAR(columnOf(timeline.grab().toImage()), 600, 1);
+}
+
+TEST(ScoreTimelineTest, AssistiveTechnologyStepsThePlayheadAndShapesTheRegion)
+{
+    ScorePlayheadClock clock;
+    ScoreTimeline timeline(clock);
+    timeline.setScale(TimelineScale(8, Tempo(120, TimeSignature())));
+    timeline.setPlayhead(2.5);
+    timeline.accessibleNamedAction(0);
+    EXPECT_EQ(timeline.region(), (PlaybackRegion{2, 4}));
+    timeline.accessibleNamedAction(1);
+    EXPECT_EQ(timeline.region(), (PlaybackRegion{2, 6}));
+    EXPECT_TRUE(timeline.accessibleValue().contains(
+        localizedFormat("a11y.timeline.region.range", {std::int64_t(2), std::int64_t(3)})));
+    timeline.accessibleNamedAction(2);
+    EXPECT_FALSE(timeline.region());
+    timeline.accessibleDecrement();
+    EXPECT_DOUBLE_EQ(timeline.playhead(), 2);
+    timeline.accessibleDecrement();
+    EXPECT_DOUBLE_EQ(timeline.playhead(), 0);
+    timeline.accessibleIncrement();
+    EXPECT_DOUBLE_EQ(timeline.playhead(), 2);
+    EXPECT_TRUE(
+        timeline.accessibleValue().startsWith(localizedFormat("a11y.timeline.measure", {std::int64_t(2)})));
+}
+
+class ScorePlaybackWindowTest : public test::OfflinePlayerFixture {
+protected:
+    ScorePlayer player = makePlayer(library);
+    test::SteppingClock steps;
+    ScoreLibrary scores{folder / "Partitions", std::nullopt, steps.clock()};
+};
+
+TEST_F(ScorePlaybackWindowTest, SpacePlaysTheScoreWithAPlayheadOverTheNotation)
+{
+    const Score score = test::makeScore("Groove", 8);
+    const Score other = test::makeScore("Ballad", 4);
+    ASSERT_TRUE(scores.save(score));
+    ASSERT_TRUE(scores.save(other));
+    const auto open = [this](const Score& shown) {
+        return new ScoreDocumentWindow(scores, shown.id(), ScoreDocumentWindow::Role::reader,
+                                       [](const Score& s, QWidget* parent) {
+                                           auto* view = new ScoreView(parent);
+                                           view->setScore(s);
+                                           return view;
+                                       },
+                                       {&player, &clock});
+    };
+    auto* window = open(score);
+    std::unique_ptr<ScoreDocumentWindow> otherWindow(open(other));
+    otherWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(900, 600);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* view = qobject_cast<ScoreView*>(window->notation());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(window->playbackBar(), nullptr);
+    const QImage still = view->viewport()->grab().toImage();
+    const auto changedPixels = [&] {
+        const QImage now = view->viewport()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < still.height(); ++y)
+            for (int x = 0; x < still.width(); ++x)
+                count += now.pixel(x, y) != still.pixel(x, y);
+        return count;
+    };
+
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.playingID(), score.id());
+    advance(ScorePlayer::lead + 1.0);
+    EXPECT_NEAR(clock.position(), 1.0, 0.04);
+    EXPECT_GT(changedPixels(), 100);
+    // The other score's window shows no playhead.
+    EXPECT_FALSE(qobject_cast<ScoreView*>(otherWindow->notation())->shownPlayhead());
+
+    // Space again pauses where the player was; the playhead mark goes.
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_NEAR(window->playbackBar()->playback().playhead, 1.0, 0.04);
+    EXPECT_NEAR(window->playbackBar()->timeline().playhead(), 1.0, 0.04);
+    EXPECT_EQ(changedPixels(), 0);
+
+    // Closing the window stops its score.
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(player.isPlaying());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(player.isPlaying());
+}
+
+TEST_F(ScorePlaybackWindowTest, TheWindowTellsWhyNothingPlays)
+{
+    BassSampleLibrary missing{folder / "no-recordings"};
+    scheduler = new test::FakeScheduler;
+    time = new test::OfflinePlayerTime(*scheduler);
+    ScorePlayer silent = makePlayer(missing);
+    const Score score = test::makeScore("Groove", 4);
+    ASSERT_TRUE(scores.save(score));
+    ScoreDocumentWindow window(scores, score.id(), ScoreDocumentWindow::Role::reader, {}, {&silent, &clock});
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    window.playbackBar()->togglePlayback();
+    EXPECT_FALSE(window.playbackBar()->errorLabel().isVisible());
+    scheduler->advance(4.1);
+    EXPECT_TRUE(window.playbackBar()->errorLabel().isVisible());
+    EXPECT_EQ(window.playbackBar()->errorLabel().text(), localized("scores.play.noSamples"));
+}
+
+TEST_F(ScorePlaybackWindowTest, AWindowOpenWhenThePlayerGoesClosesWithoutIt)
+{
+    scheduler = new test::FakeScheduler;
+    time = new test::OfflinePlayerTime(*scheduler);
+    auto shortLived =
+        std::make_unique<ScorePlayer>(ScorePlayer::Dependencies{hostService,
+                                                                library,
+                                                                clock,
+                                                                nullptr,
+                                                                std::unique_ptr<Scheduler>(scheduler),
+                                                                std::unique_ptr<ScorePlayerTime>(time),
+                                                                {}});
+    const Score score = test::makeScore("Groove", 4);
+    ASSERT_TRUE(scores.save(score));
+    auto window = std::make_unique<ScoreDocumentWindow>(
+        scores, score.id(), ScoreDocumentWindow::Role::reader, ScoreDocumentWindow::NotationView{},
+        ScoreDocumentWindow::Playback{shortLived.get(), &clock});
+    window->playbackBar()->togglePlayback();
+    ASSERT_TRUE(shortLived->isPlaying());
+    // As when the application quits: the audio services go first.
+    shortLived.reset();
+    window.reset();
+}
+
+} // namespace
+} // namespace qv
