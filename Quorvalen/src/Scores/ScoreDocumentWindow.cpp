@@ -2,13 +2,16 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "ScoreExport/ScoreExportButton.h"
 #include "Scores/NewScoreStringsSheet.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/ScoreFacts.h"
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreWindows.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -34,8 +37,9 @@ Score makeNewScore(const Uuid& id, const Tuning& tuning, Timestamp now)
 }
 
 ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role,
-                                         NotationView notationView, QWidget* parent)
-    : QWidget(parent), library_(library), id_(id), role_(role), notationView_(std::move(notationView))
+                                         NotationView notationView, DefaultsStore* defaults, QWidget* parent)
+    : QWidget(parent), library_(library), id_(id), role_(role), notationView_(std::move(notationView)),
+      defaults_(defaults)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(720, 480);
@@ -47,7 +51,9 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
     facts_ = new QLabel(this);
     facts_->setFont(BrandType::font(BrandType::caption()));
     facts_->setWordWrap(true);
-    content_->addWidget(title_);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(title_, 1);
+    content_->addLayout(titleRow);
     content_->addWidget(facts_);
     content_->addStretch(1);
     connect(&library_, &ScoreLibrary::changed, this, &ScoreDocumentWindow::refresh);
@@ -64,6 +70,7 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
 
 ScoreDocumentWindow::~ScoreDocumentWindow()
 {
+    FocusedValuesRegistry::shared().withdraw(this);
     if (counted_)
         OpenScoreIDs::shared().erase(id_);
 }
@@ -90,6 +97,16 @@ void ScoreDocumentWindow::refresh()
     setWindowTitle(title);
     title_->setText(title);
     facts_->setText(ScoreFacts::text(*score));
+    if (defaults_ != nullptr && exportButton_ == nullptr) {
+        exportButton_ = new ScoreExportButton(*score, *defaults_, this);
+        static_cast<QHBoxLayout*>(content_->itemAt(0)->layout())->addWidget(exportButton_, 0, Qt::AlignTop);
+        // The File menu's Export command opens the same sheet while this window is in front.
+        FocusedValues values;
+        values.scoreFileActions = ScoreFileActions{{}, {}, [this] { exportButton_->click(); }};
+        FocusedValuesRegistry::shared().publish(this, std::move(values));
+    } else if (exportButton_ != nullptr) {
+        exportButton_->setScore(*score);
+    }
     const std::int64_t modified = score->modified.time_since_epoch().count();
     if (shownModified_ == modified)
         return;

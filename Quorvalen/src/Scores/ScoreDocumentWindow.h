@@ -12,13 +12,15 @@ class QVBoxLayout;
 
 namespace qv {
 
+class DefaultsStore;
+class ScoreExportButton;
 class ScoreLibrary;
 
 // The window of one score of the library: its title, its facts and its notation.
 // As the "score-editor" window it counts the score as being edited while it is
 // open; on a pending new score it first asks for the strings and adds the new
 // empty score to the library. A window whose score is not (or no longer) in the
-// library closes.
+// library closes. With the defaults store at hand it offers the export of its score.
 // [main thread]
 class ScoreDocumentWindow : public QWidget {
     Q_OBJECT
@@ -28,10 +30,12 @@ public:
     using NotationView = std::function<QWidget*(const Score&, QWidget* parent)>;
 
     ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role, NotationView notationView,
-                        QWidget* parent = nullptr);
+                        DefaultsStore* defaults = nullptr, QWidget* parent = nullptr);
     ~ScoreDocumentWindow() override;
 
     const Uuid& scoreID() const { return id_; }
+    // The export button; none without a defaults store.
+    ScoreExportButton* exportButton() const { return exportButton_; }
     // The new score of the strings the user chose, saved in the library.
     void createNewScore(const Tuning& tuning);
 
@@ -49,6 +53,8 @@ private:
     QLabel* facts_;
     QVBoxLayout* content_;
     QWidget* notation_ = nullptr;
+    DefaultsStore* defaults_;
+    ScoreExportButton* exportButton_ = nullptr;
 };
 
 // A new written score for a tuning, empty, titled by default.

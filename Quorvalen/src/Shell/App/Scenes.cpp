@@ -17,6 +17,7 @@
 #include "Presets/PresetServices.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
+#include "ScoreExport/ScoreThumbnails.h"
 #include "Scores/DesktopScoreFiles.h"
 #include "Scores/InterchangeImporters.h"
 #include "Scores/ScoreDocumentWindow.h"
@@ -74,7 +75,8 @@ QWidget* scoreWindow(const std::optional<QUuid>& value, ScoreDocumentWindow::Rol
     if (!id)
         return sized(new QWidget, "score.reader.title", size);
     auto* window =
-        new ScoreDocumentWindow(ScoreLibrary::shared(), *id, role, ScoresServices::shared().notationView);
+        new ScoreDocumentWindow(ScoreLibrary::shared(), *id, role, ScoresServices::shared().notationView,
+                                ScoresServices::shared().defaults);
     window->resize(size);
     return window;
 }
@@ -113,6 +115,7 @@ void QuorvalenApp::registerScenes()
             return delegate_->presets().importPresetFiles(paths);
         };
         scores.importers = interchangeImporters();
+        scores.thumbnails = scoreThumbnail;
         scores.notationView = [this](const Score& score, QWidget* parent) {
             auto* view = new ScoreView(parent);
             view->setDisplay(transcriptionDisplayFromRaw(defaults_.text("transcriptionDisplay").value_or(""))

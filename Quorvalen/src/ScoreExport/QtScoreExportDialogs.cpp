@@ -1,0 +1,44 @@
+#include "ScoreExport/QtScoreExportDialogs.h"
+
+#include "Shell/Localization/Localizer.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace qv {
+
+bool QtScoreExportDialogs::confirmConversion()
+{
+    QMessageBox box(QMessageBox::Question, localized("scores.export.convert.title"),
+                    localized("scores.export.convert.title"), QMessageBox::NoButton, parent_);
+    box.setInformativeText(localized("scores.export.convert.why"));
+    QPushButton* confirm = box.addButton(localized("scores.export.convert.confirm"), QMessageBox::AcceptRole);
+    box.addButton(localized("scores.cancel"), QMessageBox::RejectRole);
+    box.exec();
+    return box.clickedButton() == confirm;
+}
+
+void QtScoreExportDialogs::showFailure(const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, localized("scores.export.failed"),
+                    localized("scores.export.failed"), QMessageBox::NoButton, parent_);
+    box.setInformativeText(message);
+    box.addButton(localized("scores.export.ok"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+std::optional<QString> QtScoreExportDialogs::chooseSavePath(const QString& fileName, ScoreExportFormat format)
+{
+    QFileDialog dialog(parent_, localized("scores.export"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setMimeTypeFilters({mimeType(format)});
+    dialog.setDefaultSuffix(fileExtension(format));
+    dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+} // namespace qv

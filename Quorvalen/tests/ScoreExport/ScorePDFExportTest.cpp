@@ -1,0 +1,163 @@
+#include "ExportFixtures.h"
+
+#include "ScoreExport/PDFLayout.h"
+#include "ScoreExport/PageHeader.h"
+#include "ScoreExport/ScorePDFExport.h"
+
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using ScorePDFExport::Document;
+using ScorePDFExport::Failure;
+
+Document composed(const Score& score, bool lyrics = true,
+                  TranscriptionDisplay display = TranscriptionDisplay::both)
+{
+    auto result = ScorePDFExport::compose(score, QStringLiteral("Bass"), display, lyrics);
+    EXPECT_TRUE(std::holds_alternative<Document>(result));
+    return std::get<Document>(std::move(result));
+}
+
+// Every page block stays inside the margins: nothing reaches past the bottom edge.
+void expectNothingClipped(const Document& document)
+{
+    for (std::size_t i = 0; i < document.pages.size(); ++i) {
+        EXPECT_LE(document.pages[i].height(), document.layout.contentHeight() + 1e-6) << "page " << i;
+        EXPECT_LE(document.pages[i].size.width(), document.layout.contentWidth() + 1e-6) << "page " << i;
+    }
+}
+
+TEST(ScorePDFExportTest, PlayedTakesAndScoresWithoutNotesAreRefused)
+{
+    Score played = test::writtenScore("take", 2);
+    played.origin = ScoreContent::Origin::played;
+    const Score empty = test::writtenScore("empty", 0);
+    EXPECT_EQ(std::get<Failure>(ScorePDFExport::write(played, "Bass", TranscriptionDisplay::both, true)),
+              Failure::notWritten);
+    EXPECT_EQ(std::get<Failure>(ScorePDFExport::write(empty, "Bass", TranscriptionDisplay::both, true)),
+              Failure::empty);
+    EXPECT_FALSE(ScorePDFExport::localizedMessage(Failure::notWritten).startsWith("export.refusal"));
+}
+
+TEST(ScorePDFExportTest, ShortScoresTakeOnePageAndLongOnesRunOverPages)
+{
+    const Document shortScore = composed(test::writtenScore("Short", 2));
+    EXPECT_EQ(shortScore.pages.size(), 1u);
+    const Document longScore = composed(test::writtenScore("Long", 200));
+    EXPECT_GT(longScore.pages.size(), 2u);
+    expectNothingClipped(longScore);
+}
+
+// A measure with many lyric lines makes a system taller than the page; it is scaled
+// down to the page instead of running off its bottom edge.
+TEST(ScorePDFExportTest, ASystemTallerThanThePageIsScaledToFit)
+{
+    Score score = test::writtenScore("Many verses", 4);
+    std::vector<LyricLine> lines;
+    for (int i = 0; i < 90; ++i)
+        lines.emplace_back(Uuid::random(), "verse line " + std::to_string(i), 1);
+    score.lyrics = Lyrics(lines);
+    const Document document = composed(score);
+    expectNothingClipped(document);
+    // Without lyrics the same score is an ordinary single page.
+    EXPECT_EQ(composed(score, false).pages.size(), 1u);
+}
+
+// Lyric lines tied to no measure close the document; a list longer than a page runs
+// over the pages it needs.
+TEST(ScorePDFExportTest, TrailingLyricsRunOverPagesWhenTheyAreLong)
+{
+    Score score = test::writtenScore("Ballad", 2);
+    std::vector<LyricLine> lines;
+    for (int i = 0; i < 150; ++i)
+        lines.emplace_back(Uuid::random(), "a free line of the song " + std::to_string(i));
+    score.lyrics = Lyrics(lines);
+    const Document withLyrics = composed(score);
+    EXPECT_GE(withLyrics.pages.size(), 3u);
+    expectNothingClipped(withLyrics);
+    EXPECT_EQ(composed(score, false).pages.size(), 1u);
+}
+
+TEST(PageHeaderTest, FactsNameTempoWithoutNeedlessDecimalsAndTheKeyUnlessCMajor)
+{
+    Score score = test::writtenScore("Facts", 1, 120);
+    EXPECT_EQ(PageHeader::facts(score, "Bass").size(), 4);
+    EXPECT_EQ(PageHeader::facts(score, "Bass")[3], "120 BPM");
+    score.tempo = Tempo(92.5, TimeSignature());
+    score.keySignature = KeySignature(-3, false);
+    const QStringList facts = PageHeader::facts(score, "Bass");
+    ASSERT_EQ(facts.size(), 5);
+    EXPECT_EQ(facts[2], "4/4");
+    EXPECT_EQ(facts[3], "92.5 BPM");
+    EXPECT_FALSE(PageHeader::byline(score));
+    EXPECT_FALSE(PageHeader::authorLine(score));
+    EXPECT_FALSE(PageHeader::structureLine(score));
+    score.credits = ScoreCredits("Artist", "", "Same", "Same");
+    EXPECT_EQ(PageHeader::byline(score), "Artist");
+    EXPECT_TRUE(PageHeader::authorLine(score)->contains("Same"));
+}
+
+int pageCount(const std::string& info)
+{
+    const auto at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+class PDFToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!test::hasTool("pdfinfo") || !test::hasTool("pdftotext"))
+            GTEST_SKIP() << "poppler-utils is not installed";
+    }
+
+    std::string written(const Score& score, const PDFLayout& layout, const std::string& name)
+    {
+        const PDFLayout::Scope scope(layout);
+        auto bytes = ScorePDFExport::write(score, QStringLiteral("Bass"), TranscriptionDisplay::both, true);
+        EXPECT_TRUE(std::holds_alternative<QByteArray>(bytes));
+        const std::string path = (folder / name).string();
+        QFile file(QString::fromStdString(path));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(std::get<QByteArray>(bytes));
+        return path;
+    }
+
+    test::TemporaryFolder folder;
+};
+
+TEST_F(PDFToolsTest, PagesHaveThePapersSizeAndTheFirstOneOpensWithTheHeader)
+{
+    struct Case {
+        PDFLayout::Paper paper;
+        const char* size;
+    };
+    for (const Case& c : {Case{PDFLayout::Paper::a4, "595.276 x 841.89 pts"},
+                          Case{PDFLayout::Paper::letter, "612 x 792 pts"}}) {
+        const PDFLayout layout{8, PDFLayout::Size::normal, c.paper, std::nullopt};
+        const std::string path = written(test::writtenScore("Groove Étude", 2), layout, "one.pdf");
+        const std::string info = test::commandOutput("pdfinfo '" + path + "'");
+        EXPECT_NE(info.find(c.size), std::string::npos) << info;
+        EXPECT_EQ(pageCount(info), 1) << info;
+        const std::string text = test::commandOutput("pdftotext -l 1 '" + path + "' -");
+        EXPECT_NE(text.find("Groove Étude"), std::string::npos) << text;
+        EXPECT_NE(text.find("120 BPM"), std::string::npos) << text;
+    }
+    const std::string many = written(test::writtenScore("Long", 200), PDFLayout{}, "long.pdf");
+    const std::string info = test::commandOutput("pdfinfo '" + many + "'");
+    PDFLayout::Scope scope(PDFLayout{});
+    const auto pages = composed(test::writtenScore("Long", 200)).pages.size();
+    EXPECT_EQ(pageCount(info), int(pages)) << info;
+    // The header stands on the first page only.
+    const std::string second = test::commandOutput("pdftotext -f 2 -l 2 '" + many + "' -");
+    EXPECT_EQ(second.find("BPM"), std::string::npos);
+}
+
+} // namespace
+} // namespace qv
