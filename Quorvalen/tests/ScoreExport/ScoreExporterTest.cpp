@@ -165,7 +165,13 @@ TEST_F(ScoreExporterTest, ExportedMusicXMLValidatesAgainstTheSchema)
 
 TEST_F(ScoreExporterTest, ExportedMIDIReadsBackWithRepeatsPlayedOutAndDrumsOnlyWhenAsked)
 {
-    if (std::system("python3 -c 'import mido' >/dev/null 2>&1") != 0)
+    // The system's interpreter carries the packaged module even when another python3 is first on the path.
+    std::string python;
+    for (const char* candidate : {"python3", "/usr/bin/python3"})
+        if (python.empty()
+            && std::system((std::string(candidate) + " -c 'import mido' >/dev/null 2>&1").c_str()) == 0)
+            python = candidate;
+    if (python.empty())
         GTEST_SKIP() << "python3 mido is not installed";
     Score score = test::writtenScore("Loop", 2);
     ScoreMarks::ByMeasure marks;
@@ -175,7 +181,7 @@ TEST_F(ScoreExporterTest, ExportedMIDIReadsBackWithRepeatsPlayedOutAndDrumsOnlyW
     score.drums = {{0.0, GroovePiece::kick, false}};
     const auto read = [&](const std::string& name) {
         return test::commandOutput(
-            "python3 -c \"import mido; f = mido.MidiFile('" + (folder / name).string()
+            python + " -c \"import mido; f = mido.MidiFile('" + (folder / name).string()
             + "'); print(len(f.tracks), sum(1 for t in f.tracks[1] if t.type == 'note_on' and "
               "t.velocity > 0))\"");
     };

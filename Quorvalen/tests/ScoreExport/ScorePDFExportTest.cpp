@@ -132,13 +132,14 @@ protected:
     test::TemporaryFolder folder;
 };
 
+// The PDF engine writes its page boxes in whole points, so A4 reads 595 x 842.
 TEST_F(PDFToolsTest, PagesHaveThePapersSizeAndTheFirstOneOpensWithTheHeader)
 {
     struct Case {
         PDFLayout::Paper paper;
         const char* size;
     };
-    for (const Case& c : {Case{PDFLayout::Paper::a4, "595.276 x 841.89 pts"},
+    for (const Case& c : {Case{PDFLayout::Paper::a4, "595 x 842 pts (A4)"},
                           Case{PDFLayout::Paper::letter, "612 x 792 pts"}}) {
         const PDFLayout layout{8, PDFLayout::Size::normal, c.paper, std::nullopt};
         const std::string path = written(test::writtenScore("Groove Étude", 2), layout, "one.pdf");
