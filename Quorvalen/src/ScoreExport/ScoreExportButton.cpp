@@ -40,6 +40,8 @@ void ScoreExportButton::setScore(const Score& score)
 {
     score_ = score;
     setEnabled(!score_.isEmpty());
+    if (sheet_)
+        sheet_->setScore(score_);
 }
 
 void ScoreExportButton::setDialogs(std::unique_ptr<ScoreExportDialogs> dialogs)

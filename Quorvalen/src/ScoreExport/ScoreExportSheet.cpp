@@ -245,6 +245,12 @@ QWidget* ScoreExportSheet::makePDFSection()
     return pdfSection_;
 }
 
+void ScoreExportSheet::setScore(const Score& score)
+{
+    score_ = score;
+    refreshPreview();
+}
+
 PDFLayout ScoreExportSheet::layout() const
 {
     PDFLayout layout = PDFLayout::stored(defaults_);

@@ -31,6 +31,9 @@ public:
 
     ScoreExportSheet(const Score& score, DefaultsStore& defaults, QWidget* parent = nullptr);
 
+    /// A newer version of the score (saved while the sheet is open): the preview follows.
+    void setScore(const Score& score);
+
     /// The stored page settings, with the drum choice when the score has drum hits.
     PDFLayout layout() const;
     bool isPDFExpanded() const { return pdfExpanded_; }

@@ -100,6 +100,13 @@ TEST_F(ScoreExportSheetTest, ThePDFSectionRemembersItsSettingsAndPreviewsTheFirs
             QTest::qWaitFor([&] { return !sheet.preview()->isWaiting(); }, test::patientMilliseconds));
         EXPECT_NEAR(double(sheet.preview()->page()->image->height()) / 600, 792.0 / 612, 0.01);
 
+        // The score saved again while the sheet is open is previewed again.
+        Score saved = score;
+        saved.modified += std::chrono::seconds(1);
+        sheet.setScore(saved);
+        EXPECT_TRUE(sheet.preview()->isWaiting());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.preview()->isWaiting(); }, test::patientMilliseconds));
+
         ASSERT_NE(sheet.printsDrumsToggle(), nullptr);
         sheet.printsDrumsToggle()->setChecked(false);
         sheet.lyricsToggle()->setChecked(false);
