@@ -89,6 +89,16 @@ std::string_view rawValue(PDFLayout::Paper paper)
     return paper == PDFLayout::Paper::a4 ? "a4" : "letter";
 }
 
+std::string labelKey(PDFLayout::Size size)
+{
+    return "pdf.layout.size." + std::string(rawValue(size));
+}
+
+std::string labelKey(PDFLayout::Paper paper)
+{
+    return "pdf.layout.paper." + std::string(rawValue(paper));
+}
+
 std::optional<PDFLayout::Size> pdfSizeFromRaw(std::string_view raw)
 {
     for (const PDFLayout::Size size : allPDFSizes)

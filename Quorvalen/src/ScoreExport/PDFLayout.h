@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -69,6 +70,10 @@ inline constexpr int pdfPerLineChoices[] = {8, 2, 3, 4, 6};
 
 std::string_view rawValue(PDFLayout::Size size);
 std::string_view rawValue(PDFLayout::Paper paper);
+/// The localisation keys of the labels: "pdf.layout.size." or "pdf.layout.paper." and
+/// the raw value.
+std::string labelKey(PDFLayout::Size size);
+std::string labelKey(PDFLayout::Paper paper);
 std::optional<PDFLayout::Size> pdfSizeFromRaw(std::string_view raw);
 std::optional<PDFLayout::Paper> pdfPaperFromRaw(std::string_view raw);
 

@@ -205,12 +205,12 @@ QWidget* ScoreExportSheet::makePDFSection()
               [this](const QVariant& option) { choosePerLine(option.toInt()); });
     std::vector<BrandSegment::Option> sizes;
     for (const PDFLayout::Size size : allPDFSizes)
-        sizes.push_back({int(size), localized("pdf.layout.size." + std::string(rawValue(size)))});
+        sizes.push_back({int(size), localized(labelKey(size))});
     addOption("pdf.layout.size", sizes, int(stored.size),
               [this](const QVariant& option) { chooseSize(PDFLayout::Size(option.toInt())); });
     std::vector<BrandSegment::Option> papers;
     for (const PDFLayout::Paper paper : allPDFPapers)
-        papers.push_back({int(paper), localized("pdf.layout.paper." + std::string(rawValue(paper)))});
+        papers.push_back({int(paper), localized(labelKey(paper))});
     addOption("pdf.layout.paper", papers, int(stored.paper),
               [this](const QVariant& option) { choosePaper(PDFLayout::Paper(option.toInt())); });
     if (!score_.drums.empty()) {

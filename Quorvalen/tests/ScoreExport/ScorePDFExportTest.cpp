@@ -3,10 +3,13 @@
 #include "ScoreExport/PDFLayout.h"
 #include "ScoreExport/PageHeader.h"
 #include "ScoreExport/ScorePDFExport.h"
+#include "ScoreExport/ScoreThumbnails.h"
 
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QFile>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,23 @@ TEST(ScorePDFExportTest, TrailingLyricsRunOverPagesWhenTheyAreLong)
     EXPECT_GE(withLyrics.pages.size(), 3u);
     expectNothingClipped(withLyrics);
     EXPECT_EQ(composed(score, false).pages.size(), 1u);
+}
+
+TEST(ScoreThumbnailTest, TheFirstLinesOfTakesAndWrittenScoresAreEngravedOnAPageImage)
+{
+    EXPECT_FALSE(scoreThumbnail(test::writtenScore("Empty", 0), TranscriptionDisplay::both, 160));
+    Score take = test::writtenScore("Take", 40);
+    take.origin = ScoreContent::Origin::played;
+    const std::optional<QImage> image = scoreThumbnail(take, TranscriptionDisplay::both, 160);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 320);
+    // No taller than the content of an A4 page at that width.
+    EXPECT_LE(image->height(), std::ceil(320 * 761.89 / 515.276));
+    int ink = 0;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x)
+            ink += qAlpha(image->pixel(x, y)) > 128 ? 1 : 0;
+    EXPECT_GT(ink, 1000);
 }
 
 TEST(PageHeaderTest, FactsNameTempoWithoutNeedlessDecimalsAndTheKeyUnlessCMajor)
