@@ -2,6 +2,8 @@
 
 #include "ScoreExport/PDFLayout.h"
 #include "ScoreExport/PageHeader.h"
+#include "ScoreExport/PrintGeometry.h"
+#include "ScoreExport/PrintedLyrics.h"
 #include "ScoreExport/ScorePDFExport.h"
 #include "ScoreExport/ScoreThumbnails.h"
 
@@ -102,6 +104,35 @@ TEST(ScoreThumbnailTest, TheFirstLinesOfTakesAndWrittenScoresAreEngravedOnAPageI
         for (int x = 0; x < image->width(); ++x)
             ink += qAlpha(image->pixel(x, y)) > 128 ? 1 : 0;
     EXPECT_GT(ink, 1000);
+}
+
+TEST(PrintedLyricsTest, LinesOfAMeasureStackInRowsAndLeaveRoomToTheNextLine)
+{
+    Score score = test::writtenScore("Words", 8);
+    const LyricLine first(Uuid::random(), "one", 2);
+    const LyricLine second(Uuid::random(), "two", 2);
+    const LyricLine later(Uuid::random(), "three", 3);
+    const LyricLine outside(Uuid::random(), "four", 9);
+    const LyricLine free(Uuid::random(), "five");
+    score.lyrics = Lyrics({first, second, later, outside, free});
+    const ScoreSystem system = PrintGeometry::fixedLineSystems(score, 8, 2).front();
+    const auto lines = PrintedLyrics::linesInSystem(system, score, 2);
+    ASSERT_EQ(lines.size(), 3u);
+    const auto placed = PrintedLyrics::place(lines, score, system, 100);
+    EXPECT_EQ(placed[0].row, 0);
+    EXPECT_EQ(placed[1].row, 1);
+    EXPECT_EQ(placed[2].row, 0);
+    EXPECT_DOUBLE_EQ(placed[1].x, placed[0].x);
+    // Two rows of 12 points, 1 apart, while no text wraps.
+    EXPECT_DOUBLE_EQ(PrintedLyrics::block(lines, std::nullopt, score, system, 100).height(), 25);
+    EXPECT_DOUBLE_EQ(PrintedLyrics::block(lines, 40.0, score, system, 100).height(), 40);
+    struct Case {
+        double x, next, width;
+    };
+    for (const Case& c : {Case{100, 110, 24}, Case{100, 200, 96}, Case{500, 515.276, 24}}) {
+        const std::vector<PrintedLyrics::Placed> row{{first, 0, c.x}, {second, 0, c.next}};
+        EXPECT_DOUBLE_EQ(PrintedLyrics::width(row[0], row, 515.276), c.width) << c.x;
+    }
 }
 
 TEST(PageHeaderTest, FactsNameTempoWithoutNeedlessDecimalsAndTheKeyUnlessCMajor)
