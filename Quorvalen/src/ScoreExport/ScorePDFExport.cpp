@@ -46,6 +46,27 @@ void add(Page& page, PrintBlock block, double gap)
     page.blocks.push_back(std::move(block));
 }
 
+/// The engine writes page boxes in whole points, each number with six decimals. The
+/// paper's exact box has the same number of characters, so it is written over the
+/// rounded one in place and the offsets of the cross-reference table stay right.
+void writeExactPageBoxes(QByteArray& bytes, const PDFLayout& layout)
+{
+    const auto box = [](double width, double height) {
+        return QByteArray("/MediaBox [0 0 ") + QByteArray::number(width, 'f', 6) + ' '
+               + QByteArray::number(height, 'f', 6) + ']';
+    };
+    const QByteArray rounded = box(std::round(layout.pageWidth()), std::round(layout.pageHeight()));
+    const QByteArray exact = box(layout.pageWidth(), layout.pageHeight());
+    if (rounded.size() == exact.size())
+        bytes.replace(rounded, exact);
+}
+
+/// How far the engine's page top (the rounded height) lies above the paper's top.
+double roundedTopOffset(const PDFLayout& layout)
+{
+    return std::round(layout.pageHeight()) - layout.pageHeight();
+}
+
 std::vector<LyricLine> trailingLines(const Score& score, const std::vector<ScoreSystem>& systems)
 {
     const std::int64_t last = systems.back().measureRange(PrintGeometry::measureDuration(score)).upper;
@@ -181,7 +202,7 @@ std::variant<QByteArray, Failure> render(const Document& document)
                 return Failure::pdfContext;
             const PrintBlock& page = document.pages[i];
             painter.save();
-            painter.translate(PDFLayout::margin, PDFLayout::margin);
+            painter.translate(PDFLayout::margin, PDFLayout::margin + roundedTopOffset(document.layout));
             painter.fillRect(QRectF(QPointF(0, 0), page.size), Qt::white);
             page.paint(painter);
             painter.restore();
@@ -189,6 +210,7 @@ std::variant<QByteArray, Failure> render(const Document& document)
         if (!painter.end())
             return Failure::pdfContext;
     }
+    writeExactPageBoxes(bytes, document.layout);
     return bytes;
 }
 

@@ -183,14 +183,14 @@ protected:
     test::TemporaryFolder folder;
 };
 
-// The PDF engine writes its page boxes in whole points, so A4 reads 595 x 842.
 TEST_F(PDFToolsTest, PagesHaveThePapersSizeAndTheFirstOneOpensWithTheHeader)
 {
     struct Case {
         PDFLayout::Paper paper;
         const char* size;
     };
-    for (const Case& c : {Case{PDFLayout::Paper::a4, "595 x 842 pts (A4)"},
+    std::vector<double> titleTops;
+    for (const Case& c : {Case{PDFLayout::Paper::a4, "595.276 x 841.89 pts (A4)"},
                           Case{PDFLayout::Paper::letter, "612 x 792 pts"}}) {
         const PDFLayout layout{8, PDFLayout::Size::normal, c.paper, std::nullopt};
         const std::string path = written(test::writtenScore("Groove Étude", 2), layout, "one.pdf");
@@ -200,7 +200,13 @@ TEST_F(PDFToolsTest, PagesHaveThePapersSizeAndTheFirstOneOpensWithTheHeader)
         const std::string text = test::commandOutput("pdftotext -l 1 '" + path + "' -");
         EXPECT_NE(text.find("Groove Étude"), std::string::npos) << text;
         EXPECT_NE(text.find("120 BPM"), std::string::npos) << text;
+        const std::string boxes = test::commandOutput("pdftotext -bbox -l 1 '" + path + "' -");
+        const auto top = boxes.find("yMin=\"");
+        ASSERT_NE(top, std::string::npos) << boxes;
+        titleTops.push_back(std::atof(boxes.c_str() + top + 6));
     }
+    // The title stands at the same distance from the top edge on both papers.
+    EXPECT_NEAR(titleTops[0], titleTops[1], 0.01);
     const std::string many = written(test::writtenScore("Long", 200), PDFLayout{}, "long.pdf");
     const std::string info = test::commandOutput("pdfinfo '" + many + "'");
     PDFLayout::Scope scope(PDFLayout{});
