@@ -2,12 +2,13 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+#include "ScoreExport/ExportSymbols.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
 
 #include <cmath>
 
@@ -18,6 +19,9 @@ namespace {
 constexpr double padX = 12;
 constexpr double padY = 9;
 constexpr double chevronRoom = 18;
+constexpr double symbolColumn = 20;
+constexpr double symbolGap = 10;
+constexpr double textLeft = padX + symbolColumn + symbolGap;
 
 QFont titleFont()
 {
@@ -33,10 +37,11 @@ QFont smallFont()
 
 } // namespace
 
-ExportRowButton::ExportRowButton(const QString& title, const QString& detail, const QString& help,
-                                 QWidget* parent)
-    : QPushButton(title, parent), detail_(detail), help_(help)
+ExportRowButton::ExportRowButton(const std::string& symbol, double symbolSize, const QString& title,
+                                 const QString& detail, const QString& help, QWidget* parent)
+    : QPushButton(title, parent), symbol_(symbol), symbolSize_(symbolSize), detail_(detail), help_(help)
 {
+    registerExportSymbols();
     setFlat(true);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
@@ -61,11 +66,14 @@ void ExportRowButton::setHighlighted(bool highlighted)
 
 int ExportRowButton::heightForWidth(int width) const
 {
-    const double textWidth = width - 2 * padX - (hasDisclosure_ ? chevronRoom : 0);
+    const double title = 2 * padY + QFontMetricsF(titleFont()).height();
+    if (help_.isEmpty())
+        return int(std::ceil(title));
+    const double textWidth = width - textLeft - padX - (hasDisclosure_ ? chevronRoom : 0);
     const QRectF help =
         QFontMetricsF(smallFont())
             .boundingRect(QRectF(0, 0, std::max(textWidth, 10.0), 1e5), Qt::TextWordWrap, help_);
-    return int(std::ceil(2 * padY + QFontMetricsF(titleFont()).height() + 2 + help.height()));
+    return int(std::ceil(title + 2 + help.height()));
 }
 
 QSize ExportRowButton::sizeHint() const
@@ -91,26 +99,26 @@ void ExportRowButton::paintEvent(QPaintEvent*)
     plate.addRoundedRect(QRectF(rect()), 6, 6);
     painter.fillPath(plate, highlighted_ ? BrandColor::accent().color(this, 0.12)
                                          : BrandColor::text().color(this, 0.05));
-    const double textWidth = width() - 2 * padX - (hasDisclosure_ ? chevronRoom : 0);
+    const double textWidth = width() - textLeft - padX - (hasDisclosure_ ? chevronRoom : 0);
     const QFontMetricsF titleMetrics(titleFont());
+    const double titleMiddle = padY + titleMetrics.height() / 2;
+    Symbols::paint(painter, symbol_, QPointF(padX + symbolColumn / 2, titleMiddle), symbolSize_,
+                   BrandColor::textTertiary().color(this));
     painter.setFont(titleFont());
     painter.setPen(BrandColor::text().color(this));
-    painter.drawText(QPointF(padX, padY + titleMetrics.ascent()), text());
+    painter.drawText(QPointF(textLeft, padY + titleMetrics.ascent()), text());
     painter.setFont(smallFont());
     painter.setPen(BrandColor::textSecondary().color(this));
-    painter.drawText(QPointF(padX + titleMetrics.horizontalAdvance(text()) + 8, padY + titleMetrics.ascent()),
-                     detail_);
+    painter.drawText(
+        QPointF(textLeft + titleMetrics.horizontalAdvance(text()) + 8, padY + titleMetrics.ascent()),
+        detail_);
     painter.setPen(BrandColor::textTertiary().color(this));
-    painter.drawText(QRectF(padX, padY + titleMetrics.height() + 2, textWidth, height()),
+    painter.drawText(QRectF(textLeft, padY + titleMetrics.height() + 2, textWidth, height()),
                      Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, help_);
-    if (hasDisclosure_) {
-        painter.setPen(QPen(BrandColor::textSecondary().color(this), 1.6));
-        const QPointF c(width() - padX - 5, padY + titleMetrics.height() / 2);
-        if (open_)
-            painter.drawPolyline(QPolygonF({c + QPointF(-4, -2), c + QPointF(0, 2), c + QPointF(4, -2)}));
-        else
-            painter.drawPolyline(QPolygonF({c + QPointF(-2, -4), c + QPointF(2, 0), c + QPointF(-2, 4)}));
-    }
+    if (hasDisclosure_)
+        Symbols::paint(painter, open_ ? "chevron.down" : "chevron.right",
+                       QPointF(width() - padX - 5, titleMiddle), 11, BrandColor::textSecondary().color(this),
+                       QFont::Bold);
 }
 
 } // namespace qv

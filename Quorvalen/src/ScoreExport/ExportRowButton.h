@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include <string>
+
 namespace qv {
 
 /// A large button of the export sheet: a title with a small detail after it, a help line
@@ -11,8 +13,9 @@ class ExportRowButton : public QPushButton {
     Q_OBJECT
 
 public:
-    ExportRowButton(const QString& title, const QString& detail, const QString& help,
-                    QWidget* parent = nullptr);
+    /// `symbol` names a symbol of the interface's table, drawn at `symbolSize` before the title.
+    ExportRowButton(const std::string& symbol, double symbolSize, const QString& title, const QString& detail,
+                    const QString& help, QWidget* parent = nullptr);
 
     /// Shows a chevron, pointing down when `open`.
     void setDisclosure(bool open);
@@ -27,6 +30,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    std::string symbol_;
+    double symbolSize_;
     QString detail_;
     QString help_;
     bool hasDisclosure_ = false;

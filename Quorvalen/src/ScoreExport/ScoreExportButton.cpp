@@ -3,9 +3,15 @@
 #include "ScoreExport/QtScoreExportDialogs.h"
 #include "ScoreExport/ScoreExportSheet.h"
 
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+#include "ScoreExport/ExportSymbols.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 
 #include <chrono>
@@ -28,6 +34,17 @@ ScoreExportButton::ScoreExportButton(const Score& score, DefaultsStore& defaults
     font.setWeight(QFont::DemiBold);
     setFont(font);
     setToolTip(localized("scores.export"));
+    registerExportSymbols();
+    QPixmap symbol(24, 24);
+    symbol.setDevicePixelRatio(2);
+    symbol.fill(Qt::transparent);
+    {
+        QPainter painter(&symbol);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Symbols::paint(painter, "square.and.arrow.up", QPointF(6, 6), 12, BrandColor::text().color(this),
+                       QFont::DemiBold);
+    }
+    setIcon(QIcon(symbol));
     setObjectName(QStringLiteral("scoreExportButton"));
     setDialogs(std::make_unique<QtScoreExportDialogs>(this));
     setEnabled(!score_.isEmpty());

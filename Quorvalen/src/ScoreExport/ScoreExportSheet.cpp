@@ -25,6 +25,23 @@ namespace {
 
 constexpr int sectionIndent = 28;
 
+const char* symbol(ScoreExportFormat format)
+{
+    switch (format) {
+    case ScoreExportFormat::quorValen:
+        return "music.note.list";
+    case ScoreExportFormat::musicXML:
+        return "doc.richtext";
+    case ScoreExportFormat::midi:
+        return "pianokeys";
+    case ScoreExportFormat::ascii:
+        return "text.alignleft";
+    case ScoreExportFormat::pdf:
+        return "doc.text";
+    }
+    return "";
+}
+
 const char* helpKey(ScoreExportFormat format)
 {
     switch (format) {
@@ -153,8 +170,9 @@ ScoreExportSheet::ScoreExportSheet(const Score& score, DefaultsStore& defaults, 
 
 QWidget* ScoreExportSheet::makeFormatRow(ScoreExportFormat format)
 {
-    auto* row = new ExportRowButton(displayName(format), QLatin1Char('.') + fileExtension(format),
-                                    localized(helpKey(format)), this);
+    auto* row =
+        new ExportRowButton(symbol(format), 14, displayName(format), QLatin1Char('.') + fileExtension(format),
+                            localized(helpKey(format)), this);
     row->setEnabled(!score_.isEmpty());
     if (format == ScoreExportFormat::pdf) {
         row->setDisclosure(false);
@@ -234,8 +252,8 @@ QWidget* ScoreExportSheet::makePDFSection()
         section->addWidget(includeLyrics_);
     }
     for (const TranscriptionDisplay display : allTranscriptionDisplays) {
-        auto* button = new ExportRowButton(QStringLiteral("↳  ") + localized(labelKey(display)), QString(),
-                                           QString(), pdfSection_);
+        auto* button = new ExportRowButton("arrow.turn.down.right", 10, localized(labelKey(display)),
+                                           QString(), QString(), pdfSection_);
         reportHover(button, QStringLiteral("guide.partitions.export.pdf"));
         connect(button, &QPushButton::clicked, this, [this, display] { commitPDF(display); });
         displays_[display] = button;
