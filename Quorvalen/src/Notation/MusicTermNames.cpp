@@ -18,31 +18,6 @@ std::optional<std::string> lookUp(const std::string& key)
     return Localizer::shared().translation(key);
 }
 
-std::string valueCode(RhythmicValue value)
-{
-    switch (value) {
-    case RhythmicValue::doubleWhole:
-        return "breve";
-    case RhythmicValue::whole:
-        return "whole";
-    case RhythmicValue::half:
-        return "half";
-    case RhythmicValue::quarter:
-        return "quarter";
-    case RhythmicValue::eighth:
-        return "eighth";
-    case RhythmicValue::sixteenth:
-        return "16th";
-    case RhythmicValue::thirtySecond:
-        return "32nd";
-    case RhythmicValue::sixtyFourth:
-        return "64th";
-    case RhythmicValue::oneHundredTwentyEighth:
-        return "128th";
-    }
-    return "quarter";
-}
-
 } // namespace
 
 std::string keyName(std::int64_t fifths, bool isMinor)
@@ -63,12 +38,12 @@ std::string keyName(std::int64_t fifths, bool isMinor)
 
 std::string noteValueName(RhythmicValue value)
 {
-    return lookUp("figure." + valueCode(value)).value_or(std::string(fallbackName(value)));
+    return lookUp("figure." + std::string(typeName(value))).value_or(std::string(fallbackName(value)));
 }
 
 std::string restName(RhythmicValue value)
 {
-    return lookUp("rest." + valueCode(value)).value_or(std::string(fallbackRestName(value)));
+    return lookUp("rest." + std::string(typeName(value))).value_or(std::string(fallbackRestName(value)));
 }
 
 std::string durationName(const NotatedDuration& duration, bool isRest)

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -57,6 +58,28 @@ std::optional<QString> QtScoreDialogs::chooseImportFile()
     return path;
 }
 
+namespace {
+
+// The choice belongs between the question and its buttons: the message box keeps its
+// buttons in its grid's last row, so they move one row down to make room.
+void placeAboveButtons(QMessageBox& box, QWidget* accessory)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    const int index = grid != nullptr && buttons != nullptr ? grid->indexOf(buttons) : -1;
+    if (index < 0) {
+        box.layout()->addWidget(accessory);
+        return;
+    }
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    grid->removeWidget(buttons);
+    grid->addWidget(accessory, row, column, 1, columnSpan);
+    grid->addWidget(buttons, row + 1, column, rowSpan, columnSpan);
+}
+
+} // namespace
+
 std::optional<ScoreImportDialogs::TrackAnswer>
 QtScoreDialogs::askTrack(const std::vector<GuitarProTrack>& offered, bool hasDrums)
 {
@@ -77,8 +100,7 @@ QtScoreDialogs::askTrack(const std::vector<GuitarProTrack>& offered, bool hasDru
         keepDrums->setChecked(true);
         column->addWidget(keepDrums);
     }
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addWidget(accessory, grid->rowCount(), 0, 1, grid->columnCount());
+    placeAboveButtons(box, accessory);
     QPushButton* import = box.addButton(localized("scores.import.track.import"), QMessageBox::AcceptRole);
     box.addButton(localized("common.cancel"), QMessageBox::RejectRole);
     box.exec();

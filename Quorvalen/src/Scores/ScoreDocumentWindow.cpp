@@ -54,8 +54,8 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
     auto* titleRow = new QHBoxLayout;
     titleRow->addWidget(title_, 1);
     content_->addLayout(titleRow);
-    content_->addWidget(facts_);
-    content_->addStretch(1);
+    // Without a notation view the facts take the window's height, standing at its top.
+    content_->addWidget(facts_, 1, Qt::AlignTop);
     connect(&library_, &ScoreLibrary::changed, this, &ScoreDocumentWindow::refresh);
     if (library_.score(id_) == nullptr && role_ == Role::editor && ScoreWindows::takePendingNewScore(id_)) {
         auto* sheet =
@@ -113,6 +113,7 @@ void ScoreDocumentWindow::refresh()
     shownModified_ = modified;
     delete notation_;
     notation_ = notationView_ ? notationView_(*score, this) : nullptr;
+    content_->setStretchFactor(facts_, notation_ == nullptr ? 1 : 0);
     if (notation_ != nullptr)
         content_->insertWidget(2, notation_, 1);
 }

@@ -138,6 +138,20 @@ TEST_F(ScoresTabTest, ANewScoreAsksForTheStringsAndJoinsTheLibrary)
     EXPECT_FALSE(OpenScoreIDs::shared().contains(made.id()));
 }
 
+TEST_F(ScoresTabTest, TheNotationTakesTheHeightTheTitleAndFactsLeave)
+{
+    const Score score = makeScore("Walking bass");
+    ASSERT_TRUE(library.save(score));
+    QWidget* notation = nullptr;
+    ScoreDocumentWindow window(library, score.id(), ScoreDocumentWindow::Role::reader,
+                               [&](const Score&, QWidget* parent) { return notation = new QWidget(parent); });
+    window.resize(900, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_NE(notation, nullptr);
+    EXPECT_GT(notation->height(), 500);
+}
+
 TEST(NewScoreStringsSheetTest, ReturnAndEscapeTakeFourStringsAndEachWayChoosesOnce)
 {
     for (const int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {

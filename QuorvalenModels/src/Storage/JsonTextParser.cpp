@@ -1,5 +1,7 @@
 #include "JsonTextParser.h"
 
+#include "Text/Utf8Sequence.h"
+
 #include <array>
 #include <charconv>
 #include <clocale>
@@ -290,33 +292,13 @@ unsigned JsonTextParser::hexQuad()
 // nothing beyond U+10FFFF), copied as it is.
 void JsonTextParser::encodedCharacter(std::string& out)
 {
-    const auto byte = [&](std::ptrdiff_t i) { return static_cast<unsigned char>(p_[i]); };
-    const unsigned char lead = byte(0);
-    std::ptrdiff_t length = 0;
-    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
+    const std::size_t length =
+        utf8SequenceLength(reinterpret_cast<const unsigned char*>(p_), static_cast<std::size_t>(end_ - p_));
+    if (length == 0) {
         fail("text that is not UTF-8");
-    }
-    if (end_ - p_ < length || byte(1) < low || byte(1) > high) {
-        fail("text that is not UTF-8");
-    }
-    for (std::ptrdiff_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF) {
-            fail("text that is not UTF-8");
-        }
     }
     out.append(p_, p_ + length);
-    p_ += length;
+    p_ += static_cast<std::ptrdiff_t>(length);
 }
 
 void JsonTextParser::number()

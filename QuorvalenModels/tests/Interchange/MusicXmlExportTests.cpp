@@ -102,6 +102,9 @@ TEST(MusicXmlExportTest, HeadEscapesTextsAndNamesThePartAbbreviation)
     EXPECT_TRUE(contains(text, "      <part-abbreviation>B.</part-abbreviation>\n"));
     EXPECT_FALSE(contains(text, "<part-abbrev>"));
     EXPECT_EQ(MusicXMLExport::escaped("&amp;"), "&amp;amp;");
+    // A title read from another program's file may hold control characters, which no XML
+    // document can: they are left out, tab and line ends kept.
+    EXPECT_EQ(MusicXMLExport::escaped(std::string_view("a\0b\x07\tc'\n", 8)), "ab\tc&apos;\n");
 }
 
 TEST(MusicXmlExportTest, AlbumGoesToTheMiscellaneousBlock)

@@ -44,6 +44,9 @@ std::optional<int> denominator(RhythmicValue value);
 int flagCount(RhythmicValue value);
 bool hasOpenHead(RhythmicValue value);
 bool hasStem(RhythmicValue value);
+/// The English type name ("quarter", "16th", "breve"), as MusicXML writes it and as
+/// the texts' keys name the value.
+std::string_view typeName(RhythmicValue value);
 /// French names that the notation views fall back on when a localised name is missing.
 std::string_view fallbackName(RhythmicValue value);
 std::string_view fallbackRestName(RhythmicValue value);

@@ -1,5 +1,7 @@
 #include "Interchange/AsciiTab/TabCells.h"
 
+#include <fmt/format.h>
+
 namespace qv::asciitab {
 
 namespace {
@@ -7,8 +9,8 @@ namespace {
 std::string bendText(const Bend& bend, std::int64_t fret)
 {
     const std::int64_t quarterTones = bend.quarterTones();
-    const std::string amount = quarterTones % 2 == 0 ? std::to_string(fret + quarterTones / 2)
-                                                     : "(" + Bend::amountLabel(quarterTones) + ")";
+    const std::string amount = quarterTones % 2 == 0 ? fmt::format("{}", fret + quarterTones / 2)
+                                                     : fmt::format("({})", Bend::amountLabel(quarterTones));
     switch (bend.kind()) {
     case Bend::Kind::bend:
         return "b" + amount;
@@ -68,10 +70,10 @@ std::string cellText(const std::vector<TranscribedNote>& notes, std::size_t inde
             if (isSlide(grace->link())) {
                 glyph = slideGlyph(grace->midiNote(), note.midiNote());
             } else if (grace->link() == NoteLink::legato) {
-                glyph = note.midiNote() < grace->midiNote() ? "p" : "h";
+                glyph.assign(1, note.midiNote() < grace->midiNote() ? 'p' : 'h');
             }
-            text =
-                "(" + (grace->isMuted() ? std::string("x") : std::to_string(graceFret)) + ")" + glyph + text;
+            text = grace->isMuted() ? fmt::format("(x){}{}", glyph, text)
+                                    : fmt::format("({}){}{}", graceFret, glyph, text);
         }
     }
     return text;

@@ -1,41 +1,13 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProLegacy.h"
 
+#include "Interchange/XmlText.h"
+
 #include <algorithm>
 #include <map>
 
 namespace qv::GuitarProLegacy {
 
 namespace {
-
-// XML escaping of a text from the file. Control characters other than tab and line ends
-// cannot stand in an XML document at all (a NUL would end it), so they are left out.
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-            continue;
-        }
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::string element(std::string_view name, std::string_view text)
 {
@@ -114,10 +86,10 @@ public:
         }
         std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<GPIF>\n";
         text += element("Score",
-                        element("Title", escaped(song_.title)) + element("Artist", escaped(song_.artist))
-                            + element("Album", escaped(song_.album)) + element("Words", escaped(song_.words))
-                            + element("Music", escaped(song_.music))
-                            + element("WordsAndMusic", escaped(song_.wordsAndMusic)))
+                        element("Title", xmlEscaped(song_.title)) + element("Artist", xmlEscaped(song_.artist))
+                            + element("Album", xmlEscaped(song_.album)) + element("Words", xmlEscaped(song_.words))
+                            + element("Music", xmlEscaped(song_.music))
+                            + element("WordsAndMusic", xmlEscaped(song_.wordsAndMusic)))
                 + "\n";
         text += element("MasterTrack",
                         element("Automations",
@@ -141,7 +113,7 @@ public:
 private:
     void writeTrack(const Track& track)
     {
-        std::string content = element("Name", escaped(track.name));
+        std::string content = element("Name", xmlEscaped(track.name));
         if (track.isPercussion) {
             content += "<Instrument ref=\"drums\"/>";
         } else if (!track.tuning.empty()) {
@@ -192,7 +164,7 @@ private:
             content += element("AlternateEndings", joined(header.endings));
         }
         if (header.marker && !header.marker->empty()) {
-            content += element("Section", element("Text", escaped(*header.marker)));
+            content += element("Section", element("Text", xmlEscaped(*header.marker)));
         }
         if (!header.targets.empty() || header.jump) {
             std::string directions;

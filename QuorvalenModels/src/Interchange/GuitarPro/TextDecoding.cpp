@@ -1,5 +1,7 @@
 #include "TextDecoding.h"
 
+#include "Text/Utf8Sequence.h"
+
 #include <array>
 #include <cstddef>
 
@@ -23,38 +25,6 @@ void appendCodePoint(std::string& out, std::uint32_t c)
     }
 }
 
-// The length of the well-formed sequence at `i`, or 0 when it is not one.
-std::size_t sequenceLength(std::span<const std::uint8_t> b, std::size_t i)
-{
-    const std::uint8_t lead = b[i];
-    std::size_t length = 0;
-    std::uint8_t low = 0x80, high = 0xBF;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (b.size() - i < length || b[i + 1] < low || b[i + 1] > high) {
-        return 0;
-    }
-    for (std::size_t k = 2; k < length; ++k) {
-        if (b[i + k] < 0x80 || b[i + k] > 0xBF) {
-            return 0;
-        }
-    }
-    return length;
-}
-
 // Code points of 0x80 … 0x9F; 0 marks the five bytes the code page leaves undefined.
 constexpr std::array<std::uint16_t, 32> cp1252High{
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -68,7 +38,7 @@ std::string utf8Lossy(std::span<const std::uint8_t> bytes)
     std::string out;
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t length = sequenceLength(bytes, i);
+        const std::size_t length = utf8SequenceLength(bytes.data() + i, bytes.size() - i);
         if (length == 0) {
             out += replacement;
             ++i;
@@ -83,7 +53,7 @@ std::string utf8Lossy(std::span<const std::uint8_t> bytes)
 bool isUtf8(std::span<const std::uint8_t> bytes)
 {
     for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t length = sequenceLength(bytes, i);
+        const std::size_t length = utf8SequenceLength(bytes.data() + i, bytes.size() - i);
         if (length == 0) {
             return false;
         }

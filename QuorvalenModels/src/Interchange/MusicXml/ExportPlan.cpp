@@ -382,31 +382,6 @@ std::vector<NotatedDuration> decompose(std::int64_t length, std::int64_t divisio
     return result;
 }
 
-std::string_view typeName(RhythmicValue value)
-{
-    switch (value) {
-    case RhythmicValue::doubleWhole:
-        return "breve";
-    case RhythmicValue::whole:
-        return "whole";
-    case RhythmicValue::half:
-        return "half";
-    case RhythmicValue::quarter:
-        return "quarter";
-    case RhythmicValue::eighth:
-        return "eighth";
-    case RhythmicValue::sixteenth:
-        return "16th";
-    case RhythmicValue::thirtySecond:
-        return "32nd";
-    case RhythmicValue::sixtyFourth:
-        return "64th";
-    case RhythmicValue::oneHundredTwentyEighth:
-        return "128th";
-    }
-    return "quarter";
-}
-
 std::int64_t beatType(RhythmicValue unit)
 {
     return denominator(unit).value_or(4);

@@ -89,8 +89,6 @@ std::optional<std::int64_t> ticks(const NotatedDuration& figure, std::int64_t di
 const std::vector<NotatedDuration>& plainFigures();
 /// The plain figures that add up to `length` ticks, greedily; empty when none fit.
 std::vector<NotatedDuration> decompose(std::int64_t length, std::int64_t divisions);
-/// The MusicXML type name of a note value: "breve", "whole" … "128th".
-std::string_view typeName(RhythmicValue value);
 /// The bottom number of a signature; 4 for a double whole unit.
 std::int64_t beatType(RhythmicValue unit);
 /// Beats × unit length × divisions / 64 for a signature.

@@ -6,6 +6,7 @@
 #include "Interchange/MusicXml/Marks.h"
 #include "Interchange/MusicXml/NoteWriter.h"
 #include "Interchange/MusicXml/XmlLines.h"
+#include "Interchange/XmlText.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
 
 #include <algorithm>
@@ -433,30 +434,7 @@ MusicXMLExport::exportScore(const Score& score, Timestamp date, const std::optio
 
 std::string MusicXMLExport::escaped(std::string_view text)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            out.push_back(c);
-        }
-    }
-    return out;
+    return xmlEscaped(text);
 }
 
 } // namespace qv

@@ -45,7 +45,8 @@ public:
                                                           const SectionNameFunction& sectionName,
                                                           const std::optional<std::string>& drumsName);
 
-    /// "&", "<", ">", the double quote and the apostrophe as entities, in that order.
+    /// "&", "<", ">", the double quote and the apostrophe as entities; the control
+    /// characters XML cannot hold are left out.
     static std::string escaped(std::string_view text);
 };
 
