@@ -8,8 +8,8 @@
 #include "Scores/ScoreFacts.h"
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreWindows.h"
-#include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
