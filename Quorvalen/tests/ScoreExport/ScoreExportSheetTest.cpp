@@ -105,7 +105,8 @@ TEST_F(ScoreExportSheetTest, ThePDFSectionRemembersItsSettingsAndPreviewsTheFirs
         saved.modified += std::chrono::seconds(1);
         sheet.setScore(saved);
         EXPECT_TRUE(sheet.preview()->isWaiting());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.preview()->isWaiting(); }, test::patientMilliseconds));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !sheet.preview()->isWaiting(); }, test::patientMilliseconds));
 
         ASSERT_NE(sheet.printsDrumsToggle(), nullptr);
         sheet.printsDrumsToggle()->setChecked(false);
