@@ -3,6 +3,7 @@
 #include "Notation/ScoreView.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "ScoreExport/ScoreExportButton.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScorePlayer.h"
 #include "Scores/NewScoreStringsSheet.h"
@@ -11,7 +12,9 @@
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreWindows.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
 #include <QTimer>
@@ -39,14 +42,15 @@ Score makeNewScore(const Uuid& id, const Tuning& tuning, Timestamp now)
 
 ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role,
                                          NotationView notationView, QWidget* parent)
-    : ScoreDocumentWindow(library, id, role, std::move(notationView), Playback{}, parent)
+    : ScoreDocumentWindow(library, id, role, std::move(notationView), Playback{}, nullptr, parent)
 {
 }
 
 ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role,
-                                         NotationView notationView, Playback playback, QWidget* parent)
+                                         NotationView notationView, Playback playback, DefaultsStore* defaults,
+                                         QWidget* parent)
     : QWidget(parent), library_(library), id_(id), role_(role), notationView_(std::move(notationView)),
-      playback_(playback), player_(playback.player)
+      playback_(playback), player_(playback.player), defaults_(defaults)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(720, 480);
@@ -58,7 +62,9 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
     facts_ = new QLabel(this);
     facts_->setFont(BrandType::font(BrandType::caption()));
     facts_->setWordWrap(true);
-    content_->addWidget(title_);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(title_, 1);
+    content_->addLayout(titleRow);
     content_->addWidget(facts_);
     content_->addStretch(1);
     if (playback_.player != nullptr && playback_.clock != nullptr) {
@@ -85,6 +91,7 @@ ScoreDocumentWindow::~ScoreDocumentWindow()
 {
     if (player_ != nullptr)
         player_->stopIfPlaying(id_);
+    FocusedValuesRegistry::shared().withdraw(this);
     if (counted_)
         OpenScoreIDs::shared().erase(id_);
 }
@@ -111,6 +118,16 @@ void ScoreDocumentWindow::refresh()
     setWindowTitle(title);
     title_->setText(title);
     facts_->setText(ScoreFacts::text(*score));
+    if (defaults_ != nullptr && exportButton_ == nullptr) {
+        exportButton_ = new ScoreExportButton(*score, *defaults_, this);
+        static_cast<QHBoxLayout*>(content_->itemAt(0)->layout())->addWidget(exportButton_, 0, Qt::AlignTop);
+        // The File menu's Export command opens the same sheet while this window is in front.
+        FocusedValues values;
+        values.scoreFileActions = ScoreFileActions{{}, {}, [this] { exportButton_->click(); }};
+        FocusedValuesRegistry::shared().publish(this, std::move(values));
+    } else if (exportButton_ != nullptr) {
+        exportButton_->setScore(*score);
+    }
     const std::int64_t modified = score->modified.time_since_epoch().count();
     if (shownModified_ == modified)
         return;

@@ -13,6 +13,8 @@ class QVBoxLayout;
 
 namespace qv {
 
+class DefaultsStore;
+class ScoreExportButton;
 class ScoreLibrary;
 class ScorePlaybackBar;
 class ScorePlayer;
@@ -23,7 +25,7 @@ class ScorePlayheadClock;
 // As the "score-editor" window it counts the score as being edited while it is
 // open; on a pending new score it first asks for the strings and adds the new
 // empty score to the library. A window whose score is not (or no longer) in the
-// library closes.
+// library closes. With the defaults store at hand it offers the export of its score.
 // [main thread]
 class ScoreDocumentWindow : public QWidget {
     Q_OBJECT
@@ -39,13 +41,15 @@ public:
 
     ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role, NotationView notationView,
                         QWidget* parent = nullptr);
+    // Without a defaults store the window has no export button.
     ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role, NotationView notationView,
-                        Playback playback, QWidget* parent = nullptr);
+                        Playback playback, DefaultsStore* defaults = nullptr, QWidget* parent = nullptr);
     ~ScoreDocumentWindow() override;
 
     const Uuid& scoreID() const { return id_; }
     ScorePlaybackBar* playbackBar() const { return playbackBar_; }
     QWidget* notation() const { return notation_; }
+    ScoreExportButton* exportButton() const { return exportButton_; }
     // The new score of the strings the user chose, saved in the library.
     void createNewScore(const Tuning& tuning);
 
@@ -67,6 +71,8 @@ private:
     // The player may go before a window that is still open when the application quits.
     QPointer<ScorePlayer> player_;
     ScorePlaybackBar* playbackBar_ = nullptr;
+    DefaultsStore* defaults_;
+    ScoreExportButton* exportButton_ = nullptr;
 };
 
 // A new written score for a tuning, empty, titled by default.

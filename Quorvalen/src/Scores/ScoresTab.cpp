@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "ScoreExport/ScoreExportButton.h"
 #include "Scores/LibraryBrowser.h"
 #include "Scores/LibraryBrowserView.h"
 #include "Scores/QtScoreDialogs.h"
@@ -40,8 +41,11 @@ ScoresTab::ScoresTab(ScoreLibrary& library, ScoresServices& services, QWidget* p
     column->addWidget(title);
     column->addSpacing(8);
     column->addWidget(view_, 1);
-    connect(browser_, &LibraryBrowser::selectionChanged, this,
-            [this](const std::vector<Score>& selected) { chosen_ = selected; });
+    connect(browser_, &LibraryBrowser::selectionChanged, this, [this](const std::vector<Score>& selected) {
+        chosen_ = selected;
+        if (isVisible())
+            publishFileActions();
+    });
     // Queued: opening and importing tell their own failures and clear the text first.
     connect(&library_, &ScoreLibrary::errorTextChanged, this, &ScoresTab::showLibraryError,
             Qt::QueuedConnection);
@@ -71,7 +75,21 @@ void ScoresTab::publishFileActions()
     FocusedValues values;
     values.newDocumentAction = NewDocumentAction{localized("scores.new"), [this] { newScore(); }};
     values.scoreFileActions = ScoreFileActions{[this] { openScores(); }, [this] { importScore(); }, {}};
+    if (chosen_.size() == 1 && !chosen_.front().isEmpty())
+        values.scoreFileActions->exportScore = [this] { exportChosen(); };
     FocusedValuesRegistry::shared().publish(this, std::move(values));
+}
+
+void ScoresTab::exportChosen()
+{
+    if (chosen_.size() != 1)
+        return;
+    if (exporter_ == nullptr) {
+        exporter_ = new ScoreExportButton(chosen_.front(), *services_.defaults, this);
+        exporter_->hide();
+    }
+    exporter_->setScore(chosen_.front());
+    exporter_->click();
 }
 
 void ScoresTab::newScore()

@@ -12,13 +12,15 @@ namespace qv {
 class LibraryBrowser;
 class LibraryBrowserView;
 class QtScoreDialogs;
+class ScoreExportButton;
 class ScoreFileOpener;
 class ScoreImport;
 class ScoreLibrary;
 struct ScoresServices;
 
 // The Scores tab: the title over the library browser. It turns the browser's
-// gestures into score windows, publishes New, Open and Import for the File menu,
+// gestures into score windows, publishes New, Open and Import for the File menu
+// (and Export while exactly one score is chosen),
 // and tells the user what failed: a refused import, and the errors the library
 // reports for saving, renaming, duplicating and deleting.
 // [main thread]
@@ -36,6 +38,10 @@ public:
     // The chosen scores, else those picked in the open panel, each in a reader window.
     void openScores();
     void importScore();
+    // Opens the export sheet for the one chosen score; nothing otherwise.
+    void exportChosen();
+    // What carries out the export of the chosen score (hidden: the File menu shows it).
+    ScoreExportButton* exporter() const { return exporter_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,6 +61,7 @@ private:
     LibraryBrowser* browser_;
     LibraryBrowserView* view_;
     std::vector<Score> chosen_;
+    ScoreExportButton* exporter_ = nullptr;
 };
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "ScoreExport/ScoreExportButton.h"
 #include "Scores/LibraryBrowser.h"
 #include "Scores/LibraryBrowserView.h"
 #include "Scores/NewScoreStringsSheet.h"
@@ -94,6 +95,17 @@ TEST_F(ScoresTabTest, TheTabListsFindsAndOpensScoresAndOffersTheFileCommands)
     ASSERT_TRUE(values.newDocumentAction && values.scoreFileActions);
     EXPECT_EQ(values.newDocumentAction->title, localized("scores.new"));
     EXPECT_TRUE(values.scoreFileActions->open && values.scoreFileActions->importScore);
+
+    // With one score chosen, the File menu's Export opens the export sheet for it.
+    tab.browser().select(card->score().id(), {});
+    const FocusedValues chosen = FocusedValuesRegistry::shared().valuesFor(&tab);
+    ASSERT_TRUE(chosen.scoreFileActions && chosen.scoreFileActions->exportScore);
+    chosen.scoreFileActions->exportScore();
+    ASSERT_NE(tab.exporter(), nullptr);
+    ASSERT_NE(tab.exporter()->sheet(), nullptr);
+    EXPECT_TRUE(tab.exporter()->sheet()->isVisible());
+    tab.exporter()->sheet()->cancelButton()->click();
+    EXPECT_EQ(tab.exporter()->sheet(), nullptr);
     for (ScoreDocumentWindow* each : readers)
         delete each;
 }

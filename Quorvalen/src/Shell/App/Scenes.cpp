@@ -17,6 +17,7 @@
 #include "Presets/PresetServices.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
+#include "ScoreExport/ScoreThumbnails.h"
 #include "Scores/DesktopScoreFiles.h"
 #include "Scores/InterchangeImporters.h"
 #include "Scores/ScoreDocumentWindow.h"
@@ -75,7 +76,7 @@ QWidget* scoreWindow(const std::optional<QUuid>& value, ScoreDocumentWindow::Rol
         return sized(new QWidget, "score.reader.title", size);
     const ScoresServices& services = ScoresServices::shared();
     auto* window = new ScoreDocumentWindow(ScoreLibrary::shared(), *id, role, services.notationView,
-                                           {services.player, services.playhead});
+                                           {services.player, services.playhead}, services.defaults);
     window->resize(size);
     return window;
 }
@@ -116,6 +117,7 @@ void QuorvalenApp::registerScenes()
         scores.importers = interchangeImporters();
         scores.player = audio_->scorePlayer.get();
         scores.playhead = audio_->playhead.get();
+        scores.thumbnails = scoreThumbnail;
         scores.notationView = [this](const Score& score, QWidget* parent) {
             auto* view = new ScoreView(parent);
             view->setDisplay(transcriptionDisplayFromRaw(defaults_.text("transcriptionDisplay").value_or(""))

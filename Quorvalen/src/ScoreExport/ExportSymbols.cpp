@@ -1,0 +1,102 @@
+#include "ScoreExport/ExportSymbols.h"
+
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <initializer_list>
+
+namespace qv {
+
+namespace {
+
+QPointF at(const QRectF& box, QPointF unit)
+{
+    return {box.left() + unit.x() * box.width(), box.top() + unit.y() * box.height()};
+}
+
+QPen pen(const QRectF& box, const QColor& color, double stroke)
+{
+    return QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void lines(QPainter& p, const QRectF& box, const QColor& color, double stroke,
+           std::initializer_list<std::initializer_list<QPointF>> strokes)
+{
+    for (const auto& points : strokes) {
+        QPainterPath path;
+        for (const QPointF& point : points) {
+            if (path.elementCount() == 0)
+                path.moveTo(at(box, point));
+            else
+                path.lineTo(at(box, point));
+        }
+        p.strokePath(path, pen(box, color, stroke));
+    }
+}
+
+/// A sheet with a folded corner.
+void page(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    lines(p, box, color, stroke,
+          {{{0.62, 0.04}, {0.2, 0.04}, {0.2, 0.96}, {0.8, 0.96}, {0.8, 0.22}, {0.62, 0.04}},
+           {{0.62, 0.04}, {0.62, 0.22}, {0.8, 0.22}}});
+}
+
+} // namespace
+
+void registerExportSymbols()
+{
+    if (Symbols::has("doc.text"))
+        return;
+    Symbols::add("doc.text", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        page(p, b, c, s);
+        lines(p, b, c, s,
+              {{{0.32, 0.45}, {0.68, 0.45}}, {{0.32, 0.6}, {0.68, 0.6}}, {{0.32, 0.75}, {0.56, 0.75}}});
+    });
+    Symbols::add("doc.richtext", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        page(p, b, c, s);
+        p.fillRect(QRectF(at(b, {0.32, 0.4}), at(b, {0.5, 0.58})), c);
+        lines(p, b, c, s,
+              {{{0.56, 0.45}, {0.68, 0.45}}, {{0.56, 0.55}, {0.68, 0.55}}, {{0.32, 0.75}, {0.68, 0.75}}});
+    });
+    Symbols::add("music.note.list", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        lines(p, b, c, s,
+              {{{0.06, 0.2}, {0.5, 0.2}},
+               {{0.06, 0.45}, {0.5, 0.45}},
+               {{0.06, 0.7}, {0.38, 0.7}},
+               {{0.82, 0.72}, {0.82, 0.12}, {0.96, 0.22}}});
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawEllipse(at(b, {0.72, 0.76}), 0.12 * b.width(), 0.09 * b.height());
+        p.restore();
+    });
+    Symbols::add("pianokeys", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        lines(p, b, c, s,
+              {{{0.08, 0.14}, {0.92, 0.14}, {0.92, 0.9}, {0.08, 0.9}, {0.08, 0.14}},
+               {{0.36, 0.56}, {0.36, 0.9}},
+               {{0.64, 0.56}, {0.64, 0.9}}});
+        p.fillRect(QRectF(at(b, {0.28, 0.14}), at(b, {0.44, 0.56})), c);
+        p.fillRect(QRectF(at(b, {0.56, 0.14}), at(b, {0.72, 0.56})), c);
+    });
+    Symbols::add("text.alignleft", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        lines(p, b, c, s,
+              {{{0.1, 0.2}, {0.9, 0.2}},
+               {{0.1, 0.4}, {0.66, 0.4}},
+               {{0.1, 0.6}, {0.9, 0.6}},
+               {{0.1, 0.8}, {0.56, 0.8}}});
+    });
+    Symbols::add("square.and.arrow.up", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        lines(p, b, c, s,
+              {{{0.34, 0.4}, {0.16, 0.4}, {0.16, 0.96}, {0.84, 0.96}, {0.84, 0.4}, {0.66, 0.4}},
+               {{0.5, 0.64}, {0.5, 0.04}},
+               {{0.32, 0.2}, {0.5, 0.03}, {0.68, 0.2}}});
+    });
+    Symbols::add("arrow.turn.down.right", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        lines(p, b, c, s, {{{0.2, 0.1}, {0.2, 0.7}, {0.88, 0.7}}, {{0.66, 0.48}, {0.9, 0.7}, {0.66, 0.92}}});
+    });
+}
+
+} // namespace qv

@@ -1,0 +1,113 @@
+#include "ScoreExport/PageHeader.h"
+
+#include "ScoreExport/PDFLayout.h"
+#include "ScoreExport/SectionNames.h"
+
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenModels/Score/Score.h"
+#include "Scores/ScoreFacts.h"
+#include "Shell/Localization/LocalizedNames.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <cmath>
+
+namespace qv::PageHeader {
+
+namespace {
+
+const QString dot = QStringLiteral(" · ");
+
+QString tempoText(double bpm)
+{
+    if (bpm == std::floor(bpm))
+        return QString::number(static_cast<long long>(bpm)) + QStringLiteral(" BPM");
+    return QString::fromStdString(formatLocalized("%.1f", {bpm})) + QStringLiteral(" BPM");
+}
+
+} // namespace
+
+QStringList facts(const Score& score, const QString& instrument)
+{
+    QString tuning = QString::fromStdString(localizedName(score.tuning()));
+    if (score.tuningTransposition() != 0)
+        tuning += dot + localized("scores.header.fingered");
+    QStringList list{instrument, tuning, QString::fromStdString(score.tempo.signature().label()),
+                     tempoText(score.tempo.bpm())};
+    const KeySignature key = score.displayedKeySignature();
+    if (!(key == KeySignature()))
+        list << ScoreFacts::keyName(key);
+    return list;
+}
+
+std::optional<QString> structureLine(const Score& score)
+{
+    if (score.sections.sections().empty() || score.measureCount() < 1)
+        return std::nullopt;
+    QStringList blocks;
+    for (const ScoreSections::Block& block : score.sections.blocks(score.measureCount())) {
+        QString text = localizedSectionName(block.label);
+        if (block.passes >= 2)
+            text += QStringLiteral(" ×") + QString::number(block.passes);
+        blocks << text;
+    }
+    if (blocks.isEmpty())
+        return std::nullopt;
+    return blocks.join(dot);
+}
+
+std::optional<QString> byline(const Score& score)
+{
+    QStringList parts;
+    for (const std::string* text : {&score.credits.artist, &score.credits.album})
+        if (!text->empty())
+            parts << QString::fromStdString(*text);
+    if (parts.isEmpty())
+        return std::nullopt;
+    return parts.join(dot);
+}
+
+std::optional<QString> authorLine(const Score& score)
+{
+    const std::string& words = score.credits.words;
+    const std::string& music = score.credits.music;
+    if (!words.empty() && words == music)
+        return localizedFormat("scores.credits.wordsAndMusic", {words});
+    QStringList parts;
+    if (!words.empty())
+        parts << localizedFormat("scores.credits.wordsBy", {words});
+    if (!music.empty())
+        parts << localizedFormat("scores.credits.musicBy", {music});
+    if (parts.isEmpty())
+        return std::nullopt;
+    return parts.join(dot);
+}
+
+Lines lines(const Score& score, const QString& instrument)
+{
+    const std::optional<QString> structure = structureLine(score);
+    return {QString::fromStdString(score.title), byline(score), authorLine(score),
+            facts(score, instrument).join(dot),
+            structure
+                ? std::optional(localizedFormat("scores.sections.structure", {structure->toStdString()}))
+                : std::nullopt};
+}
+
+PrintBlock block(const Score& score, const QString& instrument)
+{
+    const double width = PDFLayout::current().contentWidth();
+    const Lines text = lines(score, instrument);
+    std::vector<PrintBlock> rows{
+        PrintBlock::text(text.title, printFont(20, QFont::DemiBold), Qt::black, width)};
+    if (text.byline)
+        rows.push_back(PrintBlock::text(*text.byline, printFont(12, QFont::Medium), printGrey(0.15), width));
+    if (text.authors)
+        rows.push_back(
+            PrintBlock::text(*text.authors, printFont(10, QFont::Normal, true), printGrey(0.25), width));
+    rows.push_back(PrintBlock::text(text.facts, printFont(10, QFont::Normal), printGrey(0.35), width));
+    if (text.structure)
+        rows.push_back(
+            PrintBlock::text(*text.structure, printFont(10, QFont::DemiBold), printGrey(0.2), width));
+    return PrintBlock::stack(std::move(rows), 4, width);
+}
+
+} // namespace qv::PageHeader

@@ -1,0 +1,84 @@
+#include "ScoreExport/ScoreExportFormat.h"
+
+#include "QuorvalenModels/Storage/ScoreStore.h"
+#include "Shell/Localization/Localizer.h"
+
+namespace qv {
+
+std::string_view rawValue(ScoreExportFormat format)
+{
+    switch (format) {
+    case ScoreExportFormat::quorValen:
+        return "quorValen";
+    case ScoreExportFormat::musicXML:
+        return "musicXML";
+    case ScoreExportFormat::midi:
+        return "midi";
+    case ScoreExportFormat::ascii:
+        return "ascii";
+    case ScoreExportFormat::pdf:
+        return "pdf";
+    }
+    return "pdf";
+}
+
+std::optional<ScoreExportFormat> scoreExportFormatFromRaw(std::string_view raw)
+{
+    for (const ScoreExportFormat format : allScoreExportFormats)
+        if (rawValue(format) == raw)
+            return format;
+    return std::nullopt;
+}
+
+QString displayName(ScoreExportFormat format)
+{
+    switch (format) {
+    case ScoreExportFormat::quorValen:
+        return QStringLiteral("Quorvalen");
+    case ScoreExportFormat::musicXML:
+        return QStringLiteral("MusicXML");
+    case ScoreExportFormat::midi:
+        return QStringLiteral("MIDI");
+    case ScoreExportFormat::ascii:
+        return localized("scores.format.ascii");
+    case ScoreExportFormat::pdf:
+        return QStringLiteral("PDF");
+    }
+    return {};
+}
+
+QString fileExtension(ScoreExportFormat format)
+{
+    switch (format) {
+    case ScoreExportFormat::quorValen:
+        return QString::fromStdString(std::string(ScoreStore::fileExtension));
+    case ScoreExportFormat::musicXML:
+        return QStringLiteral("musicxml");
+    case ScoreExportFormat::midi:
+        return QStringLiteral("mid");
+    case ScoreExportFormat::ascii:
+        return QStringLiteral("txt");
+    case ScoreExportFormat::pdf:
+        return QStringLiteral("pdf");
+    }
+    return {};
+}
+
+QString mimeType(ScoreExportFormat format)
+{
+    switch (format) {
+    case ScoreExportFormat::quorValen:
+        return QStringLiteral("application/x-quorvalen-score");
+    case ScoreExportFormat::musicXML:
+        return QStringLiteral("application/vnd.recordare.musicxml+xml");
+    case ScoreExportFormat::midi:
+        return QStringLiteral("audio/midi");
+    case ScoreExportFormat::ascii:
+        return QStringLiteral("text/plain");
+    case ScoreExportFormat::pdf:
+        return QStringLiteral("application/pdf");
+    }
+    return {};
+}
+
+} // namespace qv

@@ -1,0 +1,50 @@
+#include "ScoreExport/ScoreThumbnails.h"
+
+#include "ScoreExport/PDFLayout.h"
+#include "ScoreExport/PagePlan.h"
+#include "ScoreExport/PrintedSystem.h"
+#include "ScoreExport/ScorePDFExport.h"
+
+#include "QuorvalenModels/Score/Score.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace qv {
+
+std::optional<QImage> scoreThumbnail(const Score& score, TranscriptionDisplay display, double width)
+{
+    if (score.isEmpty() || !(PrintGeometry::measureDuration(score) > 0) || width <= 0)
+        return std::nullopt;
+    // The library's pages look the same whatever the last export chose.
+    const PDFLayout::Scope scope(PDFLayout{});
+    const PDFLayout layout = PDFLayout::current();
+    const PrintGeometry::Plan plan = PagePlan::make(score, display);
+    std::vector<PrintBlock> lines;
+    double used = 0;
+    for (const ScoreSystem& system : PagePlan::systems(score, plan)) {
+        PrintBlock line = PrintedSystem::printed(system, score, plan, display, 0);
+        const double next = used + (lines.empty() ? 0 : ScorePDFExport::blockGap) + line.height();
+        if (!lines.empty() && next > layout.contentHeight())
+            break;
+        used = next;
+        lines.push_back(std::move(line));
+    }
+    if (lines.empty())
+        return std::nullopt;
+    const PrintBlock page =
+        PrintBlock::stack(std::move(lines), ScorePDFExport::blockGap, layout.contentWidth());
+    const double factor = 2 * width / layout.contentWidth();
+    QImage image(int(std::round(2 * width)), std::max(1, int(std::ceil(page.height() * factor))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(factor, factor);
+    page.paint(painter);
+    return image;
+}
+
+} // namespace qv

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
+
+#include <QImage>
+
+#include <optional>
+
+namespace qv {
+
+class Score;
+
+/// The first lines of a score engraved as on a printed page (default paper and size),
+/// as many as fill one page, drawn at twice `width` pixels for sharp library cards;
+/// none for a score without notes. [main thread]
+std::optional<QImage> scoreThumbnail(const Score& score, TranscriptionDisplay display, double width);
+
+} // namespace qv

@@ -1,0 +1,180 @@
+#include "ExportFixtures.h"
+#include "Scores/ScoreFixtures.h"
+
+#include "ScoreExport/ScoreExportButton.h"
+#include "ScoreExport/ScoreExportDialogs.h"
+#include "ScoreExport/ScoreExportSheet.h"
+#include "ScoreExport/ScorePagePreview.h"
+
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scores/ScoreDocumentWindow.h"
+#include "Shell/Localization/LocalizedNames.h"
+#include "Shell/Localization/Localizer.h"
+#include "TestSupport/QtTestSupport.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class ScoreExportSheetTest : public test::TemporaryFolderTest {
+protected:
+    ScoreExportRequest clickAndTake(ScoreExportSheet& sheet, QAbstractButton* button)
+    {
+        QSignalSpy spy(&sheet, &ScoreExportSheet::committed);
+        button->click();
+        EXPECT_EQ(spy.size(), 1);
+        return spy.isEmpty() ? ScoreExportRequest{} : spy.front().front().value<ScoreExportRequest>();
+    }
+
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+};
+
+TEST_F(ScoreExportSheetTest, AScoreWithoutNotesCanOnlyBeCancelled)
+{
+    ScoreExportSheet sheet(test::writtenScore("Empty", 0), defaults);
+    sheet.show();
+    for (const ScoreExportFormat format : allScoreExportFormats)
+        EXPECT_FALSE(sheet.formatRow(format)->isEnabled());
+    EXPECT_EQ(sheet.drumsToggle(), nullptr);
+    EXPECT_EQ(sheet.lyricsToggle(), nullptr);
+    QSignalSpy cancelled(&sheet, &ScoreExportSheet::cancelled);
+    sheet.cancelButton()->click();
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    EXPECT_EQ(cancelled.size(), 2);
+
+    ScoreExportButton button(test::writtenScore("Empty", 0), defaults);
+    EXPECT_FALSE(button.isEnabled());
+}
+
+TEST_F(ScoreExportSheetTest, FileFormatsExportAtOnceWithTheDefaultLayout)
+{
+    Score score = test::writtenScore("Drums", 2);
+    score.drums = {{0.0, GroovePiece::kick, false}};
+    PDFLayout::store(defaults, {3, PDFLayout::Size::large, PDFLayout::Paper::letter, std::nullopt});
+    ScoreExportSheet sheet(score, defaults);
+    sheet.show();
+    ASSERT_NE(sheet.drumsToggle(), nullptr);
+    sheet.drumsToggle()->setChecked(true);
+    const ScoreExportRequest request = clickAndTake(sheet, sheet.formatRow(ScoreExportFormat::musicXML));
+    EXPECT_EQ(request,
+              (ScoreExportRequest{ScoreExportFormat::musicXML, TranscriptionDisplay::both, true, true, {}}));
+    EXPECT_FALSE(sheet.isPDFExpanded());
+}
+
+TEST_F(ScoreExportSheetTest, ThePDFSectionRemembersItsSettingsAndPreviewsTheFirstPage)
+{
+    Score score = test::writtenScore("Preview", 4);
+    score.drums = {{0.0, GroovePiece::kick, false}};
+    score.lyrics = Lyrics({LyricLine(Uuid::random(), "first words", 1)});
+    {
+        ScoreExportSheet sheet(score, defaults);
+        sheet.show();
+        const int closedWidth = sheet.width();
+        sheet.formatRow(ScoreExportFormat::pdf)->click();
+        ASSERT_TRUE(sheet.isPDFExpanded());
+        QApplication::processEvents();
+        EXPECT_TRUE(sheet.preview()->isVisible());
+        EXPECT_EQ(sheet.width(), closedWidth + ScoreExportSheet::previewWidth + 40);
+        EXPECT_TRUE(sheet.preview()->isWaiting());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !sheet.preview()->isWaiting(); }, test::patientMilliseconds));
+        const auto& page = sheet.preview()->page();
+        ASSERT_TRUE(page && page->image);
+        EXPECT_EQ(page->image->width(), 2 * ScoreExportSheet::previewWidth);
+        EXPECT_NEAR(double(page->image->height()) / page->image->width(), 841.89 / 595.276, 0.01);
+        EXPECT_EQ(sheet.preview()->caption().toStdString(), localizedCount("pdf.layout.pages", 1));
+
+        // A change shows the progress again, then the new page.
+        sheet.choosePaper(PDFLayout::Paper::letter);
+        sheet.chooseSize(PDFLayout::Size::large);
+        sheet.choosePerLine(3);
+        EXPECT_TRUE(sheet.preview()->isWaiting());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !sheet.preview()->isWaiting(); }, test::patientMilliseconds));
+        EXPECT_NEAR(double(sheet.preview()->page()->image->height()) / 600, 792.0 / 612, 0.01);
+
+        // The score saved again while the sheet is open is previewed again.
+        Score saved = score;
+        saved.modified += std::chrono::seconds(1);
+        sheet.setScore(saved);
+        EXPECT_TRUE(sheet.preview()->isWaiting());
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !sheet.preview()->isWaiting(); }, test::patientMilliseconds));
+
+        ASSERT_NE(sheet.printsDrumsToggle(), nullptr);
+        sheet.printsDrumsToggle()->setChecked(false);
+        sheet.lyricsToggle()->setChecked(false);
+        const ScoreExportRequest request =
+            clickAndTake(sheet, sheet.displayButton(TranscriptionDisplay::tab));
+        EXPECT_EQ(request,
+                  (ScoreExportRequest{ScoreExportFormat::pdf,
+                                      TranscriptionDisplay::tab,
+                                      false,
+                                      false,
+                                      {3, PDFLayout::Size::large, PDFLayout::Paper::letter, false}}));
+        sheet.formatRow(ScoreExportFormat::pdf)->click();
+        EXPECT_FALSE(sheet.preview()->isVisible());
+    }
+    // The next sheet opens with the settings chosen in this one.
+    ScoreExportSheet next(test::writtenScore("Other", 1), defaults);
+    EXPECT_EQ(next.layout(), (PDFLayout{3, PDFLayout::Size::large, PDFLayout::Paper::letter, std::nullopt}));
+}
+
+TEST_F(ScoreExportSheetTest, APlayedTakeShowsTheRefusalInPlaceOfThePage)
+{
+    Score take = test::writtenScore("Take", 2);
+    take.origin = ScoreContent::Origin::played;
+    ScorePagePreview preview(take, 300);
+    preview.setInputs(take, PDFLayout{}, TranscriptionDisplay::both, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !preview.isWaiting(); }, test::patientMilliseconds));
+    EXPECT_FALSE(preview.page()->image);
+    EXPECT_EQ(preview.caption(), localized("export.refusal.pdf.notWritten"));
+    EXPECT_GE(preview.minimumHeight(), 423);
+}
+
+// Records the save panel's question and cancels it.
+class CancellingDialogs final : public ScoreExportDialogs {
+public:
+    bool confirmConversion() override { return false; }
+    void showFailure(const QString& message) override { failures << message; }
+    std::optional<QString> chooseSavePath(const QString& fileName, ScoreExportFormat) override
+    {
+        asked << fileName;
+        return std::nullopt;
+    }
+    QStringList asked;
+    QStringList failures;
+};
+
+TEST_F(ScoreExportSheetTest, TheScoreWindowsButtonOpensTheSheetAndTheChoiceReachesTheSavePanel)
+{
+    test::SteppingClock clock;
+    ScoreLibrary library{folder / "Partitions", std::nullopt, clock.clock()};
+    const Score score = test::writtenScore("Window", 2);
+    ASSERT_TRUE(library.save(score));
+    ScoreDocumentWindow window(library, score.id(), ScoreDocumentWindow::Role::reader, {}, {}, &defaults);
+    window.show();
+    ScoreExportButton* button = window.exportButton();
+    ASSERT_NE(button, nullptr);
+    auto dialogs = std::make_unique<CancellingDialogs>();
+    CancellingDialogs* script = dialogs.get();
+    button->setDialogs(std::move(dialogs));
+    button->click();
+    ASSERT_NE(button->sheet(), nullptr);
+    EXPECT_TRUE(button->sheet()->isVisible());
+    button->sheet()->formatRow(ScoreExportFormat::midi)->click();
+    EXPECT_EQ(button->sheet(), nullptr) << "the sheet closes before the export's own dialogs";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !script->asked.isEmpty(); }, test::patientMilliseconds));
+    EXPECT_EQ(script->asked, QStringList{"Window.mid"});
+    EXPECT_TRUE(script->failures.isEmpty());
+}
+
+} // namespace
+} // namespace qv

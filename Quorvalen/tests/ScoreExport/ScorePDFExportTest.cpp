@@ -1,0 +1,221 @@
+#include "ExportFixtures.h"
+
+#include "ScoreExport/PDFLayout.h"
+#include "ScoreExport/PageHeader.h"
+#include "ScoreExport/PrintGeometry.h"
+#include "ScoreExport/PrintedLyrics.h"
+#include "ScoreExport/ScorePDFExport.h"
+#include "ScoreExport/ScoreThumbnails.h"
+
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QFile>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using ScorePDFExport::Document;
+using ScorePDFExport::Failure;
+
+Document composed(const Score& score, bool lyrics = true,
+                  TranscriptionDisplay display = TranscriptionDisplay::both)
+{
+    auto result = ScorePDFExport::compose(score, QStringLiteral("Bass"), display, lyrics);
+    EXPECT_TRUE(std::holds_alternative<Document>(result));
+    return std::get<Document>(std::move(result));
+}
+
+// Every page block stays inside the margins: nothing reaches past the bottom edge.
+void expectNothingClipped(const Document& document)
+{
+    for (std::size_t i = 0; i < document.pages.size(); ++i) {
+        EXPECT_LE(document.pages[i].height(), document.layout.contentHeight() + 1e-6) << "page " << i;
+        EXPECT_LE(document.pages[i].size.width(), document.layout.contentWidth() + 1e-6) << "page " << i;
+    }
+}
+
+TEST(ScorePDFExportTest, PlayedTakesAndScoresWithoutNotesAreRefused)
+{
+    Score played = test::writtenScore("take", 2);
+    played.origin = ScoreContent::Origin::played;
+    const Score empty = test::writtenScore("empty", 0);
+    EXPECT_EQ(std::get<Failure>(ScorePDFExport::write(played, "Bass", TranscriptionDisplay::both, true)),
+              Failure::notWritten);
+    EXPECT_EQ(std::get<Failure>(ScorePDFExport::write(empty, "Bass", TranscriptionDisplay::both, true)),
+              Failure::empty);
+    EXPECT_FALSE(ScorePDFExport::localizedMessage(Failure::notWritten).startsWith("export.refusal"));
+}
+
+TEST(ScorePDFExportTest, ShortScoresTakeOnePageAndLongOnesRunOverPages)
+{
+    const Document shortScore = composed(test::writtenScore("Short", 2));
+    EXPECT_EQ(shortScore.pages.size(), 1u);
+    const Document longScore = composed(test::writtenScore("Long", 200));
+    EXPECT_GT(longScore.pages.size(), 2u);
+    expectNothingClipped(longScore);
+}
+
+// A measure with many lyric lines makes a system taller than the page; it is scaled
+// down to the page instead of running off its bottom edge.
+TEST(ScorePDFExportTest, ASystemTallerThanThePageIsScaledToFit)
+{
+    Score score = test::writtenScore("Many verses", 4);
+    std::vector<LyricLine> lines;
+    for (int i = 0; i < 90; ++i)
+        lines.emplace_back(Uuid::random(), "verse line " + std::to_string(i), 1);
+    score.lyrics = Lyrics(lines);
+    const Document document = composed(score);
+    expectNothingClipped(document);
+    // Without lyrics the same score is an ordinary single page.
+    EXPECT_EQ(composed(score, false).pages.size(), 1u);
+}
+
+// Lyric lines tied to no measure close the document; a list longer than a page runs
+// over the pages it needs.
+TEST(ScorePDFExportTest, TrailingLyricsRunOverPagesWhenTheyAreLong)
+{
+    Score score = test::writtenScore("Ballad", 2);
+    std::vector<LyricLine> lines;
+    for (int i = 0; i < 150; ++i)
+        lines.emplace_back(Uuid::random(), "a free line of the song " + std::to_string(i));
+    score.lyrics = Lyrics(lines);
+    const Document withLyrics = composed(score);
+    EXPECT_GE(withLyrics.pages.size(), 3u);
+    expectNothingClipped(withLyrics);
+    EXPECT_EQ(composed(score, false).pages.size(), 1u);
+}
+
+TEST(ScoreThumbnailTest, TheFirstLinesOfTakesAndWrittenScoresAreEngravedOnAPageImage)
+{
+    EXPECT_FALSE(scoreThumbnail(test::writtenScore("Empty", 0), TranscriptionDisplay::both, 160));
+    Score take = test::writtenScore("Take", 40);
+    take.origin = ScoreContent::Origin::played;
+    const std::optional<QImage> image = scoreThumbnail(take, TranscriptionDisplay::both, 160);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width(), 320);
+    // No taller than the content of an A4 page at that width.
+    EXPECT_LE(image->height(), std::ceil(320 * 761.89 / 515.276));
+    int ink = 0;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x)
+            ink += qAlpha(image->pixel(x, y)) > 128 ? 1 : 0;
+    EXPECT_GT(ink, 1000);
+}
+
+TEST(PrintedLyricsTest, LinesOfAMeasureStackInRowsAndLeaveRoomToTheNextLine)
+{
+    Score score = test::writtenScore("Words", 8);
+    const LyricLine first(Uuid::random(), "one", 2);
+    const LyricLine second(Uuid::random(), "two", 2);
+    const LyricLine later(Uuid::random(), "three", 3);
+    const LyricLine outside(Uuid::random(), "four", 9);
+    const LyricLine free(Uuid::random(), "five");
+    score.lyrics = Lyrics({first, second, later, outside, free});
+    const ScoreSystem system = PrintGeometry::fixedLineSystems(score, 8, 2).front();
+    const auto lines = PrintedLyrics::linesInSystem(system, score, 2);
+    ASSERT_EQ(lines.size(), 3u);
+    const auto placed = PrintedLyrics::place(lines, score, system, 100);
+    EXPECT_EQ(placed[0].row, 0);
+    EXPECT_EQ(placed[1].row, 1);
+    EXPECT_EQ(placed[2].row, 0);
+    EXPECT_DOUBLE_EQ(placed[1].x, placed[0].x);
+    // Two rows of 12 points, 1 apart, while no text wraps.
+    EXPECT_DOUBLE_EQ(PrintedLyrics::block(lines, std::nullopt, score, system, 100).height(), 25);
+    EXPECT_DOUBLE_EQ(PrintedLyrics::block(lines, 40.0, score, system, 100).height(), 40);
+    struct Case {
+        double x, next, width;
+    };
+    for (const Case& c : {Case{100, 110, 24}, Case{100, 200, 96}, Case{500, 515.276, 24}}) {
+        const std::vector<PrintedLyrics::Placed> row{{first, 0, c.x}, {second, 0, c.next}};
+        EXPECT_DOUBLE_EQ(PrintedLyrics::width(row[0], row, 515.276), c.width) << c.x;
+    }
+}
+
+TEST(PageHeaderTest, FactsNameTempoWithoutNeedlessDecimalsAndTheKeyUnlessCMajor)
+{
+    Score score = test::writtenScore("Facts", 1, 120);
+    EXPECT_EQ(PageHeader::facts(score, "Bass").size(), 4);
+    EXPECT_EQ(PageHeader::facts(score, "Bass")[3], "120 BPM");
+    score.tempo = Tempo(92.5, TimeSignature());
+    score.keySignature = KeySignature(-3, false);
+    const QStringList facts = PageHeader::facts(score, "Bass");
+    ASSERT_EQ(facts.size(), 5);
+    EXPECT_EQ(facts[2], "4/4");
+    EXPECT_EQ(facts[3], "92.5 BPM");
+    EXPECT_FALSE(PageHeader::byline(score));
+    EXPECT_FALSE(PageHeader::authorLine(score));
+    EXPECT_FALSE(PageHeader::structureLine(score));
+    score.credits = ScoreCredits("Artist", "", "Same", "Same");
+    EXPECT_EQ(PageHeader::byline(score), "Artist");
+    EXPECT_TRUE(PageHeader::authorLine(score)->contains("Same"));
+}
+
+int pageCount(const std::string& info)
+{
+    const auto at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+class PDFToolsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!test::hasTool("pdfinfo") || !test::hasTool("pdftotext"))
+            GTEST_SKIP() << "poppler-utils is not installed";
+    }
+
+    std::string written(const Score& score, const PDFLayout& layout, const std::string& name)
+    {
+        const PDFLayout::Scope scope(layout);
+        auto bytes = ScorePDFExport::write(score, QStringLiteral("Bass"), TranscriptionDisplay::both, true);
+        EXPECT_TRUE(std::holds_alternative<QByteArray>(bytes));
+        const std::string path = (folder / name).string();
+        QFile file(QString::fromStdString(path));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(std::get<QByteArray>(bytes));
+        return path;
+    }
+
+    test::TemporaryFolder folder;
+};
+
+TEST_F(PDFToolsTest, PagesHaveThePapersSizeAndTheFirstOneOpensWithTheHeader)
+{
+    struct Case {
+        PDFLayout::Paper paper;
+        const char* size;
+    };
+    std::vector<double> titleTops;
+    for (const Case& c : {Case{PDFLayout::Paper::a4, "595.276 x 841.89 pts (A4)"},
+                          Case{PDFLayout::Paper::letter, "612 x 792 pts"}}) {
+        const PDFLayout layout{8, PDFLayout::Size::normal, c.paper, std::nullopt};
+        const std::string path = written(test::writtenScore("Groove Étude", 2), layout, "one.pdf");
+        const std::string info = test::commandOutput("pdfinfo '" + path + "'");
+        EXPECT_NE(info.find(c.size), std::string::npos) << info;
+        EXPECT_EQ(pageCount(info), 1) << info;
+        const std::string text = test::commandOutput("pdftotext -l 1 '" + path + "' -");
+        EXPECT_NE(text.find("Groove Étude"), std::string::npos) << text;
+        EXPECT_NE(text.find("120 BPM"), std::string::npos) << text;
+        const std::string boxes = test::commandOutput("pdftotext -bbox -l 1 '" + path + "' -");
+        const auto top = boxes.find("yMin=\"");
+        ASSERT_NE(top, std::string::npos) << boxes;
+        titleTops.push_back(std::atof(boxes.c_str() + top + 6));
+    }
+    // The title stands at the same distance from the top edge on both papers.
+    EXPECT_NEAR(titleTops[0], titleTops[1], 0.01);
+    const std::string many = written(test::writtenScore("Long", 200), PDFLayout{}, "long.pdf");
+    const std::string info = test::commandOutput("pdfinfo '" + many + "'");
+    PDFLayout::Scope scope(PDFLayout{});
+    const auto pages = composed(test::writtenScore("Long", 200)).pages.size();
+    EXPECT_EQ(pageCount(info), int(pages)) << info;
+    // The header stands on the first page only.
+    const std::string second = test::commandOutput("pdftotext -f 2 -l 2 '" + many + "' -");
+    EXPECT_EQ(second.find("BPM"), std::string::npos);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,73 @@
+// The PDF export of a 200-measure score, from the score to the bytes of the document:
+// page plan, every printed line engraved and cropped to its ink, pagination and the
+// PDF pages. Drawn offscreen, as the export runs on the main thread.
+
+#include "ScoreExport/PDFLayout.h"
+#include "ScoreExport/ScorePDFExport.h"
+
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenModels/Score/Score.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace qv;
+
+void ensureApplication()
+{
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    static int argc = 1;
+    static char name[] = "quorvalen_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(argc, argv);
+    static const bool fonts = BrandFonts::registerFonts();
+    (void)fonts;
+}
+
+/// Eighths and quarters over 200 measures of 4/4 at 120 per minute, with a few lyric
+/// lines tied to measures.
+Score writtenTwoHundredMeasures()
+{
+    ScoreContent content;
+    const int pattern[] = {28, 31, 33, 35, 36, 38, 40, 42};
+    for (int m = 0; m < 200; ++m) {
+        const double start = m * 2.0;
+        for (int i = 0; i < 6; ++i) {
+            TranscribedNote::Fields f;
+            f.id = Uuid::random();
+            f.midiNote = pattern[(m + i) % 8] + (i == 3 ? 1 : 0);
+            f.onset = start + (i < 4 ? i * 0.25 : 1 + (i - 4) * 0.5);
+            f.duration = i < 4 ? 0.25 : 0.5;
+            f.velocity = 0.8f;
+            content.notes.emplace_back(std::move(f));
+        }
+    }
+    std::vector<LyricLine> lines;
+    for (int m = 1; m <= 200; m += 8)
+        lines.emplace_back(Uuid::random(), "a line sung over these bars", m);
+    content.lyrics = Lyrics(lines);
+    content.title = "Bench";
+    content.tempo = Tempo(120);
+    content.origin = ScoreContent::Origin::written;
+    return Score(Uuid::random(), std::move(content));
+}
+
+void BM_PdfExportTwoHundredMeasures(benchmark::State& state)
+{
+    ensureApplication();
+    const Score score = writtenTwoHundredMeasures();
+    const PDFLayout::Scope layout(PDFLayout{});
+    for (auto _ : state) {
+        auto bytes = ScorePDFExport::write(score, QStringLiteral("Bass"), TranscriptionDisplay::both, true);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_PdfExportTwoHundredMeasures)->Unit(benchmark::kMillisecond);
+
+} // namespace
