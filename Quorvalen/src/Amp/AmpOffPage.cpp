@@ -8,7 +8,6 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
-#include <QGraphicsOpacityEffect>
 
 #include <algorithm>
 
@@ -84,11 +83,16 @@ AmpOffPage::AmpOffPage(QWidget* parent)
     QLabel* title = text(localized("amp.off.title"), titleFont, BrandColor::textSecondary());
     markAsHeader(*title);
     column->addWidget(title);
-    QLabel* subtitle =
-        text(localized("amp.off.subtitle"), BrandType::font(BrandType::body()), BrandColor::textSecondary());
-    auto* fade = new QGraphicsOpacityEffect(subtitle);
-    fade->setOpacity(0.7);
-    subtitle->setGraphicsEffect(fade);
+    // Faded through its colour, not a graphics effect: the tab change fades the whole page
+    // with one, and Qt cannot paint an effect inside another.
+    // The label keeps a reference to its colour, so the faded token lives as long as the tokens.
+    static const BrandColor faded = [] {
+        BrandColor color = BrandColor::textSecondary();
+        color.lightOpacity = color.lightOpacity.value_or(color.opacity) * 0.7;
+        color.opacity *= 0.7;
+        return color;
+    }();
+    QLabel* subtitle = text(localized("amp.off.subtitle"), BrandType::font(BrandType::body()), faded);
     column->addWidget(subtitle);
     column->addWidget(steps_, 0, Qt::AlignHCenter);
 }
