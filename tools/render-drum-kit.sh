@@ -11,21 +11,8 @@
 set -euo pipefail
 
 out=${1:?usage: render-drum-kit.sh <output folder>}
-soundfont=/usr/share/sounds/sf2/FluidR3_GM.sf2
-script_hash=$(sha256sum "$0" | cut -d' ' -f1)
-stamp="$out/.rendered"
-
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$script_hash" ]; then
-    exit 0
-fi
-if ! command -v fluidsynth >/dev/null || [ ! -f "$soundfont" ]; then
-    echo "render-drum-kit: fluidsynth or $soundfont missing; drum kit not rendered" >&2
-    exit 0
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out"
+source "$(dirname "$0")/render-start.sh"
+qv_render_start "drum kit"
 
 # piece:GM key:seconds kept
 pieces=(kick:36:0.8 snare:38:0.8 hiHat:42:0.5 openHiHat:46:1.2 pedalHiHat:44:0.5

@@ -13,21 +13,8 @@
 set -euo pipefail
 
 out=${1:?usage: render-samples.sh <output folder>}
-soundfont=/usr/share/sounds/sf2/FluidR3_GM.sf2
-script_hash=$(sha256sum "$0" | cut -d' ' -f1)
-stamp="$out/.rendered"
-
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$script_hash" ]; then
-    exit 0
-fi
-if ! command -v fluidsynth >/dev/null || [ ! -f "$soundfont" ]; then
-    echo "render-samples: fluidsynth or $soundfont missing; bass samples not rendered" >&2
-    exit 0
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$out"
+source "$(dirname "$0")/render-start.sh"
+qv_render_start "bass samples"
 
 names=(C Cs D Ds E F Fs G Gs A As B)
 ticks_per_quarter=480

@@ -24,23 +24,6 @@ DynamicLevel dynamicLevel(const TranscribedNote& note)
     return {velocity(*note.dynamic()), 0.05f, cutoffs[static_cast<int>(*note.dynamic())]};
 }
 
-double lengthFactor(Articulation::Length length)
-{
-    switch (length) {
-    case Articulation::Length::staccato:
-        return 0.5;
-    case Articulation::Length::staccatissimo:
-        return 0.25;
-    case Articulation::Length::tenuto:
-        return 1.0;
-    case Articulation::Length::portato:
-        return 0.75;
-    case Articulation::Length::normal:
-        break;
-    }
-    return 0.9;
-}
-
 int steps(double value, double step)
 {
     return static_cast<int>(std::round(value / step));
@@ -92,7 +75,7 @@ NoteSound noteSound(const TranscribedNote& note, const ChokeMap& chokes)
         sound.release = 0.03;
     } else {
         const double d = std::max(note.duration(), 0.03);
-        sound.length = std::max(lengthFactor(note.articulation().length) * d, 0.01);
+        sound.length = Articulation::gatedDuration(note.articulation().length, d);
         sound.release = noteRelease;
     }
     if (const auto choke = chokes.find(note.id());
