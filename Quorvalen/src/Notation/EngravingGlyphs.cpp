@@ -7,7 +7,9 @@
 #include "QuorvalenModels/Engraving/EngravingGlyphMeasures.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QTransform>
 
 #include <cmath>
@@ -294,6 +296,23 @@ double drawText(QPainter& painter, const QString& text, const QFont& font, const
 void strokePath(QPainter& painter, const QPainterPath& path, const QColor& colour, double width,
                 Qt::PenCapStyle cap, Qt::PenJoinStyle join)
 {
+    // On images Qt draws pens of a unit or less with its thin-line stroker, which walks
+    // every pixel of a staff-long line (a hundred times slower than filling the line's
+    // outline); the outline is the same shape, so it is filled instead. Other devices (PDF,
+    // recordings) keep the stroke.
+    const QPaintEngine* engine = painter.paintEngine();
+    if (width <= 1 && engine != nullptr && engine->type() == QPaintEngine::Raster) {
+        // Qt draws a thinner pen as a unit-wide line made fainter by its width; so does this.
+        QPainterPathStroker stroker;
+        stroker.setWidth(1);
+        stroker.setCapStyle(cap);
+        stroker.setJoinStyle(join);
+        stroker.setMiterLimit(10);
+        QColor faded = colour;
+        faded.setAlphaF(colour.alphaF() * std::max(width, 0.0));
+        painter.fillPath(stroker.createStroke(path), faded);
+        return;
+    }
     QPen pen(colour, width, Qt::SolidLine, cap, join);
     pen.setMiterLimit(10);
     painter.strokePath(path, pen);
