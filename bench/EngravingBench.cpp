@@ -95,7 +95,8 @@ void BM_EngravingDraw(benchmark::State& state)
         height += StaffDrawing::size(line.staff).height() + TabDrawing::size(line.tab).height();
         width = std::max(width, StaffDrawing::size(line.staff).width());
     }
-    QImage image(static_cast<int>(width) + 1, static_cast<int>(height) + 1, QImage::Format_ARGB32_Premultiplied);
+    QImage image(static_cast<int>(width) + 1, static_cast<int>(height) + 1,
+                 QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);

@@ -1,11 +1,11 @@
 #include "QuorvalenDesign/ProKnob.h"
 
-#include "QuorvalenDesign/AnimatedValue.h"
 #include "BlurCache.h"
 #include "KnobPainting.h"
 #include "KnobText.h"
 #include "Painting.h"
 #include "QuorvalenDesign/AmpSkinEnvironment.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/DesignText.h"
@@ -128,8 +128,9 @@ void ProKnob::paintOwnLook(QPainter& p) const
     halo.addEllipse(center, s * 0.75, s * 0.75);
     paintBlurred(p, halo, color_, 20);
     p.restore();
-    paintArcRing(p, centeredRect(center, s + 14, s + 14), angle, color_,
-                 {.width = 3, .glowOpacity = isDragging() ? 0.8 : 0.5, .glowRadius = isDragging() ? 8.0 : 4.0});
+    paintArcRing(
+        p, centeredRect(center, s + 14, s + 14), angle, color_,
+        {.width = 3, .glowOpacity = isDragging() ? 0.8 : 0.5, .glowRadius = isDragging() ? 8.0 : 4.0});
 
     p.save();
     p.translate(center);

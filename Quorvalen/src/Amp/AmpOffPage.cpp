@@ -8,7 +8,6 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
-
 #include <algorithm>
 
 #include <QHBoxLayout>

@@ -16,7 +16,7 @@ ImportFailure importFailure(const GuitarProImport::Failure& failure)
     switch (failure.kind) {
     case Kind::container:
         return failure.container == GuitarProContainer::Failure::locked ? ImportFailure::locked
-                                                                         : ImportFailure::unreadable;
+                                                                        : ImportFailure::unreadable;
     case Kind::noTrack:
     case Kind::empty:
         return ImportFailure::empty;
@@ -29,8 +29,8 @@ ImportFailure importFailure(const GuitarProImport::Failure& failure)
 GuitarProTrack libraryTrack(const GuitarProImport::Track& track)
 {
     const auto clampedIndex = std::min<std::int64_t>(track.index, std::numeric_limits<int>::max());
-    return {static_cast<int>(clampedIndex), track.name, static_cast<int>(track.tuning.size()),
-            track.isBass, track.isPercussion};
+    return {static_cast<int>(clampedIndex), track.name, static_cast<int>(track.tuning.size()), track.isBass,
+            track.isPercussion};
 }
 
 GPIF::TextTransform textTransform(const ScoreImporters::SectionLabels& labels)
@@ -47,10 +47,9 @@ ScoreImporters interchangeImporters()
     ScoreImporters importers;
     importers.musicXML = [](const Bytes& data, const std::string& title, Timestamp created,
                             const ScoreImporters::SectionLabels& labels) -> ScoreImporters::Result {
-        auto imported = MusicXMLImport::importScore(std::as_bytes(std::span(data)), title, created,
-                                                    [&labels](const std::string& label) {
-                                                        return labels ? labels(label) : label;
-                                                    });
+        auto imported = MusicXMLImport::importScore(
+            std::as_bytes(std::span(data)), title, created,
+            [&labels](const std::string& label) { return labels ? labels(label) : label; });
         if (auto* score = std::get_if<Score>(&imported))
             return std::move(*score);
         return std::get<MusicXMLImport::Failure>(imported) == MusicXMLImport::Failure::empty

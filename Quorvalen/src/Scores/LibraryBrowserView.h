@@ -1,8 +1,8 @@
 #pragma once
 
+#include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
 #include "QuorvalenModels/Score/Score.h"
 #include "Scores/ScoreVignetteCache.h"
-#include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
 
 #include <QWidget>
 

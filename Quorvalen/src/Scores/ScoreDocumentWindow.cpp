@@ -47,8 +47,8 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
 }
 
 ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role,
-                                         NotationView notationView, Playback playback, DefaultsStore* defaults,
-                                         QWidget* parent)
+                                         NotationView notationView, Playback playback,
+                                         DefaultsStore* defaults, QWidget* parent)
     : QWidget(parent), library_(library), id_(id), role_(role), notationView_(std::move(notationView)),
       playback_(playback), player_(playback.player), defaults_(defaults)
 {

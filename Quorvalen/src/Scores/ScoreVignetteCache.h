@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenModels/Score/Score.h"
 #include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
+#include "QuorvalenModels/Score/Score.h"
 
 #include <QImage>
 

@@ -27,13 +27,14 @@ std::string nodeText(LilvNode* node)
 
 } // namespace
 
-PluginInstance::Impl::Impl(std::shared_ptr<PluginWorld> world_, const LilvPlugin* plugin_, double rate, int frames,
-                           WorkerMode mode)
-    : keptWorld(std::move(world_)), world(*keptWorld), plugin(plugin_), uri(lilv_node_as_uri(lilv_plugin_get_uri(plugin_))),
-      name(nodeText(lilv_plugin_get_name(plugin_))), sampleRate(rate), maximumFrames(frames),
-      sampleRateValue(static_cast<float>(rate)), maximumBlock(frames),
-      sequenceType(world.urids().map(LV2_ATOM__Sequence)), chunkType(world.urids().map(LV2_ATOM__Chunk)),
-      floatType(world.urids().map(LV2_ATOM__Float)), worker(mode)
+PluginInstance::Impl::Impl(std::shared_ptr<PluginWorld> world_, const LilvPlugin* plugin_, double rate,
+                           int frames, WorkerMode mode)
+    : keptWorld(std::move(world_)), world(*keptWorld), plugin(plugin_),
+      uri(lilv_node_as_uri(lilv_plugin_get_uri(plugin_))), name(nodeText(lilv_plugin_get_name(plugin_))),
+      sampleRate(rate), maximumFrames(frames), sampleRateValue(static_cast<float>(rate)),
+      maximumBlock(frames), sequenceType(world.urids().map(LV2_ATOM__Sequence)),
+      chunkType(world.urids().map(LV2_ATOM__Chunk)), floatType(world.urids().map(LV2_ATOM__Float)),
+      worker(mode)
 {
 }
 
@@ -242,8 +243,9 @@ PluginInstance::Impl::Control* PluginInstance::Impl::findControl(const std::stri
     return nullptr;
 }
 
-PluginInstance::LoadResult PluginInstance::load(const std::shared_ptr<PluginWorld>& world, const std::string& uri,
-                                                double sampleRate, int maximumFrames, WorkerMode workerMode)
+PluginInstance::LoadResult PluginInstance::load(const std::shared_ptr<PluginWorld>& world,
+                                                const std::string& uri, double sampleRate, int maximumFrames,
+                                                WorkerMode workerMode)
 {
     const LilvPlugin* plugin = world->plugin(uri);
     if (!plugin)

@@ -32,7 +32,8 @@ struct PluginInstance::Impl {
         bool isInput = true;
     };
 
-    Impl(std::shared_ptr<PluginWorld> world, const LilvPlugin* plugin, double rate, int frames, WorkerMode mode);
+    Impl(std::shared_ptr<PluginWorld> world, const LilvPlugin* plugin, double rate, int frames,
+         WorkerMode mode);
     ~Impl();
 
     std::shared_ptr<PluginWorld> keptWorld;

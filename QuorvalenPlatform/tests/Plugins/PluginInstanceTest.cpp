@@ -212,7 +212,8 @@ TEST_F(SwhPlugins, AnX11EditorIsFoundAndOneThatCannotStartEmbedsNothing)
     ASSERT_TRUE(withEditor->x11Ui());
     EXPECT_EQ(withEditor->x11Ui()->uri, "urn:quorvalen:test:x11-editor");
     EXPECT_TRUE(withEditor->x11Ui()->binaryPath.ends_with("x11-editor.lv2/missing-editor.so"));
-    EXPECT_FALSE(PluginUi::embed(*withEditor, 0x1234, [](std::uint32_t, float) {})) << "its library is missing";
+    EXPECT_FALSE(PluginUi::embed(*withEditor, 0x1234, [](std::uint32_t, float) {}))
+        << "its library is missing";
     auto without = loaded(test::stereoPlugin);
     EXPECT_FALSE(without->x11Ui());
     EXPECT_FALSE(PluginUi::embed(*without, 0x1234, [](std::uint32_t, float) {}));

@@ -1,5 +1,6 @@
 #include "Shell/App/QuorvalenApp.h"
 
+#include "Amp/AmpPageServices.h"
 #include "Audio/AudioServices.h"
 #include "Notation/DrumVisibilitySetting.h"
 #include "QuorvalenDesign/BrandAppearance.h"
@@ -18,7 +19,6 @@
 #include "Shell/Splash/SplashTexts.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Windows/WindowManager.h"
-#include "Amp/AmpPageServices.h"
 #include "Tuner/TunerServices.h"
 
 #include <QApplication>

@@ -88,21 +88,22 @@ void QuorvalenApp::registerScenes()
     // The pedal window's services exist before any window, so that the Amp page's dock finds them.
     PluginWindowController::makeShared(*audio_->pedalboard);
     PresetServices& presets = delegate_->presets();
-    PedalWindowServices::shared() = {audio_->pedalboard.get(),
-                                     &presets.board,
-                                     &presets.manager,
-                                     &presets.boardPresets,
-                                     &presets.boardFiles,
-                                     &presets.dialogs,
-                                     &defaults_,
-                                     [](const QUuid& plugin) {
-                                         if (PluginWindowController* editors = PluginWindowController::shared())
-                                             editors->show(plugin);
-                                     },
-                                     [](const QUuid& plugin) {
-                                         if (PluginWindowController* editors = PluginWindowController::shared())
-                                             editors->closeWindow(plugin);
-                                     }};
+    PedalWindowServices::shared() = {
+        audio_->pedalboard.get(),
+        &presets.board,
+        &presets.manager,
+        &presets.boardPresets,
+        &presets.boardFiles,
+        &presets.dialogs,
+        &defaults_,
+        [](const QUuid& plugin) {
+            if (PluginWindowController* editors = PluginWindowController::shared())
+                editors->show(plugin);
+        },
+        [](const QUuid& plugin) {
+            if (PluginWindowController* editors = PluginWindowController::shared())
+                editors->closeWindow(plugin);
+        }};
     windows_->registerWindow(QStringLiteral("main"), [this] {
         // The machine's own answer: Linux always lets the application record.
         static MicrophoneAccess systemMicrophone;

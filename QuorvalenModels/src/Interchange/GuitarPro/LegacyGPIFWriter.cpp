@@ -85,11 +85,12 @@ public:
             writeMasterBar(g);
         }
         std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<GPIF>\n";
-        text += element("Score",
-                        element("Title", xmlEscaped(song_.title)) + element("Artist", xmlEscaped(song_.artist))
-                            + element("Album", xmlEscaped(song_.album)) + element("Words", xmlEscaped(song_.words))
-                            + element("Music", xmlEscaped(song_.music))
-                            + element("WordsAndMusic", xmlEscaped(song_.wordsAndMusic)))
+        text += element("Score", element("Title", xmlEscaped(song_.title))
+                                     + element("Artist", xmlEscaped(song_.artist))
+                                     + element("Album", xmlEscaped(song_.album))
+                                     + element("Words", xmlEscaped(song_.words))
+                                     + element("Music", xmlEscaped(song_.music))
+                                     + element("WordsAndMusic", xmlEscaped(song_.wordsAndMusic)))
                 + "\n";
         text += element("MasterTrack",
                         element("Automations",
