@@ -4,6 +4,7 @@
 #include "QuorvalenAudio/Effects/AmpVoicing.h"
 #include "QuorvalenAudio/Effects/OnePole.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "SectionPipeline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,11 @@ template <std::size_t N> void designButterworth(CascadedBiquad<N>& cascade, floa
             0.5f / std::cos(static_cast<float>(2 * k + 1) * 3.1415925f / static_cast<float>(4 * N));
         cascade.stages[k].setLowPass(0.45f * sampleRate, q, 4.0f * sampleRate);
     }
+}
+
+std::array<BiquadFilter*, 4> sectionsOf(CascadedBiquad<4>& cascade) noexcept
+{
+    return {&cascade.stages[0], &cascade.stages[1], &cascade.stages[2], &cascade.stages[3]};
 }
 
 } // namespace
@@ -98,23 +104,101 @@ AmpModelDSP::Targets AmpModelDSP::computeTargets() const noexcept
     return {preGain, comp, 1.4f * mv * mv};
 }
 
-float AmpModelDSP::drivenSample(float x) noexcept
+// The wet and the clean paths each go up to four times the rate through one Butterworth cascade and
+// back down through another, with the wet path's curve between. Each cascade runs as a pipeline, and
+// the four pipelines step together, so that while one waits on its own last result the others work:
+// at step s the up-sampling sections filter oversampled samples s...s-3, the curve takes sample s-3,
+// and the down-sampling sections filter samples s-3...s-6.
+template <SaturationType Type, bool WithDry>
+void AmpModelDSP::oversample(float* wet, float* clean, int frameCount) noexcept
 {
-    const float u = preGainSmoothed_ * x * 4.0f;
-    for (int k = 0; k < oversampleFactor; ++k) {
-        upsampleBuffer_[k] = upsampleFilter_.process(k == 0 ? u : 0.0f);
-    }
-    float decimated = 0.0f;
-    for (int k = 0; k < oversampleFactor; ++k) {
-        const float v = upsampleBuffer_[k];
-        followLevel(biasState_, std::fabs(v), biasAttackCoef_, biasReleaseCoef_);
-        const float bias = tubeBias_ * (0.25f + 0.15f * std::min(biasState_, 2.0f));
-        const float filtered = downsampleFilter_.process(curve(v, bias));
-        if (k == 0) {
-            decimated = filtered;
+    SectionPipeline wetUp(sectionsOf(upsampleFilter_));
+    SectionPipeline wetDown(sectionsOf(downsampleFilter_));
+    SectionPipeline dryUp(sectionsOf(dryUpsampleFilter_));
+    SectionPipeline dryDown(sectionsOf(dryDownsampleFilter_));
+    float biasState = biasState_;
+    const float attack = biasAttackCoef_;
+    const float release = biasReleaseCoef_;
+    const float tubeBias = tubeBias_;
+    const auto shape = [&](float v) {
+        followLevel(biasState, std::fabs(v), attack, release);
+        const float bias = tubeBias * (0.25f + 0.15f * std::min(biasState, 2.0f));
+        return saturate(Type, v, bias);
+    };
+    const int n = oversampleFactor * frameCount;
+    // Steps at the edges of the run, where some sections have no sample yet or any more.
+    const auto edgeStep = [&](int s) {
+        const bool frameStart = s < n && s % oversampleFactor == 0;
+        const int frame = s / oversampleFactor;
+        const int shaped = s - 3;
+        const float v =
+            wetUp.stepSome(frameStart ? wet[frame] : 0.0f, SectionPipeline::busyAt(s, n, 0));
+        const float w = wetDown.stepSome(shaped >= 0 && shaped < n ? shape(v) : 0.0f,
+                                         SectionPipeline::busyAt(s, n, 3));
+        float c = 0.0f;
+        if constexpr (WithDry) {
+            const float u = dryUp.stepSome(frameStart ? 4.0f * clean[frame] : 0.0f,
+                                           SectionPipeline::busyAt(s, n, 0));
+            c = dryDown.stepSome(u, SectionPipeline::busyAt(s, n, 3));
         }
+        const int done = s - 6;
+        if (done >= 0 && done < n && done % oversampleFactor == 0) {
+            wet[done / oversampleFactor] = w;
+            if constexpr (WithDry) {
+                clean[done / oversampleFactor] = c;
+            }
+        }
+    };
+    // One input frame with every section busy: the frame's sample, then three zeros.
+    const auto fullFrame = [&](int frame) {
+        for (int k = 0; k < oversampleFactor; ++k) {
+            const float w = wetDown.step(shape(wetUp.step(k == 0 ? wet[frame] : 0.0f)));
+            float c = 0.0f;
+            if constexpr (WithDry) {
+                c = dryDown.step(dryUp.step(k == 0 ? 4.0f * clean[frame] : 0.0f));
+            }
+            // Step 4 * frame + 2 finishes oversampled sample 4 * (frame - 1).
+            if (k == 2) {
+                wet[frame - 1] = w;
+                if constexpr (WithDry) {
+                    clean[frame - 1] = c;
+                }
+            }
+        }
+    };
+    const int total = n + 6;
+    int s = 0;
+    for (; s < total && (s < 8 || s >= n); ++s) {
+        edgeStep(s);
     }
-    return dcBlocker_.process(decimated) * compSmoothed_;
+    for (; s < n; s += oversampleFactor) {
+        fullFrame(s / oversampleFactor);
+    }
+    for (; s < total; ++s) {
+        edgeStep(s);
+    }
+    biasState_ = biasState;
+    wetUp.store();
+    wetDown.store();
+    if constexpr (WithDry) {
+        dryUp.store();
+        dryDown.store();
+    }
+}
+
+template <bool WithDry> void AmpModelDSP::oversampleAs(float* wet, float* clean, int frameCount) noexcept
+{
+    switch (saturationType_) {
+    case SaturationType::tube:
+        oversample<SaturationType::tube, WithDry>(wet, clean, frameCount);
+        return;
+    case SaturationType::solid:
+        oversample<SaturationType::solid, WithDry>(wet, clean, frameCount);
+        return;
+    case SaturationType::diode:
+        oversample<SaturationType::diode, WithDry>(wet, clean, frameCount);
+        return;
+    }
 }
 
 float AmpModelDSP::sag(float w) noexcept
@@ -129,29 +213,64 @@ float AmpModelDSP::sag(float w) noexcept
     return w * std::max(1.0f - reduction, 0.4f);
 }
 
-float AmpModelDSP::shapedSample(float w, const Controls& controls) noexcept
+// The character equaliser, sag, the tone stack, presence and depth, in that order.
+void AmpModelDSP::shape(float* w, int frameCount, const Controls& controls) noexcept
 {
-    for (BiquadFilter& band : characterEQ_) {
-        w = band.process(w);
-    }
-    if (sagEnabled_) {
-        w = sag(w);
-    }
-    w = toneStack_.process(w, controls.bass, controls.mid, controls.treble);
-    return depthFilter_.process(presenceFilter_.process(w));
-}
-
-float AmpModelDSP::cleanSample(float x) noexcept
-{
-    float clean = 0.0f;
-    for (int k = 0; k < oversampleFactor; ++k) {
-        const float filtered =
-            dryDownsampleFilter_.process(dryUpsampleFilter_.process(k == 0 ? 4.0f * x : 0.0f));
-        if (k == 0) {
-            clean = filtered;
+    SectionPipeline character({&characterEQ_[0], &characterEQ_[1], &characterEQ_[2], &characterEQ_[3]});
+    character.run(w, frameCount);
+    character.store();
+    for (int i = 0; i < frameCount; ++i) {
+        w[i] = characterEQ_[4].process(w[i]);
+        if (sagEnabled_) {
+            w[i] = sag(w[i]);
         }
     }
-    return dryDCBlocker_.process(clean);
+    toneStack_.follow(controls.bass, controls.mid, controls.treble);
+    SectionPipeline tone(
+        {&toneStack_.bassFilter, &toneStack_.midFilter, &toneStack_.trebleFilter, &presenceFilter_});
+    tone.run(w, frameCount);
+    tone.store();
+    for (int i = 0; i < frameCount; ++i) {
+        w[i] = depthFilter_.process(w[i]);
+    }
+}
+
+void AmpModelDSP::renderChunk(float* buffer, int frameCount, const Targets& targets,
+                              const Controls& controls) noexcept
+{
+    std::array<float, chunkFrames> wet;
+    std::array<float, chunkFrames> clean;
+    std::array<float, chunkFrames> comp;
+    std::array<float, chunkFrames> master;
+    for (int i = 0; i < frameCount; ++i) {
+        preGainSmoothed_ += smoothCoef_ * (targets.preGain - preGainSmoothed_);
+        compSmoothed_ += smoothCoef_ * (targets.comp - compSmoothed_);
+        masterSmoothed_ += smoothCoef_ * (targets.masterGain - masterSmoothed_);
+        wet[i] = preGainSmoothed_ * buffer[i] * 4.0f;
+        clean[i] = buffer[i];
+        comp[i] = compSmoothed_;
+        master[i] = masterSmoothed_;
+    }
+    const bool withDry = controls.blend < 1.0f;
+    if (withDry) {
+        oversampleAs<true>(wet.data(), clean.data(), frameCount);
+    } else {
+        oversampleAs<false>(wet.data(), clean.data(), frameCount);
+    }
+    for (int i = 0; i < frameCount; ++i) {
+        wet[i] = dcBlocker_.process(wet[i]) * comp[i];
+    }
+    shape(wet.data(), frameCount, controls);
+    if (!withDry) {
+        for (int i = 0; i < frameCount; ++i) {
+            buffer[i] = softCeiling(wet[i] * master[i]);
+        }
+        return;
+    }
+    for (int i = 0; i < frameCount; ++i) {
+        const float dry = dryDCBlocker_.process(clean[i]);
+        buffer[i] = softCeiling((controls.blend * wet[i] + (1.0f - controls.blend) * dry) * master[i]);
+    }
 }
 
 void AmpModelDSP::process(float* buffer, int frameCount, float sampleRate) noexcept
@@ -179,19 +298,8 @@ void AmpModelDSP::process(float* buffer, int frameCount, float sampleRate) noexc
     const Controls controls{clampParameter(bass, 0.0f, 1.0f), clampParameter(mid, 0.0f, 1.0f),
                             clampParameter(treble, 0.0f, 1.0f), clampParameter(blend, 0.0f, 1.0f)};
     zeroNonFinite(buffer, frameCount);
-    for (int i = 0; i < frameCount; ++i) {
-        const float x = buffer[i];
-        preGainSmoothed_ += smoothCoef_ * (targets.preGain - preGainSmoothed_);
-        compSmoothed_ += smoothCoef_ * (targets.comp - compSmoothed_);
-        masterSmoothed_ += smoothCoef_ * (targets.masterGain - masterSmoothed_);
-        const float wet = shapedSample(drivenSample(x), controls);
-        if (controls.blend >= 1.0f) {
-            buffer[i] = softCeiling(wet * masterSmoothed_);
-        } else {
-            const float clean = cleanSample(x);
-            buffer[i] =
-                softCeiling((controls.blend * wet + (1.0f - controls.blend) * clean) * masterSmoothed_);
-        }
+    for (int start = 0; start < frameCount; start += chunkFrames) {
+        renderChunk(buffer + start, std::min(chunkFrames, frameCount - start), targets, controls);
     }
     if (zeroNonFinite(buffer, frameCount) || !stateIsFinite()) {
         reset();
