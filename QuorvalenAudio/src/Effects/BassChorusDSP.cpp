@@ -1,6 +1,5 @@
 #include "QuorvalenAudio/Effects/BassChorusDSP.h"
 
-#include "QuorvalenAudio/Effects/ElementaryMath.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 
 #include <algorithm>
@@ -37,8 +36,8 @@ void BassChorusDSP::render(float* buffer, int frameCount, float sampleRate) noex
         line_.write(high);
         lfoPhase_ = wrapPhase(lfoPhase_ + increment);
         const float theta = 6.283185f * lfoPhase_;
-        const float tap1 = line_.readBehind(sinOf(theta) * depthSamples + base1);
-        const float tap2 = line_.readBehind(cosOf(theta) * depthSamples + base2);
+        const float tap1 = line_.readBehind(std::sin(theta) * depthSamples + base1);
+        const float tap2 = line_.readBehind(std::cos(theta) * depthSamples + base2);
         buffer[i] = low + high * (1.0f - m) + (tap1 + tap2) * 0.5f * m;
         line_.advance();
     }

@@ -1,6 +1,5 @@
 #include "QuorvalenAudio/Effects/ChorusDSP.h"
 
-#include "QuorvalenAudio/Effects/ElementaryMath.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 
 #include <algorithm>
@@ -43,7 +42,7 @@ void ChorusDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
         for (std::size_t v = 0; v < lines_.size(); ++v) {
             lfoPhases_[v] = wrapPhase(lfoPhases_[v] + step);
             if (static_cast<int>(v) < voiceCount) {
-                const float l = sinOf(6.283185f * lfoPhases_[v] + phaseOffsets[v]);
+                const float l = std::sin(6.283185f * lfoPhases_[v] + phaseOffsets[v]);
                 const float delay = (l * d + 1.0f) * span * 0.5f + minimumDelay;
                 wet += lines_[v].readBehind(delay);
             }

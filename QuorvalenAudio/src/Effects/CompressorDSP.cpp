@@ -1,6 +1,5 @@
 #include "QuorvalenAudio/Effects/CompressorDSP.h"
 
-#include "QuorvalenAudio/Effects/ElementaryMath.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 
 #include <algorithm>
@@ -63,8 +62,8 @@ void CompressorDSP::render(float* buffer, int frameCount, float sampleRate) noex
         if (!std::isfinite(envelope_)) {
             envelope_ = 0.0f;
         }
-        const float levelDB = 20.0f * log10Of(std::max(1e-10f, envelope_));
-        const float target = exp10Of(gainChangeDB(levelDB, curve) / 20.0f);
+        const float levelDB = 20.0f * std::log10(std::max(1e-10f, envelope_));
+        const float target = std::pow(10.0f, gainChangeDB(levelDB, curve) / 20.0f);
         const float g = target < currentGain_ ? a : r;
         currentGain_ = (1.0f - g) * target + g * currentGain_;
         if (!std::isfinite(currentGain_)) {

@@ -1,6 +1,5 @@
 #include "QuorvalenAudio/Effects/DelayDSP.h"
 
-#include "QuorvalenAudio/Effects/ElementaryMath.h"
 #include "QuorvalenAudio/Effects/OnePole.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 #include "QuorvalenAudio/Effects/Tanh.h"
@@ -42,7 +41,7 @@ void DelayDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
     for (int i = 0; i < frameCount; ++i) {
         const float x = buffer[i];
         modPhase_ = wrapPhase(modPhase_ + step);
-        const float mod = -sinOf(6.283185f * modPhase_);
+        const float mod = -std::sin(6.283185f * modPhase_);
         const float r =
             delayBuffer_.interpolate(static_cast<float>(delayBuffer_.writeIndex()) - D + mod * swing);
         const float h = repeatHP_.process(r, c);

@@ -1,6 +1,5 @@
 #include "QuorvalenAudio/Effects/EnvelopeFilterDSP.h"
 
-#include "QuorvalenAudio/Effects/ElementaryMath.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 #include "QuorvalenAudio/Effects/Tanh.h"
 
@@ -47,7 +46,7 @@ void EnvelopeFilterDSP::render(float* buffer, int frameCount, float sampleRate) 
         smoothedFreq_ += (target - smoothedFreq_) * 0.1f;
         // Louder playing also sharpens the peak.
         const float Q = 3.0f * e + 10.0f * resonance + 1.5f;
-        filter_.step(x, 2.0f * sinOf(smoothedFreq_ * 3.1415925f / sampleRate), Q);
+        filter_.step(x, 2.0f * std::sin(smoothedFreq_ * 3.1415925f / sampleRate), Q);
         buffer[i] = tanhOf(0.2f * x + filterOutput(filter_, outputMode));
     }
 }

@@ -1,6 +1,5 @@
 #include "QuorvalenAudio/Effects/FlangerDSP.h"
 
-#include "QuorvalenAudio/Effects/ElementaryMath.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 
 #include <algorithm>
@@ -33,7 +32,7 @@ void FlangerDSP::render(float* buffer, int frameCount, float sampleRate) noexcep
     for (int i = 0; i < frameCount; ++i) {
         const float x = buffer[i];
         lfoPhase_ = wrapPhase(lfoPhase_ + step);
-        const float l = sinOf(6.283185f * lfoPhase_);
+        const float l = std::sin(6.283185f * lfoPhase_);
         const float delay = (l * d + 1.0f) * span * 0.5f + minimumDelay;
         const float w = delayBuffer_.readBehind(delay);
         fbLP_ = fbLP_ + (w - fbLP_) * 0.4f;

@@ -1,6 +1,5 @@
 #include "QuorvalenAudio/Effects/FuzzDSP.h"
 
-#include "QuorvalenAudio/Effects/ElementaryMath.h"
 #include "QuorvalenAudio/Effects/OnePole.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 #include "QuorvalenAudio/Effects/Tanh.h"
@@ -48,7 +47,7 @@ void FuzzDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
         }
         biasVoltage_ = 0.9999f * biasVoltage_ + biasStep;
         // The wobble restarts with every buffer.
-        const float v = biasVoltage_ + sinOf(0.001f * static_cast<float>(n)) * wobble;
+        const float v = biasVoltage_ + std::sin(0.001f * static_cast<float>(n)) * wobble;
         float s = fuzzClip(h * drive, v);
         if (f > 0.6f) {
             s = rectify * (2.0f * std::fabs(s) - 1.0f) + (1.0f - rectify) * s;

@@ -1,6 +1,5 @@
 #include "QuorvalenAudio/Effects/PlasmaDSP.h"
 
-#include "QuorvalenAudio/Effects/ElementaryMath.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 
 #include <cmath>
@@ -38,12 +37,12 @@ void PlasmaDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
         const float x = buffer[i];
         chaosLFOPhase_ = wrapPhase(chaosLFOPhase_ + chaosInc);
         carrierPhase_ = wrapPhase(carrierPhase_ + carrierInc);
-        const float wobble = 0.1f * c * sinOf(6.283185f * chaosLFOPhase_);
-        const float carrier = sinOf(6.283185f * (carrierPhase_ + wobble));
+        const float wobble = 0.1f * c * std::sin(6.283185f * chaosLFOPhase_);
+        const float carrier = std::sin(6.283185f * (carrierPhase_ + wobble));
         float y = (x + 0.4f * c * feedbackSample_) * (1.0f - 0.7f * m + 0.7f * m * carrier);
         if (p > 0.01f) {
             lfoPhase_ = wrapPhase(lfoPhase_ + pulseInc);
-            y = y * (1.0f - 0.25f * p * (1.0f + sinOf(-6.283185f * lfoPhase_)));
+            y = y * (1.0f - 0.25f * p * (1.0f + std::sin(-6.283185f * lfoPhase_)));
         }
         if (s > 0.01f) {
             y = plasmaClip(y, s);

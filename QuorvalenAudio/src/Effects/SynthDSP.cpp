@@ -1,6 +1,5 @@
 #include "QuorvalenAudio/Effects/SynthDSP.h"
 
-#include "QuorvalenAudio/Effects/ElementaryMath.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 #include "QuorvalenAudio/Effects/Tanh.h"
 
@@ -63,7 +62,7 @@ void SynthDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
         }
         if (subLevel > 0.01f) {
             subPhase_ = wrapPhase(subPhase_ + detectedFreq_ * 0.25f / sampleRate);
-            o += sinOf(6.283185f * subPhase_) * envValue_ * subLevel * 0.8f;
+            o += std::sin(6.283185f * subPhase_) * envValue_ * subLevel * 0.8f;
         }
         float y = (1.0f - 0.3f * (octaveLevel + subLevel)) * x + o;
         if (drive > 0.01f) {

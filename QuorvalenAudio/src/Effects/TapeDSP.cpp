@@ -1,6 +1,5 @@
 #include "QuorvalenAudio/Effects/TapeDSP.h"
 
-#include "QuorvalenAudio/Effects/ElementaryMath.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 
 #include <algorithm>
@@ -67,7 +66,7 @@ void TapeDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
             wowPhase_ = wrapPhase(wowPhase_ + wowInc);
             flutterPhase_ = wrapPhase(flutterPhase_ + flutterInc);
             const float mod =
-                0.7f * sinOf(6.283185f * wowPhase_) + 0.3f * sinOf(6.283185f * flutterPhase_);
+                0.7f * std::sin(6.283185f * wowPhase_) + 0.3f * std::sin(6.283185f * flutterPhase_);
             const float delay = (20.0f + 5.0f * wf * mod) * sr / 1000.0f;
             y = delayBuffer_.readBehind(delay);
             delayBuffer_.advance();

@@ -1,6 +1,5 @@
 #include "QuorvalenAudio/Effects/TremoloDSP.h"
 
-#include "QuorvalenAudio/Effects/ElementaryMath.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 #include "QuorvalenAudio/Effects/Tanh.h"
 
@@ -14,12 +13,12 @@ namespace {
 float tremoloShape(float p, float wave) noexcept
 {
     if (wave < 0.33f) {
-        return sinOf(6.283185f * p);
+        return std::sin(6.283185f * p);
     }
     if (wave < 0.66f) {
         const float m = (wave - 0.33f) * 3.0f;
         const float triangle = p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p;
-        return m * triangle + (1.0f - m) * sinOf(6.283185f * p);
+        return m * triangle + (1.0f - m) * std::sin(6.283185f * p);
     }
     const float k = std::max(0.1f, 1.0f - 3.0f * (wave - 0.66f));
     const float square = p < 0.5f ? 1.0f : -1.0f;

@@ -1,6 +1,5 @@
 #include "QuorvalenAudio/Effects/WarpDSP.h"
 
-#include "QuorvalenAudio/Effects/ElementaryMath.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
 #include "QuorvalenAudio/Effects/Tanh.h"
 
@@ -37,8 +36,8 @@ void WarpDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
         lfoPhase_ = wrapPhase(lfoPhase_ + lfoInc);
         const float p = lfoPhase_;
         const float mod =
-            (sinOf(6.283185f * p) + 0.5f * (1.0f - 2.0f * std::fabs(2.0f * p - 1.0f))) / 1.5f;
-        const float ratio = exp2Of(warp * mod / 12.0f);
+            (std::sin(6.283185f * p) + 0.5f * (1.0f - 2.0f * std::fabs(2.0f * p - 1.0f))) / 1.5f;
+        const float ratio = std::exp2(warp * mod / 12.0f);
         const float delay = minDelay + (mod + 1.0f) * 0.5f * span * sweep;
         const float d = delayBuffer_.readBehind(delay);
         float y = d + 0.3f * warp * (ratio - 1.0f) * x;
