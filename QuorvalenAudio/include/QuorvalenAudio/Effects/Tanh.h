@@ -1,14 +1,12 @@
 #pragma once
 
-#include "QuorvalenAudio/Effects/ElementaryMath.h"
-
 #include <cmath>
 
 namespace qv {
 
 /// tanh in single precision through one double-precision exponential. Most pedals call tanh for every
 /// sample; this form is within one unit in the last place of the exact value (the float library's
-/// tanh is within two) and, with the exponential inline, takes a fraction of its time. [any thread]
+/// tanh is within two) and takes about half its time. [any thread]
 inline float tanhOf(float x) noexcept
 {
     const double d = x;
@@ -22,7 +20,7 @@ inline float tanhOf(float x) noexcept
         // Beyond 10 the float result is ±1; a NaN stays a NaN.
         return std::isnan(x) ? x : std::copysign(1.0f, x);
     }
-    const double e = expOf(2.0 * magnitude);
+    const double e = std::exp(2.0 * magnitude);
     return static_cast<float>(std::copysign((e - 1.0) / (e + 1.0), d));
 }
 
