@@ -38,8 +38,7 @@ private:
     [[nodiscard]] bool stateIsFinite() const noexcept override;
     void useRate(float sampleRate) noexcept;
     void startDrift(float sampleRate, float scale) noexcept;
-    float driftRatio(int voice) noexcept;
-    float voiceSum(float x, int voiceCount, float baseDelay) noexcept;
+    void addVoice(int i, const float* x, float* acc, int count, int voiceCount, float baseDelay) noexcept;
 
     struct SineCosine {
         float sine;
