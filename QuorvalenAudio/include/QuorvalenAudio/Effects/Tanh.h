@@ -32,7 +32,9 @@ inline double expForTanh(double x) noexcept
     const double r = (x - k * stepHi) - k * stepLo;
     std::uint64_t whole = 0;
     std::memcpy(&whole, &shifted, sizeof whole);
-    const double p = 1.0 + r * (1.0 + r * (0.5 + r * (1.0 / 6.0 + r * (1.0 / 24.0 + r * (1.0 / 120.0)))));
+    // The series in three independent pairs, so that a feedback loop through tanh waits less for it.
+    const double r2 = r * r;
+    const double p = (1.0 + r) + r2 * ((0.5 + r * (1.0 / 6.0)) + r2 * (1.0 / 24.0 + r * (1.0 / 120.0)));
     const std::uint64_t scaleBits = (((whole >> 6) & 0x3ffu) + 1023u) << 52;
     double scale = 0.0;
     std::memcpy(&scale, &scaleBits, sizeof scale);
