@@ -84,6 +84,10 @@ void SwarmDSP::addVoice(int i, const float* x, float* acc, int count, int voiceC
     DelayLine& line = lines_[v];
     const float size = static_cast<float>(line.length());
     const float voices = static_cast<float>(voiceCount);
+    // Dividing by a power of two is multiplying by its reciprocal, exactly; the default four voices
+    // take the multiplication.
+    const bool powerOfTwo = (voiceCount & (voiceCount - 1)) == 0;
+    const float share = 1.0f / voices;
     float readPosition = readPositions_[v];
     float lfoPhase = lfoPhases_[v];
     SineCosine drift = drift_[v];
@@ -101,7 +105,8 @@ void SwarmDSP::addVoice(int i, const float* x, float* acc, int count, int voiceC
             readPosition -= size;
         }
         const float position = static_cast<float>(line.writeIndex()) - baseDelay - remainderOfHundred(readPosition);
-        acc[k] += line.interpolate(position) / voices;
+        const float tap = line.interpolate(position);
+        acc[k] += powerOfTwo ? tap * share : tap / voices;
         line.advance();
     }
     readPositions_[v] = readPosition;
