@@ -1,6 +1,7 @@
 #include "QuorvalenAudio/Effects/EQDSP.h"
 
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "SectionPipeline.h"
 
 #include <cmath>
 
@@ -25,8 +26,11 @@ void EQDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
     lowMid_.setPeakAt(2513.274f / sampleRate, 1.5f, band(lowMidGain));
     highMid_.setPeakAt(12566.37f / sampleRate, 1.5f, band(highMidGain));
     high_.setHighShelfAt(37699.11f / sampleRate, band(highGain));
+    SectionPipeline bands({&low_, &lowMid_, &highMid_, &high_});
+    bands.run(buffer, frameCount);
+    bands.store();
     for (int i = 0; i < frameCount; ++i) {
-        buffer[i] = high_.process(highMid_.process(lowMid_.process(low_.process(buffer[i])))) * G;
+        buffer[i] = buffer[i] * G;
     }
 }
 
