@@ -8,21 +8,6 @@
 
 namespace qv {
 
-namespace {
-
-// std::round without the library call: whole numbers below 2^23 by truncation, then the half away
-// from zero; larger floats are whole already, and a NaN stays a NaN.
-float roundHalfAway(float v) noexcept
-{
-    if (!(std::fabs(v) < 8388608.0f)) {
-        return v;
-    }
-    const float truncated = std::copysign(static_cast<float>(static_cast<int>(v)), v);
-    return std::fabs(v - truncated) >= 0.5f ? truncated + std::copysign(1.0f, v) : truncated;
-}
-
-} // namespace
-
 void FractureDSP::prepare(float /*sampleRate*/, int /*maximumBlock*/) {}
 
 void FractureDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
@@ -44,8 +29,8 @@ void FractureDSP::render(float* buffer, int frameCount, float sampleRate) noexce
         // Above the middle the crushing follows the playing strength; below it, it grows as notes decay.
         const float depth = dyn > 0.5f ? (dyn - 0.5f) * envelope_ : (0.5f - dyn) * (1.0f - envelope_);
         const int bits = std::max(2, 16 - static_cast<int>((2.0f * depth + 0.5f) * crushAmount * 14.0f));
-        const float q = static_cast<float>(1 << bits);
-        float y = roundHalfAway(x * q) / q;
+        const float q = std::ldexp(1.0f, bits);
+        float y = std::round(x * q) / q;
         if (reduce > 0.01f) {
             holdCounter_ += 1;
             if (holdCounter_ >= hold) {
