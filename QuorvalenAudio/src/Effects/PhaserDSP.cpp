@@ -1,6 +1,7 @@
 #include "QuorvalenAudio/Effects/PhaserDSP.h"
 
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "QuorvalenAudio/Effects/Tangent.h"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +26,7 @@ void PhaserDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
         lfoPhase_ = wrapPhase(lfoPhase_ + step);
         const float b = std::pow((std::sin(6.283185f * lfoPhase_) + 1.0f) * 0.5f, 0.7f);
         const float f = 100.0f * std::pow(40.0f, (1.0f - d) * 0.5f + b * d);
-        const float t = std::tan(f * 6.283185f / sampleRate * 0.5f);
+        const float t = tanOf(f * 6.283185f / sampleRate * 0.5f);
         return (t - 1.0f) / (t + 1.0f);
     };
     std::array<float, ahead> coefficients{};
