@@ -119,7 +119,9 @@ void BM_FullChain(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_FullChain)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Amplifier)->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {128, 64}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Amplifier)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {128, 64}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cabinet)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Pedal, qv::NoiseGateDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Pedal, qv::CompressorDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);

@@ -166,8 +166,7 @@ void AmpModelDSP::oversample(float* wet, float* clean, int frameCount, float pre
     const auto edgeStep = [&](int s) {
         const bool frameStart = s < n && s % oversampleFactor == 0;
         const int frame = s / oversampleFactor;
-        const float v =
-            wetUp.stepSome(frameStart ? driven(frame) : 0.0f, SectionPipeline::busyAt(s, n, 0));
+        const float v = wetUp.stepSome(frameStart ? driven(frame) : 0.0f, SectionPipeline::busyAt(s, n, 0));
         if (s - 3 >= 0 && s - 3 < n) {
             curved[static_cast<std::size_t>((s - 3) & 7)] = saturate(Type, v, biasFor(v));
         }
@@ -178,8 +177,8 @@ void AmpModelDSP::oversample(float* wet, float* clean, int frameCount, float pre
             wet[(s - 10) / oversampleFactor] = w;
         }
         if constexpr (WithDry) {
-            const float u = dryUp.stepSome(frameStart ? 4.0f * clean[frame] : 0.0f,
-                                           SectionPipeline::busyAt(s, n, 0));
+            const float u =
+                dryUp.stepSome(frameStart ? 4.0f * clean[frame] : 0.0f, SectionPipeline::busyAt(s, n, 0));
             const float c = dryDown.stepSome(u, SectionPipeline::busyAt(s, n, 3));
             if (s - 6 >= 0 && s - 6 < n && (s - 6) % oversampleFactor == 0) {
                 clean[(s - 6) / oversampleFactor] = c;

@@ -78,7 +78,8 @@ void SwarmDSP::startDrift(float sampleRate, float scale) noexcept
 // One voice over a stretch of samples, adding its share into `acc`: the voices are independent, so
 // each runs through the stretch with its state held close, and the shares still add up in voice
 // order for every sample.
-void SwarmDSP::addVoice(int i, const float* x, float* acc, int count, int voiceCount, float baseDelay) noexcept
+void SwarmDSP::addVoice(int i, const float* x, float* acc, int count, int voiceCount,
+                        float baseDelay) noexcept
 {
     const auto v = static_cast<std::size_t>(i);
     DelayLine& line = lines_[v];
@@ -104,7 +105,8 @@ void SwarmDSP::addVoice(int i, const float* x, float* acc, int count, int voiceC
         if (readPosition >= size) {
             readPosition -= size;
         }
-        const float position = static_cast<float>(line.writeIndex()) - baseDelay - remainderOfHundred(readPosition);
+        const float position =
+            static_cast<float>(line.writeIndex()) - baseDelay - remainderOfHundred(readPosition);
         const float tap = line.interpolate(position);
         acc[k] += powerOfTwo ? tap * share : tap / voices;
         line.advance();

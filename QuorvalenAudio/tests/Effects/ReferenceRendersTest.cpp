@@ -163,7 +163,10 @@ struct RenderCase {
     [[nodiscard]] std::string name() const { return processor.name + (lively ? "Lively" : "Defaults"); }
 };
 
-void PrintTo(const RenderCase& c, std::ostream* out) { *out << c.name(); }
+void PrintTo(const RenderCase& c, std::ostream* out)
+{
+    *out << c.name();
+}
 
 std::vector<RenderCase> renderCases()
 {

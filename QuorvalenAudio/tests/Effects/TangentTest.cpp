@@ -33,7 +33,8 @@ TEST(TangentTest, WithinOneUnitInTheLastPlaceOverTheSeriesRange)
                 worst = fromExact;
                 worstAt = v;
             }
-            worstFromLibrary = std::max(worstFromLibrary, std::abs(orderedBits(tanOf(v)) - orderedBits(std::tan(v))));
+            worstFromLibrary =
+                std::max(worstFromLibrary, std::abs(orderedBits(tanOf(v)) - orderedBits(std::tan(v))));
         }
     }
     EXPECT_LE(worst, 1) << "at " << worstAt;

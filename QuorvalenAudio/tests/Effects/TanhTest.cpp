@@ -25,7 +25,8 @@ TEST(TanhTest, WithinOneUnitInTheLastPlaceAcrossTheRange)
     for (float x = -12.0f; x < 12.0f; x = std::nextafter(x, 13.0f) + std::fabs(x) * 1e-5f) {
         const auto exact = static_cast<float>(std::tanh(static_cast<long double>(x)));
         worst = std::max(worst, std::abs(orderedBits(tanhOf(x)) - orderedBits(exact)));
-        worstFromLibrary = std::max(worstFromLibrary, std::abs(orderedBits(tanhOf(x)) - orderedBits(std::tanh(x))));
+        worstFromLibrary =
+            std::max(worstFromLibrary, std::abs(orderedBits(tanhOf(x)) - orderedBits(std::tanh(x))));
     }
     EXPECT_LE(worst, 1);
     EXPECT_LE(worstFromLibrary, 2);

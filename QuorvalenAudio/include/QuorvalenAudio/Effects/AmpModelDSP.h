@@ -59,8 +59,10 @@ private:
     void configure(AmpModel model) noexcept;
     [[nodiscard]] Targets computeTargets() const noexcept;
     [[nodiscard]] float curve(float x, float bias) const noexcept;
-    void renderChunk(float* buffer, int frameCount, const Targets& targets, const Controls& controls) noexcept;
-    template <bool WithDry> void oversampleAs(float* wet, float* clean, int frameCount, float preGain) noexcept;
+    void renderChunk(float* buffer, int frameCount, const Targets& targets,
+                     const Controls& controls) noexcept;
+    template <bool WithDry>
+    void oversampleAs(float* wet, float* clean, int frameCount, float preGain) noexcept;
     template <SaturationType Type, bool WithDry>
     void oversample(float* wet, float* clean, int frameCount, float preGain) noexcept;
     void shape(float* w, int frameCount, const Controls& controls) noexcept;
