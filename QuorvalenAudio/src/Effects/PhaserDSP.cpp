@@ -17,7 +17,7 @@ void PhaserDSP::prepare(float /*sampleRate*/, int /*maximumBlock*/) {}
 // works on both at once.
 void PhaserDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
 {
-    constexpr int ahead = 16;
+    constexpr int ahead = 8;
     const float step = clampParameter(rate, 0.1f, 5.0f) / sampleRate;
     const float d = clampParameter(depth, 0.0f, 1.0f);
     const float fb = clampParameter(feedback, 0.0f, 0.9f);

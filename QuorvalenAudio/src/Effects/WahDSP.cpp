@@ -15,7 +15,7 @@ void WahDSP::prepare(float /*sampleRate*/, int /*maximumBlock*/) {}
 // number of samples ahead of the filter, in the same loop, and the processor works on both at once.
 void WahDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
 {
-    constexpr int ahead = 16;
+    constexpr int ahead = 8;
     struct Tuning {
         float tuning;
         float damping;
