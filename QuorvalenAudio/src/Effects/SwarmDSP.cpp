@@ -62,16 +62,28 @@ void SwarmDSP::useRate(float sampleRate) noexcept
 
 // The drift LFOs move by well under a thousandth of a cycle per buffer, so each voice's sine is
 // carried from sample to sample by a rotation that restarts from the exact phase at every buffer,
-// and the drift's few cents are raised to a ratio by a short series (exact to float precision).
-void SwarmDSP::startDrift(float sampleRate, float scale) noexcept
+// and the drift's few cents are raised to a ratio by a short series (exact to float precision). The
+// steps and rotations follow the rate, and the detune ratios the detune, so they are worked out again
+// only when those change; only the voices that sound need their phase's sine.
+void SwarmDSP::startDrift(float sampleRate, float scale, int voiceCount) noexcept
 {
-    for (int i = 0; i < maxVoices; ++i) {
+    if (sampleRate != driftRate_) {
+        for (std::size_t i = 0; i < maxVoices; ++i) {
+            phaseSteps_[i] = driftRates[i] / sampleRate;
+            const float step = 6.283185f * driftRates[i] / sampleRate;
+            rotation_[i] = {std::sin(step), std::cos(step)};
+        }
+        driftRate_ = sampleRate;
+    }
+    if (scale != driftScale_) {
+        for (std::size_t i = 0; i < maxVoices; ++i) {
+            detuneRatios_[i] = std::exp2(detuneAmounts[i] * scale / 1200.0f);
+        }
+        driftScale_ = scale;
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(voiceCount); ++i) {
         const float angle = 6.283185f * lfoPhases_[i];
         drift_[i] = {std::sin(angle), std::cos(angle)};
-        phaseSteps_[i] = driftRates[i] / sampleRate;
-        const float step = 6.283185f * driftRates[i] / sampleRate;
-        rotation_[i] = {std::sin(step), std::cos(step)};
-        detuneRatios_[i] = std::exp2(detuneAmounts[i] * scale / 1200.0f);
     }
 }
 
@@ -127,7 +139,7 @@ void SwarmDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
     const float wet = clampParameter(mix, 0.0f, 1.0f);
     const float shimmerAmount = clampParameter(shimmer, 0.0f, 1.0f);
     const float saturationAmount = clampParameter(saturation, 0.0f, 1.0f);
-    startDrift(sampleRate, clampParameter(detune, 0.0f, 20.0f) * 20.0f / 12.0f);
+    startDrift(sampleRate, clampParameter(detune, 0.0f, 20.0f) * 20.0f / 12.0f, voiceCount);
     std::array<float, stretch> sums;
     for (int start = 0; start < frameCount; start += stretch) {
         const int count = std::min(stretch, frameCount - start);
