@@ -9,8 +9,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -220,7 +222,9 @@ TEST_P(ReferenceRendersTest, EverySampleMatchesTheReference)
         ASSERT_LE(deviation, tolerance) << "sample " << indices[k];
         worst = std::max(worst, deviation);
     }
-    RecordProperty("maxDeviation", std::to_string(worst));
+    std::ostringstream text;
+    text << std::scientific << std::setprecision(2) << worst;
+    RecordProperty("maxDeviation", text.str());
 }
 
 // The amplifier and the cabinet work sample by sample behind their buffer-wide set-up, so any cut of
