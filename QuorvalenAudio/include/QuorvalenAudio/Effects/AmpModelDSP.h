@@ -70,7 +70,7 @@ private:
     [[nodiscard]] bool stateIsFinite() const noexcept;
 
     static constexpr int oversampleFactor = 4;
-    /// Longer buffers are rendered in pieces of this many frames, through scratch space on the stack.
+    /// Longer buffers are rendered in stretches of this many frames, through scratch space on the stack.
     static constexpr int chunkFrames = 128;
 
     AmpModel configuredModel_ = AmpModel::svt;
