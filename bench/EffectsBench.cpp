@@ -1,6 +1,6 @@
-// Cost of the effect processors on one core: one second of mono audio at 48 kHz in blocks of 128,
-// reported as a real-time factor ("xRealTime": seconds of audio rendered per second of wall time) and as
-// the wall time of one buffer ("perBuffer", in seconds).
+// Cost of the effect processors on one core: one second of mono audio at 48 kHz in blocks of 128 and
+// of 64 frames (the last argument), reported as a real-time factor ("xRealTime": seconds of audio
+// rendered per second of CPU time) and as the time of one buffer ("perBuffer", in seconds).
 #include "QuorvalenAudio/Effects/AmpModelDSP.h"
 #include "QuorvalenAudio/Effects/BassChorusDSP.h"
 #include "QuorvalenAudio/Effects/BoostDSP.h"
@@ -25,83 +25,51 @@
 #include "QuorvalenAudio/Effects/TremoloDSP.h"
 #include "QuorvalenAudio/Effects/WahDSP.h"
 #include "QuorvalenAudio/Effects/WarpDSP.h"
+#include "RenderSeconds.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr float rate = 48000.0f;
-constexpr int block = 128;
-
-// One second of a decaying A1 with harmonics, re-plucked four times.
-const std::vector<float>& bassSecond()
-{
-    static const std::vector<float> signal = [] {
-        std::vector<float> s(static_cast<std::size_t>(rate));
-        for (std::size_t i = 0; i < s.size(); ++i) {
-            const double t = std::fmod(static_cast<double>(i) / rate, 0.25);
-            double v = 0.0;
-            for (int h = 1; h <= 6; ++h) {
-                v += std::sin(2.0 * M_PI * 55.0 * h * t) * std::exp(-t * (3.0 + h)) / h;
-            }
-            s[i] = static_cast<float>(0.5 * v);
-        }
-        return s;
-    }();
-    return signal;
-}
-
-template <typename Run> void renderSeconds(benchmark::State& state, Run run)
-{
-    std::vector<float> buffer = bassSecond();
-    for (auto _ : state) {
-        std::copy(bassSecond().begin(), bassSecond().end(), buffer.begin());
-        for (std::size_t i = 0; i < buffer.size(); i += block) {
-            run(buffer.data() + i, block);
-        }
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    }
-    state.counters["xRealTime"] = benchmark::Counter(1.0, benchmark::Counter::kIsIterationInvariantRate);
-    // Wall time of one render-thread buffer of 128 samples.
-    const double buffersPerSecond = static_cast<double>(bassSecond().size()) / block;
-    state.counters["perBuffer"] = benchmark::Counter(
-        buffersPerSecond, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+using qv::bench::rate;
+using qv::bench::renderSeconds;
 
 template <typename P> void BM_Pedal(benchmark::State& state)
 {
+    const auto block = static_cast<int>(state.range(0));
     auto pedal = std::make_unique<P>();
     pedal->prepare(rate, block);
     pedal->isEnabled = true;
-    renderSeconds(state, [&](float* b, int n) { pedal->process(b, n, rate); });
+    renderSeconds(state, block, [&](float* b, int n) { pedal->process(b, n, rate); });
 }
 
 void BM_Amplifier(benchmark::State& state)
 {
+    const auto block = static_cast<int>(state.range(1));
     qv::AmpModelDSP amp;
     amp.currentModel = qv::allAmpModels[static_cast<std::size_t>(state.range(0))];
     amp.blend = 0.5f;
     amp.drive = 0.4f;
     amp.prepare(rate, block);
     state.SetLabel(std::string(qv::rawValue(amp.currentModel.load())));
-    renderSeconds(state, [&](float* b, int n) { amp.process(b, n, rate); });
+    renderSeconds(state, block, [&](float* b, int n) { amp.process(b, n, rate); });
 }
 
 void BM_Cabinet(benchmark::State& state)
 {
+    const auto block = static_cast<int>(state.range(0));
     qv::CabinetDSP cabinet;
-    renderSeconds(state, [&](float* b, int n) { cabinet.process(b, n, rate); });
+    renderSeconds(state, block, [&](float* b, int n) { cabinet.process(b, n, rate); });
 }
 
 // Every pedal on, in the default chain order, with the amplifier (blend below 1, so both paths run)
 // and the cabinet.
 void BM_FullChain(benchmark::State& state)
 {
+    const auto block = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<qv::DSPEffect>> before;
     std::vector<std::unique_ptr<qv::DSPEffect>> after;
     before.push_back(std::make_unique<qv::NoiseGateDSP>());
@@ -136,7 +104,7 @@ void BM_FullChain(benchmark::State& state)
     amp.blend = 0.5f;
     amp.prepare(rate, block);
     qv::CabinetDSP cabinet;
-    renderSeconds(state, [&](float* b, int n) {
+    renderSeconds(state, block, [&](float* b, int n) {
         for (auto& pedal : before) {
             pedal->process(b, n, rate);
         }
@@ -150,28 +118,30 @@ void BM_FullChain(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FullChain)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Amplifier)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Cabinet)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::NoiseGateDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::CompressorDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::OctaverDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::WahDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::EnvelopeFilterDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::BoostDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::OverdriveDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::DistortionDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::FuzzDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::BassChorusDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::FlangerDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::PhaserDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::TremoloDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::DelayDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::ReverbDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::EQDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::SwarmDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::PlasmaDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::FractureDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::WarpDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::SynthDSP)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Pedal, qv::TapeDSP)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullChain)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Amplifier)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {128, 64}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cabinet)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::NoiseGateDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::CompressorDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::OctaverDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::WahDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::EnvelopeFilterDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::BoostDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::OverdriveDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::DistortionDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::FuzzDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::BassChorusDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::FlangerDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::PhaserDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::TremoloDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::DelayDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::ReverbDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::EQDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::SwarmDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::PlasmaDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::FractureDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::WarpDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::SynthDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Pedal, qv::TapeDSP)->Arg(128)->Arg(64)->Unit(benchmark::kMillisecond);

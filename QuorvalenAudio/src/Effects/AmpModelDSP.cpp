@@ -4,6 +4,7 @@
 #include "QuorvalenAudio/Effects/AmpVoicing.h"
 #include "QuorvalenAudio/Effects/OnePole.h"
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "SectionPipeline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,37 @@ template <std::size_t N> void designButterworth(CascadedBiquad<N>& cascade, floa
         const float q =
             0.5f / std::cos(static_cast<float>(2 * k + 1) * 3.1415925f / static_cast<float>(4 * N));
         cascade.stages[k].setLowPass(0.45f * sampleRate, q, 4.0f * sampleRate);
+    }
+}
+
+std::array<BiquadFilter*, 4> sectionsOf(CascadedBiquad<4>& cascade) noexcept
+{
+    return {&cascade.stages[0], &cascade.stages[1], &cascade.stages[2], &cascade.stages[3]};
+}
+
+/// `fastTanh` on four lanes, with the same operations in the same order in each lane.
+Float4 fastTanh4(Float4 v) noexcept
+{
+    const Float4 v2 = v * v;
+    const Float4 v4 = v2 * v2;
+    const Float4 v6 = v4 * v2;
+    const Float4 rational = v * (135135.0f + 17325.0f * v2 + 378.0f * v4 + v6)
+                            / (135135.0f + 62370.0f * v2 + 3150.0f * v4 + 28.0f * v6);
+    const Float4 one = {1.0f, 1.0f, 1.0f, 1.0f};
+    return v > 4.97f ? one : (v < -4.97f ? -one : rational);
+}
+
+/// The curve on four oversampled samples: the tube curve in the vector lanes, the others lane by lane.
+template <SaturationType Type> Float4 saturate4(Float4 x, Float4 bias) noexcept
+{
+    if constexpr (Type == SaturationType::tube) {
+        return fastTanh4(x + bias) - fastTanh4(bias);
+    } else {
+        Float4 out;
+        for (int k = 0; k < 4; ++k) {
+            out[k] = saturate(Type, x[k], bias[k]);
+        }
+        return out;
     }
 }
 
@@ -98,23 +130,126 @@ AmpModelDSP::Targets AmpModelDSP::computeTargets() const noexcept
     return {preGain, comp, 1.4f * mv * mv};
 }
 
-float AmpModelDSP::drivenSample(float x) noexcept
+// The wet and the clean paths each go up to four times the rate through one Butterworth cascade and
+// back down through another, with the wet path's curve between. Each cascade runs as a pipeline, and
+// the four pipelines step together, so that while one waits on its own last result the others work.
+// At step s the up-sampling sections filter oversampled samples s...s-3. The clean path's
+// down-sampling sections filter samples s-3...s-6. The wet path's curve takes the four samples of a
+// frame at once, once the frame is up-sampled, so its down-sampling sections run one frame later, on
+// samples s-7...s-10.
+template <SaturationType Type, bool WithDry>
+void AmpModelDSP::oversample(float* wet, float* clean, int frameCount, float preGain) noexcept
 {
-    const float u = preGainSmoothed_ * x * 4.0f;
-    for (int k = 0; k < oversampleFactor; ++k) {
-        upsampleBuffer_[k] = upsampleFilter_.process(k == 0 ? u : 0.0f);
-    }
-    float decimated = 0.0f;
-    for (int k = 0; k < oversampleFactor; ++k) {
-        const float v = upsampleBuffer_[k];
-        followLevel(biasState_, std::fabs(v), biasAttackCoef_, biasReleaseCoef_);
-        const float bias = tubeBias_ * (0.25f + 0.15f * std::min(biasState_, 2.0f));
-        const float filtered = downsampleFilter_.process(curve(v, bias));
-        if (k == 0) {
-            decimated = filtered;
+    SectionPipeline wetUp(sectionsOf(upsampleFilter_));
+    SectionPipeline wetDown(sectionsOf(downsampleFilter_));
+    SectionPipeline dryUp(sectionsOf(dryUpsampleFilter_));
+    SectionPipeline dryDown(sectionsOf(dryDownsampleFilter_));
+    float biasState = biasState_;
+    const float attack = biasAttackCoef_;
+    const float release = biasReleaseCoef_;
+    const float tubeBias = tubeBias_;
+    const auto biasFor = [&](float v) {
+        followLevel(biasState, std::fabs(v), attack, release);
+        return tubeBias * (0.25f + 0.15f * std::min(biasState, 2.0f));
+    };
+    // Curved samples between the two wet pipelines, by oversampled index modulo 8.
+    std::array<float, 8> curved{};
+    // The pre-gain glides frame by frame as the frames enter, in order.
+    float preGainSmoothed = preGainSmoothed_;
+    const float smoothCoef = smoothCoef_;
+    const auto driven = [&](int frame) {
+        preGainSmoothed += smoothCoef * (preGain - preGainSmoothed);
+        return preGainSmoothed * wet[frame] * 4.0f;
+    };
+    const int n = oversampleFactor * frameCount;
+    // Steps at the edges of the run, where some sections have no sample yet or any more.
+    const auto edgeStep = [&](int s) {
+        const bool frameStart = s < n && s % oversampleFactor == 0;
+        const int frame = s / oversampleFactor;
+        const float v = wetUp.stepSome(frameStart ? driven(frame) : 0.0f, SectionPipeline::busyAt(s, n, 0));
+        if (s - 3 >= 0 && s - 3 < n) {
+            curved[static_cast<std::size_t>((s - 3) & 7)] = saturate(Type, v, biasFor(v));
         }
+        const bool downBusy = s - 7 >= 0 && s - 7 < n;
+        const float w = wetDown.stepSome(downBusy ? curved[static_cast<std::size_t>((s - 7) & 7)] : 0.0f,
+                                         SectionPipeline::busyAt(s, n, 7));
+        if (s - 10 >= 0 && s - 10 < n && (s - 10) % oversampleFactor == 0) {
+            wet[(s - 10) / oversampleFactor] = w;
+        }
+        if constexpr (WithDry) {
+            const float u =
+                dryUp.stepSome(frameStart ? 4.0f * clean[frame] : 0.0f, SectionPipeline::busyAt(s, n, 0));
+            const float c = dryDown.stepSome(u, SectionPipeline::busyAt(s, n, 3));
+            if (s - 6 >= 0 && s - 6 < n && (s - 6) % oversampleFactor == 0) {
+                clean[(s - 6) / oversampleFactor] = c;
+            }
+        }
+    };
+    // One input frame with every section busy: the frame's sample, then three zeros.
+    const auto fullFrame = [&](int frame) {
+        const int s = oversampleFactor * frame;
+        Float4 v;
+        for (int k = 0; k < oversampleFactor; ++k) {
+            v[k] = wetUp.step(k == 0 ? driven(frame) : 0.0f);
+            if constexpr (WithDry) {
+                const float c = dryDown.step(dryUp.step(k == 0 ? 4.0f * clean[frame] : 0.0f));
+                // Step 4 * frame + 2 finishes oversampled sample 4 * (frame - 1).
+                if (k == 2) {
+                    clean[frame - 1] = c;
+                }
+            }
+        }
+        Float4 bias;
+        for (int k = 0; k < oversampleFactor; ++k) {
+            bias[k] = biasFor(v[k]);
+        }
+        const Float4 shaped = saturate4<Type>(v, bias);
+        for (int k = 0; k < oversampleFactor; ++k) {
+            curved[static_cast<std::size_t>((s - 3 + k) & 7)] = shaped[k];
+        }
+        for (int k = 0; k < oversampleFactor; ++k) {
+            const float w = wetDown.step(curved[static_cast<std::size_t>((s - 7 + k) & 7)]);
+            // Step 4 * frame + 2 finishes oversampled sample 4 * (frame - 2).
+            if (k == 2) {
+                wet[frame - 2] = w;
+            }
+        }
+    };
+    const int total = n + 10;
+    int s = 0;
+    for (; s < total && (s < 12 || s >= n); ++s) {
+        edgeStep(s);
     }
-    return dcBlocker_.process(decimated) * compSmoothed_;
+    for (; s < n; s += oversampleFactor) {
+        fullFrame(s / oversampleFactor);
+    }
+    for (; s < total; ++s) {
+        edgeStep(s);
+    }
+    biasState_ = biasState;
+    preGainSmoothed_ = preGainSmoothed;
+    wetUp.store();
+    wetDown.store();
+    if constexpr (WithDry) {
+        dryUp.store();
+        dryDown.store();
+    }
+}
+
+template <bool WithDry>
+void AmpModelDSP::oversampleAs(float* wet, float* clean, int frameCount, float preGain) noexcept
+{
+    switch (saturationType_) {
+    case SaturationType::tube:
+        oversample<SaturationType::tube, WithDry>(wet, clean, frameCount, preGain);
+        return;
+    case SaturationType::solid:
+        oversample<SaturationType::solid, WithDry>(wet, clean, frameCount, preGain);
+        return;
+    case SaturationType::diode:
+        oversample<SaturationType::diode, WithDry>(wet, clean, frameCount, preGain);
+        return;
+    }
 }
 
 float AmpModelDSP::sag(float w) noexcept
@@ -129,29 +264,76 @@ float AmpModelDSP::sag(float w) noexcept
     return w * std::max(1.0f - reduction, 0.4f);
 }
 
-float AmpModelDSP::shapedSample(float w, const Controls& controls) noexcept
+// The character equaliser, sag, the tone stack, presence and depth, in that order, in one pass: at
+// step s the character pipeline takes sample s, its fifth band and sag take sample s-3, the tone
+// pipeline (bass, middle, treble, presence) samples s-3...s-6, and depth finishes sample s-6.
+void AmpModelDSP::shape(float* w, int frameCount, const Controls& controls) noexcept
 {
-    for (BiquadFilter& band : characterEQ_) {
-        w = band.process(w);
+    toneStack_.follow(controls.bass, controls.mid, controls.treble);
+    SectionPipeline character({&characterEQ_[0], &characterEQ_[1], &characterEQ_[2], &characterEQ_[3]});
+    SectionPipeline tone(
+        {&toneStack_.bassFilter, &toneStack_.midFilter, &toneStack_.trebleFilter, &presenceFilter_});
+    const int n = frameCount;
+    const auto middle = [&](float v) {
+        v = characterEQ_[4].process(v);
+        return sagEnabled_ ? sag(v) : v;
+    };
+    const auto edgeStep = [&](int s) {
+        const float a = character.stepSome(s < n ? w[s] : 0.0f, SectionPipeline::busyAt(s, n, 0));
+        const bool middleBusy = s - 3 >= 0 && s - 3 < n;
+        const float c = tone.stepSome(middleBusy ? middle(a) : 0.0f, SectionPipeline::busyAt(s, n, 3));
+        if (s - 6 >= 0 && s - 6 < n) {
+            w[s - 6] = depthFilter_.process(c);
+        }
+    };
+    const int total = n + 6;
+    int s = 0;
+    for (; s < total && (s < 6 || s >= n); ++s) {
+        edgeStep(s);
     }
-    if (sagEnabled_) {
-        w = sag(w);
+    for (; s < n; ++s) {
+        w[s - 6] = depthFilter_.process(tone.step(middle(character.step(w[s]))));
     }
-    w = toneStack_.process(w, controls.bass, controls.mid, controls.treble);
-    return depthFilter_.process(presenceFilter_.process(w));
+    for (; s < total; ++s) {
+        edgeStep(s);
+    }
+    character.store();
+    tone.store();
 }
 
-float AmpModelDSP::cleanSample(float x) noexcept
+void AmpModelDSP::renderChunk(float* buffer, int frameCount, const Targets& targets,
+                              const Controls& controls) noexcept
 {
-    float clean = 0.0f;
-    for (int k = 0; k < oversampleFactor; ++k) {
-        const float filtered =
-            dryDownsampleFilter_.process(dryUpsampleFilter_.process(k == 0 ? 4.0f * x : 0.0f));
-        if (k == 0) {
-            clean = filtered;
+    std::array<float, chunkFrames> wet;
+    std::array<float, chunkFrames> clean;
+    std::array<float, chunkFrames> master;
+    std::copy(buffer, buffer + frameCount, wet.begin());
+    std::copy(buffer, buffer + frameCount, clean.begin());
+    const bool withDry = controls.blend < 1.0f;
+    if (withDry) {
+        oversampleAs<true>(wet.data(), clean.data(), frameCount, targets.preGain);
+    } else {
+        oversampleAs<false>(wet.data(), clean.data(), frameCount, targets.preGain);
+    }
+    for (int i = 0; i < frameCount; ++i) {
+        compSmoothed_ += smoothCoef_ * (targets.comp - compSmoothed_);
+        masterSmoothed_ += smoothCoef_ * (targets.masterGain - masterSmoothed_);
+        wet[i] = dcBlocker_.process(wet[i]) * compSmoothed_;
+        master[i] = masterSmoothed_;
+        if (withDry) {
+            clean[i] = dryDCBlocker_.process(clean[i]);
         }
     }
-    return dryDCBlocker_.process(clean);
+    shape(wet.data(), frameCount, controls);
+    if (!withDry) {
+        for (int i = 0; i < frameCount; ++i) {
+            buffer[i] = softCeiling(wet[i] * master[i]);
+        }
+        return;
+    }
+    for (int i = 0; i < frameCount; ++i) {
+        buffer[i] = softCeiling((controls.blend * wet[i] + (1.0f - controls.blend) * clean[i]) * master[i]);
+    }
 }
 
 void AmpModelDSP::process(float* buffer, int frameCount, float sampleRate) noexcept
@@ -179,19 +361,8 @@ void AmpModelDSP::process(float* buffer, int frameCount, float sampleRate) noexc
     const Controls controls{clampParameter(bass, 0.0f, 1.0f), clampParameter(mid, 0.0f, 1.0f),
                             clampParameter(treble, 0.0f, 1.0f), clampParameter(blend, 0.0f, 1.0f)};
     zeroNonFinite(buffer, frameCount);
-    for (int i = 0; i < frameCount; ++i) {
-        const float x = buffer[i];
-        preGainSmoothed_ += smoothCoef_ * (targets.preGain - preGainSmoothed_);
-        compSmoothed_ += smoothCoef_ * (targets.comp - compSmoothed_);
-        masterSmoothed_ += smoothCoef_ * (targets.masterGain - masterSmoothed_);
-        const float wet = shapedSample(drivenSample(x), controls);
-        if (controls.blend >= 1.0f) {
-            buffer[i] = softCeiling(wet * masterSmoothed_);
-        } else {
-            const float clean = cleanSample(x);
-            buffer[i] =
-                softCeiling((controls.blend * wet + (1.0f - controls.blend) * clean) * masterSmoothed_);
-        }
+    for (int start = 0; start < frameCount; start += chunkFrames) {
+        renderChunk(buffer + start, std::min(chunkFrames, frameCount - start), targets, controls);
     }
     if (zeroNonFinite(buffer, frameCount) || !stateIsFinite()) {
         reset();

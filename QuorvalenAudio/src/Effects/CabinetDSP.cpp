@@ -1,6 +1,7 @@
 #include "QuorvalenAudio/Effects/CabinetDSP.h"
 
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "SectionPipeline.h"
 
 #include <array>
 #include <cmath>
@@ -75,15 +76,26 @@ void CabinetDSP::process(float* buffer, int frameCount, float sampleRate) noexce
         configure(type, sampleRate);
     }
     zeroNonFinite(buffer, frameCount);
-    for (int i = 0; i < frameCount; ++i) {
-        float x = lowShelf_.process(buffer[i]);
-        x = resonancePeak_.process(x);
-        x = lowMidPeak_.process(x);
-        x = highMidPeak_.process(x);
-        x = highShelf_.process(x);
-        x = speakerHighpass_.process(x);
-        buffer[i] = speakerLowpass_.process(x);
+    // The first four sections run as a pipeline, the last three one sample at a time behind it: at
+    // step s the pipeline takes sample s and finishes sample s-3.
+    SectionPipeline front({&lowShelf_, &resonancePeak_, &lowMidPeak_, &highMidPeak_});
+    const auto back = [&](float x) {
+        return speakerLowpass_.process(speakerHighpass_.process(highShelf_.process(x)));
+    };
+    int s = 0;
+    for (; s < 3 && s < frameCount; ++s) {
+        front.stepSome(buffer[s], SectionPipeline::busyAt(s, frameCount, 0));
     }
+    for (; s < frameCount; ++s) {
+        buffer[s - 3] = back(front.step(buffer[s]));
+    }
+    for (; s < frameCount + 3; ++s) {
+        const float x = front.stepSome(0.0f, SectionPipeline::busyAt(s, frameCount, 0));
+        if (s >= 3) {
+            buffer[s - 3] = back(x);
+        }
+    }
+    front.store();
     if (zeroNonFinite(buffer, frameCount) || !stateIsFinite()) {
         reset();
     }

@@ -1,7 +1,9 @@
 #include "QuorvalenAudio/Effects/EQDSP.h"
 
 #include "QuorvalenAudio/Effects/SampleGuards.h"
+#include "SectionPipeline.h"
 
+#include <array>
 #include <cmath>
 
 namespace qv {
@@ -17,16 +19,24 @@ float band(RelaxedAtomic<float>& gain) noexcept
 void EQDSP::prepare(float /*sampleRate*/, int /*maximumBlock*/) {}
 
 // The gains are read once per buffer, so designing once per buffer gives the same coefficients as
-// designing for every sample.
+// designing for every sample; and designing only when a gain or the rate moved gives them too.
 void EQDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
 {
     const float G = std::pow(10.0f, clampParameter(masterGain, -12.0f, 12.0f) / 20.0f);
-    low_.setLowShelfAt(502.6548f / sampleRate, band(lowGain));
-    lowMid_.setPeakAt(2513.274f / sampleRate, 1.5f, band(lowMidGain));
-    highMid_.setPeakAt(12566.37f / sampleRate, 1.5f, band(highMidGain));
-    high_.setHighShelfAt(37699.11f / sampleRate, band(highGain));
+    const std::array<float, 4> gains{band(lowGain), band(lowMidGain), band(highMidGain), band(highGain)};
+    if (gains != designedGains_ || sampleRate != designedRate_) {
+        low_.setLowShelfAt(502.6548f / sampleRate, gains[0]);
+        lowMid_.setPeakAt(2513.274f / sampleRate, 1.5f, gains[1]);
+        highMid_.setPeakAt(12566.37f / sampleRate, 1.5f, gains[2]);
+        high_.setHighShelfAt(37699.11f / sampleRate, gains[3]);
+        designedGains_ = gains;
+        designedRate_ = sampleRate;
+    }
+    SectionPipeline bands({&low_, &lowMid_, &highMid_, &high_});
+    bands.run(buffer, frameCount);
+    bands.store();
     for (int i = 0; i < frameCount; ++i) {
-        buffer[i] = high_.process(highMid_.process(lowMid_.process(low_.process(buffer[i])))) * G;
+        buffer[i] = buffer[i] * G;
     }
 }
 

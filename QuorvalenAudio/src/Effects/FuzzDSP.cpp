@@ -5,6 +5,7 @@
 #include "QuorvalenAudio/Effects/Tanh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace qv {
@@ -22,6 +23,21 @@ float fuzzClip(float s, float v) noexcept
 }
 
 } // namespace
+
+// The wobble's sine restarts with every buffer, so the first values it takes are the same in every
+// buffer: they are worked out once, by the same library function, while nothing renders.
+FuzzDSP::FuzzDSP() : DSPEffect(false)
+{
+    for (std::size_t n = 0; n < wobbleSines_.size(); ++n) {
+        wobbleSines_[n] = std::sin(0.001f * static_cast<float>(n));
+    }
+}
+
+float FuzzDSP::wobbleSine(int n) const noexcept
+{
+    const auto index = static_cast<std::size_t>(n);
+    return index < wobbleSines_.size() ? wobbleSines_[index] : std::sin(0.001f * static_cast<float>(n));
+}
 
 void FuzzDSP::prepare(float /*sampleRate*/, int /*maximumBlock*/) {}
 
@@ -47,7 +63,7 @@ void FuzzDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
         }
         biasVoltage_ = 0.9999f * biasVoltage_ + biasStep;
         // The wobble restarts with every buffer.
-        const float v = biasVoltage_ + std::sin(0.001f * static_cast<float>(n)) * wobble;
+        const float v = biasVoltage_ + wobbleSine(n) * wobble;
         float s = fuzzClip(h * drive, v);
         if (f > 0.6f) {
             s = rectify * (2.0f * std::fabs(s) - 1.0f) + (1.0f - rectify) * s;

@@ -62,50 +62,75 @@ void SwarmDSP::useRate(float sampleRate) noexcept
 
 // The drift LFOs move by well under a thousandth of a cycle per buffer, so each voice's sine is
 // carried from sample to sample by a rotation that restarts from the exact phase at every buffer,
-// and the drift's few cents are raised to a ratio by a short series (exact to float precision).
-void SwarmDSP::startDrift(float sampleRate, float scale) noexcept
+// and the drift's few cents are raised to a ratio by a short series (exact to float precision). The
+// steps and rotations follow the rate, and the detune ratios the detune, so they are worked out again
+// only when those change; only the voices that sound need their phase's sine.
+void SwarmDSP::startDrift(float sampleRate, float scale, int voiceCount) noexcept
 {
-    for (int i = 0; i < maxVoices; ++i) {
+    if (sampleRate != driftRate_) {
+        for (std::size_t i = 0; i < maxVoices; ++i) {
+            phaseSteps_[i] = driftRates[i] / sampleRate;
+            const float step = 6.283185f * driftRates[i] / sampleRate;
+            rotation_[i] = {std::sin(step), std::cos(step)};
+        }
+        driftRate_ = sampleRate;
+    }
+    if (scale != driftScale_) {
+        for (std::size_t i = 0; i < maxVoices; ++i) {
+            detuneRatios_[i] = std::exp2(detuneAmounts[i] * scale / 1200.0f);
+        }
+        driftScale_ = scale;
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(voiceCount); ++i) {
         const float angle = 6.283185f * lfoPhases_[i];
         drift_[i] = {std::sin(angle), std::cos(angle)};
-        phaseSteps_[i] = driftRates[i] / sampleRate;
-        const float step = 6.283185f * driftRates[i] / sampleRate;
-        rotation_[i] = {std::sin(step), std::cos(step)};
-        detuneRatios_[i] = std::exp2(detuneAmounts[i] * scale / 1200.0f);
     }
 }
 
-float SwarmDSP::driftRatio(int i) noexcept
+// One voice over a stretch of samples, adding its share into `acc`: the voices are independent, so
+// each runs through the stretch with its state held close, and the shares still add up in voice
+// order for every sample.
+void SwarmDSP::addVoice(int i, const float* x, float* acc, int count, int voiceCount,
+                        float baseDelay) noexcept
 {
-    lfoPhases_[i] = wrapPhase(lfoPhases_[i] + phaseSteps_[i]);
-    const auto [s, c] = drift_[i];
-    const auto [rs, rc] = rotation_[i];
-    drift_[i] = {s * rc + c * rs, c * rc - s * rs};
-    const float u = 0.6f * drift_[i].sine * (0.6931472f / 1200.0f);
-    return detuneRatios_[i] * (1.0f + u + 0.5f * u * u);
-}
-
-float SwarmDSP::voiceSum(float x, int voiceCount, float baseDelay) noexcept
-{
-    const float size = static_cast<float>(lines_[0].length());
-    float acc = 0.0f;
-    for (int i = 0; i < voiceCount; ++i) {
-        DelayLine& line = lines_[i];
-        line.write(x);
-        readPositions_[i] += driftRatio(i);
-        if (readPositions_[i] >= size) {
-            readPositions_[i] -= size;
+    const auto v = static_cast<std::size_t>(i);
+    DelayLine& line = lines_[v];
+    const float size = static_cast<float>(line.length());
+    const float voices = static_cast<float>(voiceCount);
+    // Dividing by a power of two is multiplying by its reciprocal, exactly; the default four voices
+    // take the multiplication.
+    const bool powerOfTwo = (voiceCount & (voiceCount - 1)) == 0;
+    const float share = 1.0f / voices;
+    float readPosition = readPositions_[v];
+    float lfoPhase = lfoPhases_[v];
+    SineCosine drift = drift_[v];
+    const float phaseStep = phaseSteps_[v];
+    const auto [rs, rc] = rotation_[v];
+    const float detuneRatio = detuneRatios_[v];
+    for (int k = 0; k < count; ++k) {
+        line.write(x[k]);
+        lfoPhase = wrapPhase(lfoPhase + phaseStep);
+        const auto [s, c] = drift;
+        drift = {s * rc + c * rs, c * rc - s * rs};
+        const float u = 0.6f * drift.sine * (0.6931472f / 1200.0f);
+        readPosition += detuneRatio * (1.0f + u + 0.5f * u * u);
+        if (readPosition >= size) {
+            readPosition -= size;
         }
         const float position =
-            static_cast<float>(line.writeIndex()) - baseDelay - remainderOfHundred(readPositions_[i]);
-        acc += line.interpolate(position) / static_cast<float>(voiceCount);
+            static_cast<float>(line.writeIndex()) - baseDelay - remainderOfHundred(readPosition);
+        const float tap = line.interpolate(position);
+        acc[k] += powerOfTwo ? tap * share : tap / voices;
         line.advance();
     }
-    return acc;
+    readPositions_[v] = readPosition;
+    lfoPhases_[v] = lfoPhase;
+    drift_[v] = drift;
 }
 
 void SwarmDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
 {
+    constexpr int stretch = 128;
     if (sampleRate != sampleRate_) {
         useRate(sampleRate);
     }
@@ -114,19 +139,29 @@ void SwarmDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
     const float wet = clampParameter(mix, 0.0f, 1.0f);
     const float shimmerAmount = clampParameter(shimmer, 0.0f, 1.0f);
     const float saturationAmount = clampParameter(saturation, 0.0f, 1.0f);
-    startDrift(sampleRate, clampParameter(detune, 0.0f, 20.0f) * 20.0f / 12.0f);
-    for (int k = 0; k < frameCount; ++k) {
-        const float x = buffer[k];
-        float acc = voiceSum(x, voiceCount, baseDelay);
-        if (shimmerAmount > 0.01f) {
-            // The shimmer's sine restarts with every buffer.
-            acc +=
-                shimmerAmount * std::sin(6.283185f * 2000.0f * static_cast<float>(k) / sampleRate) * x * 0.3f;
+    startDrift(sampleRate, clampParameter(detune, 0.0f, 20.0f) * 20.0f / 12.0f, voiceCount);
+    std::array<float, stretch> sums;
+    for (int start = 0; start < frameCount; start += stretch) {
+        const int count = std::min(stretch, frameCount - start);
+        float* samples = buffer + start;
+        std::fill(sums.begin(), sums.begin() + count, 0.0f);
+        for (int i = 0; i < voiceCount; ++i) {
+            addVoice(i, samples, sums.data(), count, voiceCount, baseDelay);
         }
-        if (saturationAmount > 0.01f) {
-            acc = tanhOf(acc * (2.0f * saturationAmount + 1.0f)) / (0.5f * saturationAmount + 1.0f);
+        for (int j = 0; j < count; ++j) {
+            const int k = start + j;
+            const float x = samples[j];
+            float acc = sums[static_cast<std::size_t>(j)];
+            if (shimmerAmount > 0.01f) {
+                // The shimmer's sine restarts with every buffer.
+                acc += shimmerAmount * std::sin(6.283185f * 2000.0f * static_cast<float>(k) / sampleRate) * x
+                       * 0.3f;
+            }
+            if (saturationAmount > 0.01f) {
+                acc = tanhOf(acc * (2.0f * saturationAmount + 1.0f)) / (0.5f * saturationAmount + 1.0f);
+            }
+            samples[j] = wet * acc + (1.0f - wet) * x;
         }
-        buffer[k] = wet * acc + (1.0f - wet) * x;
     }
 }
 

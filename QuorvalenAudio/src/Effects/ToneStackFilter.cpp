@@ -19,12 +19,17 @@ void ToneStackFilter::configure(AmpModel model, float newSampleRate) noexcept
     lastTreble = -1.0f;
 }
 
-float ToneStackFilter::process(float x, float bass, float mid, float treble) noexcept
+void ToneStackFilter::follow(float bass, float mid, float treble) noexcept
 {
     if (std::fabs(bass - lastBass) > 0.001f || std::fabs(mid - lastMid) > 0.001f
         || std::fabs(treble - lastTreble) > 0.001f) {
         design(bass, mid, treble);
     }
+}
+
+float ToneStackFilter::process(float x, float bass, float mid, float treble) noexcept
+{
+    follow(bass, mid, treble);
     return trebleFilter.process(midFilter.process(bassFilter.process(x)));
 }
 

@@ -17,14 +17,19 @@ std::int64_t orderedBits(float v)
     return bits < 0 ? std::int64_t{std::numeric_limits<std::int32_t>::min()} - bits : bits;
 }
 
+// Within one unit in the last place of the exact value, and so within the library's own error of it.
 TEST(TanhTest, WithinOneUnitInTheLastPlaceAcrossTheRange)
 {
     std::int64_t worst = 0;
-    for (float x = -12.0f; x < 12.0f; x = std::nextafter(x, 13.0f) + std::fabs(x) * 1e-4f) {
+    std::int64_t worstFromLibrary = 0;
+    for (float x = -12.0f; x < 12.0f; x = std::nextafter(x, 13.0f) + std::fabs(x) * 1e-5f) {
         const auto exact = static_cast<float>(std::tanh(static_cast<long double>(x)));
         worst = std::max(worst, std::abs(orderedBits(tanhOf(x)) - orderedBits(exact)));
+        worstFromLibrary =
+            std::max(worstFromLibrary, std::abs(orderedBits(tanhOf(x)) - orderedBits(std::tanh(x))));
     }
     EXPECT_LE(worst, 1);
+    EXPECT_LE(worstFromLibrary, 2);
 }
 
 TEST(TanhTest, KeepsSignsLimitsAndNaN)

@@ -59,18 +59,23 @@ private:
     void configure(AmpModel model) noexcept;
     [[nodiscard]] Targets computeTargets() const noexcept;
     [[nodiscard]] float curve(float x, float bias) const noexcept;
-    float drivenSample(float x) noexcept;
-    float shapedSample(float w, const Controls& controls) noexcept;
-    float cleanSample(float x) noexcept;
+    void renderChunk(float* buffer, int frameCount, const Targets& targets,
+                     const Controls& controls) noexcept;
+    template <bool WithDry>
+    void oversampleAs(float* wet, float* clean, int frameCount, float preGain) noexcept;
+    template <SaturationType Type, bool WithDry>
+    void oversample(float* wet, float* clean, int frameCount, float preGain) noexcept;
+    void shape(float* w, int frameCount, const Controls& controls) noexcept;
     float sag(float w) noexcept;
     [[nodiscard]] bool stateIsFinite() const noexcept;
 
     static constexpr int oversampleFactor = 4;
+    /// Longer buffers are rendered in stretches of this many frames, through scratch space on the stack.
+    static constexpr int chunkFrames = 128;
 
     AmpModel configuredModel_ = AmpModel::svt;
     float sampleRate_ = 48000.0f;
     bool needsReconfigure_ = true;
-    std::array<float, oversampleFactor> upsampleBuffer_{};
     CascadedBiquad<4> upsampleFilter_;
     CascadedBiquad<4> downsampleFilter_;
     CascadedBiquad<4> dryUpsampleFilter_;

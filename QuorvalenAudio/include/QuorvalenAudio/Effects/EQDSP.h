@@ -3,6 +3,8 @@
 #include "QuorvalenAudio/Effects/BiquadFilter.h"
 #include "QuorvalenAudio/Effects/DSPEffect.h"
 
+#include <array>
+
 namespace qv {
 
 /// The four-band equaliser pedal: a low shelf at 80 Hz, peaks at 400 Hz and 2 kHz (Q 1.5), a high
@@ -26,6 +28,9 @@ private:
     void render(float* buffer, int frameCount, float sampleRate) noexcept override;
     [[nodiscard]] bool stateIsFinite() const noexcept override;
 
+    /// The gains and rate the sections were last designed for; none at first.
+    std::array<float, 4> designedGains_{};
+    float designedRate_ = 0.0f;
     BiquadFilter low_;
     BiquadFilter lowMid_;
     BiquadFilter highMid_;

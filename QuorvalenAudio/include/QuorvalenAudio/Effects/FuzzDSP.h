@@ -3,13 +3,15 @@
 #include "QuorvalenAudio/Effects/DSPEffect.h"
 #include "QuorvalenAudio/Effects/OnePole.h"
 
+#include <array>
+
 namespace qv {
 
 /// Gated, biased transistor-style fuzz with an octave-like rectification above 0.6; its output never
 /// exceeds half its level.
 class FuzzDSP final : public DSPEffect {
 public:
-    FuzzDSP() : DSPEffect(false) {}
+    FuzzDSP();
 
     RelaxedAtomic<float> fuzz{0.5f};
     RelaxedAtomic<float> tone{0.5f};
@@ -25,6 +27,9 @@ private:
     void render(float* buffer, int frameCount, float sampleRate) noexcept override;
     [[nodiscard]] bool stateIsFinite() const noexcept override;
 
+    [[nodiscard]] float wobbleSine(int n) const noexcept;
+
+    std::array<float, 1024> wobbleSines_{};
     float inputLP_ = 0.0f;
     OnePoleHighPass inputHP_;
     float toneLP_ = 0.0f;

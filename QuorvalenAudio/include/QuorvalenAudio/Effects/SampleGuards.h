@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 namespace qv {
@@ -24,6 +26,18 @@ constexpr int clampCount(int value, int lowest, int highest) noexcept
 /// Replaces every NaN or infinite sample by 0 and tells whether there was one. [audio thread]
 inline bool zeroNonFinite(float* buffer, int frameCount) noexcept
 {
+    // Nearly every buffer is clean: a scan without branches, which the compiler runs several samples
+    // at a time, finds that before anything is written. A sample is not finite when its exponent bits
+    // are all set.
+    std::uint32_t nonFinite = 0;
+    for (int i = 0; i < frameCount; ++i) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, buffer + i, sizeof bits);
+        nonFinite |= static_cast<std::uint32_t>((bits & 0x7f800000u) == 0x7f800000u);
+    }
+    if (nonFinite == 0) {
+        return false;
+    }
     bool found = false;
     for (int i = 0; i < frameCount; ++i) {
         if (!std::isfinite(buffer[i])) {

@@ -37,9 +37,8 @@ private:
     void render(float* buffer, int frameCount, float sampleRate) noexcept override;
     [[nodiscard]] bool stateIsFinite() const noexcept override;
     void useRate(float sampleRate) noexcept;
-    void startDrift(float sampleRate, float scale) noexcept;
-    float driftRatio(int voice) noexcept;
-    float voiceSum(float x, int voiceCount, float baseDelay) noexcept;
+    void startDrift(float sampleRate, float scale, int voiceCount) noexcept;
+    void addVoice(int i, const float* x, float* acc, int count, int voiceCount, float baseDelay) noexcept;
 
     struct SineCosine {
         float sine;
@@ -54,6 +53,9 @@ private:
     std::array<SineCosine, maxVoices> drift_{};
     std::array<SineCosine, maxVoices> rotation_{};
     std::array<float, maxVoices> detuneRatios_{};
+    /// The rate and detune the steps, rotations and ratios were last worked out for; none at first.
+    float driftRate_ = 0.0f;
+    float driftScale_ = -1.0f;
 };
 
 } // namespace qv

@@ -26,6 +26,9 @@ struct ToneStackFilter {
     void configure(AmpModel model, float newSampleRate) noexcept;
     /// Controls are 0 to 1 with 0.5 flat.
     float process(float x, float bass, float mid, float treble) noexcept;
+    /// Redesigns the sections if a control moved, as `process` would; then the three sections may be
+    /// run directly for as long as the controls stay.
+    void follow(float bass, float mid, float treble) noexcept;
     void reset() noexcept;
     [[nodiscard]] bool stateIsFinite() const noexcept;
 
