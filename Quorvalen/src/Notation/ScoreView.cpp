@@ -173,7 +173,7 @@ void ScoreView::setScore(const Score& score)
 void ScoreView::setDisplay(TranscriptionDisplay display)
 {
     display_ = display;
-    canvas_->updateHeight();
+    relayout();
 }
 
 StaffRenderer ScoreView::staffBase(const Score& score)
@@ -284,6 +284,11 @@ void ScoreView::relayout()
         settings.width = std::max(200.0, static_cast<double>(laidOutWidth_) - 2 * margin);
         settings.scale = screenScale;
         lines_ = linesFor(*score_, ScoreLinePlan::systems(*score_, settings));
+        // Under a staff the drum line stands once, above the staff, as on printed pages.
+        if (display_ == TranscriptionDisplay::both) {
+            for (Line& line : lines_)
+                line.tab.drums.clear();
+        }
     }
     canvas_->updateHeight();
 }

@@ -158,6 +158,11 @@ TEST_F(ScoreRenderTest, ViewLaysTheScoreOutOnItsWidth)
     EXPECT_GT(wide, 1u);
     view.resize(500, 600);
     EXPECT_GT(view.lines().size(), wide);
+    // Staff and tab together show the drum line once, above the staff; tab alone keeps it.
+    EXPECT_FALSE(view.lines()[0].staff.drums.empty());
+    EXPECT_TRUE(view.lines()[0].tab.drums.empty());
+    view.setDisplay(TranscriptionDisplay::tab);
+    EXPECT_FALSE(view.lines()[0].tab.drums.empty());
     view.setDisplay(TranscriptionDisplay::staff);
     const QImage shot = view.grab().toImage();
     EXPECT_TRUE(shot.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/notation-score-view.png")));
