@@ -11,7 +11,7 @@
 set -euo pipefail
 
 out=${1:?usage: render-drum-kit.sh <output folder>}
-source "$(dirname "$0")/render-start.sh"
+source "$(dirname "$0")/render-common.sh"
 qv_render_start "drum kit"
 
 # piece:GM key:seconds kept
@@ -34,21 +34,6 @@ write_hit() {
         | sed 's/../\\x&/g' | xargs -0 printf '%b' >"$file"
 }
 
-le32() {
-    printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $((($1 >> 24) & 255))
-}
-
-# Cuts a 16-bit stereo WAV with the plain 44-byte header to `seconds` at 48 kHz.
-cut_wav() {
-    local file=$1 seconds=$2 bytes
-    [ "$(dd if="$file" bs=1 skip=36 count=4 2>/dev/null)" = data ] || return 0
-    bytes=$(awk -v s="$seconds" 'BEGIN { printf "%d", s * 48000 * 4 }')
-    head -c $((44 + bytes)) "$file" >"$file.cut"
-    printf "$(le32 $((36 + bytes)))" | dd of="$file.cut" bs=1 seek=4 conv=notrunc 2>/dev/null
-    printf "$(le32 "$bytes")" | dd of="$file.cut" bs=1 seek=40 conv=notrunc 2>/dev/null
-    mv -f "$file.cut" "$file"
-}
-
 echo "render-drum-kit: rendering 54 drum hits into $out"
 jobs_max=$(nproc 2>/dev/null || echo 4)
 for entry in "${pieces[@]}"; do
@@ -59,8 +44,7 @@ for entry in "${pieces[@]}"; do
             name="$piece-$accent-$take"
             write_hit "$work/$name.mid" "$key" "${velocities[$((take - 1))]}"
             {
-                fluidsynth -ni -q -R 0 -C 0 -g 0.9 -r 48000 -T wav -O s16 -F "$work/$name.wav" "$soundfont" \
-                    "$work/$name.mid" >/dev/null 2>&1 && cut_wav "$work/$name.wav" "$seconds"
+                render "$work/$name.mid" "$work/$name.wav" && cut_wav "$work/$name.wav" "$seconds"
             } &
             while (($(jobs -rp | wc -l) >= jobs_max)); do
                 wait -n

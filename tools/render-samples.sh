@@ -13,7 +13,7 @@
 set -euo pipefail
 
 out=${1:?usage: render-samples.sh <output folder>}
-source "$(dirname "$0")/render-start.sh"
+source "$(dirname "$0")/render-common.sh"
 qv_render_start "bass samples"
 
 names=(C Cs D Ds E F Fs G Gs A As B)
@@ -55,30 +55,6 @@ line_events() {
         pending=$gap
     done
     printf '%s%s' "$events" "$(vlq "$pending")"
-}
-
-# Little-endian bytes of a 32-bit number, as printf escapes.
-le32() {
-    printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $((($1 >> 24) & 255))
-}
-
-# Cuts a 16-bit stereo WAV with the plain 44-byte header to `seconds` at 48 kHz: the
-# synthesiser renders on after the end of the song while voices fade, which would leave
-# a gap where a loop wraps.
-cut_wav() {
-    local file=$1 seconds=$2 bytes
-    [ "$(dd if="$file" bs=1 skip=36 count=4 2>/dev/null)" = data ] || return 0
-    bytes=$(awk -v s="$seconds" 'BEGIN { printf "%d", s * 48000 * 4 }')
-    head -c $((44 + bytes)) "$file" >"$file.cut"
-    printf "$(le32 $((36 + bytes)))" | dd of="$file.cut" bs=1 seek=4 conv=notrunc 2>/dev/null
-    printf "$(le32 "$bytes")" | dd of="$file.cut" bs=1 seek=40 conv=notrunc 2>/dev/null
-    mv -f "$file.cut" "$file"
-}
-
-render() {
-    local midi_file=$1 wav_file=$2
-    fluidsynth -ni -q -R 0 -C 0 -g 0.9 -r 48000 -T wav -O s16 -F "$wav_file" "$soundfont" "$midi_file" \
-        >/dev/null 2>&1
 }
 
 # Notes: held 2.5 s, then 0.5 s for the release; rendered a few at a time.
