@@ -3,6 +3,8 @@
 // under 2 ms, the textures coming from their cached layers); and, for comparison, the whole
 // head (faceplate, covering, nameplate, lights and the seven knobs). Drawn offscreen at a
 // pixel ratio of 1 into an image the size of the head on the Amp page.
+#include "BenchApplication.h"
+
 #include "Amp/AmpHeadView.h"
 #include "Amp/AmpKnobRow.h"
 #include "Audio/AudioDeviceManager.h"
@@ -13,7 +15,6 @@
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QRegion>
@@ -30,21 +31,10 @@ public:
     std::optional<qv::AudioDeviceList> devices(qv::AudioBackend) override { return std::nullopt; }
 };
 
-QApplication& application()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quorvalen_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // Each step redraws `region(head)` of the head in the skin of model `state.range(0)`.
 void dragGain(benchmark::State& state, const std::function<QRegion(qv::AmpHeadView&)>& region)
 {
-    application();
+    qv::bench::ensureApplication();
     qv::DefaultsStore defaults(QDir::temp().filePath(QStringLiteral("quorvalen-bench-defaults.json")));
     qv::AudioDeviceManager devices(defaults, std::make_unique<NoDevices>());
     qv::AudioHostService host(devices);

@@ -2,15 +2,15 @@
 // export do: cutting the score into systems with their spacing maps and renderers
 // ("Layout"), then drawing every system's staff and tablature into an image ("Draw").
 // Targets: layout under 10 ms, drawing under 30 ms.
+#include "BenchApplication.h"
+
 #include "Notation/ScoreLinePlan.h"
 #include "Notation/ScoreView.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
 
-#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Score/Score.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -19,20 +19,6 @@
 namespace {
 
 using namespace qv;
-
-QGuiApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "quorvalen_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static QGuiApplication app(argc, argv);
-    static const bool fonts = BrandFonts::registerFonts();
-    (void)fonts;
-    return app;
-}
 
 /// Eighths and quarters over 200 measures of 4/4 at 120 per minute, with accidentals,
 /// rests and a few techniques, like a transcribed bass line.
@@ -86,7 +72,7 @@ BENCHMARK(BM_EngravingLayout)->Unit(benchmark::kMillisecond);
 
 void BM_EngravingDraw(benchmark::State& state)
 {
-    application();
+    bench::ensureApplication();
     const Score score = twoHundredMeasures();
     const auto lines = layOut(score);
     double height = 0;

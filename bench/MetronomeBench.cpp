@@ -4,6 +4,8 @@
 // sounds, also where a click is cut by the next one. Counters: "maxErrorFrames" (the
 // target is 0), "missedClicks" (clicks not found within 64 frames of their place,
 // target 0) and "clicks".
+#include "BenchApplication.h"
+
 #include "Audio/AudioDeviceManager.h"
 #include "Audio/AudioHostService.h"
 #include "Audio/AudioSystem.h"
@@ -14,7 +16,6 @@
 #include "QuorvalenModels/Theory/MetronomeGrid.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <benchmark/benchmark.h>
@@ -72,10 +73,7 @@ std::optional<int> clickOffset(const std::vector<float>& output, std::int64_t id
 
 void metronomeTimingAt300Bpm(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "quorvalen_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
+    qv::bench::ensureApplication();
     constexpr double seconds = 600;
     const Case& setup = cases[static_cast<std::size_t>(state.range(0))];
     const QString defaultsPath = QDir::temp().filePath(QStringLiteral("quorvalen-bench-metronome.json"));

@@ -2,33 +2,18 @@
 // page plan, every printed line engraved and cropped to its ink, pagination and the
 // PDF pages. Drawn offscreen, as the export runs on the main thread.
 
+#include "BenchApplication.h"
+
 #include "ScoreExport/PDFLayout.h"
 #include "ScoreExport/ScorePDFExport.h"
 
-#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Score/Score.h"
-
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace qv;
-
-void ensureApplication()
-{
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    static int argc = 1;
-    static char name[] = "quorvalen_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    static const bool fonts = BrandFonts::registerFonts();
-    (void)fonts;
-}
 
 /// Eighths and quarters over 200 measures of 4/4 at 120 per minute, with a few lyric
 /// lines tied to measures.
@@ -60,7 +45,7 @@ Score writtenTwoHundredMeasures()
 
 void BM_PdfExportTwoHundredMeasures(benchmark::State& state)
 {
-    ensureApplication();
+    bench::ensureApplication();
     const Score score = writtenTwoHundredMeasures();
     const PDFLayout::Scope layout(PDFLayout{});
     for (auto _ : state) {

@@ -5,6 +5,8 @@
 // player's fixed lead later. Counters: "leadMs" (the fixed lead), "onsetErrorFrames"
 // (first sound against the scheduled frame, target 0) and "renders" (distinct sounds
 // rendered before the start).
+#include "BenchApplication.h"
+
 #include "Audio/AudioDeviceManager.h"
 #include "Audio/AudioHostService.h"
 #include "Audio/AudioSystem.h"
@@ -15,7 +17,6 @@
 #include "QuorvalenPlatform/Audio/AudioFile.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -91,10 +92,7 @@ qv::Score twoHundredMeasures()
 
 void scorePlayToFirstSound(benchmark::State& state)
 {
-    static int argc = 1;
-    static char name[] = "quorvalen_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
+    qv::bench::ensureApplication();
     QTemporaryDir folder;
     writeSineRecordings(folder.path());
     qv::DefaultsStore defaults(folder.filePath(QStringLiteral("defaults.json")));
