@@ -25,9 +25,14 @@ function(qv_add_module name)
     qv_add_module_tests(${name} ${name} ${ARG_TEST_DEPS})
 endfunction()
 
+# Tests never see the user's real home: every test runs with this home and these XDG
+# folders inside the build tree.
+set(QV_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
+set(QV_TEST_HOME_ENVIRONMENT
+    "HOME=${QV_TEST_HOME};XDG_CONFIG_HOME=${QV_TEST_HOME}/config;XDG_DATA_HOME=${QV_TEST_HOME}/data;XDG_CACHE_HOME=${QV_TEST_HOME}/cache")
+
 # qv_add_module_tests(<Name> <library> [deps...]): the tests/ folder of the current
-# module as one executable. Tests never see the user's real home: every test runs
-# with its own XDG folders inside the build tree.
+# module as one executable, every test in the home above.
 function(qv_add_module_tests name library)
     if(NOT QV_BUILD_TESTS)
         return()
@@ -51,13 +56,12 @@ function(qv_add_module_tests name library)
         QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         QV_CORPORA_DIR="${PROJECT_SOURCE_DIR}/../shared/corpora"
         QV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
-    set(home "${CMAKE_BINARY_DIR}/test-home")
     gtest_discover_tests(${name}Tests
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES
             LABELS "${name}"
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_HOME_ENVIRONMENT}")
 endfunction()
 
 # A libFuzzer target reading through `module`, for a build of its own with clang:

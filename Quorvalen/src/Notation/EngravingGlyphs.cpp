@@ -1,6 +1,8 @@
 #include "Notation/EngravingGlyphs.h"
 
 #include "Notation/EngravingInk.h"
+#include "Notation/InkLayer.h"
+#include "Notation/PreparedTexts.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandType.h"
@@ -280,15 +282,35 @@ QFont musicFont(double size, QFont::Weight weight)
 double drawText(QPainter& painter, const QString& text, const QFont& font, const QColor& colour, double x,
                 double y, Anchor anchor)
 {
-    const QFontMetricsF metrics(font);
-    const double width = metrics.horizontalAdvance(text);
+    // On images and widgets a text is shaped once and its glyphs drawn again after; other
+    // devices (PDF, recordings) are given the text itself.
+    const QPaintEngine* engine = painter.paintEngine();
+    const PreparedText* prepared = engine != nullptr && engine->type() == QPaintEngine::Raster
+                                       ? PreparedTexts::find(text, font)
+                                       : nullptr;
+    double width = 0;
+    double ascent = 0;
+    double descent = 0;
+    if (prepared != nullptr) {
+        width = prepared->advance;
+        ascent = prepared->ascent;
+        descent = prepared->descent;
+    } else {
+        const QFontMetricsF metrics(font);
+        width = metrics.horizontalAdvance(text);
+        ascent = metrics.ascent();
+        descent = metrics.descent();
+    }
     const double left = anchor == Anchor::leading ? x : x - width / 2;
-    const double baseline = anchor == Anchor::bottomCentre ? y - metrics.descent()
-                                                           : y + (metrics.ascent() - metrics.descent()) / 2;
+    const double baseline = anchor == Anchor::bottomCentre ? y - descent : y + (ascent - descent) / 2;
     painter.save();
     painter.setFont(font);
     painter.setPen(colour);
-    painter.drawText(QPointF(left, baseline), text);
+    if (prepared != nullptr) {
+        painter.drawStaticText(QPointF(left, baseline - ascent), prepared->glyphs);
+    } else {
+        painter.drawText(QPointF(left, baseline), text);
+    }
     painter.restore();
     return width;
 }
@@ -310,17 +332,27 @@ void strokePath(QPainter& painter, const QPainterPath& path, const QColor& colou
         stroker.setMiterLimit(10);
         QColor faded = colour;
         faded.setAlphaF(colour.alphaF() * std::max(width, 0.0));
-        painter.fillPath(stroker.createStroke(path), faded);
+        fillPath(painter, stroker.createStroke(path), faded);
         return;
     }
-    QPen pen(colour, width, Qt::SolidLine, cap, join);
-    pen.setMiterLimit(10);
-    painter.strokePath(path, pen);
+    const auto stroke = [&](QPainter& target, const QColor& ink) {
+        QPen pen(ink, width, Qt::SolidLine, cap, join);
+        pen.setMiterLimit(10);
+        target.strokePath(path, pen);
+    };
+    // A mitred corner reaches out at most the miter limit (10) times the width.
+    const double reach = 10 * width;
+    if (!InkLayer::draw(painter, path, reach, colour, stroke)) {
+        stroke(painter, colour);
+    }
 }
 
 void fillPath(QPainter& painter, const QPainterPath& path, const QColor& colour)
 {
-    painter.fillPath(path, colour);
+    const auto fill = [&](QPainter& target, const QColor& ink) { target.fillPath(path, ink); };
+    if (!InkLayer::draw(painter, path, 0, colour, fill)) {
+        fill(painter, colour);
+    }
 }
 
 QPainterPath crescent(QPointF from, QPointF to, QPointF outer, QPointF inner)

@@ -101,22 +101,43 @@ NotatedDuration NotatedDuration::nearest(double length, bool allowTuplets)
     const double m = std::max(length, 1e-9);
     const NotatedDuration* best = nullptr;
     double bestError = 0;
+    // The figures run longest first, so the error falls to its least and then only grows:
+    // the first figure that does worse than the best ends the search.
     for (const NotatedDuration& figure : plainFigures()) {
         const double error = logError(m, figure);
+        if (best != nullptr && error > bestError) {
+            break;
+        }
         if (best == nullptr || bestError > error) {
             best = &figure;
             bestError = error;
         }
     }
     if (allowTuplets) {
+        // A tuplet figure is taken only when its error is under a quarter of the best so
+        // far; the log is worked out only for lengths inside that bound (with a margin far
+        // above its rounding), and an exact plain figure leaves nothing to beat.
+        double bound = 0.25 * bestError;
+        double lowest = std::exp2(-bound) * (1 - 1e-9);
+        double highest = std::exp2(bound) * (1 + 1e-9);
         for (const NotatedDuration& figure : allFigures()) {
+            if (!(bound > 0)) {
+                break;
+            }
             if (!figure.tuplet()) {
                 continue;
             }
+            const double ratio = m / figure.quarterLength();
+            if (ratio <= lowest || ratio >= highest) {
+                continue;
+            }
             const double error = logError(m, figure);
-            if (error < 0.25 * bestError) {
+            if (error < bound) {
                 best = &figure;
                 bestError = error;
+                bound = 0.25 * bestError;
+                lowest = std::exp2(-bound) * (1 - 1e-9);
+                highest = std::exp2(bound) * (1 + 1e-9);
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -79,6 +80,45 @@ TEST(NotatedDurationTest, Nearest)
     EXPECT_EQ(NotatedDuration::nearestWithTuplet(1.0 / 3.0, triplet, false),
               NotatedDuration(eighth, 0, triplet));
     EXPECT_EQ(NotatedDuration::nearestWithTuplet(0.75, std::nullopt, false), NotatedDuration(eighth, 1));
+}
+
+// The search stops early and skips the tuplet figures that cannot win; it must still pick
+// what trying every figure in order picks, ties and all, across the whole range of lengths.
+TEST(NotatedDurationTest, NearestMatchesTryingEveryFigure)
+{
+    const auto error = [](double m, const NotatedDuration& figure) {
+        return std::fabs(std::log2(m / figure.quarterLength()));
+    };
+    const auto everyFigure = [&](double length, bool tuplets) {
+        const double m = std::max(length, 1e-9);
+        const NotatedDuration* best = nullptr;
+        for (const NotatedDuration& figure : NotatedDuration::plainFigures()) {
+            if (best == nullptr || error(m, *best) > error(m, figure)) {
+                best = &figure;
+            }
+        }
+        if (tuplets) {
+            for (const NotatedDuration& figure : NotatedDuration::allFigures()) {
+                if (figure.tuplet() && error(m, figure) < 0.25 * error(m, *best)) {
+                    best = &figure;
+                }
+            }
+        }
+        return *best;
+    };
+    std::vector<double> lengths = {0, -1, 1e-12, 1e6, std::numeric_limits<double>::infinity(), std::nan("")};
+    for (double length = 0.01; length < 40; length *= 1.0037) {
+        lengths.push_back(length);
+    }
+    for (const NotatedDuration& figure : NotatedDuration::allFigures()) {
+        lengths.push_back(figure.quarterLength());
+    }
+    for (const double length : lengths) {
+        for (const bool tuplets : {false, true}) {
+            EXPECT_EQ(NotatedDuration::nearest(length, tuplets), everyFigure(length, tuplets))
+                << length << (tuplets ? " with tuplets" : "");
+        }
+    }
 }
 
 TEST(NotatedDurationTest, Decompose)
