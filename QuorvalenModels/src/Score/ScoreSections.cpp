@@ -1,6 +1,7 @@
 #include "QuorvalenModels/Score/ScoreSections.h"
 
 #include "QuorvalenModels/Score/TextTrimming.h"
+#include "Text/DecimalInteger.h"
 
 #include <algorithm>
 #include <charconv>
@@ -21,22 +22,6 @@ std::vector<std::string_view> words(std::string_view label)
         start = blank + 1;
     }
     return pieces;
-}
-
-std::optional<std::int64_t> decimalInteger(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') {
-            return std::nullopt;
-        }
-    }
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 } // namespace
@@ -255,7 +240,7 @@ std::set<std::string> ScoreSections::availableLabels() const
 std::string ScoreSections::baseLabel(std::string_view label)
 {
     const std::vector<std::string_view> pieces = words(label);
-    if (pieces.size() < 2 || !decimalInteger(pieces.back())) {
+    if (pieces.size() < 2 || !parseDecimalInteger(pieces.back())) {
         return std::string(label);
     }
     std::string base;
@@ -268,7 +253,7 @@ std::string ScoreSections::baseLabel(std::string_view label)
 std::optional<std::int64_t> ScoreSections::trailingNumber(std::string_view label)
 {
     const std::vector<std::string_view> pieces = words(label);
-    return pieces.size() < 2 ? std::nullopt : decimalInteger(pieces.back());
+    return pieces.size() < 2 ? std::nullopt : parseDecimalInteger(pieces.back());
 }
 
 } // namespace qv

@@ -1,4 +1,5 @@
 #include "QuorvalenModels/Interchange/GuitarPro/XMLTree.h"
+#include "Text/DecimalInteger.h"
 
 #include "QuorvalenModels/Score/TextTrimming.h"
 #include "TextDecoding.h"
@@ -171,23 +172,6 @@ std::vector<std::int64_t> XMLTree::integersAt(std::string_view path) const
         }
     }
     return numbers;
-}
-
-std::optional<std::int64_t> parseDecimalInteger(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') {
-            return std::nullopt;
-        }
-    }
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()
-        || (text.front() == '-' && text.size() == 1)) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 std::optional<double> parseDecimalNumber(std::string_view text)

@@ -36,8 +36,6 @@ struct XMLTree {
     std::vector<std::int64_t> integersAt(std::string_view path) const;
 };
 
-/// An optional sign and one or more ASCII digits, nothing else, within 64 bits.
-std::optional<std::int64_t> parseDecimalInteger(std::string_view text);
 /// A finite number in C-locale notation (optional sign, digits, fraction, exponent).
 std::optional<double> parseDecimalNumber(std::string_view text);
 /// The words of a text cut at white space.
