@@ -3,6 +3,7 @@
 // ("Layout"), then drawing every system's staff and tablature into an image ("Draw").
 // Targets: layout under 10 ms, drawing under 30 ms.
 #include "BenchApplication.h"
+#include "BenchBassLine.h"
 
 #include "Notation/ScoreLinePlan.h"
 #include "Notation/ScoreView.h"
@@ -25,16 +26,10 @@ using namespace qv;
 Score twoHundredMeasures()
 {
     std::vector<TranscribedNote> notes;
-    const int pattern[] = {28, 31, 33, 35, 36, 38, 40, 42};
     for (int m = 0; m < 200; ++m) {
         const double start = m * 2.0;
         for (int i = 0; i < 6; ++i) {
-            TranscribedNote::Fields f;
-            f.id = Uuid::random();
-            f.midiNote = pattern[(m + i) % 8] + (i == 3 ? 1 : 0);
-            f.onset = start + (i < 4 ? i * 0.25 : 1 + (i - 4) * 0.5);
-            f.duration = i < 4 ? 0.25 : 0.5;
-            f.velocity = 0.8f;
+            TranscribedNote::Fields f = bench::bassLineNote(m, i);
             f.confidence = 1;
             if (m % 8 == 3 && i < 3) {
                 f.techniques = PlayingTechniques::palmMute;

@@ -3,6 +3,7 @@
 // PDF pages. Drawn offscreen, as the export runs on the main thread.
 
 #include "BenchApplication.h"
+#include "BenchBassLine.h"
 
 #include "ScoreExport/PDFLayout.h"
 #include "ScoreExport/ScorePDFExport.h"
@@ -20,17 +21,9 @@ using namespace qv;
 Score writtenTwoHundredMeasures()
 {
     ScoreContent content;
-    const int pattern[] = {28, 31, 33, 35, 36, 38, 40, 42};
     for (int m = 0; m < 200; ++m) {
-        const double start = m * 2.0;
         for (int i = 0; i < 6; ++i) {
-            TranscribedNote::Fields f;
-            f.id = Uuid::random();
-            f.midiNote = pattern[(m + i) % 8] + (i == 3 ? 1 : 0);
-            f.onset = start + (i < 4 ? i * 0.25 : 1 + (i - 4) * 0.5);
-            f.duration = i < 4 ? 0.25 : 0.5;
-            f.velocity = 0.8f;
-            content.notes.emplace_back(std::move(f));
+            content.notes.emplace_back(bench::bassLineNote(m, i));
         }
     }
     std::vector<LyricLine> lines;
