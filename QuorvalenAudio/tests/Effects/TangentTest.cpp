@@ -1,22 +1,15 @@
 #include "QuorvalenAudio/Effects/Tangent.h"
+#include "FloatSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace qv {
 namespace {
-
-std::int64_t orderedBits(float v)
-{
-    std::int32_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    return bits < 0 ? std::int64_t{std::numeric_limits<std::int32_t>::min()} - bits : bits;
-}
 
 // Across the series' whole range, -0.3 to 0.3, down to the smallest angles: within one unit in the
 // last place of the exact value, and so within the library's own error of it.
@@ -28,13 +21,12 @@ TEST(TangentTest, WithinOneUnitInTheLastPlaceOverTheSeriesRange)
     for (float x = 1e-30f; x <= 0.3f; x = std::nextafter(x, 1.0f) + x * 1e-5f) {
         for (const float v : {x, -x}) {
             const auto exact = static_cast<float>(std::tan(static_cast<long double>(v)));
-            const std::int64_t fromExact = std::abs(orderedBits(tanOf(v)) - orderedBits(exact));
+            const std::int64_t fromExact = test::floatStepsApart(tanOf(v), exact);
             if (fromExact > worst) {
                 worst = fromExact;
                 worstAt = v;
             }
-            worstFromLibrary =
-                std::max(worstFromLibrary, std::abs(orderedBits(tanOf(v)) - orderedBits(std::tan(v))));
+            worstFromLibrary = std::max(worstFromLibrary, test::floatStepsApart(tanOf(v), std::tan(v)));
         }
     }
     EXPECT_LE(worst, 1) << "at " << worstAt;

@@ -1,21 +1,14 @@
 #include "QuorvalenAudio/Effects/Tanh.h"
+#include "FloatSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace qv {
 namespace {
-
-std::int64_t orderedBits(float v)
-{
-    std::int32_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    return bits < 0 ? std::int64_t{std::numeric_limits<std::int32_t>::min()} - bits : bits;
-}
 
 // Within one unit in the last place of the exact value, and so within the library's own error of it.
 TEST(TanhTest, WithinOneUnitInTheLastPlaceAcrossTheRange)
@@ -24,9 +17,8 @@ TEST(TanhTest, WithinOneUnitInTheLastPlaceAcrossTheRange)
     std::int64_t worstFromLibrary = 0;
     for (float x = -12.0f; x < 12.0f; x = std::nextafter(x, 13.0f) + std::fabs(x) * 1e-5f) {
         const auto exact = static_cast<float>(std::tanh(static_cast<long double>(x)));
-        worst = std::max(worst, std::abs(orderedBits(tanhOf(x)) - orderedBits(exact)));
-        worstFromLibrary =
-            std::max(worstFromLibrary, std::abs(orderedBits(tanhOf(x)) - orderedBits(std::tanh(x))));
+        worst = std::max(worst, test::floatStepsApart(tanhOf(x), exact));
+        worstFromLibrary = std::max(worstFromLibrary, test::floatStepsApart(tanhOf(x), std::tanh(x)));
     }
     EXPECT_LE(worst, 1);
     EXPECT_LE(worstFromLibrary, 2);
