@@ -1,4 +1,5 @@
 #include "QuorvalenModels/Storage/QuorvalenFileCodec.h"
+#include "RawDeflate.h"
 
 #include <gtest/gtest.h>
 
@@ -31,17 +32,7 @@ Bytes zlibWrapped(const Bytes& payload)
 // been compressed.
 Bytes oneCallRawDeflate(const Bytes& payload)
 {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-    Bytes out(deflateBound(&stream, static_cast<uLong>(payload.size())));
-    stream.next_in = const_cast<Bytef*>(payload.data());
-    stream.avail_in = static_cast<uInt>(payload.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
+    return test::deflateRaw(payload, Z_BEST_SPEED);
 }
 
 TEST(QuorvalenFileCodecTest, UnframedInputPassesThroughUnchanged)

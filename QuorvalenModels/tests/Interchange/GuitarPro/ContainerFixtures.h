@@ -3,6 +3,8 @@
 // Builders of small Guitar Pro containers for the tests: zip packages (stored or raw
 // deflate), BCFZ bit streams and BCFS sector file systems.
 
+#include "RawDeflate.h"
+
 #include <zlib.h>
 
 #include <cstdint>
@@ -41,17 +43,7 @@ inline void setU32(Bytes& out, std::size_t at, std::uint32_t value)
 
 inline Bytes deflateRaw(const Bytes& data)
 {
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    Bytes out(deflateBound(&stream, static_cast<uLong>(data.size())));
-    stream.next_in = const_cast<Bytef*>(data.data());
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
+    return deflateRaw(data, Z_BEST_COMPRESSION);
 }
 
 struct ZipEntry {
