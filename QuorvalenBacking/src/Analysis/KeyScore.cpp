@@ -17,7 +17,7 @@ double fit(const RawChord& chord, const SongKey& key)
     return SongAnalysis::chordFit(chord.root, chord.quality, key);
 }
 
-double endingsScore(const SongKey& candidate, const std::vector<RawChord>& chords)
+double endingsScore(const SongKey& candidate, std::span<const RawChord> chords)
 {
     const RawChord& first = chords.front();
     const RawChord& last = chords.back();
@@ -43,16 +43,9 @@ double endingsScore(const SongKey& candidate, const std::vector<RawChord>& chord
 
 } // namespace
 
-double keyScore(const SongKey& candidate, const std::vector<RawChord>& chords, bool endings,
-                const std::optional<SongKey>& reference)
+double cadenceScore(const SongKey& candidate, std::span<const RawChord> chords)
 {
     double score = 0;
-    for (const RawChord& chord : chords) {
-        score += fit(chord, candidate) * static_cast<double>(chord.beats);
-    }
-    if (endings && !chords.empty()) {
-        score += endingsScore(candidate, chords);
-    }
     for (std::size_t i = 0; i + 1 < chords.size(); ++i) {
         const RawChord& x = chords[i];
         const RawChord& y = chords[i + 1];
@@ -63,6 +56,19 @@ double keyScore(const SongKey& candidate, const std::vector<RawChord>& chords, b
         if (i >= 1 && leadsLikeATwo(chords[i - 1], x.root)) {
             score += 3;
         }
+    }
+    return score;
+}
+
+double keyScore(const SongKey& candidate, std::span<const RawChord> chords, bool endings,
+                const std::optional<SongKey>& reference)
+{
+    double score = cadenceScore(candidate, chords);
+    for (const RawChord& chord : chords) {
+        score += fit(chord, candidate) * static_cast<double>(chord.beats);
+    }
+    if (endings && !chords.empty()) {
+        score += endingsScore(candidate, chords);
     }
     if (reference && candidate == *reference) {
         score += 3;

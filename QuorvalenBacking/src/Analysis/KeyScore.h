@@ -3,6 +3,7 @@
 #include "QuorvalenBacking/Analysis/SongAnalysis.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace qv::analysis {
@@ -19,8 +20,11 @@ struct RawChord {
 
 /// How well the chords fit a candidate key: fit weighted by length, cadences onto the tonic,
 /// and with `endings` the first and last chords; a candidate equal to `reference` gains a little.
-double keyScore(const SongKey& candidate, const std::vector<RawChord>& chords, bool endings,
+double keyScore(const SongKey& candidate, std::span<const RawChord> chords, bool endings,
                 const std::optional<SongKey>& reference);
+
+/// What dominants resolving onto the candidate's tonic add, each more after a two.
+double cadenceScore(const SongKey& candidate, std::span<const RawChord> chords);
 
 /// The best of the 24 keys (C major, C minor, D♭ major … B minor; ties keep the earlier) by
 /// `score`.

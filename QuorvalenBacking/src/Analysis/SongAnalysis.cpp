@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <span>
 
 namespace qv {
 
@@ -58,6 +60,8 @@ Quality qualityOf(const ChordSymbol& symbol)
 
 std::vector<RawChord> rawChords(const std::vector<PlayedBar>& bars, std::vector<bool>& stops)
 {
+    // Played bars repeat the written ones: each symbol is read once.
+    std::map<std::string_view, std::optional<std::pair<int, Quality>>, std::less<>> read;
     std::vector<RawChord> chords;
     for (std::size_t index = 0; index < bars.size(); ++index) {
         const PlayedBar& bar = bars[index];
@@ -67,7 +71,11 @@ std::vector<RawChord> rawChords(const std::vector<PlayedBar>& bars, std::vector<
                 stops[index] = true;
                 continue;
             }
-            const auto classified = SongAnalysis::classify(chord.symbol);
+            auto found = read.find(chord.symbol);
+            if (found == read.end()) {
+                found = read.emplace(chord.symbol, SongAnalysis::classify(chord.symbol)).first;
+            }
+            const auto& classified = found->second;
             if (!classified) {
                 continue;
             }
@@ -93,20 +101,75 @@ SongKey songKey(const std::vector<RawChord>& chords, const std::optional<SongKey
     });
 }
 
-SongKey localKey(std::size_t bar, const std::vector<RawChord>& chords, const SongKey& song)
+constexpr std::size_t keyCount = 24;
+
+/// The 24 keys in search order: C major, C minor, D♭ major … B minor.
+SongKey keyAt(std::size_t index)
 {
-    std::vector<RawChord> window;
-    for (const RawChord& chord : chords) {
-        const auto distance = chord.bar > bar ? chord.bar - bar : bar - chord.bar;
-        if (distance <= 4) {
-            window.push_back(chord);
+    return SongKey(static_cast<int>(index / 2), index % 2 == 1);
+}
+
+/// One bit per pitch class that a dominant of the chords resolves onto: only keys on those
+/// tonics gain from cadences.
+unsigned cadenceTonics(std::span<const RawChord> chords)
+{
+    unsigned tonics = 0;
+    for (std::size_t i = 0; i + 1 < chords.size(); ++i) {
+        if (chords[i].quality == Quality::dominant && (chords[i].root + 5) % 12 == chords[i + 1].root) {
+            tonics |= 1U << static_cast<unsigned>(chords[i + 1].root);
         }
     }
-    if (window.empty()) {
-        return song;
+    return tonics;
+}
+
+// The local key of every bar: the key search over the chords at most four bars away, with
+// the song key as reference. The weighted fits of each bar are summed once, and the windows
+// read them from running totals: fits are multiples of a half, so the sums are exact.
+std::vector<SongKey> localKeys(std::size_t barCount, const std::vector<RawChord>& chords, const SongKey& song)
+{
+    std::vector<std::array<double, keyCount>> totals(barCount + 1, std::array<double, keyCount>{});
+    for (const RawChord& chord : chords) {
+        for (std::size_t key = 0; key < keyCount; ++key) {
+            totals[chord.bar + 1][key] +=
+                SongAnalysis::chordFit(chord.root, chord.quality, keyAt(key)) * static_cast<double>(chord.beats);
+        }
     }
-    return analysis::bestKey(
-        [&](const SongKey& candidate) { return analysis::keyScore(candidate, window, false, song); });
+    for (std::size_t bar = 1; bar <= barCount; ++bar) {
+        for (std::size_t key = 0; key < keyCount; ++key) {
+            totals[bar][key] += totals[bar - 1][key];
+        }
+    }
+    std::vector<SongKey> keys;
+    keys.reserve(barCount);
+    for (std::size_t bar = 0; bar < barCount; ++bar) {
+        // The chords are in bar order, so the window of a bar is one run of them.
+        const auto first = std::partition_point(chords.begin(), chords.end(),
+                                                [bar](const RawChord& chord) { return chord.bar + 4 < bar; });
+        const auto end =
+            std::partition_point(first, chords.end(), [bar](const RawChord& chord) { return chord.bar <= bar + 4; });
+        const std::span<const RawChord> window(first, end);
+        if (window.empty()) {
+            keys.push_back(song);
+            continue;
+        }
+        const std::size_t low = bar >= 4 ? bar - 4 : 0;
+        const std::size_t high = std::min(bar + 4, barCount - 1);
+        const unsigned cadences = cadenceTonics(window);
+        std::size_t best = 0;
+        double bestTotal = 0;
+        for (std::size_t key = 0; key < keyCount; ++key) {
+            double total = totals[high + 1][key] - totals[low][key];
+            const bool resolvedOnto = (cadences >> keyAt(key).tonic & 1U) != 0;
+            total += resolvedOnto ? analysis::cadenceScore(keyAt(key), window) : 0;
+            total += keyAt(key) == song ? 3 : 0;
+            if (key == 0 || total > bestTotal) {
+                best = key;
+                bestTotal = total;
+            }
+        }
+        keys.push_back(keyAt(best));
+    }
+    return keys;
 }
 
 std::vector<Role> roles(const std::vector<RawChord>& chords)
@@ -231,27 +294,6 @@ std::optional<std::pair<int, SongAnalysis::Quality>> SongAnalysis::classify(std:
     return std::pair{chord->root.pitchClass(), qualityOf(chord->symbol)};
 }
 
-double SongAnalysis::chordFit(int root, Quality quality, const SongKey& key)
-{
-    using Expected = std::array<std::vector<Quality>, 12>;
-    static const Expected major{{{Quality::major}, {}, {Quality::minor}, {}, {Quality::minor}, {Quality::major}, {},
-                                 {Quality::dominant, Quality::major}, {}, {Quality::minor}, {}, {Quality::halfDiminished}}};
-    static const Expected minor{{{Quality::minor}, {}, {Quality::halfDiminished}, {Quality::major}, {}, {Quality::minor},
-                                 {}, {Quality::dominant}, {Quality::major}, {}, {}, {Quality::diminished}}};
-    const int degree = (root - key.tonic + 12) % 12;
-    const auto& expected = (key.minor ? minor : major)[static_cast<std::size_t>(degree)];
-    if (expected.empty()) {
-        return 0;
-    }
-    if (std::find(expected.begin(), expected.end(), quality) != expected.end()) {
-        return 2;
-    }
-    if (quality == Quality::dominant && !key.minor) {
-        return degree == 0 || degree == 5 ? 1.5 : 1;
-    }
-    return 1;
-}
-
 SongAnalysis SongAnalysis::analyze(const std::vector<PlayedBar>& bars, std::optional<SongKey> givenKey)
 {
     SongAnalysis analysis;
@@ -270,9 +312,10 @@ SongAnalysis SongAnalysis::analyze(const std::vector<PlayedBar>& bars, std::opti
     }
     analysis.form = formOf(bars, starts, analysis.key);
     analysis.bars.resize(bars.size());
+    const std::vector<SongKey> keys = localKeys(bars.size(), chords, analysis.key);
     for (std::size_t index = 0; index < bars.size(); ++index) {
         Bar& bar = analysis.bars[index];
-        bar.key = localKey(index, chords, analysis.key);
+        bar.key = keys[index];
         bar.stop = stops[index];
         bar.sectionStart = index == 0 || bars[index].entersSection;
     }

@@ -88,7 +88,7 @@ private:
             explicitEnding_ = true;
         } else if (const auto meter = meterChange(token)) {
             bar_.meter = *meter;
-        } else if (!mark(plaintext::lowered(token)) && !jump(plaintext::lowered(token))) {
+        } else if (!mark(token) && !jump(token)) {
             slots_.emplace_back(token);
         }
     }
@@ -121,21 +121,22 @@ private:
         }
     }
 
-    bool mark(const std::string& word)
+    bool mark(std::string_view token)
     {
-        if (word == "segno") {
+        const auto word = [token](std::string_view mark) { return plaintext::sameIgnoringCase(token, mark); };
+        if (word("segno")) {
             bar_.segno = true;
-        } else if (word == "coda") {
+        } else if (word("coda")) {
             bar_.coda = true;
-        } else if (word == "tocoda") {
+        } else if (word("tocoda")) {
             bar_.toCoda = true;
-        } else if (word == "fine") {
+        } else if (word("fine")) {
             bar_.fine = true;
-        } else if (word == "break") {
+        } else if (word("break")) {
             bar_.hit = BarHit::fill;
-        } else if (word == "stop") {
+        } else if (word("stop")) {
             bar_.hit = BarHit::stop;
-        } else if (word == "crash") {
+        } else if (word("crash")) {
             bar_.crashMark = true;
         } else {
             return false;
@@ -143,10 +144,10 @@ private:
         return true;
     }
 
-    bool jump(const std::string& word)
+    bool jump(std::string_view token)
     {
         for (const ChartJump jump : allChartJumps) {
-            if (word == plaintext::lowered(jumpText(jump))) {
+            if (plaintext::sameIgnoringCase(token, jumpText(jump))) {
                 bar_.jump = jump;
                 return true;
             }
@@ -159,10 +160,11 @@ private:
         if (!slots_.empty() || (!bar_.section && !bar_.drums)) {
             return false;
         }
+        static const ChartBar blank;
         ChartBar rest = bar_;
         rest.section.reset();
         rest.drums.reset();
-        return rest == ChartBar{};
+        return rest == blank;
     }
 
     void barLine()

@@ -158,28 +158,14 @@ private:
     std::vector<std::int64_t> order_{};
 };
 
-struct SectionState {
-    SectionDrums drums{};
-    bool entersSection = false;
-    SectionEnergy energy = SectionEnergy::normal;
-};
-
-std::vector<SectionState> sectionStates(const std::vector<ChartBar>& bars)
+/// For each written bar, the bar that opens its section: the first bar or a labelled one.
+std::vector<std::size_t> sectionOpeners(const std::vector<ChartBar>& bars)
 {
-    std::vector<SectionState> states;
-    states.reserve(bars.size());
-    for (std::size_t index = 0; index < bars.size(); ++index) {
-        const ChartBar& bar = bars[index];
-        if (index == 0 || bar.section) {
-            SectionState state{bar.drums.value_or(SectionDrums{}), true};
-            state.energy = state.drums.energy.value_or(defaultEnergy(bar.section));
-            states.push_back(state);
-        } else {
-            states.push_back(states.back());
-            states.back().entersSection = false;
-        }
+    std::vector<std::size_t> openers(bars.size(), 0);
+    for (std::size_t index = 1; index < bars.size(); ++index) {
+        openers[index] = bars[index].section ? index : openers[index - 1];
     }
-    return states;
+    return openers;
 }
 
 std::int64_t sectionEnd(const std::vector<ChartBar>& bars, std::size_t start)
@@ -201,7 +187,7 @@ PlayOrder playOrder(const ChordChart& chart, std::int64_t start, std::int64_t en
 UnfoldedChart makePlayedBars(const ChordChart& chart, const std::vector<std::int64_t>& indices, bool truncated)
 {
     const std::vector<Meter> meters = chart.barMeters();
-    const std::vector<SectionState> states = sectionStates(chart.bars);
+    const std::vector<std::size_t> openers = sectionOpeners(chart.bars);
     UnfoldedChart unfolded{{}, truncated};
     unfolded.bars.reserve(indices.size());
     std::optional<std::string> carried;
@@ -215,8 +201,11 @@ UnfoldedChart makePlayedBars(const ChordChart& chart, const std::vector<std::int
         if (!chords.empty()) {
             carried = chords.back().symbol;
         }
-        unfolded.bars.push_back({index, meters[at], std::move(chords), bar.section, states[at].drums,
-                                 states[at].entersSection, bar.hit, bar.crash(), states[at].energy});
+        const ChartBar& opener = chart.bars[openers[at]];
+        SectionDrums drums = opener.drums.value_or(SectionDrums{});
+        const SectionEnergy energy = drums.energy.value_or(defaultEnergy(opener.section));
+        unfolded.bars.push_back({index, meters[at], std::move(chords), bar.section, std::move(drums),
+                                 openers[at] == at, bar.hit, bar.crash(), energy});
     }
     return unfolded;
 }

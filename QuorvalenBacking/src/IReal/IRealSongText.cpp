@@ -7,15 +7,22 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <span>
+#include <vector>
 
 namespace qv::ireal {
 
 namespace {
 
-bool containsAny(std::string_view text, std::initializer_list<std::string_view> words)
+bool containsAny(std::string_view text, std::span<const std::string_view> words)
 {
     return std::any_of(words.begin(), words.end(),
                        [text](std::string_view word) { return text.find(word) != std::string_view::npos; });
+}
+
+bool containsAny(std::string_view text, std::initializer_list<std::string_view> words)
+{
+    return containsAny(text, std::span(words.begin(), words.size()));
 }
 
 std::string_view lastDashPiece(std::string_view text)
@@ -35,7 +42,8 @@ std::optional<std::string_view> styleForText(std::string_view text)
     if (t.empty()) {
         return std::nullopt;
     }
-    const std::pair<std::initializer_list<std::string_view>, std::string_view> rows[] = {
+    // Vectors, not initializer lists: a list inside a pair would outlive its elements.
+    static const std::vector<std::pair<std::vector<std::string_view>, std::string_view>> rows{
         {{"slow rock"}, "popBallad"},
         {{"mpb"}, "bossa"},
         {{"choro", "baião", "baiao", "forró", "forro", "xote", "marchinha", "afoxé", "afoxe", "frevo", "maxixe",

@@ -20,6 +20,13 @@ std::string uppered(std::string_view text)
     return result;
 }
 
+bool sameIgnoringCase(std::string_view first, std::string_view second)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(first.begin(), first.end(), second.begin(), second.end(),
+                      [&](char a, char b) { return lower(a) == lower(b); });
+}
+
 std::string_view firstWord(std::string_view text)
 {
     const std::size_t start = text.find_first_not_of(' ');

@@ -10,6 +10,8 @@ namespace qv::plaintext {
 
 std::string lowered(std::string_view text);
 std::string uppered(std::string_view text);
+/// The texts are equal once their ASCII letters are lowered.
+bool sameIgnoringCase(std::string_view first, std::string_view second);
 
 /// The first word between spaces, empty when there is none.
 std::string_view firstWord(std::string_view text);

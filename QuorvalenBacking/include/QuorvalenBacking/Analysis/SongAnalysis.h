@@ -3,6 +3,7 @@
 #include "QuorvalenBacking/Analysis/SongKey.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,5 +67,30 @@ struct SongAnalysis {
     /// on the tonic or the fourth of a major key, 1 otherwise.
     static double chordFit(int root, Quality quality, const SongKey& key);
 };
+
+// Inline: the key searches call it for every chord and every one of the 24 keys.
+inline double SongAnalysis::chordFit(int root, Quality quality, const SongKey& key)
+{
+    // The qualities expected on each degree, one bit per quality; 0 for a degree outside the key.
+    constexpr auto bit = [](Quality expected) { return 1U << static_cast<unsigned>(expected); };
+    constexpr std::array<unsigned, 12> major{bit(Quality::major), 0, bit(Quality::minor), 0, bit(Quality::minor),
+                                             bit(Quality::major), 0, bit(Quality::dominant) | bit(Quality::major), 0,
+                                             bit(Quality::minor), 0, bit(Quality::halfDiminished)};
+    constexpr std::array<unsigned, 12> minor{bit(Quality::minor), 0, bit(Quality::halfDiminished), bit(Quality::major),
+                                             0, bit(Quality::minor), 0, bit(Quality::dominant), bit(Quality::major), 0,
+                                             0, bit(Quality::diminished)};
+    const int degree = (root - key.tonic + 12) % 12;
+    const unsigned expected = (key.minor ? minor : major)[static_cast<std::size_t>(degree)];
+    if (expected == 0) {
+        return 0;
+    }
+    if ((expected & bit(quality)) != 0) {
+        return 2;
+    }
+    if (quality == Quality::dominant && !key.minor) {
+        return degree == 0 || degree == 5 ? 1.5 : 1;
+    }
+    return 1;
+}
 
 } // namespace qv
