@@ -40,7 +40,8 @@ TEST(Notation, ChordTextsInCMajor)
         {"C7add13", "C7add13", "Do 7add13", "I7add13", "17add13"},
         {"Cmadd11", "Cmadd11", "Do madd11", "iadd11", "1madd11"},
         {"Cmaj7#9#11", "Cmaj7♯9♯11", "Do maj7♯9♯11", "Imaj7♯9♯11", "1maj7♯9♯11"},
-        {"Cdim9", "Cdim79", "Do dim79", "i°79", "1°79"},
+        {"Cdim9", "Cdim9", "Do dim9", "i°9", "1°9"},
+        {"Cmajb13", "Cmaj♭13", "Do maj♭13", "I♭13", "1♭13"},
         {"F##m", "F𝄪m", "Fa𝄪 m", "♯♯iv", "♯♯4m"},
     };
     for (const auto& test : cases) {
@@ -109,7 +110,7 @@ TEST(Notation, BuiltSuffixMatchesTheTableWhereBothApply)
 {
     // The table only differs from the built rule in symbols whose name is idiomatic (m7♭5, 6/9 …).
     EXPECT_EQ(NotationCore::builtSuffix(ChordSymbol::dominant7Flat9, NotationSystem::anglo), "7♭9");
-    EXPECT_EQ(NotationCore::builtSuffix(ChordSymbol::minor11, NotationSystem::nashville), "m7911");
+    EXPECT_EQ(NotationCore::builtSuffix(ChordSymbol::minor11, NotationSystem::nashville), "m11");
     EXPECT_EQ(NotationCore::builtSuffix(ChordSymbol::augmented, NotationSystem::roman), "+");
     EXPECT_EQ(NotationCore::builtSuffix(ChordSymbol::power, NotationSystem::latin), "5");
 }

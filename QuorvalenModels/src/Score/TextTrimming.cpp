@@ -76,4 +76,36 @@ std::string trimmedSpaces(std::string_view text)
     return trimmed(text, isSpace);
 }
 
+std::size_t whitespaceLengthAt(std::string_view text, std::size_t at)
+{
+    std::size_t length = 0;
+    const char32_t c = decodeAt(text, at, length);
+    return isSpace(c) || isLineBreak(c) ? length : 0;
+}
+
+std::vector<std::string_view> whitespaceSeparatedWords(std::string_view text)
+{
+    std::vector<std::string_view> words;
+    std::size_t start = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t gap = whitespaceLengthAt(text, at);
+        if (gap == 0) {
+            std::size_t length = 0;
+            decodeAt(text, at, length);
+            at += length;
+            continue;
+        }
+        if (at > start) {
+            words.push_back(text.substr(start, at - start));
+        }
+        at += gap;
+        start = at;
+    }
+    if (at > start) {
+        words.push_back(text.substr(start, at - start));
+    }
+    return words;
+}
+
 } // namespace qv

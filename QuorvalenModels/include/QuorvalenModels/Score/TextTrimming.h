@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -11,5 +13,12 @@ std::string trimmedWhitespace(std::string_view text);
 
 /// Removes only spaces and tabs, including the Unicode space separators, not line breaks.
 std::string trimmedSpaces(std::string_view text);
+
+/// The length in bytes of the white space or line break that starts at byte `at`, 0 when
+/// none starts there.
+std::size_t whitespaceLengthAt(std::string_view text, std::size_t at);
+
+/// The words of `text` between runs of white space and line breaks; never an empty word.
+std::vector<std::string_view> whitespaceSeparatedWords(std::string_view text);
 
 } // namespace qv

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qv {
+
+/// The first rule a chord chart breaks. Bars are 0-based indices into the written bars.
+struct ChartValidationError {
+    enum class Kind { chordBeyondBar, chordsNotOrdered, repeatCount, endingNumber, meter, jumpWithoutTarget,
+                      formSection, empty };
+
+    Kind kind = Kind::empty;
+    std::int64_t bar = 0;
+    /// The offending chord's beat, for chordBeyondBar.
+    std::int64_t beat = 0;
+    /// The form name that labels no bar, for formSection.
+    std::string name{};
+
+    bool operator==(const ChartValidationError&) const = default;
+};
+
+} // namespace qv

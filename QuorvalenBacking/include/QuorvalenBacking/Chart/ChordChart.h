@@ -1,0 +1,51 @@
+#pragma once
+
+#include "QuorvalenBacking/Chart/ChartBar.h"
+#include "QuorvalenBacking/Chart/ChartValidationError.h"
+#include "QuorvalenBacking/Chart/Meter.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace qv {
+
+struct ChordChart;
+/// A chart that passed validation, or the first rule it broke.
+using ValidatedChart = std::variant<ChordChart, ChartValidationError>;
+
+/// The chord chart of a backing song: header values, the song's meter, the written bars and
+/// an optional song form (section names in playing order). A plain value compared field by
+/// field; every chart built through `make` or read from JSON is valid.
+struct ChordChart {
+    std::string title;
+    std::optional<std::string> composer{};
+    std::optional<std::string> style{};
+    std::optional<std::string> key{};
+    /// Beats per minute, within minimumTempo…maximumTempo.
+    std::optional<double> tempo{};
+    Meter meter{};
+    std::vector<ChartBar> bars{};
+    std::optional<std::vector<std::string>> form{};
+
+    bool operator==(const ChordChart&) const = default;
+
+    /// The tempo range the backing session plays; chart tempos are brought into it.
+    static constexpr double minimumTempo = 40.0;
+    static constexpr double maximumTempo = 300.0;
+    static double clampedTempo(double bpm);
+
+    /// Builds and validates a chart; the tempo is brought into the playable range.
+    static ValidatedChart make(std::string title, std::optional<std::string> composer,
+                               std::optional<std::string> style, std::optional<std::string> key,
+                               std::optional<double> tempo, Meter meter, std::vector<ChartBar> bars,
+                               std::optional<std::vector<std::string>> form);
+
+    /// The meter in force in each bar: the chart's, up to the first bar that changes it.
+    std::vector<Meter> barMeters() const;
+    /// The first broken rule, checked in a fixed order; none for a valid chart.
+    std::optional<ChartValidationError> validate() const;
+};
+
+} // namespace qv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+/// The figures a style's brass section draws on. Beats and lengths count beats from the
+/// start of a bar of four; steps count scale steps from 0.
+struct BrassVocabulary {
+    struct Hit {
+        double beat = 0;
+        double length = 0;
+        double velocity = 0;
+        bool operator==(const Hit&) const = default;
+    };
+    struct Note {
+        double beat = 0;
+        double length = 0;
+        std::int64_t step = 0;
+        double velocity = 0;
+        bool operator==(const Note&) const = default;
+    };
+    struct Entry {
+        double length = 0;
+        double velocity = 0;
+        bool operator==(const Entry&) const = default;
+    };
+
+    std::vector<std::vector<Hit>> hits{};
+    std::vector<std::vector<Note>> riff{};
+    std::vector<Hit> answerHits{};
+    std::vector<Note> answer{};
+    std::vector<Note> run{};
+    double anticipation = 0;
+    Entry entry{};
+    bool falls = false;
+    bool bluesy = false;
+    bool chorusHeld = false;
+    std::string phrases{};
+    bool swing = false;
+
+    bool operator==(const BrassVocabulary&) const = default;
+
+    /// A variant chosen by `seed`: hit patterns and riff lines swapped, last hits delayed,
+    /// inner riff notes moved or anticipated, the answer moved a step or half a beat. The
+    /// same seed always gives the same variant. [any thread]
+    BrassVocabulary varied(std::int64_t seed) const;
+};
+
+} // namespace qv

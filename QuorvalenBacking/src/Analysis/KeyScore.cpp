@@ -1,0 +1,79 @@
+#include "KeyScore.h"
+
+namespace qv::analysis {
+
+namespace {
+
+using Quality = SongAnalysis::Quality;
+
+bool leadsLikeATwo(const RawChord& chord, int nextRoot)
+{
+    return (chord.quality == Quality::minor || chord.quality == Quality::halfDiminished)
+           && (chord.root + 5) % 12 == nextRoot;
+}
+
+double fit(const RawChord& chord, const SongKey& key)
+{
+    return SongAnalysis::chordFit(chord.root, chord.quality, key);
+}
+
+double endingsScore(const SongKey& candidate, std::span<const RawChord> chords)
+{
+    const RawChord& first = chords.front();
+    const RawChord& last = chords.back();
+    double score = 0;
+    if (first.root == candidate.tonic) {
+        score += fit(first, candidate) >= 2 ? 6 : 3;
+    }
+    if (last.root == candidate.tonic) {
+        const bool strong = fit(last, candidate) >= 2 || (last.quality == Quality::dominant && !candidate.minor);
+        score += strong ? 14 : 8;
+        if (first.root == candidate.tonic) {
+            score += 8;
+        }
+    } else if (last.quality == Quality::dominant && (last.root + 5) % 12 == candidate.tonic
+               && first.root != last.root) {
+        score += 8;
+        if (chords.size() >= 2 && leadsLikeATwo(chords[chords.size() - 2], last.root)) {
+            score += 4;
+        }
+    }
+    return score;
+}
+
+} // namespace
+
+double cadenceScore(const SongKey& candidate, std::span<const RawChord> chords)
+{
+    double score = 0;
+    for (std::size_t i = 0; i + 1 < chords.size(); ++i) {
+        const RawChord& x = chords[i];
+        const RawChord& y = chords[i + 1];
+        if (x.quality != Quality::dominant || (x.root + 5) % 12 != y.root || y.root != candidate.tonic) {
+            continue;
+        }
+        score += fit(y, candidate) >= 2 ? 6 : 3;
+        if (i >= 1 && leadsLikeATwo(chords[i - 1], x.root)) {
+            score += 3;
+        }
+    }
+    return score;
+}
+
+double keyScore(const SongKey& candidate, std::span<const RawChord> chords, bool endings,
+                const std::optional<SongKey>& reference)
+{
+    double score = cadenceScore(candidate, chords);
+    for (const RawChord& chord : chords) {
+        score += fit(chord, candidate) * static_cast<double>(chord.beats);
+    }
+    if (endings && !chords.empty()) {
+        score += endingsScore(candidate, chords);
+    }
+    if (reference && candidate == *reference) {
+        score += 3;
+    }
+    return score;
+}
+
+} // namespace qv::analysis

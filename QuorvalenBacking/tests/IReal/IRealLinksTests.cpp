@@ -1,0 +1,76 @@
+#include "QuorvalenBacking/IReal/IRealLinks.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::ireal {
+namespace {
+
+TEST(IRealLinksTest, FindsLinksUpToTheirEnd)
+{
+    using Links = std::vector<std::string>;
+    EXPECT_EQ(findLinks(R"(<a href="irealb://A=B">x</a> irealb://C=D more)"), (Links{"irealb://A=B", "irealb://C=D"}));
+    EXPECT_EQ(findLinks("irealb://A=B\r\nirealb://C=D\r\n"), (Links{"irealb://A=B", "irealb://C=D"}));
+    EXPECT_EQ(findLinks("see 'irealb://E'<br>"), (Links{"irealb://E"}));
+    EXPECT_TRUE(findLinks("irealbook://A=B").empty());
+    EXPECT_TRUE(findLinks("").empty());
+}
+
+TEST(IRealLinksTest, DecodesCharacterReferences)
+{
+    struct EntityCase {
+        const char* text;
+        const char* decoded;
+    };
+    const EntityCase cases[] = {
+        {"a &amp; b", "a & b"},
+        {"&#x3D;&#X3d;&#61;", "==="},
+        {"&quot;&apos;&lt;&gt;", "\"'<>"},
+        {"&nbsp;", "&nbsp;"},
+        {"& no end", "& no end"},
+        {"&#xD800;", "&#xD800;"},
+        {"&#x110000;", "&#x110000;"},
+        {"&#;", "&#;"},
+        {"&#x;", "&#x;"},
+        {"&#233;", "\u00E9"},
+        {"&amp;amp;", "&amp;"},
+        {"&verylongname;", "&verylongname;"},
+    };
+    for (const auto& [text, decoded] : cases) {
+        EXPECT_EQ(decodeEntities(text), decoded) << text;
+    }
+}
+
+TEST(IRealLinksTest, PercentDecodingFailsOnBadEscapesOrBytes)
+{
+    EXPECT_EQ(percentDecoded("A%20B%3d"), "A B=");
+    EXPECT_EQ(percentDecoded("%C3%A9"), "\u00E9");
+    EXPECT_FALSE(percentDecoded("100%zz"));
+    EXPECT_FALSE(percentDecoded("50%"));
+    EXPECT_FALSE(percentDecoded("%FF"));
+}
+
+std::string songText(const std::string& title, const std::string& music)
+{
+    return title + "=Composer==Medium Swing=C==1r34LbKcu7" + music + "=Jazz-Medium Swing=120=1";
+}
+
+TEST(IRealLinksTest, SplitsALinkIntoItsSongs)
+{
+    const std::string music = "[T44C   |G   Z";
+    const std::string one = "irealb://" + songText("One", music);
+    ASSERT_EQ(songs(one).size(), 1U);
+    EXPECT_EQ(songs(one)[0].title, "One");
+
+    const std::string three = "irealb://" + songText("One", music) + "===" + songText("Two", music) + "==="
+                              + songText("Three", music) + "===Playlist";
+    const auto read = songs(three);
+    ASSERT_EQ(read.size(), 3U);
+    EXPECT_EQ(read[2].title, "Three");
+
+    EXPECT_EQ(songs("irealb://irealbook://" + songText("Book", music)).size(), 1U);
+    EXPECT_EQ(songs("irealb://" + songText("Bad%zz", music))[0].title, "Bad%zz");
+    EXPECT_TRUE(songs("irealb://a=b=c=d=e===x").empty());
+}
+
+} // namespace
+} // namespace qv::ireal
