@@ -35,9 +35,9 @@ protected:
 
     static GPIF document(const std::string& relative)
     {
-        const auto opened = Import::open(fileBytes(corpus / relative));
+        auto opened = Import::open(fileBytes(corpus / relative));
         EXPECT_TRUE(opened) << relative;
-        return opened ? opened.value() : GPIF{};
+        return opened ? std::move(opened).value() : GPIF{};
     }
 
     static Score score(const std::string& relative, std::int64_t track = 0)
