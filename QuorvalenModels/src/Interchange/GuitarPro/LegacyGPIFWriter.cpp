@@ -63,7 +63,10 @@ template <typename Numbers> std::string joined(const Numbers& numbers)
 {
     std::string text;
     for (const auto n : numbers) {
-        text += (text.empty() ? "" : " ") + std::to_string(n);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += std::to_string(n);
     }
     return text;
 }
