@@ -117,7 +117,27 @@ struct TrackMemory {
 
 class GPIFWriter {
 public:
-    explicit GPIFWriter(const Song& song) : song_(song), memories_(song.tracks.size()) {}
+    explicit GPIFWriter(const Song& song) : song_(song), memories_(song.tracks.size())
+    {
+        // The lists are sized once: growing them element by element moves every element
+        // of a large song many times over.
+        std::size_t beats = 0;
+        std::size_t notes = 0;
+        for (const auto& measure : song.measures) {
+            for (const auto& trackBeats : measure) {
+                beats += trackBeats.size();
+                for (const Beat& beat : trackBeats) {
+                    notes += beat.notes.size();
+                }
+            }
+        }
+        const std::size_t bars = song.headers.size() * song.tracks.size();
+        beats_.reserve(beats + notes);
+        notes_.reserve(notes);
+        bars_.reserve(bars);
+        voices_.reserve(bars);
+        masterBars_.reserve(song.headers.size());
+    }
 
     XMLTree write()
     {
