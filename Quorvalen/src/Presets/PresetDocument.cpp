@@ -1,5 +1,6 @@
 #include "Presets/PresetDocument.h"
 
+#include "QuorvalenModels/Storage/DocumentJson.h"
 #include "QuorvalenModels/Storage/JsonFields.h"
 
 namespace qv::PresetDocument {
@@ -7,8 +8,9 @@ namespace {
 
 nlohmann::json unwrap(const Bytes& bytes)
 {
-    const Bytes text = QuorvalenFileCodec::decode(bytes);
-    nlohmann::json json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    // Read with the depth limit of the score and settings readers: a file nested thousands
+    // deep would otherwise exhaust the stack when the value is copied or destroyed.
+    nlohmann::json json = parseDocumentJson(QuorvalenFileCodec::decode(bytes));
     if (!json.is_object())
         throw PresetFileError(PresetFileError::Kind::unreadable, "not a JSON object");
     return json;

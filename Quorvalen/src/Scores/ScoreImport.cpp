@@ -2,6 +2,7 @@
 
 #include "QuorvalenModels/Score/ScoreSections.h"
 #include "Scores/ScoreLibrary.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QFile>
@@ -33,6 +34,8 @@ QString guitarProRefusal(ImportFailure failure)
         return localized("scores.import.gp.locked");
     case ImportFailure::empty:
         return localized("scores.import.gp.empty");
+    case ImportFailure::tooLarge:
+        return localized("scores.import.tooLarge");
     case ImportFailure::unreadable:
         break;
     }
@@ -41,7 +44,19 @@ QString guitarProRefusal(ImportFailure failure)
 
 QString musicXMLRefusal(ImportFailure failure)
 {
+    if (failure == ImportFailure::tooLarge)
+        return localized("scores.import.tooLarge");
     return localized(failure == ImportFailure::empty ? "scores.import.empty" : "scores.import.unreadable");
+}
+
+QString warningText(const ImportWarnings& warnings)
+{
+    QStringList lines;
+    if (warnings.notesCut > 0)
+        lines << QString::fromStdString(localizedCount("scores.import.warning.notesCut", warnings.notesCut));
+    if (warnings.textsCut)
+        lines << localized("scores.import.warning.textsCut");
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -73,14 +88,14 @@ ScoreImport::Outcome ScoreImport::importFile(const QString& path)
         return Cancelled{};
     if (const QString* refusal = std::get_if<QString>(&read))
         return Refused{*refusal};
-    const Score& score = std::get<Score>(read);
-    if (!library_.save(score)) {
+    const ImportedScore& imported = std::get<ImportedScore>(read);
+    if (!library_.save(imported.score)) {
         const QString message = library_.errorText().value_or(localized("scores.import.unreadable"));
         // Told by the refusal alert; the library's observers need not tell it again.
         library_.setErrorText(std::nullopt);
         return Refused{message};
     }
-    return Imported{score};
+    return Imported{imported.score, warningText(imported.warnings)};
 }
 
 ScoreImport::Read ScoreImport::readMusicXML(const Bytes& data, const std::string& title)
@@ -91,7 +106,7 @@ ScoreImport::Read ScoreImport::readMusicXML(const Bytes& data, const std::string
         importers_.musicXML(data, title, library_.now(), &ScoreImport::canonicalSectionLabel);
     if (const ImportFailure* failure = std::get_if<ImportFailure>(&result))
         return musicXMLRefusal(*failure);
-    return std::get<Score>(result);
+    return std::get<ImportedScore>(result);
 }
 
 ScoreImport::Read ScoreImport::readGuitarPro(const Bytes& data, const std::string& title)
@@ -131,7 +146,7 @@ ScoreImport::Read ScoreImport::readGuitarPro(const Bytes& data, const std::strin
         data, chosen, keptDrums, title, library_.now(), &ScoreImport::canonicalSectionLabel);
     if (const ImportFailure* failure = std::get_if<ImportFailure>(&result))
         return guitarProRefusal(*failure == ImportFailure::locked ? ImportFailure::unreadable : *failure);
-    return std::get<Score>(result);
+    return std::get<ImportedScore>(result);
 }
 
 std::vector<GuitarProTrack> ScoreImport::offeredTracks(const std::vector<GuitarProTrack>& tracks)

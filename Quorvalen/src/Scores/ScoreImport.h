@@ -35,6 +35,8 @@ class ScoreImport {
 public:
     struct Imported {
         Score score;
+        // What the reader cut to make the score, told to the user; empty when nothing was.
+        QString warning;
     };
     struct Refused {
         QString message;
@@ -58,7 +60,7 @@ public:
     static QString trackTitle(const GuitarProTrack& track);
 
 private:
-    using Read = std::variant<Score, QString, Cancelled>;
+    using Read = std::variant<ImportedScore, QString, Cancelled>;
     Read readGuitarPro(const Bytes& data, const std::string& title);
     Read readMusicXML(const Bytes& data, const std::string& title);
 

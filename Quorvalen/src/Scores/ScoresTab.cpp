@@ -112,9 +112,11 @@ void ScoresTab::openScores()
 void ScoresTab::importScore()
 {
     const ScoreImport::Outcome outcome = import_->importScore();
-    if (const auto* imported = std::get_if<ScoreImport::Imported>(&outcome))
+    if (const auto* imported = std::get_if<ScoreImport::Imported>(&outcome)) {
         openReader(imported->score);
-    else if (const auto* refused = std::get_if<ScoreImport::Refused>(&outcome))
+        if (!imported->warning.isEmpty())
+            alert(localized("scores.import.warning.title"), imported->warning);
+    } else if (const auto* refused = std::get_if<ScoreImport::Refused>(&outcome))
         alert(localized("scores.import.title"), refused->message);
 }
 

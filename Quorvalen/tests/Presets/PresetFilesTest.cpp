@@ -94,6 +94,14 @@ TEST(PresetFiles, BothKindsRoundTripFramedAndPlainAndTellEachOtherApart)
     EXPECT_FALSE(AmpPresetFile::isAmpPresetFile(Bytes{'x'}));
 }
 
+// A preset whose "preset" member opens `depth` arrays, as a hostile file would.
+Bytes nested(const char* kind, std::size_t depth)
+{
+    const std::string text = std::string(R"({"formatVersion":1,"kind":")") + kind + R"(","preset":)"
+                             + std::string(depth, '[') + std::string(depth, ']') + "}";
+    return Bytes(text.begin(), text.end());
+}
+
 TEST(PresetFiles, VersionKindAndDateRulesDecideTheError)
 {
     using Kind = PresetFileError::Kind;
@@ -119,6 +127,8 @@ TEST(PresetFiles, VersionKindAndDateRulesDecideTheError)
         {"fractional date", plain(document("quorvalen.pedalboard", fractional)), true, Kind::unreadable},
         {"numeric date", plain(document("quorvalen.pedalboard", numeric)), true, Kind::unreadable},
         {"amp as board", plain(document("quorvalen.amppreset", amp)), true, Kind::unreadable},
+        {"amp nested deep", nested("quorvalen.amppreset", 300'000), false, Kind::unreadable},
+        {"board nested deep", nested("quorvalen.pedalboard", 20'000), true, Kind::unreadable},
     };
     for (const Case& c : cases) {
         std::optional<Kind> error;

@@ -1,6 +1,7 @@
 #include "ScoreFixtures.h"
 
 #include "Scores/ScoreImport.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +136,27 @@ TEST_F(ScoreImportTest, RefusalsAndCancellationsWriteNothing)
     ScoreImport import(library, dialogs, {});
     EXPECT_TRUE(std::holds_alternative<ScoreImport::Cancelled>(import.importScore()));
     EXPECT_TRUE(library.scores().empty());
+}
+
+TEST_F(ScoreImportTest, WhatTheReaderCutIsToldWithTheScoreAndOversizedFilesAreRefused)
+{
+    ScoreImporters readers = importers({});
+    readers.musicXML = [](const Bytes&, const std::string& title, Timestamp, const auto&) {
+        return ScoreImporters::Result(ImportedScore(makeScore(title), ImportWarnings{2, true}));
+    };
+    const auto outcome = importFile("Cut.musicxml", readers);
+    const auto* imported = std::get_if<ScoreImport::Imported>(&outcome);
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported->warning, QString::fromStdString(localizedCount("scores.import.warning.notesCut", 2))
+                                     + "\n" + localized("scores.import.warning.textsCut"));
+    EXPECT_TRUE(std::get<ScoreImport::Imported>(importFile("Clean.musicxml", importers({}))).warning.isEmpty());
+
+    readers.musicXML = [](const Bytes&, const std::string&, Timestamp, const auto&) {
+        return ScoreImporters::Result(ImportFailure::tooLarge);
+    };
+    const auto refused = importFile("Huge.musicxml", readers);
+    ASSERT_TRUE(std::holds_alternative<ScoreImport::Refused>(refused));
+    EXPECT_EQ(std::get<ScoreImport::Refused>(refused).message, localized("scores.import.tooLarge"));
 }
 
 TEST(ScoreImportSectionsTest, LabelsMapOntoTheCanonicalSectionNames)

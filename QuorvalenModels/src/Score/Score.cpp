@@ -35,11 +35,13 @@ std::int64_t Score::measureCount() const
     }
     // Measure counts drive loops over measures; a note placed absurdly far away must not
     // make them run for ever.
+    // An end a rounding error past a bar line (tuplets, odd tempi) opens no new measure.
+    constexpr double tolerance = 0.000001;
     const double limit = static_cast<double>(maximumMeasureNumber);
     if (signatureChanges.empty()) {
-        return static_cast<std::int64_t>(std::min(std::ceil(end / length), limit));
+        return static_cast<std::int64_t>(std::min(std::ceil((end - tolerance) / length), limit));
     }
-    return std::min(measureMap().measureAtTime(end - 0.000001), maximumMeasureNumber);
+    return std::min(measureMap().measureAtTime(end - tolerance), maximumMeasureNumber);
 }
 
 Tuning Score::tuning() const

@@ -21,6 +21,19 @@ std::int64_t boundedNoteNumber(std::int64_t midiNote)
     return std::clamp(midiNote, -maximumNoteNumber, maximumNoteNumber);
 }
 
+bool cutText(std::string& text, std::size_t maximumBytes)
+{
+    if (text.size() <= maximumBytes) {
+        return false;
+    }
+    std::size_t end = maximumBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    text.resize(end);
+    return true;
+}
+
 const std::string& checkedText(const std::string& text, std::string_view key, std::size_t maximumBytes)
 {
     if (text.size() > maximumBytes) {

@@ -176,6 +176,17 @@ TEST(MusicXmlExportTest, GapsThatNoRestCanFillAreRefusedRatherThanClosed)
     EXPECT_EQ(std::get<MusicXMLExport::Failure>(result).kind, Kind::unrepresentableDurations);
 }
 
+TEST(MusicXmlExportTest, TupletLengthsNoFigureWritesAreRefusedRatherThanChanged)
+{
+    // A triplet note of three quarters: the nearest triplet figure, a dotted half in a
+    // triplet, lasts two; writing it would shorten the note silently.
+    const Score score = test::scoreWithNotes(
+        {withFields(noteAt(0, 1.5), [](auto& f) { f.tuplet = Tuplet(3, 2); })});
+    const auto result = exportOf(score);
+    ASSERT_TRUE(std::holds_alternative<MusicXMLExport::Failure>(result));
+    EXPECT_EQ(std::get<MusicXMLExport::Failure>(result).kind, Kind::unrepresentableDurations);
+}
+
 TEST(MusicXmlExportTest, TiedFiguresKeepFirstAndLastFigureMarks)
 {
     // A half note on beat 4: dynamic and incoming link on the first quarter, outgoing link

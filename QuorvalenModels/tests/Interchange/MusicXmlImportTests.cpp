@@ -1,7 +1,11 @@
+#include "Interchange/GuitarPro/ContainerFixtures.h"
 #include "Interchange/InterchangeTestSupport.h"
 #include "Interchange/MusicXml/Reader.h"
 #include "Interchange/SaturatingMath.h"
 #include "QuorvalenModels/Interchange/MusicXml/MusicXmlImport.h"
+
+#include "QuorvalenModels/Score/ScoreLimits.h"
+#include "TestSupport/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +97,18 @@ TEST(MusicXmlImportTest, RefusesWhatIsNotADocumentWithNotes)
         {document({"<attributes><time><beats>4</beats><beat-type>-2</beat-type></time></attributes>"
                    + note("C", 3, 1)}),
          Failure::unreadable},
+        // Durations and onsets no score holds.
+        {document({divisionsOne + note("C", 3, -1)}), Failure::unreadable},
+        {document({divisionsOne + note("C", 3, 0)}), Failure::unreadable},
+        {document({divisionsOne + rest(0)}), Failure::unreadable},
+        {document({divisionsOne
+                   + "<note><pitch><step>C</step><octave>3</octave></pitch><duration>1e30</duration></note>"}),
+         Failure::unreadable},
+        {document({divisionsOne + note("C", 3, 1) + "<backup><duration>3</duration></backup>"
+                   + note("D", 3, 1)}),
+         Failure::unreadable},
+        // More measures than a score may have.
+        {document(std::vector<std::string>(100'001, rest(1))), Failure::tooLarge},
     };
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
@@ -261,6 +277,92 @@ TEST(MusicXmlImportTest, TempoSignaturePickupAndTies)
     const double quarter = 60.0 / 400;
     EXPECT_DOUBLE_EQ(score.notes[0].duration(), 39 * quarter);
     EXPECT_DOUBLE_EQ(score.notes[1].duration(), 2 * quarter);
+}
+
+TEST(MusicXmlImportTest, CompositeSignaturesAndMetronomeUnitsGiveTheFilesBars)
+{
+    const auto time = [](const std::string& pairs) { return "<attributes><time>" + pairs + "</time></attributes>"; };
+    const auto metronome = [](const std::string& unit) {
+        return "<direction><direction-type><metronome>" + unit + "</metronome></direction-type></direction>";
+    };
+    const struct {
+        std::string what;
+        std::string first;
+        int beats;
+        int unit;
+        double bpm;
+    } cases[] = {
+        {"3+2 over 8", time("<beats>3+2</beats><beat-type>8</beat-type>"), 5, 8, 120},
+        {"3/8 + 2/4", time("<beats>3</beats><beat-type>8</beat-type><beats>2</beats><beat-type>4</beat-type>"), 7, 8,
+         120},
+        {"interchangeable ignored",
+         time("<beats>6</beats><beat-type>8</beat-type><interchangeable><beats>2</beats>"
+              "<beat-type>4</beat-type></interchangeable>"),
+         6, 8, 120},
+        {"dotted quarter", metronome("<beat-unit>quarter</beat-unit><beat-unit-dot/><per-minute>126</per-minute>"),
+         4, 4, 189},
+        {"half", metronome("<beat-unit>half</beat-unit><per-minute>60</per-minute>"), 4, 4, 120},
+        {"eighth", metronome("<beat-unit>eighth</beat-unit><per-minute>200</per-minute>"), 4, 4, 100},
+        {"no unit", "<direction><direction-type><metronome><per-minute>90</per-minute></metronome>"
+                    "</direction-type></direction>",
+         4, 4, 90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Score score = imported(document({divisionsOne + c.first + note("C", 3, 1)}));
+        EXPECT_EQ(score.tempo.signature().beats(), c.beats);
+        EXPECT_EQ(denominator(score.tempo.signature().unit()), c.unit);
+        EXPECT_DOUBLE_EQ(score.tempo.bpm(), c.bpm);
+    }
+}
+
+TEST(MusicXmlImportTest, TheFirstTempoOfAnyPartIsTheScoresTempo)
+{
+    const std::string parts =
+        "<part-list><score-part id=\"P1\"/><score-part id=\"P2\"/></part-list>"
+        "<part id=\"P1\"><measure>" + divisionsOne + note("C", 3, 1) + "</measure><measure>"
+        + "<direction><sound tempo=\"70\"/></direction>" + note("C", 3, 1) + "</measure></part>"
+        "<part id=\"P2\"><measure><direction><sound tempo=\"96\"/></direction></measure></part>";
+    const Score score = imported("<score-partwise version=\"4.0\">" + parts + "</score-partwise>");
+    EXPECT_DOUBLE_EQ(score.tempo.bpm(), 96) << "the other part's tempo comes first";
+}
+
+TEST(MusicXmlImportTest, OverlongTextsAreCutAndToldAndHugeDocumentsRefusedUnread)
+{
+    const std::string longTitle(20'000, 'T');
+    ImportWarnings warnings;
+    const auto result = MusicXMLImport::importScore(
+        bytesOf(document({divisionsOne + note("C", 3, 1)},
+                         "<movement-title>" + longTitle + "</movement-title>")),
+        "fallback", test::exportDate(), {}, &warnings);
+    ASSERT_TRUE(std::holds_alternative<Score>(result));
+    EXPECT_EQ(std::get<Score>(result).title, longTitle.substr(0, maximumNameBytes));
+    EXPECT_TRUE(warnings.textsCut);
+
+    // More markup than any real score: refused before a parse costs memory.
+    const std::string markup(MusicXMLImport::maximumMarkup + 1, '<');
+    test::AllocationGuard guard;
+    EXPECT_EQ(std::get<Failure>(importText(markup)), Failure::tooLarge);
+    EXPECT_LT(guard.largestAllocation(), std::size_t{1} << 20);
+}
+
+TEST(MusicXmlImportTest, CompressedFilesAreReadThroughTheirContainer)
+{
+    const std::string score =
+        document({divisionsOne + note("C", 3, 1)}, "<movement-title>Packed</movement-title>");
+    const std::string container = R"(<?xml version="1.0"?><container><rootfiles>)"
+                                  R"(<rootfile full-path="scores/song.musicxml"/></rootfiles></container>)";
+    const auto packed = [](const std::vector<test::ZipEntry>& entries) {
+        const test::Bytes zip = test::zipPackage(entries);
+        return MusicXMLImport::importScore(std::as_bytes(std::span(zip)), "fallback", test::exportDate(), {});
+    };
+    const auto read = packed({{"META-INF/container.xml", test::bytesOf(container), 8},
+                              {"scores/song.musicxml", test::bytesOf(score), 8}});
+    ASSERT_TRUE(std::holds_alternative<Score>(read));
+    EXPECT_EQ(std::get<Score>(read).title, "Packed");
+    EXPECT_EQ(pitches(std::get<Score>(read)), (std::vector<std::int64_t>{48}));
+    const auto noContainer = packed({{"song.musicxml", test::bytesOf(score), 8}});
+    EXPECT_EQ(std::get<Failure>(noContainer), Failure::unreadable);
 }
 
 TEST(MusicXmlImportTest, FileGivenCountsSaturateInsteadOfOverflowing)

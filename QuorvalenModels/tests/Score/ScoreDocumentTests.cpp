@@ -194,6 +194,11 @@ TEST(ScoreTest, MeasureCountAndEnd)
 {
     EXPECT_EQ(test::scoreWithNotes({test::noteAt(7, 1)}).measureCount(), 4);
     EXPECT_EQ(test::scoreWithNotes({test::noteAt(7, 1.001)}).measureCount(), 5);
+    // Triplet onsets summed in floating point end a hair past the bar line: no new measure.
+    EXPECT_EQ(test::scoreWithNotes({test::noteAt(0, 2.0000000000000027)}).measureCount(), 1);
+    Score slow = test::scoreWithNotes({test::noteAt(0, 7.0000000000000027)});
+    slow.tempo = Tempo(240.0 / 7.0, slow.tempo.signature());
+    EXPECT_EQ(slow.measureCount(), 1);
     EXPECT_EQ(test::scoreWithNotes({}).measureCount(), 0);
     const Score rest = test::scoreWithNotes({TranscribedNote::rest(0, 1)});
     EXPECT_FALSE(rest.isEmpty());

@@ -26,6 +26,14 @@ std::int64_t boundedNoteNumber(std::int64_t midiNote);
 inline constexpr std::size_t maximumNameBytes = 16 * 1024;
 inline constexpr std::size_t maximumLyricLineBytes = 64 * 1024;
 
+/// Cuts `text` to at most `maximumBytes`, at a UTF-8 character boundary, for texts taken
+/// from other programs' files; true when something was cut.
+bool cutText(std::string& text, std::size_t maximumBytes);
+
+/// Notes and rests an imported file may give a score: far beyond any real bass line, it
+/// keeps a hostile file from taking gigabytes before it is refused.
+inline constexpr std::size_t maximumImportedNotes = 500'000;
+
 /// `text` when it holds at most `maximumBytes`; else throws JsonReadError naming `key`.
 const std::string& checkedText(const std::string& text, std::string_view key, std::size_t maximumBytes);
 

@@ -78,7 +78,7 @@ std::optional<Bytes> unpackBCFZ(ByteView bytes)
         return std::nullopt;
     }
     const std::size_t expected = GuitarProBytes::u32(bytes, 4);
-    if (expected < 5) {
+    if (expected < 5 || expected > maximumEntrySize + 4) {
         return std::nullopt;
     }
     BitStream bits(bytes.subspan(8));

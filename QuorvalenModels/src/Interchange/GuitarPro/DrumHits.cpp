@@ -35,7 +35,7 @@ void readBeatHits(const XMLTree& beat, const GPIF& document, double position, st
         if (found == document.notes.end()) {
             continue;
         }
-        const XMLTree& note = found->second;
+        const XMLTree& note = *found->second;
         const XMLTree* tie = note.child("Tie");
         if (tie != nullptr && tie->attribute("destination") == "true") {
             continue;
@@ -62,13 +62,13 @@ double readBarHits(const XMLTree& bar, const GPIF& document, std::vector<PlacedH
             continue;
         }
         double position = 0;
-        for (const std::int64_t beatID : budget.ids(voice->second, "Beats")) {
+        for (const std::int64_t beatID : budget.ids(*voice->second, "Beats")) {
             const auto beat = document.beats.find(beatID);
-            if (beat == document.beats.end() || beat->second.child("GraceNotes") != nullptr) {
+            if (beat == document.beats.end() || beat->second->child("GraceNotes") != nullptr) {
                 continue;
             }
-            readBeatHits(beat->second, document, position, hits, budget);
-            position += GPIF::readRhythm(beat->second, document).second;
+            readBeatHits(*beat->second, document, position, hits, budget);
+            position += GPIF::readRhythm(*beat->second, document).second;
         }
         content = std::max(content, position);
     }
@@ -98,7 +98,7 @@ std::vector<GrooveHit> readDrumHits(const GPIF& document, std::int64_t trackInde
         if (staff < static_cast<std::int64_t>(barIDs.size())) {
             const auto bar = document.bars.find(barIDs[static_cast<std::size_t>(staff)]);
             if (bar != document.bars.end()) {
-                content = readBarHits(bar->second, document, hits, budget);
+                content = readBarHits(*bar->second, document, hits, budget);
             }
         }
         const double shift = i == 0 && anacrusis && content > 0 && content < length - GuitarProBars::tolerance

@@ -14,22 +14,48 @@ GPIF::Event GPIF::Event::rest(double onset, double duration, std::optional<Tuple
 
 std::optional<GPIF> GPIF::init(std::span<const std::uint8_t> bytes)
 {
-    std::optional<XMLTree> root = XMLTree::parse(bytes);
-    if (!root || root->name != "GPIF") {
+    auto read = GPIF::read(bytes);
+    if (!read) {
         return std::nullopt;
     }
-    GPIF document;
-    document.bars = indexByID("Bars", "Bar", *root);
-    document.voices = indexByID("Voices", "Voice", *root);
-    document.beats = indexByID("Beats", "Beat", *root);
-    document.notes = indexByID("Notes", "Note", *root);
-    document.rhythms = indexByID("Rhythms", "Rhythm", *root);
-    if (const XMLTree* tracks = root->child("Tracks")) {
-        for (const XMLTree* track : tracks->childrenNamed("Track")) {
-            document.trackNodes.push_back(*track);
-        }
+    return std::move(read).value();
+}
+
+Outcome<GPIF, GPIF::Refusal> GPIF::read(std::span<const std::uint8_t> bytes)
+{
+    if (XMLTree::exceedsLimits(bytes)) {
+        return Refusal::tooLarge;
     }
-    document.root = std::move(*root);
+    std::optional<XMLTree> root = XMLTree::parse(bytes);
+    if (!root) {
+        return Refusal::notGPIF;
+    }
+    return fromTree(std::move(*root));
+}
+
+Outcome<GPIF, GPIF::Refusal> GPIF::fromTree(XMLTree root)
+{
+    if (root.name != "GPIF") {
+        return Refusal::notGPIF;
+    }
+    const XMLTree* masterBars = root.child("MasterBars");
+    const XMLTree* tracks = root.child("Tracks");
+    if ((masterBars != nullptr && masterBars->children.size() > maximumMasterBars)
+        || (tracks != nullptr && tracks->children.size() > maximumTracks)) {
+        return Refusal::tooLarge;
+    }
+    // The index points into the children's storage, which moving the tree keeps.
+    GPIF document;
+    document.root = std::move(root);
+    const XMLTree& kept = document.root;
+    document.bars = indexByID("Bars", "Bar", kept);
+    document.voices = indexByID("Voices", "Voice", kept);
+    document.beats = indexByID("Beats", "Beat", kept);
+    document.notes = indexByID("Notes", "Note", kept);
+    document.rhythms = indexByID("Rhythms", "Rhythm", kept);
+    if (const XMLTree* keptTracks = kept.child("Tracks")) {
+        document.trackNodes = keptTracks->childrenNamed("Track");
+    }
     return document;
 }
 
@@ -46,7 +72,7 @@ GPIF::Index GPIF::indexByID(std::string_view container, std::string_view item, c
         }
         const auto id = element.attribute("id");
         if (const auto key = id ? parseDecimalInteger(*id) : std::nullopt) {
-            index.insert_or_assign(*key, element);
+            index.insert_or_assign(*key, &element);
         }
     }
     return index;

@@ -129,7 +129,7 @@ std::pair<std::optional<Tuplet>, double> GPIF::readRhythm(const XMLTree& beat, c
     if (found == document.rhythms.end()) {
         return {std::nullopt, 1.0};
     }
-    const XMLTree& rhythm = found->second;
+    const XMLTree& rhythm = *found->second;
     double length = noteValueLength(rhythm.textAt("NoteValue").value_or(""));
     if (const XMLTree* dot = rhythm.child("AugmentationDot")) {
         const auto count = integerAttribute(*dot, "count");

@@ -1,7 +1,6 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProContainer.h"
 
 #include "LittleEndian.h"
-#include "QuorvalenModels/Interchange/GuitarPro/GuitarProLegacy.h"
 #include "TextDecoding.h"
 
 #include <algorithm>
@@ -31,18 +30,6 @@ bool looksLikeXML(const Bytes& entry)
         return b == '<';
     }
     return false;
-}
-
-Outcome<Bytes, Failure> openZip(ByteView bytes)
-{
-    std::optional<Bytes> entry = zipEntry("Content/score.gpif", bytes);
-    if (!entry) {
-        return Failure::damaged;
-    }
-    if (!looksLikeXML(*entry)) {
-        return Failure::locked;
-    }
-    return std::move(*entry);
 }
 
 Outcome<Bytes, Failure> openSectors(std::optional<Bytes> sectors)
@@ -106,6 +93,23 @@ std::optional<DirectoryEntry> findInDirectory(std::string_view name, ByteView by
     return std::nullopt;
 }
 
+Outcome<Bytes, Failure> openZip(ByteView bytes)
+{
+    constexpr std::string_view scoreName = "Content/score.gpif";
+    if (const auto listed = findInDirectory(scoreName, bytes);
+        listed && std::max(listed->uncompressedSize, listed->compressedSize) > maximumEntrySize) {
+        return Failure::tooLarge;
+    }
+    std::optional<Bytes> entry = zipEntry(scoreName, bytes);
+    if (!entry) {
+        return Failure::damaged;
+    }
+    if (!looksLikeXML(*entry)) {
+        return Failure::locked;
+    }
+    return std::move(*entry);
+}
+
 } // namespace
 
 Outcome<Bytes, Failure> open(ByteView bytes)
@@ -117,19 +121,15 @@ Outcome<Bytes, Failure> open(ByteView bytes)
         return openZip(bytes);
     }
     if (hasTag(bytes, "BCFZ")) {
+        if (bytes.size() >= 8 && GuitarProBytes::u32(bytes, 4) > maximumEntrySize + 4) {
+            return Failure::tooLarge;
+        }
         return openSectors(unpackBCFZ(bytes));
     }
     if (hasTag(bytes, "BCFS")) {
         return openSectors(Bytes(bytes.begin() + 4, bytes.end()));
     }
-    if (!GuitarProLegacy::hasLegacyHeader(bytes)) {
-        return Failure::unknownFormat;
-    }
-    std::optional<Bytes> gpif = GuitarProLegacy::convertToGPIF(bytes);
-    if (!gpif) {
-        return Failure::damaged;
-    }
-    return std::move(*gpif);
+    return Failure::unknownFormat;
 }
 
 std::optional<Bytes> zipEntry(std::string_view name, ByteView bytes)
@@ -149,6 +149,9 @@ std::optional<Bytes> zipEntry(std::string_view name, ByteView bytes)
     const ByteView data = bytes.subspan(dataStart, entry->compressedSize);
     switch (entry->method) {
     case 0:
+        if (data.size() > maximumEntrySize) {
+            return std::nullopt;
+        }
         return Bytes(data.begin(), data.end());
     case 8:
         return inflate(data, entry->uncompressedSize);

@@ -1,5 +1,7 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProImport.h"
 
+#include "QuorvalenModels/Interchange/GuitarPro/GuitarProLegacy.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -37,22 +39,33 @@ std::optional<std::int64_t> onlyOne(const std::vector<const Track*>& tracks)
 
 Outcome<GPIF, Failure> open(GuitarProContainer::ByteView bytes)
 {
+    const auto opened = [](Outcome<GPIF, GPIF::Refusal> document) -> Outcome<GPIF, Failure> {
+        if (!document) {
+            return Failure::of(document.failure() == GPIF::Refusal::tooLarge ? Failure::Kind::tooLarge
+                                                                              : Failure::Kind::unreadable);
+        }
+        return std::move(document).value();
+    };
+    // The binary files are parsed once, and the score is read from the song's tree.
+    if (GuitarProLegacy::hasLegacyHeader(bytes)) {
+        auto song = GuitarProLegacy::parse(bytes);
+        if (!song) {
+            return Failure::of(GuitarProContainer::Failure::damaged);
+        }
+        return opened(GPIF::fromTree(GuitarProLegacy::gpifTree(song.value())));
+    }
     auto gpif = GuitarProContainer::open(bytes);
     if (!gpif) {
         return Failure::of(gpif.failure());
     }
-    std::optional<GPIF> document = GPIF::init(gpif.value());
-    if (!document) {
-        return Failure::of(Failure::Kind::unreadable);
-    }
-    return std::move(*document);
+    return opened(GPIF::read(gpif.value()));
 }
 
 std::vector<Track> tracks(const GPIF& document)
 {
     std::vector<Track> list;
     for (std::size_t i = 0; i < document.trackNodes.size(); ++i) {
-        list.push_back(makeTrack(document.trackNodes[i], static_cast<std::int64_t>(i)));
+        list.push_back(makeTrack(*document.trackNodes[i], static_cast<std::int64_t>(i)));
     }
     return list;
 }
@@ -64,13 +77,16 @@ Track makeTrack(const XMLTree& element, std::int64_t index)
     track.tuning = GPIF::trackTuning(element);
     track.name = element.textAt("Name").value_or("");
     const XMLTree* instrument = element.child("Instrument");
-    const std::string descriptor =
+    const std::string declared =
         lowerCased(std::string(instrument != nullptr ? instrument->attribute("ref").value_or("") : "") + " "
-                   + element.textAt("InstrumentSet/Type").value_or("") + " " + track.name);
+                   + element.textAt("InstrumentSet/Type").value_or(""));
+    const std::string descriptor = declared + " " + lowerCased(track.name);
     track.isPercussion = contains(descriptor, "drum") || contains(descriptor, "percussion")
                          || (!track.tuning.empty() && allEqual(track.tuning));
     if (!track.isPercussion) {
-        track.isBass = contains(descriptor, "bass")
+        const bool declaresOther = declared.find_first_not_of(' ') != std::string::npos;
+        track.hasBassInstrument = contains(declared, "bass");
+        track.isBass = track.hasBassInstrument || (!declaresOther && contains(descriptor, "bass"))
                        || (!track.tuning.empty() && track.tuning.size() <= 6 && track.tuning.front() < 36);
     }
     return track;
@@ -93,6 +109,15 @@ std::optional<std::int64_t> automaticTrackIndex(const std::vector<Track>& tracks
     if (basses.size() <= 1) {
         return onlyOne(basses);
     }
+    std::vector<const Track*> declared;
+    std::copy_if(basses.begin(), basses.end(), std::back_inserter(declared),
+                 [](const Track* t) { return t->hasBassInstrument; });
+    if (!declared.empty()) {
+        basses = std::move(declared);
+    }
+    if (basses.size() == 1) {
+        return basses.front()->index;
+    }
     std::vector<const Track*> named;
     std::copy_if(basses.begin(), basses.end(), std::back_inserter(named), [](const Track* t) {
         const std::string name = lowerCased(t->name);
@@ -112,12 +137,12 @@ std::optional<std::int64_t> firstPercussionTrackIndex(const std::vector<Track>& 
 Outcome<Score, Failure> importTrack(const GPIF& document, std::int64_t trackIndex,
                                     std::optional<std::int64_t> drumTrackIndex,
                                     const std::string& fallbackTitle, Timestamp date,
-                                    const GPIF::TextTransform& transform)
+                                    const GPIF::TextTransform& transform, ImportWarnings* warnings)
 {
     const std::vector<Track> list = tracks(document);
     const bool inRange = trackIndex >= 0 && trackIndex < static_cast<std::int64_t>(list.size());
     const bool isPercussion = inRange && list[static_cast<std::size_t>(trackIndex)].isPercussion;
-    auto read = readTrack(document, trackIndex, isPercussion, fallbackTitle, date, transform);
+    auto read = readTrack(document, trackIndex, isPercussion, fallbackTitle, date, transform, warnings);
     if (!read) {
         return read.failure();
     }

@@ -1,7 +1,5 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProLegacy.h"
 
-#include "Interchange/XmlText.h"
-
 #include <algorithm>
 #include <map>
 
@@ -9,21 +7,66 @@ namespace qv::GuitarProLegacy {
 
 namespace {
 
-std::string element(std::string_view name, std::string_view text)
+XMLTree element(std::string name, std::string text = {})
 {
-    return "<" + std::string(name) + ">" + std::string(text) + "</" + std::string(name) + ">";
+    XMLTree tree;
+    tree.name = std::move(name);
+    tree.text = std::move(text);
+    return tree;
 }
 
-std::string property(std::string_view name, std::string_view content)
+XMLTree element(std::string name, std::vector<XMLTree> children)
 {
-    return "<Property name=\"" + std::string(name) + "\">" + std::string(content) + "</Property>";
+    XMLTree tree = element(std::move(name));
+    tree.children = std::move(children);
+    return tree;
+}
+
+XMLTree withAttributes(XMLTree tree, std::initializer_list<std::pair<std::string, std::string>> attributes)
+{
+    for (const auto& [name, value] : attributes) {
+        tree.attributes.insert_or_assign(name, value);
+    }
+    return tree;
+}
+
+XMLTree identified(std::string name, std::int64_t id, std::vector<XMLTree> children)
+{
+    return withAttributes(element(std::move(name), std::move(children)), {{"id", std::to_string(id)}});
+}
+
+XMLTree property(std::string name, XMLTree content)
+{
+    return withAttributes(element("Property", {std::move(content)}), {{"name", std::move(name)}});
+}
+
+XMLTree enabled(std::string name)
+{
+    return property(std::move(name), element("Enable"));
+}
+
+// Texts of another program's file keep what a document may hold: the control characters
+// XML 1.0 cannot hold (all below U+0020 but tab and the line ends) are left out.
+std::string plainText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
+            out.push_back(c);
+        }
+    }
+    return out;
 }
 
 template <typename Numbers> std::string joined(const Numbers& numbers)
 {
     std::string text;
     for (const auto n : numbers) {
-        text += (text.empty() ? "" : " ") + std::to_string(n);
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += std::to_string(n);
     }
     return text;
 }
@@ -74,9 +117,29 @@ struct TrackMemory {
 
 class GPIFWriter {
 public:
-    explicit GPIFWriter(const Song& song) : song_(song), memories_(song.tracks.size()) {}
+    explicit GPIFWriter(const Song& song) : song_(song), memories_(song.tracks.size())
+    {
+        // The lists are sized once: growing them element by element moves every element
+        // of a large song many times over.
+        std::size_t beats = 0;
+        std::size_t notes = 0;
+        for (const auto& measure : song.measures) {
+            for (const auto& trackBeats : measure) {
+                beats += trackBeats.size();
+                for (const Beat& beat : trackBeats) {
+                    notes += beat.notes.size();
+                }
+            }
+        }
+        const std::size_t bars = song.headers.size() * song.tracks.size();
+        beats_.reserve(beats + notes);
+        notes_.reserve(notes);
+        bars_.reserve(bars);
+        voices_.reserve(bars);
+        masterBars_.reserve(song.headers.size());
+    }
 
-    std::string write()
+    XMLTree write()
     {
         for (const Track& track : song_.tracks) {
             writeTrack(track);
@@ -84,44 +147,42 @@ public:
         for (std::size_t g = 0; g < song_.headers.size(); ++g) {
             writeMasterBar(g);
         }
-        std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<GPIF>\n";
-        text += element("Score", element("Title", xmlEscaped(song_.title))
-                                     + element("Artist", xmlEscaped(song_.artist))
-                                     + element("Album", xmlEscaped(song_.album))
-                                     + element("Words", xmlEscaped(song_.words))
-                                     + element("Music", xmlEscaped(song_.music))
-                                     + element("WordsAndMusic", xmlEscaped(song_.wordsAndMusic)))
-                + "\n";
-        text += element("MasterTrack",
-                        element("Automations",
-                                element("Automation",
-                                        element("Type", "Tempo") + element("Bar", "0")
-                                            + element("Value", std::to_string(song_.tempo) + " 2"))))
-                + "\n";
-        for (const auto& [name, buffer] : {std::pair{"Tracks", &tracks_},
-                                           {"MasterBars", &masterBars_},
-                                           {"Bars", &bars_},
-                                           {"Voices", &voices_},
-                                           {"Beats", &beats_},
-                                           {"Notes", &notes_},
-                                           {"Rhythms", &rhythms_}}) {
-            text += "<" + std::string(name) + ">\n" + *buffer + "</" + std::string(name) + ">\n";
+        XMLTree root = element("GPIF");
+        root.children.push_back(element("Score", {element("Title", plainText(song_.title)),
+                                                  element("Artist", plainText(song_.artist)),
+                                                  element("Album", plainText(song_.album)),
+                                                  element("Words", plainText(song_.words)),
+                                                  element("Music", plainText(song_.music)),
+                                                  element("WordsAndMusic", plainText(song_.wordsAndMusic))}));
+        root.children.push_back(element(
+            "MasterTrack",
+            {element("Automations",
+                     {element("Automation", {element("Type", "Tempo"), element("Bar", "0"),
+                                             element("Value", std::to_string(song_.tempo) + " 2")})})}));
+        for (auto& [name, list] : {std::pair{"Tracks", &tracks_},
+                                   {"MasterBars", &masterBars_},
+                                   {"Bars", &bars_},
+                                   {"Voices", &voices_},
+                                   {"Beats", &beats_},
+                                   {"Notes", &notes_},
+                                   {"Rhythms", &rhythms_}}) {
+            root.children.push_back(element(name, std::move(*list)));
         }
-        text += "</GPIF>";
-        return text;
+        return root;
     }
 
 private:
     void writeTrack(const Track& track)
     {
-        std::string content = element("Name", xmlEscaped(track.name));
+        std::vector<XMLTree> content{element("Name", plainText(track.name))};
         if (track.isPercussion) {
-            content += "<Instrument ref=\"drums\"/>";
+            content.push_back(withAttributes(element("Instrument"), {{"ref", "drums"}}));
         } else if (!track.tuning.empty()) {
             std::vector<std::int64_t> lowestFirst(track.tuning.rbegin(), track.tuning.rend());
-            content += element("Properties", property("Tuning", element("Pitches", joined(lowestFirst))));
+            content.push_back(
+                element("Properties", {property("Tuning", element("Pitches", joined(lowestFirst)))}));
         }
-        tracks_ += element("Track", content) + "\n";
+        tracks_.push_back(element("Track", std::move(content)));
     }
 
     void writeMasterBar(std::size_t g)
@@ -135,47 +196,46 @@ private:
                 }
             }
             const std::int64_t n = barCounter_++;
-            voices_ +=
-                "<Voice id=\"" + std::to_string(n) + "\">" + element("Beats", joined(beatIDs)) + "</Voice>\n";
-            bars_ += "<Bar id=\"" + std::to_string(n) + "\">"
-                     + element("Voices", std::to_string(n) + " -1 -1 -1") + "</Bar>\n";
+            voices_.push_back(identified("Voice", n, {element("Beats", joined(beatIDs))}));
+            bars_.push_back(identified("Bar", n, {element("Voices", std::to_string(n) + " -1 -1 -1")}));
             barIDs.push_back(n);
         }
-        masterBars_ +=
-            element("MasterBar", masterBarContent(song_.headers[g], g == 0) + element("Bars", joined(barIDs)))
-            + "\n";
+        std::vector<XMLTree> content = masterBarContent(song_.headers[g], g == 0);
+        content.push_back(element("Bars", joined(barIDs)));
+        masterBars_.push_back(element("MasterBar", std::move(content)));
     }
 
-    std::string masterBarContent(const Header& header, bool isFirst) const
+    std::vector<XMLTree> masterBarContent(const Header& header, bool isFirst) const
     {
-        std::string content;
+        std::vector<XMLTree> content;
         if (isFirst) {
-            content += element(
-                "Key", element("AccidentalCount", std::to_string(std::clamp<std::int64_t>(song_.key, -7, 7)))
-                           + element("Mode", "Major"));
+            content.push_back(element(
+                "Key", {element("AccidentalCount", std::to_string(std::clamp<std::int64_t>(song_.key, -7, 7))),
+                        element("Mode", "Major")}));
         }
-        content +=
-            element("Time", std::to_string(header.numerator) + "/" + std::to_string(header.denominator));
+        content.push_back(
+            element("Time", std::to_string(header.numerator) + "/" + std::to_string(header.denominator)));
         if (header.repeatStart || header.repeatPlays > 0) {
-            content += std::string("<Repeat start=\"") + (header.repeatStart ? "true" : "false") + "\" end=\""
-                       + (header.repeatPlays > 0 ? "true" : "false") + "\" count=\""
-                       + std::to_string(header.repeatPlays >= 3 ? header.repeatPlays : 2) + "\"/>";
+            content.push_back(withAttributes(
+                element("Repeat"), {{"start", header.repeatStart ? "true" : "false"},
+                                    {"end", header.repeatPlays > 0 ? "true" : "false"},
+                                    {"count", std::to_string(header.repeatPlays >= 3 ? header.repeatPlays : 2)}}));
         }
         if (!header.endings.empty()) {
-            content += element("AlternateEndings", joined(header.endings));
+            content.push_back(element("AlternateEndings", joined(header.endings)));
         }
         if (header.marker && !header.marker->empty()) {
-            content += element("Section", element("Text", xmlEscaped(*header.marker)));
+            content.push_back(element("Section", {element("Text", plainText(*header.marker))}));
         }
         if (!header.targets.empty() || header.jump) {
-            std::string directions;
+            std::vector<XMLTree> directions;
             for (const std::string& target : header.targets) {
-                directions += element("Target", target);
+                directions.push_back(element("Target", target));
             }
             if (header.jump) {
-                directions += element("Jump", *header.jump);
+                directions.push_back(element("Jump", *header.jump));
             }
-            content += element("Directions", directions);
+            content.push_back(element("Directions", std::move(directions)));
         }
         return content;
     }
@@ -192,87 +252,92 @@ private:
         }
         const auto id = static_cast<std::int64_t>(rhythmIDs_.size());
         rhythmIDs_.emplace(identity, id);
-        std::string content = element("NoteValue", value);
+        std::vector<XMLTree> content{element("NoteValue", std::string(value))};
         if (dotted) {
-            content += "<AugmentationDot count=\"1\"/>";
+            content.push_back(withAttributes(element("AugmentationDot"), {{"count", "1"}}));
         }
         if (den) {
-            content +=
-                "<PrimaryTuplet num=\"" + std::to_string(*num) + "\" den=\"" + std::to_string(*den) + "\"/>";
+            content.push_back(withAttributes(element("PrimaryTuplet"),
+                                             {{"num", std::to_string(*num)}, {"den", std::to_string(*den)}}));
         }
-        rhythms_ += "<Rhythm id=\"" + std::to_string(id) + "\">" + content + "</Rhythm>\n";
+        rhythms_.push_back(identified("Rhythm", id, std::move(content)));
         return id;
+    }
+
+    static XMLTree rhythmReference(std::int64_t id)
+    {
+        return withAttributes(element("Rhythm"), {{"ref", std::to_string(id)}});
     }
 
     void writeGrace(const Note& note, const Beat& beat, std::int64_t strings,
                     std::vector<std::int64_t>& beatIDs)
     {
         const GraceValues& grace = *note.grace;
-        std::string properties =
-            property("String", element("String", std::to_string(strings - note.string)))
-            + property("Fret", element("Fret", std::to_string(std::max<std::int64_t>(0, grace.fret))));
+        std::vector<XMLTree> properties{
+            property("String", element("String", std::to_string(strings - note.string))),
+            property("Fret", element("Fret", std::to_string(std::max<std::int64_t>(0, grace.fret))))};
         if (grace.transition == 1) {
-            properties += property("Slide", element("Flags", "2"));
+            properties.push_back(property("Slide", element("Flags", "2")));
         } else if (grace.transition == 3) {
-            properties += property("HopoOrigin", "<Enable/>");
+            properties.push_back(enabled("HopoOrigin"));
         }
         if (grace.fret < 0) {
-            properties += property("Muted", "<Enable/>");
+            properties.push_back(enabled("Muted"));
         }
         const std::int64_t noteID = noteCounter_++;
-        notes_ +=
-            "<Note id=\"" + std::to_string(noteID) + "\">" + element("Properties", properties) + "</Note>\n";
+        notes_.push_back(identified("Note", noteID, {element("Properties", std::move(properties))}));
         const std::int64_t rhythm = rhythmID(beat, true);
         const std::int64_t beatID = beatCounter_++;
-        beats_ += "<Beat id=\"" + std::to_string(beatID) + "\">" + element("GraceNotes", "BeforeBeat")
-                  + "<Rhythm ref=\"" + std::to_string(rhythm) + "\"/>"
-                  + element("Notes", std::to_string(noteID)) + "</Beat>\n";
+        beats_.push_back(identified("Beat", beatID,
+                                    {element("GraceNotes", "BeforeBeat"), rhythmReference(rhythm),
+                                     element("Notes", std::to_string(noteID))}));
         beatIDs.push_back(beatID);
     }
 
-    std::string noteContent(const Note& note, const Beat& beat, std::int64_t fret, std::int64_t strings,
-                            bool isPercussion) const
+    std::vector<XMLTree> noteContent(const Note& note, const Beat& beat, std::int64_t fret, std::int64_t strings,
+                                     bool isPercussion) const
     {
-        std::string content;
+        std::vector<XMLTree> content;
         if (note.isTie) {
-            content += "<Tie origin=\"false\" destination=\"true\"/>";
+            content.push_back(withAttributes(element("Tie"), {{"origin", "false"}, {"destination", "true"}}));
         }
         if (note.vibrato || beat.vibrato) {
-            content += element("Vibrato", "Slight");
+            content.push_back(element("Vibrato", "Slight"));
         }
         if (note.accent || note.heavyAccent || note.staccato) {
-            content += element("Accent", std::to_string((note.accent ? 8 : 0) + (note.heavyAccent ? 4 : 0)
-                                                        + (note.staccato ? 1 : 0)));
+            content.push_back(element("Accent", std::to_string((note.accent ? 8 : 0) + (note.heavyAccent ? 4 : 0)
+                                                               + (note.staccato ? 1 : 0))));
         }
         if (note.ghost) {
-            content += element("AntiAccent", "Normal");
+            content.push_back(element("AntiAccent", "Normal"));
         }
-        std::string properties =
-            property("String", element("String", std::to_string(strings - note.string)))
-            + property("Fret", element("Fret", std::to_string(std::max<std::int64_t>(0, fret))));
+        std::vector<XMLTree> properties{
+            property("String", element("String", std::to_string(strings - note.string))),
+            property("Fret", element("Fret", std::to_string(std::max<std::int64_t>(0, fret))))};
         if (isPercussion) {
-            properties += property("Midi", element("Number", std::to_string(fret)));
+            properties.push_back(property("Midi", element("Number", std::to_string(fret))));
         }
         for (const auto& [on, name] : {std::pair{note.isDead, "Muted"}, std::pair{note.palmMute, "PalmMuted"},
                                        std::pair{note.hammer, "HopoOrigin"}}) {
             if (on) {
-                properties += property(name, "<Enable/>");
+                properties.push_back(enabled(name));
             }
         }
         if (note.slide) {
-            properties += property("Slide", element("Flags", std::to_string(*note.slide)));
+            properties.push_back(property("Slide", element("Flags", std::to_string(*note.slide))));
         }
         if (note.harmonic) {
-            properties += property("HarmonicType", element("HType", *note.harmonic));
+            properties.push_back(property("HarmonicType", element("HType", *note.harmonic)));
         }
         if (note.bend && (note.bend->origin > 0 || note.bend->middle > 0)) {
-            properties +=
-                property("Bended", "<Enable/>")
-                + property("BendOriginValue", element("Float", std::to_string(note.bend->origin)))
-                + property("BendMiddleValue", element("Float", std::to_string(note.bend->middle)))
-                + property("BendDestinationValue", element("Float", std::to_string(note.bend->destination)));
+            properties.push_back(enabled("Bended"));
+            properties.push_back(property("BendOriginValue", element("Float", std::to_string(note.bend->origin))));
+            properties.push_back(property("BendMiddleValue", element("Float", std::to_string(note.bend->middle))));
+            properties.push_back(
+                property("BendDestinationValue", element("Float", std::to_string(note.bend->destination))));
         }
-        return content + element("Properties", properties);
+        content.push_back(element("Properties", std::move(properties)));
+        return content;
     }
 
     void writeBeat(const Beat& beat, std::size_t trackIndex, std::vector<std::int64_t>& beatIDs)
@@ -299,33 +364,32 @@ private:
             }
             memory.tieFrets[note.string] = fret;
             const std::int64_t id = noteCounter_++;
-            notes_ += "<Note id=\"" + std::to_string(id) + "\">"
-                      + noteContent(note, beat, fret, strings, track.isPercussion) + "</Note>\n";
+            notes_.push_back(identified("Note", id, noteContent(note, beat, fret, strings, track.isPercussion)));
             noteIDs.push_back(id);
         }
-        std::string content = "<Rhythm ref=\"" + std::to_string(rhythmID(beat, false)) + "\"/>";
+        std::vector<XMLTree> content{rhythmReference(rhythmID(beat, false))};
         if (!noteIDs.empty()) {
-            content += element("Notes", joined(noteIDs));
+            content.push_back(element("Notes", joined(noteIDs)));
         }
         if (!ordered.empty()) {
             const std::optional<std::int64_t> code =
                 ordered.front().dynamic ? ordered.front().dynamic : memory.dynamic;
             if (code && *code >= 1 && *code <= 8) {
-                content += element("Dynamic", dynamicNames[static_cast<std::size_t>(*code - 1)]);
+                content.push_back(element("Dynamic", std::string(dynamicNames[static_cast<std::size_t>(*code - 1)])));
                 memory.dynamic = code;
             }
         }
         if (beat.slap == 2 || beat.slap == 3) {
-            content += element("Properties", property(beat.slap == 2 ? "Slapped" : "Popped", "<Enable/>"));
+            content.push_back(element("Properties", {enabled(beat.slap == 2 ? "Slapped" : "Popped")}));
         }
         const std::int64_t id = beatCounter_++;
-        beats_ += "<Beat id=\"" + std::to_string(id) + "\">" + content + "</Beat>\n";
+        beats_.push_back(identified("Beat", id, std::move(content)));
         beatIDs.push_back(id);
     }
 
     const Song& song_;
     std::vector<TrackMemory> memories_;
-    std::string tracks_, masterBars_, bars_, voices_, beats_, notes_, rhythms_;
+    std::vector<XMLTree> tracks_, masterBars_, bars_, voices_, beats_, notes_, rhythms_;
     std::map<std::tuple<std::string, bool, std::optional<std::int64_t>, std::optional<std::int64_t>>,
              std::int64_t>
         rhythmIDs_;
@@ -336,19 +400,9 @@ private:
 
 } // namespace
 
-std::string writeGPIF(const Song& song)
+XMLTree gpifTree(const Song& song)
 {
     return GPIFWriter(song).write();
-}
-
-std::optional<std::vector<std::uint8_t>> convertToGPIF(ByteView bytes)
-{
-    auto song = parse(bytes);
-    if (!song) {
-        return std::nullopt;
-    }
-    const std::string text = writeGPIF(song.value());
-    return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
 } // namespace qv::GuitarProLegacy

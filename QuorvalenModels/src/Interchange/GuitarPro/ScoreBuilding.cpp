@@ -124,35 +124,33 @@ private:
 };
 
 // A score refuses to be saved with a title or credit longer than its limit, so longer
-// texts are cut, at a character boundary.
-std::string boundedName(std::string text)
-{
-    if (text.size() <= maximumNameBytes) {
+// texts are cut and the user is told.
+class TextReader {
+public:
+    TextReader(const XMLTree& root, ImportWarnings& warnings) : root_(root), warnings_(warnings) {}
+
+    std::string operator()(std::string_view path) const
+    {
+        std::string text = root_.textAt(path).value_or("");
+        warnings_.textsCut = cutText(text, maximumNameBytes) || warnings_.textsCut;
         return text;
     }
-    std::size_t end = maximumNameBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-        --end;
+
+    std::string operator()(std::string_view path, std::string_view fallbackPath) const
+    {
+        std::string text = (*this)(path);
+        return text.empty() ? (*this)(fallbackPath) : text;
     }
-    text.resize(end);
-    return text;
-}
 
-std::string textAt(const XMLTree& root, std::string_view path)
-{
-    return boundedName(root.textAt(path).value_or(""));
-}
-
-std::string textOr(const XMLTree& root, std::string_view path, std::string_view fallbackPath)
-{
-    std::string text = textAt(root, path);
-    return text.empty() ? textAt(root, fallbackPath) : text;
-}
+private:
+    const XMLTree& root_;
+    ImportWarnings& warnings_;
+};
 
 } // namespace
 
 Score buildScore(const ScoreParts& parts, const std::string& fallbackTitle, Timestamp date,
-                 const GPIF& document)
+                 const GPIF& document, ImportWarnings& warnings)
 {
     const TimeSignature firstSignature = signatureOf(parts.numerator, parts.denominator);
     const Tempo tempo(std::clamp(GPIF::tempo(document).value_or(120.0), 20.0, 400.0), firstSignature);
@@ -166,14 +164,13 @@ Score buildScore(const ScoreParts& parts, const std::string& fallbackTitle, Time
         TabFingering::completePositions(removingRepeatedDynamics(maker.notes), tuning);
     sortNotesByOnset(notes);
 
-    const XMLTree& root = document.root;
+    const TextReader text(document.root, warnings);
     ScoreContent content;
-    const std::string title = root.textAt("Score/Title").value_or("");
+    const std::string title = text("Score/Title");
     content.title = title.empty() ? fallbackTitle : title;
-    content.credits =
-        ScoreCredits(root.textAt("Score/Artist").value_or(""), root.textAt("Score/Album").value_or(""),
-                     textOr(root, "Score/Words", "Score/WordsAndMusic"),
-                     textOr(root, "Score/Music", "Score/WordsAndMusic"));
+    content.credits = ScoreCredits(text("Score/Artist"), text("Score/Album"),
+                                   text("Score/Words", "Score/WordsAndMusic"),
+                                   text("Score/Music", "Score/WordsAndMusic"));
     content.tuningID = tuning.id;
     content.tempo = tempo;
     for (const auto& [measure, numerator, denominator] : parts.signatures) {

@@ -12,7 +12,7 @@ namespace {
 template <typename Map> const XMLTree* lookUp(const Map& index, std::int64_t id)
 {
     const auto found = index.find(id);
-    return found != index.end() ? &found->second : nullptr;
+    return found != index.end() ? found->second : nullptr;
 }
 
 // The walk of one pitched track: the first voice of every bar, the first note of every beat.
@@ -20,7 +20,7 @@ class TrackWalk {
 public:
     TrackWalk(const GPIF& document, std::int64_t trackIndex, bool isPercussion)
         : document_(document), isPercussion_(isPercussion), staff_(staffOffset(document, trackIndex)),
-          tuning_(GPIF::trackTuning(document.trackNodes[static_cast<std::size_t>(trackIndex)]))
+          tuning_(GPIF::trackTuning(*document.trackNodes[static_cast<std::size_t>(trackIndex)]))
     {
         parts.tuning = tuning_;
     }
@@ -43,6 +43,7 @@ public:
             const double length = GuitarProBars::barLength(signature);
             const std::size_t first = parts.events.size();
             cursor_ = barStart_;
+            barEnd_ = barStart_ + length;
             if (const XMLTree* voice = firstVoice(masterBar); voice != nullptr && !isPercussion_) {
                 readVoice(*voice);
             }
@@ -113,10 +114,22 @@ private:
         }
     }
 
+    // A beat beyond the bar's end (an overfull bar, common in real files) is cut, and a
+    // beat that crosses it ends with the bar, so that bars follow the file and no two
+    // notes of the line overlap.
     void readBeat(const XMLTree& beat)
     {
-        const auto [tuplet, length] = GPIF::readRhythm(beat, document_);
-        if (const XMLTree* note = firstNote(beat)) {
+        const auto [tuplet, written] = GPIF::readRhythm(beat, document_);
+        const XMLTree* note = firstNote(beat);
+        const double room = barEnd_ - cursor_;
+        if (room <= GuitarProBars::tolerance || written > room + GuitarProBars::tolerance) {
+            parts.warnings.notesCut += note != nullptr ? 1 : 0;
+        }
+        if (room <= GuitarProBars::tolerance) {
+            return;
+        }
+        const double length = std::min(written, room);
+        if (note != nullptr) {
             parts.events.push_back(noteEvent(beat, *note, tuplet, length));
         } else {
             parts.events.push_back(GPIF::Event::rest(cursor_, length, tuplet));
@@ -183,6 +196,7 @@ private:
     std::int64_t staff_;
     std::vector<std::int64_t> tuning_;
     double barStart_ = 0;
+    double barEnd_ = 0;
     double cursor_ = 0;
     std::optional<GPIF::Grace> pendingGrace_;
     NoteLink carriedLink_ = NoteLink::none;
@@ -194,7 +208,7 @@ private:
 
 Outcome<Score, Failure> readTrack(const GPIF& document, std::int64_t trackIndex, bool isPercussion,
                                   const std::string& fallbackTitle, Timestamp date,
-                                  const GPIF::TextTransform& transform)
+                                  const GPIF::TextTransform& transform, ImportWarnings* warnings)
 {
     if (trackIndex < 0 || trackIndex >= static_cast<std::int64_t>(document.trackNodes.size())) {
         return Failure::of(Failure::Kind::noTrack);
@@ -207,7 +221,13 @@ Outcome<Score, Failure> readTrack(const GPIF& document, std::int64_t trackIndex,
         })) {
         return Failure::of(Failure::Kind::empty);
     }
-    return buildScore(walk.parts, fallbackTitle, date, document);
+    ImportWarnings found = walk.parts.warnings;
+    Score score = buildScore(walk.parts, fallbackTitle, date, document, found);
+    if (warnings != nullptr) {
+        warnings->notesCut += found.notesCut;
+        warnings->textsCut = warnings->textsCut || found.textsCut;
+    }
+    return score;
 }
 
 std::int64_t staffOffset(const GPIF& document, std::int64_t trackIndex)
@@ -216,7 +236,7 @@ std::int64_t staffOffset(const GPIF& document, std::int64_t trackIndex)
     const auto count =
         std::min<std::int64_t>(trackIndex, static_cast<std::int64_t>(document.trackNodes.size()));
     for (std::int64_t t = 0; t < count; ++t) {
-        const XMLTree* staves = document.trackNodes[static_cast<std::size_t>(t)].child("Staves");
+        const XMLTree* staves = document.trackNodes[static_cast<std::size_t>(t)]->child("Staves");
         const std::size_t staffCount = staves != nullptr ? staves->childrenNamed("Staff").size() : 0;
         offset += std::max<std::int64_t>(1, static_cast<std::int64_t>(staffCount));
     }

@@ -89,6 +89,9 @@ std::optional<XMLTree> XMLTree::parse(std::span<const std::uint8_t> bytes)
 {
     // Bytes that are not text are refused: a document without a UTF-16 or UTF-32 mark
     // must be UTF-8 throughout, so that every text taken from it is well-formed.
+    if (exceedsLimits(bytes)) {
+        return std::nullopt;
+    }
     if (!hasWideByteOrderMark(bytes) && !GuitarProText::isUtf8(bytes)) {
         return std::nullopt;
     }
@@ -112,6 +115,12 @@ std::optional<XMLTree> XMLTree::parse(std::span<const std::uint8_t> bytes)
         return std::nullopt;
     }
     return tree;
+}
+
+bool XMLTree::exceedsLimits(std::span<const std::uint8_t> bytes)
+{
+    return bytes.size() > maximumBytes
+           || static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), std::uint8_t{'<'})) > maximumMarkup;
 }
 
 const XMLTree* XMLTree::child(std::string_view childName) const

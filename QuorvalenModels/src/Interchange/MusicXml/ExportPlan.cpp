@@ -110,6 +110,13 @@ NoteFigures noteFigures(const std::vector<TranscribedNote>& notes, double second
                 exact = QuarterFraction{rounded / divisor, 64 / divisor};
             }
         }
+        // A length no figure writes (a dotted whole in a triplet lasts 4 quarters, not 2.667)
+        // is refused, never changed silently.
+        const QuarterFraction written = exact.value_or(quarterFraction(figure));
+        const double writtenLength = static_cast<double>(written.numerator) / static_cast<double>(written.denominator);
+        if (!(std::abs(writtenLength - length) <= 0.001)) {
+            throw failure(Failure::Kind::unrepresentableDurations);
+        }
         result.figures.push_back(figure);
         result.exact.push_back(exact);
     }

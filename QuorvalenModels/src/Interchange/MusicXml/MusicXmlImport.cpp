@@ -1,10 +1,12 @@
 #include "QuorvalenModels/Interchange/MusicXml/MusicXmlImport.h"
 
+#include "Interchange/MusicXml/CompressedMusicXml.h"
 #include "Interchange/MusicXml/Reader.h"
 #include "Interchange/MusicXml/XmlNumbers.h"
 #include "QuorvalenModels/Notation/KeyFinding.h"
 #include "QuorvalenModels/Notation/TabFingering.h"
 #include "QuorvalenModels/Score/NoteSequence.h"
+#include "QuorvalenModels/Score/ScoreLimits.h"
 
 #include <pugixml.hpp>
 
@@ -109,8 +111,9 @@ std::optional<TabPosition> positionOf(std::optional<std::int64_t> string, std::o
 class ScoreBuilder {
 public:
     ScoreBuilder(Reader& reader, const std::string& fallbackTitle, Timestamp date,
-                 const MusicXMLImport::LabelNormaliser& normaliser)
-        : reader_(reader), fallbackTitle_(fallbackTitle), date_(date), normaliser_(normaliser)
+                 const MusicXMLImport::LabelNormaliser& normaliser, ImportWarnings& warnings)
+        : reader_(reader), fallbackTitle_(fallbackTitle), date_(date), normaliser_(normaliser),
+          warnings_(warnings)
     {
     }
 
@@ -125,8 +128,8 @@ public:
 
         ScoreContent content;
         content.title = title();
-        content.credits = ScoreCredits(reader_.credits.artist, reader_.credits.album, reader_.credits.words,
-                                       reader_.credits.music);
+        content.credits = ScoreCredits(cut(reader_.credits.artist), cut(reader_.credits.album),
+                                       cut(reader_.credits.words), cut(reader_.credits.music));
         content.tuningID = tuning.id;
         content.tempo = Tempo(bpm, signature);
         content.signatureChanges = MeasureMap::normalizeChanges(reader_.timeChanges, signature);
@@ -150,9 +153,17 @@ private:
     std::string title() const
     {
         if (!reader_.title.empty()) {
-            return reader_.title;
+            return cut(reader_.title);
         }
-        return reader_.workTitle.empty() ? fallbackTitle_ : reader_.workTitle;
+        return reader_.workTitle.empty() ? fallbackTitle_ : cut(reader_.workTitle);
+    }
+
+    // A score refuses to be saved with texts beyond its limits: longer ones are cut, and
+    // the user is told.
+    std::string cut(std::string text, std::size_t limit = maximumNameBytes) const
+    {
+        warnings_.textsCut = cutText(text, limit) || warnings_.textsCut;
+        return text;
     }
 
     double pickupShift() const
@@ -253,7 +264,7 @@ private:
             marks.setMark(mark, measure);
         };
         for (const auto& [measure, text] : reader_.rehearsals) {
-            const std::string shown = normaliser_ ? normaliser_(text) : text;
+            const std::string shown = cut(normaliser_ ? normaliser_(text) : text);
             change(measure, [&](auto& mark) { mark.rehearsal = shown; });
         }
         for (const std::int64_t measure : reader_.forwards) {
@@ -307,7 +318,7 @@ private:
     {
         Lyrics lyrics;
         for (const auto& [measure, text] : reader_.lyrics) {
-            lyrics.setLine(text, measure, -1);
+            lyrics.setLine(cut(text, maximumLyricLineBytes), measure, -1);
         }
         return lyrics;
     }
@@ -316,6 +327,7 @@ private:
     const std::string& fallbackTitle_;
     Timestamp date_;
     const MusicXMLImport::LabelNormaliser& normaliser_;
+    ImportWarnings& warnings_;
     double quarter_ = 0.5;
     std::size_t stringCount_ = 4;
 };
@@ -325,8 +337,22 @@ private:
 std::variant<Score, MusicXMLImport::Failure> MusicXMLImport::importScore(std::span<const std::byte> bytes,
                                                                          const std::string& fallbackTitle,
                                                                          Timestamp date,
-                                                                         const LabelNormaliser& normaliser)
+                                                                         const LabelNormaliser& normaliser,
+                                                                         ImportWarnings* warnings)
 {
+    std::vector<std::uint8_t> unpacked;
+    if (musicxml::isCompressed(bytes)) {
+        auto root = musicxml::compressedRootFile(bytes);
+        if (!root) {
+            return Failure::unreadable;
+        }
+        unpacked = std::move(*root);
+        bytes = std::as_bytes(std::span(unpacked));
+    }
+    const auto markup = std::count(bytes.begin(), bytes.end(), std::byte{'<'});
+    if (static_cast<std::size_t>(markup) > maximumMarkup) {
+        return Failure::tooLarge;
+    }
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
         document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default);
@@ -335,18 +361,37 @@ std::variant<Score, MusicXMLImport::Failure> MusicXMLImport::importScore(std::sp
     }
     Reader reader;
     walk(document, reader);
-    if (reader.invalidBeatType) {
+    if (reader.tooLarge) {
+        return Failure::tooLarge;
+    }
+    if (reader.invalidBeatType || reader.invalidTiming) {
         return Failure::unreadable;
     }
     if (reader.events.empty()) {
         return Failure::empty;
     }
-    return ScoreBuilder(reader, fallbackTitle, date, normaliser).build();
+    ImportWarnings found;
+    Score score = ScoreBuilder(reader, fallbackTitle, date, normaliser, found).build();
+    if (score.measureMap().measureAtTime(score.endTime() - 0.000001) > maximumMeasureNumber) {
+        return Failure::unreadable;
+    }
+    if (warnings != nullptr) {
+        warnings->textsCut = warnings->textsCut || found.textsCut;
+    }
+    return score;
 }
 
 std::string_view MusicXMLImport::localizationKey(Failure failure)
 {
-    return failure == Failure::unreadable ? "scores.import.unreadable" : "scores.import.empty";
+    switch (failure) {
+    case Failure::empty:
+        return "scores.import.empty";
+    case Failure::tooLarge:
+        return "scores.import.tooLarge";
+    case Failure::unreadable:
+        break;
+    }
+    return "scores.import.unreadable";
 }
 
 } // namespace qv

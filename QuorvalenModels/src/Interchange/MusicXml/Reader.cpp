@@ -71,11 +71,15 @@ void Reader::start(std::string_view name, const Attributes& attributes)
     path_.emplace_back(name);
     if (name == "part") {
         partCount_ = saturatingAdd(partCount_, 1);
+        otherPartMeasure_ = 0;
+    } else if (name == "measure" && partCount_ > 1) {
+        otherPartMeasure_ = saturatingAdd(otherPartMeasure_, 1);
     } else if (name == "creator") {
         creatorType_ = attributeValue(attributes, "type");
     } else if (name == "miscellaneous-field") {
         miscName_ = attributeValue(attributes, "name");
     }
+    readTempo(name, attributes);
     if (partCount_ <= 1) {
         startInPart(name, attributes);
     }
@@ -85,6 +89,7 @@ void Reader::startInPart(std::string_view name, const Attributes& attributes)
 {
     if (name == "measure") {
         measureStart_ = measureEnd_ = position_;
+        tooLarge = tooLarge || measureNumber >= maximumMeasureNumber;
         measureNumber = std::min(measureNumber + 1, maximumMeasureNumber);
         measureRest_.reset();
     } else if (name == "staff-tuning") {
@@ -101,11 +106,6 @@ void Reader::startInPart(std::string_view name, const Attributes& attributes)
         pendingChromatic_ = 0;
         pendingOctaves_ = 0;
     } else if (name == "sound") {
-        if (!bpm) {
-            if (const auto tempo = realValue(attributeValue(attributes, "tempo")); tempo && *tempo > 0) {
-                bpm = tempo;
-            }
-        }
         startMark(name, attributes);
     } else if (name == "segno" || name == "coda" || name == "direction" || name == "ending"
                || name == "repeat") {
@@ -185,6 +185,7 @@ void Reader::end(std::string_view name)
     } else if (name == "miscellaneous-field" && miscName_ == "album" && !text.empty()) {
         credits.album = text;
     }
+    endTempo(name, text);
     if (partCount_ <= 1) {
         endInPart(name, text);
         keepTime(name, text);
@@ -204,10 +205,6 @@ void Reader::endInPart(std::string_view name, std::string_view text)
         }
     } else if (name == "rehearsal") {
         endMark(name, text);
-    } else if (name == "per-minute") {
-        if (const auto value = realValue(text); !bpm && value && *value > 0) {
-            bpm = value;
-        }
     } else {
         endAttributes(name, text);
         endNoteContent(name, text);
@@ -251,19 +248,8 @@ void Reader::endAttributes(std::string_view name, std::string_view text)
         fifths = integerValue(text).value_or(0);
     } else if (name == "mode" && inside("key")) {
         minor = text == "minor";
-    } else if (name == "beats" && inside("time")) {
-        (signatureSeen_ ? laterBeats_ : beats) = integerValue(text).value_or(4);
-    } else if (name == "beat-type" && inside("time")) {
-        const auto value = integerValue(text);
-        if (value && *value < 1) {
-            invalidBeatType = true;
-        }
-        if (!signatureSeen_) {
-            beatType = value.value_or(4);
-            signatureSeen_ = true;
-        } else if (measureNumber >= 2) {
-            laterSignature(text);
-        }
+    } else if (name == "beats" || name == "beat-type" || name == "time") {
+        endTime(name, text);
     } else if (name == "tuning-step") {
         tuningStep_ = text;
     } else if (name == "tuning-alter") {
@@ -297,9 +283,9 @@ void Reader::endAttributes(std::string_view name, std::string_view text)
     }
 }
 
-void Reader::laterSignature(std::string_view text)
+void Reader::laterSignature(std::int64_t beatTypeValue)
 {
-    const auto unit = unitOfDenominator(integerValue(text).value_or(4));
+    const auto unit = unitOfDenominator(beatTypeValue);
     if (unit) {
         timeChanges.emplace_back(measureNumber, TimeSignature(clampedBeats(laterBeats_), *unit));
     }

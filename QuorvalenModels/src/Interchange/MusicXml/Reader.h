@@ -72,8 +72,17 @@ public:
         std::optional<ReadGrace> grace{};
     };
 
+    /// The longest text kept of one element: longer texts are cut while reading, so a
+    /// huge title costs no more than this before it is cut to a score's limits.
+    static constexpr std::size_t maximumTextBytes = std::size_t{64} * 1024 + 1;
+
     void start(std::string_view name, const Attributes& attributes);
-    void characters(std::string_view text) { text_.append(text); }
+    void characters(std::string_view text)
+    {
+        if (text_.size() < maximumTextBytes) {
+            text_.append(text.substr(0, maximumTextBytes - text_.size()));
+        }
+    }
     void end(std::string_view name);
 
     /// Takes back a clef's octave change when the pitches show it was already applied.
@@ -95,7 +104,13 @@ public:
     std::int64_t beatType = 4;
     /// A beat type below 1 was met: no measure length can be made from it.
     bool invalidBeatType = false;
+    /// A note or rest of the line with a duration of 0 or less, or before the start.
+    bool invalidTiming = false;
+    /// More measures or notes than a score can hold; reading stopped collecting.
+    bool tooLarge = false;
     std::vector<SignatureChange> timeChanges;
+    /// Quarter notes per minute of the earliest tempo of any part (the imported part's
+    /// when two parts give one in the same measure).
     std::optional<double> bpm;
     std::map<std::int64_t, std::int64_t> tuning;
     std::int64_t transposeSemitones = 0;
@@ -124,7 +139,12 @@ private:
     void startMark(std::string_view name, const Attributes& attributes);
     void endMark(std::string_view name, std::string_view text);
     void endAttributes(std::string_view name, std::string_view text);
-    void laterSignature(std::string_view text);
+    void laterSignature(std::int64_t beatTypeValue);
+    void endTime(std::string_view name, std::string_view text);
+    void applyTime();
+    void readTempo(std::string_view name, const Attributes& attributes);
+    void endTempo(std::string_view name, std::string_view text);
+    void offerTempo(double quartersPerMinute);
     void keepTime(std::string_view name, std::string_view text);
     void classifyWords(std::string_view text);
     void finishNote();
@@ -144,6 +164,13 @@ private:
     std::int64_t pendingChromatic_ = 0;
     std::int64_t pendingOctaves_ = 0;
     std::int64_t partCount_ = 0;
+    std::int64_t otherPartMeasure_ = 0;
+    std::optional<std::int64_t> tempoMeasure_;
+    std::optional<std::int64_t> pendingBeats_;
+    std::vector<std::pair<std::int64_t, std::int64_t>> timeParts_;
+    std::optional<double> beatUnit_;
+    int beatUnitCount_ = 0;
+    int beatUnitDots_ = 0;
     std::string text_;
     std::vector<std::string> path_;
     double divisions_ = 1;

@@ -276,9 +276,17 @@ void Reader::finishNote()
     event.articulation = articulation_;
     event.tieStop = tieStop_;
     event.techniques = techniques_;
-    if (std::isfinite(onset) && std::isfinite(duration_)) {
-        events.push_back(std::move(event));
+    // Durations and onsets that no score can hold (none, negative, or too many notes)
+    // make the file refused rather than saved as such.
+    if (!std::isfinite(onset) || !std::isfinite(duration_) || !(duration_ > 0) || onset < -1e-9) {
+        invalidTiming = true;
+        return;
     }
+    if (events.size() >= maximumImportedNotes) {
+        tooLarge = true;
+        return;
+    }
+    events.push_back(std::move(event));
 }
 
 } // namespace qv::musicxml

@@ -106,7 +106,7 @@ TEST(GPIFDocumentTest, IndexesItemsByIntegerID)
     </GPIF>)"));
     ASSERT_TRUE(document);
     EXPECT_EQ(document->bars.size(), 2U);
-    EXPECT_EQ(document->bars.at(7).textAt("Voices"), "2") << "the later of equal ids wins";
+    EXPECT_EQ(document->bars.at(7)->textAt("Voices"), "2") << "the later of equal ids wins";
     EXPECT_TRUE(document->bars.contains(-2));
     EXPECT_EQ(document->trackNodes.size(), 2U);
     EXPECT_TRUE(document->beats.empty());

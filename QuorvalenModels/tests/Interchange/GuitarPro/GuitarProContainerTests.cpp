@@ -42,8 +42,8 @@ TEST(GuitarProContainerTest, RecognisesTheGenerationFromTheFirstBytes)
          Failure::unknownFormat},
         {"version 2", legacyHeader("FICHIER GUITAR PRO v2.21", 64), Failure::unknownFormat},
         {"unknown bytes", bytesOf("this is not a tablature file at all"), Failure::unknownFormat},
-        {"version 5 header, any minor version, broken body", legacyHeader("FICHIER GUITAR PRO v5.99", 64),
-         Failure::damaged},
+        {"binary file: read by the legacy reader, not a container", legacyHeader("FICHIER GUITAR PRO v5.99", 64),
+         Failure::unknownFormat},
         {"zip signature without a directory", bytesOf("PK\x03\x04 nothing else here"), Failure::damaged},
         {"BCFS tag without sectors", bytesOf("BCFS"), Failure::damaged},
         {"BCFZ tag without data", bytesOf("BCFZ\x10\0\0\0"), Failure::damaged},
@@ -113,6 +113,25 @@ TEST(GuitarProContainerTest, ClaimedEntrySizeIsNeverAllocatedUpFront)
     const auto zip = zipPackage({{std::string(scoreEntry), bytesOf("<GPIF/>"), 8, 268'000'000}});
     test::AllocationGuard guard;
     EXPECT_EQ(Container::zipEntry(scoreEntry, zip), std::nullopt);
+    EXPECT_LT(guard.largestAllocation(), std::size_t{1} << 20);
+}
+
+// A package whose directory claims 64 MB for the score, or a BCFZ file announcing as much
+// (a few kilobytes of back references would give it): refused before anything is unpacked.
+TEST(GuitarProContainerTest, ScoresBeyondTheEntryLimitAreRefusedUnpacked)
+{
+    constexpr std::uint32_t claimed = 64U << 20;
+    const auto zip = zipPackage({{std::string(scoreEntry), bytesOf("<GPIF/>"), 8, claimed}});
+    test::BCFZWriter writer(claimed);
+    writer.literals("BCFSabc");
+    for (int i = 0; i < 1000; ++i) {
+        writer.backReference(15, 3, 32767);
+    }
+    const test::Bytes bcfz = writer.finish();
+    test::AllocationGuard guard;
+    EXPECT_EQ(failureOf(zip), Failure::tooLarge);
+    EXPECT_EQ(failureOf(bcfz), Failure::tooLarge);
+    EXPECT_EQ(Container::unpackBCFZ(bcfz), std::nullopt);
     EXPECT_LT(guard.largestAllocation(), std::size_t{1} << 20);
 }
 

@@ -35,9 +35,9 @@ protected:
 
     static GPIF document(const std::string& relative)
     {
-        const auto opened = Import::open(fileBytes(corpus / relative));
+        auto opened = Import::open(fileBytes(corpus / relative));
         EXPECT_TRUE(opened) << relative;
-        return opened ? opened.value() : GPIF{};
+        return opened ? std::move(opened).value() : GPIF{};
     }
 
     static Score score(const std::string& relative, std::int64_t track = 0)
@@ -69,7 +69,17 @@ TEST_F(GuitarProCorpusTest, EveryFeatureFileImportsEveryTrackOrSaysItHasNoNotes)
                 if (!imported) {
                     EXPECT_EQ(imported.failure(), Import::Failure::of(Import::Failure::Kind::empty))
                         << track.name;
+                    continue;
                 }
+                // Bars follow the file: no note overlaps the next, and rounding adds no measure.
+                const std::vector<TranscribedNote>& notes = imported.value().notes;
+                for (std::size_t i = 1; i < notes.size(); ++i) {
+                    EXPECT_LE(notes[i - 1].endTime(), notes[i].onset() + 1e-6) << track.name << " note " << i;
+                }
+                const XMLTree* masterBars = opened.value().root.child("MasterBars");
+                EXPECT_EQ(imported.value().measureCount(),
+                          static_cast<std::int64_t>(masterBars != nullptr ? masterBars->children.size() : 0))
+                    << track.name;
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProImport.h"
 
 #include "GPIFFixture.h"
+#include "QuorvalenModels/Score/ScoreLimits.h"
+#include "TestSupport/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,9 @@ TEST(GuitarProTrackTest, ClassifiesTracksAsBassPercussionOrOther)
         {"<Track>" + tuning("0 0 0 0 0 0") + "</Track>", false, true},
         {R"(<Track><Name>Bass drum</Name><Instrument ref="drums"/></Track>)", false, true},
         {"<Track><Name>Percussion</Name></Track>", false, true},
+        // A name saying bass counts only for a track declaring no other instrument.
+        {R"(<Track><Name>Low Bassy Sound</Name><Instrument ref="violin"/></Track>)", false, false},
+        {R"(<Track><Name>Bass</Name><Instrument ref="e-gt"/>)" + tuning(bassTuning) + "</Track>", true, false},
     };
     for (const auto& c : cases) {
         const Import::Track track = Import::makeTrack(element(c.track), 3);
@@ -84,6 +89,10 @@ TEST(GuitarProTrackTest, AutomaticChoiceOnlyWhenItIsObvious)
     for (const auto& c : cases) {
         EXPECT_EQ(Import::automaticTrackIndex(c.tracks), c.choice);
     }
+    // An instrument that says bass wins over a name that does.
+    Import::Track declared = track(1, "Track 2", true, false);
+    declared.hasBassInstrument = true;
+    EXPECT_EQ(Import::automaticTrackIndex({track(0, "Bass synth", true, false), declared}), 1);
     EXPECT_EQ(Import::firstPercussionTrackIndex(cases[0].tracks), 1);
     EXPECT_EQ(Import::firstPercussionTrackIndex(cases[2].tracks), std::nullopt);
 }
@@ -122,11 +131,47 @@ TEST(GuitarProImportTest, BarsWithoutNotesBecomeWholeBarRests)
     f.masterBar("3/0", {f.bar({f.beat({}), f.beat({})})}); // unreadable: 4/4, rests only
     f.masterBar("3/4", {f.bar({f.beat({f.note(0, 0)}, 2)})});
     const Score score = imported(f);
-    EXPECT_EQ(line(score), (decltype(line(score)){{-1, 0, 2}, {-1, 2, 2}, {28, 4, 2}}))
-        << "content longer than its bar is kept";
+    EXPECT_EQ(line(score), (decltype(line(score)){{-1, 0, 2}, {-1, 2, 2}, {28, 4, 1.5}}))
+        << "a note longer than its bar ends with it";
     ASSERT_EQ(score.signatureChanges.size(), 1U);
     EXPECT_EQ(score.signatureChanges[0].measure, 3);
     EXPECT_EQ(score.signatureChanges[0].signature.beats(), 3);
+}
+
+TEST(GuitarProImportTest, OverfullBarsKeepTheirNotesWithinTheBarAndCountWhatWasCut)
+{
+    GPIFFixture f;
+    f.track("Bass", bassTuning);
+    std::vector<int> six;
+    for (int fret = 0; fret < 6; ++fret) {
+        six.push_back(f.beat({f.note(0, fret)}));
+    }
+    six.push_back(f.beat({}));
+    f.masterBar("4/4", {f.bar(six)});
+    f.masterBar("2/4", {f.bar({f.beat({f.note(0, 7)}), f.beat({f.note(0, 8)}, 2)})});
+    ImportWarnings warnings;
+    const auto result = Import::importTrack(f.document(), 0, std::nullopt, "", Timestamp{}, {}, &warnings);
+    ASSERT_TRUE(result);
+    const Score& score = result.value();
+    EXPECT_EQ(line(score), (decltype(line(score)){
+                               {28, 0, 0.5}, {29, 0.5, 0.5}, {30, 1, 0.5}, {31, 1.5, 0.5}, {35, 2, 0.5},
+                               {36, 2.5, 0.5}}));
+    EXPECT_EQ(score.measureCount(), 2);
+    EXPECT_EQ(warnings.notesCut, 3) << "two notes past the first bar, one shortened in the second";
+}
+
+TEST(GuitarProImportTest, OverlongTextsAreCutAndTold)
+{
+    GPIFFixture f;
+    f.score = "<Title>" + std::string(20'000, 'T') + "</Title><Artist>" + std::string(17'000, 'A') + "</Artist>";
+    f.track("Bass", bassTuning);
+    f.masterBar("4/4", {f.bar({f.beat({f.note(0, 0)}, 2)})});
+    ImportWarnings warnings;
+    const auto result = Import::importTrack(f.document(), 0, std::nullopt, "", Timestamp{}, {}, &warnings);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result.value().title.size(), maximumNameBytes);
+    EXPECT_EQ(result.value().credits.artist.size(), maximumNameBytes);
+    EXPECT_TRUE(warnings.textsCut);
 }
 
 TEST(GuitarProImportTest, TiesJoinNotesOfTheSamePitchAndTuplet)
@@ -245,10 +290,33 @@ TEST(GuitarProImportTest, RefusesMissingTracksAndTracksWithoutNotes)
               Import::Failure::of(Import::Failure::Kind::empty));
     EXPECT_EQ(Import::open(std::vector<std::uint8_t>{1, 2, 3}).failure(),
               Import::Failure::of(GuitarProContainer::Failure::unknownFormat));
+    const std::string header = "FICHIER GUITAR PRO v5.99";
+    std::vector<std::uint8_t> brokenBody{static_cast<std::uint8_t>(header.size())};
+    brokenBody.insert(brokenBody.end(), header.begin(), header.end());
+    brokenBody.resize(64, 0);
+    EXPECT_EQ(Import::open(brokenBody).failure(), Import::Failure::of(GuitarProContainer::Failure::damaged))
+        << "a version 5 header, any minor version, over a broken body";
 }
 
-// One bar whose voice names one beat thousands of times, named by hundreds of master bars:
-// a few kilobytes that would otherwise unfold into millions of notes.
+// Counts no real score has are refused as soon as the document is parsed, before any walk.
+TEST(GuitarProImportTest, DocumentsBeyondAnyScoreAreRefusedAsTooLarge)
+{
+    const auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    std::string masterBars = "<GPIF><MasterBars>";
+    for (std::size_t i = 0; i <= GPIF::maximumMasterBars; ++i) {
+        masterBars += "<MasterBar/>";
+    }
+    const auto refusal = [](const Outcome<GPIF, GPIF::Refusal>& read) {
+        return read ? std::nullopt : std::optional(read.failure());
+    };
+    EXPECT_EQ(refusal(GPIF::read(bytes(masterBars + "</MasterBars></GPIF>"))), GPIF::Refusal::tooLarge);
+    // Markup beyond what the parser may build is refused before anything is allocated.
+    const auto markup = bytes("<GPIF>" + std::string(XMLTree::maximumMarkup, '<') + "</GPIF>");
+    test::AllocationGuard guard;
+    EXPECT_EQ(refusal(GPIF::read(markup)), GPIF::Refusal::tooLarge);
+    EXPECT_LT(guard.largestAllocation(), std::size_t{1} << 20);
+}
+
 TEST(GuitarProImportTest, SharedBarsCannotMultiplyTheWork)
 {
     GPIFFixture f;

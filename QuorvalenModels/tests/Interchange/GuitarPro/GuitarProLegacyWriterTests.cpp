@@ -1,3 +1,4 @@
+#include "Interchange/XmlText.h"
 #include "QuorvalenModels/Interchange/GuitarPro/GPIF.h"
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProLegacy.h"
 
@@ -38,10 +39,32 @@ Legacy::Note noteOn(std::int64_t string, std::int64_t fret)
 
 const Legacy::Track bass{"Bass", false, {43, 38, 33, 28}};
 
+// The tree as compact XML text (attributes in name order), to compare with expectations.
+std::string serialized(const XMLTree& tree)
+{
+    std::string out = "<" + tree.name;
+    for (const auto& [name, value] : tree.attributes) {
+        out += " " + name + "=\"" + xmlEscaped(value) + "\"";
+    }
+    if (tree.children.empty() && tree.text.empty()) {
+        return out + "/>";
+    }
+    out += ">" + xmlEscaped(tree.text);
+    for (const XMLTree& child : tree.children) {
+        out += serialized(child);
+    }
+    return out + "</" + tree.name + ">";
+}
+
+std::string gpifText(const Legacy::Song& song)
+{
+    return serialized(Legacy::gpifTree(song));
+}
+
 TEST(GuitarProLegacyWriterTest, StringsCountFromTheLowestAndStayOnTheTrack)
 {
     const std::string text =
-        Legacy::writeGPIF(songOf({bass, {"Kit", true, {0, 0, 0, 0, 0, 0}}, {"Empty", false, {}}},
+        gpifText(songOf({bass, {"Kit", true, {0, 0, 0, 0, 0, 0}}, {"Empty", false, {}}},
                                  {{beatOf({noteOn(1, 5), noteOn(4, 0), noteOn(5, 2)})},
                                   {beatOf({noteOn(3, 38)})},
                                   {beatOf({noteOn(1, 1)})}}));
@@ -75,17 +98,17 @@ TEST(GuitarProLegacyWriterTest, TiesKeepTheFretAndDynamicsRepeatOnTheTrack)
     Legacy::Beat rest;
     rest.isRest = true;
     const std::string text =
-        Legacy::writeGPIF(songOf({bass}, {{beatOf({first}), beatOf({tied}), beatOf({loneTie}),
+        gpifText(songOf({bass}, {{beatOf({first}), beatOf({tied}), beatOf({loneTie}),
                                            beatOf({mf, fff}), beatOf({noteOn(1, 0)}), rest}}));
     EXPECT_THAT(
         text,
         HasSubstr(
-            R"(<Note id="1"><Tie origin="false" destination="true"/><Properties>)"
+            R"(<Note id="1"><Tie destination="true" origin="false"/><Properties>)"
             R"(<Property name="String"><String>2</String></Property><Property name="Fret"><Fret>7</Fret>)"));
     EXPECT_THAT(
         text,
         HasSubstr(
-            R"(<Note id="2"><Tie origin="false" destination="true"/><Properties>)"
+            R"(<Note id="2"><Tie destination="true" origin="false"/><Properties>)"
             R"(<Property name="String"><String>1</String></Property><Property name="Fret"><Fret>4</Fret>)"));
     EXPECT_THAT(
         text, HasSubstr(R"(<Beat id="3"><Rhythm ref="0"/><Notes>3 4</Notes><Dynamic>FFF</Dynamic></Beat>)"));
@@ -99,7 +122,7 @@ TEST(GuitarProLegacyWriterTest, GraceNotesComeAsTheirOwnBeatBefore)
     Legacy::Note main = noteOn(1, 5);
     main.grace = Legacy::GraceValues{-1, 3};
     Legacy::Beat thirtySecond = beatOf({noteOn(1, 2)}, 3);
-    const std::string text = Legacy::writeGPIF(songOf({bass}, {{beatOf({main}, 1), thirtySecond}}));
+    const std::string text = gpifText(songOf({bass}, {{beatOf({main}, 1), thirtySecond}}));
     EXPECT_THAT(
         text,
         HasSubstr(R"(<Note id="0"><Properties><Property name="String"><String>3</String></Property>)"
@@ -121,15 +144,13 @@ TEST(GuitarProLegacyWriterTest, RhythmsAreSharedByTheirIdentity)
     Legacy::Beat fourTuplet = beatOf({}, 2);
     fourTuplet.tuplet = 4;
     const std::string text =
-        Legacy::writeGPIF(songOf({bass}, {{dottedTriplet, dottedTriplet, fourTuplet, beatOf({}, 9)}}));
-    EXPECT_THAT(text, HasSubstr("<Rhythms>\n"
+        gpifText(songOf({bass}, {{dottedTriplet, dottedTriplet, fourTuplet, beatOf({}, 9)}}));
+    EXPECT_THAT(text, HasSubstr("<Rhythms>"
                                 R"(<Rhythm id="0"><NoteValue>Eighth</NoteValue><AugmentationDot count="1"/>)"
-                                R"(<PrimaryTuplet num="3" den="2"/></Rhythm>)"
-                                "\n"
+                                R"(<PrimaryTuplet den="2" num="3"/></Rhythm>)"
                                 R"(<Rhythm id="1"><NoteValue>16th</NoteValue></Rhythm>)"
-                                "\n"
                                 R"(<Rhythm id="2"><NoteValue>Quarter</NoteValue></Rhythm>)"
-                                "\n</Rhythms>\n</GPIF>"));
+                                "</Rhythms></GPIF>"));
 }
 
 TEST(GuitarProLegacyWriterTest, MasterBarsCarryRepeatsSectionsDirectionsAndBars)
@@ -147,23 +168,22 @@ TEST(GuitarProLegacyWriterTest, MasterBarsCarryRepeatsSectionsDirectionsAndBars)
     song.headers[2].targets = {"Segno", "Fine"};
     song.headers[2].jump = "DaCapo";
     song.tracks = {bass, bass};
-    const std::string text = Legacy::writeGPIF(song);
+    const std::string text = gpifText(song);
     EXPECT_THAT(text, HasSubstr("<Title>A &amp; B &quot;&lt;x&gt;&quot; &amp;amp;</Title>"));
     EXPECT_THAT(text,
                 HasSubstr("<MasterBar><Key><AccidentalCount>-7</AccidentalCount><Mode>Major</Mode></Key>"
-                          R"(<Time>4/4</Time><Repeat start="true" end="true" count="2"/>)"
-                          "<Section><Text>Intro</Text></Section><Bars>0 1</Bars></MasterBar>\n"
-                          R"(<MasterBar><Time>4/4</Time><Repeat start="false" end="true" count="4"/>)"
-                          "<AlternateEndings>1 3</AlternateEndings><Bars>2 3</Bars></MasterBar>\n"
-                          R"(<MasterBar><Time>4/4</Time><Repeat start="true" end="false" count="2"/>)"
+                          R"(<Time>4/4</Time><Repeat count="2" end="true" start="true"/>)"
+                          "<Section><Text>Intro</Text></Section><Bars>0 1</Bars></MasterBar>"
+                          R"(<MasterBar><Time>4/4</Time><Repeat count="4" end="true" start="false"/>)"
+                          "<AlternateEndings>1 3</AlternateEndings><Bars>2 3</Bars></MasterBar>"
+                          R"(<MasterBar><Time>4/4</Time><Repeat count="2" end="false" start="true"/>)"
                           "<Directions><Target>Segno</Target><Target>Fine</Target><Jump>DaCapo</Jump>"
-                          "</Directions><Bars>4 5</Bars></MasterBar>\n"));
+                          "</Directions><Bars>4 5</Bars></MasterBar>"));
     EXPECT_THAT(text, HasSubstr(R"(<Bar id="5"><Voices>5 -1 -1 -1</Voices></Bar>)"));
     EXPECT_THAT(text, HasSubstr(R"(<Value>120 2</Value>)"));
-    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
-    const auto document = GPIF::init(bytes);
+    const auto document = GPIF::fromTree(Legacy::gpifTree(song));
     ASSERT_TRUE(document);
-    EXPECT_EQ(document->root.textAt("Score/Title"), R"(A & B "<x>" &amp;)");
+    EXPECT_EQ(document.value().root.textAt("Score/Title"), R"(A & B "<x>" &amp;)");
 }
 
 TEST(GuitarProLegacyWriterTest, BendsAreWrittenOnlyWhenTheyRise)
@@ -172,14 +192,14 @@ TEST(GuitarProLegacyWriterTest, BendsAreWrittenOnlyWhenTheyRise)
     bent.bend = Legacy::BendValues{0, 50, 0};
     Legacy::Note flat = noteOn(1, 5);
     flat.bend = Legacy::BendValues{0, 0, 100};
-    const std::string text = Legacy::writeGPIF(songOf({bass}, {{beatOf({bent}), beatOf({flat})}}));
+    const std::string text = gpifText(songOf({bass}, {{beatOf({bent}), beatOf({flat})}}));
     EXPECT_THAT(
         text,
         HasSubstr(R"(<Property name="Bended"><Enable/></Property>)"
                   R"(<Property name="BendOriginValue"><Float>0</Float></Property>)"
                   R"(<Property name="BendMiddleValue"><Float>50</Float></Property>)"
                   R"(<Property name="BendDestinationValue"><Float>0</Float></Property></Properties></Note>)"
-                  "\n<Note id=\"1\"><Properties><Property name=\"String\"><String>3</String></Property>"
+                  "<Note id=\"1\"><Properties><Property name=\"String\"><String>3</String></Property>"
                   "<Property name=\"Fret\"><Fret>5</Fret></Property></Properties></Note>"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenModels/Interchange/GuitarPro/Outcome.h"
 #include "QuorvalenModels/Interchange/GuitarPro/XMLTree.h"
 #include "QuorvalenModels/Notation/Tuplet.h"
 #include "QuorvalenModels/Score/Articulation.h"
@@ -25,7 +26,9 @@ namespace qv {
 /// score values. The readers never fail: what is missing or unreadable takes a default.
 /// [any thread]
 struct GPIF {
-    using Index = std::unordered_map<std::int64_t, XMLTree>;
+    /// Elements of `root` by id. The document owns the elements; it moves but is never
+    /// copied, so that these pointers stay valid.
+    using Index = std::unordered_map<std::int64_t, const XMLTree*>;
 
     /// A grace note read from a beat's grace notes, waiting for its main note.
     struct Grace {
@@ -66,12 +69,30 @@ struct GPIF {
     Index beats;
     Index notes;
     Index rhythms;
-    std::vector<XMLTree> trackNodes;
+    std::vector<const XMLTree*> trackNodes;
 
-    /// None when the bytes are not XML or the root is not "GPIF".
+    GPIF() = default;
+    GPIF(GPIF&&) = default;
+    GPIF& operator=(GPIF&&) = default;
+    GPIF(const GPIF&) = delete;
+    GPIF& operator=(const GPIF&) = delete;
+
+    /// More master bars than a score can hold: no real piece has them, and walking them
+    /// would cost seconds before the import could refuse the file.
+    static constexpr std::size_t maximumMasterBars = 100'000;
+    static constexpr std::size_t maximumTracks = 1'000;
+
+    enum class Refusal {
+        notGPIF,  ///< not XML, or its root is not "GPIF"
+        tooLarge, ///< beyond the limits of XMLTree::parse or the counts above
+    };
+    static Outcome<GPIF, Refusal> read(std::span<const std::uint8_t> bytes);
+    /// The document of an element tree built without text (the binary files' songs).
+    static Outcome<GPIF, Refusal> fromTree(XMLTree root);
+    /// The document read, none when it is refused.
     static std::optional<GPIF> init(std::span<const std::uint8_t> bytes);
     /// The `item` children of the root's first `container` child, by their integer "id";
-    /// the last of equal ids wins.
+    /// the last of equal ids wins. The pointers are into `root`.
     static Index indexByID(std::string_view container, std::string_view item, const XMLTree& root);
 
     /// The first "Property" of the element's first "Properties" whose "name" is `name`.

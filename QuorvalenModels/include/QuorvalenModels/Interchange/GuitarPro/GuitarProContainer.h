@@ -9,22 +9,25 @@
 #include <string_view>
 #include <vector>
 
-/// Recognises the three generations of Guitar Pro files (the binary files of versions 3 to
-/// 5, the BCFZ/BCFS files of version 6 and the zip packages of version 7 on) and hands back
-/// the score's GPIF document as UTF-8 bytes. Pure functions. [any thread]
+/// Opens the containers of Guitar Pro files (the BCFZ/BCFS files of version 6 and the zip
+/// packages of version 7 on) and hands back the score's GPIF document as UTF-8 bytes. The
+/// binary files of versions 3 to 5 hold no document: GuitarProLegacy reads them. Pure
+/// functions. [any thread]
 namespace qv::GuitarProContainer {
 
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 
 enum class Failure {
-    unknownFormat, ///< none of the three generations
+    unknownFormat, ///< none of the generations
     damaged,       ///< recognised, but its contents cannot be extracted or converted
     locked,        ///< a zip package whose score is not XML text
+    tooLarge,      ///< the score would unpack to more than maximumEntrySize
 };
 
-/// Largest entry a zip package may inflate to.
-inline constexpr std::size_t maximumEntrySize = (std::size_t{1} << 28) - 1;
+/// Largest entry a zip package or a BCFZ file may unpack to: the score document read from
+/// it is bounded as well (`XMLTree::maximumBytes`).
+inline constexpr std::size_t maximumEntrySize = std::size_t{32} << 20;
 /// Most block numbers read for one file of a sector file system.
 inline constexpr std::size_t maximumBlockCount = 1'000'000;
 

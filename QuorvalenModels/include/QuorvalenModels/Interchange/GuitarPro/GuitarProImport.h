@@ -3,6 +3,7 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GPIF.h"
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProContainer.h"
 #include "QuorvalenModels/Interchange/GuitarPro/Outcome.h"
+#include "QuorvalenModels/Interchange/ImportWarnings.h"
 #include "QuorvalenModels/Score/GrooveHit.h"
 #include "QuorvalenModels/Score/Score.h"
 #include "QuorvalenModels/Storage/IsoDate.h"
@@ -23,6 +24,7 @@ struct Failure {
         unreadable, ///< the GPIF bytes are not a document
         noTrack,    ///< the requested track does not exist
         empty,      ///< the track has no notes
+        tooLarge,   ///< the document holds more than a score can
     };
     Kind kind = Kind::unreadable;
     std::optional<GuitarProContainer::Failure> container;
@@ -32,13 +34,17 @@ struct Failure {
     friend bool operator==(const Failure&, const Failure&) = default;
 };
 
-/// One importable track. `tuning` lists the strings' MIDI notes lowest first.
+/// One importable track. `tuning` lists the strings' MIDI notes lowest first. A track is
+/// a bass when its instrument says so, or when its strings are a bass's, or when its name
+/// says so and it declares no other instrument.
 struct Track {
     std::int64_t index = 0;
     std::string name;
     std::vector<std::int64_t> tuning;
     bool isBass = false;
     bool isPercussion = false;
+    /// The file declares the track's instrument a bass.
+    bool hasBassInstrument = false;
 
     friend bool operator==(const Track&, const Track&) = default;
 };
@@ -51,21 +57,25 @@ Outcome<GPIF, Failure> open(GuitarProContainer::ByteView bytes);
 
 std::vector<Track> tracks(const GPIF& document);
 Track makeTrack(const XMLTree& track, std::int64_t index);
-/// The track to import without asking; none when the user must choose.
+/// The track to import without asking; none when the user must choose. Among several
+/// basses, those whose instrument says bass win over the others, then a name saying bass.
 std::optional<std::int64_t> automaticTrackIndex(const std::vector<Track>& tracks);
 std::optional<std::int64_t> firstPercussionTrackIndex(const std::vector<Track>& tracks);
 
 /// The track as a score; the drum hits of the track itself when it is percussion, else of
-/// `drumTrackIndex` when given.
+/// `drumTrackIndex` when given. What was cut to make the score is added to `warnings`.
 Outcome<Score, Failure> importTrack(const GPIF& document, std::int64_t trackIndex,
                                     std::optional<std::int64_t> drumTrackIndex,
                                     const std::string& fallbackTitle, Timestamp date,
-                                    const GPIF::TextTransform& transform = {});
+                                    const GPIF::TextTransform& transform = {},
+                                    ImportWarnings* warnings = nullptr);
 
-/// The track's first voice as a score, without drums (`noTrack`, `empty`).
+/// The track's first voice as a score, without drums (`noTrack`, `empty`). Each bar keeps
+/// its notes within its length: a beat past the bar's end is cut and counted in `warnings`.
 Outcome<Score, Failure> readTrack(const GPIF& document, std::int64_t trackIndex, bool isPercussion,
                                   const std::string& fallbackTitle, Timestamp date,
-                                  const GPIF::TextTransform& transform = {});
+                                  const GPIF::TextTransform& transform = {},
+                                  ImportWarnings* warnings = nullptr);
 
 struct ScoreParts {
     std::vector<GPIF::Event> events;
@@ -76,10 +86,12 @@ struct ScoreParts {
     SignatureList signatures;
     std::int64_t keyAccidentals = 0;
     bool isMinor = false;
+    ImportWarnings warnings;
 };
 
+/// Texts cut to their limit are told in `warnings`.
 Score buildScore(const ScoreParts& parts, const std::string& fallbackTitle, Timestamp date,
-                 const GPIF& document);
+                 const GPIF& document, ImportWarnings& warnings);
 
 /// Every note of every voice of the track as drum hits, onsets in quarter notes.
 std::vector<GrooveHit> readDrumHits(const GPIF& document, std::int64_t trackIndex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenModels/Interchange/GuitarPro/Outcome.h"
+#include "QuorvalenModels/Interchange/GuitarPro/XMLTree.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +15,7 @@
 #include <vector>
 
 /// The binary Guitar Pro files of versions 3, 4 and 5: read into a small record of the
-/// song, then written as GPIF text so that the rest of the import only reads GPIF.
+/// song, then built into a GPIF element tree so that the rest of the import only reads GPIF.
 /// Pure functions. [any thread]
 namespace qv::GuitarProLegacy {
 
@@ -110,9 +111,8 @@ Outcome<Song, Failure> parse(ByteView bytes);
 /// None when the file reads; otherwise what failed, where and at which stage.
 std::optional<std::string> diagnose(ByteView bytes);
 
-/// The GPIF text of the song.
-std::string writeGPIF(const Song& song);
-/// The file as GPIF bytes; none when it cannot be read.
-std::optional<std::vector<std::uint8_t>> convertToGPIF(ByteView bytes);
+/// The song as the element tree of a GPIF document, built directly from the parsed song
+/// (every track, every bar), so that the rest of the import reads one structure.
+XMLTree gpifTree(const Song& song);
 
 } // namespace qv::GuitarProLegacy

@@ -19,10 +19,18 @@ struct XMLTree {
     std::string text;
 
     /// The document's outermost element; none when the bytes are not a well-formed
-    /// document, hold no element, or nest deeper than `maximumDepth`. No DTD is processed
-    /// and no external entity is fetched.
+    /// document, hold no element, nest deeper than `maximumDepth`, or are larger than
+    /// `maximumBytes` or hold more than `maximumMarkup` "<" (an upper bound of the element
+    /// count, checked before anything is built). No DTD is processed and no external entity
+    /// is fetched.
     static std::optional<XMLTree> parse(std::span<const std::uint8_t> bytes);
     static constexpr int maximumDepth = 256;
+    /// A few times the largest real Guitar Pro score; the tree costs about a hundred times
+    /// the markup count in bytes, so these bound a parse to a few hundred megabytes.
+    static constexpr std::size_t maximumBytes = std::size_t{32} << 20;
+    static constexpr std::size_t maximumMarkup = 2'000'000;
+    /// True when `parse` refuses the bytes for their size or their markup count.
+    static bool exceedsLimits(std::span<const std::uint8_t> bytes);
 
     /// The first child with this exact name.
     const XMLTree* child(std::string_view childName) const;

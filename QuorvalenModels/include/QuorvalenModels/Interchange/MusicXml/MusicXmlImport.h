@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenModels/Interchange/ImportWarnings.h"
 #include "QuorvalenModels/Score/Score.h"
 #include "QuorvalenModels/Storage/IsoDate.h"
 
@@ -25,17 +26,27 @@ public:
         unreadable,
         /// The document holds no note of a bass line.
         empty,
+        /// More markup, measures or notes than a score can hold, checked while reading.
+        tooLarge,
     };
+
+    /// Elements (counted by their "<") a document may hold: a few times the largest real
+    /// score, checked before the document is parsed.
+    static constexpr std::size_t maximumMarkup = 8'000'000;
 
     using LabelNormaliser = std::function<std::string(const std::string&)>;
 
-    /// `fallbackTitle` is used when the document has no title; `normaliser` turns a shown
-    /// section name back into a stored label.
+    /// The bytes are a document, or a compressed MusicXML package (.mxl) whose container
+    /// names the document. `fallbackTitle` is used when the document has no title; `normaliser` turns a shown
+    /// section name back into a stored label. Texts longer than a score holds are cut and
+    /// told in `warnings`. A note or rest with no duration, a negative one or one that ends
+    /// beyond the last measure a score may have makes the document unreadable.
     static std::variant<Score, Failure> importScore(std::span<const std::byte> bytes,
                                                     const std::string& fallbackTitle, Timestamp date,
-                                                    const LabelNormaliser& normaliser);
+                                                    const LabelNormaliser& normaliser,
+                                                    ImportWarnings* warnings = nullptr);
 
-    /// "scores.import.unreadable" or "scores.import.empty".
+    /// "scores.import.unreadable", "scores.import.empty" or "scores.import.tooLarge".
     static std::string_view localizationKey(Failure failure);
 };
 
