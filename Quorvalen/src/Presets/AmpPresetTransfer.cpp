@@ -5,6 +5,7 @@
 #include "Presets/PresetFileTransfer.h"
 #include "Presets/PresetManager.h"
 #include "Presets/PresetNames.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow/Navigator.h"
 
@@ -12,8 +13,10 @@
 
 namespace qv {
 
-AmpPresetTransfer::AmpPresetTransfer(PresetManager& manager, PresetDialogs& dialogs, PluginCheck isInstalled)
-    : manager_(manager), dialogs_(dialogs), isInstalled_(std::move(isInstalled))
+AmpPresetTransfer::AmpPresetTransfer(PresetManager& manager, PresetDialogs& dialogs, PluginCheck isInstalled,
+                                     CatalogueWait whenListed)
+    : manager_(manager), dialogs_(dialogs), isInstalled_(std::move(isInstalled)),
+      whenListed_(std::move(whenListed))
 {
 }
 
@@ -55,13 +58,12 @@ std::optional<Preset> AmpPresetTransfer::importFiles(const QStringList& paths)
         if (!stored)
             continue;
         last = stored;
-        const std::vector<std::string> missing = missingPlugins(*stored);
-        if (!missing.empty()) {
-            std::string names;
-            for (const std::string& name : missing)
-                names += (names.empty() ? "" : ", ") + name;
-            showMessage(localizedFormat("presets.file.missingPlugins", {names}));
-        }
+        // At launch the plug-ins may still be being listed: nothing is judged missing before.
+        whenListed_([this, preset = *stored] {
+            const std::vector<std::string> missing = missingPlugins(preset);
+            if (!missing.empty())
+                showMessage(missingPluginsNotice(missing));
+        });
     }
     if (last) {
         manager_.apply(*last);
@@ -112,6 +114,29 @@ std::vector<std::string> AmpPresetTransfer::missingPlugins(const Preset& preset)
         if (!isInstalled_(plugin))
             missing.push_back(plugin.name);
     return missing;
+}
+
+QString AmpPresetTransfer::missingPluginsNotice(const std::vector<std::string>& names)
+{
+    constexpr qsizetype longestName = 60;
+    QStringList distinct;
+    qsizetype others = 0;
+    for (const std::string& name : names) {
+        QString shown = QString::fromStdString(name).simplified();
+        if (shown.size() > longestName)
+            shown = shown.left(longestName - 1) + QChar(0x2026);
+        if (distinct.contains(shown))
+            continue;
+        if (static_cast<std::size_t>(distinct.size()) < namedMissingPlugins)
+            distinct.push_back(shown);
+        else
+            ++others;
+    }
+    QString list = distinct.join(QStringLiteral(", "));
+    if (others > 0)
+        list += QLatin1Char(' ')
+                + QString::fromStdString(localizedCount("presets.file.missingPlugins.others", others));
+    return localizedFormat("presets.file.missingPlugins", {list.toStdString()});
 }
 
 void AmpPresetTransfer::exportPreset(const Preset& preset)
