@@ -10,6 +10,7 @@
 #include "Shell/MainWindow/Navigator.h"
 
 #include <algorithm>
+#include <set>
 
 namespace qv {
 
@@ -119,20 +120,21 @@ std::vector<std::string> AmpPresetTransfer::missingPlugins(const Preset& preset)
 QString AmpPresetTransfer::missingPluginsNotice(const std::vector<std::string>& names)
 {
     constexpr qsizetype longestName = 60;
-    QStringList distinct;
+    QStringList named;
+    std::set<std::string> seen;
     qsizetype others = 0;
     for (const std::string& name : names) {
+        if (!seen.insert(name).second)
+            continue;
         QString shown = QString::fromStdString(name).simplified();
         if (shown.size() > longestName)
             shown = shown.left(longestName - 1) + QChar(0x2026);
-        if (distinct.contains(shown))
-            continue;
-        if (static_cast<std::size_t>(distinct.size()) < namedMissingPlugins)
-            distinct.push_back(shown);
+        if (static_cast<std::size_t>(named.size()) < namedMissingPlugins)
+            named.push_back(shown);
         else
             ++others;
     }
-    QString list = distinct.join(QStringLiteral(", "));
+    QString list = named.join(QStringLiteral(", "));
     if (others > 0)
         list += QLatin1Char(' ')
                 + QString::fromStdString(localizedCount("presets.file.missingPlugins.others", others));

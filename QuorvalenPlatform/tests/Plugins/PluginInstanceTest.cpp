@@ -49,6 +49,7 @@ TEST(PluginCatalogue, ListsValidEffectsSortedByNameWithStableCodes)
                   QString::fromStdString(plugins[i].name).toLower().toStdString());
     // The tests' own folder only: nothing else the machine has installed is seen.
     const std::set<std::string> known{test::monoPlugin, test::stereoPlugin,
+                                      "http://plugin.org.uk/swh-plugins/dj_eq_mono",
                                       "http://plugin.org.uk/swh-plugins/dcRemove"};
     for (const auto& plugin : plugins) {
         EXPECT_TRUE(known.count(plugin.uri) || plugin.uri.starts_with("urn:quorvalen:test:")) << plugin.uri;
