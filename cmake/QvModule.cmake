@@ -28,8 +28,11 @@ endfunction()
 # Tests never see the user's real home: every test runs with this home and these XDG
 # folders inside the build tree.
 set(QV_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
+# Tests see only the LV2 bundles they use (see TestSupport), never what else the machine has, so
+# that neither their results nor the catalogue's reading time depend on the installed packages.
+set(QV_TEST_LV2_PATH "${CMAKE_BINARY_DIR}/test-lv2")
 set(QV_TEST_HOME_ENVIRONMENT
-    "HOME=${QV_TEST_HOME};XDG_CONFIG_HOME=${QV_TEST_HOME}/config;XDG_DATA_HOME=${QV_TEST_HOME}/data;XDG_CACHE_HOME=${QV_TEST_HOME}/cache")
+    "HOME=${QV_TEST_HOME};XDG_CONFIG_HOME=${QV_TEST_HOME}/config;XDG_DATA_HOME=${QV_TEST_HOME}/data;XDG_CACHE_HOME=${QV_TEST_HOME}/cache;LV2_PATH=${QV_TEST_LV2_PATH}")
 
 # qv_add_module_tests(<Name> <library> [deps...]): the tests/ folder of the current
 # module as one executable, every test in the home above.
@@ -48,6 +51,7 @@ function(qv_add_module_tests name library)
         "${CMAKE_CURRENT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}/src")
     target_link_libraries(${name}Tests PRIVATE ${library} QuorvalenTestSupport ${ARGN}
         GTest::gtest GTest::gmock)
+    add_dependencies(${name}Tests quorvalen-test-plugins)
     if(NOT "QuorvalenQtTestMain" IN_LIST ARGN)
         target_link_libraries(${name}Tests PRIVATE GTest::gtest_main)
     endif()
@@ -55,7 +59,8 @@ function(qv_add_module_tests name library)
         QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         QV_CORPORA_DIR="${PROJECT_SOURCE_DIR}/../shared/corpora"
-        QV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output")
+        QV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
+        QV_TEST_LV2_PATH="${QV_TEST_LV2_PATH}")
     gtest_discover_tests(${name}Tests
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60

@@ -90,6 +90,8 @@ AmpTabView::AmpTabView(AmpPageServices& services, QWidget* parent)
     connect(engine, &PedalboardEngine::runningChanged, this, &AmpTabView::showRunning);
     connect(engine, &PedalboardEngine::errorChanged, this, &AmpTabView::showError);
     connect(engine, &PedalboardEngine::micAccessDeniedChanged, this, &AmpTabView::showMicDenied);
+    connect(engine, &PedalboardEngine::pluginNotice, this, &AmpTabView::showPluginNotice);
+    connect(engine, &PedalboardEngine::pluginsHeldBack, this, &AmpTabView::askAboutHeldBackPlugins);
     connect(controller_, &AmpPageController::demoHintRequested, demos_, &DemoButtonsView::setHintRequest);
     showRunning();
     showError();
@@ -203,6 +205,31 @@ void AmpTabView::showMicDenied(bool denied)
     // Every refused start asks again; the banner stays after the alert is dismissed.
     if (denied && isVisible())
         openMicAlert();
+}
+
+void AmpTabView::showPluginNotice(const QString& title, const QString& message)
+{
+    auto* alert = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
+    alert->setInformativeText(message);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->addButton(localized("plugins.notice.ok"), QMessageBox::AcceptRole);
+    alert->open();
+}
+
+void AmpTabView::askAboutHeldBackPlugins(const QString& names)
+{
+    auto* question = new QMessageBox(QMessageBox::Question, localized("plugins.heldBack.title"),
+                                     localized("plugins.heldBack.title"), QMessageBox::NoButton, this);
+    question->setInformativeText(localizedFormat("plugins.heldBack.message", {names.toStdString()}));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    QPushButton* load = question->addButton(localized("plugins.heldBack.load"), QMessageBox::AcceptRole);
+    question->addButton(localized("plugins.heldBack.leaveOut"), QMessageBox::RejectRole);
+    QPointer<PedalboardEngine> engine(services_.engine);
+    connect(load, &QAbstractButton::clicked, this, [engine] {
+        if (engine)
+            engine->allowHeldBackPlugins();
+    });
+    question->open();
 }
 
 void AmpTabView::openMicAlert()

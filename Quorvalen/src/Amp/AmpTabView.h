@@ -60,6 +60,10 @@ private:
     void showError();
     void showMicDenied(bool denied);
     void openMicAlert();
+    // What the engine has to tell about the plug-ins, in an alert.
+    void showPluginNotice(const QString& title, const QString& message);
+    // Some of a preset's plug-ins were left out after a run that did not end cleanly: load them?
+    void askAboutHeldBackPlugins(const QString& names);
 
     AmpPageServices& services_;
     AmpPageController* controller_;

@@ -32,6 +32,7 @@ void EffectChainClient::prepare(double sampleRate, int maximumFrames)
     rack_.prepare(static_cast<float>(sampleRate), maximumFrames);
     mono_.assign(static_cast<std::size_t>(std::max(maximumFrames, 1)), 0.0f);
     meter_.prepare(sampleRate);
+    limiter_.prepare(sampleRate);
     preparedRate_ = sampleRate;
     box_.takeOverIdle();
     renderer_.applyPendingReset();
@@ -60,6 +61,7 @@ void EffectChainClient::render(const AudioRenderContext& context, float* left, f
     const float inputPeak = peakOf(mono, frames);
     renderer_.process(mono, frames, static_cast<float>(context.sampleRate));
     zeroNonFinite(mono, frames);
+    limiter_.process(mono, frames);
     meter_.record(inputPeak, peakOf(mono, frames), frames);
     for (int i = 0; i < frames; ++i) {
         left[i] += mono[i];

@@ -6,6 +6,7 @@
 #include "QuorvalenAudio/Pedalboard/ChainRenderer.h"
 #include "QuorvalenAudio/Pedalboard/EffectRack.h"
 #include "QuorvalenAudio/Pedalboard/LevelMeter.h"
+#include "QuorvalenAudio/Pedalboard/SafetyLimiter.h"
 #include "QuorvalenPlatform/Audio/AudioClient.h"
 
 #include <atomic>
@@ -18,8 +19,8 @@ namespace qv {
 // prepares it for every stream it opens; while the engine is off a cycle only acknowledges chain and
 // demo hand-overs and carries out requested resets. While on, each cycle takes the selected input channel (or
 // the demo loop, which mutes the live input), measures it, runs it through the chain, cleans the result,
-// writes it to both output sides and measures it again. It owns everything the render thread
-// touches: the processors, the chain box, the demo source and the meters.
+// keeps it within full scale, writes it to both output sides and measures it again. It owns everything the
+// render thread touches: the processors, the chain box, the demo source and the meters.
 class EffectChainClient final : public AudioClient {
 public:
     // [main thread]
@@ -54,6 +55,7 @@ private:
     ChainRenderer renderer_{rack_, box_};
     DemoSource demo_;
     LevelMeter meter_;
+    SafetyLimiter limiter_;
     std::vector<float> mono_;
     double preparedRate_ = 0.0;
     std::atomic<std::int64_t> cycles_{0};

@@ -33,6 +33,10 @@ PedalboardEngine::PedalboardEngine(Dependencies dependencies, std::unique_ptr<Sc
     inputGain_ = static_cast<float>(defaults_.number(inputGainKey).value_or(0.0));
     outputGain_ = static_cast<float>(defaults_.number(outputGainKey).value_or(0.0));
     chainOrder_ = PedalChain::normalizedOrder(defaults_.textList(chainKey));
+    // Left by a run that did not end cleanly.
+    for (const auto& uri : defaults_.textList(pluginsInUseKey).value_or(std::vector<std::string>{}))
+        heldBack_.insert(uri);
+    recordedInUse_.assign(heldBack_.begin(), heldBack_.end());
     client_ = std::make_shared<EffectChainClient>(chainOrder_);
     applyAmp();
     applyGain(rack().inputStage, inputGain_, nullptr);
@@ -44,6 +48,7 @@ PedalboardEngine::PedalboardEngine(Dependencies dependencies, std::unique_ptr<Sc
     library_ = std::make_unique<PluginLibrary>(dependencies.pluginWorkers);
     connect(library_.get(), &PluginLibrary::availableChanged, this,
             &PedalboardEngine::availablePluginsChanged);
+    connect(library_.get(), &PluginLibrary::listingProgress, this, &PedalboardEngine::pluginListingChanged);
     refreshAvailablePlugins();
 
     connectWatchdog(watchdog_, this, *this);
@@ -62,6 +67,12 @@ PedalboardEngine::~PedalboardEngine()
 {
     if (sharedEngine == this)
         sharedEngine = nullptr;
+    // A clean end: nothing in use is suspect. Plug-ins held back and not yet asked about stay so.
+    loading_.clear();
+    loadedPlugins_.clear();
+    if (heldBackAsked_)
+        heldBack_.clear();
+    recordPluginsInUse();
     watchdog_.stop();
     host_.host().removeClient(handle_);
 }
@@ -183,9 +194,11 @@ void PedalboardEngine::stopEngine(StopKind kind)
     }
     if (kind == StopKind::user) {
         keepPluginsOnStart_ = false;
+        ++pluginGeneration_; // installations under way are dropped
         if (!loadedPlugins_.empty()) {
             loadedPlugins_.clear();
             emit loadedPluginsChanged();
+            recordPluginsInUse();
         }
         setChainOrder(chainOrder_);
         disableAllEffects();
@@ -273,6 +286,7 @@ void PedalboardEngine::tickMeters()
     inputLevel_ = smooth(client_->meter().input(), inputLevel_);
     outputLevel_ = smooth(client_->meter().output(), outputLevel_);
     emit levelsChanged();
+    takeOutMisbehavingPlugins();
 }
 
 void PedalboardEngine::playDemo(SampleBufferPtr buffer, const std::string& name, bool loop)

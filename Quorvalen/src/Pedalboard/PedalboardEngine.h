@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,8 +49,13 @@ public:
     static constexpr const char* chainKey = "Quorvalen.pedalboard.chain";
     static constexpr const char* inputGainKey = "Quorvalen.inputGain";
     static constexpr const char* outputGainKey = "Quorvalen.outputGain";
+    // The plug-ins loading or in the chain, kept while they are and removed when the engine ends
+    // cleanly: found at the next start, they are the ones that may have brought the app down.
+    static constexpr const char* pluginsInUseKey = "Quorvalen.pedalboard.pluginsInUse";
     static constexpr double minimumInputRate = 22050.0;
     static constexpr double maximumInputRate = 96000.0;
+    // The plug-ins a chain holds at most, with room to spare in the render chain for every built-in.
+    static constexpr int maximumPlugins = 32;
 
     PedalboardEngine(Dependencies dependencies, std::unique_ptr<Scheduler> scheduler = makeQtScheduler(),
                      std::unique_ptr<MicrophoneAccess> microphone = std::make_unique<MicrophoneAccess>(),
@@ -118,11 +124,20 @@ public:
     const LoadedPlugin* loadedPlugin(const QUuid& id) const;
     const std::vector<PluginDescription>& availablePlugins() const { return library_->available(); }
     void refreshAvailablePlugins();
+    // Whether the machine's plug-ins have been listed once; before, no plug-in is known.
+    bool arePluginsListed() const { return library_->isListed(); }
+    // The listing under way: descriptions read, of how many (see PluginLibrary::listing).
+    const std::optional<std::pair<int, int>>& pluginListing() const { return library_->listing(); }
+    // Runs `step` once the plug-ins are listed: now when they are, else when they are (unless
+    // `context` is gone by then).
+    void whenPluginsListed(QObject* context, std::function<void()> step);
     // Whether a preset's plug-in, by its identity or its older codes, is among the available ones.
     bool isPluginAvailable(const PluginState& state) const;
     // Only while running; `completion` says whether the plug-in joined the chain (after "@cab").
     void loadPlugin(const std::string& uri, std::function<void(bool)> completion = {});
     void unloadPlugin(const QUuid& id);
+    // Why the last plug-in the user asked for could not be hosted, as a sentence.
+    const QString& lastLoadRefusal() const { return lastLoadRefusal_; }
     void moveLoadedPlugin(int from, int to);
     void setPluginBypass(const QUuid& id, bool bypass);
     // The loaded plug-ins for a preset, their state taken while they are out of the render chain.
@@ -134,6 +149,11 @@ public:
     void storePresetPlugins(std::vector<PluginState> plugins, bool beforeBuiltIn,
                             std::optional<std::vector<std::string>> order);
     void installPresetPlugins();
+    // The plug-ins in use when the app last ended without ending cleanly: none is installed again
+    // until the user allows it (pluginsHeldBack asks).
+    const std::set<std::string>& heldBackPlugins() const { return heldBack_; }
+    // The user's answer: installs them again, or leaves them out for this session.
+    void allowHeldBackPlugins();
 
     // Demo loops through the chain.
     bool isPowered() const override { return isRunning_; }
@@ -156,8 +176,16 @@ signals:
     void chainOrderChanged();
     void loadedPluginsChanged();
     void availablePluginsChanged();
-    // A plug-in the user asked for could not be hosted; the text says which and why.
-    void pluginLoadFailed(const QString& message);
+    void pluginListingChanged();
+    // A plug-in the user asked for could not be hosted: its name and why.
+    void pluginLoadFailed(const QString& name, const QString& reason);
+    // Something the user must know about the plug-ins: one misbehaved (output not finite or above
+    // +24 dBFS, runs slower than real time) and was bypassed, or a preset named more than the chain
+    // holds.
+    void pluginNotice(const QString& title, const QString& message);
+    // A preset's plug-ins were left out because the app did not end cleanly while they were in use;
+    // `names` lists them. The answer goes to allowHeldBackPlugins.
+    void pluginsHeldBack(const QString& names);
     // Any published state changed.
     void stateChanged();
 
@@ -185,6 +213,7 @@ private:
         bool beforeBuiltIn = false;
         double sampleRate = 48000.0;
         std::vector<std::pair<std::size_t, LoadedPlugin>> installed;
+        std::vector<std::string> heldBack; // names
     };
     void installPlugins(std::vector<PluginState> plugins, std::optional<std::vector<std::string>> order,
                         bool beforeBuiltIn);
@@ -192,7 +221,13 @@ private:
     void finishInstallation(const Installation& installation);
     std::optional<std::string> pluginUri(const PluginState& state) const;
     bool takePluginsOutOfChain();
+    // [main thread, from the meter timer] Bypasses and reports the plug-ins the render thread judged.
+    void takeOutMisbehavingPlugins();
     void reloadPluginsForRate(double sampleRate);
+    // Loads `uri` through the library, recording it as in use while it loads.
+    void loadRecorded(const std::string& uri, double sampleRate, std::optional<std::string> state,
+                      PluginLibrary::Loaded loaded);
+    void recordPluginsInUse();
 
     AudioHostService& host_;
     AudioDeviceManager& devices_;
@@ -225,6 +260,11 @@ private:
     bool presetPluginsBeforeBuiltIn_ = false;
     std::optional<std::vector<std::string>> presetPluginOrder_;
     int pluginGeneration_ = 0;
+    QString lastLoadRefusal_;
+    std::multiset<std::string> loading_;
+    std::set<std::string> heldBack_;
+    bool heldBackAsked_ = false;
+    std::vector<std::string> recordedInUse_;
     bool isDemoPlaying_ = false;
     std::optional<std::string> currentDemoName_;
 };

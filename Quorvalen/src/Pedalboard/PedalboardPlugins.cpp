@@ -31,11 +31,38 @@ std::vector<std::uint8_t> bytes(const std::string& text)
     return {text.begin(), text.end()};
 }
 
+QString refusalText(const PluginLoadError& error)
+{
+    switch (error.kind) {
+    case PluginLoadError::Kind::notFound:
+        return localized("plugins.refusal.notFound");
+    case PluginLoadError::Kind::invalid:
+        return localized("plugins.refusal.invalid");
+    case PluginLoadError::Kind::unsupported:
+        return localizedFormat("plugins.refusal.unsupported", {error.detail});
+    case PluginLoadError::Kind::libraryNotLoaded:
+        return localizedFormat("plugins.refusal.library", {error.detail});
+    case PluginLoadError::Kind::instantiationFailed:
+        break;
+    }
+    return localized("plugins.refusal.instantiation");
+}
+
 } // namespace
 
 void PedalboardEngine::refreshAvailablePlugins()
 {
     library_->refresh();
+}
+
+void PedalboardEngine::whenPluginsListed(QObject* context, std::function<void()> step)
+{
+    if (library_->isListed()) {
+        step();
+        return;
+    }
+    connect(library_.get(), &PluginLibrary::availableChanged, context, std::move(step),
+            Qt::SingleShotConnection);
 }
 
 void PedalboardEngine::loadPlugin(const std::string& uri, std::function<void(bool)> completion)
@@ -46,30 +73,41 @@ void PedalboardEngine::loadPlugin(const std::string& uri, std::function<void(boo
         completion(false);
         return;
     }
+    if (loadedPlugins_.size() >= static_cast<std::size_t>(maximumPlugins)) {
+        lastLoadRefusal_ = localizedFormat("plugins.refusal.full", {std::int64_t{maximumPlugins}});
+        const auto* description = library_->find(uri);
+        emit pluginLoadFailed(QString::fromStdString(description ? description->name : uri),
+                              lastLoadRefusal_);
+        completion(false);
+        return;
+    }
+    heldBack_.erase(uri); // the user's own choice
     QPointer<PedalboardEngine> self(this);
-    library_->load(uri, host_.host().sampleRate(), std::nullopt,
-                   [self, uri, completion](PluginInstance::LoadResult result) {
-                       if (!self || !self->isRunning_) {
-                           completion(false);
-                           return;
-                       }
-                       auto* instance = std::get_if<std::unique_ptr<PluginInstance>>(&result);
-                       if (!instance) {
-                           const auto* description = self->library_->find(uri);
-                           emit self->pluginLoadFailed(localizedFormat(
-                               "plugins.error.load", {description ? description->name : uri}));
-                           completion(false);
-                           return;
-                       }
-                       LoadedPlugin plugin;
-                       plugin.uri = uri;
-                       plugin.name = (*instance)->name();
-                       plugin.host = std::make_shared<PluginStage>(std::move(*instance));
-                       self->loadedPlugins_.push_back(std::move(plugin));
-                       emit self->loadedPluginsChanged();
-                       self->setChainOrder(self->chainOrder_);
-                       completion(true);
-                   });
+    loadRecorded(uri, host_.host().sampleRate(), std::nullopt,
+                 [self, uri, completion](PluginInstance::LoadResult result) {
+                     if (!self || !self->isRunning_) {
+                         completion(false);
+                         return;
+                     }
+                     auto* instance = std::get_if<std::unique_ptr<PluginInstance>>(&result);
+                     if (!instance) {
+                         const auto* description = self->library_->find(uri);
+                         self->lastLoadRefusal_ = refusalText(std::get<PluginLoadError>(result));
+                         emit self->pluginLoadFailed(
+                             QString::fromStdString(description ? description->name : uri),
+                             self->lastLoadRefusal_);
+                         completion(false);
+                         return;
+                     }
+                     LoadedPlugin plugin;
+                     plugin.uri = uri;
+                     plugin.name = (*instance)->name();
+                     plugin.host = std::make_shared<PluginStage>(std::move(*instance));
+                     self->loadedPlugins_.push_back(std::move(plugin));
+                     emit self->loadedPluginsChanged();
+                     self->setChainOrder(self->chainOrder_);
+                     completion(true);
+                 });
 }
 
 void PedalboardEngine::unloadPlugin(const QUuid& id)
@@ -78,6 +116,7 @@ void PedalboardEngine::unloadPlugin(const QUuid& id)
         std::erase_if(loadedPlugins_, [&](const LoadedPlugin& plugin) { return plugin.id == id; });
     if (removed == 0)
         return;
+    recordPluginsInUse();
     emit loadedPluginsChanged();
     // The box retires the plug-in's stage and frees it once the render thread has let go.
     setChainOrder(chainOrder_);
@@ -123,12 +162,34 @@ void PedalboardEngine::setPluginBypass(const QUuid& id, bool bypass)
         if (plugin.id != id)
             continue;
         // The flag always reaches the render thread, so the audio can never disagree with what the
-        // views show; only a change is published.
+        // views show; only a change is published. Switched on again, a plug-in taken out for
+        // misbehaving gets another chance.
         plugin.host->instance().setBypassed(bypass);
+        if (!bypass)
+            plugin.host->health().rearm();
         if (plugin.bypass == bypass)
             return;
         plugin.bypass = bypass;
         emit loadedPluginsChanged();
+        return;
+    }
+}
+
+void PedalboardEngine::takeOutMisbehavingPlugins()
+{
+    for (auto& plugin : loadedPlugins_) {
+        const StageFault fault = plugin.host->health().fault();
+        if (fault == StageFault::none || plugin.bypass)
+            continue;
+        plugin.bypass = true;
+        plugin.host->instance().setBypassed(true);
+        const QString title = localizedFormat("plugins.takenOut.title", {plugin.name});
+        const char* reason = fault == StageFault::tooLoud   ? "plugins.takenOut.loud"
+                             : fault == StageFault::tooSlow ? "plugins.takenOut.slow"
+                                                            : "plugins.takenOut.notANumber";
+        // The views may change the list: one plug-in per tick, nothing touched after.
+        emit loadedPluginsChanged();
+        emit pluginNotice(title, localized(reason));
         return;
     }
 }
@@ -175,6 +236,12 @@ void PedalboardEngine::applyPresetPlugins(std::vector<PluginState> plugins, bool
     storePresetPlugins(std::move(plugins), beforeBuiltIn, std::move(order));
     if (isRunning_)
         installPresetPlugins();
+    else if (keepPluginsOnStart_) {
+        // Chosen during an automatic restart: the restart installs these instead of keeping the
+        // plug-ins the preset replaces.
+        keepPluginsOnStart_ = false;
+        ++pluginGeneration_;
+    }
 }
 
 void PedalboardEngine::storePresetPlugins(std::vector<PluginState> plugins, bool beforeBuiltIn,
@@ -215,13 +282,21 @@ void PedalboardEngine::installPlugins(std::vector<PluginState> plugins,
     const int generation = ++pluginGeneration_;
     if (plugins.empty() && loadedPlugins_.empty())
         return;
+    if (plugins.size() > static_cast<std::size_t>(maximumPlugins)) {
+        emit pluginNotice(
+            localized("plugins.notice.full.title"),
+            localizedFormat("plugins.notice.full.message",
+                            {static_cast<std::int64_t>(plugins.size()), std::int64_t{maximumPlugins}}));
+        plugins.resize(static_cast<std::size_t>(maximumPlugins));
+    }
     auto installation = std::make_shared<Installation>();
     installation->generation = generation;
     installation->plugins = std::move(plugins);
     installation->order = std::move(order);
     installation->beforeBuiltIn = beforeBuiltIn;
     installation->sampleRate = host_.host().sampleRate();
-    installNext(installation, 0);
+    // A preset restored at launch may name its plug-ins by codes only the listing resolves.
+    whenPluginsListed(this, [this, installation] { installNext(installation, 0); });
 }
 
 std::optional<std::string> PedalboardEngine::pluginUri(const PluginState& state) const
@@ -252,7 +327,9 @@ void PedalboardEngine::installNext(std::shared_ptr<Installation> installation, s
     }
     const auto& saved = installation->plugins[index];
     const auto uri = pluginUri(saved);
-    if (!uri) {
+    if (uri && heldBack_.count(*uri))
+        installation->heldBack.push_back(saved.name.empty() ? *uri : saved.name);
+    if (!uri || heldBack_.count(*uri)) {
         installNext(std::move(installation), index + 1);
         return;
     }
@@ -260,27 +337,29 @@ void PedalboardEngine::installNext(std::shared_ptr<Installation> installation, s
     if (saved.state)
         state = std::string(saved.state->begin(), saved.state->end());
     QPointer<PedalboardEngine> self(this);
-    library_->load(*uri, installation->sampleRate, state,
-                   [self, installation, index, uri = *uri](PluginInstance::LoadResult result) {
-                       if (!self || installation->generation != self->pluginGeneration_)
-                           return;
-                       if (auto* instance = std::get_if<std::unique_ptr<PluginInstance>>(&result)) {
-                           const auto& saved = installation->plugins[index];
-                           LoadedPlugin plugin;
-                           plugin.uri = uri;
-                           plugin.name = saved.name.empty() ? (*instance)->name() : saved.name;
-                           plugin.bypass = saved.bypass;
-                           (*instance)->setBypassed(saved.bypass);
-                           plugin.host = std::make_shared<PluginStage>(std::move(*instance));
-                           installation->installed.emplace_back(index, std::move(plugin));
-                       }
-                       self->installNext(installation, index + 1);
-                   });
+    loadRecorded(*uri, installation->sampleRate, state,
+                 [self, installation, index, uri = *uri](PluginInstance::LoadResult result) {
+                     if (!self || installation->generation != self->pluginGeneration_)
+                         return;
+                     if (auto* instance = std::get_if<std::unique_ptr<PluginInstance>>(&result)) {
+                         const auto& saved = installation->plugins[index];
+                         LoadedPlugin plugin;
+                         plugin.uri = uri;
+                         plugin.name = saved.name.empty() ? (*instance)->name() : saved.name;
+                         plugin.bypass = saved.bypass;
+                         (*instance)->setBypassed(saved.bypass);
+                         plugin.host = std::make_shared<PluginStage>(std::move(*instance));
+                         installation->installed.emplace_back(index, std::move(plugin));
+                     }
+                     self->installNext(installation, index + 1);
+                 });
 }
 
 void PedalboardEngine::finishInstallation(const Installation& installation)
 {
-    if (installation.generation != pluginGeneration_ || !isRunning_)
+    // An installation that ends during an automatic restart is kept like the plug-ins already
+    // loaded: the restart takes them over (at its stream's rate).
+    if (installation.generation != pluginGeneration_ || !(isRunning_ || keepPluginsOnStart_))
         return;
     loadedPlugins_.clear();
     std::map<std::string, std::string> tokens;
@@ -288,6 +367,7 @@ void PedalboardEngine::finishInstallation(const Installation& installation)
         tokens[pluginKey(index)] = plugin.token();
         loadedPlugins_.push_back(plugin);
     }
+    recordPluginsInUse();
     emit loadedPluginsChanged();
     std::vector<std::string> base;
     std::copy_if(chainOrder_.begin(), chainOrder_.end(), std::back_inserter(base),
@@ -309,7 +389,15 @@ void PedalboardEngine::finishInstallation(const Installation& installation)
         order = base;
     }
     setChainOrder(order);
-    rebuildPluginChain();
+    if (isRunning_)
+        reloadPluginsForRate(host_.host().sampleRate());
+    if (!installation.heldBack.empty() && !heldBackAsked_) {
+        heldBackAsked_ = true;
+        QStringList names;
+        for (const auto& name : installation.heldBack)
+            names.push_back(QString::fromStdString(name));
+        emit pluginsHeldBack(names.join(QStringLiteral(", ")));
+    }
 }
 
 } // namespace qv

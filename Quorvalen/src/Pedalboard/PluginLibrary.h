@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Pedalboard/PluginCatalogueCache.h"
+
 #include "QuorvalenPlatform/Plugins/PluginCatalogue.h"
 #include "QuorvalenPlatform/Plugins/PluginInstance.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -29,12 +33,20 @@ class PluginLibrary : public QObject {
 public:
     using Loaded = std::function<void(PluginInstance::LoadResult)>;
 
-    explicit PluginLibrary(WorkerMode workerMode = WorkerMode::threaded, QObject* parent = nullptr);
+    // The list is kept in `cacheFile` between launches (none: never kept).
+    explicit PluginLibrary(WorkerMode workerMode = WorkerMode::threaded,
+                           std::filesystem::path cacheFile = PluginCatalogueCache::standardFile(),
+                           QObject* parent = nullptr);
     ~PluginLibrary() override;
 
-    // Lists the plug-ins again; availableChanged follows.
+    // Lists the plug-ins again, from the kept list when the bundles are those it was made from;
+    // listingProgress reports while descriptions are read, availableChanged follows.
     void refresh();
+    // The listing under way, as plug-ins read of how many; none when no description is being read.
+    const std::optional<std::pair<int, int>>& listing() const { return listing_; }
     const std::vector<PluginDescription>& available() const { return available_; }
+    // Whether a listing has come back yet.
+    bool isListed() const { return isListed_; }
     const PluginDescription* find(const std::string& uri) const;
 
     // Instantiates `uri` at the rate, restoring `state` when given; `loaded` runs on the main thread
@@ -43,16 +55,30 @@ public:
 
 signals:
     void availableChanged();
+    void listingProgress();
 
 private:
-    void post(std::function<void(const std::shared_ptr<PluginWorld>&)> job);
+    // The loading thread's world, made when a job first needs it, and made again when the bundles
+    // on disk are no longer those it read.
+    struct Worlds {
+        std::shared_ptr<PluginWorld> world;
+        std::vector<PluginCatalogueCache::BundleStamp> bundles;
+        const std::shared_ptr<PluginWorld>& get();
+    };
+    using Job = std::function<void(Worlds&)>;
+    void post(Job job);
     void run();
+    static void list(const QPointer<PluginLibrary>& self, const std::filesystem::path& cacheFile,
+                     Worlds& worlds);
 
     WorkerMode workerMode_;
+    std::filesystem::path cacheFile_;
+    std::optional<std::pair<int, int>> listing_;
     std::vector<PluginDescription> available_;
+    bool isListed_ = false;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<std::function<void(const std::shared_ptr<PluginWorld>&)>> jobs_;
+    std::deque<Job> jobs_;
     bool quit_ = false;
     std::thread thread_;
 };

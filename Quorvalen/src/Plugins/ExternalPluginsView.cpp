@@ -81,7 +81,7 @@ ExternalPluginsView::ExternalPluginsView(PedalboardEngine& engine, PluginThumbna
           [&engine](const std::string& uri, std::function<void(bool)> completion) {
               engine.loadPlugin(uri, std::move(completion));
           },
-          [&engine] { return engine.isRunning(); })
+          [&engine] { return engine.isRunning(); }, [&engine] { return engine.lastLoadRefusal(); })
 {
     registerPluginSymbols();
     setMinimumHeight(400);
@@ -110,6 +110,7 @@ ExternalPluginsView::ExternalPluginsView(PedalboardEngine& engine, PluginThumbna
                         &PedalboardEngine::chainOrderChanged})
         connect(&engine_, signal, this, &ExternalPluginsView::scheduleRebuild);
     connect(&engine_, &PedalboardEngine::runningChanged, this, &ExternalPluginsView::scheduleRebuild);
+    connect(&engine_, &PedalboardEngine::pluginListingChanged, this, &ExternalPluginsView::showListing);
     connect(&thumbnails_, &PluginThumbnailStore::imagesChanged, this, &ExternalPluginsView::scheduleRebuild);
     connect(&loads_, &PluginLoadController::changed, this, [this] {
         scheduleRebuild();
@@ -194,6 +195,18 @@ QWidget* ExternalPluginsView::makeCatalogue()
     return panel;
 }
 
+void ExternalPluginsView::showListing()
+{
+    if (const auto& listing = engine_.pluginListing())
+        detected_->setText(localizedFormat("plugins.listing.progress",
+                                           {std::int64_t{listing->first}, std::int64_t{listing->second}}));
+    else if (!engine_.arePluginsListed())
+        detected_->setText(localized("plugins.listing.started"));
+    else
+        detected_->setText(localizedFormat("plugins.detected",
+                                           {static_cast<std::int64_t>(engine_.availablePlugins().size())}));
+}
+
 void ExternalPluginsView::scheduleRebuild()
 {
     // Several publications in a row (a load changes the list and the order) give one rebuild.
@@ -208,8 +221,7 @@ void ExternalPluginsView::rebuild()
     rebuildScheduled_ = false;
     const auto [active, total] = rackCounts(engine_.loadedPlugins());
     counts_->setText(localizedFormat("plugins.rack.count", {std::int64_t{active}, std::int64_t{total}}));
-    detected_->setText(
-        localizedFormat("plugins.detected", {static_cast<std::int64_t>(engine_.availablePlugins().size())}));
+    showListing();
     rebuildRack();
     rebuildList();
 }

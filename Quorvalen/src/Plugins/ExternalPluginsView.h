@@ -38,6 +38,8 @@ private:
     QWidget* makeHeader();
     QWidget* makeCatalogue();
     void scheduleRebuild();
+    // The catalogue's count, or how far the reading of the descriptions has come.
+    void showListing();
     void rebuild();
     void rebuildRack();
     void rebuildList();

@@ -75,8 +75,9 @@ void showLoadFailure(QWidget& parent, PluginLoadController& controller)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(QMessageBox::Warning);
     box->setText(localizedFormat("plugins.failed.title", {failure->pluginName.toStdString()}));
-    box->setInformativeText(
-        localized(failure->engineStopped ? "plugins.failed.stopped" : "plugins.failed.message"));
+    box->setInformativeText(failure->engineStopped      ? localized("plugins.failed.stopped")
+                            : failure->reason.isEmpty() ? localized("plugins.failed.message")
+                                                        : failure->reason);
     auto* more = box->addButton(localized("plugins.failed.more"), QMessageBox::HelpRole);
     box->addButton(localized("plugins.failed.ok"), QMessageBox::RejectRole);
     QObject::connect(box, &QMessageBox::finished, &controller, [box, more, &controller] {

@@ -4,8 +4,10 @@
 
 namespace qv {
 
-PluginLoadController::PluginLoadController(Loader loader, std::function<bool()> isRunning, QObject* parent)
-    : QObject(parent), loader_(std::move(loader)), isRunning_(std::move(isRunning))
+PluginLoadController::PluginLoadController(Loader loader, std::function<bool()> isRunning,
+                                           std::function<QString()> refusal, QObject* parent)
+    : QObject(parent), loader_(std::move(loader)), isRunning_(std::move(isRunning)),
+      refusal_(std::move(refusal))
 {
 }
 
@@ -20,8 +22,11 @@ void PluginLoadController::load(const std::string& uri, const QString& name)
         if (!self)
             return;
         self->isLoading_ = false;
-        if (!loaded)
-            self->failure_ = PluginLoadFailure{name, !self->isRunning_()};
+        if (!loaded) {
+            const bool stopped = !self->isRunning_();
+            self->failure_ =
+                PluginLoadFailure{name, stopped, stopped || !self->refusal_ ? QString() : self->refusal_()};
+        }
         emit self->changed();
     });
 }

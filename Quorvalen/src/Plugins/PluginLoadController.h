@@ -14,6 +14,8 @@ struct PluginLoadFailure {
     QString pluginName;
     // The amplifier was off: nothing was tried.
     bool engineStopped = false;
+    // Why the plug-in could not be hosted, as a sentence; empty when not known.
+    QString reason;
     bool operator==(const PluginLoadFailure&) const = default;
 };
 
@@ -26,7 +28,9 @@ public:
     // Starts loading a URI; the completion says whether the plug-in joined the chain.
     using Loader = std::function<void(const std::string& uri, std::function<void(bool)> completion)>;
 
-    PluginLoadController(Loader loader, std::function<bool()> isRunning, QObject* parent = nullptr);
+    // `refusal` says why the last load failed.
+    PluginLoadController(Loader loader, std::function<bool()> isRunning,
+                         std::function<QString()> refusal = {}, QObject* parent = nullptr);
 
     bool isLoading() const { return isLoading_; }
     const std::optional<PluginLoadFailure>& failure() const { return failure_; }
@@ -41,6 +45,7 @@ signals:
 private:
     Loader loader_;
     std::function<bool()> isRunning_;
+    std::function<QString()> refusal_;
     bool isLoading_ = false;
     std::optional<PluginLoadFailure> failure_;
 };

@@ -5,15 +5,19 @@
 #include "Presets/PresetFileTransfer.h"
 #include "Presets/PresetManager.h"
 #include "Presets/PresetNames.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow/Navigator.h"
 
 #include <algorithm>
+#include <set>
 
 namespace qv {
 
-AmpPresetTransfer::AmpPresetTransfer(PresetManager& manager, PresetDialogs& dialogs, PluginCheck isInstalled)
-    : manager_(manager), dialogs_(dialogs), isInstalled_(std::move(isInstalled))
+AmpPresetTransfer::AmpPresetTransfer(PresetManager& manager, PresetDialogs& dialogs, PluginCheck isInstalled,
+                                     CatalogueWait whenListed)
+    : manager_(manager), dialogs_(dialogs), isInstalled_(std::move(isInstalled)),
+      whenListed_(std::move(whenListed))
 {
 }
 
@@ -55,13 +59,12 @@ std::optional<Preset> AmpPresetTransfer::importFiles(const QStringList& paths)
         if (!stored)
             continue;
         last = stored;
-        const std::vector<std::string> missing = missingPlugins(*stored);
-        if (!missing.empty()) {
-            std::string names;
-            for (const std::string& name : missing)
-                names += (names.empty() ? "" : ", ") + name;
-            showMessage(localizedFormat("presets.file.missingPlugins", {names}));
-        }
+        // At launch the plug-ins may still be being listed: nothing is judged missing before.
+        whenListed_([this, preset = *stored] {
+            const std::vector<std::string> missing = missingPlugins(preset);
+            if (!missing.empty())
+                showMessage(missingPluginsNotice(missing));
+        });
     }
     if (last) {
         manager_.apply(*last);
@@ -112,6 +115,30 @@ std::vector<std::string> AmpPresetTransfer::missingPlugins(const Preset& preset)
         if (!isInstalled_(plugin))
             missing.push_back(plugin.name);
     return missing;
+}
+
+QString AmpPresetTransfer::missingPluginsNotice(const std::vector<std::string>& names)
+{
+    constexpr qsizetype longestName = 60;
+    QStringList named;
+    std::set<std::string> seen;
+    qsizetype others = 0;
+    for (const std::string& name : names) {
+        if (!seen.insert(name).second)
+            continue;
+        QString shown = QString::fromStdString(name).simplified();
+        if (shown.size() > longestName)
+            shown = shown.left(longestName - 1) + QChar(0x2026);
+        if (static_cast<std::size_t>(named.size()) < namedMissingPlugins)
+            named.push_back(shown);
+        else
+            ++others;
+    }
+    QString list = named.join(QStringLiteral(", "));
+    if (others > 0)
+        list += QLatin1Char(' ')
+                + QString::fromStdString(localizedCount("presets.file.missingPlugins.others", others));
+    return localizedFormat("presets.file.missingPlugins", {list.toStdString()});
 }
 
 void AmpPresetTransfer::exportPreset(const Preset& preset)

@@ -22,8 +22,12 @@ class AmpPresetTransfer {
 public:
     // Whether the machine has a plug-in a preset names.
     using PluginCheck = std::function<bool(const PluginState&)>;
+    // Runs the step once the machine's plug-ins are listed: at once when they are, else later.
+    using CatalogueWait = std::function<void(std::function<void()> step)>;
 
-    AmpPresetTransfer(PresetManager& manager, PresetDialogs& dialogs, PluginCheck isInstalled);
+    AmpPresetTransfer(
+        PresetManager& manager, PresetDialogs& dialogs, PluginCheck isInstalled,
+        CatalogueWait whenListed = [](std::function<void()> step) { step(); });
 
     // Lets the user pick documents; those that are no amplifier preset are told and skipped.
     void runImportPanel();
@@ -34,6 +38,10 @@ public:
     // A name no factory or user preset has, ignoring case.
     std::string uniqueName(const std::string& name) const;
     std::vector<std::string> missingPlugins(const Preset& preset) const;
+    // The notice for the missing plug-ins: the first few different names, each cut to a line, and
+    // how many others there are.
+    static QString missingPluginsNotice(const std::vector<std::string>& names);
+    static constexpr std::size_t namedMissingPlugins = 5;
     // Writes a user preset to a file the user picks; a factory preset is not exported.
     void exportPreset(const Preset& preset);
 
@@ -43,6 +51,7 @@ private:
     PresetManager& manager_;
     PresetDialogs& dialogs_;
     PluginCheck isInstalled_;
+    CatalogueWait whenListed_;
 };
 
 } // namespace qv

@@ -12,8 +12,12 @@ namespace qv {
 PresetServices::PresetServices(DefaultsStore& defaults, PedalboardEngine& amplifier)
     : engine(amplifier), board(defaults), manager(defaults, engine, board),
       boardPresets(defaults, manager, board),
-      ampFiles(manager, dialogs,
-               [&amplifier](const PluginState& plugin) { return amplifier.isPluginAvailable(plugin); }),
+      ampFiles(
+          manager, dialogs,
+          [&amplifier](const PluginState& plugin) { return amplifier.isPluginAvailable(plugin); },
+          [this, &amplifier](std::function<void()> step) {
+              amplifier.whenPluginsListed(&manager, std::move(step));
+          }),
       boardFiles(boardPresets, dialogs)
 {
     QObject::connect(&manager, &PresetManager::saveFailed, &manager, [this](const QString& message) {

@@ -95,6 +95,18 @@ INSTANTIATE_TEST_SUITE_P(Drops, ChainStripDrag,
                              return std::string(info.param.name);
                          });
 
+// With the pedals between it and the plug-in switched off, the first pedal dragged past the plug-in's
+// middle cannot follow it (the plug-in stands after the cabinet): nothing moves, not even across the
+// amplifier where the strip would not show it.
+TEST(ChainStripOrder, ADragTheTilesCannotShowMovesNothing)
+{
+    const auto full = PedalChain::normalizedOrder(chain);
+    const auto shown = ChainStripOrder::shownEntries(full, {"Noise Gate"}, {plug});
+    ASSERT_EQ(shown, (std::vector<std::string>{"Noise Gate", plug}));
+    for (const double x : {170.0, 200.0, 400.0})
+        EXPECT_EQ(ChainStripOrder::dragOrder("Noise Gate", row(shown), shown, full, x, 20), full) << x;
+}
+
 struct StepCase {
     const char* name;
     const char* entry;

@@ -1,5 +1,7 @@
 #include "PedalboardFixture.h"
 
+#include "Shell/Localization/Localizer.h"
+
 #include "QuorvalenAudio/Pedalboard/PedalChain.h"
 
 #include <QSignalSpy>
@@ -94,12 +96,16 @@ TEST_F(PedalboardPluginsTest, AChainOrderNamingAPluginNoLongerLoadedDropsItsEntr
     EXPECT_EQ(chain[2], kept) << "the loaded plug-in keeps its place";
 }
 
-TEST_F(PedalboardPluginsTest, AFailedLoadIsReportedAndChangesNothing)
+TEST_F(PedalboardPluginsTest, AFailedLoadIsReportedWithItsReasonAndChangesNothing)
 {
     QSignalSpy failures(&engine, &PedalboardEngine::pluginLoadFailed);
     EXPECT_FALSE(load("urn:quorvalen:test:nowhere"));
     EXPECT_TRUE(engine.loadedPlugins().empty());
-    EXPECT_EQ(failures.count(), 1);
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_EQ(failures[0][1].toString(), localized("plugins.refusal.notFound"));
+    EXPECT_FALSE(load("urn:quorvalen:test:needs-unknown-feature"));
+    EXPECT_EQ(engine.lastLoadRefusal(), localizedFormat("plugins.refusal.unsupported",
+                                                        {"requires urn:quorvalen:test:unknown-feature"}));
     engine.unloadPlugin(QUuid::createUuid());
     EXPECT_EQ(engine.chainOrder(), PedalChain::defaultOrderList());
 }
@@ -187,6 +193,124 @@ TEST_F(PedalboardPluginsTest, ALaterPresetWinsOverOneStillInstalling)
     EXPECT_EQ(engine.loadedPlugins()[0].uri, equaliser);
     EXPECT_EQ(engine.chainOrder().front(), engine.loadedPlugins()[0].token()) << "before the built-ins";
 }
+
+// A preset chosen while the engine is on, its plug-in still loading when a device change restarts
+// the engine: the plug-in arrives during the restart and the restarted engine plays it.
+TEST_F(PedalboardPluginsTest, APresetsPluginArrivingDuringAnAutomaticRestartIsInstalled)
+{
+    engine.applyPresetPlugins({PluginState{0, 0, 0, "A", false, std::nullopt, amp}}, false, std::nullopt);
+    engine.restart(); // before the load's result can come back to the main thread
+    ASSERT_FALSE(engine.isRunning());
+    ASSERT_TRUE(waitForPlugins(1)) << "kept for the restart";
+    scheduler->advance(0.5);
+    ASSERT_TRUE(engine.isRunning());
+    ASSERT_EQ(engine.loadedPlugins().size(), 1u);
+    EXPECT_EQ(engine.chainOrder().back(), engine.loadedPlugins()[0].token());
+    EXPECT_EQ(engine.client().box().stages().size(), 1u) << "in the render chain";
+
+    // A preset chosen during a restart replaces what the restart would have kept.
+    engine.restart();
+    engine.applyPresetPlugins({PluginState{0, 0, 0, "B", false, std::nullopt, equaliser}}, false,
+                              std::nullopt);
+    scheduler->advance(0.5);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return engine.loadedPlugins().size() == 1 && engine.loadedPlugins()[0].uri == equaliser; },
+        10000));
+}
+
+TEST_F(PedalboardPluginsTest, NothingLeavesTheChainBeyondFullScale)
+{
+    ASSERT_TRUE(load("urn:quorvalen:test:hot"));
+    engine.setOutputGain(12.0f);
+    const auto output = play(0.2);
+    EXPECT_LE(peak(output), 1.0f);
+    EXPECT_GT(peak(output), 0.99f);
+}
+
+TEST_F(PedalboardPluginsTest, AChainHoldsAtMostTheCapAndSaysSo)
+{
+    QSignalSpy notices(&engine, &PedalboardEngine::pluginNotice);
+    const std::int64_t cap = PedalboardEngine::maximumPlugins;
+    engine.applyPresetPlugins(std::vector<PluginState>(static_cast<std::size_t>(cap) + 8,
+                                                       PluginState{0, 0, 0, "A", false, std::nullopt, amp}),
+                              false, std::nullopt);
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices[0][1].toString(), localizedFormat("plugins.notice.full.message", {cap + 8, cap}));
+    ASSERT_TRUE(waitForPlugins(static_cast<std::size_t>(cap)));
+    EXPECT_FALSE(load(amp));
+    EXPECT_EQ(engine.lastLoadRefusal(), localizedFormat("plugins.refusal.full", {cap}));
+    EXPECT_EQ(engine.loadedPlugins().size(), static_cast<std::size_t>(cap));
+}
+
+// The plug-ins in use are on record until the engine ends cleanly; what a run that did not end
+// cleanly left on record is not installed again without the user's word.
+TEST_F(PedalboardPluginsTest, PluginsInUseWhenTheAppWentDownAreHeldBackUntilTheUserAllowsThem)
+{
+    ASSERT_TRUE(load(amp));
+    EXPECT_EQ(defaults.textList(PedalboardEngine::pluginsInUseKey), std::vector<std::string>{amp});
+    engine.unloadPlugin(engine.loadedPlugins()[0].id);
+    EXPECT_FALSE(defaults.contains(PedalboardEngine::pluginsInUseKey));
+    engine.stop();
+
+    defaults.setTextList(PedalboardEngine::pluginsInUseKey, {amp}); // left by a crash
+    auto* restartScheduler = new test::FakeScheduler;
+    auto next = std::make_unique<PedalboardEngine>(
+        PedalboardEngine::Dependencies{hostService, deviceManager, defaults, nullptr},
+        std::unique_ptr<Scheduler>(restartScheduler), std::make_unique<MicrophoneAccess>(), clock);
+    QSignalSpy asked(next.get(), &PedalboardEngine::pluginsHeldBack);
+    next->storePresetPlugins({PluginState{0, 0, 0, "Suspect", false, std::nullopt, amp},
+                              PluginState{0, 0, 0, "Innocent", false, std::nullopt, equaliser}},
+                             false, std::nullopt);
+    next->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked.count() == 1; }, 10000));
+    EXPECT_EQ(asked[0][0].toString(), "Suspect");
+    ASSERT_EQ(next->loadedPlugins().size(), 1u);
+    EXPECT_EQ(next->loadedPlugins()[0].uri, equaliser);
+
+    next->allowHeldBackPlugins();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next->loadedPlugins().size() == 2; }, 10000));
+    EXPECT_EQ(asked.count(), 1) << "asked once";
+    next.reset();
+    EXPECT_FALSE(defaults.contains(PedalboardEngine::pluginsInUseKey)) << "a clean end";
+}
+
+struct Misbehaviour {
+    const char* uri;
+    const char* reasonKey;
+};
+
+class MisbehavingPlugins : public PedalboardPluginsTest, public testing::WithParamInterface<Misbehaviour> {};
+
+// The render thread judges, the meter timer reports: the plug-in is bypassed, the user told which
+// and why, and the sound comes back as if the plug-in were not there.
+TEST_P(MisbehavingPlugins, AreTakenOutOfTheSoundAndNamed)
+{
+    const float clean = peak(play(0.3), 7200);
+    ASSERT_TRUE(load(GetParam().uri));
+    QSignalSpy reports(&engine, &PedalboardEngine::pluginNotice);
+    play(1.0);
+    engine.tickMeters();
+    ASSERT_EQ(reports.count(), 1);
+    const auto& plugin = engine.loadedPlugins()[0];
+    EXPECT_EQ(reports[0][0].toString(), localizedFormat("plugins.takenOut.title", {plugin.name}));
+    EXPECT_EQ(reports[0][1].toString(), localized(GetParam().reasonKey));
+    EXPECT_TRUE(plugin.bypass);
+    EXPECT_NEAR(peak(play(0.3), 7200) / clean, 1.0f, 0.01f);
+    engine.tickMeters();
+    EXPECT_EQ(reports.count(), 1) << "told once";
+
+    // Switched on again, it gets another chance, and is judged again.
+    engine.setPluginBypass(plugin.id, false);
+    play(1.0);
+    engine.tickMeters();
+    EXPECT_EQ(reports.count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePerFault, MisbehavingPlugins,
+                         testing::Values(Misbehaviour{"urn:quorvalen:test:hot", "plugins.takenOut.loud"},
+                                         Misbehaviour{"urn:quorvalen:test:not-a-number",
+                                                      "plugins.takenOut.notANumber"},
+                                         Misbehaviour{"urn:quorvalen:test:slow", "plugins.takenOut.slow"}));
 
 } // namespace
 } // namespace qv

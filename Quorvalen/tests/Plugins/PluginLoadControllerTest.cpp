@@ -11,7 +11,7 @@ struct Loads {
     bool running = true;
 };
 
-std::unique_ptr<PluginLoadController> controllerFor(Loads& loads)
+std::unique_ptr<PluginLoadController> controllerFor(Loads& loads, QString refusal = {})
 {
     return std::make_unique<PluginLoadController>(
         [&loads](const std::string& uri, std::function<void(bool)> completion) {
@@ -22,7 +22,7 @@ std::unique_ptr<PluginLoadController> controllerFor(Loads& loads)
             }
             loads.pending = std::move(completion);
         },
-        [&loads] { return loads.running; });
+        [&loads] { return loads.running; }, [refusal] { return refusal; });
 }
 
 TEST(PluginLoadController, OneLoadAtATimeAndFailuresNamedUntilDismissed)
@@ -39,19 +39,29 @@ TEST(PluginLoadController, OneLoadAtATimeAndFailuresNamedUntilDismissed)
 
     controller->load("urn:b", "B");
     loads.pending(false);
-    EXPECT_EQ(controller->failure(), (PluginLoadFailure{"B", false}));
+    EXPECT_EQ(controller->failure(), (PluginLoadFailure{"B", false, {}}));
     controller->clearFailure();
     EXPECT_FALSE(controller->failure());
+}
+
+TEST(PluginLoadController, ARefusalCarriesItsReason)
+{
+    Loads loads;
+    auto controller = controllerFor(loads, "Its library does not load: undefined symbol");
+    controller->load("urn:a", "A");
+    loads.pending(false);
+    EXPECT_EQ(controller->failure(),
+              (PluginLoadFailure{"A", false, "Its library does not load: undefined symbol"}));
 }
 
 TEST(PluginLoadController, ALoadRefusedBecauseTheAmplifierIsOffSaysSo)
 {
     Loads loads;
     loads.running = false;
-    auto controller = controllerFor(loads);
+    auto controller = controllerFor(loads, "stale reason");
     controller->load("urn:a", "A");
     EXPECT_FALSE(controller->isLoading());
-    EXPECT_EQ(controller->failure(), (PluginLoadFailure{"A", true}));
+    EXPECT_EQ(controller->failure(), (PluginLoadFailure{"A", true, {}}));
 }
 
 } // namespace

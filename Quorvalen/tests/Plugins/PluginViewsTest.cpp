@@ -172,6 +172,33 @@ TEST_F(PluginViewsTest, TheStripShowsTheActiveLinksAndADragCommitsOnce)
     EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{plugin, "Noise Gate"}));
 }
 
+// A change makes anew only the tiles it touches, so that a long chain stays quick to show.
+TEST_F(PluginViewsTest, TheStripMakesAnewOnlyTheTilesThatChanged)
+{
+    engine.disableAllEffects();
+    engine.setEffectEnabled("Noise Gate", true);
+    ASSERT_TRUE(load(eq));
+    PedalboardView strip(engine);
+    strip.resize(900, 140);
+    strip.show();
+    settled<QWidget>(strip);
+    const auto plugin = engine.loadedPlugins()[0];
+    QPointer<QWidget> gate = strip.tile("Noise Gate");
+    QPointer<QWidget> chip = strip.tile(plugin.token());
+    ASSERT_TRUE(gate && chip);
+    engine.setEffectEnabled("Overdrive", true);
+    settled<QWidget>(strip);
+    EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{"Noise Gate", "Overdrive", plugin.token()}));
+    EXPECT_FALSE(gate.isNull());
+    EXPECT_FALSE(chip.isNull());
+    EXPECT_EQ(dynamic_cast<TileAccessibility*>(gate.data())->accessibleNamedActions().size(), 1)
+        << "the move actions follow the new neighbours";
+    engine.setPluginBypass(plugin.id, true);
+    settled<QWidget>(strip);
+    EXPECT_TRUE(chip.isNull()) << "a tile whose face changed is made anew";
+    EXPECT_FALSE(gate.isNull());
+}
+
 TEST_F(PluginViewsTest, ThePluginsWindowTellsTheAmpPageWhileItIsOnScreen)
 {
     {

@@ -10,6 +10,7 @@
 #include "Presets/PedalBoardTransfer.h"
 #include "Presets/PresetNames.h"
 #include "Presets/PresetServices.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow/Navigator.h"
 
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace qv::test {
 namespace {
@@ -203,6 +205,45 @@ TEST_F(PresetTransferTest, AMultiFileImportReportsEachFailureAndAppliesTheLastGo
     EXPECT_EQ(manager->userPresets().size(), 2u);
     EXPECT_EQ(manager->currentPreset()->id, last->id);
     EXPECT_EQ(tabs.count(), 1);
+}
+
+// At launch a preset file may be opened while the machine's plug-ins are still being listed.
+TEST_F(PresetTransferTest, PluginsAreJudgedMissingOnlyOnceThePluginsAreListed)
+{
+    std::function<void()> pending;
+    std::set<std::string> installed;
+    AmpPresetTransfer waiting{*manager, dialogs,
+                              [&](const PluginState& p) { return installed.count(p.name) > 0; },
+                              [&](std::function<void()> step) { pending = std::move(step); }};
+    Preset preset = samplePreset("Later");
+    preset.plugins = std::vector<PluginState>{{1, 2, 3, "Verb", false, std::nullopt, {}},
+                                              {1, 2, 5, "Comp", false, std::nullopt, {}}};
+    ASSERT_TRUE(waiting.importFiles({write("p.quorvalen", AmpPresetFile::encode(preset))}));
+    EXPECT_TRUE(dialogs.notices.isEmpty()) << "nothing is judged before the listing";
+    installed = {"Verb"};
+    ASSERT_TRUE(pending);
+    pending();
+    ASSERT_EQ(dialogs.notices.size(), 1);
+    EXPECT_TRUE(dialogs.notices[0].endsWith(AmpPresetTransfer::missingPluginsNotice({"Comp"})));
+}
+
+// A file may name thousands of missing plug-ins, or one with a huge name: the notice stays a few
+// lines long.
+TEST(PresetFiles, AMissingPluginsNoticeNamesAFewAndCountsTheRest)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 10000; ++i)
+        names.push_back("Plug " + std::to_string(i % 9000));
+    names.push_back(std::string(100000, 'x'));
+    const QString notice = AmpPresetTransfer::missingPluginsNotice(names);
+    const std::string others = localizedCount("presets.file.missingPlugins.others", 8996);
+    EXPECT_EQ(notice, localizedFormat("presets.file.missingPlugins",
+                                      {"Plug 0, Plug 1, Plug 2, Plug 3, Plug 4 " + others}));
+    EXPECT_EQ(AmpPresetTransfer::missingPluginsNotice({"Verb", "Comp", "Verb"}),
+              localizedFormat("presets.file.missingPlugins", {"Verb, Comp"}));
+    const QString longName = AmpPresetTransfer::missingPluginsNotice({std::string(100000, 'x')});
+    EXPECT_LT(longName.size(), 200);
+    EXPECT_TRUE(longName.contains(QChar(0x2026)));
 }
 
 TEST_F(PresetTransferTest, ConflictsAreAskedAndAnsweredPerFile)

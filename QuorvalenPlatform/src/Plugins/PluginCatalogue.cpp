@@ -53,13 +53,17 @@ PluginCodes pluginCodes(const std::string& uri, bool isMusicEffect)
             fnv1a(authority(uri))};
 }
 
-std::vector<PluginDescription> listEffectPlugins(const PluginWorld& world)
+std::vector<PluginDescription> listEffectPlugins(const PluginWorld& world, const ListingProgress& progress)
 {
     std::vector<PluginDescription> effects, musicEffects;
     PortClasses classes(world.world());
     const LilvPlugins* plugins = lilv_world_get_all_plugins(world.world());
+    const std::size_t total = lilv_plugins_size(plugins);
+    std::size_t done = 0;
     LILV_FOREACH(plugins, i, plugins)
     {
+        if (progress)
+            progress(done++, total);
         const LilvPlugin* plugin = lilv_plugins_get(plugins, i);
         if (!lilv_plugin_verify(plugin))
             continue;

@@ -6,6 +6,8 @@
 #include <lv2/ui/ui.h>
 #include <lv2/worker/worker.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -25,6 +27,27 @@ std::string nodeText(LilvNode* node)
     return text;
 }
 
+// Why lilv could not instantiate the plug-in: its library does not load (the loader says why: a
+// missing file, a missing symbol of a library it needs), or the plug-in itself refused.
+PluginLoadError instantiationError(const LilvPlugin* plugin, const std::string& uri)
+{
+    const LilvNode* library = lilv_plugin_get_library_uri(plugin);
+    char* path = library ? lilv_file_uri_parse(lilv_node_as_uri(library), nullptr) : nullptr;
+    std::string reason;
+    if (!path)
+        reason = "no library";
+    else if (void* handle = dlopen(path, RTLD_NOW | RTLD_LOCAL))
+        dlclose(handle);
+    else if (const char* error = dlerror())
+        reason = error;
+    else
+        reason = path;
+    lilv_free(path);
+    if (reason.empty())
+        return PluginLoadError{PluginLoadError::Kind::instantiationFailed, uri};
+    return PluginLoadError{PluginLoadError::Kind::libraryNotLoaded, reason};
+}
+
 } // namespace
 
 PluginInstance::Impl::Impl(std::shared_ptr<PluginWorld> world_, const LilvPlugin* plugin_, double rate,
@@ -40,6 +63,7 @@ PluginInstance::Impl::Impl(std::shared_ptr<PluginWorld> world_, const LilvPlugin
 
 PluginInstance::Impl::~Impl()
 {
+    worker.stop();
     if (instance) {
         lilv_instance_deactivate(instance);
         lilv_instance_free(instance);
@@ -260,7 +284,7 @@ PluginInstance::LoadResult PluginInstance::load(const std::shared_ptr<PluginWorl
         return *error;
     impl->instance = lilv_plugin_instantiate(plugin, sampleRate, impl->features.data());
     if (!impl->instance)
-        return PluginLoadError{PluginLoadError::Kind::instantiationFailed, uri};
+        return instantiationError(plugin, uri);
     if (auto error = impl->connectPorts())
         return *error;
     impl->findX11Ui();

@@ -12,11 +12,16 @@ PluginWorker::PluginWorker(WorkerMode mode) : mode_(mode), responseScratch_(maxi
 
 PluginWorker::~PluginWorker()
 {
-    if (thread_.joinable()) {
-        quit_ = true;
-        pending_.release();
-        thread_.join();
-    }
+    stop();
+}
+
+void PluginWorker::stop()
+{
+    if (!thread_.joinable())
+        return;
+    quit_ = true;
+    pending_.release();
+    thread_.join();
 }
 
 void PluginWorker::attach(LV2_Handle handle, const LV2_Worker_Interface* interface)

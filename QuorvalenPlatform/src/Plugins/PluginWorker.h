@@ -25,6 +25,10 @@ public:
     // [main thread, before the plug-in runs] The instance's worker interface, or null.
     void attach(LV2_Handle handle, const LV2_Worker_Interface* interface);
     LV2_Worker_Schedule* scheduleFeature() { return &schedule_; }
+    // [main thread] Waits for the job under way, if any, and ends the thread; jobs not yet begun are
+    // dropped. Before the instance is cleaned up: a job still running would touch freed memory, or
+    // code already unloaded.
+    void stop();
 
     // [audio thread] After each run: responses, then the end of the run. QV_REALTIME
     void afterRun() noexcept;

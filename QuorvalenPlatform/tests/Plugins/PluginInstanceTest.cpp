@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <set>
 
 namespace qv {
 namespace {
@@ -46,7 +47,12 @@ TEST(PluginCatalogue, ListsValidEffectsSortedByNameWithStableCodes)
     for (std::size_t i = 1; i < plugins.size(); ++i)
         EXPECT_LE(QString::fromStdString(plugins[i - 1].name).toLower().toStdString(),
                   QString::fromStdString(plugins[i].name).toLower().toStdString());
+    // The tests' own folder only: nothing else the machine has installed is seen.
+    const std::set<std::string> known{test::monoPlugin, test::stereoPlugin,
+                                      "http://plugin.org.uk/swh-plugins/dj_eq_mono",
+                                      "http://plugin.org.uk/swh-plugins/dcRemove"};
     for (const auto& plugin : plugins) {
+        EXPECT_TRUE(known.count(plugin.uri) || plugin.uri.starts_with("urn:quorvalen:test:")) << plugin.uri;
         EXPECT_GT(plugin.audioInputs, 0) << plugin.uri;
         EXPECT_GT(plugin.audioOutputs, 0) << plugin.uri;
         EXPECT_NE(plugin.uri.rfind("urn:quorvalen:test:missing-port", 0), 0u)
@@ -62,6 +68,7 @@ TEST(PluginCatalogue, ListsValidEffectsSortedByNameWithStableCodes)
 struct BrokenBundle {
     const char* uri;
     PluginLoadError::Kind kind;
+    const char* detail; // a part of the reason given
 };
 
 class BrokenBundles : public testing::TestWithParam<BrokenBundle> {};
@@ -71,15 +78,36 @@ TEST_P(BrokenBundles, FailWithTheirReasonAndNeverCrash)
     auto result =
         PluginInstance::load(test::testPluginWorld(), GetParam().uri, 48000.0, 256, WorkerMode::synchronous);
     ASSERT_TRUE(std::holds_alternative<PluginLoadError>(result));
-    EXPECT_EQ(std::get<PluginLoadError>(result).kind, GetParam().kind);
+    const auto& error = std::get<PluginLoadError>(result);
+    EXPECT_EQ(error.kind, GetParam().kind);
+    EXPECT_NE(error.detail.find(GetParam().detail), std::string::npos) << error.detail;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OnePerFailure, BrokenBundles,
-    testing::Values(BrokenBundle{"urn:quorvalen:test:missing-port", PluginLoadError::Kind::invalid},
-                    BrokenBundle{"urn:quorvalen:test:bad-turtle", PluginLoadError::Kind::notFound},
-                    BrokenBundle{"urn:quorvalen:test:no-binary", PluginLoadError::Kind::instantiationFailed},
-                    BrokenBundle{"urn:quorvalen:test:nowhere", PluginLoadError::Kind::notFound}));
+    testing::Values(
+        BrokenBundle{"urn:quorvalen:test:missing-port", PluginLoadError::Kind::invalid, "missing-port"},
+        BrokenBundle{"urn:quorvalen:test:bad-turtle", PluginLoadError::Kind::notFound, "bad-turtle"},
+        BrokenBundle{"urn:quorvalen:test:no-binary", PluginLoadError::Kind::libraryNotLoaded,
+                     "no-binary.so: cannot open shared object file"},
+        BrokenBundle{"urn:quorvalen:test:nowhere", PluginLoadError::Kind::notFound, "nowhere"},
+        BrokenBundle{"urn:quorvalen:test:needs-unknown-feature", PluginLoadError::Kind::unsupported,
+                     "urn:quorvalen:test:unknown-feature"}));
+
+// A plug-in's worker job may still run when the plug-in is removed, replaced or the app quits: the
+// instance waits for it before the plug-in is cleaned up and its library unloaded. This plug-in's
+// job holds the worker for 200 ms, and cleaning the plug-in up while it runs aborts the run.
+TEST(PluginWorker, AJobUnderWayEndsBeforeThePluginIsCleanedUp)
+{
+    auto result = PluginInstance::load(test::testPluginWorld(), "urn:quorvalen:test:blocking-worker", 48000.0,
+                                       256, WorkerMode::threaded);
+    auto* instance = std::get_if<std::unique_ptr<PluginInstance>>(&result);
+    ASSERT_TRUE(instance);
+    std::vector<float> samples(256, 0.25f);
+    (*instance)->process(samples.data(), 256); // returns once the job has begun
+    EXPECT_EQ(samples[0], 0.25f);
+    instance->reset();
+}
 
 class SwhPlugins : public test::TemporaryFolderTest {
 protected:

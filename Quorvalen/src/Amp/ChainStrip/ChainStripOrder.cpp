@@ -34,6 +34,25 @@ PedalChain::Order afterTile(const std::string& moving, const std::string& tile,
         moving, following == order.end() ? std::nullopt : std::optional<std::string>(*following), order);
 }
 
+// The shown entries in the order `order` puts them.
+std::vector<std::string> shownIn(const PedalChain::Order& order, const std::vector<std::string>& shown)
+{
+    std::vector<std::string> kept;
+    std::copy_if(order.begin(), order.end(), std::back_inserter(kept), [&](const std::string& item) {
+        return std::find(shown.begin(), shown.end(), item) != shown.end();
+    });
+    return kept;
+}
+
+// Whether the tiles would show `moved` differently from `order`. A move the strip does not show (a
+// pedal that cannot pass a plug-in standing after the cabinet, sent across the amplifier instead)
+// must not change the sound.
+bool showsAChange(const PedalChain::Order& moved, const std::vector<std::string>& shown,
+                  const PedalChain::Order& order)
+{
+    return shownIn(moved, shown) != shownIn(PedalChain::normalizedOrder(order), shown);
+}
+
 } // namespace
 
 std::vector<std::string> shownEntries(const PedalChain::Order& order, const std::set<std::string>& switchedOn,
@@ -66,9 +85,9 @@ PedalChain::Order dragOrder(const std::string& dragged,
     }
     if (target == nextShown(shown, dragged))
         return order; // dropped where it shows already
-    if (target)
-        return PedalChain::moveOrder(dragged, *target, order);
-    return afterTile(dragged, *lastOther, order);
+    auto moved =
+        target ? PedalChain::moveOrder(dragged, *target, order) : afterTile(dragged, *lastOther, order);
+    return showsAChange(moved, shown, order) ? moved : order;
 }
 
 std::optional<PedalChain::Order> stepOrder(const std::string& entry, int step,
@@ -90,17 +109,7 @@ std::optional<PedalChain::Order> stepOrder(const std::string& entry, int step,
         moved = index + 2 < shown.size() ? PedalChain::moveOrder(entry, shown[index + 2], order)
                                          : afterTile(entry, shown[index + 1], order);
     }
-    const auto normalized = PedalChain::normalizedOrder(order);
-    const auto shownAfter = [&](const PedalChain::Order& candidate) {
-        std::vector<std::string> kept;
-        std::copy_if(candidate.begin(), candidate.end(), std::back_inserter(kept),
-                     [&](const std::string& item) {
-                         return std::find(shown.begin(), shown.end(), item) != shown.end();
-                     });
-        return kept;
-    };
-    // A pedal cannot pass a plug-in standing after the cabinet: that move changes nothing visible.
-    if (shownAfter(moved) == shownAfter(normalized))
+    if (!showsAChange(moved, shown, order))
         return std::nullopt;
     return moved;
 }

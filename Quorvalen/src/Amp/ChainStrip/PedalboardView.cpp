@@ -203,45 +203,70 @@ void PedalboardView::rebuild()
     rebuildScheduled_ = false;
     if (dragging_)
         endDrag(false); // the chain changed under the drag: what was held is stale
-    for (auto& [entry, widget] : tiles_)
-        delete widget;
-    tiles_.clear();
-    for (const auto& entry : shownEntries()) {
-        QWidget* made = nullptr;
-        if (PedalChain::isPluginToken(entry)) {
-            const auto& loaded = engine_.loadedPlugins();
-            const auto plugin =
-                std::find_if(loaded.begin(), loaded.end(),
-                             [&](const LoadedPlugin& candidate) { return candidate.token() == entry; });
-            auto* chip =
-                new LoadedPluginChip(QString::fromStdString(plugin->name),
-                                     makerOf(*plugin, engine_.availablePlugins()), plugin->bypass, content_);
-            const QUuid id = plugin->id;
-            const bool bypass = plugin->bypass;
-            connect(chip, &LoadedPluginChip::bypassToggled, this,
-                    [this, id, bypass] { engine_.setPluginBypass(id, !bypass); });
-            connect(chip, &LoadedPluginChip::editorRequested, this, [id] {
-                if (auto* windows = PluginWindowController::shared())
-                    windows->show(id);
-            });
-            made = chip;
-        } else {
-            const auto* pedal = PedalSpec::find(QString::fromStdString(entry));
-            auto* pedalTile = new PedalTile(*pedal, content_);
-            connect(pedalTile, &PedalTile::switchOffRequested, this,
-                    [this, entry] { engine_.setEffectEnabled(entry, false); });
-            connect(pedalTile, &PedalTile::pedalWindowRequested, this,
-                    [this, entry] { emit pedalWindowRequested(QString::fromStdString(entry)); });
-            made = pedalTile;
+    std::map<std::string, const LoadedPlugin*> plugins;
+    for (const auto& plugin : engine_.loadedPlugins())
+        plugins[plugin.token()] = &plugin;
+    // Only tiles whose entry left the strip or whose face changed are made anew.
+    const auto shown = shownEntries();
+    std::map<std::string, std::string> faces;
+    for (const auto& entry : shown) {
+        const auto plugin = plugins.find(entry);
+        faces[entry] = plugin == plugins.end()
+                           ? std::string()
+                           : plugin->second->name + '\n'
+                                 + makerOf(*plugin->second, engine_.availablePlugins()).toStdString()
+                                 + (plugin->second->bypass ? "\n1" : "\n0");
+    }
+    for (auto tile = tiles_.begin(); tile != tiles_.end();) {
+        const auto face = faces.find(tile->first);
+        if (face != faces.end() && face->second == faces_[tile->first]) {
+            ++tile;
+            continue;
         }
-        setMoveActions(*dynamic_cast<TileAccessibility*>(made), entry);
-        made->installEventFilter(this);
-        made->show();
-        tiles_[entry] = made;
+        delete tile->second;
+        faces_.erase(tile->first);
+        tile = tiles_.erase(tile);
+    }
+    for (const auto& entry : shown) {
+        if (!tiles_.count(entry)) {
+            QWidget* made = makeTile(entry, plugins);
+            made->installEventFilter(this);
+            made->show();
+            tiles_[entry] = made;
+            faces_[entry] = faces[entry];
+        }
+        setMoveActions(*dynamic_cast<TileAccessibility*>(tiles_[entry]), entry);
     }
     empty_->setVisible(tiles_.empty());
     scroll_->setVisible(!tiles_.empty());
     layoutTiles();
+}
+
+QWidget* PedalboardView::makeTile(const std::string& entry,
+                                  const std::map<std::string, const LoadedPlugin*>& plugins)
+{
+    if (const auto found = plugins.find(entry); found != plugins.end()) {
+        const LoadedPlugin& plugin = *found->second;
+        auto* chip =
+            new LoadedPluginChip(QString::fromStdString(plugin.name),
+                                 makerOf(plugin, engine_.availablePlugins()), plugin.bypass, content_);
+        const QUuid id = plugin.id;
+        const bool bypass = plugin.bypass;
+        connect(chip, &LoadedPluginChip::bypassToggled, this,
+                [this, id, bypass] { engine_.setPluginBypass(id, !bypass); });
+        connect(chip, &LoadedPluginChip::editorRequested, this, [id] {
+            if (auto* windows = PluginWindowController::shared())
+                windows->show(id);
+        });
+        return chip;
+    }
+    const auto* pedal = PedalSpec::find(QString::fromStdString(entry));
+    auto* pedalTile = new PedalTile(*pedal, content_);
+    connect(pedalTile, &PedalTile::switchOffRequested, this,
+            [this, entry] { engine_.setEffectEnabled(entry, false); });
+    connect(pedalTile, &PedalTile::pedalWindowRequested, this,
+            [this, entry] { emit pedalWindowRequested(QString::fromStdString(entry)); });
+    return pedalTile;
 }
 
 void PedalboardView::setMoveActions(TileAccessibility& tileAccess, const std::string& entry)

@@ -18,6 +18,7 @@ class QScrollArea;
 namespace qv {
 
 class PedalboardEngine;
+struct LoadedPlugin;
 class TileAccessibility;
 
 // The Amp page's summary of the signal chain: one tile per switched-on pedal and loaded plug-in, in
@@ -56,7 +57,9 @@ private:
     const PedalChain::Order& order() const;
     // Tiles are made anew after the event that changed the engine has finished with the old ones.
     void scheduleRebuild();
+    // Makes the tiles the chain shows that are missing or whose face changed, and drops the others.
     void rebuild();
+    QWidget* makeTile(const std::string& entry, const std::map<std::string, const LoadedPlugin*>& plugins);
     void layoutTiles();
     void setMoveActions(TileAccessibility& tile, const std::string& entry);
     void beginDrag(const std::string& entry, QWidget& tile);
@@ -71,6 +74,7 @@ private:
     QWidget* content_;
     QWidget* held_;
     std::map<std::string, QWidget*> tiles_;
+    std::map<std::string, std::string> faces_; // what each tile shows, to know when to make it anew
     std::optional<std::string> dragging_;
     std::optional<PedalChain::Order> liveOrder_;
     std::optional<std::string> pressed_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,13 @@ struct PluginDescription {
 std::uint32_t fourCharacterCode(const char (&text)[5]);
 PluginCodes pluginCodes(const std::string& uri, bool isMusicEffect);
 
+// Plug-ins read so far, of how many.
+using ListingProgress = std::function<void(std::size_t done, std::size_t total)>;
+
 // The valid effect plug-ins of the world, sorted by lower-cased name (stable: effects before music
-// effects otherwise in the world's order). [any thread]
-std::vector<PluginDescription> listEffectPlugins(const PluginWorld& world);
+// effects otherwise in the world's order). Reading each description takes a while on a machine with
+// many plug-ins: `progress` hears after each one. [any thread]
+std::vector<PluginDescription> listEffectPlugins(const PluginWorld& world,
+                                                 const ListingProgress& progress = {});
 
 } // namespace qv

@@ -21,7 +21,8 @@ struct PluginLoadError {
         notFound,            // no valid bundle describes the URI (also a bundle whose Turtle does not parse)
         invalid,             // the description is incomplete (a port without its index, type or symbol)
         unsupported,         // a required feature or port type the host does not offer
-        instantiationFailed, // the plug-in's library is missing or refused to start
+        libraryNotLoaded,    // the plug-in's library is missing or cannot be loaded (detail: why)
+        instantiationFailed, // the library loaded but the plug-in refused to start
     };
     Kind kind;
     std::string detail;
