@@ -16,10 +16,10 @@ public:
     // How many of the latest estimates of a note are kept.
     static constexpr std::size_t capacity = 48;
     // The latest estimates that decide whether the note moved, and by how many cents.
-    static constexpr std::size_t recentCount = 4;
+    static constexpr std::size_t recentCount = 6;
     // …at least this far, and this many times the estimates' median deviation.
     static constexpr double moveCents = 3.0;
-    static constexpr double spreadRatio = 4.0;
+    static constexpr double spreadRatio = 6.0;
     // Two estimates further apart than this are not the same note.
     static constexpr double sameNoteCents = 30.0;
 
