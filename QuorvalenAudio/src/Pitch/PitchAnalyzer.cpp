@@ -25,13 +25,18 @@ PitchAnalyzer::PitchAnalyzer(double inputRate)
 {
 }
 
-void PitchAnalyzer::reset()
+void PitchAnalyzer::clearWindow()
 {
     decimator_.reset();
     std::fill(window_.begin(), window_.end(), 0.0f);
     sinceAnalysis_ = 0;
     untilFull_ = 0;
     hum_.clearHistory();
+}
+
+void PitchAnalyzer::reset()
+{
+    clearWindow();
     gate_.reset();
     memory_.reset();
     previousNote_.reset();
@@ -41,7 +46,8 @@ void PitchAnalyzer::reset()
 
 void PitchAnalyzer::restartAfterGap()
 {
-    reset();
+    // The string still rings across a hiccup of the stream: the note and the levels stay.
+    clearWindow();
     untilFull_ = windowFrames;
 }
 

@@ -57,14 +57,16 @@ public:
         }
     }
 
-    // Forgets the window and the filter history.
+    // Forgets everything: the window, the filter history, the levels and the note.
     void reset();
-    // After a gap in the input: forgets everything and gives no reading until the window is
-    // full again, since a window spliced from two moments has no pitch.
+    // After a gap in the input: forgets the window and gives no reading until it is full
+    // again, since a window spliced from two moments has no pitch; the held note and the
+    // levels stay.
     void restartAfterGap();
 
 private:
     static constexpr int chunkFrames = 512;
+    void clearWindow();
     bool append(float sample) noexcept;
     PitchReading analyse();
     std::optional<double> shownAfter(const LevelGate::Verdict& verdict, const std::optional<PitchDSP::Result>& estimate,
