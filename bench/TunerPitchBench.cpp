@@ -1,17 +1,29 @@
-// Accuracy and latency of the tuner's pitch analysis on synthetic bass notes, beside
-// aubio's `aubiopitch` run on the same files when it is installed.
+// Accuracy and latency of the tuner's analysis on bass notes, beside aubio's `aubiopitch`
+// (yin and its default method) and Pd's `sigmund~` run on the same files when installed.
 //
-// Each row is one kind of tone at one note, over seven detunings (in tune, ±1, ±3, ±10
-// cents), 3 s at 48 kHz, the tone starting at 0 s:
-//   sine, pluck (harmonics 1-6 at 1/k, 1 ms attack, decay time constant 1.5 s/√k),
-//   and both at -20 dBFS over white noise at -50 dBFS ("noisy").
-// Counters (worst over the seven detunings):
+// Each row is one kind of tone at one note and one device rate, over seven detunings (in
+// tune, ±1, ±3, ±10 cents), 3 s from the note's start:
+//   sine, pluck (harmonics 1-6 at 1/k, 1 ms attack, decay time constant 1.5 s/√k), both again
+//   at -20 dBFS over white noise at -50 dBFS ("-noisy"), a pluck gliding in from 5 % sharp
+//   (time constant 0.15 s), a pluck 16 dB over 50 Hz mains hum at -30 dBFS that sounded alone
+//   for 1 s before ("hum"), a bright slap-like pluck (24 harmonics, a 10 ms click, 1 % sharp at
+//   the attack), and the General MIDI finger, pick, fretless and slap basses rendered by
+//   fluidsynth with the system's GM SoundFont (detuned by pitch bend; their errors include
+//   the SoundFont's own tuning of each sample).
+// Counters (worst over the seven detunings), time counted from the note's start:
 //   steadyCents  largest |median error| over 1.0-2.5 s, in cents
-//   lockSeconds  time from the start of the tone until every later reading (to 2.5 s) stays
-//                within ±1 cent; 3 when it never does
+//   jitterCents  largest change from one reading to the next over 1.0-2.5 s
+//   lockSeconds  until every later reading (to 2.5 s) stays within ±1 cent; 3 when never
 //   wrongNotes   readings after 0.1 s more than 50 cents off (octave and other note errors)
-// and the same three for `aubiopitch -p yin` ("yin…") and its default method ("aubio…"),
-// both with -B 4096 -H 512. The wall time is the cost of our analysis of the seven files.
+//   blankSeconds time over 0.2-2.5 s without a reading while the note still sounds
+// and the same for `aubiopitch -p yin` ("yin."), its default method ("aubio.") and
+// `sigmund~ -npts 8192 -hop 512 pitch` ("sigmund."); aubio uses -B 4096 -H 512. The peers'
+// windows and hops double at 96 kHz so that they hold the same time. Our readings are what
+// the tuner shows (the held note), one per hop. TunerHumAlone counts our readings of hum
+// alone (it should show nothing). The wall time is the cost of our analysis of the seven files.
+#include "TunerBenchPeers.h"
+#include "TunerBenchTones.h"
+
 #include "QuorvalenAudio/Pitch/PitchAnalyzer.h"
 #include "QuorvalenPlatform/Audio/AudioFile.h"
 
@@ -20,20 +32,19 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
-#include <numbers>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace qv {
 namespace {
 
-constexpr double rate = 48000.0;
-constexpr double seconds = 3.0;
+using bench::TimedReading;
+
 constexpr std::array<double, 7> detunings{0, 1, -1, 3, -3, 10, -10};
+constexpr std::array<double, 3> rates{44100, 48000, 96000};
 
 struct Note {
     const char* name;
@@ -41,49 +52,18 @@ struct Note {
 };
 constexpr std::array<Note, 6> notes{{{"B0", 23}, {"E1", 28}, {"A1", 33}, {"D2", 38}, {"G2", 43}, {"G4", 67}}};
 
-struct Reading {
-    double time;
-    double frequency; // 0: no pitch
-};
-
 struct Figures {
     double steadyCents = 0;
+    double jitterCents = 0;
     double lockSeconds = 0;
     int wrongNotes = 0;
+    double blankSeconds = 0;
 };
 
-std::vector<float> makeTone(double frequency, bool pluck, bool noisy)
-{
-    const auto frames = static_cast<std::size_t>(seconds * rate);
-    std::vector<float> tone(frames);
-    std::mt19937 random(12345);
-    std::normal_distribution<double> noise(0.0, std::pow(10.0, -50.0 / 20));
-    double peak = 0;
-    for (std::size_t i = 0; i < frames; ++i) {
-        const double t = static_cast<double>(i) / rate;
-        double value = 0;
-        if (!pluck) {
-            value = std::sin(2 * std::numbers::pi * frequency * t);
-        } else {
-            const double attack = std::min(1.0, t / 0.001);
-            for (int k = 1; k <= 6; ++k)
-                value += std::sin(2 * std::numbers::pi * k * frequency * t) / k
-                         * std::exp(-t * std::sqrt(k) / 1.5);
-            value *= attack;
-        }
-        tone[i] = static_cast<float>(value);
-        peak = std::max(peak, std::fabs(value));
-    }
-    const double level = noisy ? std::pow(10.0, -20.0 / 20) : 0.5;
-    for (auto& sample : tone)
-        sample = static_cast<float>(sample / peak * level + (noisy ? noise(random) : 0.0));
-    return tone;
-}
-
-std::vector<Reading> analyse(const std::vector<float>& tone)
+std::vector<TimedReading> analyse(const std::vector<float>& tone, double rate)
 {
     PitchAnalyzer analyzer(rate);
-    std::vector<Reading> readings;
+    std::vector<TimedReading> readings;
     std::size_t fed = 0;
     constexpr int block = 256;
     while (fed < tone.size()) {
@@ -91,140 +71,181 @@ std::vector<Reading> analyse(const std::vector<float>& tone)
         analyzer.push(tone.data() + fed, count, [&](const PitchReading& reading) {
             // A reading becomes available when the hop that completes it has arrived.
             const double time = static_cast<double>(fed + static_cast<std::size_t>(count)) / rate;
-            if (reading.isSilent || reading.estimate)
-                readings.push_back({time, reading.estimate ? reading.estimate->frequency : 0.0});
+            readings.push_back({time, reading.frequency.value_or(0.0)});
         });
         fed += static_cast<std::size_t>(count);
     }
     return readings;
 }
 
-Figures measure(const std::vector<Reading>& readings, double truth)
+double medianOf(std::vector<double> values)
+{
+    if (values.empty())
+        return std::numeric_limits<double>::infinity();
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+Figures measure(const std::vector<TimedReading>& readings, double truth, double onset)
 {
     Figures figures;
     std::vector<double> steady;
-    // The start of the last run of readings within ±1 cent.
-    double lock = std::numeric_limits<double>::infinity();
+    double lock = std::numeric_limits<double>::infinity(), previous = std::numeric_limits<double>::quiet_NaN();
+    int blanks = 0, spanned = 0;
     for (const auto& reading : readings) {
-        const double error = reading.frequency > 0 ? 1200 * std::log2(reading.frequency / truth)
-                                                   : std::numeric_limits<double>::infinity();
-        if (reading.time >= 1.0 && reading.time <= 2.5 && std::isfinite(error))
-            steady.push_back(error);
-        if (reading.time > 0.1 && std::fabs(error) > 50 && std::isfinite(error))
+        const double time = reading.time - onset;
+        const bool present = reading.frequency > 0;
+        const double error = present ? 1200 * std::log2(reading.frequency / truth) : 0.0;
+        if (time >= 1.0 && time <= 2.5) {
+            if (present)
+                steady.push_back(error);
+            if (present && std::isfinite(previous))
+                figures.jitterCents = std::max(figures.jitterCents, std::fabs(error - previous));
+            previous = present ? error : std::numeric_limits<double>::quiet_NaN();
+        }
+        if (time >= 0.2 && time <= 2.5) {
+            ++spanned;
+            blanks += present ? 0 : 1;
+        }
+        if (time > 0.1 && present && std::fabs(error) > 50)
             ++figures.wrongNotes;
-        if (reading.time > 2.5)
+        if (time < 0 || time > 2.5 || !present)
             continue;
         if (std::fabs(error) > 1)
             lock = std::numeric_limits<double>::infinity();
         else if (!std::isfinite(lock))
-            lock = reading.time;
+            lock = time;
     }
-    if (!steady.empty()) {
-        std::nth_element(steady.begin(), steady.begin() + static_cast<std::ptrdiff_t>(steady.size() / 2),
-                         steady.end());
-        figures.steadyCents = std::fabs(steady[steady.size() / 2]);
-    } else {
-        figures.steadyCents = std::numeric_limits<double>::infinity();
-    }
-    figures.lockSeconds = std::isfinite(lock) ? lock : seconds;
+    figures.steadyCents = std::fabs(medianOf(steady));
+    figures.lockSeconds = std::isfinite(lock) ? lock : bench::toneSeconds;
+    figures.blankSeconds = spanned > 0 ? 2.3 * blanks / spanned : 2.3;
     return figures;
 }
 
 void worst(Figures& into, const Figures& figures)
 {
     into.steadyCents = std::max(into.steadyCents, figures.steadyCents);
+    into.jitterCents = std::max(into.jitterCents, figures.jitterCents);
     into.lockSeconds = std::max(into.lockSeconds, figures.lockSeconds);
     into.wrongNotes += figures.wrongNotes;
+    into.blankSeconds = std::max(into.blankSeconds, figures.blankSeconds);
 }
 
-std::string aubioPitch()
+void setCounters(benchmark::State& state, const std::string& prefix, const Figures& figures)
 {
-    for (const char* folder : {"/usr/bin/", "/usr/local/bin/"})
-        if (std::filesystem::exists(std::string(folder) + "aubiopitch"))
-            return std::string(folder) + "aubiopitch";
-    return {};
+    state.counters[prefix + "steadyCents"] = figures.steadyCents;
+    state.counters[prefix + "jitterCents"] = figures.jitterCents;
+    state.counters[prefix + "lockSeconds"] = figures.lockSeconds;
+    state.counters[prefix + "wrongNotes"] = figures.wrongNotes;
+    state.counters[prefix + "blankSeconds"] = figures.blankSeconds;
 }
 
-std::vector<Reading> runAubio(const std::string& program, const std::filesystem::path& file,
-                              const char* method)
-{
-    std::string command = program + " -B 4096 -H 512 -r 48000 -i '" + file.string() + "'";
-    if (method)
-        command += std::string(" -p ") + method;
-    command += " 2>/dev/null";
-    std::vector<Reading> readings;
-    if (FILE* output = popen(command.c_str(), "r")) {
-        double time = 0, frequency = 0;
-        while (std::fscanf(output, "%lf %lf", &time, &frequency) == 2)
-            readings.push_back({time, frequency});
-        pclose(output);
-    }
-    return readings;
-}
-
-void setCounters(benchmark::State& state, const char* prefix, const Figures& figures)
-{
-    const std::string p(prefix);
-    state.counters[p + "steadyCents"] = figures.steadyCents;
-    state.counters[p + "lockSeconds"] = figures.lockSeconds;
-    state.counters[p + "wrongNotes"] = figures.wrongNotes;
-}
-
-void tunerAccuracy(benchmark::State& state, Note note, bool pluck, bool noisy)
+std::filesystem::path benchFolder()
 {
     const auto folder = std::filesystem::temp_directory_path() / "quorvalen-tuner-bench";
     std::filesystem::create_directories(folder);
-    const std::string program = aubioPitch();
-    Figures ours, yin, aubioDefault;
+    return folder;
+}
+
+// The tone as a file the peers (and, for renders, we) read: synthetic tones are written,
+// General MIDI notes rendered. Empty when it cannot be made.
+bench::Tone prepareTone(const bench::FamilyInfo& family, const Note& note, double detune, double rate,
+                        const std::filesystem::path& file)
+{
+    const double truth = 440 * std::pow(2.0, (note.midi - 69 + detune / 100) / 12);
+    if (family.program < 0) {
+        auto tone = bench::synthesise(family.family, truth, rate);
+        SampleBuffer buffer;
+        buffer.sampleRate = rate;
+        buffer.channels = {tone.samples};
+        AudioFile::writeWav(file, buffer);
+        return tone;
+    }
+    if (!bench::renderGeneralMidi(file, family.program, note.midi, detune, rate))
+        return {};
+    auto read = AudioFile::read(file);
+    if (!read.buffer || read.buffer->channels.empty())
+        return {};
+    bench::Tone tone{read.buffer->channels.front(), 0.0};
+    tone.onset = bench::onsetOf(tone.samples, rate);
+    return tone;
+}
+
+void tunerAccuracy(benchmark::State& state, bench::FamilyInfo family, Note note, double rate)
+{
+    // QV_TUNER_BENCH_ALONE=1 measures ours only, for quick turns.
+    const bool alone = std::getenv("QV_TUNER_BENCH_ALONE") != nullptr;
+    const bool hasAubio = !alone && bench::hasProgram("/usr/bin/aubiopitch");
+    const bool hasPd = !alone && bench::hasProgram("/usr/bin/pd");
+    Figures ours, yin, aubioDefault, sigmund;
     for (auto _ : state) {
-        ours = yin = aubioDefault = Figures{};
+        ours = yin = aubioDefault = sigmund = Figures{};
         for (const double detune : detunings) {
-            const double truth = 440 * std::pow(2.0, (note.midi - 69 + detune / 100) / 12);
-            const auto tone = makeTone(truth, pluck, noisy);
-            worst(ours, measure(analyse(tone), truth));
-            if (program.empty())
-                continue;
             state.PauseTiming();
-            SampleBuffer buffer;
-            buffer.sampleRate = rate;
-            buffer.channels = {tone};
-            const auto file =
-                folder
-                / (std::string(note.name) + (pluck ? "-pluck" : "-sine") + (noisy ? "-noisy" : "")
-                   + std::to_string(static_cast<int>(detune)) + ".wav");
-            AudioFile::writeWav(file, buffer);
-            worst(yin, measure(runAubio(program, file, "yin"), truth));
-            worst(aubioDefault, measure(runAubio(program, file, nullptr), truth));
+            const double truth = 440 * std::pow(2.0, (note.midi - 69 + detune / 100) / 12);
+            const auto file = benchFolder()
+                              / (std::string(family.name) + "-" + note.name + "-" + std::to_string(int(rate)) + "-"
+                                 + std::to_string(static_cast<int>(detune)) + ".wav");
+            const auto tone = prepareTone(family, note, detune, rate, file);
+            if (tone.samples.empty()) {
+                state.SkipWithError("the tone could not be made (fluidsynth and a GM SoundFont?)");
+                return;
+            }
+            const double seconds = static_cast<double>(tone.samples.size()) / rate;
+            if (hasAubio) {
+                worst(yin, measure(bench::runAubio(file, rate, "yin"), truth, tone.onset));
+                worst(aubioDefault, measure(bench::runAubio(file, rate, nullptr), truth, tone.onset));
+            }
+            if (hasPd)
+                worst(sigmund, measure(bench::runSigmund(file, rate, seconds), truth, tone.onset));
             state.ResumeTiming();
+            worst(ours, measure(analyse(tone.samples, rate), truth, tone.onset));
         }
     }
     setCounters(state, "", ours);
-    if (!program.empty()) {
+    if (hasAubio) {
         setCounters(state, "yin.", yin);
         setCounters(state, "aubio.", aubioDefault);
     }
+    if (hasPd)
+        setCounters(state, "sigmund.", sigmund);
+}
+
+void tunerHumAlone(benchmark::State& state, double rate)
+{
+    int shown = 0;
+    for (auto _ : state) {
+        shown = 0;
+        for (const auto& reading : analyse(bench::humAlone(rate), rate))
+            shown += reading.frequency > 0 ? 1 : 0;
+    }
+    state.counters["readings"] = shown;
 }
 
 // The cost of one estimate over a full 4096-sample window at 48 kHz.
 void pitchEstimate(benchmark::State& state)
 {
-    const auto tone = makeTone(41.2, true, false);
+    const auto tone = bench::synthesise(bench::Family::pluck, 41.2, 48000).samples;
     const std::span<const float> window(tone.data() + 48000, PitchAnalyzer::windowFrames);
     for (auto _ : state)
-        benchmark::DoNotOptimize(PitchDSP::estimate(window, rate, 25, 500, 0.15f));
+        benchmark::DoNotOptimize(PitchDSP::estimate(window, 48000, 25, 500, 0.15f));
 }
 BENCHMARK(pitchEstimate)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
-    for (const bool noisy : {false, true})
-        for (const bool pluck : {false, true})
+    for (const double rate : rates) {
+        const std::string rateName = std::to_string(static_cast<int>(rate));
+        benchmark::RegisterBenchmark(("TunerHumAlone/" + rateName).c_str(), tunerHumAlone, rate)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        for (const auto& family : bench::families)
             for (const auto& note : notes) {
-                const std::string name = std::string("TunerAccuracy/") + (pluck ? "pluck" : "sine")
-                                         + (noisy ? "-noisy/" : "/") + note.name;
-                benchmark::RegisterBenchmark(name.c_str(), tunerAccuracy, note, pluck, noisy)
+                const std::string name = std::string("TunerAccuracy/") + family.name + "/" + rateName + "/" + note.name;
+                benchmark::RegisterBenchmark(name.c_str(), tunerAccuracy, family, note, rate)
                     ->Iterations(1)
                     ->Unit(benchmark::kMillisecond);
             }
+    }
     return true;
 }();
 

@@ -139,6 +139,12 @@ std::string AudioDeviceManager::inputDeviceName() const
     return input ? input->name : std::string();
 }
 
+std::optional<DeviceConnection> AudioDeviceManager::inputDeviceConnection() const
+{
+    const auto name = inputDeviceName();
+    return name.empty() ? std::nullopt : system_->inputConnection(listedBackend_, name);
+}
+
 void AudioDeviceManager::updateChannelCounts()
 {
     const auto* input = description(activeDeviceUID_, true);

@@ -49,6 +49,8 @@ public:
     // The name of the device the input comes from (the server's default input resolved to
     // its device); empty when there is none.
     std::string inputDeviceName() const;
+    // How that device is attached, as its server says; none when it does not say.
+    std::optional<DeviceConnection> inputDeviceConnection() const;
     // The backend the listed devices belong to: a device name only means something there.
     AudioBackend listedBackend() const { return listedBackend_; }
     // Written by the host service: the backend its stream runs on, `automatic` while none

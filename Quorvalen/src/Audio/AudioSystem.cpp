@@ -10,6 +10,10 @@ public:
     {
         return probeAudioDevices(backend);
     }
+    std::optional<DeviceConnection> inputConnection(AudioBackend backend, const std::string& name) override
+    {
+        return queryInputConnection(backend, name);
+    }
 };
 
 } // namespace

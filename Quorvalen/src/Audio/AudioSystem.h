@@ -1,9 +1,11 @@
 #pragma once
 
 #include "QuorvalenPlatform/Audio/AudioBackend.h"
+#include "QuorvalenPlatform/Audio/DeviceConnection.h"
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace qv {
 
@@ -14,6 +16,9 @@ public:
     // [main thread] The devices of `backend` in the order its server reports them; none
     // when the server did not answer this time.
     virtual std::optional<AudioDeviceList> devices(AudioBackend backend) = 0;
+    // [main thread] How the input device listed by `backend` under `name` is attached; none
+    // when the server does not say.
+    virtual std::optional<DeviceConnection> inputConnection(AudioBackend, const std::string&) { return std::nullopt; }
 };
 
 // The sound server the host would open (JACK, else PulseAudio, else ALSA).

@@ -2,21 +2,22 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <string>
+#include <string_view>
 
 namespace qv {
 
-bool isBuiltInMicrophone(std::string_view deviceName)
+bool isExternalInterface(const std::optional<DeviceConnection>& connection)
 {
-    // Words the kernel's drivers and PulseAudio put in the names of on-board inputs.
-    static constexpr std::array<std::string_view, 9> markers{
-        "built-in", "internal", "hda intel", "hda amd", "sof-", "webcam", "camera", "microphone", "dmic"};
-    std::string lower(deviceName);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return std::any_of(markers.begin(), markers.end(),
-                       [&](std::string_view marker) { return lower.find(marker) != std::string::npos; });
+    static constexpr std::array<std::string_view, 4> externalBuses{"usb", "firewire", "ieee1394", "thunderbolt"};
+    // Devices on those buses that hold a microphone near the speakers, or are the speakers.
+    static constexpr std::array<std::string_view, 8> microphoneForms{
+        "internal", "webcam", "microphone", "headset", "handset", "hands-free", "speaker", "headphone"};
+    if (!connection)
+        return false;
+    const auto contains = [](const auto& list, const std::string& value) {
+        return std::find(list.begin(), list.end(), value) != list.end();
+    };
+    return contains(externalBuses, connection->bus) && !contains(microphoneForms, connection->formFactor);
 }
 
 } // namespace qv

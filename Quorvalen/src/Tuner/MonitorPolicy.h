@@ -1,13 +1,15 @@
 #pragma once
 
-#include <string_view>
+#include "QuorvalenPlatform/Audio/DeviceConnection.h"
+
+#include <optional>
 
 namespace qv {
 
-// Whether an input device is a computer's own microphone (built into the laptop, the
-// webcam or the headset jack of the motherboard's codec): sending it to the speakers
-// would feed back, so the tuner only monitors inputs of audio interfaces. Judged from
-// the name the sound server gives, as that is all Linux tells. [any thread]
-bool isBuiltInMicrophone(std::string_view deviceName);
+// Whether the tuner may send an input device to the speakers: only a device its sound server
+// describes as an external interface (on USB, FireWire or Thunderbolt, and not a webcam,
+// microphone or headset). Anything else, unknown devices included, may be the computer's own
+// microphone, which would feed back. [any thread]
+bool isExternalInterface(const std::optional<DeviceConnection>& connection);
 
 } // namespace qv

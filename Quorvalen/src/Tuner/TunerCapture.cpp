@@ -92,11 +92,8 @@ void TunerCapture::analyse()
         if (onInput_)
             onInput_();
         analyzer.push(block.data(), static_cast<int>(count), [this](const PitchReading& reading) {
-            // A window that is loud but not periodic leaves the last reading in place.
-            if (!reading.isSilent && !reading.estimate)
-                return;
             std::lock_guard lock(pendingMutex_);
-            pending_ = PendingReading{reading.estimate ? reading.estimate->frequency : 0.0};
+            pending_ = PendingReading{reading.frequency.value_or(0.0)};
         });
     }
 }

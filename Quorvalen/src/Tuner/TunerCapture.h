@@ -17,7 +17,7 @@ class MonitorClient;
 
 // The latest analysis handed from the analysis thread to the main thread.
 struct PendingReading {
-    double frequency = 0; // 0: silence
+    double frequency = 0; // the held note's frequency; 0: no note
     bool operator==(const PendingReading&) const = default;
 };
 

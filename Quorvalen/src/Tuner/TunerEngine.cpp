@@ -128,7 +128,7 @@ void TunerEngine::startListening()
     connect(services_.devices, &AudioDeviceManager::audioDeviceChanged, configChangeObserver_.get(),
             [this] { handleConfigurationChange(); });
     capture_.reset();
-    const bool monitor = !isBuiltInMicrophone(services_.devices->inputDeviceName());
+    const bool monitor = isExternalInterface(services_.devices->inputDeviceConnection());
     auto capture = std::make_unique<TunerCapture>(host, monitor, [this] { watchdog_.heartbeat(); });
     if (!capture->isTapping()) {
         setError(localized("tuner.error.noMic"));
@@ -190,8 +190,9 @@ void TunerEngine::publishPendingReading()
         setReading(0, std::nullopt);
         return;
     }
-    const double smoothed = frequency_ > 0 ? 0.7 * pending->frequency + 0.3 * frequency_ : pending->frequency;
-    setReading(smoothed, noteForFrequency(pending->frequency, referenceA4_));
+    // The analysis already holds the note steady: the note, its cents and the Hz all come from
+    // the same smoothed frequency, so they never disagree.
+    setReading(pending->frequency, noteForFrequency(pending->frequency, referenceA4_));
 }
 
 void TunerEngine::playReferenceTone(int pitchClass, int octave)

@@ -76,6 +76,11 @@ public:
         }
         return AudioDeviceList{resolved, resolved == server ? devices_ : others[resolved]};
     }
+    std::optional<DeviceConnection> inputConnection(AudioBackend, const std::string& name) override
+    {
+        const auto found = connections.find(name);
+        return found == connections.end() ? std::nullopt : std::optional(found->second);
+    }
 
     AudioBackend server = AudioBackend::alsa;
     AudioBackend preferred = AudioBackend::alsa;
@@ -83,6 +88,8 @@ public:
     std::set<AudioBackend> answering{AudioBackend::jack, AudioBackend::pulse, AudioBackend::alsa};
     int missesLeft = 0;
     std::vector<AudioBackend> asked;
+    // What the server says about each input device, by name; the others are unknown.
+    std::map<std::string, DeviceConnection> connections;
 
 private:
     std::vector<AudioDeviceDescription>& devices_;

@@ -93,7 +93,14 @@ protected:
         {"USB Audio Interface", 2, 2, true, true, 48000, {44100, 48000}},
     };
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
-    AudioDeviceManager deviceManager{defaults, std::make_unique<FakeAudioSystem>(devices)};
+    // The sound server describes the interface as a USB device.
+    FakeAudioSystem* system = nullptr;
+    AudioDeviceManager deviceManager{defaults, [this] {
+                                         auto made = std::make_unique<FakeAudioSystem>(devices);
+                                         made->connections["USB Audio Interface"] = {"usb", ""};
+                                         system = made.get();
+                                         return made;
+                                     }()};
     AudioHostService hostService{deviceManager};
     BassSampleLibrary library{syntheticSampleFolder()};
     FakeMicrophone microphone;

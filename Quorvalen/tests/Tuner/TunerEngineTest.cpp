@@ -2,6 +2,7 @@
 
 #include "QuorvalenPlatform/Audio/InputTap.h"
 #include "Shell/Localization/Localizer.h"
+#include "Tuner/MonitorPolicy.h"
 
 #include <gtest/gtest.h>
 
@@ -180,12 +181,33 @@ TEST_F(TunerEngineTest, MonitorsInterfacesAtAQuarterButNeverABuiltInMicrophone)
     engine->stop();
     EXPECT_NEAR(feed(0.01, [](double) { return 0.8f; }).back(), 0.0f, 1e-6f);
 
-    devices = {{"Built-in Audio Analog Stereo", 2, 2, true, true, 48000, {48000}}};
+    // An on-board codec whose name says nothing of a microphone: the server says it is on PCI.
+    const std::string onBoard = "Family 17h/19h HD Audio Controller Analog Stereo";
+    system->connections[onBoard] = {"pci", ""};
+    devices = {{onBoard, 2, 2, true, true, 48000, {48000}}};
     deviceManager.refreshDevices();
     engine->start();
     ASSERT_TRUE(engine->isListening());
     EXPECT_FALSE(engine->isMonitoring());
     EXPECT_NEAR(feed(0.1, [](double) { return 0.8f; }).back(), 0.0f, 1e-6f);
+}
+
+TEST(MonitorPolicyTest, MonitorsOnlyDevicesTheServerCallsExternalInterfaces)
+{
+    const std::vector<std::pair<std::optional<DeviceConnection>, bool>> cases{
+        {DeviceConnection{"usb", ""}, true},
+        {DeviceConnection{"firewire", ""}, true},
+        {DeviceConnection{"thunderbolt", "hifi"}, true},
+        {DeviceConnection{"pci", ""}, false},
+        {DeviceConnection{"pci", "internal"}, false},
+        {DeviceConnection{"usb", "webcam"}, false},
+        {DeviceConnection{"usb", "headset"}, false},
+        {DeviceConnection{"", ""}, false},
+        {std::nullopt, false}, // JACK's "system", or a server that does not answer
+    };
+    for (const auto& [connection, monitored] : cases)
+        EXPECT_EQ(isExternalInterface(connection), monitored)
+            << (connection ? connection->bus + "/" + connection->formFactor : std::string("unknown"));
 }
 
 } // namespace

@@ -5,23 +5,49 @@
 
 namespace qv {
 
+namespace {
+
+double rms(const float* samples, int count)
+{
+    double energy = 0;
+    for (int i = 0; i < count; ++i)
+        energy += double(samples[i]) * samples[i];
+    return std::sqrt(energy / count);
+}
+
+} // namespace
+
 PitchAnalyzer::PitchAnalyzer(double inputRate)
     : inputRate_(inputRate), decimator_(Decimator::factorFor(inputRate, highestAnalysisRate)),
-      scratch_(chunkFrames + 1, 0.0f), window_(windowFrames, 0.0f)
+      scratch_(chunkFrames + 1, 0.0f), window_(windowFrames, 0.0f),
+      hum_(analysisRate(), hopFrames / analysisRate()), gate_(hopFrames / analysisRate()),
+      forgetHops_(static_cast<int>(std::ceil(forgetSeconds * analysisRate() / hopFrames)))
 {
 }
 
-void PitchAnalyzer::reset()
+void PitchAnalyzer::clearWindow()
 {
     decimator_.reset();
     std::fill(window_.begin(), window_.end(), 0.0f);
     sinceAnalysis_ = 0;
     untilFull_ = 0;
+    hum_.clearHistory();
+}
+
+void PitchAnalyzer::reset()
+{
+    clearWindow();
+    gate_.reset();
+    memory_.reset();
+    previousNote_.reset();
+    settlingHops_ = 0;
+    missingHops_ = 0;
 }
 
 void PitchAnalyzer::restartAfterGap()
 {
-    reset();
+    // The string still rings across a hiccup of the stream: the note and the levels stay.
+    clearWindow();
     untilFull_ = windowFrames;
 }
 
@@ -46,16 +72,60 @@ PitchReading PitchAnalyzer::analyse()
 {
     // The analysis sees the window, then the window moves on by one hop.
     auto& window = window_;
-    double energy = 0;
-    for (float sample : window)
-        energy += double(sample) * sample;
+    const double windowLevel = rms(window.data(), windowFrames);
+    const double hopLevel = rms(window.data() + windowFrames - hopFrames, hopFrames);
     PitchReading reading;
-    reading.isSilent = !(std::sqrt(energy / windowFrames) > silenceLevel);
-    if (!reading.isSilent)
+    if (windowLevel > LevelGate::absoluteFloor)
         reading.estimate =
             PitchDSP::estimate(window, analysisRate(), minimumFrequency, maximumFrequency, clarityThreshold);
+    const bool isHum = hum_.isHum(reading.estimate, gate_.isNoteRinging());
+    const auto verdict = gate_.update(hopLevel, windowLevel, !reading.estimate || isHum);
+    reading.isSilent = verdict.isSilent;
+    if (reading.isSilent)
+        reading.estimate.reset();
+    reading.frequency = shownAfter(verdict, reading.estimate, isHum);
     std::copy(window.begin() + hopFrames, window.end(), window.begin());
     return reading;
+}
+
+std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdict,
+                                                const std::optional<PitchDSP::Result>& estimate, bool isHum)
+{
+    if (verdict.isSilent) {
+        memory_.reset();
+        previousNote_.reset();
+        settlingHops_ = 0;
+        return std::nullopt;
+    }
+    if (verdict.onset) {
+        // The window still holds what came before the note: keep showing the last note until
+        // the window has moved wholly past the onset's hop.
+        previousNote_ = memory_.shown();
+        memory_.reset();
+        settlingHops_ = windowFrames / hopFrames - 1;
+        missingHops_ = 0;
+        return previousNote_;
+    }
+    if (settlingHops_ > 0) {
+        --settlingHops_;
+        return previousNote_;
+    }
+    // Only a note just begun is taken from a weak match; otherwise a window that matches only
+    // weakly (noise late in a decay, or with no note at all) is no estimate: it neither moves
+    // a held note nor makes one.
+    const bool isFreshNote = gate_.isNoteRinging() && !memory_.shown();
+    const float leastClarity = isFreshNote ? clarityThreshold : heldClarity;
+    if (estimate && !isHum && estimate->clarity > leastClarity) {
+        missingHops_ = 0;
+        if (const auto shown = memory_.add(estimate->frequency))
+            return shown;
+        return previousNote_;
+    }
+    if (++missingHops_ >= forgetHops_) {
+        memory_.reset();
+        previousNote_.reset();
+    }
+    return memory_.shown() ? memory_.shown() : previousNote_;
 }
 
 } // namespace qv

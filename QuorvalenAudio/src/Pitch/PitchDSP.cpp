@@ -1,6 +1,7 @@
 #include "QuorvalenAudio/Pitch/PitchDSP.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -8,8 +9,16 @@ namespace qv::PitchDSP {
 
 namespace {
 
-// A peak counts as the period when it reaches this share of the best value.
+// The first candidate reaching this share of the best one is the period: whole multiples of
+// the period match nearly as well as the period itself, and can land closer to a whole lag.
 constexpr float periodPeakRatio = 0.9f;
+// A candidate at twice the chosen lag that beats it by this much shows the chosen lag to be
+// half the period (a strong second harmonic over a weak fundamental).
+constexpr float subOctaveMargin = 0.03f;
+// How far from exactly twice the lag the sub-octave candidate may lie, as a share of the lag.
+constexpr double subOctaveTolerance = 0.03;
+// n(t) is kept for at most this many lags, on the stack.
+constexpr std::size_t largestLag = 4096;
 
 // A lag limit from a frequency, the fraction dropped; absurd bounds give -1.
 long lagFor(double sampleRate, double frequency)
@@ -34,41 +43,69 @@ float autocorrelation(const float* x, std::size_t count, std::size_t lag)
     return (sums[0] + sums[1]) + (sums[2] + sums[3]);
 }
 
-// m(t) = the sum of x[j]² + x[j+t]² over the same j.
-double squareSum(const float* x, std::size_t count, std::size_t lag)
+// n(t) = 2 r(t) / m(t) for t = 1 … last, into n[t]; m(t) = the sum of x[j]² + x[j+t]² over
+// the same j, kept from lag to lag: m(t+1) = m(t) - x[N-t-1]² - x[t]².
+void normalisedDifference(const float* x, std::size_t count, std::size_t last, float* n)
 {
-    double sum = 0;
-    for (std::size_t j = 0; j + lag < count; ++j)
-        sum += double(x[j]) * x[j] + double(x[j + lag]) * x[j + lag];
-    return sum;
-}
-
-float normalisedDifference(float r, double m)
-{
-    return m > 0 ? static_cast<float>(2.0 * r / m) : 0.0f;
-}
-
-// Calls visit(t, n(t)) for t = first … end-1 until it returns false, leaving out the lags
-// where n still falls from its value at lag 0: that slope is no period, yet near its top it
-// can outscore a true period that the block holds only partly (a note just begun).
-template <typename Visit>
-void forEachLag(const float* x, std::size_t count, long first, long end, Visit&& visit)
-{
-    // m(t+1) = m(t) - x[N-t-1]² - x[t]²: one pass for the first lag, then two terms a lag.
-    double m = squareSum(x, count, static_cast<std::size_t>(first));
-    bool falling = true;
-    float previous = 0;
-    for (long t = first; t < end; ++t) {
-        const auto lag = static_cast<std::size_t>(t);
-        const float n = normalisedDifference(autocorrelation(x, count, lag), std::max(m, 0.0));
-        falling = falling && (t == first || n < previous);
-        previous = n;
-        if (!falling && !visit(t, n))
-            return;
-        const double tail = x[count - lag - 1];
-        const double head = x[lag];
+    double m = 0;
+    for (std::size_t j = 0; j + 1 < count; ++j)
+        m += double(x[j]) * x[j] + double(x[j + 1]) * x[j + 1];
+    for (std::size_t t = 1; t <= last; ++t) {
+        const double clamped = std::max(m, 0.0);
+        n[t] = clamped > 0 ? static_cast<float>(2.0 * autocorrelation(x, count, t) / clamped) : 0.0f;
+        const double tail = x[count - t - 1];
+        const double head = x[t];
         m -= tail * tail + head * head;
     }
+}
+
+struct Candidate {
+    long lag = -1;
+    float value = 0;
+};
+
+// The key maxima: the highest point of each stretch of lags where n is positive, after n first
+// stops being positive. The slope falling from lag 0 is thus never a candidate, however noise
+// ripples it, and neither is a bump on the rise to a peak, since only the top of a stretch
+// counts. Calls visit(candidate) for each stretch whose top lies in first … end-1.
+template <typename Visit> void forEachKeyMaximum(const float* n, long first, long end, long last, Visit&& visit)
+{
+    long t = 1;
+    while (t <= last && n[t] > 0)
+        ++t;
+    Candidate top;
+    for (; t <= last; ++t) {
+        if (n[t] > 0 && n[t] > top.value)
+            top = {t, n[t]};
+        const bool stretchEnds = n[t] <= 0 || t == last;
+        if (stretchEnds && top.lag >= 0) {
+            if (top.lag >= first && top.lag < end)
+                visit(top);
+            top = {};
+        }
+    }
+}
+
+// The chosen candidate, or the one near twice its lag when that one is clearly better.
+Candidate choosePeriod(const float* n, long first, long end, long last, float threshold)
+{
+    float best = 0;
+    forEachKeyMaximum(n, first, end, last, [&](Candidate c) { best = std::max(best, c.value); });
+    if (!(best > threshold))
+        return {};
+    const float floor = std::max(threshold, periodPeakRatio * best);
+    Candidate chosen;
+    forEachKeyMaximum(n, first, end, last, [&](Candidate c) {
+        if (chosen.lag < 0 && c.value > floor)
+            chosen = c;
+    });
+    Candidate octave;
+    const double slack = subOctaveTolerance * static_cast<double>(chosen.lag);
+    forEachKeyMaximum(n, first, end, last, [&](Candidate c) {
+        if (std::fabs(static_cast<double>(c.lag - 2 * chosen.lag)) <= slack && c.value > octave.value)
+            octave = c;
+    });
+    return octave.value > chosen.value + subOctaveMargin ? octave : chosen;
 }
 
 } // namespace
@@ -81,53 +118,24 @@ std::optional<Result> estimate(std::span<const float> samples, double sampleRate
     if (minLag < 0 || maxLag < 0)
         return std::nullopt;
     const auto count = samples.size();
-    const long end = std::min(static_cast<long>(count / 2), maxLag);
-    if (end <= minLag)
+    const long end = std::min({static_cast<long>(count / 2), maxLag, static_cast<long>(largestLag) - 1});
+    if (end <= minLag || end < 2)
         return std::nullopt;
-    const float* x = samples.data();
+    // One lag past the range, so that the last lag has both neighbours.
+    const long last = end;
+    std::array<float, largestLag + 1> n{};
+    normalisedDifference(samples.data(), count, static_cast<std::size_t>(last), n.data());
 
-    float best = 0;
-    long bestLag = -1;
-    forEachLag(x, count, minLag, end, [&](long t, float n) {
-        if (n > clarityThreshold && n > best) {
-            best = n;
-            bestLag = t;
-        }
-        return true;
-    });
-    if (bestLag <= 0)
-        return std::nullopt;
-
-    // Multiples of the period match nearly as well as the period, and a whole multiple can
-    // land closer to a whole lag than the period does: the first stretch of lags that comes
-    // close to the best holds the period, at its highest point (not at its first bump, which
-    // noise puts on the rising slope).
-    const float peakFloor = std::max(clarityThreshold, periodPeakRatio * best);
-    long peakLag = -1;
-    // n never falls below -1: this marks a neighbour that was not visited.
-    constexpr float unvisited = -2;
-    float peak = 0, beforePeak = unvisited, afterPeak = unvisited, previous = unvisited;
-    forEachLag(x, count, minLag, end, [&](long t, float n) {
-        if (t == peakLag + 1)
-            afterPeak = n;
-        if (n > peakFloor && n > peak) {
-            peak = n;
-            peakLag = t;
-            beforePeak = previous;
-        }
-        previous = n;
-        return peakLag < 0 || n > peakFloor || t == peakLag;
-    });
-    if (peakLag < 0)
+    const Candidate chosen = choosePeriod(n.data(), minLag, end, last, clarityThreshold);
+    if (chosen.lag <= 0)
         return std::nullopt;
     // The vertex of the parabola through the peak and its neighbours, within half a lag.
-    double offset = 0;
-    if (beforePeak != unvisited && afterPeak != unvisited) {
-        const double curvature = double(beforePeak) - 2.0 * peak + afterPeak;
-        if (curvature < 0)
-            offset = std::clamp(0.5 * (beforePeak - afterPeak) / curvature, -0.5, 0.5);
-    }
-    return Result{sampleRate / (static_cast<double>(peakLag) + offset), peak, static_cast<int>(peakLag)};
+    const auto at = static_cast<std::size_t>(chosen.lag);
+    const double before = n[at - 1], peak = n[at], after = n[at + 1];
+    const double curvature = before - 2.0 * peak + after;
+    const double offset = curvature < 0 ? std::clamp(0.5 * (before - after) / curvature, -0.5, 0.5) : 0.0;
+    return Result{sampleRate / (static_cast<double>(chosen.lag) + offset), chosen.value,
+                  static_cast<int>(chosen.lag)};
 }
 
 } // namespace qv::PitchDSP

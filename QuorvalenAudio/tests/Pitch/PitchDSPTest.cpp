@@ -1,3 +1,5 @@
+#include "PitchTestTones.h"
+
 #include "QuorvalenAudio/Pitch/PitchDSP.h"
 #include "QuorvalenAudio/Pitch/PitchAnalyzer.h"
 
@@ -18,10 +20,7 @@ std::vector<float> sine(double frequency, double rate, std::size_t count, float 
     return samples;
 }
 
-double centsBetween(double measured, double expected)
-{
-    return 1200 * std::log2(measured / expected);
-}
+using testtones::centsBetween;
 
 TEST(PitchDSPTest, A110HzSineAt44100FindsLag401AndRefinesItsFrequency)
 {
@@ -59,6 +58,38 @@ TEST(PitchDSPTest, OfEqualBestLagsTheShorterWins)
     EXPECT_EQ(result->lag, 100);
 }
 
+TEST(PitchDSPTest, ChoosesTrueKeyMaximaNotTheSlopeFromLagZeroOrANoiseBump)
+{
+    // Late in a B0's decay the noise ripples the slope falling from lag 0 and puts bumps on
+    // the rise to the period: neither may be taken for the period.
+    constexpr double rate = 48000;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::vector<float> block(4096, 0.0f);
+        testtones::addPluck(block, rate, testtones::frequencyOf(23), 0, 0.01);
+        testtones::addNoise(block, std::pow(10.0, -50 / 20.0), seed);
+        const auto result = PitchDSP::estimate(block, rate, 25, 500, 0.15f);
+        if (result) {
+            EXPECT_NEAR(centsBetween(result->frequency, testtones::frequencyOf(23)), 0, 30)
+                << "seed " << seed << " clarity " << result->clarity;
+        }
+    }
+}
+
+TEST(PitchDSPTest, AWeakFundamentalUnderAStrongOctaveStillNamesTheFundamental)
+{
+    // The second harmonic 14 dB over the fundamental: half the period matches almost as well.
+    constexpr double rate = 44100, f = 41.2;
+    std::vector<float> block(4096);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        block[i] = static_cast<float>(0.1 * std::sin(2 * std::numbers::pi * f * t)
+                                      + 0.5 * std::sin(2 * std::numbers::pi * 2 * f * t + 0.4));
+    }
+    const auto result = PitchDSP::estimate(block, rate, 25, 500, 0.15f);
+    ASSERT_TRUE(result);
+    EXPECT_NEAR(centsBetween(result->frequency, f), 0, 1);
+}
+
 class PitchAnalyzerRates : public testing::TestWithParam<double> {};
 
 // Every open string of a five-string bass and up to G4, at every common device rate.
@@ -84,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(DeviceRates, PitchAnalyzerRates,
 TEST(PitchAnalyzerTest, GatesQuietWindowsAsSilenceAndReportsEveryHop)
 {
     PitchAnalyzer analyzer(48000);
-    // RMS of a sine is amplitude / √2: 0.0141 passes the gate, 0.0099 does not.
-    for (const auto& [amplitude, silent] : {std::pair{0.014f, true}, std::pair{0.02f, false}}) {
+    // RMS of a sine is amplitude / √2: 0.0014 does not pass the absolute floor, 0.002 does.
+    for (const auto& [amplitude, silent] : {std::pair{0.0014f, true}, std::pair{0.002f, false}}) {
         analyzer.reset();
         const auto input = sine(110, 48000, 8192, amplitude);
         int readings = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "QuorvalenAudio/Pitch/Decimator.h"
+#include "QuorvalenAudio/Pitch/LevelGate.h"
+#include "QuorvalenAudio/Pitch/MainsHum.h"
+#include "QuorvalenAudio/Pitch/NoteMemory.h"
 #include "QuorvalenAudio/Pitch/PitchDSP.h"
 
 #include <optional>
@@ -11,12 +14,17 @@ namespace qv {
 // What one analysis of the latest window found.
 struct PitchReading {
     bool isSilent = false;                    // the level is not above the gate
-    std::optional<PitchDSP::Result> estimate; // none when silent or not periodic enough
+    std::optional<PitchDSP::Result> estimate; // this window's own estimate; none when not periodic
+    // What the tuner shows: the held note's smoothed frequency (Hz), none for no note.
+    std::optional<double> frequency;
 };
 
 // The tuner's analysis of a live input: brings the input to at most 48 kHz (so that the
-// 4096-sample window holds two periods of B0 at every device rate), keeps the latest
-// window and, every hop, gates it by level and estimates its pitch.
+// 4096-sample window holds two periods of B0 at every device rate), takes mains hum out once
+// heard, keeps the latest window and, every hop, gates it by level and estimates its pitch.
+// The shown frequency comes from the memory of the note that holds; after a note starts,
+// nothing new is shown until the window holds that note alone (the previous note stays
+// meanwhile), and a note that stops being periodic is forgotten after `forgetSeconds`.
 // Construction allocates; push never does. [one thread at a time]
 class PitchAnalyzer {
 public:
@@ -26,8 +34,9 @@ public:
     static constexpr double minimumFrequency = 25.0;
     static constexpr double maximumFrequency = 500.0;
     static constexpr float clarityThreshold = 0.15f;
-    // A window whose RMS level is not above this counts as silence.
-    static constexpr float silenceLevel = 0.01f;
+    // The least clarity of an estimate that may move a held note or show one without an onset.
+    static constexpr float heldClarity = 0.5f;
+    static constexpr double forgetSeconds = 0.3;
 
     explicit PitchAnalyzer(double inputRate);
 
@@ -41,23 +50,27 @@ public:
             const int chunk = count < chunkFrames ? count : chunkFrames;
             const int produced = decimator_.process(input, chunk, scratch_.data());
             for (int i = 0; i < produced; ++i)
-                if (append(scratch_[static_cast<std::size_t>(i)]))
+                if (append(hum_.filter(scratch_[static_cast<std::size_t>(i)])))
                     onReading(analyse());
             input += chunk;
             count -= chunk;
         }
     }
 
-    // Forgets the window and the filter history.
+    // Forgets everything: the window, the filter history, the levels and the note.
     void reset();
-    // After a gap in the input: forgets everything and gives no reading until the window is
-    // full again, since a window spliced from two moments has no pitch.
+    // After a gap in the input: forgets the window and gives no reading until it is full
+    // again, since a window spliced from two moments has no pitch; the held note and the
+    // levels stay.
     void restartAfterGap();
 
 private:
     static constexpr int chunkFrames = 512;
+    void clearWindow();
     bool append(float sample) noexcept;
     PitchReading analyse();
+    std::optional<double> shownAfter(const LevelGate::Verdict& verdict, const std::optional<PitchDSP::Result>& estimate,
+                                     bool isHum);
 
     double inputRate_;
     Decimator decimator_;
@@ -65,6 +78,13 @@ private:
     std::vector<float> window_; // the latest windowFrames samples, oldest first
     int sinceAnalysis_ = 0;
     int untilFull_ = 0; // samples still to come before the next reading counts
+    MainsHum hum_;
+    LevelGate gate_;
+    NoteMemory memory_;
+    std::optional<double> previousNote_; // shown while a new note settles
+    int settlingHops_ = 0;               // hops until the window holds the new note alone
+    int missingHops_ = 0;                // hops since the last estimate of the note
+    int forgetHops_;
 };
 
 } // namespace qv

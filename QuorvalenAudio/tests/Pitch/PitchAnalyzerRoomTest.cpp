@@ -1,0 +1,173 @@
+// The tuner's analysis on the tones that made it show wrong notes: noise late in a decay,
+// mains hum under a note, slap attacks, long decays. Each case asserts that no shown reading
+// names another note and that the held reading stays within a few cents.
+#include "PitchTestTones.h"
+
+#include "QuorvalenAudio/Pitch/PitchAnalyzer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace qv {
+namespace {
+
+using namespace testtones;
+
+struct Shown {
+    double time;
+    double frequency;
+};
+
+std::vector<Shown> shownReadings(const std::vector<float>& input, double rate)
+{
+    PitchAnalyzer analyzer(rate);
+    std::vector<Shown> shown;
+    std::size_t fed = 0;
+    while (fed < input.size()) {
+        const int count = static_cast<int>(std::min<std::size_t>(512, input.size() - fed));
+        analyzer.push(input.data() + fed, count, [&](const PitchReading& reading) {
+            if (reading.frequency)
+                shown.push_back({static_cast<double>(fed + static_cast<std::size_t>(count)) / rate, *reading.frequency});
+        });
+        fed += static_cast<std::size_t>(count);
+    }
+    return shown;
+}
+
+struct RoomCase {
+    std::string name;
+    std::vector<float> input;
+    double truth;
+    double rate;
+    double from;         // readings from here on are checked, s
+    double until;        // the note must still be shown here, s
+    double centsBound;   // largest error of a shown reading from `from` to `until`
+};
+
+void PrintTo(const RoomCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PitchAnalyzerRoomTest : public testing::TestWithParam<RoomCase> {};
+
+TEST_P(PitchAnalyzerRoomTest, ShowsNoWrongNoteAndHoldsTheCents)
+{
+    const auto& c = GetParam();
+    const auto shown = shownReadings(c.input, c.rate);
+    double last = 0;
+    for (const auto& reading : shown) {
+        const double error = centsBetween(reading.frequency, c.truth);
+        EXPECT_LT(std::fabs(error), 50) << "a wrong note at " << reading.time << " s";
+        if (reading.time >= c.from && reading.time <= c.until) {
+            EXPECT_LT(std::fabs(error), c.centsBound) << "at " << reading.time << " s";
+        }
+        last = reading.time;
+    }
+    EXPECT_GE(last, c.until);
+}
+
+RoomCase noisyLateB0()
+{
+    // A B0 whose decay ends deep in the noise (heard alone for half a second before).
+    constexpr double rate = 48000;
+    std::vector<float> input(static_cast<std::size_t>(6 * rate), 0.0f);
+    addPluck(input, rate, frequencyOf(23), 0.5, 0.1);
+    addNoise(input, std::pow(10.0, -50 / 20.0));
+    return {"noisy B0 pluck late in its decay", input, frequencyOf(23), rate, 1.0, 3.0, 1.0};
+}
+
+RoomCase humUnderE1()
+{
+    // 50 Hz hum at -30 dBFS alone for a second, then an E1 about 16 dB over it.
+    constexpr double rate = 48000;
+    std::vector<float> input(static_cast<std::size_t>(5 * rate), 0.0f);
+    addHum(input, rate, std::pow(10.0, -30 / 20.0));
+    addPluck(input, rate, frequencyOf(28, 3), 1.0, 0.32);
+    return {"hum under an E1", input, frequencyOf(28, 3), rate, 1.5, 3.5, 2.0};
+}
+
+RoomCase slapA1()
+{
+    // A bright slap: 24 harmonics, the second strongest, and a click of noise on the attack.
+    constexpr double rate = 44100;
+    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
+    addPluck(input, rate, frequencyOf(33, -4), 0.2, 0.5, 24, 0.6);
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> click(-0.6, 0.6);
+    for (std::size_t i = static_cast<std::size_t>(0.2 * rate); i < static_cast<std::size_t>(0.21 * rate); ++i)
+        input[i] += static_cast<float>(click(random));
+    return {"slap-like attack on A1", input, frequencyOf(33, -4), rate, 0.5, 2.5, 1.0};
+}
+
+RoomCase longDecayE1()
+{
+    // A clean E1 at 96 kHz ringing 6 s: the gate follows the decay past the old -40 dBFS.
+    constexpr double rate = 96000;
+    std::vector<float> input(static_cast<std::size_t>(6 * rate), 0.0f);
+    addPluck(input, rate, frequencyOf(28, 10), 0, 0.5);
+    return {"long E1 decay at 96 kHz", input, frequencyOf(28, 10), rate, 0.3, 5.0, 0.3};
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
+                         testing::Values(noisyLateB0(), humUnderE1(), slapA1(), longDecayE1()));
+
+TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
+{
+    for (const double mains : {50.0, 60.0}) {
+        constexpr double rate = 48000;
+        std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
+        addHum(input, rate, std::pow(10.0, -30 / 20.0), mains);
+        EXPECT_TRUE(shownReadings(input, rate).empty()) << mains << " Hz";
+    }
+}
+
+TEST(PitchAnalyzerOnsetTest, ShowsNothingNewUntilTheWindowHoldsTheNewNoteAlone)
+{
+    // From silence the first reading comes once a whole window lies after the attack; a
+    // second note keeps the first one shown until its own window is full.
+    for (const double rate : {44100.0, 96000.0}) {
+        std::vector<float> input(static_cast<std::size_t>(2 * rate), 0.0f);
+        addPluck(input, rate, frequencyOf(33), 0.3, 0.5);
+        std::vector<float> second(input.size(), 0.0f);
+        addPluck(second, rate, frequencyOf(38), 1.2, 1.0);
+        for (std::size_t i = static_cast<std::size_t>(1.2 * rate); i < input.size(); ++i)
+            input[i] = second[i] + 0.1f * input[i];
+        const double window = PitchAnalyzer::windowFrames / std::min(rate, PitchAnalyzer::highestAnalysisRate);
+        const double twoHops = 2.0 * PitchAnalyzer::hopFrames / std::min(rate, PitchAnalyzer::highestAnalysisRate);
+        for (const auto& reading : shownReadings(input, rate)) {
+            ASSERT_GE(reading.time, 0.3 + window) << rate;
+            const bool isFirst = std::fabs(centsBetween(reading.frequency, frequencyOf(33))) < 1;
+            const bool isSecond = std::fabs(centsBetween(reading.frequency, frequencyOf(38))) < 1;
+            EXPECT_TRUE(isFirst || isSecond) << reading.time << " s at " << rate;
+            if (isSecond) {
+                EXPECT_GE(reading.time, 1.2 + window) << rate;
+            }
+            if (isFirst) {
+                EXPECT_LT(reading.time, 1.2 + window + twoHops) << rate;
+            }
+        }
+    }
+}
+
+TEST(PitchAnalyzerOnsetTest, AHeldNoisyNoteStandsStillToATenthOfACent)
+{
+    constexpr double rate = 48000;
+    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
+    for (std::size_t i = 0; i < input.size(); ++i)
+        input[i] = 0.1f * static_cast<float>(std::sin(2 * std::numbers::pi * frequencyOf(28) * i / rate));
+    addNoise(input, std::pow(10.0, -50 / 20.0));
+    double previous = 0;
+    for (const auto& reading : shownReadings(input, rate)) {
+        if (reading.time > 1.0 && previous > 0) {
+            EXPECT_LT(std::fabs(centsBetween(reading.frequency, previous)), 0.1) << reading.time;
+        }
+        previous = reading.frequency;
+    }
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,55 @@
+#pragma once
+
+// Bass-like test signals for the tuner's analysis, made in the tests.
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
+namespace qv::testtones {
+
+inline double frequencyOf(int midi, double cents = 0)
+{
+    return 440 * std::pow(2.0, (midi - 69 + cents / 100) / 12);
+}
+
+inline double centsBetween(double measured, double expected)
+{
+    return 1200 * std::log2(measured / expected);
+}
+
+// A plucked string from `start` seconds: harmonics 1…count at 1/k^tilt, each decaying with
+// 1.5 s/√k, 1 ms attack, peak level about `level`.
+inline void addPluck(std::vector<float>& into, double rate, double frequency, double start, double level,
+                     int count = 6, double tilt = 1.0)
+{
+    for (std::size_t i = static_cast<std::size_t>(start * rate); i < into.size(); ++i) {
+        const double t = static_cast<double>(i) / rate - start;
+        double value = 0;
+        for (int k = 1; k <= count; ++k)
+            value += std::sin(2 * std::numbers::pi * k * frequency * t) / std::pow(k, tilt)
+                     * std::exp(-t * std::sqrt(double(k)) / 1.5);
+        into[i] += static_cast<float>(level * 0.6 * value * std::min(1.0, t / 0.001));
+    }
+}
+
+inline void addNoise(std::vector<float>& into, double rmsLevel, unsigned seed = 7)
+{
+    std::mt19937 random(seed);
+    std::normal_distribution<double> noise(0.0, rmsLevel);
+    for (auto& sample : into)
+        sample += static_cast<float>(noise(random));
+}
+
+// 50 Hz mains with its second and third harmonics, the fundamental at `level` peak.
+inline void addHum(std::vector<float>& into, double rate, double level, double mains = 50)
+{
+    for (std::size_t i = 0; i < into.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        into[i] += static_cast<float>(level * (std::sin(2 * std::numbers::pi * mains * t)
+                                               + 0.3 * std::sin(2 * std::numbers::pi * 2 * mains * t + 0.3)
+                                               + 0.25 * std::sin(2 * std::numbers::pi * 3 * mains * t + 1.1)));
+    }
+}
+
+} // namespace qv::testtones
