@@ -2,15 +2,18 @@
 #include "BuildRevision.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/App/CommandLine.h"
+#include "Shell/App/ForwardingAlert.h"
 #include "Shell/App/QuorvalenApp.h"
 #include "Shell/App/SingleInstance.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMessageBox>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -36,8 +39,18 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("com.quorvalen.Quorvalen"));
 
     qv::SingleInstance instance;
-    if (instance.forwardToRunningInstance(commandLine.files))
+    switch (instance.forwardToRunningInstance(commandLine.files)) {
+    case qv::SingleInstance::Forwarding::delivered:
         return 0;
+    case qv::SingleInstance::Forwarding::notDelivered: {
+        // A second instance would fight the first over the socket and the settings.
+        const std::unique_ptr<QMessageBox> alert(qv::ForwardingAlert::make(commandLine.files));
+        alert->exec();
+        return 1;
+    }
+    case qv::SingleInstance::Forwarding::noInstance:
+        break;
+    }
     instance.listen();
 
     qv::DefaultsStore& defaults = qv::DefaultsStore::standard();

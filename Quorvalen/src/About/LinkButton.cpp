@@ -1,10 +1,10 @@
 #include "About/LinkButton.h"
 
+#include "Help/ExternalLink.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
 
-#include <QDesktopServices>
 #include <QPainter>
 #include <QUrl>
 
@@ -34,7 +34,7 @@ LinkButton::LinkButton(const std::string& titleKey, std::string url, QWidget* pa
     connect(this, &QAbstractButton::clicked, this, [this] {
         const QUrl address(QString::fromStdString(url_), QUrl::StrictMode);
         if (address.isValid() && !address.scheme().isEmpty())
-            QDesktopServices::openUrl(address);
+            ExternalLink::open(address, window());
     });
 }
 

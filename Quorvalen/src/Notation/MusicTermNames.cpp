@@ -11,16 +11,7 @@
 
 namespace qv::MusicTermNames {
 
-namespace {
-
-std::optional<std::string> lookUp(const std::string& key)
-{
-    return Localizer::shared().translation(key);
-}
-
-} // namespace
-
-std::string keyName(std::int64_t fifths, bool isMinor)
+std::string keyName(std::int64_t fifths, bool isMinor, const Localizer& localizer)
 {
     static constexpr std::array<const char*, 15> major{"Cb", "Gb", "Db", "Ab", "Eb", "Bb", "F", "C",
                                                        "G",  "D",  "A",  "E",  "B",  "Fs", "Cs"};
@@ -28,56 +19,64 @@ std::string keyName(std::int64_t fifths, bool isMinor)
                                                        "E",  "B",  "Fs", "Cs", "Gs", "Ds", "As"};
     const std::int64_t limited = std::clamp<std::int64_t>(fifths, -7, 7);
     const auto index = static_cast<std::size_t>(limited + 7);
-    const auto tonic = lookUp(std::string("note.") + (isMinor ? minor[index] : major[index]));
-    const auto mode = lookUp(isMinor ? "key.minor" : "key.major");
+    const auto tonic = localizer.translation(std::string("note.") + (isMinor ? minor[index] : major[index]));
+    const auto mode = localizer.translation(isMinor ? "key.minor" : "key.major");
     if (!tonic || !mode) {
         return KeySignature(limited, isMinor).name();
     }
     return formatLocalized(*mode, {*tonic});
 }
 
-std::string noteValueName(RhythmicValue value)
+std::string noteValueName(RhythmicValue value, const Localizer& localizer)
 {
-    return lookUp("figure." + std::string(typeName(value))).value_or(std::string(fallbackName(value)));
+    return localizer.translation("figure." + std::string(typeName(value)))
+        .value_or(std::string(fallbackName(value)));
 }
 
-std::string restName(RhythmicValue value)
+std::string restName(RhythmicValue value, const Localizer& localizer)
 {
-    return lookUp("rest." + std::string(typeName(value))).value_or(std::string(fallbackRestName(value)));
+    return localizer.translation("rest." + std::string(typeName(value)))
+        .value_or(std::string(fallbackRestName(value)));
 }
 
-std::string durationName(const NotatedDuration& duration, bool isRest)
+std::string durationName(const NotatedDuration& duration, bool isRest, const Localizer& localizer)
 {
-    std::string name = isRest ? restName(duration.value()) : noteValueName(duration.value());
+    std::string name =
+        isRest ? restName(duration.value(), localizer) : noteValueName(duration.value(), localizer);
     if (duration.dots() == 1 || duration.dots() == 2) {
         const std::string key =
             std::string(isRest ? "rest" : "figure") + (duration.dots() == 1 ? ".dotted" : ".doubleDotted");
-        name = formatLocalized(lookUp(key).value_or("%@"), {name});
+        name = formatLocalized(localizer.translation(key).value_or("%@"), {name});
     }
     if (duration.tuplet()) {
-        name = formatLocalized(lookUp("figure.withTuplet").value_or("%1$@ (%2$@)"),
-                               {name, tupletName(duration.tuplet()->count(), duration.tuplet()->inTimeOf())});
+        name = formatLocalized(
+            localizer.translation("figure.withTuplet").value_or("%1$@ (%2$@)"),
+            {name, tupletName(duration.tuplet()->count(), duration.tuplet()->inTimeOf(), localizer)});
     }
     return name;
 }
 
-std::string tupletName(std::int64_t count, std::int64_t inTimeOf)
+std::string tupletName(std::int64_t count, std::int64_t inTimeOf, const Localizer& localizer)
 {
-    if (auto own = lookUp("tuplet." + std::to_string(count) + "." + std::to_string(inTimeOf))) {
+    if (auto own =
+            localizer.translation("tuplet." + std::to_string(count) + "." + std::to_string(inTimeOf))) {
         return *own;
     }
-    return formatLocalized(lookUp("tuplet.generic").value_or("%1$d pour %2$d"), {count, inTimeOf});
-}
-
-std::string tupletExplanation(std::int64_t count, std::int64_t inTimeOf)
-{
-    return formatLocalized(lookUp("tuplet.explanation").value_or("%1$d notes dans le temps de %2$d"),
+    return formatLocalized(localizer.translation("tuplet.generic").value_or("%1$d pour %2$d"),
                            {count, inTimeOf});
 }
 
-std::string familyName(TimeSignature::Family family)
+std::string tupletExplanation(std::int64_t count, std::int64_t inTimeOf, const Localizer& localizer)
 {
-    return lookUp("meter." + std::string(rawValue(family))).value_or(std::string(fallbackName(family)));
+    return formatLocalized(
+        localizer.translation("tuplet.explanation").value_or("%1$d notes dans le temps de %2$d"),
+        {count, inTimeOf});
+}
+
+std::string familyName(TimeSignature::Family family, const Localizer& localizer)
+{
+    return localizer.translation("meter." + std::string(rawValue(family)))
+        .value_or(std::string(fallbackName(family)));
 }
 
 } // namespace qv::MusicTermNames

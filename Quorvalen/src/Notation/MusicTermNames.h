@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shell/Localization/Localizer.h"
+
 #include "QuorvalenModels/Notation/NotatedDuration.h"
 #include "QuorvalenModels/Score/RhythmicValue.h"
 #include "QuorvalenModels/Score/TimeSignature.h"
@@ -16,14 +18,17 @@ namespace MusicTermNames {
 
 /// "F♯ minor": the tonic's name and "key.major" or "key.minor"; fifths beyond ±7 count
 /// as ±7.
-std::string keyName(std::int64_t fifths, bool isMinor);
-std::string noteValueName(RhythmicValue value);
-std::string restName(RhythmicValue value);
+std::string keyName(std::int64_t fifths, bool isMinor, const Localizer& localizer = Localizer::shared());
+std::string noteValueName(RhythmicValue value, const Localizer& localizer = Localizer::shared());
+std::string restName(RhythmicValue value, const Localizer& localizer = Localizer::shared());
 /// The value's name, dotted and with its tuplet.
-std::string durationName(const NotatedDuration& duration, bool isRest);
-std::string tupletName(std::int64_t count, std::int64_t inTimeOf);
-std::string tupletExplanation(std::int64_t count, std::int64_t inTimeOf);
-std::string familyName(TimeSignature::Family family);
+std::string durationName(const NotatedDuration& duration, bool isRest,
+                         const Localizer& localizer = Localizer::shared());
+std::string tupletName(std::int64_t count, std::int64_t inTimeOf,
+                       const Localizer& localizer = Localizer::shared());
+std::string tupletExplanation(std::int64_t count, std::int64_t inTimeOf,
+                              const Localizer& localizer = Localizer::shared());
+std::string familyName(TimeSignature::Family family, const Localizer& localizer = Localizer::shared());
 
 } // namespace MusicTermNames
 

@@ -117,7 +117,8 @@ void PedalWindowContent::showSelection()
         editor->setOnToggle([this] { controller_->toggleSelected(); });
         editor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         if (editor_) {
-            column_->replaceWidget(editor_, editor);
+            // The layout hands back the old editor's item, which is ours to delete.
+            delete column_->replaceWidget(editor_, editor);
             editor_->hide();
             editor_->deleteLater();
         } else {

@@ -1,12 +1,13 @@
 #include "Plugins/PluginHelpLink.h"
 
+#include "Help/ExternalLink.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
-#include <QDesktopServices>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -43,7 +44,7 @@ QUrl PluginHelpLink::pageUrl(std::string_view languageCode)
 
 void PluginHelpLink::openPage()
 {
-    QDesktopServices::openUrl(pageUrl(Localizer::shared().languageCode()));
+    ExternalLink::open(pageUrl(Localizer::shared().languageCode()), QApplication::activeWindow());
 }
 
 int PluginHelpLink::heightForWidth(int width) const

@@ -31,6 +31,7 @@ void keepAside(DefaultsStore& defaults, std::string_view backupKey, const nlohma
         if (std::find(kept.begin(), kept.end(), record) == kept.end())
             kept.push_back(record);
     defaults.setValue(backupKey, std::move(kept));
+    defaults.reportKeptAside(backupKey);
 }
 
 } // namespace qv::storedrecords

@@ -11,7 +11,8 @@ class DefaultsStore;
 
 // A stored list of records, read one record at a time: the records that decode come back, and
 // those that do not (or a whole value that is no list) are added to the list under `backupKey`,
-// so the next save of the list cannot lose them. [main thread]
+// so the next save of the list cannot lose them; the store is told, so that the user is.
+// [main thread]
 template <typename T, typename Decode>
 std::vector<T> readStoredRecords(DefaultsStore& defaults, std::string_view key, std::string_view backupKey,
                                  Decode decode);

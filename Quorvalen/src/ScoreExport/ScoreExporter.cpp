@@ -2,6 +2,7 @@
 
 #include "ScoreExport/ChordHarmony.h"
 #include "ScoreExport/ExportFileNames.h"
+#include "ScoreExport/ExportRefusals.h"
 #include "ScoreExport/ScoreExportDialogs.h"
 #include "ScoreExport/ScorePDFExport.h"
 #include "ScoreExport/SectionNames.h"
@@ -20,47 +21,6 @@
 namespace qv {
 
 namespace {
-
-/// The translated refusal filled with its number, else the writer's French text.
-QString refusal(const std::string& key, std::int64_t count, const std::string& french)
-{
-    if (const auto text = Localizer::shared().translation(key))
-        return QString::fromStdString(formatLocalized(*text, {count}));
-    return QString::fromStdString(french);
-}
-
-QString refusalOf(const MusicXMLExport::Failure& failure)
-{
-    return refusal(failure.localizationKey(), failure.measure, failure.message());
-}
-
-QString refusalOf(const MIDIExport::Failure& failure)
-{
-    switch (failure.kind) {
-    case MIDIExport::Failure::Kind::resolutionTooFine:
-        return refusal("export.refusal.midi.resolutionTooFine", failure.ticks, failure.message());
-    case MIDIExport::Failure::Kind::empty:
-        return refusal("export.refusal.empty", 0, failure.message());
-    case MIDIExport::Failure::Kind::unrepresentableTempo:
-        return refusal("export.refusal.midi.unrepresentableTempo", 0, failure.message());
-    }
-    return QString::fromStdString(failure.message());
-}
-
-QString refusalOf(const ASCIITabExport::Failure& failure)
-{
-    switch (failure.kind) {
-    case ASCIITabExport::Failure::Kind::resolutionTooFine:
-        return refusal("export.refusal.ascii.resolutionTooFine", failure.count, failure.message());
-    case ASCIITabExport::Failure::Kind::unplayable:
-        return refusal("export.refusal.ascii.unplayable", failure.count, failure.message());
-    case ASCIITabExport::Failure::Kind::notWritten:
-        return refusal("export.refusal.ascii.notWritten", 0, failure.message());
-    case ASCIITabExport::Failure::Kind::empty:
-        return refusal("export.refusal.empty", 0, failure.message());
-    }
-    return QString::fromStdString(failure.message());
-}
 
 QByteArray utf8(const std::string& text)
 {
@@ -116,20 +76,20 @@ std::variant<QByteArray, QString> ScoreExporter::exportBytes(const Score& score,
             score, now, instrument, musicXMLHarmony,
             [](const std::string& label) { return localizedSectionName(label).toStdString(); }, drums);
         if (const auto* failure = std::get_if<MusicXMLExport::Failure>(&text))
-            return refusalOf(*failure);
+            return refusalText(*failure);
         return utf8(std::get<std::string>(text));
     }
     case ScoreExportFormat::midi: {
         const auto bytes = MIDIExport::exportScore(ScorePlayedOrder(score).score(), instrument, drums);
         if (const auto* failure = std::get_if<MIDIExport::Failure>(&bytes))
-            return refusalOf(*failure);
+            return refusalText(*failure);
         const auto& data = std::get<std::vector<std::uint8_t>>(bytes);
         return QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
     }
     case ScoreExportFormat::ascii: {
         const auto text = ASCIITabExport::exportScore(score, 76, localizedName(score.tuning()));
         if (const auto* failure = std::get_if<ASCIITabExport::Failure>(&text))
-            return refusalOf(*failure);
+            return refusalText(*failure);
         return utf8(std::get<std::string>(text));
     }
     case ScoreExportFormat::pdf: {

@@ -125,10 +125,12 @@ std::variant<Document, Failure> compose(const Score& score, const QString& instr
     const PrintBlock header = fitted(PageHeader::block(score, instrument), full);
     std::vector<Page> pages{{{}, 0, full - header.height() - blockGap}};
     for (PrintBlock& system : printed) {
-        system = fitted(std::move(system), full);
         Page* page = &pages.back();
+        // Alone under the header, a line taller than the room left is scaled onto the
+        // first page rather than leaving that page with the header only.
+        const bool first = page->blocks.empty() && pages.size() == 1 && page->budget > 0;
+        system = fitted(std::move(system), first ? page->budget : full);
         if (!fits(*page, system, blockGap) || system.height() > page->budget) {
-            // Under the header there may be less room than on a later page.
             pages.push_back({{}, 0, full});
             page = &pages.back();
         }

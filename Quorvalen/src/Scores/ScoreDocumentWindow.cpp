@@ -69,7 +69,7 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
     content_->addStretch(1);
     if (playback_.player != nullptr && playback_.clock != nullptr) {
         playbackBar_ = new ScorePlaybackBar(
-            *playback_.player, *playback_.clock, [this] { return library_.score(id_); }, this);
+            *playback_.player, *playback_.clock, [this] { return score(); }, this);
         content_->addWidget(playbackBar_);
         auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
         space->setContext(Qt::WindowShortcut);
@@ -98,14 +98,37 @@ ScoreDocumentWindow::~ScoreDocumentWindow()
 
 void ScoreDocumentWindow::createNewScore(const Tuning& tuning)
 {
-    // The new score goes to the library at once, so that the library lists it.
-    if (!library_.save(makeNewScore(id_, tuning, library_.now())))
-        closeLater();
+    // An empty score is saved nowhere: it lives in this window until it has notes.
+    unsaved_ = makeNewScore(id_, tuning, library_.now());
+    refresh();
+}
+
+void ScoreDocumentWindow::keep(const Score& edited)
+{
+    if (unsaved_ && edited.isEmpty()) {
+        unsaved_ = edited;
+        refresh();
+        return;
+    }
+    if (library_.save(edited))
+        unsaved_.reset();
+}
+
+const Score* ScoreDocumentWindow::score() const
+{
+    if (const Score* listed = library_.score(id_))
+        return listed;
+    return unsaved_ ? &*unsaved_ : nullptr;
+}
+
+bool ScoreDocumentWindow::isUnsaved() const
+{
+    return unsaved_.has_value() && library_.score(id_) == nullptr;
 }
 
 void ScoreDocumentWindow::refresh()
 {
-    const Score* score = library_.score(id_);
+    const Score* score = this->score();
     if (score == nullptr) {
         closeLater();
         return;

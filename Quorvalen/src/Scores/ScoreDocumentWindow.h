@@ -23,10 +23,10 @@ class ScorePlayheadClock;
 // The window of one score of the library: its title, its facts, its notation and, with
 // a player, the transport that plays it with a moving playhead (Space plays and pauses).
 // As the "score-editor" window it counts the score as being edited while it is
-// open; on a pending new score it first asks for the strings and adds the new
-// empty score to the library. A window whose score is not (or no longer) in the
-// library closes. With the defaults store at hand it offers the export of its score.
-// [main thread]
+// open; on a pending new score it first asks for the strings and keeps the new
+// empty score to itself: the library gets it once it has notes. A window whose
+// score is neither its own unsaved one nor (any longer) in the library closes. With the defaults store at
+// hand it offers the export of its score. [main thread]
 class ScoreDocumentWindow : public QWidget {
     Q_OBJECT
 
@@ -50,8 +50,14 @@ public:
     ScorePlaybackBar* playbackBar() const { return playbackBar_; }
     QWidget* notation() const { return notation_; }
     ScoreExportButton* exportButton() const { return exportButton_; }
-    // The new score of the strings the user chose, saved in the library.
+    // The new empty score of the strings the user chose, kept in this window only.
     void createNewScore(const Tuning& tuning);
+    // Takes the edited score: saved in the library, unless it is a new score that is
+    // still empty, which stays unsaved.
+    void keep(const Score& edited);
+    // The score shown: the library's, else the new one not saved yet; null when neither.
+    const Score* score() const;
+    bool isUnsaved() const;
 
 private:
     void refresh();
@@ -60,6 +66,7 @@ private:
     ScoreLibrary& library_;
     Uuid id_;
     Role role_;
+    std::optional<Score> unsaved_;
     NotationView notationView_;
     bool counted_ = false;
     std::optional<std::int64_t> shownModified_;

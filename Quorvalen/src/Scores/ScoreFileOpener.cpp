@@ -1,15 +1,19 @@
 #include "Scores/ScoreFileOpener.h"
 
+#include "QuorvalenModels/Storage/AtomicFile.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
 #include "QuorvalenModels/Storage/QuorvalenFileCodec.h"
 #include "QuorvalenModels/Storage/ScoreStore.h"
 #include "Scores/DocumentOpeningDialogs.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/ScoreLibrary.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -18,17 +22,17 @@ namespace {
 constexpr std::string_view backingTrackKind = "quorvalen.backtrack";
 
 // Larger files are no documents of ours; reading them whole would only cost memory.
-constexpr qint64 maximumDocumentBytes = 256LL * 1024 * 1024;
+constexpr std::size_t maximumDocumentBytes = 256LL * 1024 * 1024;
 
+// Only a regular file is read, never blocking on a named pipe and never beyond the cap
+// (a link to a device reads without end).
 std::optional<Bytes> readFile(const QString& path)
 {
-    QFile file(path);
-    if (file.size() > maximumDocumentBytes || !file.open(QIODevice::ReadOnly))
+    try {
+        return readWholeFile(QFile::encodeName(path).toStdString(), maximumDocumentBytes);
+    } catch (const std::exception&) {
         return std::nullopt;
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return Bytes(data.begin(), data.end());
+    }
 }
 
 Score withDates(const Score& score, Timestamp created, Timestamp modified)
@@ -119,6 +123,21 @@ void ScoreFileOpener::refuseNonDocument(const QString& path)
     dialogs_.showOpenFailure(QFileInfo::exists(path)
                                  ? localizedFormat("scores.open.notDocument", {path.toStdString()})
                                  : localizedFormat("scores.open.missing", {path.toStdString()}));
+}
+
+void ScoreFileOpener::refuseMissing(const QStringList& paths)
+{
+    if (paths.size() == 1) {
+        dialogs_.showOpenFailure(localizedFormat("scores.open.missing", {paths.front().toStdString()}));
+        return;
+    }
+    // A few names and the count of the rest, so that the alert stays on screen.
+    constexpr qsizetype listed = 5;
+    QStringList lines{QString::fromStdString(localizedCount("scores.open.missingMany", paths.size()))};
+    lines << paths.first(std::min(listed, paths.size()));
+    if (paths.size() > listed)
+        lines << QString::fromStdString(localizedCount("scores.open.missingMore", paths.size() - listed));
+    dialogs_.showOpenFailure(lines.join(QLatin1Char('\n')));
 }
 
 std::optional<Score> ScoreFileOpener::addScore(const Score& incoming)

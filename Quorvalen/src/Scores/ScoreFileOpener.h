@@ -32,6 +32,8 @@ public:
     std::optional<Score> openFile(const QString& path);
     // Tells the user that a file handed over is no document of this application.
     void refuseNonDocument(const QString& path);
+    // Tells the user, in one alert, that files handed over do not exist.
+    void refuseMissing(const QStringList& paths);
 
 private:
     std::optional<Score> addScore(const Score& incoming);

@@ -3,6 +3,7 @@
 #include "Scores/ScoreFileInbox.h"
 #include "Scores/ScoreFileOpener.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 namespace qv {
@@ -35,11 +36,21 @@ void ScoreFileReceiver::deliverPending()
     // they wait for the next delivery instead of starting one inside this one.
     if (delivering_)
         return;
-    const QStringList refused = inbox_.takeRefused();
-    const QStringList paths = inbox_.takePending();
-    if (paths.isEmpty() && refused.isEmpty())
+    // Missing files are told in one alert, however many were handed over.
+    QStringList missing;
+    const auto existing = [&missing](const QStringList& paths) {
+        QStringList kept;
+        for (const QString& path : paths)
+            (QFileInfo::exists(path) ? kept : missing) << path;
+        return kept;
+    };
+    const QStringList refused = existing(inbox_.takeRefused());
+    const QStringList paths = existing(inbox_.takePending());
+    if (paths.isEmpty() && refused.isEmpty() && missing.isEmpty())
         return;
     delivering_ = true;
+    if (!missing.isEmpty())
+        opener_.refuseMissing(missing);
     for (const QString& path : refused)
         opener_.refuseNonDocument(path);
     const std::vector<Score> scores = opener_.openFiles(paths);

@@ -1,6 +1,7 @@
 #include "Scores/ScoreImport.h"
 
 #include "QuorvalenModels/Score/ScoreSections.h"
+#include "QuorvalenModels/Storage/AtomicFile.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr std::array<const char*, 5> guitarProExtensions = {"gp", "gpx", "gp5", "gp4", "gp3"};
 constexpr std::array<const char*, 10> canonicalSections = {"Intro", "Verse", "Chorus", "Bridge", "Solo",
                                                            "Outro", "A",     "B",      "C",      "D"};
-constexpr qint64 maximumImportBytes = 256LL * 1024 * 1024;
+constexpr std::size_t maximumImportBytes = 256LL * 1024 * 1024;
 
 bool isGuitarPro(const QString& path)
 {
@@ -76,11 +77,13 @@ ScoreImport::Outcome ScoreImport::importScore()
 
 ScoreImport::Outcome ScoreImport::importFile(const QString& path)
 {
-    QFile file(path);
-    if (file.size() > maximumImportBytes || !file.open(QIODevice::ReadOnly))
+    // A regular file only, read without blocking and never beyond the cap.
+    Bytes data;
+    try {
+        data = readWholeFile(QFile::encodeName(path).toStdString(), maximumImportBytes);
+    } catch (const std::exception&) {
         return Refused{localized("scores.import.unreadable")};
-    const QByteArray bytes = file.readAll();
-    const Bytes data(bytes.begin(), bytes.end());
+    }
     // Only the last extension goes: "Song.final.gp5" is "Song.final".
     const std::string title = QFileInfo(path).completeBaseName().toStdString();
     const Read read = isGuitarPro(path) ? readGuitarPro(data, title) : readMusicXML(data, title);

@@ -51,6 +51,14 @@ void ScoreLibrary::setErrorText(std::optional<QString> text)
     emit errorTextChanged();
 }
 
+// A later success makes an earlier failure's message stale.
+void ScoreLibrary::succeeded()
+{
+    if (errorText_)
+        setErrorText(std::nullopt);
+    reload();
+}
+
 const Score* ScoreLibrary::score(const Uuid& id) const
 {
     for (const Score& candidate : scores_) {
@@ -98,7 +106,7 @@ bool ScoreLibrary::save(const Score& score)
         setErrorText(localizedFormat("scores.error.save", {std::string(error.what())}));
         return false;
     }
-    reload();
+    succeeded();
     return true;
 }
 
@@ -145,7 +153,7 @@ bool ScoreLibrary::remove(const Score& score)
         setErrorText(localizedFormat("scores.error.delete", {std::string(error.what())}));
         return false;
     }
-    reload();
+    succeeded();
     return true;
 }
 

@@ -16,7 +16,8 @@ namespace qv {
 // The folder of score documents and the scores read from it. Every place that
 // lists, saves, renames or deletes a score goes through one library; the lists
 // are always the result of one listing of the folder. A failed operation leaves
-// its message in `errorText`, which only a view that showed it clears.
+// its message in `errorText` until a view that showed it clears it or a later
+// save or removal succeeds.
 // [main thread]
 class ScoreLibrary : public QObject {
     Q_OBJECT
@@ -63,6 +64,7 @@ private:
     void migrateFrom(const std::filesystem::path& oldFolder);
     void moveOldDocuments(const std::filesystem::path& oldFolder);
     void publish(ScoreStore::Listing listing);
+    void succeeded();
 
     ScoreStore store_;
     Clock clock_;

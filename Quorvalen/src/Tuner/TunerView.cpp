@@ -118,7 +118,6 @@ void TunerView::showMicAlert()
     micAlert_->addButton(localized("tuner.mic.denied.cancel"), QMessageBox::RejectRole);
     micAlert_->setAttribute(Qt::WA_DeleteOnClose);
     connect(open, &QAbstractButton::clicked, this, &TunerView::openMicrophoneSettings);
-    connect(micAlert_, &QObject::destroyed, this, [this] { micAlert_ = nullptr; });
     micAlert_->open();
 }
 

@@ -2,11 +2,11 @@
 
 #include "Tuner/TunerServices.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 
 #include <memory>
-
-class QMessageBox;
 
 namespace qv {
 
@@ -51,7 +51,8 @@ private:
     TunerBanner* micBanner_;
     TunerBanner* errorBanner_;
     TunerPedal* pedal_;
-    QMessageBox* micAlert_ = nullptr;
+    // Cleared by Qt when the alert goes, even while this view is being destroyed.
+    QPointer<QMessageBox> micAlert_;
 };
 
 } // namespace qv

@@ -10,20 +10,43 @@ namespace {
 
 using namespace MusicTermNames;
 
-// The shipped tables have no entries for these keys, so every name falls back on the
-// model's French text, which is what a missing translation shows.
+// With no table every name falls back on the model's French text, which is what a
+// missing translation shows.
 TEST(MusicTermNamesTest, FallBackOnTheFrenchNames)
 {
-    ASSERT_FALSE(Localizer::shared().translation("figure.16th"));
-    EXPECT_EQ(keyName(3, true), KeySignature(3, true).name());
-    EXPECT_EQ(keyName(9, false), KeySignature(7, false).name());
-    EXPECT_EQ(noteValueName(RhythmicValue::sixteenth), "double croche");
-    EXPECT_EQ(restName(RhythmicValue::quarter), "soupir");
-    EXPECT_EQ(durationName(NotatedDuration(RhythmicValue::quarter, 1, Tuplet(3, 2)), false),
+    const Localizer empty({{"en", {}}}, {"en"});
+    EXPECT_EQ(keyName(3, true, empty), KeySignature(3, true).name());
+    EXPECT_EQ(keyName(9, false, empty), KeySignature(7, false).name());
+    EXPECT_EQ(noteValueName(RhythmicValue::sixteenth, empty), "double croche");
+    EXPECT_EQ(restName(RhythmicValue::quarter, empty), "soupir");
+    EXPECT_EQ(durationName(NotatedDuration(RhythmicValue::quarter, 1, Tuplet(3, 2)), false, empty),
               "noire (3 pour 2)");
-    EXPECT_EQ(durationName(NotatedDuration(RhythmicValue::half, 3), true), "demi-pause");
-    EXPECT_EQ(tupletExplanation(5, 4), "5 notes dans le temps de 4");
-    EXPECT_EQ(familyName(TimeSignature::Family::compound), "mesure composée");
+    EXPECT_EQ(durationName(NotatedDuration(RhythmicValue::half, 3), true, empty), "demi-pause");
+    EXPECT_EQ(tupletExplanation(5, 4, empty), "5 notes dans le temps de 4");
+    EXPECT_EQ(familyName(TimeSignature::Family::compound, empty), "mesure composée");
+}
+
+// The shipped English table names every term in English, so no English screen shows a
+// French name.
+TEST(MusicTermNamesTest, TheEnglishTableNamesEveryTermInEnglish)
+{
+    const Localizer english({{"en", Localizer::readTable(QStringLiteral(":/l10n/en.json"))}}, {"en"});
+    EXPECT_EQ(keyName(3, true, english), "F♯ minor");
+    EXPECT_EQ(keyName(-3, false, english), "E♭ major");
+    for (int fifths = -7; fifths <= 7; ++fifths)
+        for (const bool minor : {false, true})
+            EXPECT_NE(keyName(fifths, minor, english), KeySignature(fifths, minor).name()) << fifths;
+    for (const RhythmicValue value :
+         {RhythmicValue::doubleWhole, RhythmicValue::whole, RhythmicValue::half, RhythmicValue::quarter,
+          RhythmicValue::eighth, RhythmicValue::sixteenth, RhythmicValue::thirtySecond,
+          RhythmicValue::sixtyFourth, RhythmicValue::oneHundredTwentyEighth}) {
+        EXPECT_NE(noteValueName(value, english), fallbackName(value));
+        EXPECT_NE(restName(value, english), fallbackRestName(value));
+    }
+    EXPECT_EQ(durationName(NotatedDuration(RhythmicValue::quarter, 1, Tuplet(3, 2)), false, english),
+              "dotted quarter note (3 in the time of 2)");
+    EXPECT_EQ(tupletExplanation(5, 4, english), "5 notes in the time of 4");
+    EXPECT_EQ(familyName(TimeSignature::Family::compound, english), "compound metre");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace qv::test {
@@ -62,6 +64,24 @@ TEST_F(PresetTest, TheBoardIsModifiedOnlyByEffectsAndBuiltInOrder)
     std::swap(moved[0], moved[1]);
     engine.setChainOrder(moved);
     EXPECT_TRUE(boardPresets->isModified());
+}
+
+// A file or an older version may store a board's effects in any order; the board
+// captures them in its own, which is no change.
+TEST_F(PresetTest, StoredEffectsInAnotherOrderThanTheCaptureAreNoChange)
+{
+    for (const char* id : {"Delay", "Reverb", "Compressor"}) {
+        board->add(id);
+        engine.setEffectEnabled(id, true);
+    }
+    PedalBoardPreset reversed = boardPresets->saveNew("Space");
+    ASSERT_GE(reversed.effects.size(), 3u);
+    std::reverse(reversed.effects.begin(), reversed.effects.end());
+    reversed.id = Uuid::random();
+    boardPresets->apply(boardPresets->insertImported(reversed));
+    ASSERT_NE(boardPresets->current()->effects.front().name,
+              boardPresets->captureBoardEffects().front().name);
+    EXPECT_FALSE(boardPresets->isModified());
 }
 
 TEST_F(PresetTest, ApplyingABoardSetsEngineAndBoardAndAnAmplifierPresetClearsIt)

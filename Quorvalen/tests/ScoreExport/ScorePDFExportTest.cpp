@@ -60,16 +60,20 @@ TEST(ScorePDFExportTest, ShortScoresTakeOnePageAndLongOnesRunOverPages)
 }
 
 // A measure with many lyric lines makes a system taller than the page; it is scaled
-// down to the page instead of running off its bottom edge.
+// down to the page instead of running off its bottom edge. As the first line it is
+// scaled onto the first page, under the header, which is never left alone on a page.
 TEST(ScorePDFExportTest, ASystemTallerThanThePageIsScaledToFit)
 {
     Score score = test::writtenScore("Many verses", 4);
-    std::vector<LyricLine> lines;
-    for (int i = 0; i < 90; ++i)
-        lines.emplace_back(Uuid::random(), "verse line " + std::to_string(i), 1);
-    score.lyrics = Lyrics(lines);
-    const Document document = composed(score);
-    expectNothingClipped(document);
+    for (const int verses : {30, 90}) {
+        std::vector<LyricLine> lines;
+        for (int i = 0; i < verses; ++i)
+            lines.emplace_back(Uuid::random(), "verse line " + std::to_string(i), 1);
+        score.lyrics = Lyrics(lines);
+        const Document document = composed(score);
+        expectNothingClipped(document);
+        EXPECT_EQ(document.pages.size(), 1u) << verses << " verses";
+    }
     // Without lyrics the same score is an ordinary single page.
     EXPECT_EQ(composed(score, false).pages.size(), 1u);
 }

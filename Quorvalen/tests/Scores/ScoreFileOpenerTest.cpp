@@ -5,6 +5,7 @@
 #include "Scores/ScoreFileInbox.h"
 #include "Scores/ScoreFileOpener.h"
 #include "Scores/ScoreFileReceiver.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "TestSupport/QtTestSupport.h"
@@ -12,6 +13,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace qv {
 namespace {
@@ -188,6 +191,56 @@ TEST_F(ScoreFileOpenerTest, TheReceiverDeliversEachFileOnceAndIsNotReEntered)
     // The late file is delivered on the next turn of the event loop.
     EXPECT_TRUE(QTest::qWaitFor([&] { return readers.size() == 2; }, test::patientMilliseconds));
     EXPECT_EQ(readers.back(), "Late");
+}
+
+// A named pipe would block the open and a link to a device would read without end: only
+// regular files are read, without blocking and never beyond the cap.
+TEST_F(ScoreFileOpenerTest, OnlyRegularFilesAreReadAndNeverBlock)
+{
+    ScoreFileOpener opener(library, dialogs);
+    const auto pipe = folder / "pipe.quorvalen";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto zeros = folder / "zeros.quorvalen";
+    std::filesystem::create_symlink("/dev/zero", zeros);
+    std::filesystem::create_directory(folder / "folder.quorvalen");
+    for (const auto& path : {pipe, zeros, folder / "folder.quorvalen"}) {
+        dialogs.failures.clear();
+        EXPECT_FALSE(opener.openFile(QString::fromStdString(path.string())).has_value()) << path;
+        EXPECT_EQ(dialogs.failures, QStringList{localized("scores.open.unreadable")}) << path;
+    }
+}
+
+// Forty missing files handed over at once make one alert naming a few and counting the
+// rest, not forty alerts one after another.
+TEST_F(ScoreFileOpenerTest, MissingFilesHandedOverAreToldInOneAlert)
+{
+    ScoreFileInbox::shared().takePending();
+    ScoreFileInbox::shared().takeRefused();
+    ScoreFileOpener opener(library, dialogs);
+    std::vector<std::string> readers;
+    ScoreFileReceiver receiver(ScoreFileInbox::shared(), opener,
+                               [&](const Score& score) { readers.push_back(score.title); });
+    QStringList paths;
+    for (int i = 0; i < 40; ++i)
+        paths << QString::fromStdString((folder / ("gone-" + std::to_string(i) + ".quorvalen")).string());
+    paths << QString::fromStdString((folder / "gone.txt").string());
+    paths << writeScore("song.quorvalen", makeScore("Song"));
+    ScoreFileInbox::shared().accept(paths);
+    receiver.deliverPending();
+
+    EXPECT_EQ(readers, std::vector<std::string>{"Song"});
+    ASSERT_EQ(dialogs.failures.size(), 1);
+    const QStringList lines = dialogs.failures.front().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines.front(), QString::fromStdString(localizedCount("scores.open.missingMany", 41)));
+    EXPECT_TRUE(paths.contains(lines.at(1))) << lines.at(1).toStdString();
+    EXPECT_EQ(lines.back(), QString::fromStdString(localizedCount("scores.open.missingMore", 36)));
+
+    dialogs.failures.clear();
+    ScoreFileInbox::shared().accept({paths.at(3)});
+    receiver.deliverPending();
+    EXPECT_EQ(dialogs.failures,
+              QStringList{localizedFormat("scores.open.missing", {paths.at(3).toStdString()})});
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace qv {
 namespace {
 
@@ -136,6 +138,19 @@ TEST_F(ScoreImportTest, RefusalsAndCancellationsWriteNothing)
     ScoreImport import(library, dialogs, {});
     EXPECT_TRUE(std::holds_alternative<ScoreImport::Cancelled>(import.importScore()));
     EXPECT_TRUE(library.scores().empty());
+
+    // A named pipe would block the import and a link to a device would read without end:
+    // both are refused before any reader runs.
+    const auto pipe = folder / "pipe.musicxml";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zeros.gp5");
+    reader.clear();
+    ScoreImport guarded(library, dialogs, importers({track(0, "Bass", true)}));
+    for (const char* name : {"pipe.musicxml", "zeros.gp5"})
+        EXPECT_EQ(refusal(guarded.importFile(QString::fromStdString((folder / name).string()))),
+                  localized("scores.import.unreadable"))
+            << name;
+    EXPECT_TRUE(reader.empty());
 }
 
 TEST_F(ScoreImportTest, WhatTheReaderCutIsToldWithTheScoreAndOversizedFilesAreRefused)

@@ -3,6 +3,8 @@
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -67,7 +69,7 @@ TEST_F(ScoreLibraryTest, RenameByIdentifierWritesOnlyAChangeAndRenameOfAScoreAlw
     EXPECT_EQ(library->scores().front().title, "Slow blues");
 }
 
-TEST_F(ScoreLibraryTest, AFailedSaveKeepsItsMessageThroughLaterSuccesses)
+TEST_F(ScoreLibraryTest, AFailedSaveLeavesItsMessageUntilALaterSuccess)
 {
     auto library = make();
     ASSERT_TRUE(library->save(makeScore("First")));
@@ -82,9 +84,14 @@ TEST_F(ScoreLibraryTest, AFailedSaveKeepsItsMessageThroughLaterSuccesses)
     EXPECT_TRUE(library->errorText()->startsWith(localizedFormat("scores.error.save", {std::string()})));
     EXPECT_EQ(library->scores().size(), listed.size());
 
-    const QString message = *library->errorText();
+    QSignalSpy cleared(library.get(), &ScoreLibrary::errorTextChanged);
     ASSERT_TRUE(library->save(makeScore("Second")));
-    EXPECT_EQ(library->errorText(), message);
+    EXPECT_FALSE(library->errorText().has_value());
+    EXPECT_EQ(cleared.size(), 1);
+
+    EXPECT_FALSE(library->save(blocked));
+    ASSERT_TRUE(library->remove(library->scores().front()));
+    EXPECT_FALSE(library->errorText().has_value()) << "a removal that succeeds clears it too";
 }
 
 TEST_F(ScoreLibraryTest, ACopiedDocumentIsAFailureAndGoesWithTheScoreWhenItIsDeleted)

@@ -110,29 +110,45 @@ TEST_F(ScoresTabTest, TheTabListsFindsAndOpensScoresAndOffersTheFileCommands)
         delete each;
 }
 
-TEST_F(ScoresTabTest, ANewScoreAsksForTheStringsAndJoinsTheLibrary)
+TEST_F(ScoresTabTest, ANewScoreAsksForTheStringsAndJoinsTheLibraryOnlyOnceItHasNotes)
 {
     ScoreWindows::openNewScore(windows);
     const auto editors = open(ScoreWindows::editorGroup);
     ASSERT_EQ(editors.size(), 1u);
+    ScoreDocumentWindow* editor = editors.front();
     NewScoreStringsSheet* sheet = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (sheet = editors.front()->findChild<NewScoreStringsSheet*>()) && sheet->isVisible(); },
+        [&] { return (sheet = editor->findChild<NewScoreStringsSheet*>()) && sheet->isVisible(); },
         test::patientMilliseconds));
     EXPECT_EQ(StringsChoiceCard::stringNames(sheet->fiveStrings()->tuning()),
               QStringLiteral("B · E · A · D · G"));
     QTest::mouseClick(sheet->fiveStrings(), Qt::LeftButton);
 
-    ASSERT_EQ(library.scores().size(), 1u);
-    const Score& made = library.scores().front();
-    EXPECT_EQ(made.id(), editors.front()->scoreID());
+    // The empty score is the window's alone: nothing in the library or its folder.
+    EXPECT_TRUE(library.scores().empty());
+    EXPECT_TRUE(!std::filesystem::exists(library.directory())
+                || std::filesystem::is_empty(library.directory()));
+    ASSERT_TRUE(editor->isUnsaved());
+    const Score made = *editor->score();
+    EXPECT_EQ(made.id(), editor->scoreID());
     EXPECT_EQ(made.tuningID, "fiveString");
     EXPECT_TRUE(made.isEmpty());
     EXPECT_EQ(made.title, localized("scores.default.written").toStdString());
+    EXPECT_EQ(editor->windowTitle(), localized("scores.default.written"));
     EXPECT_TRUE(OpenScoreIDs::shared().contains(made.id()));
+    library.reload();
+    EXPECT_EQ(open(ScoreWindows::editorGroup).size(), 1u) << "a listing without it does not close it";
+
+    editor->keep(made);
+    EXPECT_TRUE(library.scores().empty()) << "still empty: still unsaved";
+    ScoreContent content = made;
+    content.notes.push_back(makeScore("Notes").notes.front());
+    editor->keep(Score(made.id(), content));
+    ASSERT_EQ(library.scores().size(), 1u);
+    EXPECT_FALSE(editor->isUnsaved());
 
     // Deleting the score closes its window, which no longer counts it as edited.
-    ASSERT_TRUE(library.remove(made));
+    ASSERT_TRUE(library.remove(library.scores().front()));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return open(ScoreWindows::editorGroup).empty(); }, test::patientMilliseconds));
     EXPECT_FALSE(OpenScoreIDs::shared().contains(made.id()));

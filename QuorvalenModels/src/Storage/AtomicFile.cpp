@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -63,6 +65,23 @@ void syncFolder(const std::filesystem::path& folder)
 constexpr std::string_view temporaryPrefix = ".";
 constexpr std::string_view temporarySuffix = ".XXXXXX"; // mkstemp fills in the Xs
 
+// A temporary this old is no write in progress: its writer was killed before renaming it.
+constexpr auto staleTemporaryAge = std::chrono::minutes(1);
+
+// The temporaries that killed writes of `target` left in its folder go with the next
+// write of it, wherever the user keeps the file.
+void removeLeftOverTemporaries(const std::filesystem::path& folder, const std::string& target)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    for (auto it = entries; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        if (leftOverTemporaryTarget(*it) == target) {
+            std::error_code ignored; // one that cannot be removed is only left as it was
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
 } // namespace
 
 bool isAtomicWriteTemporary(std::string_view fileName, std::string_view* target)
@@ -81,6 +100,21 @@ bool isAtomicWriteTemporary(std::string_view fileName, std::string_view* target)
         *target = fileName.substr(temporaryPrefix.size(), fileName.size() - frame);
     }
     return uniqueIsMade;
+}
+
+std::optional<std::string> leftOverTemporaryTarget(const std::filesystem::directory_entry& entry)
+{
+    const std::string name = entry.path().filename().string();
+    std::string_view target;
+    std::error_code error;
+    if (!isAtomicWriteTemporary(name, &target) || !entry.is_regular_file(error) || entry.is_symlink(error)) {
+        return std::nullopt;
+    }
+    const auto written = entry.last_write_time(error);
+    if (error || std::filesystem::file_time_type::clock::now() - written <= staleTemporaryAge) {
+        return std::nullopt;
+    }
+    return std::string(target);
 }
 
 void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
@@ -110,6 +144,7 @@ void writeFileAtomically(const std::filesystem::path& path, const std::vector<st
         throw;
     }
     syncFolder(folder);
+    removeLeftOverTemporaries(folder, path.filename().string());
 }
 
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path, std::size_t maximumSize)

@@ -12,21 +12,11 @@ namespace qv {
 
 namespace {
 
-// A temporary this old is no write in progress: its writer was killed before renaming it.
-constexpr auto staleTemporaryAge = std::chrono::minutes(1);
-
 bool isStaleTemporary(const std::filesystem::directory_entry& entry)
 {
-    std::string_view target;
-    const std::string name = entry.path().filename().string();
-    std::error_code error;
-    if (!isAtomicWriteTemporary(name, &target)
-        || std::filesystem::path(target).extension() != "." + std::string(ScoreStore::fileExtension)
-        || !entry.is_regular_file(error) || entry.is_symlink(error)) {
-        return false;
-    }
-    const auto written = entry.last_write_time(error);
-    return !error && std::filesystem::file_time_type::clock::now() - written > staleTemporaryAge;
+    const std::optional<std::string> target = leftOverTemporaryTarget(entry);
+    return target
+           && std::filesystem::path(*target).extension() == "." + std::string(ScoreStore::fileExtension);
 }
 
 // The documents of the folder, in name order; on the way, removes the temporaries that

@@ -128,6 +128,14 @@ TEST(StaffRendererTest, PlacesNotesAndLaysOutBeams)
     EXPECT_TRUE(beams[0].up);
     EXPECT_NEAR(beams[0].xStart, placed[0].x + 4.4, 1e-9);
 
+    // Written D3 twice (step 22): the deciding note sits on the middle line, stems down.
+    auto middle = line({noteAt(0, 0.25, 38), noteAt(0.25, 0.25, 38)});
+    const auto onTheLine = middle.placedNotes(middle.figures());
+    ASSERT_EQ(onTheLine[0].step, StaffRenderer::middleLineStep);
+    const auto middleBeams = middle.beamLayout(onTheLine, middle.beamGroups(middle.figures(), 0.5));
+    ASSERT_EQ(middleBeams.size(), 1u);
+    EXPECT_FALSE(middleBeams[0].up);
+
     auto chord = line({noteAt(0, 0.5, 40), noteAt(0, 0.5, 43)});
     const auto together = chord.placedNotes(chord.figures());
     EXPECT_NEAR(together[1].x - together[0].x, 13, 1e-9);

@@ -186,6 +186,12 @@ TEST(MusicXmlImportTest, RepeatedTranspositionIsAppliedOnce)
         imported(document({divisionsOne + transpose + note("C", 4, 4), transpose + note("C", 4, 4),
                            transpose + note("C", 4, 4), perStaff + note("C", 4, 4)}));
     EXPECT_EQ(pitches(score), (std::vector<std::int64_t>{48, 48, 48, 58}));
+
+    // Repeated with a chromatic step: each repeat states the same interval again.
+    const std::string down = "<attributes><transpose><chromatic>-2</chromatic></transpose></attributes>";
+    const Score stepped = imported(
+        document({divisionsOne + down + note("C", 4, 4), down + note("C", 4, 4), down + note("C", 4, 4)}));
+    EXPECT_EQ(pitches(stepped), (std::vector<std::int64_t>{58, 58, 58}));
 }
 
 TEST(MusicXmlImportTest, GraceNotesDynamicsAndLinksTravelWithTheNextNote)

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <system_error>
 
 namespace qv {
@@ -56,6 +57,26 @@ TEST_F(AtomicFileTest, ReadingRefusesNamedPipesAndDevicesWithoutBlocking)
                 << error.what();
         }
     }
+}
+
+// A write killed before its rename leaves its temporary beside the file the user chose;
+// the next write of that file removes it, but not a fresh one (a write in progress) nor
+// another file's.
+TEST_F(AtomicFileTest, TheNextWriteRemovesTheTemporariesKilledWritesLeft)
+{
+    const auto leftOver = folder.write(".Clean.quorvalen.a1B2c3", "killed half-way");
+    const auto fresh = folder.write(".Clean.quorvalen.Zz9Yy8", "still being written");
+    const auto other = folder.write(".Other.quorvalen.q1W2e3", "another file's");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    std::filesystem::last_write_time(leftOver, old);
+    std::filesystem::last_write_time(other, old);
+
+    writeFileAtomically(folder / "Clean.quorvalen", {1, 2});
+    EXPECT_FALSE(std::filesystem::exists(leftOver));
+    EXPECT_TRUE(std::filesystem::exists(fresh));
+    EXPECT_TRUE(std::filesystem::exists(other));
+    EXPECT_EQ(leftOverTemporaryTarget(std::filesystem::directory_entry(other)), "Other.quorvalen");
+    EXPECT_EQ(leftOverTemporaryTarget(std::filesystem::directory_entry(fresh)), std::nullopt);
 }
 
 } // namespace

@@ -244,4 +244,12 @@ void DefaultsStore::write(const QByteArray& bytes)
         emit writeFailed();
 }
 
+void DefaultsStore::reportKeptAside(std::string_view backupKey)
+{
+    if (std::find(keptAside_.begin(), keptAside_.end(), backupKey) != keptAside_.end())
+        return;
+    keptAside_.emplace_back(backupKey);
+    emit recordsKeptAside();
+}
+
 } // namespace qv

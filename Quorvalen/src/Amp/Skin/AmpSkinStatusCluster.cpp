@@ -89,7 +89,7 @@ void AmpSkinStatusCluster::makeDriveLight()
         group(drive_, "amp.led.drive", 4);
         return;
     }
-    groups_[2]->layout()->replaceWidget(drive_, light);
+    delete groups_[2]->layout()->replaceWidget(drive_, light); // the old item is ours
     delete drive_;
     drive_ = light;
     drive_->show();

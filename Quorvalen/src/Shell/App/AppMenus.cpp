@@ -1,4 +1,5 @@
 // The application's own menu commands.
+#include "Help/ExternalLink.h"
 #include "Help/HelpNavigation.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/App/QuorvalenApp.h"
@@ -10,7 +11,6 @@
 #include "Shell/Windows/WindowManager.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace qv {
@@ -43,8 +43,12 @@ void QuorvalenApp::makeMenuCommands()
         HelpNavigation::shared().setSection(HelpSection::shortcuts);
         windows_->openWindow(QStringLiteral("help"));
     };
-    handlers.openWebsite = [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(website))); };
-    handlers.openBugReport = [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(contactPage))); };
+    handlers.openWebsite = [] {
+        ExternalLink::open(QUrl(QString::fromLatin1(website)), QApplication::activeWindow());
+    };
+    handlers.openBugReport = [] {
+        ExternalLink::open(QUrl(QString::fromLatin1(contactPage)), QApplication::activeWindow());
+    };
     handlers.navigate = [](AppTab tab) { Navigator::shared().requestTab(tab); };
     handlers.toggleSidebar = [] {
         if (auto* main = qobject_cast<MainWindow*>(QApplication::activeWindow()))

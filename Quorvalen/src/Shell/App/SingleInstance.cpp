@@ -12,6 +12,8 @@ namespace qv {
 namespace {
 
 constexpr quint32 maximumMessageSize = 1024 * 1024;
+// What the first instance answers once it has a whole message.
+const QByteArray acknowledgement("A");
 
 // A message starts with its length; a sender announcing more than a list of paths
 // can need is cut off before anything is buffered.
@@ -45,12 +47,17 @@ SingleInstance::SingleInstance(QString name, SingleInstanceLimits limits, QObjec
     connect(&listeningCheck_, &QTimer::timeout, this, &SingleInstance::listenAgain);
 }
 
-bool SingleInstance::forwardToRunningInstance(const QStringList& paths, int timeoutMs) const
+SingleInstance::Forwarding SingleInstance::forwardToRunningInstance(const QStringList& paths,
+                                                                    int timeoutMs) const
 {
     QLocalSocket socket;
     socket.connectToServer(name_);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
+    if (!socket.waitForConnected(timeoutMs)) {
+        // A socket file that refuses, or none at all, is no running instance; one that
+        // does not answer in time belongs to an instance too busy to take the paths.
+        return socket.error() == QLocalSocket::SocketTimeoutError ? Forwarding::notDelivered
+                                                                  : Forwarding::noInstance;
+    }
     QStringList absolute;
     for (const QString& path : paths)
         absolute << QFileInfo(path).absoluteFilePath();
@@ -61,8 +68,12 @@ bool SingleInstance::forwardToRunningInstance(const QStringList& paths, int time
     framing << message;
     socket.flush();
     socket.waitForBytesWritten(timeoutMs);
-    socket.disconnectFromServer();
-    return true;
+    // The instance answers once it has the whole list; a connection it closed at once
+    // for want of room, or that stays silent, delivered nothing.
+    const bool acknowledged = (socket.bytesAvailable() > 0 || socket.waitForReadyRead(timeoutMs))
+                              && socket.read(1) == acknowledgement;
+    socket.abort();
+    return acknowledged ? Forwarding::delivered : Forwarding::notDelivered;
 }
 
 bool SingleInstance::listen()
@@ -146,7 +157,9 @@ void SingleInstance::read(QLocalSocket& socket)
     QStringList paths;
     QDataStream reader(message);
     reader >> paths;
-    closeConnection(&socket); // one message per connection
+    // One message per connection, acknowledged before the connection closes.
+    socket.write(acknowledgement);
+    socket.disconnectFromServer();
     if (paths.size() > limits_.maximumPathsPerMessage)
         paths.resize(limits_.maximumPathsPerMessage);
     paths.removeDuplicates();

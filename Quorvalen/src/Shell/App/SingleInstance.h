@@ -36,8 +36,14 @@ public:
     explicit SingleInstance(QString name = defaultName(), SingleInstanceLimits limits = {},
                             QObject* parent = nullptr);
 
-    // Hands the paths (made absolute) to a running instance; false when none answers.
-    bool forwardToRunningInstance(const QStringList& paths, int timeoutMs = 1000) const;
+    enum class Forwarding {
+        delivered,    // the running instance acknowledged the paths
+        noInstance,   // nothing listens on the name: this process is the first
+        notDelivered, // an instance runs but did not take the paths (busy, flooded)
+    };
+    // Hands the paths (made absolute) to a running instance and waits for its
+    // acknowledgement. Blocks for at most about twice `timeoutMs`.
+    Forwarding forwardToRunningInstance(const QStringList& paths, int timeoutMs = 1000) const;
     // Starts listening as the first instance (a stale socket left by a crash is
     // removed first). False when the socket cannot be made. Once listening, the
     // instance listens again by itself if the server ever closes (as Qt's does when

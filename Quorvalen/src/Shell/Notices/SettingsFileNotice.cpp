@@ -27,6 +27,9 @@ SettingsFileNotice::SettingsFileNotice(DefaultsStore& defaults, Presenter presen
         break;
     }
     connect(&defaults_, &DefaultsStore::writeFailed, this, [this] { meet(Problem::unsaved); });
+    if (!defaults_.keptAsideKeys().empty())
+        meet(Problem::recordsKeptAside);
+    connect(&defaults_, &DefaultsStore::recordsKeptAside, this, [this] { meet(Problem::recordsKeptAside); });
 }
 
 void SettingsFileNotice::beginTelling()
@@ -66,6 +69,9 @@ SettingsAlert SettingsFileNotice::alert(Problem problem, const DefaultsStore& de
     case Problem::unsaved:
         return {localized("settings.alert.unsaved.title"),
                 text("settings.alert.unsaved.detail", QFileInfo(defaults.filePath()).absolutePath())};
+    case Problem::recordsKeptAside:
+        return {localized("settings.alert.keptAside.title"),
+                text("settings.alert.keptAside.detail", defaults.filePath())};
     }
     return {};
 }

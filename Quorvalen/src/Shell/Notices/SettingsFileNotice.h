@@ -23,14 +23,15 @@ struct SettingsAlert {
 // of problem: a damaged file moved aside (and where its copy was kept), a file from a
 // newer version or one that cannot be read (left as it is; changes last until the
 // application quits), and settings that cannot be saved (kept in memory and written
-// again later). The application keeps working in every case. Problems met before
+// again later), and stored presets that could not be read and were kept aside. The
+// application keeps working in every case. Problems met before
 // telling begins (while the splash shows) wait and are told then, in the order met.
 // [main thread]
 class SettingsFileNotice : public QObject {
     Q_OBJECT
 
 public:
-    enum class Problem { damaged, tooNew, unreadable, unsaved };
+    enum class Problem { damaged, tooNew, unreadable, unsaved, recordsKeptAside };
     using Presenter = std::function<void(const SettingsAlert&)>;
 
     // Takes in what the store met when it read its file, and listens for failed writes.

@@ -1,6 +1,7 @@
 #include "Shell/App/QuorvalenApp.h"
 #include "Audio/AudioFixtures.h"
 #include "Audio/AudioServices.h"
+#include "ForwardFromElsewhere.h"
 #include "Help/HelpNavigation.h"
 #include "Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandAppearance.h"
@@ -93,8 +94,8 @@ TEST_F(QuorvalenAppTest, FilesOfALaterInstanceReachTheInbox)
     ScoreFileInbox::shared().takePending();
 
     const QString document = QString::fromStdString((folder / "Song.quorvalen").string());
-    SingleInstance later(name);
-    ASSERT_TRUE(later.forwardToRunningInstance({document, QStringLiteral("notes.txt")}));
+    ASSERT_EQ(test::forwardFromElsewhere(name, {document, QStringLiteral("notes.txt")}),
+              SingleInstance::Forwarding::delivered);
     EXPECT_TRUE(QTest::qWaitFor([] { return !ScoreFileInbox::shared().pending().isEmpty(); },
                                 test::patientMilliseconds));
     EXPECT_EQ(ScoreFileInbox::shared().takePending(), QStringList{document});

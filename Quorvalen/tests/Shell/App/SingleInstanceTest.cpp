@@ -1,10 +1,15 @@
-#include "Shell/App/SingleInstance.h"
+#include "ForwardFromElsewhere.h"
+
+#include "Shell/App/ForwardingAlert.h"
+#include "Shell/Localization/LocalizedNames.h"
+#include "Shell/Localization/Localizer.h"
 
 #include "TestSupport/QtTestSupport.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
@@ -26,6 +31,8 @@ QString uniqueName()
     return QStringLiteral("qv-test-") + QUuid::createUuid().toString(QUuid::Id128);
 }
 
+using Forwarding = SingleInstance::Forwarding;
+
 // Short limits, so that the tests wait little on a real socket.
 constexpr SingleInstanceLimits quickLimits{300, 8, 100, 5};
 
@@ -39,15 +46,16 @@ std::unique_ptr<QLocalSocket> connectedClient(const QString& name)
 TEST(SingleInstanceTest, SecondInstanceForwardsItsFilesToTheFirst)
 {
     const QString name = uniqueName();
-    SingleInstance second(name);
-    EXPECT_FALSE(second.forwardToRunningInstance({QStringLiteral("a.quorvalen")}, 200));
+    EXPECT_EQ(SingleInstance(name).forwardToRunningInstance({QStringLiteral("a.quorvalen")}, 200),
+              Forwarding::noInstance);
 
     SingleInstance first(name);
     ASSERT_TRUE(first.listen());
     QSignalSpy received(&first, &SingleInstance::filesReceived);
-    EXPECT_TRUE(
-        second.forwardToRunningInstance({QStringLiteral("/tmp/song.quorvalen"), QStringLiteral("b.txt")}));
-    ASSERT_TRUE(received.wait(test::patientMilliseconds));
+    EXPECT_EQ(
+        test::forwardFromElsewhere(name, {QStringLiteral("/tmp/song.quorvalen"), QStringLiteral("b.txt")}),
+        Forwarding::delivered);
+    ASSERT_EQ(received.size(), 1) << "received before the acknowledgement";
     const QStringList paths = received.at(0).at(0).toStringList();
     ASSERT_EQ(paths.size(), 2);
     EXPECT_EQ(paths.at(0), QStringLiteral("/tmp/song.quorvalen"));
@@ -99,8 +107,9 @@ TEST(SingleInstanceTest, IdleAndHalfSentConnectionsAreCappedAndTimedOut)
     EXPECT_TRUE(QTest::qWaitFor(allClosed, 5000));
     EXPECT_TRUE(received.isEmpty());
 
-    EXPECT_TRUE(SingleInstance(name).forwardToRunningInstance({QStringLiteral("/tmp/after.quorvalen")}));
-    ASSERT_TRUE(received.wait(2000));
+    EXPECT_EQ(test::forwardFromElsewhere(name, {QStringLiteral("/tmp/after.quorvalen")}),
+              Forwarding::delivered);
+    ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received.at(0).at(0).toStringList(), QStringList{QStringLiteral("/tmp/after.quorvalen")});
 }
 
@@ -113,11 +122,53 @@ TEST(SingleInstanceTest, AMessageKeepsABoundedListWithoutRepeats)
     QStringList paths;
     for (int i = 0; i < 200; ++i)
         paths << QStringLiteral("/tmp/%1.quorvalen").arg(i % 3);
-    ASSERT_TRUE(SingleInstance(name).forwardToRunningInstance(paths));
-    ASSERT_TRUE(received.wait(2000));
+    ASSERT_EQ(test::forwardFromElsewhere(name, paths), Forwarding::delivered);
+    ASSERT_EQ(received.size(), 1);
     EXPECT_EQ(received.at(0).at(0).toStringList(),
               (QStringList{QStringLiteral("/tmp/0.quorvalen"), QStringLiteral("/tmp/1.quorvalen"),
                            QStringLiteral("/tmp/2.quorvalen")}));
+}
+
+// A launch whose files the running instance cannot take (its connections are all held
+// by a flood) learns so instead of believing them delivered; an instance that stays
+// silent is no delivery either.
+TEST(SingleInstanceTest, FilesNotTakenUnderAFloodAreNotCountedAsDelivered)
+{
+    const QString name = uniqueName();
+    SingleInstance first(name, {30000, 4, 100, 5});
+    ASSERT_TRUE(first.listen());
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    std::vector<std::unique_ptr<QLocalSocket>> flood;
+    for (int i = 0; i < 4; ++i)
+        flood.push_back(connectedClient(name));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.connectionCount() == 4; }, test::patientMilliseconds));
+    EXPECT_EQ(test::forwardFromElsewhere(name, {QStringLiteral("/tmp/flooded.quorvalen")}),
+              Forwarding::notDelivered);
+    EXPECT_TRUE(received.isEmpty());
+
+    flood.clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.connectionCount() == 0; }, test::patientMilliseconds));
+    EXPECT_EQ(test::forwardFromElsewhere(name, {QStringLiteral("/tmp/later.quorvalen")}),
+              Forwarding::delivered);
+
+    // Listening, but its thread never turns: the paths are not taken.
+    EXPECT_EQ(SingleInstance(name).forwardToRunningInstance({QStringLiteral("/tmp/stuck.quorvalen")}, 300),
+              Forwarding::notDelivered);
+}
+
+TEST(ForwardingAlertTest, NamesAFewFilesAndCountsTheRest)
+{
+    QStringList paths;
+    for (int i = 0; i < 12; ++i)
+        paths << QStringLiteral("/music/%1.quorvalen").arg(i);
+    const QStringList lines = ForwardingAlert::detail(paths).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines.front(), QString::fromStdString(localizedCount("app.forward.failed.files", 12)));
+    EXPECT_EQ(lines.at(1), paths.front());
+    EXPECT_EQ(lines.back(), QString::fromStdString(localizedCount("scores.open.missingMore", 7)));
+    EXPECT_EQ(ForwardingAlert::detail({}), localized("app.forward.failed.none"));
+    const std::unique_ptr<QMessageBox> box(ForwardingAlert::make(paths.first(1)));
+    EXPECT_EQ(box->informativeText().split(QLatin1Char('\n')).at(1), paths.front());
 }
 
 // Qt closes a local server, and removes its socket, when accepting fails for want of
@@ -129,6 +180,11 @@ TEST(SingleInstanceTest, ListensAgainAfterRunningOutOfDescriptors)
     SingleInstance first(name, quickLimits);
     ASSERT_TRUE(first.listen());
 
+    // Made, and its type seen, while descriptors are free: a sanitizer checking a
+    // member call on a type it has not seen yet needs descriptors of its own.
+    QLocalSocket client;
+    client.setServerName(name);
+
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
     const auto open = static_cast<rlim_t>(QDir(QStringLiteral("/proc/self/fd")).count());
@@ -136,12 +192,15 @@ TEST(SingleInstanceTest, ListensAgainAfterRunningOutOfDescriptors)
     low.rlim_cur = std::min(saved.rlim_cur, open + 16);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
     std::vector<int> fillers;
-    for (int fd = ::dup(0); fd >= 0 && fillers.size() < 64; fd = ::dup(0))
+    for (int fd = ::dup(STDERR_FILENO); fd >= 0 && fillers.size() < 64; fd = ::dup(STDERR_FILENO))
         fillers.push_back(fd);
+    if (fillers.empty()) {
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+        FAIL() << "no descriptor could be taken";
+    }
     ::close(fillers.back()); // one descriptor left: the client takes it, the server gets none
     fillers.pop_back();
-    QLocalSocket client;
-    client.connectToServer(name);
+    client.connectToServer();
     const bool closed = QTest::qWaitFor([&] { return !first.isListening(); }, 3000);
     for (int fd : fillers)
         ::close(fd);
@@ -150,8 +209,9 @@ TEST(SingleInstanceTest, ListensAgainAfterRunningOutOfDescriptors)
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.isListening(); }, 5000));
     QSignalSpy received(&first, &SingleInstance::filesReceived);
-    EXPECT_TRUE(SingleInstance(name).forwardToRunningInstance({QStringLiteral("/tmp/back.quorvalen")}));
-    EXPECT_TRUE(received.wait(2000));
+    EXPECT_EQ(test::forwardFromElsewhere(name, {QStringLiteral("/tmp/back.quorvalen")}),
+              Forwarding::delivered);
+    EXPECT_EQ(received.size(), 1);
 }
 
 } // namespace

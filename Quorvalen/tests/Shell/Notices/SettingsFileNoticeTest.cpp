@@ -1,5 +1,6 @@
 #include "Shell/Notices/SettingsFileNotice.h"
 
+#include "Presets/StoredRecords.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/Localization/Localizer.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -34,6 +35,32 @@ protected:
 
     std::vector<SettingsAlert> told;
 };
+
+// Stored presets that cannot be read are kept aside out of sight: the user is told once
+// per run, however many lists and readings meet them.
+TEST_F(SettingsFileNoticeTest, RecordsKeptAsideAreToldOnce)
+{
+    DefaultsStore defaults(path());
+    defaults.setValue("Presets.user", nlohmann::json::array({1, "dated in year 300000", 2}));
+    defaults.setValue("Boards.user", nlohmann::json::array({"unreadable"}));
+    const auto read = [&](const char* key) {
+        return readStoredRecords<int>(defaults, key, std::string(key) + ".backup",
+                                      [](const nlohmann::json& record) { return record.get<int>(); });
+    };
+    EXPECT_EQ(read("Presets.user"), (std::vector<int>{1, 2})) << "read before telling begins";
+    SettingsFileNotice notice(defaults, recorder());
+    EXPECT_TRUE(told.empty());
+    notice.beginTelling();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].message, localized("settings.alert.keptAside.title"));
+    EXPECT_TRUE(told[0].informativeText.contains(path()));
+
+    read("Presets.user");
+    read("Boards.user");
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(defaults.keptAsideKeys(),
+              (std::vector<std::string>{"Presets.user.backup", "Boards.user.backup"}));
+}
 
 TEST_F(SettingsFileNoticeTest, ProblemsWaitForTellingAndAreEachToldOnce)
 {

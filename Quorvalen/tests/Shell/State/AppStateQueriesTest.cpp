@@ -173,6 +173,16 @@ TEST_F(AppStateQueriesTest, DegreeChangeKeepsTheNearestPosition)
 
     app.setSelectedDiatonicDegree(5); // same degree: nothing changes
     EXPECT_EQ(app.selectedChordPosition(), 3);
+
+    // From D minor's second position (frets 3 to 5, centred on 4) two E minor positions
+    // lie 1.5 frets away, centred on 2.5 and 5.5: the earlier one wins.
+    app.setSelectedDiatonicDegree(2);
+    app.setSelectedChordPosition(2);
+    EXPECT_EQ(placements({app.chordPositions(2)[1]}), (std::vector<P>{{{3, 5}, {2, 5}, {1, 3}}}));
+    EXPECT_EQ(placements({app.chordPositions(3)[0]}), (std::vector<P>{{{3, 3}, {2, 2}, {1, 2}}}));
+    EXPECT_EQ(placements({app.chordPositions(3)[3]}), (std::vector<P>{{{2, 7}, {1, 5}, {0, 4}}}));
+    app.setSelectedDiatonicDegree(3);
+    EXPECT_EQ(app.selectedChordPosition(), 1);
     app.setSelectedChordPosition(40);
     app.setSelectedDiatonicDegree(1); // stale id
     EXPECT_FALSE(app.selectedChordPosition());

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,13 +12,19 @@ namespace qv {
 
 /// Writes the whole file or nothing: the bytes go to a temporary file in the same folder,
 /// are flushed to disk, and the temporary file is renamed over the target. On failure the
-/// old file is left as it was and std::system_error is thrown. [any thread]
+/// old file is left as it was and std::system_error is thrown. On success the temporaries
+/// that killed writes of the same file left behind are removed. [any thread]
 void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
 /// True when `fileName` has the form writeFileAtomically gives its temporary files
 /// (".<target name>.XXXXXX"), and then `target` is the name of the file it was for. A
 /// process killed during a write leaves such a file behind. [any thread]
 bool isAtomicWriteTemporary(std::string_view fileName, std::string_view* target = nullptr);
+
+/// The name of the file a temporary was for, when `entry` is a temporary of
+/// writeFileAtomically old enough (a minute) to be no write in progress: its writer was
+/// killed before renaming it. [any thread]
+std::optional<std::string> leftOverTemporaryTarget(const std::filesystem::directory_entry& entry);
 
 /// Reads a whole regular file, refusing files larger than `maximumSize`. Never blocks on
 /// a named pipe or a device. Throws std::system_error (also for a folder, anything else

@@ -112,6 +112,11 @@ public:
 
     // True while changes wait in memory for a write that failed.
     bool isWritePending() const { return writePending_; }
+    // A reader of a stored list met records it could not read and kept them aside under
+    // `backupKey`, out of sight, for a later version to read.
+    void reportKeptAside(std::string_view backupKey);
+    // The backup keys reported so far in this run.
+    const std::vector<std::string>& keptAsideKeys() const { return keptAside_; }
     // Writes the values now when a write is pending; answers whether the file is
     // up to date (or is never written, see persists()).
     bool flush();
@@ -120,6 +125,8 @@ signals:
     void changed(QString key);
     // A write failed after the file was up to date; later writes are retried.
     void writeFailed();
+    // Records of a stored list were kept aside (the first time for that list).
+    void recordsKeptAside();
 
 private:
     void load();
@@ -134,6 +141,7 @@ private:
     QString damagedCopyPath_;
     bool persists_ = true;
     bool writePending_ = false;
+    std::vector<std::string> keptAside_;
     QTimer retryTimer_;
 };
 

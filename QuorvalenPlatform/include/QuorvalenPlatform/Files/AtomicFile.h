@@ -6,9 +6,10 @@
 namespace qv {
 
 // Writes the bytes to a temporary file in the same folder, flushes it to disk and
-// renames it over `filePath`, so that a reader sees either the old file or the new
-// one, never half of it. Creates the parent folder when missing. Returns false
-// (leaving any existing file as it was) when any step fails.
+// renames it over `filePath`, then flushes the folder, so that a reader (even after
+// a power cut) sees either the old file or the new one, never half of it. Creates
+// the parent folder when missing. Returns false (leaving any existing file as it
+// was) when any step fails.
 // [any thread]
 bool writeFileAtomically(const QString& filePath, const QByteArray& bytes);
 
