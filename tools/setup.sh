@@ -4,10 +4,6 @@
 
 qv_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Let clones in other folders (CI's fresh checkout) share the compiler cache.
-export CCACHE_BASEDIR="$qv_root"
-export CCACHE_NOHASHDIR=1
-
 qv_missing_packages() {
     local package
     grep -Ev '^[[:space:]]*(#|$)' "$qv_root/tools/packages.txt" | while read -r package; do
@@ -16,9 +12,32 @@ qv_missing_packages() {
     done
 }
 
-# Announces a step of the set-up, so that a first run that takes minutes is not silent.
+# Announces a step, so that a first run that takes minutes is not silent, and keeps how
+# long each step took for qv_times.
+qv_step_names=()
+qv_step_seconds=()
+qv_step_started=
+qv_step_finish() {
+    [ -n "$qv_step_started" ] || return 0
+    qv_step_seconds+=($((SECONDS - qv_step_started)))
+    qv_step_started=
+}
 qv_step() {
+    qv_step_finish
+    qv_step_names+=("$*")
+    qv_step_started=$SECONDS
     printf '\n==> %s\n' "$*"
+}
+
+# Prints how long each step took, the step under way included.
+qv_times() {
+    local i
+    qv_step_finish
+    printf '\n==> Time taken\n'
+    for i in "${!qv_step_seconds[@]}"; do
+        printf '%4dm%02ds  %s\n' $((qv_step_seconds[i] / 60)) $((qv_step_seconds[i] % 60)) "${qv_step_names[i]}"
+    done
+    printf '%4dm%02ds  in all\n' $((SECONDS / 60)) $((SECONDS % 60))
 }
 
 qv_install_packages() {
