@@ -16,10 +16,7 @@ struct AboutLink {
 
 // One entry of the application tab's feature grid.
 struct AboutFeature {
-    std::string symbol;
-    // A localisation key, or for the backing tracks the feature's own name, shown as written.
-    std::string title;
-    bool titleIsKey;
+    std::string titleKey;
     std::string descriptionKey;
 };
 

@@ -67,8 +67,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    double subtitleHeight() const;
-
     QString caption_;
     QString subtitle_;
     bool subtitleHighlighted_ = false;

@@ -3,9 +3,7 @@
 #include "Audio/AudioDeviceManager.h"
 #include "Audio/AudioHostService.h"
 #include "Pedalboard/PedalboardEngine.h"
-#include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Settings/AudioChannelChoices.h"
 #include "Settings/InputLevelMeter.h"
@@ -14,6 +12,8 @@
 #include "Shell/Views/TokenLabel.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -99,13 +99,12 @@ void AudioSettingsTab::buildReloadSection(SettingsForm& form)
 {
     auto* rows = form.addSection({});
     auto* buttons = new QHBoxLayout;
-    auto* refresh = new BrandButton(BrandButtonKind::secondary, localized("settings.audio.refresh"), this);
+    auto* refresh = new QPushButton(localized("settings.audio.refresh"), this);
     refresh->setObjectName(QStringLiteral("refreshButton"));
-    connect(refresh, &QAbstractButton::clicked, &devices_, &AudioDeviceManager::refreshDevices);
-    auto* reload = new BrandButton(BrandButtonKind::secondary, localized("settings.audio.reload"), this);
-    reload->setSymbol("repeat");
+    connect(refresh, &QPushButton::clicked, &devices_, &AudioDeviceManager::refreshDevices);
+    auto* reload = new QPushButton(QStringLiteral("⟳ ") + localized("settings.audio.reload"), this);
     reload->setObjectName(QStringLiteral("reloadButton"));
-    connect(reload, &QAbstractButton::clicked, this, &AudioSettingsTab::reload);
+    connect(reload, &QPushButton::clicked, this, &AudioSettingsTab::reload);
     buttons->addWidget(refresh);
     buttons->addWidget(reload);
     buttons->addStretch(1);
@@ -123,7 +122,9 @@ void AudioSettingsTab::buildChannelSection(SettingsForm& form)
     rows->addWidget(makeLabelledRow("settings.audio.channels.input", inputPicker_));
     rows->addWidget(makeLabelledRow("settings.audio.channels.output", outputPicker_));
     rows->addWidget(makeHelpLine("settings.audio.channels.help"));
-    rows->addWidget(new BrandLineRule(this));
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    rows->addWidget(divider);
     rows->addWidget(makeValueRow("settings.audio.diagnostic.device", deviceValue_));
     rows->addWidget(makeValueRow("settings.audio.diagnostic.system_inputs", systemInputsValue_));
     rows->addWidget(makeValueRow("settings.audio.diagnostic.engine_inputs", engineInputsValue_));

@@ -15,7 +15,6 @@
 #include "Plugins/PluginsWindowView.h"
 #include "Presets/PresetSelectorView.h"
 #include "Presets/PresetServices.h"
-#include "QuorvalenDesign/KeyboardReach.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "ScoreExport/ScoreThumbnails.h"
@@ -161,11 +160,7 @@ void QuorvalenApp::registerScenes()
             WindowFrameFit::centre(window, screen->availableGeometry());
         });
     windows_->registerWindow(QStringLiteral("help"),
-                             [] {
-                                 QWidget* help = placeholderWindow("help.title", "HelpView", QSize(900, 640));
-                                 help->setProperty(KeyboardReach::closesOnEscape, true);
-                                 return help;
-                             });
+                             [] { return placeholderWindow("help.title", "HelpView", QSize(900, 640)); });
     windows_->registerWindow(QStringLiteral("quick-help"), [] {
         auto* panel = placeholderWindow("quickhelp.title", "QuickHelpPanel", QSize(320, 240));
         // The panel explains what the pointer is over while it exists.

@@ -14,6 +14,7 @@ class ContentController;
 class DemoBanner;
 class DetailColumn;
 class FloatingMetronomeView;
+class KeyMonitor;
 class MovableMetronome;
 class Sidebar;
 
@@ -66,6 +67,7 @@ private:
     DetailColumn* detail_ = nullptr;
     FloatingMetronomeView* metronome_ = nullptr;
     MovableMetronome* metronomePlacement_ = nullptr;
+    KeyMonitor* tabKey_ = nullptr;
 };
 
 } // namespace qv
