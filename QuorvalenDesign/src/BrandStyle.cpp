@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -33,6 +34,35 @@ void paintPanel(QPainter& painter, const QRect& rect, const QBrush& fill, const 
     painter.restore();
 }
 
+// A check box: a well framed in the text colour strong enough to stand out as a
+// mark from any panel; checked, an accent square with a checkmark in the colour
+// readable on it.
+void paintCheckBox(QPainter& painter, const QStyleOption& option, const QWidget* widget)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5);
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const bool checked = option.state & (QStyle::State_On | QStyle::State_NoChange);
+    painter.setOpacity(enabled ? 1.0 : 0.4);
+    if (checked) {
+        const QColor accent = BrandColor::accent().color(widget);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(accent);
+        painter.drawRoundedRect(box.adjusted(-0.5, -0.5, 0.5, 0.5), 3, 3);
+        const QColor ink = brandLabel(accent, std::nullopt, widget);
+        if (option.state & QStyle::State_NoChange)
+            Symbols::paint(painter, "minus", box.center(), box.width() * 0.8, ink, QFont::Bold);
+        else
+            Symbols::paint(painter, "checkmark", box.center(), box.width() * 0.8, ink, QFont::Bold);
+    } else {
+        painter.setPen(QPen(BrandColor::text().color(widget, 0.55), 1));
+        painter.setBrush(BrandColor::well().color(widget));
+        painter.drawRoundedRect(box, 3, 3);
+    }
+    painter.restore();
+}
+
 } // namespace
 
 BrandStyle::BrandStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -48,6 +78,12 @@ void BrandStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         return;
     case PE_PanelMenu:
         paintPanel(*painter, option->rect, option->palette.base(), widget, 0);
+        return;
+    case PE_IndicatorCheckBox:
+        paintCheckBox(*painter, *option, widget);
+        return;
+    case PE_FrameFocusRect:
+        // The application draws its own focus ring in the accent colour.
         return;
     default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);

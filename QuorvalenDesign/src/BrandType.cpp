@@ -1,6 +1,8 @@
 #include "QuorvalenDesign/BrandType.h"
 
+#include <QFontMetrics>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -157,6 +159,24 @@ QFont textFont(const BrandTextStyle& style)
 QString styledText(const BrandTextStyle& style, const QString& text)
 {
     return style.uppercase ? text.toUpper() : text;
+}
+
+QString elidedLines(const QString& text, const QFont& font, int width, int lines)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QStringList kept;
+    for (int index = 0; index < lines; ++index) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        const QString rest = text.mid(line.textStart());
+        kept << (index == lines - 1 ? QFontMetrics(font).elidedText(rest.trimmed(), Qt::ElideRight, width)
+                                    : rest.left(line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return kept.join(QLatin1Char('\n'));
 }
 
 } // namespace BrandType

@@ -61,6 +61,12 @@ void EffectKnob::setActive(bool isActive)
     update();
 }
 
+void EffectKnob::setOnLight(bool onLight)
+{
+    onLight_ = onLight;
+    update();
+}
+
 QString EffectKnob::valueText() const
 {
     return model_.valueText(value_, drag_.isDragging() && drag_.isFineMode() && !model_.step);

@@ -163,6 +163,43 @@ void speakerSlashFill(QPainter& p, const QRectF& box, const QColor& color, doubl
     polyline(p, box, color, stroke, {{0.9, 0.36}, {0.62, 0.64}});
 }
 
+// Three upright cards side by side: a group of presets or of positions.
+void rectangleGroup(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    QPainterPath path;
+    for (QRectF part :
+         {QRectF(0.06, 0.2, 0.26, 0.6), QRectF(0.37, 0.2, 0.26, 0.6), QRectF(0.68, 0.2, 0.26, 0.6)})
+        path.addRoundedRect(QRectF(at(box, part.x(), part.y()), at(box, part.right(), part.bottom())),
+                            box.width() * 0.05, box.width() * 0.05);
+    p.strokePath(path, pen(box, color, stroke));
+}
+
+void noteHead(QPainter& p, const QRectF& box, const QColor& color, QPointF centre)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(at(box, centre.x(), centre.y()), 0.13 * box.width(), 0.1 * box.height());
+    p.restore();
+}
+
+// An eighth note: a head, its stem and a flag.
+void musicNote(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    polyline(p, box, color, stroke, {{0.6, 0.78}, {0.6, 0.1}, {0.84, 0.3}});
+    noteHead(p, box, color, {0.48, 0.8});
+}
+
+// Lines of a list with a note beside them.
+void musicNoteList(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    polyline(p, box, color, stroke, {{0.06, 0.2}, {0.5, 0.2}});
+    polyline(p, box, color, stroke, {{0.06, 0.45}, {0.5, 0.45}});
+    polyline(p, box, color, stroke, {{0.06, 0.7}, {0.38, 0.7}});
+    polyline(p, box, color, stroke, {{0.82, 0.72}, {0.82, 0.12}, {0.96, 0.22}});
+    noteHead(p, box, color, {0.72, 0.76});
+}
+
 std::map<std::string, Painter, std::less<>>& table()
 {
     using P = QPointF;
@@ -232,6 +269,9 @@ std::map<std::string, Painter, std::less<>>& table()
          [](QPainter& p, const QRectF& b, const QColor& c, double s) { speakerWaves(p, b, c, s, 2); }},
         {"speaker.wave.3.fill",
          [](QPainter& p, const QRectF& b, const QColor& c, double s) { speakerWaves(p, b, c, s, 3); }},
+        {"rectangle.3.group", rectangleGroup},
+        {"music.note", musicNote},
+        {"music.note.list", musicNoteList},
     };
     return symbols;
 }

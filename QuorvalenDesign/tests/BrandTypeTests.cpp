@@ -20,6 +20,21 @@ TEST(BrandFonts, RegisterTwiceSucceedsAndFamiliesExist)
     const auto licence = BrandFonts::licenseText();
     ASSERT_TRUE(licence.has_value());
     EXPECT_NE(licence->find("Open Font License"), std::string::npos);
+    // The licences themselves, not the packaging's header.
+    for (const char* header : {"Format:", "Upstream-Name:", "Files:", "Copyright:"})
+        EXPECT_EQ(licence->find(header), std::string::npos) << header;
+}
+
+TEST(BrandFonts, CopyrightFilesGiveTheLicencesTheFontsUse)
+{
+    const std::string copyright = "Format: https://example.org/copyright-format/1.0/\n"
+                                  "Upstream-Name: face\n\n"
+                                  "Files: *\nCopyright: 2020 Someone\nLicense: OFL-1.1\n\n"
+                                  "Files: debian/*\nCopyright: 2021 Packager\nLicense: GPL-2+\n\n"
+                                  "License: OFL-1.1\n First paragraph\n goes on.\n .\n Second.\n\n"
+                                  "License: GPL-2+\n Packaging terms.\n";
+    EXPECT_EQ(BrandFonts::licencesOfCopyrightFile(copyright),
+              "OFL-1.1\n\nFirst paragraph\ngoes on.\n\nSecond.");
 }
 
 // A missing font is no reason to stop: registration says so and text is drawn in
@@ -68,6 +83,21 @@ TEST(BrandTextStyles, SixStylesAndOnlyTheLabelIsCapitalised)
     }
     EXPECT_DOUBLE_EQ(BrandType::label().tracking, 1.2);
     EXPECT_EQ(BrandType::tabTitle().weight, BrandWeight::semibold);
+}
+
+// A text longer than two lines keeps its first line whole and ends the second in
+// an ellipsis; a short one is left as it is.
+TEST(BrandTextStyles, ElidedLinesKeepAtMostTheirCount)
+{
+    const QFont font = BrandType::font(BrandType::caption());
+    const QString text = QStringLiteral("Quatre cordes · 120 mesures · 4/4 · Do majeur · Grille de 32 accords");
+    const QStringList lines = BrandType::elidedLines(text, font, 120, 2).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(text.startsWith(lines[0]));
+    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026)));
+    for (const QString& line : lines)
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(line), 120);
+    EXPECT_EQ(BrandType::elidedLines(QStringLiteral("4/4"), font, 120, 2), QStringLiteral("4/4"));
 }
 
 } // namespace

@@ -13,12 +13,12 @@ constexpr const char* online = "about.v2.licenses.online";
 const std::vector<AboutFeature>& features()
 {
     static const std::vector<AboutFeature> list{
-        {"about.v2.feature.scales.title", "about.v2.feature.scales.desc"},
-        {"about.v2.feature.tuner.title", "about.v2.feature.tuner.desc"},
-        {"about.v2.feature.amp.title", "about.v2.feature.amp.desc"},
-        {"about.v2.feature.metronome.title", "about.v2.feature.metronome.desc"},
-        {"about.v2.feature.scores.title", "about.v2.feature.scores.desc"},
-        {"about.v2.feature.backing.title", "about.v2.feature.backing.desc"},
+        {"music.note.list", "about.v2.feature.scales.title", true, "about.v2.feature.scales.desc"},
+        {"tuningfork", "about.v2.feature.tuner.title", true, "about.v2.feature.tuner.desc"},
+        {"amplifier", "about.v2.feature.amp.title", true, "about.v2.feature.amp.desc"},
+        {"metronome", "about.v2.feature.metronome.title", true, "about.v2.feature.metronome.desc"},
+        {"music.note", "about.v2.feature.scores.title", true, "about.v2.feature.scores.desc"},
+        {"music.mic", "BackTrack", false, "about.v2.feature.backing.desc"},
     };
     return list;
 }
@@ -71,7 +71,8 @@ const std::vector<AboutLicenceCard>& licenceCards()
 
 const std::vector<std::string>& thanks()
 {
-    static const std::vector<std::string> list{"libraries", "debian", "fonts", "soundfont", "players"};
+    static const std::vector<std::string> list{"libraries", "debian", "fonts", "soundfont",
+                                               "family",    "players", "band"};
     return list;
 }
 

@@ -16,7 +16,10 @@ struct AboutLink {
 
 // One entry of the application tab's feature grid.
 struct AboutFeature {
-    std::string titleKey;
+    std::string symbol;
+    // A localisation key, or for the backing tracks the feature's own name, shown as written.
+    std::string title;
+    bool titleIsKey;
     std::string descriptionKey;
 };
 

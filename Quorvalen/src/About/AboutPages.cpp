@@ -1,7 +1,9 @@
 #include "About/AboutPages.h"
 
 #include "About/AboutContent.h"
+#include "About/AboutSymbols.h"
 #include "About/LinkButton.h"
+#include "Amp/AmpSymbolView.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Settings/SettingsForm.h"
@@ -136,14 +138,23 @@ QWidget* application()
     grid->setVerticalSpacing(16);
     grid->setHorizontalSpacing(16);
     const auto& features = AboutContent::features();
+    registerAboutSymbols();
     for (std::size_t index = 0; index < features.size(); ++index) {
+        const AboutFeature& feature = features[index];
+        auto* row = new QHBoxLayout;
+        row->setSpacing(10);
+        auto* icon = new AmpSymbolView(feature.symbol, 16, BrandColor::music(), content);
+        icon->setFixedWidth(24);
+        row->addWidget(icon, 0, Qt::AlignTop);
         auto* entry = new QVBoxLayout;
         entry->setSpacing(2);
-        entry->addWidget(semibold(localized(features[index].titleKey), content));
-        entry->addWidget(
-            caption(localized(features[index].descriptionKey), BrandColor::textSecondary(), content));
+        const QString title =
+            feature.titleIsKey ? localized(feature.title) : QString::fromStdString(feature.title);
+        entry->addWidget(semibold(title, content));
+        entry->addWidget(caption(localized(feature.descriptionKey), BrandColor::textSecondary(), content));
         entry->addStretch(1);
-        grid->addLayout(entry, static_cast<int>(index / 2), static_cast<int>(index % 2));
+        row->addLayout(entry, 1);
+        grid->addLayout(row, static_cast<int>(index / 2), static_cast<int>(index % 2));
     }
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);

@@ -5,6 +5,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -121,15 +122,24 @@ void paintSimpleBody(BodyPainter& body)
     const QRectF frame = body.frame;
     const bool isEQ = body.spec.design.family == PedalFamily::eq;
     const double radius = isEQ ? 8 : 14;
-    body.enclosure({radius, body.bodyGradient(frame),
-                    [&](const QPainterPath&) {
-                        if (isEQ)
-                            PedalArtwork::paintBrushedLines(body.painter, frame, 0.06);
-                        PedalArtwork::paintArtLayer(body.painter, frame, body.spec);
-                    },
-                    StompParts::verticalGradient(frame, {grey(1, 0.35), grey(0, 0.45)}), 1.5});
     const double windowWidth = isEQ ? 190 : 104;
     const QRectF window(frame.center().x() - windowWidth / 2, 12, windowWidth, 44);
+    body.enclosure({radius, body.bodyGradient(frame),
+                    [&](const QPainterPath&) {
+                        body.painter.save();
+                        if (isEQ) {
+                            PedalArtwork::paintBrushedLines(body.painter, frame, 0.06);
+                            // The faders of the art stay clear of the knobs and their names.
+                            QPainterPath clear;
+                            clear.addRect(frame);
+                            QPainterPath knobRow;
+                            knobRow.addRect(QRectF(frame.left(), window.bottom() + 4, frame.width(), 48));
+                            body.painter.setClipPath(clear.subtracted(knobRow), Qt::IntersectClip);
+                        }
+                        PedalArtwork::paintArtLayer(body.painter, frame, body.spec);
+                        body.painter.restore();
+                    },
+                    StompParts::verticalGradient(frame, {grey(1, 0.35), grey(0, 0.45)}), 1.5});
     QPainterPath screen;
     screen.addRoundedRect(window, 5, 5);
     body.painter.fillPath(screen, body.bodyGradient(window));

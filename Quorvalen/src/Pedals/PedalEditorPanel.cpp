@@ -8,6 +8,7 @@
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMetrics.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/EffectKnob.h"
 
@@ -18,6 +19,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -33,6 +36,34 @@ QString categoryWord(PedalCategory category)
 bool isLight(const QWidget* widget)
 {
     return effectiveScheme(widget) == ColorScheme::light;
+}
+
+double contrastOf(const QColor& a, const QColor& b)
+{
+    const double la = brandLuminance(a).value_or(0);
+    const double lb = brandLuminance(b).value_or(0);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The pedal's accent as a text on the panel: on a light panel it goes towards the
+// text colour until it reads against the header's ground (the well over the
+// surface, a shade darker than the surface itself, hence the margin).
+QColor readableAccent(const QColor& accent, const QWidget* panel)
+{
+    if (!isLight(panel))
+        return accent;
+    const QColor surface = BrandColor::surface().color(panel);
+    const QColor text = BrandColor::text().color(panel);
+    for (int step = 0; step <= 20; ++step) {
+        const double amount = step / 20.0;
+        const QColor mixed = QColor::fromRgbF(
+            float(accent.redF() + (text.redF() - accent.redF()) * amount),
+            float(accent.greenF() + (text.greenF() - accent.greenF()) * amount),
+            float(accent.blueF() + (text.blueF() - accent.blueF()) * amount));
+        if (contrastOf(mixed, surface) >= BrandMetrics::minimumContrast + 0.5)
+            return mixed;
+    }
+    return text;
 }
 
 } // namespace
@@ -112,7 +143,7 @@ QWidget* PedalEditorPanel::makeKnobs()
         const PedalKnob& knob = spec_.knobs[i];
         EffectKnobModel model{knob.label, {knob.lower, knob.upper}, knob.defaultValue, knob.unit, knob.step};
         auto* control =
-            new EffectKnob(model, values_[i], spec_.design.look.accent, isOn_, knobSize, false, area);
+            new EffectKnob(model, values_[i], spec_.design.look.accent, isOn_, knobSize, isLight(this), area);
         control->setFixedWidth(knobWidth);
         connect(control, &KnobControl::valueChanged, this, [this, i](float value) {
             spec_.knobs[i].set(value);
@@ -163,10 +194,10 @@ void PedalEditorPanel::applyScheme()
         label->setPalette(palette);
     };
     colorLabel(title_, BrandColor::text().color(this));
-    colorLabel(subtitle_, spec_.design.look.accent);
+    colorLabel(subtitle_, readableAccent(spec_.design.look.accent, this));
     colorLabel(caption_, BrandColor::textSecondary().color(this));
     for (EffectKnob* knob : knobs_)
-        knob->update();
+        knob->setOnLight(isLight(this));
 }
 
 void PedalEditorPanel::changeEvent(QEvent* event)

@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QHBoxLayout>
@@ -17,18 +18,6 @@ namespace qv {
 namespace {
 
 constexpr int sheetWidth = 400, sheetHeight = 420, margin = 24, wellMargin = 12;
-
-// A rule one point high in the line colour.
-class SheetRule : public QWidget {
-public:
-    explicit SheetRule(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), BrandColor::line().color(this));
-    }
-};
 
 TokenLabel* makeCaption(const QString& text, QWidget* parent)
 {
@@ -63,7 +52,7 @@ SavePresetSheet::SavePresetSheet(PresetManager& presets, PresetEngine& engine, P
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(20);
     column->addWidget(makeHeader());
-    column->addWidget(new SheetRule(this));
+    column->addWidget(new BrandLineRule(this));
     column->addWidget(makeNameBlock());
     column->addWidget(makePreviewBlock(engine));
     column->addStretch();

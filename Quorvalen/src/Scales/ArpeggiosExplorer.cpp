@@ -320,7 +320,9 @@ void ArpeggiosExplorer::rebuild()
         auto* card = new ChordCard(QString(), title, std::nullopt, false, positionRow);
         card->setSubtitle(subtitle, active);
         card->setActive(active);
-        card->setFixedSize(104, 70);
+        // At least the chip's size, and more when a subtitle needs it.
+        card->setMinimumSize(104, 70);
+        card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         card->setAccessibleName(title);
         card->setAccessibleDescription(localized("a11y.arpeggios.position.hint"));
         connect(card, &QAbstractButton::clicked, this, [this, index] { selectPosition(index); });

@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -149,6 +150,7 @@ void ChordCard::setTitle(const QString& title)
 void ChordCard::setSubtitle(const QString& subtitle, bool highlighted)
 {
     subtitle_ = subtitle;
+    updateGeometry();
     subtitleHighlighted_ = highlighted;
     update();
 }
@@ -158,10 +160,22 @@ QSize ChordCard::minimumSizeHint() const
     return {10, static_cast<int>(cardMinimumHeight)};
 }
 
+double ChordCard::subtitleHeight() const
+{
+    return subtitle_.isEmpty() ? 0 : 4 + BrandMusicText::size(subtitle_, BrandType::caption()).height();
+}
+
+// Wide and tall enough for every line, so that no subtitle is cut.
 QSize ChordCard::sizeHint() const
 {
-    const double title = BrandMusicText::size(text(), BrandType::sectionTitle()).width();
-    return {static_cast<int>(std::ceil(std::max(title, 80.0) + 8)), static_cast<int>(cardMinimumHeight)};
+    const QSizeF title = BrandMusicText::size(text(), BrandType::sectionTitle());
+    const QSizeF caption = BrandMusicText::size(caption_, BrandType::caption());
+    const double subtitle = subtitle_.isEmpty() ? 0 : BrandMusicText::size(subtitle_, BrandType::caption()).width();
+    const double width = std::max({title.width(), subtitle, caption.width(), 80.0}) + 8;
+    double height = 8 + caption.height() + 6 + title.height() + subtitleHeight() + 8;
+    if (block_)
+        height += playRowHeight + 4 + 6;
+    return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
 void ChordCard::resizeEvent(QResizeEvent* event)
@@ -203,7 +217,7 @@ void ChordCard::paintEvent(QPaintEvent*)
     centred.minimumScale = 0.7;
     const double captionHeight = BrandMusicText::size(caption_, BrandType::caption()).height();
     const double titleHeight = BrandMusicText::size(text(), BrandType::sectionTitle()).height();
-    double y = content.top() + (content.height() - captionHeight - 6 - titleHeight) / 2;
+    double y = content.top() + (content.height() - captionHeight - 6 - titleHeight - subtitleHeight()) / 2;
     if (symbol_) {
         Symbols::paint(painter, *symbol_, QPointF(width() / 2.0, y + captionHeight / 2), 16,
                        (active_ ? BrandColor::accent() : BrandColor::textTertiary()).color(this));
@@ -222,7 +236,7 @@ void ChordCard::paintEvent(QPaintEvent*)
         y += titleHeight + 4;
         painter.setPen(
             (subtitleHighlighted_ ? BrandColor::accent() : BrandColor::textTertiary()).color(this));
-        BrandMusicText::draw(painter, QRectF(content.left(), y, content.width(), 16), subtitle_,
+        BrandMusicText::draw(painter, QRectF(content.left(), y, content.width(), subtitleHeight() - 4), subtitle_,
                              BrandType::caption(), centred);
     }
 }

@@ -67,6 +67,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    double subtitleHeight() const;
+
     QString caption_;
     QString subtitle_;
     bool subtitleHighlighted_ = false;

@@ -81,6 +81,13 @@ void FretboardView::paintNeck(QPainter& painter, int n, bool leftHanded) const
         return QRectF(g.mirror(rect.right(), true), rect.y(), rect.width(), rect.height());
     };
     const double bottom = g.startY + (n - 1) * g.stringSpacing;
+    // The string names and fret numbers lie beside the neck, in the dark section's
+    // colours: on a light page the section keeps its own dark ground under them.
+    if (BrandAppearance::currentScheme() == ColorScheme::light) {
+        QPainterPath section;
+        section.addRoundedRect(QRectF(0, 0, g.naturalWidth(), g.naturalHeight(n)), 10, 10);
+        painter.fillPath(section, BrandColor::surface().color(this));
+    }
     QPainterPath neck;
     neck.addRoundedRect(
         mirrored(QRectF(g.startX - 5, g.startY - 15, g.boardWidth() + 10, (n - 1) * g.stringSpacing + 30)), 6,

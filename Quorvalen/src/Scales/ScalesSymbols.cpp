@@ -135,16 +135,6 @@ void stairs(QPainter& painter, const QRectF& box, const QColor& color, double st
     painter.strokePath(path, QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-void group(QPainter& painter, const QRectF& box, const QColor& color, double stroke)
-{
-    QPainterPath path;
-    for (QRectF part :
-         {QRectF(0.06, 0.2, 0.26, 0.6), QRectF(0.37, 0.2, 0.26, 0.6), QRectF(0.68, 0.2, 0.26, 0.6)})
-        path.addRoundedRect(QRectF(at(box, part.x(), part.y()), at(box, part.right(), part.bottom())),
-                            box.width() * 0.05, box.width() * 0.05);
-    painter.strokePath(path, QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-}
-
 using Drawing = void (*)(QPainter&, const QRectF&, const QColor&, double, bool);
 
 void addPair(const std::string& name, Drawing drawing)
@@ -169,7 +159,6 @@ void registerScalesSymbols()
     addPair("square.grid.2x2", grid);
     Symbols::add("line.3.horizontal", lines);
     Symbols::add("stairs", stairs);
-    Symbols::add("rectangle.3.group", group);
 }
 
 } // namespace qv

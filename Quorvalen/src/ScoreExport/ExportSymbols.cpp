@@ -61,18 +61,6 @@ void registerExportSymbols()
         lines(p, b, c, s,
               {{{0.56, 0.45}, {0.68, 0.45}}, {{0.56, 0.55}, {0.68, 0.55}}, {{0.32, 0.75}, {0.68, 0.75}}});
     });
-    Symbols::add("music.note.list", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
-        lines(p, b, c, s,
-              {{{0.06, 0.2}, {0.5, 0.2}},
-               {{0.06, 0.45}, {0.5, 0.45}},
-               {{0.06, 0.7}, {0.38, 0.7}},
-               {{0.82, 0.72}, {0.82, 0.12}, {0.96, 0.22}}});
-        p.save();
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        p.drawEllipse(at(b, {0.72, 0.76}), 0.12 * b.width(), 0.09 * b.height());
-        p.restore();
-    });
     Symbols::add("pianokeys", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
         lines(p, b, c, s,
               {{{0.08, 0.14}, {0.92, 0.14}, {0.92, 0.9}, {0.08, 0.9}, {0.08, 0.14}},

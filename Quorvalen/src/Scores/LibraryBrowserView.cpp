@@ -283,6 +283,12 @@ void LibraryBrowserView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down:
         offset = columns;
         break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Return reads the selected score, as a double click does.
+        if (const auto selected = browser_.selectedScores(); !selected.empty() && actions_.read)
+            actions_.read(selected.front());
+        return;
     default:
         QWidget::keyPressEvent(event);
         return;

@@ -22,7 +22,8 @@ class ScoreItem;
 
 // The page of the score library: a header with the search, the order, the layout,
 // the count and the New button, then the scores as cards or rows, the files that
-// failed to read, or the empty-library text. Arrow keys move the selection.
+// failed to read, or the empty-library text. Arrow keys move the selection;
+// Return reads the selected score.
 // [main thread]
 class LibraryBrowserView : public QWidget {
     Q_OBJECT

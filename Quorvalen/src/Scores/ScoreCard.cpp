@@ -35,10 +35,10 @@ ScoreCard::ScoreCard(const Score& score, bool selected, TranscriptionDisplay dis
     title->setFont(BrandType::font(BrandType::body().size, BrandWeight::semibold));
     title->setText(
         title->fontMetrics().elidedText(QString::fromStdString(score.title), Qt::ElideRight, int(cardWidth)));
-    auto* facts = new QLabel(ScoreFacts::text(score), this);
-    facts->setFont(BrandType::font(BrandType::caption()));
-    facts->setWordWrap(true);
-    facts->setMaximumHeight(facts->fontMetrics().lineSpacing() * 2 + 2);
+    // At most two lines, the second elided, whatever the language's words.
+    const QFont factsFont = BrandType::font(BrandType::caption());
+    auto* facts = new QLabel(BrandType::elidedLines(ScoreFacts::text(score), factsFont, int(cardWidth), 2), this);
+    facts->setFont(factsFont);
     for (QLabel* label : {title, facts}) {
         label->setFixedWidth(int(cardWidth));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -3,7 +3,9 @@
 #include "Audio/AudioDeviceManager.h"
 #include "Audio/AudioHostService.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Settings/AudioChannelChoices.h"
 #include "Settings/InputLevelMeter.h"
@@ -12,8 +14,6 @@
 #include "Shell/Views/TokenLabel.h"
 
 #include <QComboBox>
-#include <QFrame>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -99,12 +99,13 @@ void AudioSettingsTab::buildReloadSection(SettingsForm& form)
 {
     auto* rows = form.addSection({});
     auto* buttons = new QHBoxLayout;
-    auto* refresh = new QPushButton(localized("settings.audio.refresh"), this);
+    auto* refresh = new BrandButton(BrandButtonKind::secondary, localized("settings.audio.refresh"), this);
     refresh->setObjectName(QStringLiteral("refreshButton"));
-    connect(refresh, &QPushButton::clicked, &devices_, &AudioDeviceManager::refreshDevices);
-    auto* reload = new QPushButton(QStringLiteral("⟳ ") + localized("settings.audio.reload"), this);
+    connect(refresh, &QAbstractButton::clicked, &devices_, &AudioDeviceManager::refreshDevices);
+    auto* reload = new BrandButton(BrandButtonKind::secondary, localized("settings.audio.reload"), this);
+    reload->setSymbol("repeat");
     reload->setObjectName(QStringLiteral("reloadButton"));
-    connect(reload, &QPushButton::clicked, this, &AudioSettingsTab::reload);
+    connect(reload, &QAbstractButton::clicked, this, &AudioSettingsTab::reload);
     buttons->addWidget(refresh);
     buttons->addWidget(reload);
     buttons->addStretch(1);
@@ -122,9 +123,7 @@ void AudioSettingsTab::buildChannelSection(SettingsForm& form)
     rows->addWidget(makeLabelledRow("settings.audio.channels.input", inputPicker_));
     rows->addWidget(makeLabelledRow("settings.audio.channels.output", outputPicker_));
     rows->addWidget(makeHelpLine("settings.audio.channels.help"));
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    rows->addWidget(divider);
+    rows->addWidget(new BrandLineRule(this));
     rows->addWidget(makeValueRow("settings.audio.diagnostic.device", deviceValue_));
     rows->addWidget(makeValueRow("settings.audio.diagnostic.system_inputs", systemInputsValue_));
     rows->addWidget(makeValueRow("settings.audio.diagnostic.engine_inputs", engineInputsValue_));

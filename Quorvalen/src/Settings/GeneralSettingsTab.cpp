@@ -8,7 +8,6 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
 
-#include <QComboBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -66,16 +65,16 @@ GeneralSettingsTab::GeneralSettingsTab(AppState& appState, DefaultsStore& defaul
     rows->addWidget(makeHelpLine("settings.general.lefthanded.help"));
 
     rows = form->addSection("settings.general.metronome.section");
-    metronomeSound_ = new QComboBox(this);
+    std::vector<BrandSegment::Option> sounds;
+    for (const auto value : MetronomeSoundSetting::values)
+        sounds.push_back({QString::fromLatin1(value.data(), static_cast<int>(value.size())),
+                          localized("settings.general.metronome." + std::string(value))});
+    metronomeSound_ =
+        new BrandSegment(localized("settings.general.metronome.sound"), sounds, sounds.front().value, this);
     metronomeSound_->setObjectName(QStringLiteral("metronomeSound"));
-    for (const auto value : MetronomeSoundSetting::values) {
-        const std::string key = "settings.general.metronome." + std::string(value);
-        metronomeSound_->addItem(localized(key),
-                                 QString::fromLatin1(value.data(), static_cast<int>(value.size())));
-    }
-    connect(metronomeSound_, &QComboBox::activated, this, [this](int index) {
-        MetronomeSoundSetting::choose(defaults_, MetronomeEngine::shared(),
-                                      metronomeSound_->itemData(index).toString().toStdString());
+    connect(metronomeSound_, &BrandSegment::selected, this, [this](const QVariant& option) {
+        MetronomeSoundSetting::choose(defaults_, MetronomeEngine::shared(), option.toString().toStdString());
+        showState();
     });
     rows->addWidget(makeLabelledRow("settings.general.metronome.sound", metronomeSound_));
     form->finish();
@@ -91,7 +90,9 @@ void GeneralSettingsTab::showState()
     leftHanded_->setChecked(appState_.isLeftHanded());
     const auto sound = QString::fromStdString(MetronomeSoundSetting::stored(defaults_));
     // Any other stored text plays the click, so the click is shown for it.
-    metronomeSound_->setCurrentIndex(std::max(metronomeSound_->findData(sound), 0));
+    const bool known = std::any_of(MetronomeSoundSetting::values.begin(), MetronomeSoundSetting::values.end(),
+                                   [&sound](std::string_view value) { return sound.toStdString() == value; });
+    metronomeSound_->setSelection(known ? sound : QStringLiteral("click"));
 }
 
 } // namespace qv

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class QComboBox;
 
 namespace qv {
 
@@ -30,7 +29,7 @@ private:
     BrandSegment* textSize_ = nullptr;
     BrandSegment* fretboardSize_ = nullptr;
     SettingsCheckBox* leftHanded_ = nullptr;
-    QComboBox* metronomeSound_ = nullptr;
+    BrandSegment* metronomeSound_ = nullptr;
 };
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "Shell/MainWindow.h"
 
+#include "QuorvalenDesign/KeyboardReach.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/MainWindow/ContentController.h"
 #include "Shell/MainWindow/ContentView.h"
@@ -20,6 +21,8 @@ MainWindow::MainWindow(AppState& appState, DefaultsStore& defaults, TabServices&
     : QMainWindow(parent), controller_(new ContentController(defaults, services, this))
 {
     setObjectName(QStringLiteral("main"));
+    // Ctrl+W closes secondary windows only.
+    setProperty(KeyboardReach::mainWindow, true);
     setWindowTitle(localized("Quorvalen"));
     content_ = new ContentView(appState, *controller_, this);
     setCentralWidget(content_);

@@ -38,7 +38,7 @@ TEST_F(GeneralSettingsTabTest, ShowsTheDefaultsWhenNothingIsStored)
     EXPECT_EQ(child<BrandSegment>(tab, "fretboardSize")->selection().toInt(),
               static_cast<int>(FretboardSize::standard));
     EXPECT_FALSE(child<SettingsCheckBox>(tab, "leftHanded")->isChecked());
-    EXPECT_EQ(child<QComboBox>(tab, "metronomeSound")->currentData().toString(), QStringLiteral("click"));
+    EXPECT_EQ(child<BrandSegment>(tab, "metronomeSound")->selection().toString(), QStringLiteral("click"));
 }
 
 TEST_F(GeneralSettingsTabTest, EachControlStoresItsKeyAndFollowsTheState)
@@ -73,14 +73,15 @@ TEST_F(GeneralSettingsTabTest, ANewClickSoundIsStoredSwappedInAndPreviewedOnce)
 {
     MetronomeEngine::setShared(&engine());
     GeneralSettingsTab tab(appState, defaults);
-    auto* sound = child<QComboBox>(tab, "metronomeSound");
+    tab.show();
+    auto* sound = child<BrandSegment>(tab, "metronomeSound");
 
     // The sound already chosen plays nothing.
-    pick(*sound, 0);
+    clickOption(*sound, 0);
     EXPECT_FALSE(defaults.contains("metronomeSound"));
     EXPECT_EQ(peak(render(4410)), 0.0f);
 
-    pick(*sound, 1);
+    clickOption(*sound, 1);
     EXPECT_EQ(defaults.text("metronomeSound"), "wood");
     EXPECT_EQ(engine().soundName(), "wood");
     // One normal click of the new sound at once, at the metronome's volume.
@@ -90,7 +91,7 @@ TEST_F(GeneralSettingsTabTest, ANewClickSoundIsStoredSwappedInAndPreviewedOnce)
     for (std::size_t i = 0; i < expected.size(); ++i)
         ASSERT_NEAR(wood[i], 0.7f * expected[i], 1e-6f) << i;
 
-    pick(*sound, 2);
+    clickOption(*sound, 2);
     const auto electronic = render(4410);
     EXPECT_GT(peak(electronic), 0.01f);
     EXPECT_NE(wood, electronic);
@@ -102,10 +103,11 @@ TEST_F(GeneralSettingsTabTest, AStoredUnknownSoundShowsTheClickThatPlays)
 {
     defaults.setText("metronomeSound", "cowbell");
     GeneralSettingsTab tab(appState, defaults);
-    auto* sound = child<QComboBox>(tab, "metronomeSound");
-    EXPECT_EQ(sound->currentData().toString(), QStringLiteral("click"));
+    tab.show();
+    auto* sound = child<BrandSegment>(tab, "metronomeSound");
+    EXPECT_EQ(sound->selection().toString(), QStringLiteral("click"));
     // Without a metronome the choice is only stored.
-    pick(*sound, 0);
+    clickOption(*sound, 0);
     EXPECT_EQ(defaults.text("metronomeSound"), "click");
 }
 

@@ -6,8 +6,10 @@ namespace qv {
 
 // The design system's look for Qt's own chrome, over the Fusion style: tool tips
 // are rounded surface panels with a hairline in the line colour, menus are
-// surface panels framed the same way, and disabled texts are drawn flat (no
-// etched highlight) in the palette's faded colour.
+// surface panels framed the same way, check boxes are wells framed in the text
+// colour (accent when checked), Qt's dotted focus frame gives way to the
+// application's accent ring, and disabled texts are drawn flat (no etched
+// highlight) in the palette's faded colour.
 // [main thread]
 class BrandStyle : public QProxyStyle {
     Q_OBJECT

@@ -66,6 +66,10 @@ QFont font(const BrandTextStyle& style);
 QFont textFont(const BrandTextStyle& style);
 // The text as the style shows it: upper-cased when the style says so.
 QString styledText(const BrandTextStyle& style, const QString& text);
+// The text wrapped at words into lines of `width` in `font`, at most `lines` of
+// them joined by line breaks, the last one ending in an ellipsis when the text
+// goes on.
+QString elidedLines(const QString& text, const QFont& font, int width, int lines);
 
 } // namespace BrandType
 
@@ -82,6 +86,10 @@ namespace BrandFonts {
 bool registerFonts();
 // The licence texts of the embedded fonts (UTF-8), or nothing when missing.
 std::optional<std::string> licenseText();
+// The licences themselves out of a Debian copyright file: each stand-alone
+// licence paragraph that the font files use (not the packaging's own), its name
+// then its text, with the file's one-space indent and " ." blank lines undone.
+std::string licencesOfCopyrightFile(std::string_view copyright);
 
 } // namespace BrandFonts
 

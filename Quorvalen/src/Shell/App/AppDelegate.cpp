@@ -5,6 +5,7 @@
 #include "Presets/PresetServices.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/KeyboardReach.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scores/ScoreFileInbox.h"
 #include "Shell/App/DefaultsDesignSettings.h"
@@ -46,6 +47,8 @@ void AppDelegate::willFinishLaunching()
     // before the fonts of menus and tool tips, which setting a style resets.
     QApplication::setStyle(new ToolTipDelayStyle(defaults_));
     applyBrandChromeFonts();
+    // Every control can be reached and pressed without a mouse.
+    KeyboardReach::install();
     applyBrandAppearance();
     defaults_.registerDefaults({{ToolTipDelayStyle::key, defaultToolTipDelay}});
 }

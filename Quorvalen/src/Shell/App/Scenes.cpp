@@ -15,6 +15,7 @@
 #include "Plugins/PluginsWindowView.h"
 #include "Presets/PresetSelectorView.h"
 #include "Presets/PresetServices.h"
+#include "QuorvalenDesign/KeyboardReach.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "ScoreExport/ScoreThumbnails.h"
@@ -160,7 +161,11 @@ void QuorvalenApp::registerScenes()
             WindowFrameFit::centre(window, screen->availableGeometry());
         });
     windows_->registerWindow(QStringLiteral("help"),
-                             [] { return placeholderWindow("help.title", "HelpView", QSize(900, 640)); });
+                             [] {
+                                 QWidget* help = placeholderWindow("help.title", "HelpView", QSize(900, 640));
+                                 help->setProperty(KeyboardReach::closesOnEscape, true);
+                                 return help;
+                             });
     windows_->registerWindow(QStringLiteral("quick-help"), [] {
         auto* panel = placeholderWindow("quickhelp.title", "QuickHelpPanel", QSize(320, 240));
         // The panel explains what the pointer is over while it exists.

@@ -18,7 +18,6 @@
 #include "Shell/MainWindow/ContentController.h"
 #include "Shell/MainWindow/DemoBanner.h"
 #include "Shell/MainWindow/DetailColumn.h"
-#include "Shell/MainWindow/KeyMonitor.h"
 #include "Shell/MainWindow/Navigator.h"
 #include "Shell/MainWindow/Sidebar.h"
 #include "Shell/Placeholder/PlaceholderView.h"
@@ -82,7 +81,6 @@ ContentView::ContentView(AppState& appState, ContentController& controller, QWid
     column->addWidget(split_, 1);
 
     makeMetronome();
-    tabKey_ = new KeyMonitor(this, Qt::Key_Tab, [] {});
     connect(sidebar_, &Sidebar::tabClicked, &controller_, &ContentController::select);
     connect(sidebar_, &Sidebar::helpRequested, this, &ContentView::helpRequested);
     connect(sidebar_, &Sidebar::aboutRequested, this, &ContentView::aboutRequested);

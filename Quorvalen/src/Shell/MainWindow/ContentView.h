@@ -14,7 +14,6 @@ class ContentController;
 class DemoBanner;
 class DetailColumn;
 class FloatingMetronomeView;
-class KeyMonitor;
 class MovableMetronome;
 class Sidebar;
 
@@ -67,7 +66,6 @@ private:
     DetailColumn* detail_ = nullptr;
     FloatingMetronomeView* metronome_ = nullptr;
     MovableMetronome* metronomePlacement_ = nullptr;
-    KeyMonitor* tabKey_ = nullptr;
 };
 
 } // namespace qv

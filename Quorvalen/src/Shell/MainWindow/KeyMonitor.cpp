@@ -1,5 +1,7 @@
 #include "Shell/MainWindow/KeyMonitor.h"
 
+#include "QuorvalenDesign/KeyboardReach.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
@@ -67,7 +69,9 @@ bool KeyMonitor::handles(QObject* receiver, const QKeyEvent& event) const
     if (target == nullptr || !view_ || target->window() != view_->window())
         return false;
     const QWidget* window = view_->window();
-    return !hasAttachedDialog(window) && !isEditingText(window->focusWidget());
+    // A control the keyboard reached takes its keys (Space presses it).
+    return !hasAttachedDialog(window) && !isEditingText(window->focusWidget())
+           && !KeyboardReach::hasKeyboardFocus(window);
 }
 
 bool KeyMonitor::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
+#include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
@@ -23,18 +24,6 @@ namespace qv {
 
 namespace {
 
-// A one-point rule in the line colour, hidden from accessibility.
-class LineRule : public QWidget {
-public:
-    explicit LineRule(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), BrandColor::line().color(this));
-    }
-};
-
 } // namespace
 
 Sidebar::Sidebar(AppTab selected, QWidget* parent) : QWidget(parent), selected_(selected)
@@ -46,7 +35,7 @@ Sidebar::Sidebar(AppTab selected, QWidget* parent) : QWidget(parent), selected_(
     column->setSpacing(0);
     header_ = makeHeader();
     column->addWidget(header_);
-    column->addWidget(new LineRule(this));
+    column->addWidget(new BrandLineRule(this));
 
     auto* list = new QVBoxLayout;
     list->setSpacing(2);
@@ -116,7 +105,7 @@ QWidget* Sidebar::makeFooter()
     auto* column = new QVBoxLayout(footer);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new LineRule(footer));
+    column->addWidget(new BrandLineRule(footer));
     auto* row = new QHBoxLayout;
     row->setContentsMargins(16, 12, 16, 12);
     row->setSpacing(10);

@@ -3,6 +3,8 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 
+#include <QEvent>
+
 namespace qv {
 
 TokenLabel::TokenLabel(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent)
@@ -17,6 +19,19 @@ TokenLabel::TokenLabel(const QString& text, const QFont& font, const BrandColor&
 void TokenLabel::setOpacity(double opacity)
 {
     opacity_ = opacity;
+    applyColor();
+}
+
+void TokenLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        applyColor();
+}
+
+void TokenLabel::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
     applyColor();
 }
 

@@ -7,7 +7,9 @@ namespace qv {
 class BrandColor;
 
 // A plain-text label in a design colour token that follows the appearance: its
-// colour is taken again whenever the colour scheme changes.
+// colour is taken again whenever the colour scheme changes, and whenever the label
+// joins a parent or is shown, so that a label placed in a section forced into one
+// scheme takes that section's colour.
 // [main thread]
 class TokenLabel : public QLabel {
     Q_OBJECT
@@ -16,6 +18,10 @@ public:
     TokenLabel(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent = nullptr);
     // Draws the token's colour with its alpha multiplied by `opacity`.
     void setOpacity(double opacity);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applyColor();

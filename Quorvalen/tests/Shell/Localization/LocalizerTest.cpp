@@ -79,15 +79,13 @@ TEST(LocalizerTest, ShippedTablesNameEveryLibraryScaleAndCategory)
 }
 
 // Every key the application and the design controls look up with a literal key
-// has an English text.
-TEST(LocalizerTest, EveryKeyUsedInCodeHasAnEnglishText)
+// has a text in every shipped language.
+TEST(LocalizerTest, EveryKeyUsedInCodeHasAnEnglishAndAFrenchText)
 {
-    const auto english =
-        Localizer::readTable(QStringLiteral(QV_SOURCE_DIR "/Quorvalen/resources/l10n/en.json"));
     const QRegularExpression lookup(QStringLiteral(
         R"re(\b(?:localized|localizedFormat|localizedKey|localizedCount|PlaceholderView|PlaceholderPanel|)re"
         R"re(placeholderWindow|DesignText::text|DesignText::format)\(\s*"([^"]+)")re"));
-    std::set<std::string> missing;
+    std::map<std::string, std::string> used;
     for (const char* folder : {QV_SOURCE_DIR "/Quorvalen/src", QV_SOURCE_DIR "/QuorvalenDesign/src"}) {
         QDirIterator files(QString::fromUtf8(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                            QDir::Files, QDirIterator::Subdirectories);
@@ -95,17 +93,38 @@ TEST(LocalizerTest, EveryKeyUsedInCodeHasAnEnglishText)
             QFile file(files.next());
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const QString source = QString::fromUtf8(file.readAll());
-            for (const auto& match : lookup.globalMatch(source)) {
-                const std::string key = match.captured(1).toStdString();
-                if (english.count(key) == 0)
-                    missing.insert(key + " (" + files.fileName().toStdString() + ")");
-            }
+            for (const auto& match : lookup.globalMatch(source))
+                used.emplace(match.captured(1).toStdString(), files.fileName().toStdString());
         }
     }
+    for (const char* code : {"en", "fr"}) {
+        const auto table = Localizer::readTable(
+            QStringLiteral(QV_SOURCE_DIR "/Quorvalen/resources/l10n/%1.json").arg(QString::fromLatin1(code)));
+        std::string list;
+        for (const auto& [key, fileName] : used) {
+            if (table.count(key) == 0)
+                list += "\n  " + key + " (" + fileName + ")";
+        }
+        EXPECT_TRUE(list.empty()) << "keys without a text in " << code << ":" << list;
+    }
+}
+
+// Keys built at run time (style names, quick-help topics) escape the search above:
+// French carries every English key, so no French screen falls back to English.
+TEST(LocalizerTest, FrenchHasEveryEnglishKey)
+{
+    const auto read = [](const char* code) {
+        return Localizer::readTable(
+            QStringLiteral(QV_SOURCE_DIR "/Quorvalen/resources/l10n/%1.json").arg(QString::fromLatin1(code)));
+    };
+    const auto english = read("en");
+    const auto french = read("fr");
     std::string list;
-    for (const auto& key : missing)
-        list += "\n  " + key;
-    EXPECT_TRUE(missing.empty()) << "keys without an English text:" << list;
+    for (const auto& [key, text] : english) {
+        if (french.count(key) == 0)
+            list += "\n  " + key;
+    }
+    EXPECT_TRUE(list.empty()) << "keys without a French text:" << list;
 }
 
 } // namespace

@@ -308,24 +308,20 @@ TEST_F(MainWindowTest, ControlDigitsSwitchTabs)
     }
 }
 
-TEST_F(MainWindowTest, PlainTabIsSwallowedButNotInATextField)
+// A user without a mouse moves through the controls with Tab and back with Shift+Tab.
+TEST_F(MainWindowTest, TabAndShiftTabMoveTheFocusBetweenControls)
 {
     auto window = open();
     auto* field = new QLineEdit(window->content()->detail()->currentView());
     auto* other = new QLineEdit(window->content()->detail()->currentView());
     field->show();
     other->show();
-    QWidget* focusable = window->content()->sidebar();
-    focusable->setFocusPolicy(Qt::StrongFocus);
-    focusable->setFocus();
-    QTest::keyClick(focusable, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), focusable);
-    QTest::keyClick(focusable, Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), focusable);
-
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Tab);
-    EXPECT_NE(QApplication::focusWidget(), field);
+    QWidget* next = QApplication::focusWidget();
+    EXPECT_NE(next, field);
+    QTest::keyClick(next, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), field);
 }
 
 TEST_F(MainWindowTest, TextSizeScalesTheTabContent)

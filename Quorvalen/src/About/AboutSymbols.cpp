@@ -1,0 +1,100 @@
+#include "About/AboutSymbols.h"
+
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+QPointF at(const QRectF& box, double x, double y)
+{
+    return {box.left() + x * box.width(), box.top() + y * box.height()};
+}
+
+QRectF part(const QRectF& box, double x, double y, double width, double height)
+{
+    return {at(box, x, y), QSizeF(width * box.width(), height * box.height())};
+}
+
+void outline(QPainter& painter, const QRectF& box, const QColor& color, double stroke)
+{
+    painter.setPen(QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+}
+
+// Two prongs joined in a U over a handle.
+void tuningFork(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    outline(p, box, color, stroke);
+    QPainterPath fork;
+    fork.moveTo(at(box, 0.34, 0.08));
+    fork.lineTo(at(box, 0.34, 0.46));
+    fork.quadTo(at(box, 0.34, 0.62), at(box, 0.5, 0.62));
+    fork.quadTo(at(box, 0.66, 0.62), at(box, 0.66, 0.46));
+    fork.lineTo(at(box, 0.66, 0.08));
+    fork.moveTo(at(box, 0.5, 0.62));
+    fork.lineTo(at(box, 0.5, 0.94));
+    p.drawPath(fork);
+}
+
+// A cabinet with a control strip and a speaker.
+void amplifier(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    outline(p, box, color, stroke);
+    p.drawRoundedRect(part(box, 0.1, 0.1, 0.8, 0.8), 0.08 * box.width(), 0.08 * box.width());
+    p.drawLine(at(box, 0.1, 0.3), at(box, 0.9, 0.3));
+    p.drawEllipse(at(box, 0.5, 0.6), 0.2 * box.width(), 0.2 * box.height());
+}
+
+// A pyramid with a pendulum arm.
+void metronome(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    outline(p, box, color, stroke);
+    QPainterPath body;
+    body.moveTo(at(box, 0.38, 0.08));
+    body.lineTo(at(box, 0.62, 0.08));
+    body.lineTo(at(box, 0.84, 0.92));
+    body.lineTo(at(box, 0.16, 0.92));
+    body.closeSubpath();
+    p.drawPath(body);
+    p.drawLine(at(box, 0.5, 0.76), at(box, 0.74, 0.22));
+}
+
+// A microphone with a note beside it: music with a live player.
+void musicMic(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    outline(p, box, color, stroke);
+    p.drawRoundedRect(part(box, 0.1, 0.08, 0.26, 0.5), 0.13 * box.width(), 0.13 * box.width());
+    QPainterPath stand;
+    stand.moveTo(at(box, 0.04, 0.44));
+    stand.quadTo(at(box, 0.04, 0.74), at(box, 0.23, 0.74));
+    stand.quadTo(at(box, 0.42, 0.74), at(box, 0.42, 0.44));
+    stand.moveTo(at(box, 0.23, 0.74));
+    stand.lineTo(at(box, 0.23, 0.92));
+    p.drawPath(stand);
+    p.drawLine(at(box, 0.82, 0.72), at(box, 0.82, 0.12));
+    p.drawLine(at(box, 0.82, 0.12), at(box, 0.96, 0.24));
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(at(box, 0.72, 0.76), 0.12 * box.width(), 0.09 * box.height());
+}
+
+} // namespace
+
+void registerAboutSymbols()
+{
+    using Drawing = void (*)(QPainter&, const QRectF&, const QColor&, double);
+    const std::pair<const char*, Drawing> symbols[] = {
+        {"tuningfork", tuningFork}, {"amplifier", amplifier}, {"metronome", metronome}, {"music.mic", musicMic}};
+    for (const auto& [name, drawing] : symbols) {
+        if (!Symbols::has(name))
+            Symbols::add(name, drawing);
+    }
+}
+
+} // namespace qv

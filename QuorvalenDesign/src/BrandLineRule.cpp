@@ -1,0 +1,19 @@
+#include "QuorvalenDesign/BrandLineRule.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+
+#include <QPainter>
+
+namespace qv {
+
+BrandLineRule::BrandLineRule(QWidget* parent) : QWidget(parent)
+{
+    setFixedHeight(1);
+}
+
+void BrandLineRule::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), BrandColor::line().color(this));
+}
+
+} // namespace qv
