@@ -17,9 +17,9 @@ AccessibleControl* designControl(QObject* object)
     return object->isWidgetType() ? dynamic_cast<AccessibleControl*>(object) : nullptr;
 }
 
-bool isKeyboardReason(Qt::FocusReason reason)
+bool isTabReason(Qt::FocusReason reason)
 {
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
 }
 
 bool isPress(const QKeyEvent& key)
@@ -112,16 +112,23 @@ bool KeyboardReach::eventFilter(QObject* watched, QEvent* event)
             joinFocusChain(*static_cast<QWidget*>(watched));
         return false;
     case QEvent::FocusIn:
-        if (watched->isWidgetType() && watched != ring_)
-            showRing(isKeyboardReason(static_cast<QFocusEvent*>(event)->reason()) ? static_cast<QWidget*>(watched)
-                                                                                    : nullptr);
+        if (watched->isWidgetType() && watched != ring_) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool byKeyboard = reason == Qt::ShortcutFocusReason || (isTabReason(reason) && tabPressed_);
+            tabPressed_ = false;
+            showRing(byKeyboard ? static_cast<QWidget*>(watched) : nullptr);
+        }
         return false;
     case QEvent::MouseButtonPress:
         if (ring_ && ring_->control() != nullptr)
             showRing(nullptr);
         return false;
-    case QEvent::KeyPress:
-        return watched->isWidgetType() && keyPressed(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+            tabPressed_ = true;
+        return watched->isWidgetType() && keyPressed(static_cast<QWidget*>(watched), key);
+    }
     default:
         return false;
     }

@@ -66,9 +66,10 @@ GeneralSettingsTab::GeneralSettingsTab(AppState& appState, DefaultsStore& defaul
 
     rows = form->addSection("settings.general.metronome.section");
     std::vector<BrandSegment::Option> sounds;
-    for (const auto value : MetronomeSoundSetting::values)
-        sounds.push_back({QString::fromLatin1(value.data(), static_cast<int>(value.size())),
-                          localized("settings.general.metronome." + std::string(value))});
+    for (const auto value : MetronomeSoundSetting::values) {
+        const std::string soundKey = "settings.general.metronome." + std::string(value);
+        sounds.push_back({QString::fromLatin1(value.data(), static_cast<int>(value.size())), localized(soundKey)});
+    }
     metronomeSound_ =
         new BrandSegment(localized("settings.general.metronome.sound"), sounds, sounds.front().value, this);
     metronomeSound_->setObjectName(QStringLiteral("metronomeSound"));

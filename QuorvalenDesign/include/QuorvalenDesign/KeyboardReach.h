@@ -44,6 +44,8 @@ private:
     void showRing(QWidget* focus);
 
     QPointer<FocusRing> ring_;
+    // Qt also gives focus "by Tab" when a window opens: only a Tab the user pressed counts.
+    bool tabPressed_ = false;
 };
 
 } // namespace qv
