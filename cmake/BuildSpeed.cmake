@@ -1,12 +1,21 @@
 # What keeps a cold build on a small machine short: the compiler cache, shared by every
 # clone and worktree of the project (paths are taken relative to the source folder), and a
 # fast linker, since linking the test programs dominates an incremental build with the
-# system one.
+# system one. The cache runs in depend mode: it reads the compiler's own dependency list
+# instead of preprocessing every file a second time, which a cold build would pay for
+# in full. Headers that the build itself writes (moc's, the revision) are new at every
+# clean build, so their times are not held against a cache entry; their contents are.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE_PROGRAM}")
+        "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime,time_macros "${CCACHE_PROGRAM}")
 endif()
+
+# Less debug information makes compiling and linking the debug build markedly quicker;
+# CI asks for line tables only (-g1), which is all a sanitizer's stack trace needs.
+set(QV_DEBUG_INFO "-g" CACHE STRING "Debug information flag of Debug builds (-g, -g1 or -g0)")
+string(REGEX REPLACE "(^| )-g( |$)" "\\1${QV_DEBUG_INFO}\\2" CMAKE_CXX_FLAGS_DEBUG "${CMAKE_CXX_FLAGS_DEBUG}")
 
 find_program(QV_MOLD mold)
 if(QV_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1)

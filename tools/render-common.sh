@@ -20,27 +20,89 @@ qv_render_start() {
     mkdir -p "$out"
 }
 
-# Little-endian bytes of a 32-bit number, as printf escapes.
-le32() {
-    printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)) $((($1 >> 16) & 255)) $((($1 >> 24) & 255))
-}
-
-# Cuts a 16-bit stereo WAV with the plain 44-byte header to `seconds` at 48 kHz: the
-# synthesiser renders on while voices fade, which would leave a gap where a loop wraps
-# and make every hit as long as its longest tail.
-cut_wav() {
-    local file=$1 seconds=$2 bytes
-    [ "$(dd if="$file" bs=1 skip=36 count=4 2>/dev/null)" = data ] || return 0
-    bytes=$(awk -v s="$seconds" 'BEGIN { printf "%d", s * 48000 * 4 }')
-    head -c $((44 + bytes)) "$file" >"$file.cut"
-    printf "$(le32 $((36 + bytes)))" | dd of="$file.cut" bs=1 seek=4 conv=notrunc 2>/dev/null
-    printf "$(le32 "$bytes")" | dd of="$file.cut" bs=1 seek=40 conv=notrunc 2>/dev/null
-    mv -f "$file.cut" "$file"
-}
-
 # Renders a MIDI file with the SoundFont into a 16-bit WAV at 48 kHz.
 render() {
     local midi_file=$1 wav_file=$2
     fluidsynth -ni -q -R 0 -C 0 -g 0.9 -r 48000 -T wav -O s16 -F "$wav_file" "$soundfont" "$midi_file" \
         >/dev/null 2>&1
+}
+
+# Hex of a MIDI variable-length quantity.
+vlq() {
+    local value=$1 hex
+    hex=$(printf '%02x' $((value & 0x7f)))
+    value=$((value >> 7))
+    while ((value > 0)); do
+        hex=$(printf '%02x' $(((value & 0x7f) | 0x80)))$hex
+        value=$((value >> 7))
+    done
+    printf '%s' "$hex"
+}
+
+# Writes a format-0 MIDI file (480 ticks per quarter) from the track's event hex, which
+# starts with its first delta time; tempo in microseconds per quarter.
+write_midi() {
+    local file=$1 tempo=$2 events=$3 track length
+    track="00ff5103$(printf '%06x' "$tempo")${events}ff2f00"
+    length=$(printf '%08x' $((${#track} / 2)))
+    printf '%s' "4d546864000000060000000101e0""4d54726b${length}${track}" \
+        | sed 's/../\\x&/g' | xargs -0 printf '%b' >"$file"
+}
+
+# Renders many single notes in one synthesiser run and cuts each into its own WAV:
+# loading the SoundFont takes far longer than rendering a note, so one run instead of
+# one per note. Each note gets a slot of `slot` seconds, long enough for the previous
+# note's ring to have died away, and keeps the first `keep` seconds of its slot.
+#
+# render_notes <channel 0-15> <program or -> <slot seconds> entry…
+# where an entry is name:note:velocity:held ticks (at 120 bpm, 960 ticks a second):keep seconds.
+render_notes() {
+    local channel=$1 program=$2 slot=$3 events="" entry name note velocity held keep
+    local slot_ticks=$((slot * 960)) pending=0 cuts=()
+    shift 3
+    [ "$program" = - ] || events="00c$(printf '%x%02x' "$channel" "$program")"
+    for entry in "$@"; do
+        IFS=: read -r name note velocity held keep <<<"$entry"
+        events+="$(vlq "$pending")9$(printf '%x%02x%02x' "$channel" "$note" "$velocity")"
+        events+="$(vlq "$held")8$(printf '%x%02x' "$channel" "$note")00"
+        pending=$((slot_ticks - held))
+        cuts+=("$name:$keep")
+    done
+    events+="$(vlq "$pending")"
+    write_midi "$work/notes.mid" 500000 "$events"
+    render "$work/notes.mid" "$work/notes.wav"
+    python3 - "$work/notes.wav" "$work" "$slot" "${cuts[@]}" <<'PY'
+import sys, wave
+source, folder, slot, cuts = sys.argv[1], sys.argv[2], float(sys.argv[3]), sys.argv[4:]
+with wave.open(source, "rb") as whole:
+    params = whole.getparams()
+    frames = whole.readframes(params.nframes)
+frame_bytes = params.nchannels * params.sampwidth
+for index, cut in enumerate(cuts):
+    name, keep = cut.rsplit(":", 1)
+    first = round(index * slot * params.framerate)
+    count = round(float(keep) * params.framerate)
+    piece = frames[first * frame_bytes:(first + count) * frame_bytes]
+    if len(piece) < count * frame_bytes:
+        sys.exit(f"render: {name} is cut short: the render holds {len(frames) // frame_bytes} frames")
+    with wave.open(f"{folder}/{name}.wav", "wb") as out:
+        out.setparams(params)
+        out.writeframes(piece)
+PY
+    rm -f "$work/notes.mid" "$work/notes.wav"
+}
+
+# Keeps the first `seconds` of a WAV: the synthesiser renders on while voices fade, which
+# would leave a gap where a loop wraps.
+cut_wav() {
+    python3 - "$1" "$2" <<'PY'
+import sys, wave
+path, seconds = sys.argv[1], float(sys.argv[2])
+with wave.open(path, "rb") as whole:
+    params = whole.getparams()
+    frames = whole.readframes(round(seconds * params.framerate))
+with wave.open(path, "wb") as out:
+    out.setparams(params)
+    out.writeframes(frames)
+PY
 }

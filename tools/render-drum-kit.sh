@@ -22,37 +22,19 @@ pieces=(kick:36:0.8 snare:38:0.8 hiHat:42:0.5 openHiHat:46:1.2 pedalHiHat:44:0.5
 plain_velocities=(90 96 102)
 accent_velocities=(116 122 127)
 
-# One hit on the percussion channel, held a quarter at 120 bpm, then two seconds of ring.
-write_hit() {
-    local file=$1 key=$2 velocity=$3 track length
-    track="00ff510307a120"
-    track+="0099$(printf '%02x%02x' "$key" "$velocity")"
-    track+="83600089$(printf '%02x' "$key")00"
-    track+="9e00ff2f00"
-    length=$(printf '%08x' $((${#track} / 2)))
-    printf '%s' "4d546864000000060000000101e0""4d54726b${length}${track}" \
-        | sed 's/../\\x&/g' | xargs -0 printf '%b' >"$file"
-}
-
 echo "render-drum-kit: rendering 54 drum hits into $out"
-jobs_max=$(nproc 2>/dev/null || echo 4)
+# Each hit held a quarter, then rung out in a slot of its own.
+hits=()
 for entry in "${pieces[@]}"; do
     IFS=: read -r piece key seconds <<<"$entry"
     for accent in plain accent; do
         if [ "$accent" = plain ]; then velocities=("${plain_velocities[@]}"); else velocities=("${accent_velocities[@]}"); fi
         for take in 1 2 3; do
-            name="$piece-$accent-$take"
-            write_hit "$work/$name.mid" "$key" "${velocities[$((take - 1))]}"
-            {
-                render "$work/$name.mid" "$work/$name.wav" && cut_wav "$work/$name.wav" "$seconds"
-            } &
-            while (($(jobs -rp | wc -l) >= jobs_max)); do
-                wait -n
-            done
+            hits+=("$piece-$accent-$take:$key:${velocities[$((take - 1))]}:480:$seconds")
         done
     done
 done
-wait
+render_notes 9 - 5 "${hits[@]}"
 
 for wav in "$work"/*.wav; do
     [ -s "$wav" ] || { echo "render-drum-kit: $(basename "$wav") came out empty" >&2; exit 1; }

@@ -17,28 +17,6 @@ source "$(dirname "$0")/render-common.sh"
 qv_render_start "bass samples"
 
 names=(C Cs D Ds E F Fs G Gs A As B)
-ticks_per_quarter=480
-
-# Hex of a MIDI variable-length quantity.
-vlq() {
-    local value=$1 hex
-    hex=$(printf '%02x' $((value & 0x7f)))
-    value=$((value >> 7))
-    while ((value > 0)); do
-        hex=$(printf '%02x' $(((value & 0x7f) | 0x80)))$hex
-        value=$((value >> 7))
-    done
-    printf '%s' "$hex"
-}
-
-# Writes a format-0 MIDI file from the track's event hex (tempo in microseconds per quarter).
-write_midi() {
-    local file=$1 tempo=$2 events=$3 track length
-    track="00ff5103$(printf '%06x' "$tempo")00c021${events}ff2f00"
-    length=$(printf '%08x' $((${#track} / 2)))
-    printf '%s' "4d546864000000060000000101e0""4d54726b${length}${track}" \
-        | sed 's/../\\x&/g' | xargs -0 printf '%b' >"$file"
-}
 
 # A monophonic line: "note:velocity:length:gap …" in ticks; note 0 is a rest of `length`.
 # Ends with the delta time of the end of the track, so that the last gap is kept.
@@ -57,18 +35,13 @@ line_events() {
     printf '%s%s' "$events" "$(vlq "$pending")"
 }
 
-# Notes: held 2.5 s, then 0.5 s for the release; rendered a few at a time.
+# Notes: held 2.5 s, then 0.5 s for the release.
 echo "render-samples: rendering 28 notes (E1 to G3) and 2 demos into $out"
-jobs_max=$(nproc 2>/dev/null || echo 4)
+notes=()
 for midi in $(seq 28 55); do
-    name="${names[$((midi % 12))]}$((midi / 12 - 1))"
-    write_midi "$work/$name.mid" 500000 "$(line_events "$midi:100:2400:480")"
-    { render "$work/$name.mid" "$work/$name.wav" && cut_wav "$work/$name.wav" 3; } &
-    while (($(jobs -rp | wc -l) >= jobs_max)); do
-        wait -n
-    done
+    notes+=("${names[$((midi % 12))]}$((midi / 12 - 1)):$midi:100:2400:3")
 done
-wait
+render_notes 0 33 5 "${notes[@]}"
 echo "render-samples: 28 notes done; rendering demo_1"
 
 # demo_1, heavy: E minor eighths at 100 bpm, two bars played twice.
@@ -80,7 +53,7 @@ for pass in 1 2; do
             28:120:$((e - 40)):40 28:70:$((e - 60)):60 28:120:$((e - 40)):40 31:115:$((e - 20)):20
             35:118:$((2 * e - 40)):40 33:110:$((e - 20)):20 31:105:$((e - 40)):40)
 done
-write_midi "$work/demo_1.mid" 600000 "$(line_events "${heavy[@]}")"
+write_midi "$work/demo_1.mid" 600000 "00c021$(line_events "${heavy[@]}")"
 render "$work/demo_1.mid" "$work/demo_1.wav"
 cut_wav "$work/demo_1.wav" 9.6 # four bars at 100 bpm
 
@@ -98,7 +71,7 @@ for pass in 1 2; do
             40:112:$((s - 30)):30 38:105:$((s - 30)):30 35:110:$((2 * s - 20)):20
             28:45:$((s - 60)):60 31:112:$((s - 30)):30 33:115:$((s - 30)):30 0:0:$s:0)
 done
-write_midi "$work/demo_2.mid" 600000 "$(line_events "${funky[@]}")"
+write_midi "$work/demo_2.mid" 600000 "00c021$(line_events "${funky[@]}")"
 render "$work/demo_2.mid" "$work/demo_2.wav"
 cut_wav "$work/demo_2.wav" 9.6
 

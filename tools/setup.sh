@@ -60,10 +60,14 @@ qv_install_packages() {
 }
 
 qv_configure() {
-    local preset=$1 werror=OFF
-    [ "${CI:-}" = "true" ] && werror=ON
+    local preset=$1 werror=OFF debug_info=-g
+    # CI turns warnings into errors and keeps only the line tables its stack traces need.
+    if [ "${CI:-}" = "true" ]; then
+        werror=ON
+        debug_info=-g1
+    fi
     qv_step "Configuring build/$preset"
-    cmake --preset "$preset" -S "$qv_root" -DQV_WERROR=$werror
+    cmake --preset "$preset" -S "$qv_root" -DQV_WERROR=$werror -DQV_DEBUG_INFO=$debug_info
 }
 
 # Bass recordings rendered by the build into its resource folder, next to the
