@@ -21,3 +21,14 @@ find_program(QV_MOLD mold)
 if(QV_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12.1)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# ./test, ./run and CI compile each target's files in batches of eight: the Qt, GoogleTest and
+# standard headers are then read once a batch instead of once a file, which makes a whole
+# build about three times quicker. A build configured by hand keeps one file a unit, so that
+# a change rebuilds only that file. Names local to a file (in an unnamed namespace) must
+# therefore differ from those of the other files of its target.
+option(QV_UNITY_BUILD "Compile each target's files in batches (quicker whole builds)" OFF)
+if(QV_UNITY_BUILD)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()

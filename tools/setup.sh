@@ -67,7 +67,9 @@ qv_configure() {
         debug_info=-g1
     fi
     qv_step "Configuring build/$preset"
-    cmake --preset "$preset" -S "$qv_root" -DQV_WERROR=$werror -DQV_DEBUG_INFO=$debug_info
+    # Whole builds compile in batches (QV_UNITY_BUILD=0 turns that off, for a file-by-file build).
+    cmake --preset "$preset" -S "$qv_root" -DQV_WERROR=$werror -DQV_DEBUG_INFO=$debug_info \
+        -DQV_UNITY_BUILD="${QV_UNITY_BUILD:-ON}"
 }
 
 # Bass recordings rendered by the build into its resource folder, next to the

@@ -1,4 +1,5 @@
 #include "NoteText.h"
+#include "TestChord.h"
 
 #include <MusicTheory/Chord.h>
 #include <MusicTheory/ChordParser.h>
@@ -10,18 +11,13 @@
 namespace qv {
 namespace {
 
+using test::chord;
 using test::note;
 
 struct ParseCase {
     std::string_view text;
     std::optional<Chord> expected;
 };
-
-Chord chord(std::string_view root, const ChordSymbol& symbol,
-            std::optional<std::string_view> bass = std::nullopt)
-{
-    return Chord{note(root), symbol, bass ? std::optional<Note>(note(*bass)) : std::nullopt};
-}
 
 ChordSymbol symbol(TriadQuality quality, std::optional<SeventhType> seventh = std::nullopt)
 {

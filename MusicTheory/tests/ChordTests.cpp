@@ -1,4 +1,5 @@
 #include "NoteText.h"
+#include "TestChord.h"
 
 #include <MusicTheory/Chord.h>
 
@@ -9,14 +10,9 @@
 namespace qv {
 namespace {
 
+using test::chord;
 using test::note;
 using test::notes;
-
-Chord chord(std::string_view root, const ChordSymbol& symbol,
-            std::optional<std::string_view> bass = std::nullopt)
-{
-    return Chord{note(root), symbol, bass ? std::optional<Note>(note(*bass)) : std::nullopt};
-}
 
 struct TonesCase {
     std::string_view label;

@@ -9,13 +9,11 @@
 #include <QRadialGradient>
 
 #include <cmath>
-#include <numbers>
+#include <QtMath>
 
 namespace qv {
 
 namespace {
-
-constexpr double degrees = std::numbers::pi / 180;
 
 // Draws the layers of one cap, all centred on the cap's centre.
 class CapPainter {
@@ -124,7 +122,7 @@ public:
     QPointF onRay(const QRectF& layer, double distance, double angle) const
     {
         const QPointF m = layer.center();
-        return {m.x() + distance * std::sin(angle * degrees), m.y() - distance * std::cos(angle * degrees)};
+        return {m.x() + distance * std::sin(qDegreesToRadians(angle)), m.y() - distance * std::cos(qDegreesToRadians(angle))};
     }
 
 private:
@@ -153,7 +151,7 @@ QPainterPath octagon(const QRectF& r)
     const double rho = std::min(r.width(), r.height()) / 2;
     QPainterPath path;
     for (int k = 0; k < 8; ++k) {
-        const double theta = (22.5 + 45.0 * k) * degrees;
+        const double theta = qDegreesToRadians(22.5 + 45.0 * k);
         const QPointF v(r.center().x() + rho * std::cos(theta), r.center().y() + rho * std::sin(theta));
         k == 0 ? path.moveTo(v) : path.lineTo(v);
     }

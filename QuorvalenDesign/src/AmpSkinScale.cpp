@@ -7,7 +7,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
-#include <numbers>
+#include <QtMath>
 
 namespace qv {
 
@@ -15,16 +15,14 @@ namespace {
 
 using Style = AmpSkin::Scale::Style;
 
-constexpr double degrees = std::numbers::pi / 180;
-
 struct Geometry {
     QPointF center;
     double radius;
 
     QPointF onRay(double angle, double distance) const
     {
-        return {center.x() + distance * std::sin(angle * degrees),
-                center.y() - distance * std::cos(angle * degrees)};
+        return {center.x() + distance * std::sin(qDegreesToRadians(angle)),
+                center.y() - distance * std::cos(qDegreesToRadians(angle))};
     }
 };
 
@@ -105,7 +103,7 @@ void paintMark(QPainter& p, const Geometry& g, const AmpSkin::Scale& s, int i, b
         if (lit) {
             paintGlow(p, base, 5, s.lit, 0.3);
         }
-        const QPointF across(half * std::cos(angle * degrees), half * std::sin(angle * degrees));
+        const QPointF across(half * std::cos(qDegreesToRadians(angle)), half * std::sin(qDegreesToRadians(angle)));
         QPainterPath tooth;
         tooth.moveTo(g.onRay(angle, r - length));
         tooth.lineTo(base + across);

@@ -19,7 +19,7 @@ namespace qv {
 
 namespace {
 
-constexpr double fieldHeight = 30;
+constexpr double menuFieldHeight = 30;
 constexpr double rowGap = 4;
 constexpr double fieldPadding = 10;
 
@@ -81,14 +81,14 @@ void BrandMenuField::setValue(const QString& value, std::optional<QString> spoke
 
 QRectF BrandMenuField::fieldRect() const
 {
-    return {0, labelHeight() + rowGap, static_cast<double>(width()), fieldHeight};
+    return {0, labelHeight() + rowGap, static_cast<double>(width()), menuFieldHeight};
 }
 
 QSize BrandMenuField::sizeHint() const
 {
     const double natural = BrandMusicText::size(value_, BrandType::body()).width() + 2 * fieldPadding + 8 + 9;
     return {static_cast<int>(std::ceil(width_.value_or(natural))),
-            static_cast<int>(std::ceil(labelHeight() + rowGap + fieldHeight))};
+            static_cast<int>(std::ceil(labelHeight() + rowGap + menuFieldHeight))};
 }
 
 QWidget* BrandMenuField::popover() const

@@ -16,7 +16,7 @@ namespace qv {
 
 namespace {
 
-constexpr int fieldHeight = 30;
+constexpr int searchFieldHeight = 30;
 constexpr int symbolSize = 11;
 
 class ClearButton : public QAbstractButton {
@@ -60,7 +60,7 @@ BrandSearchField::BrandSearchField(const QString& placeholder, std::optional<QSt
         }
         emit textChanged(text);
     });
-    setFixedHeight(fieldHeight);
+    setFixedHeight(searchFieldHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     applyColours();
 }
@@ -77,7 +77,7 @@ void BrandSearchField::setText(const QString& text)
 
 QSize BrandSearchField::sizeHint() const
 {
-    return {200, fieldHeight};
+    return {200, searchFieldHeight};
 }
 
 void BrandSearchField::applyColours()

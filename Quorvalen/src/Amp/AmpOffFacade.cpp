@@ -16,7 +16,6 @@ namespace qv {
 namespace {
 
 using SkinPaint::at;
-using SkinPaint::grey;
 using SkinPaint::linear;
 using SkinPaint::rounded;
 

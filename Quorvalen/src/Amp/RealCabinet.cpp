@@ -20,7 +20,6 @@ namespace qv::RealCabinet {
 namespace {
 
 using SkinPaint::at;
-using SkinPaint::grey;
 using SkinPaint::linear;
 using SkinPaint::rounded;
 

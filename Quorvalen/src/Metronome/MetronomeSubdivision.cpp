@@ -5,7 +5,7 @@ namespace qv {
 namespace {
 
 constexpr std::array<std::string_view, 4> raws{"1/4", "1/8", "1/16", "Triplet"};
-constexpr std::array<int, 4> slots{1, 2, 4, 3};
+constexpr std::array<int, 4> slotCounts{1, 2, 4, 3};
 
 } // namespace
 
@@ -24,7 +24,7 @@ std::optional<MetronomeSubdivision> metronomeSubdivisionFromRaw(std::string_view
 
 int slotsPerBeat(MetronomeSubdivision subdivision)
 {
-    return slots[static_cast<std::size_t>(subdivision)];
+    return slotCounts[static_cast<std::size_t>(subdivision)];
 }
 
 } // namespace qv

@@ -10,6 +10,8 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
+#include "QuorvalenDesign/HardwareColor.h"
+
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,10 +34,6 @@ constexpr double dragThreshold = 3;
 constexpr double edgeZone = 36;
 const QColor onRed = QColor::fromRgbF(0.93f, 0.26f, 0.20f);
 
-QColor grey(double level, double alpha = 1)
-{
-    return QColor::fromRgbF(float(level), float(level), float(level), float(alpha));
-}
 
 std::set<std::string> catalogueIds()
 {

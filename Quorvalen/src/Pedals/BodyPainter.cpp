@@ -9,7 +9,6 @@
 
 namespace qv {
 
-using StompParts::grey;
 
 PedalBodyKind bodyKind(const PedalDesign& design)
 {
@@ -148,7 +147,7 @@ double BodyPainter::knobCells(double top, const Cells& cells, int first, double 
                              QRectF(x, y + cells.knobSize + cells.labelGap, cells.cellWidth,
                                     StompParts::textHeight(cells.labelStyle)),
                              spec.knobs[std::size_t(index)].label, cells.labelStyle,
-                             StompParts::withOpacity(label, 0.85));
+                             withOpacity(label, 0.85));
     }
     return top + rows * height + (rows - 1) * cells.rowSpacing;
 }

@@ -12,9 +12,7 @@
 
 namespace qv {
 
-using StompParts::grey;
 using StompParts::TextStyle;
-using StompParts::withOpacity;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "Pedals/CreativeScreens.h"
 
 #include "Pedals/DisplayCanvas.h"
+#include "Pedals/PedalDisplayMath.h"
 #include "Pedals/StompParts.h"
 
 #include <QPainterPath>
@@ -12,13 +13,7 @@
 namespace qv {
 namespace {
 
-using StompParts::withOpacity;
 constexpr double pi = std::numbers::pi;
-
-float at(const std::vector<float>& values, std::size_t index)
-{
-    return index < values.size() ? values[index] : 0.0f;
-}
 
 double fraction(double x)
 {
@@ -27,7 +22,7 @@ double fraction(double x)
 
 void synth(DisplayCanvas& canvas, const std::vector<float>& values)
 {
-    const double m = 1 - (at(values, 3) - 100.0) / 4900.0;
+    const double m = 1 - (valueAt(values, 3) - 100.0) / 4900.0;
     canvas.curve(
         161,
         [&](int i) {
@@ -36,7 +31,7 @@ void synth(DisplayCanvas& canvas, const std::vector<float>& values)
             return QPointF(i / 160.0, 0.5 - 0.32 * v);
         },
         canvas.color, 1.8);
-    const double sub = 0.22 * at(values, 2);
+    const double sub = 0.22 * valueAt(values, 2);
     canvas.curve(
         161,
         [&](int i) { return QPointF(i / 160.0, fraction(1.5 * i / 160.0) < 0.5 ? 0.5 - sub : 0.5 + sub); },
@@ -45,13 +40,13 @@ void synth(DisplayCanvas& canvas, const std::vector<float>& values)
 
 void swarm(DisplayCanvas& canvas, const std::vector<float>& values)
 {
-    const int voices = std::max(int(std::round(at(values, 3))), 1);
+    const int voices = std::max(int(std::round(valueAt(values, 3))), 1);
     const double middle = (voices - 1) / 2.0;
     const double opacity = 0.65 / voices + 0.35;
-    const double detune = at(values, 1) / 1200.0 * 40.0;
+    const double detune = valueAt(values, 1) / 1200.0 * 40.0;
     for (int j = 0; j < voices; ++j) {
         const double factor = 1 + detune * (j - middle);
-        const double offset = 0.12 * at(values, 2) * (j - middle);
+        const double offset = 0.12 * valueAt(values, 2) * (j - middle);
         canvas.curve(
             161,
             [&](int i) {
@@ -64,8 +59,8 @@ void swarm(DisplayCanvas& canvas, const std::vector<float>& values)
 
 void plasma(DisplayCanvas& canvas, const std::vector<float>& values)
 {
-    const double k = at(values, 1) / 100.0 + 1;
-    const double chaos = at(values, 2);
+    const double k = valueAt(values, 1) / 100.0 + 1;
+    const double chaos = valueAt(values, 2);
     canvas.curve(
         401,
         [&](int i) {
@@ -78,8 +73,8 @@ void plasma(DisplayCanvas& canvas, const std::vector<float>& values)
 
 void fracture(DisplayCanvas& canvas, const std::vector<float>& values)
 {
-    const int levels = std::max(int(16 - 14 * at(values, 1)), 2);
-    const int steps = std::max(int(80 - 70 * at(values, 2)), 6);
+    const int levels = std::max(int(16 - 14 * valueAt(values, 1)), 2);
+    const int steps = std::max(int(80 - 70 * valueAt(values, 2)), 6);
     const auto y = [&](int l) {
         const double s = std::sin(2 * pi * 3 * l / steps);
         return 0.5 - 0.34 * (std::round(s * levels / 2.0) / (levels / 2.0));
@@ -96,8 +91,8 @@ void fracture(DisplayCanvas& canvas, const std::vector<float>& values)
 
 void warp(DisplayCanvas& canvas, const std::vector<float>& values)
 {
-    const double depth = 0.35 * at(values, 1);
-    const double rate = at(values, 2);
+    const double depth = 0.35 * valueAt(values, 1);
+    const double rate = valueAt(values, 2);
     canvas.curve(
         161,
         [&](int i) {
@@ -119,7 +114,7 @@ void tape(DisplayCanvas& canvas, const std::vector<float>& values)
         canvas.stroke(reel, withOpacity(canvas.color, 0.8), 1.5);
         canvas.dot(center, 0.7 * radius, withOpacity(canvas.color, 0.8));
     }
-    const double wobble = 3 * at(values, 1) / height;
+    const double wobble = 3 * valueAt(values, 1) / height;
     canvas.curve(
         161, [&](int i) { return QPointF(i / 160.0, 0.88 + wobble * std::sin(i / 9.0)); },
         withOpacity(canvas.color, 0.7), 1.2);

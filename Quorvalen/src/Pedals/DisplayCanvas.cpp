@@ -42,14 +42,14 @@ void DisplayCanvas::grid(const std::vector<double>& across, const std::vector<do
         path.moveTo(point(0, y));
         path.lineTo(point(1, y));
     }
-    QPen pen(StompParts::grey(1, opacity), 1);
+    QPen pen(grey(1, opacity), 1);
     pen.setCapStyle(Qt::FlatCap);
     painter_.strokePath(path, pen);
 }
 
 void DisplayCanvas::unityLine(const QVector<qreal>& dashes)
 {
-    line(point(0, 1), point(1, 0), StompParts::grey(1, 0.18), 1, dashes);
+    line(point(0, 1), point(1, 0), grey(1, 0.18), 1, dashes);
 }
 
 void DisplayCanvas::verticalLine(double x, QColor lineColor, double width, const QVector<qreal>& dashes)
@@ -145,7 +145,7 @@ void DisplayCanvas::legend(const QString& text)
     const StompParts::TextStyle style{8, QFont::Bold, 0, false, false, true, 1};
     StompParts::text(painter_,
                      QRectF(rect.left(), rect.top() + 2, rect.width() - 2, StompParts::textHeight(style)),
-                     text, style, StompParts::grey(1, 0.65), Qt::AlignRight | Qt::AlignTop);
+                     text, style, grey(1, 0.65), Qt::AlignRight | Qt::AlignTop);
 }
 
 } // namespace qv

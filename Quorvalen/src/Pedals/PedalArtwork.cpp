@@ -130,7 +130,7 @@ void paintArtLayer(QPainter& painter, const QRectF& rect, const PedalSpec& spec)
     const Art& entry = found->second;
     if (entry.colorful) {
         const QBrush fill = StompParts::diagonalGradient(
-            rect, {look.accent, look.ink, StompParts::withOpacity(look.accent, 0.9)});
+            rect, {look.accent, look.ink, withOpacity(look.accent, 0.9)});
         printThroughMask(painter, rect, entry, fill, 0.8);
     } else {
         printThroughMask(painter, rect, entry, look.ink, 0.42);
@@ -143,7 +143,7 @@ void paintCreativeArtLayer(QPainter& painter, const QRectF& rect, const PedalSpe
     if (found == creativeTable().end())
         return;
     printThroughMask(painter, rect, found->second,
-                     StompParts::withOpacity(spec.design.look.accent, isOn ? 0.35 : 0.06), 1);
+                     withOpacity(spec.design.look.accent, isOn ? 0.35 : 0.06), 1);
 }
 
 QPainterPath brushedLinesPath(const QRectF& rect)
@@ -158,7 +158,7 @@ QPainterPath brushedLinesPath(const QRectF& rect)
 
 void paintBrushedLines(QPainter& painter, const QRectF& rect, double opacity)
 {
-    QPen pen(StompParts::grey(1, opacity), 0.5);
+    QPen pen(grey(1, opacity), 0.5);
     pen.setCapStyle(Qt::FlatCap);
     painter.strokePath(brushedLinesPath(rect), pen);
 }

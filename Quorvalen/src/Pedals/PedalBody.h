@@ -95,7 +95,7 @@ public:
     // A line of text centred across the frame from `top`; returns the bottom.
     double textLine(double top, const QString& text, const StompParts::TextStyle& style, QColor color);
     // The LED then the footswitch (34), 10 apart, 12 above the bottom edge.
-    void switchPair(double ledSize = 8, double footswitchSize = 34, QColor ring = StompParts::grey(0.35),
+    void switchPair(double ledSize = 8, double footswitchSize = 34, QColor ring = grey(0.35),
                     const std::vector<QColor>& metal = StompParts::defaultMetal());
     // A glow under a rounded shape.
     void glow(const QPainterPath& shape, QColor color, double radius);

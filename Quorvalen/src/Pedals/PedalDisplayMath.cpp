@@ -7,21 +7,22 @@
 #include <cstdint>
 
 namespace qv {
-namespace {
 
-float at(const std::vector<float>& values, std::size_t index)
+float valueAt(const std::vector<float>& values, std::size_t index)
 {
     return index < values.size() ? values[index] : 0.0f;
 }
 
+namespace {
+
 float normalizedAt(const PedalSpec& spec, const std::vector<float>& values, std::size_t index)
 {
-    return index < spec.knobs.size() ? spec.knobs[index].normalized(at(values, index)) : 0.0f;
+    return index < spec.knobs.size() ? spec.knobs[index].normalized(valueAt(values, index)) : 0.0f;
 }
 
 float envelopeBase(const std::vector<float>& values)
 {
-    return ((at(values, 1) * 0.7f + 0.3f) * 2400.0f + 400.0f) / 250.0f;
+    return ((valueAt(values, 1) * 0.7f + 0.3f) * 2400.0f + 400.0f) / 250.0f;
 }
 
 const char* captionKey(PedalDisplay::Kind kind)
@@ -66,7 +67,7 @@ SaturationShape saturationShape(const PedalSpec& spec, const std::vector<float>&
 
 float wahTop(const std::vector<float>& values)
 {
-    return std::max(at(values, 1), 0.02f) * 1850.0f + 350.0f;
+    return std::max(valueAt(values, 1), 0.02f) * 1850.0f + 350.0f;
 }
 
 float wahCenter(const std::vector<float>& values)
@@ -82,15 +83,15 @@ float envelopeCenter(const std::vector<float>& values)
 std::pair<float, float> envelopeSweep(const std::vector<float>& values)
 {
     const float base = envelopeBase(values);
-    const float sensitivity = (at(values, 0) * 0.85f + 0.15f) * 0.5f;
+    const float sensitivity = (valueAt(values, 0) * 0.85f + 0.15f) * 0.5f;
     return {250.0f * std::pow(base, std::max(0.5f - sensitivity, 0.0f)),
             250.0f * std::pow(base, std::min(0.5f + sensitivity, 1.0f))};
 }
 
 std::vector<Echo> delayEchoes(const std::vector<float>& values, float seconds)
 {
-    const float step = std::max(at(values, 0) / 1000.0f, 0.05f);
-    const float first = std::max(at(values, 2), 0.05f);
+    const float step = std::max(valueAt(values, 0) / 1000.0f, 0.05f);
+    const float first = std::max(valueAt(values, 2), 0.05f);
     std::vector<Echo> echoes;
     float factor = first;
     for (int k = 1; echoes.size() < 63; ++k) {
@@ -98,7 +99,7 @@ std::vector<Echo> delayEchoes(const std::vector<float>& values, float seconds)
         if (time > seconds || factor <= 0.02f)
             break;
         echoes.push_back({time, factor});
-        factor *= at(values, 1);
+        factor *= valueAt(values, 1);
     }
     return echoes;
 }
@@ -108,7 +109,7 @@ float gainReductionLevel(const PedalSpec& spec, const std::vector<float>& values
     if (!isOn || spec.knobs.empty())
         return 0.0f;
     const bool hasRatio = spec.knobs.size() > 1 && spec.knobs[1].label == QLatin1String("RATIO");
-    const float factor = hasRatio ? (at(values, 1) - 1.0f) / 19.0f : 0.5f;
+    const float factor = hasRatio ? (valueAt(values, 1) - 1.0f) / 19.0f : 0.5f;
     const float level = (factor * 0.6f + 0.4f) * (1.0f - normalizedAt(spec, values, 0));
     return std::max(std::min(level, 1.0f), 0.0f);
 }

@@ -2,6 +2,7 @@
 
 #include "Pedals/PedalSpec.h"
 
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,6 +11,9 @@ namespace qv {
 
 // The numbers the pedal displays derive from knob values, kept apart from drawing so that they can
 // be checked headless. Every function tolerates fewer values than it reads (missing ones count as 0).
+
+// The knob value at `index`, or 0 when the pedal has fewer values.
+float valueAt(const std::vector<float>& values, std::size_t index);
 
 struct SaturationShape {
     float amount = 0;

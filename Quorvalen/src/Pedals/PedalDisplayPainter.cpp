@@ -17,13 +17,6 @@
 namespace qv {
 namespace {
 
-using StompParts::grey;
-using StompParts::withOpacity;
-
-float at(const std::vector<float>& values, std::size_t index)
-{
-    return index < values.size() ? values[index] : 0.0f;
-}
 
 void saturation(DisplayCanvas& canvas, SaturationShape shape, double lineWidth)
 {
@@ -103,10 +96,10 @@ void reverb(DisplayCanvas& canvas, const std::vector<float>& values)
 {
     timeGrid(canvas, 3);
     const auto x = [](double t) { return t / 5.6; };
-    const double decay = std::max(at(values, 0), 0.1f);
+    const double decay = std::max(valueAt(values, 0), 0.1f);
     const double early = std::min(0.3 * decay, 0.06);
-    const double pre = at(values, 3) / 1000.0;
-    const double level = at(values, 2) * 17.0 - 20.0;
+    const double pre = valueAt(values, 3) / 1000.0;
+    const double level = valueAt(values, 2) * 17.0 - 20.0;
     std::vector<double> vertical;
     for (int i = 1; i <= 11; ++i)
         vertical.push_back(x(i * 0.5));
@@ -130,7 +123,7 @@ void reverb(DisplayCanvas& canvas, const std::vector<float>& values)
     tail.closeSubpath();
     canvas.fillPath(tail, withOpacity(canvas.color, 0.35));
     canvas.line(start, end, canvas.color, 2.2, {});
-    const double damped = (1 - 0.75 * at(values, 1)) * decay;
+    const double damped = (1 - 0.75 * valueAt(values, 1)) * decay;
     canvas.line(start, canvas.point(x(t0 + damped), DisplayCanvas::levelY(level - 60)), grey(1, 0.55), 1.2,
                 {3, 3});
     if (canvas.rect.width() > 160) {
@@ -182,13 +175,13 @@ void eqCurve(DisplayCanvas& canvas, const std::vector<float>& gains)
             double total = 0;
             for (int band = 0; band < 4; ++band) {
                 const double octaves = std::log2(f / centres[band]);
-                total += at(gains, std::size_t(band)) * std::exp(-octaves * octaves / 1.2);
+                total += valueAt(gains, std::size_t(band)) * std::exp(-octaves * octaves / 1.2);
             }
             return QPointF(x(f), y(total));
         },
         canvas.color, 2.5);
     for (int band = 0; band < 4; ++band)
-        canvas.dot(canvas.point(x(centres[band]), y(at(gains, std::size_t(band)))), 6, canvas.color);
+        canvas.dot(canvas.point(x(centres[band]), y(valueAt(gains, std::size_t(band)))), 6, canvas.color);
 }
 
 void octaveVoices(QPainter& painter, const QRectF& rect, const std::vector<float>& values, QColor color,
@@ -196,7 +189,7 @@ void octaveVoices(QPainter& painter, const QRectF& rect, const std::vector<float
 {
     static const char* const labels[] = {"\u22122", "\u22121", nullptr, "+1"};
     static const char* const references[] = {"21 Hz", "41 Hz", "82 Hz", "165 Hz"};
-    const float levels[] = {at(values, 0), at(values, 1), at(values, 3), at(values, 2)};
+    const float levels[] = {valueAt(values, 0), valueAt(values, 1), valueAt(values, 3), valueAt(values, 2)};
     const StompParts::TextStyle labelStyle{8, QFont::Black, 0, false, false, false, 0.7};
     const StompParts::TextStyle referenceStyle{7, QFont::Medium, 0, false, false, true, 0.7};
     const double labelsHeight =
@@ -242,16 +235,16 @@ void paintPedalDisplay(QPainter& painter, const QRectF& rect, const PedalSpec& s
         saturation(canvas, saturationShape(spec, values), lineWidth);
         break;
     case Kind::compressor:
-        dynamics(canvas, false, at(values, 0), at(values, 1), values.size() >= 5 ? values[4] : 0.0f);
+        dynamics(canvas, false, valueAt(values, 0), valueAt(values, 1), values.size() >= 5 ? values[4] : 0.0f);
         break;
     case Kind::gate:
-        dynamics(canvas, true, at(values, 0), 1, 0);
+        dynamics(canvas, true, valueAt(values, 0), 1, 0);
         break;
     case Kind::lfo: {
         std::optional<float> shape;
         if (display.shapeIndex)
-            shape = at(values, std::size_t(*display.shapeIndex));
-        lfoWave(canvas, at(values, 0), std::max(at(values, 1), 0.06f), shape, lineWidth);
+            shape = valueAt(values, std::size_t(*display.shapeIndex));
+        lfoWave(canvas, valueAt(values, 0), std::max(valueAt(values, 1), 0.06f), shape, lineWidth);
         break;
     }
     case Kind::delay:
@@ -264,14 +257,14 @@ void paintPedalDisplay(QPainter& painter, const QRectF& rect, const PedalSpec& s
         std::optional<std::pair<float, float>> sweep;
         if (!compact)
             sweep = std::pair{350.0f, wahTop(values)};
-        filterResponse(canvas, wahCenter(values), at(values, 2), sweep, 1);
+        filterResponse(canvas, wahCenter(values), valueAt(values, 2), sweep, 1);
         break;
     }
     case Kind::envelope: {
         std::optional<std::pair<float, float>> sweep;
         if (!compact)
             sweep = envelopeSweep(values);
-        filterResponse(canvas, envelopeCenter(values), at(values, 2), sweep, at(values, 4));
+        filterResponse(canvas, envelopeCenter(values), valueAt(values, 2), sweep, valueAt(values, 4));
         break;
     }
     case Kind::eq:

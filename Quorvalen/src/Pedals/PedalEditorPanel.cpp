@@ -219,13 +219,13 @@ void PedalEditorPanel::paintEvent(QPaintEvent*)
     painter.fillPath(outline,
                      StompParts::verticalGradient(
                          area, light ? std::vector<QColor>{surface, surface}
-                                     : std::vector<QColor>{StompParts::grey(0.09), StompParts::grey(0.05)}));
+                                     : std::vector<QColor>{grey(0.09), grey(0.05)}));
     painter.save();
     painter.setClipPath(outline);
-    painter.fillRect(header_->geometry(), light ? BrandColor::well().color(this) : StompParts::grey(0.11));
+    painter.fillRect(header_->geometry(), light ? BrandColor::well().color(this) : grey(0.11));
     painter.restore();
     if (QWidget* divider = findChild<QWidget*>(QStringLiteral("divider")))
-        painter.fillRect(divider->geometry(), StompParts::withOpacity(spec_.design.look.accent, 0.5));
+        painter.fillRect(divider->geometry(), withOpacity(spec_.design.look.accent, 0.5));
     painter.strokePath(outline, QPen(QColor::fromRgbF(0.79f, 0.64f, 0.15f, 0.4f), 1));
 }
 

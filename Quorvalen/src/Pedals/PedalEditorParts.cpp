@@ -28,7 +28,7 @@ void PedalPowerButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool light = effectiveScheme(this) == ColorScheme::light;
-    const QColor disc = isOn_ ? accent_ : light ? BrandColor::line().color(this) : StompParts::grey(0.2);
+    const QColor disc = isOn_ ? accent_ : light ? BrandColor::line().color(this) : grey(0.2);
     const QColor symbol =
         isOn_ ? brandLabel(accent_, effectiveScheme(this), this) : BrandColor::textSecondary().color(this);
     painter.setPen(Qt::NoPen);
@@ -56,11 +56,11 @@ void PedalDisplayWidget::paintEvent(QPaintEvent*)
     const bool light = effectiveScheme(this) == ColorScheme::light;
     const QColor accent = spec_.design.look.accent;
     const QRectF window = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(StompParts::withOpacity(accent, 0.2), 1));
-    painter.setBrush(StompParts::grey(0, light ? 0.9 : 0.6));
+    painter.setPen(QPen(withOpacity(accent, 0.2), 1));
+    painter.setBrush(grey(0, light ? 0.9 : 0.6));
     painter.drawRoundedRect(window, 8, 8);
     paintPedalDisplay(painter, QRectF(rect()).adjusted(10, 10, -10, -10), spec_, values_,
-                      isOn_ ? accent : StompParts::grey(0.45), false);
+                      isOn_ ? accent : grey(0.45), false);
 }
 
 } // namespace qv

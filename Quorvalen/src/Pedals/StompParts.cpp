@@ -11,17 +11,6 @@
 
 namespace qv::StompParts {
 
-QColor grey(double level, double opacity)
-{
-    return QColor::fromRgbF(float(level), float(level), float(level), float(opacity));
-}
-
-QColor withOpacity(QColor color, double opacity)
-{
-    color.setAlphaF(float(color.alphaF() * opacity));
-    return color;
-}
-
 void shadow(QPainter& painter, const QPainterPath& shape, QColor color, double radius, QPointF offset)
 {
     if (color.alpha() == 0 || radius <= 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenDesign/HardwareColor.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
@@ -16,8 +18,6 @@ namespace qv {
 // shadows. Plain painting functions; the bodies place them. [main thread]
 namespace StompParts {
 
-QColor grey(double level, double opacity = 1);
-QColor withOpacity(QColor color, double opacity);
 
 // A soft shadow (or glow) of a shape: the shape repeated, widening and fading, offset by `offset`.
 void shadow(QPainter& painter, const QPainterPath& shape, QColor color, double radius, QPointF offset);

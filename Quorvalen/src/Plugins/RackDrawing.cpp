@@ -1,5 +1,7 @@
 #include "Plugins/RackDrawing.h"
 
+#include "QuorvalenDesign/HardwareColor.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,11 +12,6 @@ namespace qv::RackDrawing {
 
 namespace {
 
-QColor grey(double g, double alpha = 1.0)
-{
-    return QColor::fromRgbF(static_cast<float>(g), static_cast<float>(g), static_cast<float>(g),
-                            static_cast<float>(alpha));
-}
 
 } // namespace
 

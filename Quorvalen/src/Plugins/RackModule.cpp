@@ -7,6 +7,8 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
+#include "QuorvalenDesign/HardwareColor.h"
+
 #include <QHelpEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -20,10 +22,6 @@ namespace {
 constexpr double earWidth = 18;
 constexpr double spacing = 12;
 
-QColor grey(double g)
-{
-    return QColor::fromRgbF(static_cast<float>(g), static_cast<float>(g), static_cast<float>(g));
-}
 
 void drawLine(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
               const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)

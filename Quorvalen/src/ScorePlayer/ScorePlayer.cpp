@@ -18,7 +18,7 @@ namespace qv {
 
 namespace {
 
-constexpr double tolerance = 1e-9;
+constexpr double positionTolerance = 1e-9;
 
 } // namespace
 
@@ -110,16 +110,16 @@ int ScorePlayer::planFirstPass(std::vector<Planned>& plan, double horizon)
         if (offset >= horizon)
             break;
         if (note.isRest() || !(note.endTime() > from)
-            || (pass.end && !(note.onset() < *pass.end - tolerance)))
+            || (pass.end && !(note.onset() < *pass.end - positionTolerance)))
             continue;
         // A note that sounds on at the start time plays whole, from its attack.
-        counted += planNote(plan, note, offset, bpm, note.onset() >= from - tolerance) ? 1 : 0;
+        counted += planNote(plan, note, offset, bpm, note.onset() >= from - positionTolerance) ? 1 : 0;
     }
     for (; pass.drums && pass.nextHit < score.drums.size(); ++pass.nextHit) {
         const auto& hit = score.drums[pass.nextHit];
         if (hit.onset - from >= horizon)
             break;
-        if (hit.onset >= from - tolerance && (!pass.end || hit.onset < *pass.end - tolerance))
+        if (hit.onset >= from - positionTolerance && (!pass.end || hit.onset < *pass.end - positionTolerance))
             counted += planHit(plan, hit, hit.onset - from) ? 1 : 0;
     }
     return counted;
@@ -261,13 +261,13 @@ void ScorePlayer::scheduleAhead(double elapsed)
     for (std::int64_t pass = loop_->passesScheduled; pass < needed; ++pass) {
         std::vector<Planned> plan;
         for (const auto& note : score.notes) {
-            if (!note.isRest() && note.onset() >= timing.start - tolerance
-                && note.onset() < timing.end - tolerance)
+            if (!note.isRest() && note.onset() >= timing.start - positionTolerance
+                && note.onset() < timing.end - positionTolerance)
                 planNote(plan, note, note.onset() - timing.start, bpm, true);
         }
         if (drums) {
             for (const auto& hit : score.drums) {
-                if (hit.onset >= timing.start - tolerance && hit.onset < timing.end - tolerance)
+                if (hit.onset >= timing.start - positionTolerance && hit.onset < timing.end - positionTolerance)
                     planHit(plan, hit, hit.onset - timing.start);
             }
         }

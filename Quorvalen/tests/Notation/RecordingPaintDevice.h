@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 
 namespace qv::test {
@@ -59,5 +60,11 @@ private:
 /// QV_UPDATE_REFERENCES set, writes the reference instead. Returns a description of the
 /// first difference, empty when equal.
 QString compareWithReference(const QStringList& lines, const QString& name);
+
+/// How many recorded lines contain `part`.
+inline qsizetype linesWith(const QStringList& lines, const QString& part)
+{
+    return std::count_if(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(part); });
+}
 
 } // namespace qv::test

@@ -38,10 +38,7 @@ QStringList record(const StaffRenderer& line)
     return device.lines();
 }
 
-qsizetype count(const QStringList& lines, const QString& part)
-{
-    return std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(part); });
-}
+using test::linesWith;
 
 TEST(StaffDrawingTest, SmallLinesMatchTheirReferences)
 {
@@ -64,9 +61,9 @@ TEST(StaffDrawingTest, SmallLinesMatchTheirReferences)
 TEST(StaffDrawingTest, EmptyLineDrawsTheStaffClefAndSignatureOnly)
 {
     const auto lines = record(staffLine({}));
-    EXPECT_EQ(count(lines, "n10 stroke"), 1) << lines.join('\n').toStdString(); // five lines, one path
-    EXPECT_EQ(count(lines, "text \"\U0001D122\""), 1);
-    EXPECT_EQ(count(lines, "rect "), 0); // no final bar without notes
+    EXPECT_EQ(linesWith(lines, "n10 stroke"), 1) << lines.join('\n').toStdString(); // five lines, one path
+    EXPECT_EQ(linesWith(lines, "text \"\U0001D122\""), 1);
+    EXPECT_EQ(linesWith(lines, "rect "), 0); // no final bar without notes
 }
 
 TEST(StaffDrawingTest, KeySignaturesDrawTheirSignsInOrder)
@@ -74,23 +71,23 @@ TEST(StaffDrawingTest, KeySignaturesDrawTheirSignsInOrder)
     auto line = staffLine({fixtureNote(0, 2, 40)});
     line.key = KeySignature(-3);
     const auto flats = record(line);
-    EXPECT_EQ(count(flats, "text \"\u266D\""), 3);
+    EXPECT_EQ(linesWith(flats, "text \"\u266D\""), 3);
     // A key read from anywhere never holds more than seven signs, and seven are drawn.
     line.key = KeySignature(12);
-    EXPECT_EQ(count(record(line), "text \"\u266F\""), 7);
+    EXPECT_EQ(linesWith(record(line), "text \"\u266F\""), 7);
 }
 
 TEST(StaffDrawingTest, BarLinesAndTheFinalBar)
 {
     auto line = staffLine({fixtureNote(0, 2, 40), fixtureNote(2, 2, 40)});
     const auto last = record(line);
-    EXPECT_EQ(count(last, "rect "), 1);
+    EXPECT_EQ(linesWith(last, "rect "), 1);
     line.isFinalLine = false;
-    EXPECT_EQ(count(record(line), "rect "), 0);
+    EXPECT_EQ(linesWith(record(line), "rect "), 0);
     line.repeatStarts = {2};
     line.repeatEnds = {2};
     const auto repeats = record(line);
-    EXPECT_EQ(count(repeats, "rect "), 2);
+    EXPECT_EQ(linesWith(repeats, "rect "), 2);
 }
 
 } // namespace

@@ -34,10 +34,7 @@ QStringList record(const TabRenderer& line)
     return device.lines();
 }
 
-qsizetype count(const QStringList& lines, const QString& part)
-{
-    return std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(part); });
-}
+using test::linesWith;
 
 TEST(TabDrawingTest, SmallLineMatchesItsReference)
 {
@@ -58,9 +55,9 @@ TEST(TabDrawingTest, UnplayableNotesAreMarkedInsteadOfNumbered)
     const auto lines = record(
         tabLine({fixtureNote(0, 0.5, 10).withTechniques(pm), fixtureNote(0.5, 0.5, 33).withTechniques(pm),
                  fixtureNote(1, 0.5, 35).withTechniques(pm)}));
-    EXPECT_EQ(count(lines, "text \"A#-1\""), 1);
-    EXPECT_EQ(count(lines, "text \"P.M.\""), 1);
-    EXPECT_EQ(count(lines, "dashed"), 1);
+    EXPECT_EQ(linesWith(lines, "text \"A#-1\""), 1);
+    EXPECT_EQ(linesWith(lines, "text \"P.M.\""), 1);
+    EXPECT_EQ(linesWith(lines, "dashed"), 1);
 }
 
 TEST(TabDrawingTest, OneStringTuningDrawsNoBarsSignaturesOrRests)
@@ -69,9 +66,9 @@ TEST(TabDrawingTest, OneStringTuningDrawsNoBarsSignaturesOrRests)
     line.tuning = *Tuning::named("custom:33");
     const auto lines = record(line);
     // The fret number's plate is the only rectangle: no final bar, no whole-bar rest.
-    EXPECT_EQ(count(lines, "rect "), 1);
-    EXPECT_EQ(count(lines, "text \"A\""), 1);
-    EXPECT_EQ(count(lines, "text \"0\""), 1);
+    EXPECT_EQ(linesWith(lines, "rect "), 1);
+    EXPECT_EQ(linesWith(lines, "text \"A\""), 1);
+    EXPECT_EQ(linesWith(lines, "text \"0\""), 1);
 }
 
 TEST(TabDrawingTest, SpokenTextLeavesRestsOut)

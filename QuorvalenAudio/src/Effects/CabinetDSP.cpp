@@ -30,7 +30,7 @@ struct CabinetVoicing {
 };
 
 // One row per cabinet in the order of `CabType`, direct input excepted.
-constexpr std::array<CabinetVoicing, 4> voicings{{
+constexpr std::array<CabinetVoicing, 4> cabinetVoicings{{
     {{80, 4}, {90, 2.5f, 3}, {250, 1, 2}, {1500, 1.2f, 4}, {5000, -4}, 50, 5000},
     {{50, 7}, {60, 3, 5}, {200, 0.9f, 3}, {800, 1, -3}, {2500, -10}, 35, 3000},
     {{45, 6}, {80, 2, 4}, {250, 1, 3}, {1800, 1.3f, 5}, {4000, -5}, 35, 3500},
@@ -48,7 +48,7 @@ void CabinetDSP::configure(CabType type, float sampleRate) noexcept
     if (type == CabType::di) {
         return;
     }
-    const CabinetVoicing& v = voicings[static_cast<std::size_t>(type)];
+    const CabinetVoicing& v = cabinetVoicings[static_cast<std::size_t>(type)];
     lowShelf_.setLowShelf(v.lowShelf.frequency, v.lowShelf.gainDB, sampleRate);
     resonancePeak_.setPeak(v.resonance.frequency, v.resonance.q, v.resonance.gainDB, sampleRate);
     lowMidPeak_.setPeak(v.lowMid.frequency, v.lowMid.q, v.lowMid.gainDB, sampleRate);

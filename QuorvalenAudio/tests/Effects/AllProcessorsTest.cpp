@@ -1,4 +1,6 @@
 #include "Effects/ProcessorTable.h"
+
+#include "TestSampleRate.h"
 #include "Effects/TestSignals.h"
 #include "TestSupport/AllocationCounter.h"
 
@@ -12,7 +14,7 @@
 namespace qv {
 namespace {
 
-constexpr float rate = 48000.0f;
+using test::rate;
 constexpr int block = 128;
 
 std::vector<float> noise(int count, float amplitude, unsigned seed)

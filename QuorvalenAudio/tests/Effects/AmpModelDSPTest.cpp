@@ -1,4 +1,6 @@
 #include "QuorvalenAudio/Effects/AmpModelDSP.h"
+
+#include "TestSampleRate.h"
 #include "Effects/TestSignals.h"
 #include "QuorvalenAudio/Effects/AmpSaturation.h"
 #include "QuorvalenAudio/Effects/AmpVoicing.h"
@@ -10,7 +12,7 @@
 namespace qv {
 namespace {
 
-constexpr float rate = 48000.0f;
+using test::rate;
 
 TEST(AmpSaturationTest, CeilingPassesUpToNineTenthsAndNeverExceedsOne)
 {

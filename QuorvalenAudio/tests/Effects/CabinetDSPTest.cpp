@@ -1,4 +1,6 @@
 #include "QuorvalenAudio/Effects/CabinetDSP.h"
+
+#include "TestSampleRate.h"
 #include "Effects/TestSignals.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +8,7 @@
 namespace qv {
 namespace {
 
-constexpr float rate = 48000.0f;
+using test::rate;
 
 double gainAt(CabinetDSP& cab, float frequency)
 {

@@ -1,4 +1,6 @@
 #include "Effects/TestSignals.h"
+
+#include "TestSampleRate.h"
 #include "QuorvalenAudio/Effects/BoostDSP.h"
 #include "QuorvalenAudio/Effects/DistortionDSP.h"
 #include "QuorvalenAudio/Effects/EnvelopeFilterDSP.h"
@@ -17,7 +19,7 @@
 namespace qv {
 namespace {
 
-constexpr float rate = 48000.0f;
+using test::rate;
 
 float peak(const std::vector<float>& v)
 {

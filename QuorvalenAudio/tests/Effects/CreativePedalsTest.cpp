@@ -1,4 +1,6 @@
 #include "Effects/TestSignals.h"
+
+#include "TestSampleRate.h"
 #include "QuorvalenAudio/Effects/BassChorusDSP.h"
 #include "QuorvalenAudio/Effects/FractureDSP.h"
 #include "QuorvalenAudio/Effects/PlasmaDSP.h"
@@ -14,7 +16,7 @@
 namespace qv {
 namespace {
 
-constexpr float rate = 48000.0f;
+using test::rate;
 
 template <typename P> void expectMixZeroIsDry()
 {

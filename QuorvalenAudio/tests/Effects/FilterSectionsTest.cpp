@@ -1,4 +1,6 @@
 #include "Effects/TestSignals.h"
+
+#include "TestSampleRate.h"
 #include "QuorvalenAudio/Effects/BiquadFilter.h"
 #include "QuorvalenAudio/Effects/DCBlocker.h"
 #include "QuorvalenAudio/Effects/ToneStackFilter.h"
@@ -10,7 +12,7 @@
 namespace qv {
 namespace {
 
-constexpr float rate = 48000.0f;
+using test::rate;
 
 double magnitudeOf(const BiquadFilter& f, double frequency)
 {

@@ -1,4 +1,6 @@
 #include "Effects/ProcessorTable.h"
+
+#include "TestSampleRate.h"
 #include "Effects/TestSignals.h"
 #include "QuorvalenAudio/Effects/AmpModelDSP.h"
 #include "QuorvalenAudio/Effects/CabinetDSP.h"
@@ -12,7 +14,7 @@
 namespace qv {
 namespace {
 
-constexpr float rate = 48000.0f;
+using test::rate;
 
 // Renders of a synthesised bass phrase through each amplifier model and each pedal, written as 16-bit
 // WAV files into the build tree for listening.

@@ -1,5 +1,7 @@
 #include "Effects/ProcessorTable.h"
 
+#include "TestSampleRate.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +30,7 @@ namespace {
 // sample wherever the reference keeps one. To remake the references from the code as it is, run this
 // test with QV_WRITE_REFERENCE_RENDERS=1.
 
-constexpr float rate = 48000.0f;
+using test::rate;
 constexpr int block = 128;
 constexpr std::uint32_t frameCount = 96000;
 constexpr std::uint32_t stride = 127;

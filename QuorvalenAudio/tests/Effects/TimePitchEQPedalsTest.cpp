@@ -1,4 +1,6 @@
 #include "Effects/TestSignals.h"
+
+#include "TestSampleRate.h"
 #include "QuorvalenAudio/Effects/DelayDSP.h"
 #include "QuorvalenAudio/Effects/EQDSP.h"
 #include "QuorvalenAudio/Effects/OctaverDSP.h"
@@ -12,7 +14,7 @@
 namespace qv {
 namespace {
 
-constexpr float rate = 48000.0f;
+using test::rate;
 
 TEST(DelayDSPTest, EchoesAnImpulseAfterTheSetTime)
 {

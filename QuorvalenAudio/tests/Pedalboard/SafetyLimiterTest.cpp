@@ -1,5 +1,7 @@
 #include "QuorvalenAudio/Pedalboard/SafetyLimiter.h"
 
+#include "TestSampleRate.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,7 @@
 namespace qv {
 namespace {
 
-constexpr double rate = 48000.0;
+using test::rate;
 
 std::vector<float> sine(float amplitude, std::size_t frames)
 {

@@ -1,5 +1,7 @@
 #include "QuorvalenAudio/Pedalboard/StageHealth.h"
 
+#include "TestSampleRate.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -8,7 +10,7 @@
 namespace qv {
 namespace {
 
-constexpr double rate = 48000.0;
+using test::rate;
 constexpr int slice = 256; // 5.33 ms
 
 struct Run {

@@ -25,7 +25,7 @@ constexpr std::array<ModelText, 8> modelTexts{{
 }};
 
 // Names that older presets stored, with the model each one stands for.
-constexpr std::array<std::pair<std::string_view, AmpModel>, 16> legacyNames{{
+constexpr std::array<std::pair<std::string_view, AmpModel>, 16> legacyAmpNames{{
     {"SVT Classic", AmpModel::svt},
     {"Bassman '59", AmpModel::bassman},
     {"Bass 400+", AmpModel::mesa},
@@ -154,7 +154,7 @@ std::optional<AmpModel> ampModelFromStored(std::string_view text) noexcept
     if (auto model = ampModelFromRawValue(text)) {
         return model;
     }
-    return valueNamed(legacyNames, text);
+    return valueNamed(legacyAmpNames, text);
 }
 
 AmpPreset ampPreset(AmpModel model) noexcept

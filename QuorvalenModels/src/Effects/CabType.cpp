@@ -11,7 +11,7 @@ constexpr std::array<std::string_view, 5> cabNames{"4×10 Tight", "1×15 Round",
                                                    "DI Direct"};
 
 // Names that older presets stored, with the cabinet each one stands for.
-constexpr std::array<std::pair<std::string_view, CabType>, 5> legacyNames{{
+constexpr std::array<std::pair<std::string_view, CabType>, 5> legacyCabNames{{
     {"4x10 Bass", CabType::bass4x10},
     {"1x15 Bass", CabType::bass1x15},
     {"8x10 Ampeg", CabType::bass8x10},
@@ -36,7 +36,7 @@ std::optional<CabType> cabTypeFromStored(std::string_view text) noexcept
     if (auto type = cabTypeFromRawValue(text)) {
         return type;
     }
-    return valueNamed(legacyNames, text);
+    return valueNamed(legacyCabNames, text);
 }
 
 } // namespace qv

@@ -12,7 +12,7 @@ namespace {
 using test::noteAt;
 using test::withFields;
 using Bytes = std::vector<std::uint8_t>;
-using Kind = MIDIExport::Failure::Kind;
+using MidiKind = MIDIExport::Failure::Kind;
 
 /// One channel or meta event of a track, at its absolute tick.
 struct TrackEvent {
@@ -63,7 +63,7 @@ ReadFile readBack(const Bytes& file)
     return read;
 }
 
-Bytes exported(const Score& score, const std::optional<std::string>& drums = std::nullopt)
+Bytes exportedMidi(const Score& score, const std::optional<std::string>& drums = std::nullopt)
 {
     auto result = MIDIExport::exportScore(score, std::nullopt, drums);
     if (const auto* failure = std::get_if<MIDIExport::Failure>(&result)) {
@@ -76,7 +76,7 @@ Bytes exported(const Score& score, const std::optional<std::string>& drums = std
 /// The note events of the bass track: (tick, status, pitch, velocity).
 std::vector<std::array<int, 4>> bassNotes(const Score& score)
 {
-    const ReadFile file = readBack(exported(score));
+    const ReadFile file = readBack(exportedMidi(score));
     std::vector<std::array<int, 4>> notes;
     for (const TrackEvent& event : file.events.at(1)) {
         if ((event.bytes[0] & 0xE0) == 0x80) {
@@ -92,7 +92,7 @@ TEST(MidiExportTest, WritesHeaderTempoTrackAndBassTrack)
     score.title = "T";
     score.keySignature = KeySignature(-2, true);
     score.signatureChanges = {SignatureChange(2, TimeSignature(6, RhythmicValue::eighth))};
-    const Bytes file = exported(Score(Uuid::random(), score));
+    const Bytes file = exportedMidi(Score(Uuid::random(), score));
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 14),
               (Bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xE0}));
     const ReadFile read = readBack(file);
@@ -123,9 +123,9 @@ TEST(MidiExportTest, ResolutionFollowsTheWrittenValues)
     };
     Score played = test::scoreWithNotes({noteAt(0, 0.123)});
     played.origin = ScoreContent::Origin::played;
-    EXPECT_EQ(readBack(exported(played)).resolution, 480);
-    EXPECT_EQ(readBack(exported(tuplets(5, 4, 0.25))).resolution, 480);
-    EXPECT_EQ(readBack(exported(tuplets(7, 4, 0.25))).resolution, 3360);
+    EXPECT_EQ(readBack(exportedMidi(played)).resolution, 480);
+    EXPECT_EQ(readBack(exportedMidi(tuplets(5, 4, 0.25))).resolution, 480);
+    EXPECT_EQ(readBack(exportedMidi(tuplets(7, 4, 0.25))).resolution, 3360);
     // Septuplets, 11:8 and 13:8 together need 480 × 7 × 11 × 13 ticks.
     Score tooFine = tuplets(7, 4, 0.25);
     for (const auto& [count, inTimeOf] : {std::pair{11, 8}, std::pair{13, 8}}) {
@@ -135,10 +135,10 @@ TEST(MidiExportTest, ResolutionFollowsTheWrittenValues)
     }
     const auto refused = MIDIExport::exportScore(tooFine, std::nullopt, std::nullopt);
     const auto failure = std::get<MIDIExport::Failure>(refused);
-    EXPECT_EQ(failure.kind, Kind::resolutionTooFine);
+    EXPECT_EQ(failure.kind, MidiKind::resolutionTooFine);
     EXPECT_EQ(failure.ticks, 480480);
     EXPECT_EQ(
-        MIDIExport::Failure({Kind::resolutionTooFine, 36960}).message(),
+        MIDIExport::Failure({MidiKind::resolutionTooFine, 36960}).message(),
         "les divisions de cette partition demandent 36960 ticks par noire, au-delà de ce qu'un fichier MIDI "
         "peut déclarer");
 }
@@ -147,10 +147,10 @@ TEST(MidiExportTest, RestsAloneAreEmptyUnlessDrumsAreWritten)
 {
     const Score rests = test::scoreWithNotes({test::restAt(0, 1.0)});
     EXPECT_EQ(std::get<MIDIExport::Failure>(MIDIExport::exportScore(rests, std::nullopt, std::nullopt)).kind,
-              Kind::empty);
+              MidiKind::empty);
     Score withDrums = rests;
     withDrums.drums = {{0.5 / 3, GroovePiece::snare, true}, {0.0, GroovePiece::kick, false}};
-    const ReadFile read = readBack(exported(withDrums, "Batterie"));
+    const ReadFile read = readBack(exportedMidi(withDrums, "Batterie"));
     EXPECT_EQ(read.tracks, 3);
     EXPECT_EQ(read.resolution, 480);
     EXPECT_EQ(read.events[1].size(), 3u);
@@ -234,7 +234,7 @@ TEST(MidiExportTest, AnIndependentReaderReadsTheFileBack)
     }
     Score score = test::richScore();
     score.drums = {{0.0, GroovePiece::kick, false}, {1.0, GroovePiece::snare, true}};
-    const Bytes file = exported(score, "Drums");
+    const Bytes file = exportedMidi(score, "Drums");
     const auto path = test::writeTestOutput("rich.mid", std::string(file.begin(), file.end()));
     const std::string script =
         "import mido,sys\n"

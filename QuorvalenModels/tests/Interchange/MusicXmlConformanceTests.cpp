@@ -14,7 +14,7 @@
 namespace qv {
 namespace {
 
-std::vector<std::byte> fileBytes(const std::filesystem::path& path)
+std::vector<std::byte> corpusBytes(const std::filesystem::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
@@ -112,7 +112,7 @@ TEST(MusicXmlConformanceTest, SuiteImportsAndOurExportsValidate)
     ASSERT_EQ(exports.size(), 2u);
     for (const auto& path : suiteFiles(corpora)) {
         SCOPED_TRACE(path.filename().string());
-        const auto result = MusicXMLImport::importScore(fileBytes(path), "fallback", test::exportDate(), {});
+        const auto result = MusicXMLImport::importScore(corpusBytes(path), "fallback", test::exportDate(), {});
         if (const auto* score = std::get_if<Score>(&result)) {
             EXPECT_FALSE(score->notes.empty());
             exportTo(*score, "suite-" + path.stem().string() + ".musicxml", std::nullopt);
@@ -134,7 +134,7 @@ TEST(MusicXmlConformanceTest, HostileSeedsEndInAScoreOrARefusal)
     for (const auto& entry : std::filesystem::directory_iterator(seeds)) {
         SCOPED_TRACE(entry.path().filename().string());
         const auto result =
-            MusicXMLImport::importScore(fileBytes(entry.path()), "seed", test::exportDate(), {});
+            MusicXMLImport::importScore(corpusBytes(entry.path()), "seed", test::exportDate(), {});
         if (const auto* score = std::get_if<Score>(&result)) {
             (void)MusicXMLExport::exportScore(*score, test::exportDate(), std::nullopt, {}, {}, std::nullopt);
             (void)MIDIExport::exportScore(*score, std::nullopt, std::nullopt);

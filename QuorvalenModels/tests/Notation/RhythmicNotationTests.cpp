@@ -10,7 +10,7 @@ namespace {
 using enum RhythmicValue;
 using RhythmGrid::Division;
 using test::noteAt;
-const Tuplet triplet{3, 2};
+const Tuplet threeInTwo{3, 2};
 const std::unordered_map<Uuid, double> noOverrides;
 
 std::vector<NotatedDuration> figures(const std::vector<NotatedEvent>& events)
@@ -93,14 +93,14 @@ TEST(RhythmicNotationTest, StoredTupletIsHonouredWithExactDurations)
 {
     std::vector<TranscribedNote> notes;
     for (int i = 0; i < 3; ++i) {
-        notes.push_back(noteAt(i / 6.0, 1 / 6.0).withTuplet(triplet));
+        notes.push_back(noteAt(i / 6.0, 1 / 6.0).withTuplet(threeInTwo));
     }
     const auto events = RhythmicNotation::notate(notes, noOverrides, Division::eighth, true, 0.5);
     for (const auto& event : *events) {
-        EXPECT_EQ(event.duration, NotatedDuration(eighth, 0, triplet));
+        EXPECT_EQ(event.duration, NotatedDuration(eighth, 0, threeInTwo));
     }
     EXPECT_EQ(RhythmicNotation::tupletRuns(*events),
-              (std::vector<RhythmicNotation::TupletRun>{{0, 3, triplet}}));
+              (std::vector<RhythmicNotation::TupletRun>{{0, 3, threeInTwo}}));
 }
 
 NotatedEvent eventAt(double time, RhythmicValue value, bool rest = false)
@@ -182,7 +182,7 @@ TEST(RhythmicNotationTest, TupletRunsCloseOnWholeGroupsAndInterruptions)
 {
     using Items = std::vector<RhythmicNotation::TupletItem>;
     using Runs = std::vector<RhythmicNotation::TupletRun>;
-    const RhythmicNotation::TupletItem t{triplet, 0.5};
+    const RhythmicNotation::TupletItem t{threeInTwo, 0.5};
     const RhythmicNotation::TupletItem none{std::nullopt, 0.5};
     const RhythmicNotation::TupletItem quintuplet{Tuplet(5, 4), 0.25};
     struct Case {
@@ -190,11 +190,11 @@ TEST(RhythmicNotationTest, TupletRunsCloseOnWholeGroupsAndInterruptions)
         Runs expected;
     };
     const Case cases[] = {
-        {{t, t, t, t, t, t}, {{0, 3, triplet}, {3, 6, triplet}}},
+        {{t, t, t, t, t, t}, {{0, 3, threeInTwo}, {3, 6, threeInTwo}}},
         {{t, none, t}, {}},
-        {{t, t, none}, {{0, 2, triplet}}},
-        {{{triplet, 1.0}, t, t, t}, {{0, 2, triplet}, {2, 4, triplet}}},
-        {{t, t, quintuplet, quintuplet}, {{0, 2, triplet}, {2, 4, Tuplet(5, 4)}}},
+        {{t, t, none}, {{0, 2, threeInTwo}}},
+        {{{threeInTwo, 1.0}, t, t, t}, {{0, 2, threeInTwo}, {2, 4, threeInTwo}}},
+        {{t, t, quintuplet, quintuplet}, {{0, 2, threeInTwo}, {2, 4, Tuplet(5, 4)}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RhythmicNotation::tupletRunsImpl(c.items, 2), c.expected);

@@ -9,7 +9,7 @@ namespace {
 
 using test::noteAt;
 using Positions = std::vector<std::optional<TabPosition>>;
-const TabFingering::Weights& standard = TabFingering::Weights::standard();
+const TabFingering::Weights& standardWeights = TabFingering::Weights::standard();
 
 TranscribedNote note(std::int64_t midi, std::optional<TabPosition> position = std::nullopt,
                      NoteLink link = NoteLink::none)
@@ -20,7 +20,7 @@ TranscribedNote note(std::int64_t midi, std::optional<TabPosition> position = st
 TabFingering::Result assign(const std::vector<TranscribedNote>& notes,
                             const std::map<std::size_t, TabPosition>& pins = {})
 {
-    return TabFingering::assign(notes, Tuning::standard(), 24, standard, pins);
+    return TabFingering::assign(notes, Tuning::standard(), 24, standardWeights, pins);
 }
 
 TEST(TabFingeringTest, EmptyRestsAndUnplayableNotes)

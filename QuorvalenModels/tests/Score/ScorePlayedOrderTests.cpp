@@ -8,22 +8,22 @@ namespace {
 
 using Mark = ScoreMarks::Mark;
 using Jump = ScoreMarks::Jump;
-using Measures = std::vector<std::int64_t>;
+using PlayedMeasures = std::vector<std::int64_t>;
 using Endings = std::vector<std::int64_t>;
 
-Measures range(std::int64_t first, std::int64_t last)
+PlayedMeasures range(std::int64_t first, std::int64_t last)
 {
-    Measures measures;
+    PlayedMeasures measures;
     for (std::int64_t m = first; m <= last; ++m) {
         measures.push_back(m);
     }
     return measures;
 }
 
-Measures concat(std::initializer_list<Measures> parts)
+PlayedMeasures concat(std::initializer_list<PlayedMeasures> parts)
 {
-    Measures all;
-    for (const Measures& part : parts) {
+    PlayedMeasures all;
+    for (const PlayedMeasures& part : parts) {
         all.insert(all.end(), part.begin(), part.end());
     }
     return all;
@@ -33,7 +33,7 @@ struct UnfoldingCase {
     const char* name;
     std::int64_t measures;
     std::vector<std::pair<std::int64_t, Mark>> marks;
-    Measures played;
+    PlayedMeasures played;
     std::vector<PlayedSegment> segments; // checked when not empty
 };
 
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnfoldingCase{"second ending without repeat",
                       4,
                       {{2, {.ending = Endings{2}}}},
-                      Measures{1, 3, 4},
+                      PlayedMeasures{1, 3, 4},
                       {seg(0, 0, 2, 1), seg(4, 2, 4, 1)}},
         UnfoldingCase{
             "rehearsal texts cut runs",

@@ -19,7 +19,7 @@ public:
     void TestBody() override;
 };
 
-[[maybe_unused]] const bool registered = test::registerAudioEndToEnd<AudioJackEndToEnd>(
+[[maybe_unused]] const bool endToEndRegistered = test::registerAudioEndToEnd<AudioJackEndToEnd>(
     "AudioJackEndToEnd", "PlaysAScaleThroughAJackServer", __FILE__, __LINE__);
 
 // Needs jackd and starts its own server.

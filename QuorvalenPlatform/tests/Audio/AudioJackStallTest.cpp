@@ -19,7 +19,7 @@ public:
     void TestBody() override;
 };
 
-[[maybe_unused]] const bool registered = test::registerAudioEndToEnd<AudioJackStall>(
+[[maybe_unused]] const bool stallRegistered = test::registerAudioEndToEnd<AudioJackStall>(
     "AudioJackStall", "StopReturnsWhenTheServerHangs", __FILE__, __LINE__);
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::seconds limit)

@@ -60,7 +60,7 @@ struct Line {
 
 // The plate's layout: the lines and ornaments in a column or a row, measured first
 // and drawn second, so that size and drawing agree.
-struct Plate {
+struct NameplateLayout {
     const AmpSkin& skin;
     QPainter* p = nullptr; // null while measuring
     QPointF origin;
@@ -109,7 +109,7 @@ struct Plate {
         const std::vector<Item> items{
             text({name(), letterFont(17, QFont::ExtraBold, Design::serif, 5), s.ink}),
             text({era(), letterFont(8, QFont::Bold, Design::serif, 3), at(s.ink, 0.8)})};
-        const QSizeF content = Plate{skin, nullptr, {}}.stack(items, 3, true, {});
+        const QSizeF content = NameplateLayout{skin, nullptr, {}}.stack(items, 3, true, {});
         const QSizeF size(content.width() + 36, content.height() + 16);
         if (p) {
             const QRectF plate(origin, size);
@@ -170,7 +170,7 @@ struct Plate {
     QSizeF row(const std::vector<Item>& texts, QSizeF ornamentSize,
                const std::function<void(QPainter&, QRectF)>& paint, bool ornamentFirst) const
     {
-        const QSizeF textSize = Plate{skin, nullptr, {}}.stack(texts, 2, false, {});
+        const QSizeF textSize = NameplateLayout{skin, nullptr, {}}.stack(texts, 2, false, {});
         const double height = std::max(textSize.height(), ornamentSize.height());
         const double textX = origin.x() + (ornamentFirst ? ornamentSize.width() + 10 : 0);
         const double ornamentX = origin.x() + (ornamentFirst ? 0 : textSize.width() + 10);
@@ -278,7 +278,7 @@ struct Plate {
 
 QSizeF ampSkinNameplateSize(const AmpSkin& skin)
 {
-    return std::visit(Plate{skin, nullptr, {}}, skin.nameplate);
+    return std::visit(NameplateLayout{skin, nullptr, {}}, skin.nameplate);
 }
 
 void paintAmpSkinNameplate(QPainter& painter, const QRectF& frame, const AmpSkin& skin)
@@ -286,7 +286,7 @@ void paintAmpSkinNameplate(QPainter& painter, const QRectF& frame, const AmpSkin
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    std::visit(Plate{skin, &painter, frame.topLeft()}, skin.nameplate);
+    std::visit(NameplateLayout{skin, &painter, frame.topLeft()}, skin.nameplate);
     painter.restore();
 }
 

@@ -12,7 +12,6 @@ namespace {
 using SkinPaint::at;
 using SkinPaint::black;
 using SkinPaint::clear;
-using SkinPaint::grey;
 using SkinPaint::linear;
 using SkinPaint::white;
 

@@ -6,11 +6,6 @@
 
 namespace qv::SkinPaint {
 
-QColor grey(double level)
-{
-    const auto value = static_cast<float>(level);
-    return QColor::fromRgbF(value, value, value);
-}
 
 QPainterPath rounded(const QRectF& rect, double radius)
 {

@@ -2,6 +2,8 @@
 
 #include "QuorvalenDesign/AmpSkin.h"
 
+#include "QuorvalenDesign/HardwareColor.h"
+
 #include <QColor>
 #include <QGradient>
 #include <QPainterPath>
@@ -23,8 +25,6 @@ inline const QColor clear{0, 0, 0, 0};
 inline const QColor white{255, 255, 255};
 inline const QColor black{0, 0, 0};
 
-// The opaque sRGB grey of white level `level`.
-QColor grey(double level);
 // `color` with its opacity multiplied by `opacity`.
 QColor at(QColor color, double opacity);
 // A linear gradient through `colors`, evenly spaced; a single colour gives a flat fill.

@@ -2,6 +2,8 @@
 #include "Shell/State/AppState.h"
 #include "Shell/State/ChordPositionSearch.h"
 
+#include <MusicTheory/PitchClass.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,11 +14,6 @@ namespace {
 constexpr int majorScaleSteps[] = {0, 2, 4, 5, 7, 9, 11};
 constexpr const char* romanNumerals[] = {"I", "II", "III", "IV", "V", "VI", "VII"};
 constexpr const char* noDegree = "\u2014";
-
-int modulo12(int value)
-{
-    return ((value % 12) + 12) % 12;
-}
 
 std::string lowercased(std::string text)
 {
@@ -118,8 +115,8 @@ std::string AppState::diatonicDegreeName(int degree) const
     if (notes.size() < 3)
         return noDegree;
     const int c0 = notes[0].pitchClass();
-    const int third = modulo12(notes[1].pitchClass() - c0);
-    const int fifth = modulo12(notes[2].pitchClass() - c0);
+    const int third = pitchClassOf(notes[1].pitchClass() - c0);
+    const int fifth = pitchClassOf(notes[2].pitchClass() - c0);
     const std::string numeral = romanNumerals[degree - 1];
     std::string name;
     if (third == 4 && fifth == 7)
@@ -132,7 +129,7 @@ std::string AppState::diatonicDegreeName(int degree) const
         name = numeral + "+";
     else
         name = numeral + "?";
-    const int difference = modulo12(c0 - modulo12(majorScaleSteps[degree - 1] + rootNote_));
+    const int difference = pitchClassOf(c0 - pitchClassOf(majorScaleSteps[degree - 1] + rootNote_));
     const std::string prefix = difference == 0    ? ""
                                : difference == 1  ? "\u266F"
                                : difference == 11 ? "\u266D"
@@ -155,7 +152,7 @@ HarmonicImportance AppState::harmonicImportance(const FretNote& cell) const
                 return HarmonicImportance::root;
             if (tones.count(cell.note) == 0)
                 return HarmonicImportance::outsideChord;
-            return roleOfDistance(modulo12(cell.note - chordRoot)).value_or(HarmonicImportance::scaleTone);
+            return roleOfDistance(pitchClassOf(cell.note - chordRoot)).value_or(HarmonicImportance::scaleTone);
         }
     }
     if (cell.isRoot)
@@ -163,7 +160,7 @@ HarmonicImportance AppState::harmonicImportance(const FretNote& cell) const
     const auto tonic = chordOfDegree(scale, 1);
     if (!tonic || tonic->pitchClasses().count(cell.note) == 0)
         return HarmonicImportance::scaleTone;
-    return roleOfDistance(modulo12(cell.note - tonic->root.pitchClass()))
+    return roleOfDistance(pitchClassOf(cell.note - tonic->root.pitchClass()))
         .value_or(HarmonicImportance::scaleTone);
 }
 
@@ -177,7 +174,7 @@ std::optional<std::string> AppState::chordToneLabel(const FretNote& cell) const
     const int chordRoot = chord->root.pitchClass();
     if (cell.note == chordRoot)
         return "R";
-    switch (roleOfDistance(modulo12(cell.note - chordRoot)).value_or(HarmonicImportance::scaleTone)) {
+    switch (roleOfDistance(pitchClassOf(cell.note - chordRoot)).value_or(HarmonicImportance::scaleTone)) {
     case HarmonicImportance::third:
         return "3";
     case HarmonicImportance::fifth:

@@ -1,5 +1,6 @@
 // The spelling and neck queries of the practice state.
 #include "MusicTheory/NotationCore.h"
+#include "MusicTheory/PitchClass.h"
 #include "QuorvalenModels/Theory/NoteName.h"
 #include "Shell/State/AppState.h"
 
@@ -12,11 +13,6 @@ constexpr int fingeringWindowFirst = 1;
 constexpr int fingeringWindowLast = 7;
 // The E and A strings of a four- or five-string bass, searched first for the root.
 constexpr int preferredFingeringStrings[] = {3, 2};
-
-int modulo12(int value)
-{
-    return ((value % 12) + 12) % 12;
-}
 
 bool isFlat(Accidental accidental)
 {
@@ -32,7 +28,7 @@ bool isSharp(Accidental accidental)
 
 int AppState::root() const
 {
-    return modulo12(rootNote_);
+    return pitchClassOf(rootNote_);
 }
 
 const SpellingMap& AppState::spellingMap() const
@@ -61,7 +57,7 @@ bool AppState::prefersFlats() const
 std::string AppState::noteName(int pitch) const
 {
     const SpellingMap& spelling = spellingMap();
-    if (const auto found = spelling.find(modulo12(pitch)); found != spelling.end())
+    if (const auto found = spelling.find(pitchClassOf(pitch)); found != spelling.end())
         return displayText(found->second, NotationSystem::anglo);
     return std::string(NoteName::name(pitch, prefersFlats()));
 }
@@ -85,7 +81,7 @@ std::vector<std::vector<FretNote>> AppState::fretNotes(int highestFret) const
         std::vector<FretNote> cells;
         cells.reserve(static_cast<std::size_t>(lastFret) + 1);
         for (int fret = 0; fret <= lastFret; ++fret) {
-            const int pitchClass = modulo12(tuning_.strings[string] + fret);
+            const int pitchClass = pitchClassOf(tuning_.strings[string] + fret);
             const auto index = selectedScale_.degreeIndex(pitchClass, rootNote_);
             std::optional<std::string> degree;
             std::optional<int> interval;

@@ -1,5 +1,7 @@
 #include "Shell/State/ChordPositionSearch.h"
 
+#include <MusicTheory/PitchClass.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -11,11 +13,6 @@ constexpr int highestFret = 20;
 constexpr int highestNote = 55;
 constexpr int widestStretch = 4;
 constexpr int closestNeighbours = 2;
-
-int modulo12(int value)
-{
-    return ((value % 12) + 12) % 12;
-}
 
 struct Candidate {
     std::vector<FretPlacement> placements;
@@ -79,7 +76,7 @@ std::vector<ChordPosition> findChordPositions(const std::set<int>& pitchClasses,
         return {};
     std::optional<int> third, fifth, seventh;
     for (const int pitchClass : pitchClasses) {
-        const int distance = modulo12(pitchClass - rootPitchClass);
+        const int distance = pitchClassOf(pitchClass - rootPitchClass);
         if (distance == 3 || distance == 4)
             third = distance;
         else if (distance >= 6 && distance <= 8)
@@ -97,11 +94,11 @@ std::vector<ChordPosition> findChordPositions(const std::set<int>& pitchClasses,
         const int stepCount = static_cast<int>(steps.size());
         if (stepCount >= strings)
             continue;
-        const int bassPitchClass = modulo12(shape.front() + rootPitchClass);
+        const int bassPitchClass = pitchClassOf(shape.front() + rootPitchClass);
         for (int bassString = strings - 1; bassString >= stepCount; --bassString) {
             for (int fret = 0; fret <= highestFret; ++fret) {
                 const int bassNote = openNotes[static_cast<std::size_t>(bassString)] + fret;
-                if (bassNote > highestNote || modulo12(bassNote) != bassPitchClass)
+                if (bassNote > highestNote || pitchClassOf(bassNote) != bassPitchClass)
                     continue;
                 if (auto candidate = place(steps, bassString, bassNote, openNotes))
                     candidates.push_back(std::move(*candidate));

@@ -19,7 +19,7 @@ using interchange::leastCommonMultiple;
 
 namespace {
 
-using Failure = ASCIITabExport::Failure;
+using TabFailure = ASCIITabExport::Failure;
 
 constexpr std::int64_t maximumColumnsPerQuarter = 24;
 // Columns beyond this lie hours into the piece; no text tablature reaches them.
@@ -53,14 +53,14 @@ std::int64_t columnsPerQuarter(const Score& score, double secondsPerQuarter, con
         n = n == 3 ? 6 : 4;
     }
     if (n > maximumColumnsPerQuarter) {
-        throw Failure{Failure::Kind::resolutionTooFine, n};
+        throw TabFailure{TabFailure::Kind::resolutionTooFine, n};
     }
     bool spans = measureUnits(map.tempo().signature()) * n >= 64;
     for (const SignatureChange& change : map.changes()) {
         spans = spans && measureUnits(change.signature) * n >= 64;
     }
     if (!spans) {
-        throw Failure{Failure::Kind::resolutionTooFine, n};
+        throw TabFailure{TabFailure::Kind::resolutionTooFine, n};
     }
     return n;
 }
@@ -89,7 +89,7 @@ public:
         const auto fingering =
             TabFingering::assign(score_.notes, tuning_, 24, TabFingering::Weights::standard(), {});
         if (!fingering.unplayableIndices.empty()) {
-            throw Failure{Failure::Kind::unplayable,
+            throw TabFailure{TabFailure::Kind::unplayable,
                           static_cast<std::int64_t>(fingering.unplayableIndices.size())};
         }
         const std::set<std::size_t> linked = linkedNoteIndices(score_.notes);
@@ -111,7 +111,7 @@ public:
             placed_ = true;
         }
         if (!placed_) {
-            throw Failure{Failure::Kind::empty};
+            throw TabFailure{TabFailure::Kind::empty};
         }
     }
 
@@ -238,14 +238,14 @@ private:
 std::string writeTab(const Score& score, int lineWidth, const std::optional<std::string>& tuningLabel)
 {
     if (score.origin != ScoreContent::Origin::written) {
-        throw Failure{Failure::Kind::notWritten};
+        throw TabFailure{TabFailure::Kind::notWritten};
     }
     if (score.notes.empty()) {
-        throw Failure{Failure::Kind::empty};
+        throw TabFailure{TabFailure::Kind::empty};
     }
     const double secondsPerQuarter = 60.0 / score.tempo.bpm();
     if (!(secondsPerQuarter > 0) || !std::isfinite(secondsPerQuarter)) {
-        throw Failure{Failure::Kind::resolutionTooFine, 0};
+        throw TabFailure{TabFailure::Kind::resolutionTooFine, 0};
     }
     const std::int64_t n = columnsPerQuarter(score, secondsPerQuarter, score.measureMap());
     TabWriter writer(score, secondsPerQuarter, n, lineWidth);
@@ -276,7 +276,7 @@ ASCIITabExport::exportScore(const Score& score, int lineWidth, const std::option
 {
     try {
         return writeTab(score, lineWidth, tuningLabel);
-    } catch (const Failure& failure) {
+    } catch (const TabFailure& failure) {
         return failure;
     }
 }

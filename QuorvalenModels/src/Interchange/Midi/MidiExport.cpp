@@ -17,7 +17,7 @@ using interchange::roundedInteger;
 
 namespace {
 
-using Failure = MIDIExport::Failure;
+using MidiFailure = MIDIExport::Failure;
 
 constexpr std::int64_t maximumResolution = 32767;
 
@@ -310,22 +310,22 @@ MIDIExport::exportScore(const Score& score, const std::optional<std::string>& ba
 {
     const std::vector<GrooveHit> drums = drumsName ? score.drums : std::vector<GrooveHit>{};
     if (score.notes.empty() && drums.empty()) {
-        return Failure{Failure::Kind::empty};
+        return MidiFailure{MidiFailure::Kind::empty};
     }
     const double bpm = score.tempo.bpm();
     const double quarter = 60.0 / bpm;
     if (!(bpm > 0) || !(quarter > 0) || !std::isfinite(quarter)) {
-        return Failure{Failure::Kind::unrepresentableTempo};
+        return MidiFailure{MidiFailure::Kind::unrepresentableTempo};
     }
     const bool anySounded = std::any_of(score.notes.begin(), score.notes.end(),
                                         [](const TranscribedNote& n) { return !n.isRest(); });
     if (!anySounded && drums.empty()) {
-        return Failure{Failure::Kind::empty};
+        return MidiFailure{MidiFailure::Kind::empty};
     }
     const auto figures = writtenFigures(score, quarter);
     const std::int64_t resolution = resolutionFor(figures, drums, quarter);
     if (resolution > maximumResolution) {
-        return Failure{Failure::Kind::resolutionTooFine, resolution};
+        return MidiFailure{MidiFailure::Kind::resolutionTooFine, resolution};
     }
     const FileWriter writer(score, quarter, resolution);
     std::vector<Event> events;

@@ -28,7 +28,7 @@ Score imported(const GPIFFixture& fixture, std::int64_t track = 0,
 }
 
 // (MIDI note or -1 for a rest, onset, duration) in seconds.
-std::vector<std::tuple<std::int64_t, double, double>> line(const Score& score)
+std::vector<std::tuple<std::int64_t, double, double>> importedLine(const Score& score)
 {
     std::vector<std::tuple<std::int64_t, double, double>> out;
     for (const TranscribedNote& note : score.notes) {
@@ -104,7 +104,7 @@ TEST(GuitarProImportTest, KeepsTheFirstNoteOfEachBeatAndFillsTheBar)
     const int chord = f.beat({f.note(0, 3), f.note(1, 2), f.note(2, 0)});
     f.masterBar("4/4", {f.bar({chord, f.beat({})})});
     const Score score = imported(f);
-    EXPECT_EQ(line(score), (decltype(line(score)){{31, 0, 0.5}, {-1, 0.5, 0.5}, {-1, 1.0, 1.0}}));
+    EXPECT_EQ(importedLine(score), (decltype(importedLine(score)){{31, 0, 0.5}, {-1, 0.5, 0.5}, {-1, 1.0, 1.0}}));
     EXPECT_EQ(score.notes[0].position(), (TabPosition{3, 3})) << "string 0 is the lowest";
     EXPECT_EQ(score.tuningID, "standard");
 }
@@ -117,9 +117,9 @@ TEST(GuitarProImportTest, PickupBarsAreReadOnlyWithTheAnacrusisFlag)
         f.masterTrack = anacrusis ? "<Anacrusis/>" : "";
         f.masterBar("4/4", {f.bar({f.beat({f.note(0, 5)})})});
         const auto expected = anacrusis
-                                  ? decltype(line(Score(Uuid::random(), {}))){{-1, 0, 1.5}, {33, 1.5, 0.5}}
-                                  : decltype(line(Score(Uuid::random(), {}))){{33, 0, 0.5}, {-1, 0.5, 1.5}};
-        EXPECT_EQ(line(imported(f)), expected) << anacrusis;
+                                  ? decltype(importedLine(Score(Uuid::random(), {}))){{-1, 0, 1.5}, {33, 1.5, 0.5}}
+                                  : decltype(importedLine(Score(Uuid::random(), {}))){{33, 0, 0.5}, {-1, 0.5, 1.5}};
+        EXPECT_EQ(importedLine(imported(f)), expected) << anacrusis;
     }
 }
 
@@ -131,7 +131,7 @@ TEST(GuitarProImportTest, BarsWithoutNotesBecomeWholeBarRests)
     f.masterBar("3/0", {f.bar({f.beat({}), f.beat({})})}); // unreadable: 4/4, rests only
     f.masterBar("3/4", {f.bar({f.beat({f.note(0, 0)}, 2)})});
     const Score score = imported(f);
-    EXPECT_EQ(line(score), (decltype(line(score)){{-1, 0, 2}, {-1, 2, 2}, {28, 4, 1.5}}))
+    EXPECT_EQ(importedLine(score), (decltype(importedLine(score)){{-1, 0, 2}, {-1, 2, 2}, {28, 4, 1.5}}))
         << "a note longer than its bar ends with it";
     ASSERT_EQ(score.signatureChanges.size(), 1U);
     EXPECT_EQ(score.signatureChanges[0].measure, 3);
@@ -153,7 +153,7 @@ TEST(GuitarProImportTest, OverfullBarsKeepTheirNotesWithinTheBarAndCountWhatWasC
     const auto result = Import::importTrack(f.document(), 0, std::nullopt, "", Timestamp{}, {}, &warnings);
     ASSERT_TRUE(result);
     const Score& score = result.value();
-    EXPECT_EQ(line(score), (decltype(line(score)){
+    EXPECT_EQ(importedLine(score), (decltype(importedLine(score)){
                                {28, 0, 0.5}, {29, 0.5, 0.5}, {30, 1, 0.5}, {31, 1.5, 0.5}, {35, 2, 0.5},
                                {36, 2.5, 0.5}}));
     EXPECT_EQ(score.measureCount(), 2);
@@ -183,7 +183,7 @@ TEST(GuitarProImportTest, TiesJoinNotesOfTheSamePitchAndTuplet)
                                f.beat({f.note(1, 0, tie)})})});
     f.masterBar("4/4", {f.bar({f.beat({f.note(1, 2)}, 1), f.beat({f.note(1, 2, tie)}, 3)})});
     const Score score = imported(f);
-    EXPECT_EQ(line(score), (decltype(line(score)){{33, 0, 1.0},
+    EXPECT_EQ(importedLine(score), (decltype(importedLine(score)){{33, 0, 1.0},
                                                   {-1, 1.0, 0.5},
                                                   {33, 1.5, 0.5},
                                                   {35, 2.0, 0.25},
@@ -274,7 +274,7 @@ TEST(GuitarProImportTest, DrumHitsComeInSecondsBesideTheBassLine)
         << "the fret stands for the drum when there is no number";
 
     const Score drumsOnly = imported(f, 1);
-    EXPECT_EQ(line(drumsOnly), (decltype(line(drumsOnly)){{-1, 0, 4 * 60.0 / 90}}));
+    EXPECT_EQ(importedLine(drumsOnly), (decltype(importedLine(drumsOnly)){{-1, 0, 4 * 60.0 / 90}}));
     EXPECT_EQ(drumsOnly.drums.size(), 2U);
 }
 
