@@ -4,6 +4,8 @@
 // Run by tools/fuzz.sh (clang, -DQV_BUILD_FUZZ=ON), or by hand as
 //   StandardMIDIFileFuzz -max_len=65536 <corpus folder>
 // where the corpus folder may start from QuorvalenBacking/fuzz/corpus/StandardMIDIFile.
+#include "QuorvalenBacking/Drums/DrumPerformance.h"
+#include "QuorvalenBacking/Drums/LibraryFill.h"
 #include "QuorvalenBacking/Midi/StandardMIDIFile.h"
 
 #include <cstddef>
@@ -29,5 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         previous = event.tick;
     }
+    const qv::DrumPerformance take = qv::DrumPerformance::fromMIDI(*file, 2, 4, true);
+    for (const auto& hit : take.hits) {
+        if (hit.tick < 0 || hit.tick >= take.loopTicks() || hit.velocity == 0) {
+            std::abort();
+        }
+    }
+    for (const auto& hit : take.ending) {
+        if (hit.tick < 0 || hit.tick >= file->division) {
+            std::abort();
+        }
+    }
+    (void)qv::LibraryFill::fromMIDI(*file, "fuzz.mid");
     return 0;
 }
