@@ -42,6 +42,12 @@ DrumPerformance normalisedLike(const DrumPerformance& performance, std::vector<D
 
 } // namespace
 
+DrumPerformance waltzPerformance(const DrumVersion& waltz, const StandardMIDIFile& midi)
+{
+    constexpr std::int64_t waltzBeats = 3;
+    return DrumPerformance::fromMIDI(midi, waltz.takeBars, waltzBeats, waltz.takeEnding);
+}
+
 DrumPerformance derive(const DrumPerformance& performance, DrumDerivation derivation)
 {
     std::vector<DrumHit> hits;

@@ -118,7 +118,7 @@ std::vector<std::string> referenceLines()
             lines.push_back(line(name + " " + meter.description(), GrooveDerivation::forMeter(take, nullptr, meter)->hits));
         }
     }
-    const DrumPerformance waltz = DrumPerformance::fromMIDI(test::takeFile("valse150"), 16, 3, true);
+    const DrumPerformance waltz = waltzPerformance(*waltzVersion("jazz"), test::takeFile("valse150"));
     lines.push_back(line("jazz.waltz played", playedTwice(waltz)));
     return lines;
 }

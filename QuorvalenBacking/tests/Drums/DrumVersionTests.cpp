@@ -63,6 +63,8 @@ TEST(DrumVersionTest, VariantsLoopInAFixedShuffledOrder)
     EXPECT_TRUE(takeVariants("rock", "even 8 100").empty());
     EXPECT_TRUE(takeVariants("soul", "soul motown110").empty());
     EXPECT_EQ(takeVariants("funk", "anything").size(), 8U);
+    EXPECT_EQ(loopVariantCount("metal", "metal 100"), 3);
+    EXPECT_EQ(loopVariantCount("metal", "metal double140"), 1);
     const auto soul = takeVariants("soul", "soul motown");
     ASSERT_EQ(soul.size(), 3U);
     EXPECT_EQ(soul[0].take, "variantes/soul-2");
@@ -98,6 +100,10 @@ TEST(DrumVersionTest, EveryVersionAndVariantTakeLoads)
     for (const DrumVersion& variant : takeVariants("funk", "FUNK120")) {
         all.push_back(variant);
     }
+    const DrumPerformance waltz = waltzPerformance(*waltzVersion("jazz"), test::takeFile("valse150"));
+    EXPECT_EQ(waltz.meter, Meter::threeFour);
+    EXPECT_EQ(waltz.bars, 16);
+    EXPECT_FALSE(waltz.ending.empty());
     all.push_back(*waltzVersion("jazz"));
     for (const DrumVersion& version : all) {
         const std::int64_t beats = version.id == "waltz" ? 3 : 4;

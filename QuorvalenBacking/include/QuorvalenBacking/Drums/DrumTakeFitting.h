@@ -8,9 +8,13 @@
 
 namespace qv {
 
+struct StandardMIDIFile;
+
 /// What the take loader does to a take after reading it: a style's derivation, and fitting a
 /// variant loop to its main take. All pure. [any thread]
 
+/// The waltz take of a version: its bars of three beats, with its ending when it has one.
+DrumPerformance waltzPerformance(const DrumVersion& waltz, const StandardMIDIFile& midi);
 /// The loop's hits on the cross-stick, or without the snare strokes of velocity 90 or less;
 /// the ending is kept as recorded.
 DrumPerformance derive(const DrumPerformance& performance, DrumDerivation derivation);

@@ -48,6 +48,11 @@ const DrumVersion* chosenDrumVersion(std::string_view styleID, std::optional<std
 std::optional<DrumVersion> waltzVersion(std::string_view styleID);
 /// The loops that vary a style's current take ("variantes/…"); empty for most.
 std::vector<DrumVersion> takeVariants(std::string_view styleID, std::string_view take);
+/// The main take and its variants: how many loops the sound panel offers.
+inline std::int64_t loopVariantCount(std::string_view styleID, std::string_view take)
+{
+    return static_cast<std::int64_t>(takeVariants(styleID, take).size()) + 1;
+}
 /// The variant a loop pass plays: 0 for the main take, k for the k-th variant, in a fixed
 /// shuffled order that depends only on the number of variants. Pass 0 plays the main take.
 std::int64_t variantForLoop(std::int64_t variantCount, std::int64_t pass);
