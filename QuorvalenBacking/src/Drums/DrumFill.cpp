@@ -47,10 +47,10 @@ bool hasFillBars(const DrumPerformance& performance)
 DrumPerformance addingFillBar(const DrumPerformance& performance)
 {
     const GrooveAnalysis analysis = GrooveAnalysis::analyze(performance);
-    if (!analysis.fillBars.empty() || performance.bars < 1 || performance.beatsPerBar <= 1) {
+    const std::int64_t pulse = performance.division / performance.meter.pulseDivisor;
+    if (!analysis.fillBars.empty() || performance.bars < 1 || performance.beatsPerBar <= 1 || pulse < 1) {
         return performance;
     }
-    const std::int64_t pulse = performance.division / performance.meter.pulseDivisor;
     const std::int64_t bar = performance.beatsPerBar * pulse;
     const std::int64_t fillStart = (performance.beatsPerBar - 2) * pulse;
     const std::int64_t loop = bar * performance.bars;

@@ -57,15 +57,13 @@ const std::map<std::string_view, std::vector<DrumVersion>>& versionTable()
     return table;
 }
 
-std::vector<DrumVersion> variants(std::initializer_list<std::pair<const char*, std::int64_t>> loops,
-                                  std::initializer_list<const char*> endingEarly = {})
+std::vector<DrumVersion> variants(std::initializer_list<std::pair<std::string_view, std::int64_t>> loops,
+                                  std::initializer_list<std::string_view> endingEarly = {})
 {
     std::vector<DrumVersion> list;
-    for (const auto& [id, bars] : loops) {
-        DrumVersion variant = version(id, std::string("variantes/") + id, bars, false);
-        variant.endsEarly = std::find_if(endingEarly.begin(), endingEarly.end(), [&](const char* early) {
-                                return std::string_view(early) == id;
-                            }) != endingEarly.end();
+    for (const auto& loop : loops) {
+        DrumVersion variant = version(std::string(loop.first), "variantes/" + std::string(loop.first), loop.second, false);
+        variant.endsEarly = std::find(endingEarly.begin(), endingEarly.end(), loop.first) != endingEarly.end();
         list.push_back(std::move(variant));
     }
     return list;

@@ -90,6 +90,10 @@ DrumPerformance remapped(const DrumPerformance& take, std::int64_t unit, std::in
     const std::int64_t bars = take.bars;
     const std::int64_t loop = bars * newBar;
     std::vector<DrumHit> hits;
+    if (bars <= 0 || unit <= 0 || sourceBar <= 0) {
+        // Outside what the arranger passes: a take of no bars has no groove to move.
+        return DrumPerformance::normalised(take.division, meter, bars, std::move(hits), {});
+    }
     for (const DrumHit& hit : take.hits) {
         const std::int64_t b = hit.tick / sourceBar;
         const std::int64_t p = hit.tick % sourceBar;

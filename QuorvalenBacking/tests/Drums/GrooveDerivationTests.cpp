@@ -121,6 +121,7 @@ TEST(GrooveDerivationTest, ArrangerPicksTheDerivationOfAMeter)
         EXPECT_EQ(derived ? std::optional(derived->meter) : std::nullopt, result) << meter.description();
     }
     EXPECT_EQ(*G::forMeter(take, &waltz, Meter::threeFour), waltz);
+    EXPECT_TRUE(G::fiveFour(drumLoop(0, {{0, V::kick}})).hits.empty()) << "a take of no bars has nothing to move";
     EXPECT_EQ(*G::forMeter(take, nullptr, Meter::fourFour), take);
 }
 
