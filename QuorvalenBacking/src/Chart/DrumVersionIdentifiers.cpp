@@ -1,5 +1,6 @@
 #include "RawValues.h"
 
+#include "QuorvalenBacking/Drums/DrumVersion.h"
 #include "QuorvalenBacking/Styles/StyleCatalogue.h"
 
 #include <algorithm>
@@ -10,9 +11,9 @@ std::vector<std::string> drumVersionIdentifiers()
 {
     std::vector<std::string> identifiers;
     for (const StyleEntry& style : builtInStyles()) {
-        for (const std::string_view version : style.drumVersions) {
-            if (std::find(identifiers.begin(), identifiers.end(), version) == identifiers.end()) {
-                identifiers.emplace_back(version);
+        for (const DrumVersion& version : drumVersions(style.id)) {
+            if (std::find(identifiers.begin(), identifiers.end(), version.id) == identifiers.end()) {
+                identifiers.push_back(version.id);
             }
         }
     }

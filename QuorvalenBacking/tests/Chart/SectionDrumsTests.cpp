@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace qv {
@@ -84,6 +85,10 @@ TEST(SectionDrumsTest, PlayChoicesListDrumVersionsOnce)
     const auto drums = playChoices(SectionInstrument::drums);
     EXPECT_EQ(drums.front(), "rock");
     EXPECT_EQ(std::set<std::string>(drums.begin(), drums.end()).size(), drums.size());
+    for (const char* version : {"skate", "twoBeat", "train", "hipHop", "neoSoul", "chaCha", "punk", "halfTime"}) {
+        EXPECT_NE(std::find(drums.begin(), drums.end(), version), drums.end()) << version;
+    }
+    EXPECT_EQ(drums.size(), 24U);
     EXPECT_EQ(playChoices(SectionInstrument::guitar), (std::vector<std::string>{"open", "palmMute", "arpeggio"}));
 }
 
