@@ -11,54 +11,81 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 
 namespace qv {
 namespace {
 
-// Every pattern in every mode over a few fixed charts, through the form shaping and the drummer,
-// must write the lines it wrote when the references were made: any change of a note, a tick or a
-// draw shows. To remake the references from the code as it is, run with QV_WRITE_REFERENCE_BASS=1.
+// Every built-in style in every mode over a few fixed charts, through the form shaping and the
+// drummer, must write the lines it wrote when the references were made: any change of a note, a tick
+// or a draw shows. To remake the references from the code as it is, run with QV_WRITE_REFERENCE_BASS=1.
 
 constexpr std::int64_t division = 480;
-constexpr std::int64_t barTicks = 4 * division;
 
-/// A chart: per bar, its chords with their length in beats.
-using Chart = std::vector<std::vector<std::pair<std::string, std::int64_t>>>;
+/// A chart in one meter: per bar, its chords with their length in pulses.
+struct Chart {
+    Meter meter;
+    std::vector<std::vector<std::pair<std::string, std::int64_t>>> bars;
+};
 
 const std::map<std::string, Chart>& charts()
 {
     static const std::map<std::string, Chart> all{
         {"pop",
-         {{{"C", 4}}, {{"Am", 4}}, {{"F", 4}}, {{"G", 4}}, {{"C/E", 4}}, {{"F", 4}}, {{"Dm7", 2}, {"G7", 2}}, {{"C", 4}}}},
+         {Meter::fourFour,
+          {{{"C", 4}}, {{"Am", 4}}, {{"F", 4}}, {{"G", 4}}, {{"C/E", 4}}, {{"F", 4}}, {{"Dm7", 2}, {"G7", 2}}, {{"C", 4}}}}},
         {"jazz",
-         {{{"Dm7", 2}, {"G7", 2}},
-          {{"Cmaj7", 4}},
-          {{"Cm7", 2}, {"F7", 2}},
-          {{"Bbmaj7", 4}},
-          {{"Em7b5", 2}, {"A7b9", 2}},
-          {{"Dm7", 4}},
-          {{"G7sus4", 4}},
-          {{"C6", 4}}}},
+         {Meter::fourFour,
+          {{{"Dm7", 2}, {"G7", 2}},
+           {{"Cmaj7", 4}},
+           {{"Cm7", 2}, {"F7", 2}},
+           {{"Bbmaj7", 4}},
+           {{"Em7b5", 2}, {"A7b9", 2}},
+           {{"Dm7", 4}},
+           {{"G7sus4", 4}},
+           {{"C6", 4}}}}},
         {"blues",
-         {{{"E7", 4}}, {{"E7", 4}}, {{"A7", 4}}, {{"N.C.", 4}}, {{"B7", 4}}, {{"A7", 4}}, {{"E7", 3}, {"E7/G#", 1}},
-          {{"B7#5", 4}}}},
+         {Meter::fourFour,
+          {{{"E7", 4}}, {{"E7", 4}}, {{"A7", 4}}, {{"N.C.", 4}}, {{"B7", 4}}, {{"A7", 4}}, {{"E7", 3}, {"E7/G#", 1}},
+           {{"B7#5", 4}}}}},
+        {"waltz", {Meter::threeFour, {{{"F", 3}}, {{"Gm7", 3}}, {{"C7", 2}, {"C7/E", 1}}, {{"F", 3}}}}},
+        {"sevenEight", {Meter::sevenEight, {{{"Am", 7}}, {{"G/B", 4}, {"C", 3}}, {{"Dm", 7}}, {{"E7", 7}}}}},
     };
     return all;
 }
 
-std::string styleFor(BassPattern pattern)
+/// The fields of the built-in styles that the bass reads: id, family and pattern.
+std::vector<BackingStyle> styles()
 {
-    switch (pattern) {
-    case BassPattern::roots8:
-        return "rock";
-    case BassPattern::walking:
-        return "jazz";
-    case BassPattern::boogie:
-        return "blues";
-    default:
-        return std::string(rawValue(pattern));
+    const auto style = [](std::string id, std::optional<std::string> family, BassPattern bass, bool brushes = false) {
+        BackingStyle s;
+        s.id = std::move(id);
+        s.family = std::move(family);
+        s.bass = bass;
+        s.brushes = brushes;
+        return s;
+    };
+    using P = BassPattern;
+    return {style("rock", {}, P::roots8),           style("blues", {}, P::boogie),
+            style("funk", {}, P::funk),             style("bossa", {}, P::bossa),
+            style("jazz", {}, P::walking),          style("jazz", {}, P::walking, true),
+            style("disco", {}, P::roots8),          style("soul", {}, P::funk),
+            style("popBallad", "rock", P::roots8),  style("neoSoul", "jazz", P::funk),
+            style("hipHop", "jazz", P::funk),       style("punk", "rock", P::roots8),
+            style("metal", "rock", P::roots8),      style("chaCha", "bossa", P::tumbao),
+            style("trainBeat", "rock", P::boogie),  style("reggae", {}, P::reggae),
+            style("samba", {}, P::samba)};
+}
+
+/// The pattern the arranger plays in a meter: the waltz in 3/4, the compound figure in eighths.
+BassPattern patternIn(const Meter& meter, const BackingStyle& style)
+{
+    if (meter.denominator == 4 && meter.pulses == 3) {
+        return BassPattern::waltz;
     }
+    return meter.denominator == 8 ? BassPattern::compound : style.bass;
 }
 
 /// Everything a case needs: the chord segments, the arranged bars and the form.
@@ -66,31 +93,38 @@ struct Song {
     std::vector<ChordSegment> segments;
     BassHumanizer::Form form;
     std::set<std::int64_t> closing;
+    std::int64_t ticksPerBeat = division;
+    BassPattern pattern = BassPattern::roots8;
 };
 
-Song songOf(const Chart& chart, BassPattern pattern, BassMode mode)
+Song songOf(const Chart& chart, const BackingStyle& style, BassMode mode)
 {
     Song song;
-    song.form.style.id = styleFor(pattern);
-    song.form.style.brushes = pattern == BassPattern::walking;
+    song.form.style = style;
     song.form.mode = mode;
     song.form.division = division;
-    for (std::size_t bar = 0; bar < chart.size(); ++bar) {
+    song.ticksPerBeat = division / chart.meter.pulseDivisor;
+    song.pattern = patternIn(chart.meter, style);
+    const std::int64_t barTicks = chart.meter.pulses * song.ticksPerBeat;
+    const std::size_t count = chart.bars.size();
+    for (std::size_t bar = 0; bar < count; ++bar) {
         const std::int64_t start = static_cast<std::int64_t>(bar) * barTicks;
-        song.form.bars.push_back({start, Meter::fourFour, {}, static_cast<std::int64_t>(bar)});
-        const SectionRole role = bar < 4 ? SectionRole::verse : bar < 6 ? SectionRole::chorus : SectionRole::bridge;
-        song.form.places.push_back({role, static_cast<std::int64_t>(bar % 4), bar == 3 || bar == 5});
+        song.form.bars.push_back({start, chart.meter, {}, static_cast<std::int64_t>(bar)});
+        const SectionRole role = bar < count / 2 ? SectionRole::verse
+                                 : bar < count * 3 / 4 ? SectionRole::chorus
+                                                       : SectionRole::bridge;
+        song.form.places.push_back({role, static_cast<std::int64_t>(bar % 4), bar + 1 == count / 2 || bar + 2 == count});
         std::int64_t tick = start;
-        for (const auto& [symbol, beats] : chart[bar]) {
-            song.segments.push_back({tick, tick + beats * division, ChordTones::make(symbol)});
-            tick += beats * division;
+        for (const auto& [symbol, pulses] : chart.bars[bar]) {
+            song.segments.push_back({tick, tick + pulses * song.ticksPerBeat, ChordTones::make(symbol)});
+            tick += pulses * song.ticksPerBeat;
         }
-        if (bar == 3 || bar + 1 == chart.size()) {
+        if (bar + 1 == count / 2 || bar + 1 == count) {
             song.closing.insert(song.segments.back().start);
         }
     }
     song.form.segments = song.segments;
-    song.form.endTick = static_cast<std::int64_t>(chart.size()) * barTicks;
+    song.form.endTick = static_cast<std::int64_t>(count) * barTicks;
     return song;
 }
 
@@ -101,16 +135,17 @@ struct Stages {
     std::vector<NoteEvent> played;
 };
 
-Stages stagesOf(const Song& song, BassPattern pattern, BassMode mode, std::int64_t version)
+Stages stagesOf(const Song& song, BassMode mode, std::int64_t version)
 {
     BassModeRun run;
     run.segments = song.segments;
-    run.pattern = pattern;
-    run.ticksPerBeat = division;
+    run.pattern = song.pattern;
+    run.ticksPerBeat = song.ticksPerBeat;
     run.mode = mode;
-    run.swing = pattern == BassPattern::walking ? 0.66 : 0.5;
+    run.swing = song.pattern == BassPattern::walking ? 0.66 : 0.5;
     run.version = version;
     run.sectionClosingTicks = song.closing;
+    run.pulses = song.form.bars.front().meter.pulses;
     Stages stages;
     stages.written = generateBassModeLine(run);
     stages.shaped = BassHumanizer::humanize(stages.written, song.form);
@@ -140,7 +175,7 @@ std::uint64_t hashOf(const std::vector<NoteEvent>& events)
 struct Case {
     std::string name;
     std::string chart;
-    BassPattern pattern;
+    BackingStyle style;
     BassMode mode;
     std::int64_t version;
 };
@@ -148,15 +183,14 @@ struct Case {
 std::vector<Case> cases()
 {
     std::vector<Case> all;
-    for (const auto& [chart, bars] : charts()) {
-        for (const BassPattern pattern : allBassPatterns) {
+    for (const auto& [chart, unused] : charts()) {
+        for (const BackingStyle& style : styles()) {
+            const std::string name = chart + "-" + style.id + (style.brushes ? "Brushes" : "") + "-";
             for (const BassMode mode : {BassMode::roots, BassMode::arpeggio, BassMode::scale, BassMode::style}) {
-                all.push_back({chart + "-" + std::string(rawValue(pattern)) + "-" + std::string(rawValue(mode)), chart,
-                               pattern, mode, 0});
+                all.push_back({name + std::string(rawValue(mode)), chart, style, mode, 0});
             }
             for (std::int64_t version = 0; version < 4; ++version) {
-                all.push_back({chart + "-" + std::string(rawValue(pattern)) + "-line" + std::to_string(version), chart,
-                               pattern, BassMode::line, version});
+                all.push_back({name + "line" + std::to_string(version), chart, style, BassMode::line, version});
             }
         }
     }
@@ -177,8 +211,8 @@ TEST(BassReferenceTest, EveryLineMatchesItsReference)
 {
     std::map<std::string, std::string> made;
     for (const Case& c : cases()) {
-        const Song song = songOf(charts().at(c.chart), c.pattern, c.mode);
-        made[c.name] = summary(stagesOf(song, c.pattern, c.mode, c.version));
+        const Song song = songOf(charts().at(c.chart), c.style, c.mode);
+        made[c.name] = summary(stagesOf(song, c.mode, c.version));
     }
     if (std::getenv("QV_WRITE_REFERENCE_BASS") != nullptr) {
         std::filesystem::create_directories(referencePath.parent_path());
@@ -229,12 +263,12 @@ void expectMusical(const std::vector<NoteEvent>& events, const Song& song, const
     }
 }
 
-TEST(BassReferenceTest, LinesAreMusicalInEveryModeAndPattern)
+TEST(BassReferenceTest, LinesAreMusicalInEveryStyleAndMode)
 {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.name);
-        const Song song = songOf(charts().at(c.chart), c.pattern, c.mode);
-        const Stages stages = stagesOf(song, c.pattern, c.mode, c.version);
+        const Song song = songOf(charts().at(c.chart), c.style, c.mode);
+        const Stages stages = stagesOf(song, c.mode, c.version);
         expectMusical(stages.written, song, "written");
         expectMusical(stages.shaped, song, "shaped");
         expectMusical(stages.played, song, "played");
