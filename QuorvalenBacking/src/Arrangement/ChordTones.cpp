@@ -68,8 +68,8 @@ std::optional<ChordTones> ChordTones::make(const std::string& symbol)
         tones.fifth = *fifth;
     }
     for (const int interval : intervals) {
-        const bool excluded = interval == 0 || interval == tones.third || interval == tones.fifth
-                              || interval == tones.seventh;
+        const bool excluded =
+            interval == 0 || interval == tones.third || interval == tones.fifth || interval == tones.seventh;
         if (!excluded) {
             tones.tensions.push_back(interval);
         }
@@ -98,7 +98,8 @@ std::optional<int> ChordTones::soundingFifth() const
 std::vector<int> ChordTones::scaleIntervals() const
 {
     const int fifthSize = fifth ? *soundingFifth() : 7;
-    std::vector<int> intervals{0, hasTension(1) ? 1 : 2, third.value_or(4), 5, fifthSize, fifthSize == 7 ? 9 : 8};
+    std::vector<int> intervals{0,         hasTension(1) ? 1 : 2, third.value_or(4), 5,
+                               fifthSize, fifthSize == 7 ? 9 : 8};
     if (seventh) {
         intervals.push_back(*seventh);
     }

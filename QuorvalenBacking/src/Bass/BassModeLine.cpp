@@ -48,7 +48,9 @@ std::vector<NoteEvent> generateBassModeLine(const BassModeRun& run)
         }
         SegmentRhythm rhythm{i, segment, *segment.tones, {}};
         std::copy_if(pattern.begin(), pattern.end(), std::back_inserter(rhythm.events),
-                     [&segment](const NoteEvent& event) { return event.tick >= segment.start && event.tick < segment.end; });
+                     [&segment](const NoteEvent& event) {
+                         return event.tick >= segment.start && event.tick < segment.end;
+                     });
         if (rhythm.events.empty()) {
             continue;
         }

@@ -60,7 +60,8 @@ class SegmentComposer {
 public:
     SegmentComposer(const BassModeRun& run, const SegmentRhythm& rhythm, const ChordTones* next)
         : run_(run), rhythm_(rhythm), tones_(rhythm.tones), next_(next),
-          profile_(PlayerProfile::forVersion(run.version)), vocabulary_(LineVocabulary::forPattern(run.pattern)),
+          profile_(PlayerProfile::forVersion(run.version)),
+          vocabulary_(LineVocabulary::forPattern(run.pattern)),
           random_(seed(rhythm.index, run.version, rhythm.tones.bass))
     {
         chordPitchClasses_ = {tones_.root, tones_.bass};
@@ -125,10 +126,14 @@ public:
             }
             candidates.push_back({note, weight});
         }
-        return candidates.empty() ? BassLine::foldIntoRegister(target - 1) : weightedChoice(candidates, random_);
+        return candidates.empty() ? BassLine::foldIntoRegister(target - 1)
+                                  : weightedChoice(candidates, random_);
     }
 
-    bool isChordPitch(std::int64_t note) const { return contains(chordPitchClasses_, pitchClassOfNote(note)); }
+    bool isChordPitch(std::int64_t note) const
+    {
+        return contains(chordPitchClasses_, pitchClassOfNote(note));
+    }
 
     Notes reuse(const Notes& intervals, std::int64_t reference)
     {
@@ -278,11 +283,12 @@ private:
         std::vector<std::int64_t> seen;
         for (const NoteEvent& event : rhythm_.events) {
             const std::int64_t at = position(event);
-            const auto index = static_cast<std::size_t>(std::lower_bound(positions.begin(), positions.end(), at)
-                                                        - positions.begin());
+            const auto index = static_cast<std::size_t>(
+                std::lower_bound(positions.begin(), positions.end(), at) - positions.begin());
             std::int64_t note = figure[index];
             const bool repeated = std::find(seen.begin(), seen.end(), at) != seen.end();
-            if (repeated && index > 0 && vocabulary_.octaveOffbeats && random_.draw() < profile_.octaveChance) {
+            if (repeated && index > 0 && vocabulary_.octaveOffbeats
+                && random_.draw() < profile_.octaveChance) {
                 const std::int64_t octave = note + 12 > BassLine::highestNote ? note - 12 : note + 12;
                 if (inRegister(octave)) {
                     note = octave;
@@ -307,9 +313,11 @@ private:
 
 std::string motifKey(const SegmentRhythm& rhythm, std::int64_t beatInBar)
 {
-    const auto text = [](const std::optional<int>& interval) { return std::to_string(interval.value_or(-1)); };
-    std::string key = text(rhythm.tones.third) + "." + text(rhythm.tones.fifth) + "." + text(rhythm.tones.seventh)
-                      + "|" + std::to_string(beatInBar) + "|";
+    const auto text = [](const std::optional<int>& interval) {
+        return std::to_string(interval.value_or(-1));
+    };
+    std::string key = text(rhythm.tones.third) + "." + text(rhythm.tones.fifth) + "."
+                      + text(rhythm.tones.seventh) + "|" + std::to_string(beatInBar) + "|";
     for (std::size_t k = 0; k < rhythm.events.size(); ++k) {
         key += (k > 0 ? "," : "") + std::to_string(rhythm.events[k].tick - rhythm.segment.start);
     }
@@ -336,7 +344,8 @@ std::vector<std::int64_t> composedNotes(const BassModeRun& run, const SegmentRhy
     const std::int64_t barIndex = fromFirst / ticksPerBar;
     const std::int64_t beatInBar = (((fromFirst % ticksPerBar) + ticksPerBar) % ticksPerBar) / ticksPerBeat;
     const bool sectionEnd = run.sectionClosingTicks.contains(rhythm.segment.start);
-    const bool remembers = LineVocabulary::forPattern(run.pattern).repeats && !sectionEnd && barIndex % 4 != 3;
+    const bool remembers =
+        LineVocabulary::forPattern(run.pattern).repeats && !sectionEnd && barIndex % 4 != 3;
     const std::string key = motifKey(rhythm, beatInBar);
     SegmentComposer composer(run, rhythm, nextChord(run, rhythm.index));
     const auto stored = state.motifs.find(key);

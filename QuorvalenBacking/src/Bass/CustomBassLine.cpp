@@ -17,7 +17,8 @@ std::vector<NoteEvent> CustomBassLine::events(const std::vector<ArrangedBar>& ba
         }
     }
     for (auto& [bar, barNotes] : byBar) {
-        std::stable_sort(barNotes.begin(), barNotes.end(), [](const Note& a, const Note& b) { return a.beat < b.beat; });
+        std::stable_sort(barNotes.begin(), barNotes.end(),
+                         [](const Note& a, const Note& b) { return a.beat < b.beat; });
     }
     std::vector<NoteEvent> events;
     for (std::size_t i = 0; i < bars.size(); ++i) {
@@ -39,9 +40,12 @@ std::vector<NoteEvent> CustomBassLine::events(const std::vector<ArrangedBar>& ba
             const double length = std::round(note.length * beat);
             const std::int64_t ceiling = runsOn ? endTick : limit;
             const std::int64_t end =
-                length > 0 ? start + static_cast<std::int64_t>(std::min(length, static_cast<double>(ceiling - start)))
-                           : start + 1;
-            events.push_back({start, std::max<std::int64_t>(end - start, 1), std::clamp<std::int64_t>(note.midi, 0, 127),
+                length > 0
+                    ? start
+                          + static_cast<std::int64_t>(std::min(length, static_cast<double>(ceiling - start)))
+                    : start + 1;
+            events.push_back({start, std::max<std::int64_t>(end - start, 1),
+                              std::clamp<std::int64_t>(note.midi, 0, 127),
                               std::clamp<std::uint8_t>(note.velocity, 1, 127)});
         }
     }

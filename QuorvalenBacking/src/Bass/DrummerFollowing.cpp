@@ -32,7 +32,8 @@ std::int64_t rounded(double value)
 }
 
 /// The kick within `tolerance` of `tick` nearest to it, the earlier on a tie.
-std::optional<std::int64_t> nearestKick(const std::vector<std::int64_t>& kicks, std::int64_t tick, double tolerance)
+std::optional<std::int64_t> nearestKick(const std::vector<std::int64_t>& kicks, std::int64_t tick,
+                                        double tolerance)
 {
     const auto after = std::lower_bound(kicks.begin(), kicks.end(), tick);
     std::optional<std::int64_t> best;
@@ -55,7 +56,8 @@ std::int64_t grooveShift(const DrummerGroove& groove, std::int64_t fromBarStart)
     }
     const double slotTicks = static_cast<double>(groove.division) / static_cast<double>(groove.slotsPerBeat);
     const auto count = static_cast<std::int64_t>(groove.slots.size());
-    const std::int64_t slot = ((rounded(static_cast<double>(fromBarStart) / slotTicks) % count) + count) % count;
+    const std::int64_t slot =
+        ((rounded(static_cast<double>(fromBarStart) / slotTicks) % count) + count) % count;
     const DrummerGroove::Slot& found = groove.slots[static_cast<std::size_t>(slot)];
     return found.hits > 3 ? rounded(0.7 * found.meanOffset) : 0;
 }
@@ -75,7 +77,8 @@ void separate(std::vector<NoteEvent>& notes, std::int64_t gap)
 
 void sortByTick(std::vector<NoteEvent>& notes)
 {
-    std::stable_sort(notes.begin(), notes.end(), [](const NoteEvent& a, const NoteEvent& b) { return a.tick < b.tick; });
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const NoteEvent& a, const NoteEvent& b) { return a.tick < b.tick; });
 }
 
 std::vector<NoteEvent> followDrums(const std::vector<NoteEvent>& notes, const std::vector<ArrangedBar>& bars,
@@ -94,9 +97,11 @@ std::vector<NoteEvent> followDrums(const std::vector<NoteEvent>& notes, const st
         const double timing = dice.draw();
         const double loudness = dice.draw();
         const double length = dice.draw();
-        const auto after = std::upper_bound(bars.begin(), bars.end(), note.tick,
-                                            [](std::int64_t tick, const ArrangedBar& bar) { return tick < bar.start; });
-        const std::size_t index = after == bars.begin() ? 0 : static_cast<std::size_t>(after - bars.begin()) - 1;
+        const auto after =
+            std::upper_bound(bars.begin(), bars.end(), note.tick,
+                             [](std::int64_t tick, const ArrangedBar& bar) { return tick < bar.start; });
+        const std::size_t index =
+            after == bars.begin() ? 0 : static_cast<std::size_t>(after - bars.begin()) - 1;
         const ArrangedBar& bar = bars[index];
         const std::int64_t beatTicks = std::max<std::int64_t>(drummer.division / bar.meter.pulseDivisor, 1);
         const std::int64_t fromBarStart = note.tick - bar.start;
@@ -119,8 +124,10 @@ std::vector<NoteEvent> followDrums(const std::vector<NoteEvent>& notes, const st
         } else if (index % 4 == 0 && fromBarStart % beatTicks < beatTicks / 4.0) {
             velocity += 4;
         }
-        result.duration = std::max<std::int64_t>(rounded((length * 0.05 + 1) * static_cast<double>(note.duration)), 1);
-        result.velocity = static_cast<std::uint8_t>(std::clamp<double>(std::round(loudness * 5 + velocity), 1, 127));
+        result.duration =
+            std::max<std::int64_t>(rounded((length * 0.05 + 1) * static_cast<double>(note.duration)), 1);
+        result.velocity =
+            static_cast<std::uint8_t>(std::clamp<double>(std::round(loudness * 5 + velocity), 1, 127));
         if (note.tick >= drummer.songStart && result.tick < drummer.songStart) {
             result.tick = drummer.songStart;
         }

@@ -134,7 +134,8 @@ Notes drivenBridge(const Bar& bar, const Form& form)
     for (std::int64_t beat = 0; beat < 4; ++beat) {
         const std::int64_t tick = bar.start + beat * form.division;
         if (const ChordTones* tones = tonesAt(form.segments, tick)) {
-            const std::int64_t low = BassLine::lowestNote + (tones->bass - BassLine::lowestNote % 12 + 12) % 12;
+            const std::int64_t low =
+                BassLine::lowestNote + (tones->bass - BassLine::lowestNote % 12 + 12) % 12;
             notes.push_back({tick, form.division * 9 / 10, beat % 2 == 1 ? low + 12 : low,
                              static_cast<std::uint8_t>(beat % 2 == 0 ? 98 : 84)});
         }
@@ -171,7 +172,8 @@ void leadIn(const Bar& bar, const Form& form, const Notes& input, Notes& result)
         return;
     }
     const std::int64_t cut = beat4 - form.division / 16;
-    std::erase_if(result, [cut, &bar](const NoteEvent& note) { return note.tick >= cut && note.tick < bar.end; });
+    std::erase_if(result,
+                  [cut, &bar](const NoteEvent& note) { return note.tick >= cut && note.tick < bar.end; });
     for (NoteEvent& note : result) {
         if (note.tick >= bar.start && note.tick < beat4 && note.tick + note.duration > beat4) {
             note.duration = cut - note.tick;

@@ -14,7 +14,8 @@ std::vector<std::int64_t> arpeggioCycle(const ChordTones& tones, std::int64_t re
     std::vector<int> pitchClasses;
     for (const auto& interval : {std::optional<int>{0}, tones.third, tones.fifth, tones.seventh}) {
         const int pitchClass = interval ? tones.pitchClass(*interval) : -1;
-        if (interval && std::find(pitchClasses.begin(), pitchClasses.end(), pitchClass) == pitchClasses.end()) {
+        if (interval
+            && std::find(pitchClasses.begin(), pitchClasses.end(), pitchClass) == pitchClasses.end()) {
             pitchClasses.push_back(pitchClass);
         }
     }
@@ -106,9 +107,10 @@ std::vector<std::int64_t> scaleNotes(const BassModeRun& run, const SegmentRhythm
     std::int64_t previous = state.reference;
     if (!state.scaleStarted) {
         const std::int64_t near = BassLine::nearestNote(rhythm.tones.bass, 33);
-        previous = *std::min_element(candidates.begin(), candidates.end(), [near](std::int64_t a, std::int64_t b) {
-            return std::llabs(a - near) < std::llabs(b - near);
-        });
+        previous =
+            *std::min_element(candidates.begin(), candidates.end(), [near](std::int64_t a, std::int64_t b) {
+                return std::llabs(a - near) < std::llabs(b - near);
+            });
         notes.push_back(previous);
         state.scaleStarted = true;
     }

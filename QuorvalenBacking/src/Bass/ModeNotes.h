@@ -28,6 +28,7 @@ struct ModeState {
 
 std::vector<std::int64_t> arpeggioNotes(const ChordTones& tones, std::int64_t reference, std::size_t count);
 std::vector<std::int64_t> scaleNotes(const BassModeRun& run, const SegmentRhythm& rhythm, ModeState& state);
-std::vector<std::int64_t> composedNotes(const BassModeRun& run, const SegmentRhythm& rhythm, ModeState& state);
+std::vector<std::int64_t> composedNotes(const BassModeRun& run, const SegmentRhythm& rhythm,
+                                        ModeState& state);
 
 } // namespace qv

@@ -85,18 +85,31 @@ std::vector<FigureNote> bossaFigure(const FigureContext& context)
 std::vector<FigureNote> sambaFigure(const FigureContext& context)
 {
     static const std::vector<Variant> variants{
-        {{0, 0, 0.7, 96}, {0.75, -5, 0.22, 80}, {1, -5, 0.9, 110}, {2, 0, 0.7, 96}, {2.75, -5, 0.22, 80},
+        {{0, 0, 0.7, 96},
+         {0.75, -5, 0.22, 80},
+         {1, -5, 0.9, 110},
+         {2, 0, 0.7, 96},
+         {2.75, -5, 0.22, 80},
          {3, -5, 0.9, 110}},
         {{0, 0, 0.7, 96}, {1, -5, 0.9, 110}, {2, 0, 0.7, 96}, {3, -5, 0.9, 110}},
-        {{0, 0, 0.7, 96}, {0.75, -5, 0.22, 80}, {1, -5, 0.9, 110}, {2, 0, 0.7, 96}, {3, -5, 0.45, 104},
+        {{0, 0, 0.7, 96},
+         {0.75, -5, 0.22, 80},
+         {1, -5, 0.9, 110},
+         {2, 0, 0.7, 96},
+         {3, -5, 0.45, 104},
          {3.5, 99, 0.45, 92}},
-        {{0, 0, 0.45, 96}, {0.5, 0, 0.22, 78}, {1, -5, 0.9, 110}, {2, 0, 0.7, 96}, {2.75, -5, 0.22, 80},
+        {{0, 0, 0.45, 96},
+         {0.5, 0, 0.22, 78},
+         {1, -5, 0.9, 110},
+         {2, 0, 0.7, 96},
+         {2.75, -5, 0.22, 80},
          {3, -5, 0.9, 108}},
     };
     const SegmentNotes& n = context.notes;
     const std::int64_t fifthBelow = n.root >= 33 ? n.root - 5 : n.fifth;
     const std::int64_t leadIn = context.next != nullptr ? nearestNote(context.next->bass, n.root) : n.root;
-    const Variant& variant = variants[variantIndex(stableRandom({context.index / 4, context.tones.root, 17}), 4)];
+    const Variant& variant =
+        variants[variantIndex(stableRandom({context.index / 4, context.tones.root, 17}), 4)];
     return resolved(variant, [&](int kind) { return kind == 0 ? n.root : kind == -5 ? fifthBelow : leadIn; });
 }
 
@@ -114,14 +127,17 @@ const std::vector<Variant>& tumbaoVariants()
 Figure tumbaoFigure(const FigureContext& context)
 {
     const SegmentNotes& n = context.notes;
-    const std::int64_t anticipated = context.next != nullptr ? nearestNote(context.next->bass, n.root) : n.root;
+    const std::int64_t anticipated =
+        context.next != nullptr ? nearestNote(context.next->bass, n.root) : n.root;
     const Variant& variant =
         tumbaoVariants()[variantIndex(stableRandom({context.index / 4, context.tones.root, 13}), 4)];
     Figure figure;
-    figure.notes = resolved(variant, [&](int kind) { return kind == 0 ? n.root : kind == 7 ? n.fifth : anticipated; });
+    figure.notes = resolved(variant, [&](int kind) {
+        return kind == 0 ? n.root : kind == 7 ? n.fifth : anticipated;
+    });
     if (context.next != nullptr) {
-        const Variant& predicted =
-            tumbaoVariants()[variantIndex(stableRandom({(context.index + 1) / 4, context.next->root, 13}), 4)];
+        const Variant& predicted = tumbaoVariants()[variantIndex(
+            stableRandom({(context.index + 1) / 4, context.next->root, 13}), 4)];
         if (predicted.front().beat != 0) {
             figure.carryOver = context.ticksPerBeat * 3 / 2;
         }
@@ -133,7 +149,7 @@ std::vector<FigureNote> fixedFigure(BassPattern pattern, const SegmentNotes& n)
 {
     switch (pattern) {
     case BassPattern::funk:
-        return {{0, n.root, 0.4, 110},   {0.75, n.root, 0.2, 80}, {1.5, n.octave, 0.2, 95},
+        return {{0, n.root, 0.4, 110},   {0.75, n.root, 0.2, 80},  {1.5, n.octave, 0.2, 95},
                 {2.5, n.root, 0.4, 100}, {3.25, n.fifth, 0.2, 80}, {3.5, n.seventh, 0.4, 90}};
     case BassPattern::waltz:
         return {{0, n.root, 1.9, 100}, {2, n.fifth, 0.9, 85}};

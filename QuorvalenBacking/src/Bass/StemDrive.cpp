@@ -15,9 +15,10 @@ float peakOf(std::span<const float> left, std::span<const float> right)
     return peak;
 }
 
-bool passesUnchanged(std::span<const float> left, std::span<const float> right, float amount)
+bool passesUnchanged(std::span<const float> left, std::span<const float> right, double sampleRate,
+                     float amount)
 {
-    return left.empty() || right.empty() || !(amount > 0);
+    return left.empty() || right.empty() || !(amount > 0) || !(sampleRate > 0);
 }
 
 StereoStem unchanged(std::span<const float> left, std::span<const float> right)
@@ -51,9 +52,10 @@ StereoStem driven(std::span<const float> left, std::span<const float> right, Cha
 
 } // namespace
 
-StereoStem driveBassStem(std::span<const float> left, std::span<const float> right, double sampleRate, float amount)
+StereoStem driveBassStem(std::span<const float> left, std::span<const float> right, double sampleRate,
+                         float amount)
 {
-    if (passesUnchanged(left, right, amount)) {
+    if (passesUnchanged(left, right, sampleRate, amount)) {
         return unchanged(left, right);
     }
     // One-pole coefficients of the clean band below about 220 Hz and of the 4.5 kHz smoothing.
@@ -80,9 +82,10 @@ StereoStem driveBassStem(std::span<const float> left, std::span<const float> rig
     });
 }
 
-StereoStem driveOrganStem(std::span<const float> left, std::span<const float> right, double sampleRate, float amount)
+StereoStem driveOrganStem(std::span<const float> left, std::span<const float> right, double sampleRate,
+                          float amount)
 {
-    if (passesUnchanged(left, right, amount)) {
+    if (passesUnchanged(left, right, sampleRate, amount)) {
         return unchanged(left, right);
     }
     const auto c = static_cast<float>(std::exp(-37699.11184307752 / sampleRate));

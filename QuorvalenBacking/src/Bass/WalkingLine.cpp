@@ -25,10 +25,11 @@ std::vector<int> walkingScale(const ChordTones& t)
 {
     if (t.third == 3) {
         if (t.fifth == 6) {
-            return t.seventh == 10 ? std::vector<int>{0, 1, 3, 5, 6, 8, 10} : std::vector<int>{0, 2, 3, 5, 6, 8, 9, 11};
+            return t.seventh == 10 ? std::vector<int>{0, 1, 3, 5, 6, 8, 10}
+                                   : std::vector<int>{0, 2, 3, 5, 6, 8, 9, 11};
         }
         return t.seventh == 9 || t.seventh == 11 ? std::vector<int>{0, 2, 3, 5, 7, 9, 11}
-                                                  : std::vector<int>{0, 2, 3, 5, 7, 9, 10};
+                                                 : std::vector<int>{0, 2, 3, 5, 7, 9, 10};
     }
     if (t.third == 4 && t.fifth == 8) {
         return {0, 2, 4, 6, 8, 10};
@@ -68,7 +69,8 @@ Notes registerNotes(const ChordTones& tones, const std::vector<int>& intervals)
 }
 
 /// The note of `notes` nearest to `near` that `accept` lets through, the lower on a tie.
-template <typename Accept> std::optional<std::int64_t> nearestOf(const Notes& notes, std::int64_t near, Accept accept)
+template <typename Accept>
+std::optional<std::int64_t> nearestOf(const Notes& notes, std::int64_t near, Accept accept)
 {
     std::optional<std::int64_t> best;
     for (const std::int64_t note : notes) {
@@ -88,7 +90,8 @@ struct WalkNotes {
 WalkNotes walkNotes(const ChordTones& tones)
 {
     WalkNotes notes;
-    std::vector<int> chordIntervals{0, tones.third.value_or(4), tones.fifth.value_or(7), tones.seventh.value_or(0)};
+    std::vector<int> chordIntervals{0, tones.third.value_or(4), tones.fifth.value_or(7),
+                                    tones.seventh.value_or(0)};
     std::erase(chordIntervals, 11);
     notes.chord = registerNotes(tones, chordIntervals);
     std::vector<int> scale = walkingScale(tones);
@@ -107,7 +110,8 @@ WalkNotes walkNotes(const ChordTones& tones)
     return notes;
 }
 
-std::int64_t firstNote(const ChordTones& tones, const WalkNotes& notes, std::int64_t reference, bool continues)
+std::int64_t firstNote(const ChordTones& tones, const WalkNotes& notes, std::int64_t reference,
+                       bool continues)
 {
     if (!continues) {
         return nearestNote(tones.bass, reference);
@@ -115,7 +119,8 @@ std::int64_t firstNote(const ChordTones& tones, const WalkNotes& notes, std::int
     if (notes.chord.empty()) {
         return reference;
     }
-    const auto other = nearestOf(notes.chord, reference, [reference](std::int64_t n) { return n % 12 != reference % 12; });
+    const auto other =
+        nearestOf(notes.chord, reference, [reference](std::int64_t n) { return n % 12 != reference % 12; });
     return other ? *other : *nearestOf(notes.chord, reference, [](std::int64_t) { return true; });
 }
 
@@ -201,7 +206,8 @@ std::int64_t middleNote(const MiddleStep& walk, std::int64_t p, std::int64_t s)
     Notes candidates;
     for (const std::int64_t note : pool) {
         const bool side = up ? note > p : note < p;
-        if (side && note != walk.aim && (isChordPitch(note) || (!isChordPitch(note + 1) && !isChordPitch(note - 1)))) {
+        if (side && note != walk.aim
+            && (isChordPitch(note) || (!isChordPitch(note + 1) && !isChordPitch(note - 1)))) {
             candidates.push_back(note);
         }
     }
@@ -262,7 +268,8 @@ std::vector<std::int64_t> walkGroup(const ChordTones& tones, std::int64_t count,
     if (end) {
         line.push_back(*end);
     }
-    line.resize(static_cast<std::size_t>(std::min<std::int64_t>(count, static_cast<std::int64_t>(line.size()))));
+    line.resize(
+        static_cast<std::size_t>(std::min<std::int64_t>(count, static_cast<std::int64_t>(line.size()))));
     return line;
 }
 

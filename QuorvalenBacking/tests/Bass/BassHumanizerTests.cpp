@@ -18,7 +18,8 @@ BassHumanizer::Form formOf(const std::string& styleId, SectionRole role, std::ve
     form.mode = mode;
     std::vector<std::pair<std::string, std::int64_t>> lengths;
     for (std::size_t i = 0; i < chords.size(); ++i) {
-        form.bars.push_back({static_cast<std::int64_t>(i) * 1920, Meter::fourFour, {}, static_cast<std::int64_t>(i)});
+        form.bars.push_back(
+            {static_cast<std::int64_t>(i) * 1920, Meter::fourFour, {}, static_cast<std::int64_t>(i)});
         form.places.push_back({role, static_cast<std::int64_t>(i)});
         lengths.emplace_back(chords[i], 1920);
     }
@@ -41,7 +42,8 @@ TEST(BassHumanizerTest, ScaleAndCustomLinesPassUnchanged)
     std::vector<NoteEvent> notes = quarters(2);
     std::swap(notes[0], notes[3]);
     for (const BassMode mode : {BassMode::scale, BassMode::custom}) {
-        EXPECT_EQ(BassHumanizer::humanize(notes, formOf("rock", SectionRole::verse, {"C", "G"}, mode)), notes);
+        EXPECT_EQ(BassHumanizer::humanize(notes, formOf("rock", SectionRole::verse, {"C", "G"}, mode)),
+                  notes);
     }
 }
 
@@ -69,9 +71,10 @@ TEST(BassHumanizerTest, OnlyFourFourBarsWithAPlaceAreShaped)
 
 TEST(BassHumanizerTest, RockBridgesDriveQuarterNotes)
 {
-    const auto bridge = BassHumanizer::humanize(quarters(1, 43), formOf("rock", SectionRole::bridge, {"G/B"}));
-    EXPECT_EQ(bridge, (std::vector<NoteEvent>{{0, 432, 35, 98}, {480, 432, 47, 84}, {960, 432, 35, 98},
-                                              {1440, 432, 47, 84}}));
+    const auto bridge =
+        BassHumanizer::humanize(quarters(1, 43), formOf("rock", SectionRole::bridge, {"G/B"}));
+    EXPECT_EQ(bridge, (std::vector<NoteEvent>{
+                          {0, 432, 35, 98}, {480, 432, 47, 84}, {960, 432, 35, 98}, {1440, 432, 47, 84}}));
     EXPECT_EQ(BassHumanizer::humanize(quarters(1), formOf("punk", SectionRole::bridge, {"C"})), quarters(1));
     EXPECT_EQ(BassHumanizer::humanize(quarters(1), formOf("rock", SectionRole::chorus, {"C"})), quarters(1));
 }
@@ -105,6 +108,26 @@ TEST(BassHumanizerTest, RootLinesLeadIntoTheNextSection)
     EXPECT_EQ(line[5].tick, 1920);
 }
 
+TEST(BassHumanizerTest, TheLeadInApproachesWhatTheLinePlaysNext)
+{
+    auto form = formOf("pop", SectionRole::chorus, {"C", "G"}, BassMode::arpeggio);
+    form.places[0].leadsOn = true;
+    // The next bar's first note: the same as beat 4's (a fifth above), higher (a semitone below
+    // it), lower (a semitone above it), or none (the next chord's bass near beat 4's note).
+    const std::pair<std::optional<std::int64_t>, std::int64_t> cases[] = {
+        {36, 43}, {40, 39}, {31, 32}, {{}, 32}};
+    for (const auto& [next, approach] : cases) {
+        std::vector<NoteEvent> notes = quarters(1, 36);
+        if (next) {
+            notes.push_back({1920, 400, *next, 100});
+        }
+        const auto line = BassHumanizer::humanize(notes, form);
+        ASSERT_GE(line.size(), 5u);
+        EXPECT_EQ(line[3], (NoteEvent{1440, 216, 36, 96}));
+        EXPECT_EQ(line[4], (NoteEvent{1680, 216, approach, 90})) << next.value_or(-1);
+    }
+}
+
 BassHumanizer::Drummer drummerAt120(std::vector<std::int64_t> kicks)
 {
     BassHumanizer::Drummer drummer;
@@ -132,14 +155,15 @@ TEST(BassHumanizerTest, NotesNearAKickMoveOntoIt)
 TEST(BassHumanizerTest, PlayedNotesLeaveAGapAndFollowTheDrummersSlots)
 {
     const std::vector<ArrangedBar> bars{{0, Meter::fourFour, {}, 0}};
-    const auto played =
-        BassHumanizer::followDrums({{0, 2000, 36, 100}, {480, 400, 38, 100}, {490, 400, 40, 100}}, bars, drummerAt120({}));
+    const auto played = BassHumanizer::followDrums(
+        {{0, 2000, 36, 100}, {480, 400, 38, 100}, {490, 400, 40, 100}}, bars, drummerAt120({}));
     ASSERT_EQ(played.size(), 3u);
     for (std::size_t k = 0; k + 1 < played.size(); ++k) {
         EXPECT_LE(played[k].tick + played[k].duration, std::max(played[k + 1].tick - 10, played[k].tick + 1));
     }
     auto drummer = drummerAt120({});
-    BassHumanizer::DrummerGroove groove{Meter::fourFour, 480, 4, std::vector<BassHumanizer::DrummerGroove::Slot>(16)};
+    BassHumanizer::DrummerGroove groove{Meter::fourFour, 480, 4,
+                                        std::vector<BassHumanizer::DrummerGroove::Slot>(16)};
     groove.slots[4] = {8, 20};
     drummer.grooves = {groove};
     const auto plain = BassHumanizer::followDrums({{480, 100, 36, 100}}, bars, drummerAt120({}));

@@ -57,7 +57,8 @@ TEST(BassModeTest, RootsKeepTheRhythmOnTheBassNote)
 
 TEST(BassModeTest, ArpeggiosWalkUpAndDownTheChord)
 {
-    const auto c = generateBassModeLine(runOf(BassMode::arpeggio, BassPattern::roots8, segmentsOf({{"C", 1920}})));
+    const auto c =
+        generateBassModeLine(runOf(BassMode::arpeggio, BassPattern::roots8, segmentsOf({{"C", 1920}})));
     EXPECT_EQ(column(c, &NoteEvent::midi), (std::vector<std::int64_t>{36, 40, 43, 48, 43, 40, 36, 40}));
     const auto g7 = generateBassModeLine(
         runOf(BassMode::arpeggio, BassPattern::roots8, segmentsOf({{"C", 240}, {"G7", 1920}})));
@@ -74,6 +75,10 @@ TEST(BassModeTest, ScaleRunsTurnAtTheRegisterEnds)
     const auto top = std::max_element(notes.begin(), notes.end());
     EXPECT_EQ(*top, 48);
     EXPECT_LT(*(top + 1), 48);
+    // The next chord's run goes on from where the line is, in the direction it had.
+    const auto onward = generateBassModeLine(
+        runOf(BassMode::scale, BassPattern::roots8, segmentsOf({{"C", 480}, {"G", 960}})));
+    EXPECT_EQ(column(onward, &NoteEvent::midi), (std::vector<std::int64_t>{36, 38, 40, 43, 45, 47}));
     // A user scale with no note in 0…11 leaves no candidate: the folded bass note repeats.
     run.scales = BassScales{{"C", {13}}};
     for (const std::int64_t note : column(generateBassModeLine(run), &NoteEvent::midi)) {
@@ -106,7 +111,8 @@ TEST(BassModeTest, ComposedLinesAnswerARepeatedShapeWithTheSameFigure)
         }
         // Bar 1 reuses bar 0's figure from its own start note, all but the approach at its end.
         for (std::size_t k = 1; k + 1 < 8; ++k) {
-            EXPECT_EQ(line[8 + k].midi - line[8].midi, line[k].midi - line[0].midi) << version << " note " << k;
+            EXPECT_EQ(line[8 + k].midi - line[8].midi, line[k].midi - line[0].midi)
+                << version << " note " << k;
         }
     }
     run.version = 0;

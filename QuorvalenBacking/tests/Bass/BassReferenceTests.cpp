@@ -35,7 +35,14 @@ const std::map<std::string, Chart>& charts()
     static const std::map<std::string, Chart> all{
         {"pop",
          {Meter::fourFour,
-          {{{"C", 4}}, {{"Am", 4}}, {{"F", 4}}, {{"G", 4}}, {{"C/E", 4}}, {{"F", 4}}, {{"Dm7", 2}, {"G7", 2}}, {{"C", 4}}}}},
+          {{{"C", 4}},
+           {{"Am", 4}},
+           {{"F", 4}},
+           {{"G", 4}},
+           {{"C/E", 4}},
+           {{"F", 4}},
+           {{"Dm7", 2}, {"G7", 2}},
+           {{"C", 4}}}}},
         {"jazz",
          {Meter::fourFour,
           {{{"Dm7", 2}, {"G7", 2}},
@@ -48,7 +55,13 @@ const std::map<std::string, Chart>& charts()
            {{"C6", 4}}}}},
         {"blues",
          {Meter::fourFour,
-          {{{"E7", 4}}, {{"E7", 4}}, {{"A7", 4}}, {{"N.C.", 4}}, {{"B7", 4}}, {{"A7", 4}}, {{"E7", 3}, {"E7/G#", 1}},
+          {{{"E7", 4}},
+           {{"E7", 4}},
+           {{"A7", 4}},
+           {{"N.C.", 4}},
+           {{"B7", 4}},
+           {{"A7", 4}},
+           {{"E7", 3}, {"E7/G#", 1}},
            {{"B7#5", 4}}}}},
         {"waltz", {Meter::threeFour, {{{"F", 3}}, {{"Gm7", 3}}, {{"C7", 2}, {"C7/E", 1}}, {{"F", 3}}}}},
         {"sevenEight", {Meter::sevenEight, {{{"Am", 7}}, {{"G/B", 4}, {"C", 3}}, {{"Dm", 7}}, {{"E7", 7}}}}},
@@ -59,7 +72,8 @@ const std::map<std::string, Chart>& charts()
 /// The fields of the built-in styles that the bass reads: id, family and pattern.
 std::vector<BackingStyle> styles()
 {
-    const auto style = [](std::string id, std::optional<std::string> family, BassPattern bass, bool brushes = false) {
+    const auto style = [](std::string id, std::optional<std::string> family, BassPattern bass,
+                          bool brushes = false) {
         BackingStyle s;
         s.id = std::move(id);
         s.family = std::move(family);
@@ -68,14 +82,22 @@ std::vector<BackingStyle> styles()
         return s;
     };
     using P = BassPattern;
-    return {style("rock", {}, P::roots8),           style("blues", {}, P::boogie),
-            style("funk", {}, P::funk),             style("bossa", {}, P::bossa),
-            style("jazz", {}, P::walking),          style("jazz", {}, P::walking, true),
-            style("disco", {}, P::roots8),          style("soul", {}, P::funk),
-            style("popBallad", "rock", P::roots8),  style("neoSoul", "jazz", P::funk),
-            style("hipHop", "jazz", P::funk),       style("punk", "rock", P::roots8),
-            style("metal", "rock", P::roots8),      style("chaCha", "bossa", P::tumbao),
-            style("trainBeat", "rock", P::boogie),  style("reggae", {}, P::reggae),
+    return {style("rock", {}, P::roots8),
+            style("blues", {}, P::boogie),
+            style("funk", {}, P::funk),
+            style("bossa", {}, P::bossa),
+            style("jazz", {}, P::walking),
+            style("jazz", {}, P::walking, true),
+            style("disco", {}, P::roots8),
+            style("soul", {}, P::funk),
+            style("popBallad", "rock", P::roots8),
+            style("neoSoul", "jazz", P::funk),
+            style("hipHop", "jazz", P::funk),
+            style("punk", "rock", P::roots8),
+            style("metal", "rock", P::roots8),
+            style("chaCha", "bossa", P::tumbao),
+            style("trainBeat", "rock", P::boogie),
+            style("reggae", {}, P::reggae),
             style("samba", {}, P::samba)};
 }
 
@@ -110,10 +132,11 @@ Song songOf(const Chart& chart, const BackingStyle& style, BassMode mode)
     for (std::size_t bar = 0; bar < count; ++bar) {
         const std::int64_t start = static_cast<std::int64_t>(bar) * barTicks;
         song.form.bars.push_back({start, chart.meter, {}, static_cast<std::int64_t>(bar)});
-        const SectionRole role = bar < count / 2 ? SectionRole::verse
+        const SectionRole role = bar < count / 2       ? SectionRole::verse
                                  : bar < count * 3 / 4 ? SectionRole::chorus
                                                        : SectionRole::bridge;
-        song.form.places.push_back({role, static_cast<std::int64_t>(bar % 4), bar + 1 == count / 2 || bar + 2 == count});
+        song.form.places.push_back(
+            {role, static_cast<std::int64_t>(bar % 4), bar + 1 == count / 2 || bar + 2 == count});
         std::int64_t tick = start;
         for (const auto& [symbol, pulses] : chart.bars[bar]) {
             song.segments.push_back({tick, tick + pulses * song.ticksPerBeat, ChordTones::make(symbol)});
@@ -186,11 +209,13 @@ std::vector<Case> cases()
     for (const auto& [chart, unused] : charts()) {
         for (const BackingStyle& style : styles()) {
             const std::string name = chart + "-" + style.id + (style.brushes ? "Brushes" : "") + "-";
-            for (const BassMode mode : {BassMode::roots, BassMode::arpeggio, BassMode::scale, BassMode::style}) {
+            for (const BassMode mode :
+                 {BassMode::roots, BassMode::arpeggio, BassMode::scale, BassMode::style}) {
                 all.push_back({name + std::string(rawValue(mode)), chart, style, mode, 0});
             }
             for (std::int64_t version = 0; version < 4; ++version) {
-                all.push_back({name + "line" + std::to_string(version), chart, style, BassMode::line, version});
+                all.push_back(
+                    {name + "line" + std::to_string(version), chart, style, BassMode::line, version});
             }
         }
     }
@@ -200,8 +225,8 @@ std::vector<Case> cases()
 std::string summary(const Stages& stages)
 {
     std::ostringstream text;
-    text << stages.written.size() << ' ' << std::hex << hashOf(stages.written) << ' ' << hashOf(stages.shaped) << ' '
-         << hashOf(stages.played);
+    text << stages.written.size() << ' ' << std::hex << hashOf(stages.written) << ' ' << hashOf(stages.shaped)
+         << ' ' << hashOf(stages.played);
     return text.str();
 }
 
@@ -282,7 +307,8 @@ TEST(BassReferenceTest, LinesAreMusicalInEveryStyleAndMode)
         for (const ChordSegment& segment : song.segments) {
             for (const NoteEvent& e : stages.written) {
                 if (e.tick == segment.start && segment.tones) {
-                    EXPECT_TRUE(isChordTone(*segment.tones, e.midi)) << segment.tones->symbol << " at " << e.tick;
+                    EXPECT_TRUE(isChordTone(*segment.tones, e.midi))
+                        << segment.tones->symbol << " at " << e.tick;
                 }
             }
         }

@@ -32,10 +32,11 @@ TEST(BassRegisterTest, NearestNoteStaysInTheRegister)
     struct Case {
         std::int64_t pitchClass, near, expected;
     };
-    const Case cases[] = {{0, 42, 36}, {0, 43, 48}, {9, 33, 33}, {4, 60, 40}, {9, 0, 33},
-                          {12, 40, 40}, {1, 60, 37}, {-1, 30, 27}};
+    const Case cases[] = {{0, 42, 36}, {0, 43, 48},  {9, 33, 33}, {4, 60, 40},
+                          {9, 0, 33},  {12, 40, 40}, {1, 60, 37}, {-1, 30, 27}};
     for (const Case& c : cases) {
-        EXPECT_EQ(BassLine::nearestNote(c.pitchClass, c.near), c.expected) << c.pitchClass << " near " << c.near;
+        EXPECT_EQ(BassLine::nearestNote(c.pitchClass, c.near), c.expected)
+            << c.pitchClass << " near " << c.near;
     }
 }
 

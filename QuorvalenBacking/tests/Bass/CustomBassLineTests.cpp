@@ -28,10 +28,13 @@ TEST(CustomBassLineTest, NotesArePlacedByBeatInEveryPlayOfTheirBar)
     const auto bars = barsOf({0, 1, 2, 3, 4});
     const auto events = CustomBassLine::events(bars, 9600, 480, {{3, 1.5, 0.001, 40, 90}});
     EXPECT_EQ(events, (std::vector<NoteEvent>{{6480, 1, 40, 90}}));
-    auto repeated = CustomBassLine::events(barsOf({0, 1, 0, 1}), 7680, 480, {{0, 2, 1, 43, 80}, {0, 0, 1, 36, 100}});
-    EXPECT_EQ(repeated, (std::vector<NoteEvent>{{0, 480, 36, 100}, {960, 480, 43, 80}, {3840, 480, 36, 100},
-                                                {4800, 480, 43, 80}}));
-    const auto sevenEight = CustomBassLine::events(barsOf({0}, Meter::sevenEight), 1680, 480, {{0, 3, 1, 40, 100}});
+    auto repeated =
+        CustomBassLine::events(barsOf({0, 1, 0, 1}), 7680, 480, {{0, 2, 1, 43, 80}, {0, 0, 1, 36, 100}});
+    EXPECT_EQ(repeated,
+              (std::vector<NoteEvent>{
+                  {0, 480, 36, 100}, {960, 480, 43, 80}, {3840, 480, 36, 100}, {4800, 480, 43, 80}}));
+    const auto sevenEight =
+        CustomBassLine::events(barsOf({0}, Meter::sevenEight), 1680, 480, {{0, 3, 1, 40, 100}});
     EXPECT_EQ(sevenEight, (std::vector<NoteEvent>{{720, 240, 40, 100}}));
 }
 

@@ -17,26 +17,29 @@ TEST(PatternLineTest, StretchesWithoutChordsAreSilent)
     for (const BassPattern pattern : allBassPatterns) {
         EXPECT_TRUE(BassLine::generate(segmentsOf({{"", 1920}, {"", 960}}), pattern, 480, 0.5).empty());
         EXPECT_TRUE(BassLine::generate({}, pattern, 480, 0.5).empty());
+        EXPECT_TRUE(BassLine::generate(segmentsOf({{"C", 1920}}), pattern, 0, 0.5).empty());
     }
 }
 
 TEST(PatternLineTest, OffbeatEighthsFollowTheSwing)
 {
     const auto straight = BassLine::generate(segmentsOf({{"C", 960}}), BassPattern::roots8, 480, 0.5);
-    EXPECT_EQ(straight, (std::vector<NoteEvent>{{0, 216, 36, 100}, {240, 216, 36, 80}, {480, 216, 36, 100},
-                                                {720, 216, 36, 80}}));
+    EXPECT_EQ(straight, (std::vector<NoteEvent>{
+                            {0, 216, 36, 100}, {240, 216, 36, 80}, {480, 216, 36, 100}, {720, 216, 36, 80}}));
     const auto swung = BassLine::generate(segmentsOf({{"C", 960}}), BassPattern::roots8, 480, 0.6);
-    EXPECT_EQ(swung, (std::vector<NoteEvent>{{0, 216, 36, 100}, {288, 168, 36, 80}, {480, 216, 36, 100},
-                                             {768, 168, 36, 80}}));
+    EXPECT_EQ(swung, (std::vector<NoteEvent>{
+                         {0, 216, 36, 100}, {288, 168, 36, 80}, {480, 216, 36, 100}, {768, 168, 36, 80}}));
 }
 
 TEST(PatternLineTest, FiguresAreCutAtTheSegmentEnd)
 {
-    EXPECT_EQ(column(BassLine::generate(segmentsOf({{"C", 960}}), BassPattern::funk, 480, 0.5), &NoteEvent::tick),
-              (std::vector<std::int64_t>{0, 360, 720}));
+    EXPECT_EQ(
+        column(BassLine::generate(segmentsOf({{"C", 960}}), BassPattern::funk, 480, 0.5), &NoteEvent::tick),
+        (std::vector<std::int64_t>{0, 360, 720}));
     EXPECT_EQ(BassLine::generate(segmentsOf({{"C", 480}}), BassPattern::reggae, 480, 0.5),
               (std::vector<NoteEvent>{{0, 480, 36, 105}}));
-    const auto boogie = BassLine::generate(segmentsOf({{"C", 480}, {"F", 2400}}), BassPattern::boogie, 480, 0.5);
+    const auto boogie =
+        BassLine::generate(segmentsOf({{"C", 480}, {"F", 2400}}), BassPattern::boogie, 480, 0.5);
     ASSERT_EQ(boogie.size(), 6u);
     EXPECT_EQ(boogie[0], (NoteEvent{0, 432, 36, 105}));
     // F from C: root 41, then fifth 48, sixth 50 folded to 38, fifth, root again on beat 4.
@@ -60,16 +63,19 @@ TEST(PatternLineTest, SegmentNotesFoldIntoTheRegister)
 TEST(PatternLineTest, TumbaoAnticipationRingsIntoAChordWithoutDownbeat)
 {
     // C plays variant 1; G is predicted to start without a downbeat, D with one.
-    const auto intoG = BassLine::generate(segmentsOf({{"C", 1920}, {"G", 1920}}), BassPattern::tumbao, 480, 0.5);
+    const auto intoG =
+        BassLine::generate(segmentsOf({{"C", 1920}, {"G", 1920}}), BassPattern::tumbao, 480, 0.5);
     ASSERT_GE(intoG.size(), 2u);
     EXPECT_EQ(intoG[1], (NoteEvent{1440, 1152, 31, 104}));
-    const auto intoD = BassLine::generate(segmentsOf({{"C", 1920}, {"D", 1920}}), BassPattern::tumbao, 480, 0.5);
+    const auto intoD =
+        BassLine::generate(segmentsOf({{"C", 1920}, {"D", 1920}}), BassPattern::tumbao, 480, 0.5);
     EXPECT_EQ(intoD[1], (NoteEvent{1440, 480, 38, 104}));
 }
 
 TEST(PatternLineTest, WalkingPlaysOneNotePerRoundedBeat)
 {
-    const auto line = BassLine::generate(segmentsOf({{"C7", 2640}, {"F7", 1920}}), BassPattern::walking, 480, 0.5);
+    const auto line =
+        BassLine::generate(segmentsOf({{"C7", 2640}, {"F7", 1920}}), BassPattern::walking, 480, 0.5);
     ASSERT_EQ(line.size(), 10u);
     for (std::size_t m = 0; m < 6; ++m) {
         EXPECT_EQ(line[m].tick, static_cast<std::int64_t>(m) * 480);

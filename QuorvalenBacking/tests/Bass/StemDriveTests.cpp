@@ -15,7 +15,9 @@ std::vector<float> tone(std::size_t length, double frequency, float level)
 {
     std::vector<float> samples(length);
     for (std::size_t i = 0; i < length; ++i) {
-        samples[i] = level * static_cast<float>(std::sin(2 * std::numbers::pi * frequency * static_cast<double>(i) / 48000));
+        samples[i] =
+            level
+            * static_cast<float>(std::sin(2 * std::numbers::pi * frequency * static_cast<double>(i) / 48000));
     }
     return samples;
 }
@@ -43,6 +45,7 @@ TEST_P(StemDriveTest, SilenceEmptyChannelsAndNoAmountPassUnchanged)
     EXPECT_EQ(drive(left, {}, 48000, 0.5f), (StereoStem{left, {}}));
     EXPECT_EQ(drive(left, left, 48000, 0.0f), (StereoStem{left, left}));
     EXPECT_EQ(drive(left, left, 48000, -1.0f), (StereoStem{left, left}));
+    EXPECT_EQ(drive(left, left, 0, 0.5f), (StereoStem{left, left}));
 }
 
 TEST_P(StemDriveTest, DriveChangesColourNotPeak)
