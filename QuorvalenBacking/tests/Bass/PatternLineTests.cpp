@@ -91,6 +91,17 @@ TEST(PatternLineTest, WalkingPlaysOneNotePerRoundedBeat)
     }
 }
 
+TEST(PatternLineTest, AStretchWithoutChordKeepsTheWalkGoingOnTheSameChord)
+{
+    const auto line = BassLine::generate(segmentsOf({{"C7", 1920}, {"", 1920}, {"C7", 1920}}),
+                                         BassPattern::walking, 480, 0.5);
+    ASSERT_EQ(line.size(), 8u);
+    const auto resumed = BassLine::walkGroup(*ChordTones::make("C7"), 4, line[3].midi, true, nullptr, 32);
+    EXPECT_EQ(line.back().midi, resumed.back());
+    EXPECT_EQ(line[4].midi, resumed.front());
+    EXPECT_EQ(line[4].tick, 3840);
+}
+
 TEST(PatternLineTest, WalkGroupEdges)
 {
     const ChordTones c7 = *ChordTones::make("C7");
