@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Bass/BassHumanizer.h"
 
+#include "QuorvalenBacking/Chart/ChordChart.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -84,12 +86,14 @@ void sortByTick(std::vector<NoteEvent>& notes)
 std::vector<NoteEvent> followDrums(const std::vector<NoteEvent>& notes, const std::vector<ArrangedBar>& bars,
                                    const Drummer& drummer)
 {
-    if (notes.empty() || bars.empty()) {
+    if (notes.empty() || bars.empty() || drummer.division <= 0) {
         return notes;
     }
     std::vector<std::int64_t> kicks = drummer.kickTicks;
     std::sort(kicks.begin(), kicks.end());
-    const double ticksPerSecond = drummer.tempo * static_cast<double>(drummer.division) / 60;
+    // The song's tempo, kept in the range the session plays, so that no timing is stretched past reason.
+    const double ticksPerSecond =
+        ChordChart::clampedTempo(drummer.tempo) * static_cast<double>(drummer.division) / 60;
     const double kickWindow = static_cast<double>(rounded(0.03 * ticksPerSecond));
     PlayerDice dice(drummer.seed);
     std::vector<NoteEvent> played;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace qv {
 namespace {
 
@@ -170,6 +172,14 @@ TEST(BassHumanizerTest, PlayedNotesLeaveAGapAndFollowTheDrummersSlots)
     const auto grooved = BassHumanizer::followDrums({{480, 100, 36, 100}}, bars, drummer);
     EXPECT_EQ(grooved[0].tick - plain[0].tick, 14);
     EXPECT_EQ(BassHumanizer::followDrums({}, bars, drummer), std::vector<NoteEvent>{});
+    // A tempo outside the session's range plays as the nearest tempo inside it.
+    for (const auto& [tempo, playable] : {std::pair{0.0, 40.0}, {std::nan(""), 40.0}, {1e9, 300.0}}) {
+        drummer.tempo = tempo;
+        auto same = drummer;
+        same.tempo = playable;
+        EXPECT_EQ(BassHumanizer::followDrums({{480, 100, 36, 100}}, bars, drummer),
+                  BassHumanizer::followDrums({{480, 100, 36, 100}}, bars, same));
+    }
 }
 
 } // namespace
