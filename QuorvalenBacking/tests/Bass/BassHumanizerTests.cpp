@@ -154,6 +154,35 @@ TEST(BassHumanizerTest, NotesNearAKickMoveOntoIt)
     EXPECT_LE(std::llabs(far[0].tick - 1880), 4);
 }
 
+TEST(BassHumanizerTest, EveryNoteTakesThreeDrawsOfTheBassistsDice)
+{
+    const std::vector<ArrangedBar> bars{{0, Meter::fourFour, {}, 0}};
+    auto drummer = drummerAt120({});
+    drummer.seed = 0;
+    // Worked out apart from this code: timing, velocity and length draws of the seeded steps.
+    EXPECT_EQ(BassHumanizer::followDrums({{240, 400, 36, 100}, {1200, 400, 36, 100}}, bars, drummer),
+              (std::vector<NoteEvent>{{237, 384, 36, 96}, {1197, 403, 36, 96}}));
+}
+
+TEST(BassHumanizerTest, TheFourBarPhraseIsAccentedAtItsStartAndEasedAtItsEnd)
+{
+    std::vector<ArrangedBar> bars;
+    for (std::int64_t bar = 0; bar < 5; ++bar) {
+        bars.push_back({bar * 1920, Meter::fourFour, {}, bar});
+    }
+    auto drummer = drummerAt120({});
+    drummer.seed = 0;
+    const auto velocityAt = [&](std::int64_t tick) {
+        return BassHumanizer::followDrums({{tick, 100, 36, 100}}, bars, drummer).front().velocity;
+    };
+    EXPECT_EQ(velocityAt(2 * 1920 + 1680), 96);
+    EXPECT_EQ(velocityAt(3 * 1920 + 1680), 92);
+    EXPECT_EQ(velocityAt(3 * 1920 + 720), 96);
+    EXPECT_EQ(velocityAt(2 * 1920 + 960), 96);
+    EXPECT_EQ(velocityAt(4 * 1920 + 960), 100);
+    EXPECT_EQ(velocityAt(4 * 1920 + 1200), 96);
+}
+
 TEST(BassHumanizerTest, PlayedNotesLeaveAGapAndFollowTheDrummersSlots)
 {
     const std::vector<ArrangedBar> bars{{0, Meter::fourFour, {}, 0}};
