@@ -5,7 +5,9 @@
 #include "QuorvalenBacking/Parts/SplitMix64.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -81,60 +83,6 @@ public:
         }
     }
 
-    static std::uint64_t seed(std::size_t index, std::int64_t version, int bass)
-    {
-        return (static_cast<std::uint64_t>(index) * 0xbf58476d1ce4e5b9ULL)
-               ^ (static_cast<std::uint64_t>(version) * 0x9e3779b97f4a7c15ULL)
-               ^ (static_cast<std::uint64_t>(bass + 1) * 0x94d049bb133111ebULL);
-    }
-
-    /// The note of `pitchClass` in the register that lies near `from` and near the player's home.
-    std::int64_t placed(int pitchClass, std::int64_t from) const
-    {
-        const double pull = vocabulary_.repeats ? 1.6 : 0.8;
-        std::optional<std::int64_t> best;
-        double bestCost = 0;
-        for (std::int64_t n = BassLine::lowestNote; n <= BassLine::highestNote; ++n) {
-            const double cost = static_cast<double>(distance(n, from))
-                                + pull * static_cast<double>(distance(n, profile_.home));
-            if (n % 12 == pitchClass && (!best || cost < bestCost)) {
-                best = n;
-                bestCost = cost;
-            }
-        }
-        return best ? *best : BassLine::nearestNote(pitchClass, from);
-    }
-
-    std::int64_t approach(std::int64_t target, std::int64_t previous)
-    {
-        const std::int64_t fifth =
-            distance(target + 7, previous) < distance(target - 5, previous) ? target + 7 : target - 5;
-        const std::array<std::int64_t, 4> notes{target - 1, target + 1, target - 2, fifth};
-        std::vector<Candidate> candidates;
-        for (std::size_t k = 0; k < notes.size(); ++k) {
-            const std::int64_t note = notes[k];
-            const bool offered = std::any_of(candidates.begin(), candidates.end(),
-                                             [note](const Candidate& c) { return c.note == note; });
-            if (!inRegister(note) || note == previous || offered) {
-                continue;
-            }
-            double weight = profile_.approach[k];
-            if (distance(note, previous) <= 4) {
-                weight *= 1.5;
-            } else if (distance(note, previous) > 7) {
-                weight *= 0.25;
-            }
-            candidates.push_back({note, weight});
-        }
-        return candidates.empty() ? BassLine::foldIntoRegister(target - 1)
-                                  : weightedChoice(candidates, random_);
-    }
-
-    bool isChordPitch(std::int64_t note) const
-    {
-        return contains(chordPitchClasses_, pitchClassOfNote(note));
-    }
-
     Notes reuse(const Notes& intervals, std::int64_t reference)
     {
         const std::int64_t start = placed(tones_.bass, reference);
@@ -192,6 +140,60 @@ public:
     }
 
 private:
+    static std::uint64_t seed(std::size_t index, std::int64_t version, int bass)
+    {
+        return (static_cast<std::uint64_t>(index) * 0xbf58476d1ce4e5b9ULL)
+               ^ (static_cast<std::uint64_t>(version) * 0x9e3779b97f4a7c15ULL)
+               ^ (static_cast<std::uint64_t>(bass + 1) * 0x94d049bb133111ebULL);
+    }
+
+    /// The note of `pitchClass` in the register that lies near `from` and near the player's home.
+    std::int64_t placed(int pitchClass, std::int64_t from) const
+    {
+        const double pull = vocabulary_.repeats ? 1.6 : 0.8;
+        std::optional<std::int64_t> best;
+        double bestCost = 0;
+        for (std::int64_t n = BassLine::lowestNote; n <= BassLine::highestNote; ++n) {
+            const double cost = static_cast<double>(distance(n, from))
+                                + pull * static_cast<double>(distance(n, profile_.home));
+            if (n % 12 == pitchClass && (!best || cost < bestCost)) {
+                best = n;
+                bestCost = cost;
+            }
+        }
+        return best ? *best : BassLine::nearestNote(pitchClass, from);
+    }
+
+    std::int64_t approach(std::int64_t target, std::int64_t previous)
+    {
+        const std::int64_t fifth =
+            distance(target + 7, previous) < distance(target - 5, previous) ? target + 7 : target - 5;
+        const std::array<std::int64_t, 4> notes{target - 1, target + 1, target - 2, fifth};
+        std::vector<Candidate> candidates;
+        for (std::size_t k = 0; k < notes.size(); ++k) {
+            const std::int64_t note = notes[k];
+            const bool offered = std::any_of(candidates.begin(), candidates.end(),
+                                             [note](const Candidate& c) { return c.note == note; });
+            if (!inRegister(note) || note == previous || offered) {
+                continue;
+            }
+            double weight = profile_.approach[k];
+            if (distance(note, previous) <= 4) {
+                weight *= 1.5;
+            } else if (distance(note, previous) > 7) {
+                weight *= 0.25;
+            }
+            candidates.push_back({note, weight});
+        }
+        return candidates.empty() ? BassLine::foldIntoRegister(target - 1)
+                                  : weightedChoice(candidates, random_);
+    }
+
+    bool isChordPitch(std::int64_t note) const
+    {
+        return contains(chordPitchClasses_, pitchClassOfNote(note));
+    }
+
     Notes distinctPositions() const
     {
         Notes positions;
