@@ -1,0 +1,35 @@
+#pragma once
+
+#include "QuorvalenBacking/Arrangement/ChordSegment.h"
+#include "QuorvalenBacking/Arrangement/NoteEvent.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv::test {
+
+/// Consecutive segments from (chord text, length in ticks) pairs; "" is a stretch without chord.
+inline std::vector<ChordSegment> segmentsOf(const std::vector<std::pair<std::string, std::int64_t>>& chords,
+                                            std::int64_t start = 0)
+{
+    std::vector<ChordSegment> segments;
+    for (const auto& [symbol, length] : chords) {
+        segments.push_back({start, start + length, symbol.empty() ? std::nullopt : ChordTones::make(symbol)});
+        start += length;
+    }
+    return segments;
+}
+
+/// One field of every event, such as `&NoteEvent::midi`.
+inline std::vector<std::int64_t> column(const std::vector<NoteEvent>& events, std::int64_t NoteEvent::*field)
+{
+    std::vector<std::int64_t> values;
+    for (const NoteEvent& event : events) {
+        values.push_back(event.*field);
+    }
+    return values;
+}
+
+} // namespace qv::test
