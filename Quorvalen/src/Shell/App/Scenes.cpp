@@ -19,6 +19,7 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "ScoreExport/ScoreThumbnails.h"
+#include "ScoreEditor/ScoreEditorWindow.h"
 #include "Scores/DesktopScoreFiles.h"
 #include "Scores/InterchangeImporters.h"
 #include "Scores/ScoreDocumentWindow.h"
@@ -38,6 +39,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -79,6 +81,27 @@ QWidget* scoreWindow(const std::optional<QUuid>& value, ScoreDocumentWindow::Rol
     auto* window = new ScoreDocumentWindow(ScoreLibrary::shared(), *id, role, services.notationView,
                                            {services.player, services.playhead}, services.defaults);
     window->resize(size);
+    return window;
+}
+
+// The editor of a library score or of a reserved new score; a window on an id that
+// resolves to neither closes at once.
+QWidget* editorWindow(const std::optional<QUuid>& value)
+{
+    const std::optional<Uuid> id =
+        value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
+    const ScoresServices& services = ScoresServices::shared();
+    ScoreEditorWindow* window =
+        id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id,
+                                     {services.defaults, services.player, services.windows})
+           : nullptr;
+    if (window == nullptr) {
+        QWidget* empty = sized(new QWidget, "scores.editor.title", QSize(1280, 820));
+        empty->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, empty, &QWidget::close);
+        return empty;
+    }
+    window->resize(1280, 820);
     return window;
 }
 
@@ -223,7 +246,7 @@ void QuorvalenApp::installAmpPageServices()
 void QuorvalenApp::registerWindowGroups()
 {
     windows_->registerGroup(QStringLiteral("score-editor"), [](const std::optional<QUuid>& value) {
-        return scoreWindow(value, ScoreDocumentWindow::Role::editor, QSize(1280, 820));
+        return editorWindow(value);
     });
     windows_->registerGroup(QStringLiteral("score-reader"), [](const std::optional<QUuid>& value) {
         return scoreWindow(value, ScoreDocumentWindow::Role::reader, QSize(1240, 760));
