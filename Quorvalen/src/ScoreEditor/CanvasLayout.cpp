@@ -19,8 +19,8 @@ double CanvasLayout::repeatAllowance(const Score& score)
 int CanvasLayout::measuresPerLine(const Score& score, double width)
 {
     const double room = width - (repeatAllowance(score) + fixedOverhead) * lineScale;
-    const double perMeasure = ScoreSystem::signatureGutter(score, lineScale).first +
-                              ScoreSystem::longestMeasureDuration(score) * pixelsPerSecond * lineScale;
+    const double perMeasure = ScoreSystem::signatureGutter(score, lineScale).first
+                              + ScoreSystem::longestMeasureDuration(score) * pixelsPerSecond * lineScale;
     if (!(room > 0) || !(perMeasure > 0))
         return 1;
     const double fitting = std::floor(room / perMeasure);

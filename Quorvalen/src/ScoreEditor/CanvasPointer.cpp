@@ -67,7 +67,8 @@ void dragNote(ScoreEditorView& editor, const CanvasLineGeometry& line, QPointF c
 
 } // namespace
 
-void CanvasPointer::lineTapped(ScoreEditorView& editor, const CanvasLineGeometry& line, QPointF point, bool extend)
+void CanvasPointer::lineTapped(ScoreEditorView& editor, const CanvasLineGeometry& line, QPointF point,
+                               bool extend)
 {
     const auto id = line.noteAtPoint(point);
     if (!id) {

@@ -15,7 +15,10 @@ bool inHandleBand(double y, double top)
 
 } // namespace
 
-RendererLineGeometry::RendererLineGeometry(const StaffRenderer& staff, double start) : staff_(staff), start_(start) {}
+RendererLineGeometry::RendererLineGeometry(const StaffRenderer& staff, double start)
+    : staff_(staff), start_(start)
+{
+}
 
 RendererLineGeometry::RendererLineGeometry(const TabRenderer& tab, double start) : tab_(tab), start_(start) {}
 
@@ -26,8 +29,7 @@ std::optional<double> RendererLineGeometry::timeAt(double x) const
 
 std::optional<Uuid> RendererLineGeometry::noteAtPoint(QPointF point) const
 {
-    return staff_ ? staff_->noteIDAtPoint(point.x(), point.y())
-                             : tab_->noteIDAtPoint(point.x(), point.y());
+    return staff_ ? staff_->noteIDAtPoint(point.x(), point.y()) : tab_->noteIDAtPoint(point.x(), point.y());
 }
 
 std::optional<Uuid> RendererLineGeometry::noteNearX(double x) const

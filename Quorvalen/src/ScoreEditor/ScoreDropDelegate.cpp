@@ -19,7 +19,8 @@ std::optional<ScoreDropDelegate::Drag>& ScoreDropDelegate::currentDrag()
     return drag;
 }
 
-std::unique_ptr<QMimeData> ScoreDropDelegate::itemProvider(const QString& identifier, const QString& sourceWindow)
+std::unique_ptr<QMimeData> ScoreDropDelegate::itemProvider(const QString& identifier,
+                                                           const QString& sourceWindow)
 {
     static quint64 serial = 0;
     currentDrag() = Drag{identifier, sourceWindow, ++serial};

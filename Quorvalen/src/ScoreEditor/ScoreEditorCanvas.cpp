@@ -21,7 +21,8 @@
 
 namespace qv {
 
-ScoreEditorCanvas::ScoreEditorCanvas(ScoreEditorView& editor, QWidget* parent) : QWidget(parent), editor_(editor)
+ScoreEditorCanvas::ScoreEditorCanvas(ScoreEditorView& editor, QWidget* parent)
+    : QWidget(parent), editor_(editor)
 {
     ScoreCanvasAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
@@ -43,9 +44,9 @@ void ScoreEditorCanvas::relayout()
 {
     const Score& score = editor_.score();
     const double width = std::max(1, this->width()) - 2 * margin;
-    const auto systems = CanvasLayout::systems(score, width, static_cast<double>(editor_.draft().revision),
-                                               DrumVisibility::drumsAreVisible(),
-                                               editor_.toolWindows() ? &memo_ : nullptr);
+    const auto systems =
+        CanvasLayout::systems(score, width, static_cast<double>(editor_.draft().revision),
+                              DrumVisibility::drumsAreVisible(), editor_.toolWindows() ? &memo_ : nullptr);
     lines_ = ScoreView::linesFor(score, systems);
     laidOutWidth_ = this->width();
     laidOutRevision_ = editor_.draft().revision;
@@ -65,7 +66,8 @@ void ScoreEditorCanvas::decorate()
     double y = margin;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         auto& line = lines_[i];
-        const auto cursor = playing ? std::nullopt : CanvasLayout::timeInSystem(shown, line.start, line.duration);
+        const auto cursor =
+            playing ? std::nullopt : CanvasLayout::timeInSystem(shown, line.start, line.duration);
         line.staff.selectedNoteIDs = editor_.selection();
         line.tab.selectedNoteIDs = editor_.selection();
         line.staff.cursorTime = cursor;

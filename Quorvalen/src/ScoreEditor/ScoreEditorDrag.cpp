@@ -63,8 +63,8 @@ std::optional<QString> ScoreEditorView::restringRefusal(const Uuid& id, std::int
     const Tuning tuning = score().tuning();
     const std::vector<int> open = tuning.openNotes();
     const std::vector<std::string> names = tuning.displayStringNames(false);
-    if (string < 0 || string >= static_cast<std::int64_t>(open.size()) ||
-        string >= static_cast<std::int64_t>(names.size()))
+    if (string < 0 || string >= static_cast<std::int64_t>(open.size())
+        || string >= static_cast<std::int64_t>(names.size()))
         return std::nullopt;
     const auto index = static_cast<std::size_t>(string);
     const std::int64_t difference = note->midiNote() - open[index];

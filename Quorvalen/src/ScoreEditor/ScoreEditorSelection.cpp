@@ -103,22 +103,24 @@ void ScoreEditorView::stepSelection(int direction)
                      [](const auto* a, const auto* b) { return a->onset() < b->onset(); });
     const auto count = static_cast<std::int64_t>(notes.size());
     std::int64_t index = 0;
-    const auto current = selection_.empty() ? notes.end()
-                                            : std::find_if(notes.begin(), notes.end(), [&](const auto* note) {
-                                                  return note->id() == *selection_.begin();
-                                              });
+    const auto current =
+        selection_.empty() ? notes.end() : std::find_if(notes.begin(), notes.end(), [&](const auto* note) {
+            return note->id() == *selection_.begin();
+        });
     if (current != notes.end()) {
         index = std::clamp<std::int64_t>((current - notes.begin()) + direction, 0, count - 1);
     } else if (direction < 0) {
         // From where the cursor is shown: the playhead once a click placed it there.
         const double cursor = shownTime();
-        const auto before = std::find_if(notes.rbegin(), notes.rend(),
-                                         [cursor](const auto* note) { return note->onset() < cursor - 1e-9; });
+        const auto before = std::find_if(notes.rbegin(), notes.rend(), [cursor](const auto* note) {
+            return note->onset() < cursor - 1e-9;
+        });
         index = before == notes.rend() ? 0 : count - 1 - (before - notes.rbegin());
     } else {
         const double cursor = shownTime();
-        const auto after = std::find_if(notes.begin(), notes.end(),
-                                        [cursor](const auto* note) { return note->onset() >= cursor - 1e-9; });
+        const auto after = std::find_if(notes.begin(), notes.end(), [cursor](const auto* note) {
+            return note->onset() >= cursor - 1e-9;
+        });
         index = after == notes.end() ? count - 1 : after - notes.begin();
     }
     const TranscribedNote& chosen = *notes[static_cast<std::size_t>(index)];
@@ -146,8 +148,9 @@ void ScoreEditorView::copySelection()
     }
     if (copied.empty())
         return;
-    std::stable_sort(copied.begin(), copied.end(),
-                     [](const TranscribedNote& a, const TranscribedNote& b) { return a.onset() < b.onset(); });
+    std::stable_sort(copied.begin(), copied.end(), [](const TranscribedNote& a, const TranscribedNote& b) {
+        return a.onset() < b.onset();
+    });
     clipboard_.setNotes(std::move(copied));
 }
 

@@ -31,7 +31,8 @@ QString ScoreEditorView::accessibilityValue() const
         std::snprintf(beatText, sizeof beatText, "%.2f", beat);
         return localizedFormat("scores.cursor", {measure, std::string(beatText)});
     }
-    return QString::fromStdString(localizedCount("scores.selected", static_cast<std::int64_t>(selection_.size())));
+    return QString::fromStdString(
+        localizedCount("scores.selected", static_cast<std::int64_t>(selection_.size())));
 }
 
 std::vector<ScoreEditorView::SpokenAction> ScoreEditorView::spokenActions()

@@ -2,8 +2,8 @@
 
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScorePlayer/ScorePlayerControl.h"
-#include "Scores/ScoreDocumentWindow.h"
 #include "Scores/ScoreLibrary.h"
+#include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenModels/Score/MeasureMap.h"
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
@@ -20,13 +20,26 @@ NotatedDuration quarterFigure()
     return NotatedDuration(RhythmicValue::quarter, 0, std::nullopt);
 }
 
+// A new written score: empty, titled by default, 90 beats per minute in 4/4, C major.
+Score makeNewScore(const Uuid& id, Timestamp now)
+{
+    ScoreContent content;
+    content.title = localized("scores.default.written").toStdString();
+    content.tuningID = Tuning::standard().id;
+    content.tempo = Tempo(90, TimeSignature());
+    content.origin = ScoreContent::Origin::written;
+    content.created = now;
+    content.modified = now;
+    return Score(id, std::move(content));
+}
+
 } // namespace
 
 ScoreEditorView::ScoreEditorView(Services services, std::optional<Score> score, std::optional<Uuid> newID,
-                                 std::set<Uuid> selection, bool askForStrings, bool toolWindows, QObject* parent)
+                                 std::set<Uuid> selection, bool askForStrings, bool toolWindows,
+                                 QObject* parent)
     : QObject(parent), library_(services.library), clipboard_(services.clipboard), player_(services.player),
-      draft_(score ? *score
-                   : makeNewScore(newID.value_or(Uuid::random()), Tuning::standard(), services.library.now()),
+      draft_(score ? *score : makeNewScore(newID.value_or(Uuid::random()), services.library.now()),
              quarterFigure()),
       selection_(std::move(selection)), choosingStrings_(!score && askForStrings), toolWindows_(toolWindows),
       inLibrary_(score.has_value()), publishedRevision_(draft_.revision), publishedCursor_(draft_.cursor),
@@ -47,8 +60,8 @@ void ScoreEditorView::publish()
 {
     if (draft_.revision != publishedRevision_ || draft_.cursor != publishedCursor_)
         transport_.showsPlayhead = false;
-    if (selection_ != publishedSelection_ && measureSelection_ &&
-        notesInMeasures(*measureSelection_) != selection_)
+    if (selection_ != publishedSelection_ && measureSelection_
+        && notesInMeasures(*measureSelection_) != selection_)
         measureSelection_.reset();
     publishedRevision_ = draft_.revision;
     publishedCursor_ = draft_.cursor;
@@ -134,8 +147,9 @@ const TranscribedNote* ScoreEditorView::singleSelectedNote() const
     if (selection_.size() != 1)
         return nullptr;
     const auto& notes = score().notes;
-    const auto found = std::find_if(notes.begin(), notes.end(),
-                                    [&](const TranscribedNote& note) { return note.id() == *selection_.begin(); });
+    const auto found = std::find_if(notes.begin(), notes.end(), [&](const TranscribedNote& note) {
+        return note.id() == *selection_.begin();
+    });
     return found == notes.end() ? nullptr : &*found;
 }
 

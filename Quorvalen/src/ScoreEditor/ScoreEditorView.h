@@ -54,7 +54,8 @@ public:
     // An editor on `score`, or on a new empty score with `newID` (a fresh id when none);
     // a new score asks for its strings first when `askForStrings` is set.
     ScoreEditorView(Services services, std::optional<Score> score, std::optional<Uuid> newID,
-                    std::set<Uuid> selection, bool askForStrings, bool toolWindows, QObject* parent = nullptr);
+                    std::set<Uuid> selection, bool askForStrings, bool toolWindows,
+                    QObject* parent = nullptr);
 
     // The state.
     const ScoreDraft& draft() const { return draft_; }

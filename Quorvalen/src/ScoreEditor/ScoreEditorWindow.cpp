@@ -70,7 +70,8 @@ ScoreEditorWindow* ScoreEditorWindow::open(ScoreLibrary& library, const Uuid& id
     return nullptr;
 }
 
-ScoreEditorWindow::ScoreEditorWindow(std::unique_ptr<ScoreEditorView> editor, Services services, QWidget* parent)
+ScoreEditorWindow::ScoreEditorWindow(std::unique_ptr<ScoreEditorView> editor, Services services,
+                                     QWidget* parent)
     : QWidget(parent), editor_(std::move(editor)), services_(std::move(services))
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -79,7 +80,8 @@ ScoreEditorWindow::ScoreEditorWindow(std::unique_ptr<ScoreEditorView> editor, Se
     closeController_ = new WindowCloseController(this);
     closeController_->shouldClose = [this] { return shouldClose(); };
     new WindowCloseGuard(this, closeController_);
-    new WindowCloseWatcher(this, [this] { windowWillClose(); }, this);
+    new WindowCloseWatcher(
+        this, [this] { windowWillClose(); }, this);
     if (services_.defaults != nullptr)
         new WindowFrameMemory(this, QStringLiteral("editor"), *services_.defaults);
     if (services_.player != nullptr)
@@ -114,9 +116,9 @@ void ScoreEditorWindow::buildLayout()
 
     auto* work = new QHBoxLayout;
     work->setSpacing(14);
-    if (services_.defaults != nullptr &&
-        ScoreToolSettings::isShown(*services_.defaults, ScoreToolSettings::Tool::palette) &&
-        ScoreToolSettings::isDocked(*services_.defaults, ScoreToolSettings::Tool::palette)) {
+    if (services_.defaults != nullptr
+        && ScoreToolSettings::isShown(*services_.defaults, ScoreToolSettings::Tool::palette)
+        && ScoreToolSettings::isDocked(*services_.defaults, ScoreToolSettings::Tool::palette)) {
         auto* palette = emptyRegion("dockedPalette", 0, this);
         palette->setFixedWidth(230);
         work->addWidget(palette);
@@ -133,9 +135,9 @@ void ScoreEditorWindow::buildLayout()
     scroll->setFocusProxy(canvas_);
     scoreColumn->addWidget(new InsetPanel(scroll, 8, 16, 3, EngravingInk::screen().paper, this), 1);
     scoreColumn->addWidget(emptyRegion("timelineStrip", 44, this));
-    if (services_.defaults != nullptr &&
-        ScoreToolSettings::isShown(*services_.defaults, ScoreToolSettings::Tool::fretboard) &&
-        ScoreToolSettings::isDocked(*services_.defaults, ScoreToolSettings::Tool::fretboard))
+    if (services_.defaults != nullptr
+        && ScoreToolSettings::isShown(*services_.defaults, ScoreToolSettings::Tool::fretboard)
+        && ScoreToolSettings::isDocked(*services_.defaults, ScoreToolSettings::Tool::fretboard))
         scoreColumn->addWidget(emptyRegion("dockedFretboard", 178, this));
     work->addLayout(scoreColumn, 1);
     column->addLayout(work, 1);
@@ -216,7 +218,8 @@ void ScoreEditorWindow::openDocuments()
 
 void ScoreEditorWindow::chooseStringsLater()
 {
-    auto* sheet = new NewScoreStringsSheet([this](const Tuning& tuning) { editor_->chooseStrings(tuning); }, this);
+    auto* sheet =
+        new NewScoreStringsSheet([this](const Tuning& tuning) { editor_->chooseStrings(tuning); }, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);
     QTimer::singleShot(0, sheet, &QDialog::open);

@@ -38,9 +38,9 @@ public:
     using CloseQuestion = std::function<CloseAnswer(QWidget& window)>;
 
     struct Services {
-        DefaultsStore* defaults = nullptr;   // none: no frame memory
-        ScorePlayer* player = nullptr;       // none: playback is off
-        WindowManager* windows = nullptr;    // none: no new score or reader windows
+        DefaultsStore* defaults = nullptr; // none: no frame memory
+        ScorePlayer* player = nullptr;     // none: playback is off
+        WindowManager* windows = nullptr;  // none: no new score or reader windows
     };
 
     ScoreEditorWindow(std::unique_ptr<ScoreEditorView> editor, Services services, QWidget* parent = nullptr);

@@ -27,8 +27,9 @@ std::vector<std::int64_t> lengths(const std::vector<MeasureRange>& lines)
 
 double perMeasure(const Score& score)
 {
-    return ScoreSystem::signatureGutter(score, CanvasLayout::lineScale).first +
-           ScoreSystem::longestMeasureDuration(score) * CanvasLayout::pixelsPerSecond * CanvasLayout::lineScale;
+    return ScoreSystem::signatureGutter(score, CanvasLayout::lineScale).first
+           + ScoreSystem::longestMeasureDuration(score) * CanvasLayout::pixelsPerSecond
+                 * CanvasLayout::lineScale;
 }
 
 TEST(CanvasLayoutTest, LinesHoldAtLeastOneAndAtMostEightMeasures)
@@ -39,8 +40,7 @@ TEST(CanvasLayoutTest, LinesHoldAtLeastOneAndAtMostEightMeasures)
         double width;
         std::vector<std::int64_t> lines;
     };
-    for (const Case& c : {Case{overhead - 1, std::vector<std::int64_t>(20, 1)},
-                          Case{100000, {8, 8, 4}}}) {
+    for (const Case& c : {Case{overhead - 1, std::vector<std::int64_t>(20, 1)}, Case{100000, {8, 8, 4}}}) {
         const auto planned = CanvasLayout::planScreenLines(score, c.width);
         ASSERT_TRUE(planned.has_value());
         EXPECT_EQ(lengths(*planned), c.lines) << c.width;

@@ -37,7 +37,8 @@ TEST_F(ScoreDropDelegateTest, TextFromAnotherApplicationIsRefused)
 
 TEST_F(ScoreDropDelegateTest, AnAcceptedDropPerformsOnceAfterTheHighlightGoes)
 {
-    const auto data = ScoreDropDelegate::itemProvider(QStringLiteral("section:2"), QStringLiteral("window-a"));
+    const auto data =
+        ScoreDropDelegate::itemProvider(QStringLiteral("section:2"), QStringLiteral("window-a"));
     EXPECT_EQ(data->text(), QStringLiteral("section:2"));
     target.dropEntered(data.get());
     target.dropExited();
@@ -57,16 +58,20 @@ TEST_F(ScoreDropDelegateTest, AnAcceptedDropPerformsOnceAfterTheHighlightGoes)
 
 TEST_F(ScoreDropDelegateTest, ForeignStaleAndUnacceptedPayloadsAreRefused)
 {
-    const auto otherWindow = ScoreDropDelegate::itemProvider(QStringLiteral("section:1"), QStringLiteral("window-b"));
+    const auto otherWindow =
+        ScoreDropDelegate::itemProvider(QStringLiteral("section:1"), QStringLiteral("window-b"));
     EXPECT_FALSE(target.validateDrop(otherWindow.get())) << "a drag of another window";
 
-    const auto stale = ScoreDropDelegate::itemProvider(QStringLiteral("section:1"), QStringLiteral("window-a"));
-    const auto fresh = ScoreDropDelegate::itemProvider(QStringLiteral("section:3"), QStringLiteral("window-a"));
+    const auto stale =
+        ScoreDropDelegate::itemProvider(QStringLiteral("section:1"), QStringLiteral("window-a"));
+    const auto fresh =
+        ScoreDropDelegate::itemProvider(QStringLiteral("section:3"), QStringLiteral("window-a"));
     EXPECT_FALSE(target.performDrop(stale.get())) << "the payload of an earlier drag";
     EXPECT_TRUE(target.validateDrop(fresh.get()));
     highlights.clear();
 
-    const auto unaccepted = ScoreDropDelegate::itemProvider(QStringLiteral("note:1"), QStringLiteral("window-a"));
+    const auto unaccepted =
+        ScoreDropDelegate::itemProvider(QStringLiteral("note:1"), QStringLiteral("window-a"));
     target.dropEntered(unaccepted.get());
     EXPECT_FALSE(target.dropUpdated(unaccepted.get()));
     EXPECT_FALSE(target.performDrop(unaccepted.get()));

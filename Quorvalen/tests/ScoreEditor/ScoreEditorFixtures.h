@@ -49,8 +49,8 @@ protected:
 
     std::unique_ptr<ScoreEditorView> open(const Score& score)
     {
-        return std::make_unique<ScoreEditorView>(ScoreEditorView::Services{library(), clipboard, &player}, score,
-                                                 std::nullopt, std::set<Uuid>{}, false, true);
+        return std::make_unique<ScoreEditorView>(ScoreEditorView::Services{library(), clipboard, &player},
+                                                 score, std::nullopt, std::set<Uuid>{}, false, true);
     }
 
     // A score saved in the library first, then opened as the library lists it.

@@ -40,10 +40,7 @@ public:
         return ids;
     }
     std::optional<double> cursorX() const override { return editor_.shownTime() * 100; }
-    bool cursorHandleHit(QPointF p) const override
-    {
-        return std::abs(p.x() - *cursorX()) <= 8 && p.y() < 0;
-    }
+    bool cursorHandleHit(QPointF p) const override { return std::abs(p.x() - *cursorX()) <= 8 && p.y() < 0; }
     std::optional<std::int64_t> stepAt(QPointF p) const override { return 30 - std::lround(p.y() / 5); }
     std::optional<std::int64_t> stringAt(QPointF p) const override
     {
@@ -198,7 +195,9 @@ TEST_F(ScoreEditorSelectionTest, SelectAllAndNudge)
         editor->setSelection(notes({c.selected}));
         const auto order = editor->score().notes;
         editor->nudgeSelection(c.places);
-        EXPECT_EQ(editor->score().notes[static_cast<std::size_t>(c.selected)].id() != order[static_cast<std::size_t>(c.selected)].id(), c.moves)
+        EXPECT_EQ(editor->score().notes[static_cast<std::size_t>(c.selected)].id()
+                      != order[static_cast<std::size_t>(c.selected)].id(),
+                  c.moves)
             << c.selected << " by " << c.places;
         EXPECT_EQ(editor->selection(), notes({c.selected})) << "the moved note stays selected";
     }

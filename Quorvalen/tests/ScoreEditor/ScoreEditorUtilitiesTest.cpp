@@ -16,8 +16,8 @@ namespace {
 TEST(CompactDecimalTest, ThreeDecimalsWithoutTrailingZeros)
 {
     const std::vector<std::pair<double, QString>> cases = {
-        {2.5, QStringLiteral("2.5")},       {3, QStringLiteral("3")},       {0.125, QStringLiteral("0.125")},
-        {1234.5, QStringLiteral("1234.5")}, {0.0004, QStringLiteral("0")},  {-1.25, QStringLiteral("-1.25")},
+        {2.5, QStringLiteral("2.5")},       {3, QStringLiteral("3")},        {0.125, QStringLiteral("0.125")},
+        {1234.5, QStringLiteral("1234.5")}, {0.0004, QStringLiteral("0")},   {-1.25, QStringLiteral("-1.25")},
         {10, QStringLiteral("10")},         {0.1004, QStringLiteral("0.1")},
     };
     for (const auto& [value, text] : cases)

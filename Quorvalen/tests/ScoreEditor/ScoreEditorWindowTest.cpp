@@ -82,20 +82,21 @@ TEST_F(ScoreEditorWindowTest, TheCanvasSpeaksThroughAccessibility)
     ASSERT_NE(element, nullptr);
     EXPECT_EQ(element->text(QAccessible::Name), localized("a11y.score.label"));
     EXPECT_EQ(element->text(QAccessible::Description), localized("a11y.score.hint"));
-    EXPECT_EQ(element->text(QAccessible::Value), localizedFormat("scores.cursor", {std::int64_t(1), std::string("4.00")}))
+    EXPECT_EQ(element->text(QAccessible::Value),
+              localizedFormat("scores.cursor", {std::int64_t(1), std::string("4.00")}))
         << "the cursor after the last note of a full measure";
 
     QAccessibleActionInterface* actions = element->actionInterface();
     ASSERT_NE(actions, nullptr);
     EXPECT_EQ(actions->actionNames(),
-              (QStringList{QAccessibleActionInterface::increaseAction(), QAccessibleActionInterface::decreaseAction(),
-                           localized("scores.play")}));
+              (QStringList{QAccessibleActionInterface::increaseAction(),
+                           QAccessibleActionInterface::decreaseAction(), localized("scores.play")}));
     actions->doAction(QAccessibleActionInterface::decreaseAction());
     const TranscribedNote& last = window->editor().score().notes.back();
     EXPECT_EQ(window->editor().selection(), std::set<Uuid>{last.id()});
     EXPECT_EQ(element->text(QAccessible::Value),
-              QString::fromStdString(last.noteName()) + QStringLiteral(", ") +
-                  localizedFormat("a11y.timeline.measure", {std::int64_t(1)}));
+              QString::fromStdString(last.noteName()) + QStringLiteral(", ")
+                  + localizedFormat("a11y.timeline.measure", {std::int64_t(1)}));
     EXPECT_TRUE(actions->actionNames().contains(localized("a11y.score.action.up")));
 
     window->editor().selectAll();
@@ -147,8 +148,7 @@ TEST_F(ScoreEditorWindowTest, ANewScoreCountsAsEditedAndTheWindowAnswersTheQuitG
     ScoreEditorWindow* window = show(openNew());
     EXPECT_TRUE(OpenScoreIDs::shared().contains(window->editor().score().id()));
     EXPECT_EQ(ScoreQuitGuard::shared().editorCount(), registered + 1);
-    EXPECT_EQ(window->windowTitle(),
-              localizedFormat("scores.window.edit", {window->editor().score().title}));
+    EXPECT_EQ(window->windowTitle(), localizedFormat("scores.window.edit", {window->editor().score().title}));
     const FocusedValues values = FocusedValuesRegistry::shared().valuesFor(window);
     ASSERT_TRUE(values.scoreEditingActions.has_value());
     EXPECT_FALSE(values.scoreFileActions->exportScore) << "no export without notes";

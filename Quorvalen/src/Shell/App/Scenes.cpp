@@ -24,6 +24,7 @@
 #include "Scores/InterchangeImporters.h"
 #include "Scores/ScoreDocumentWindow.h"
 #include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreWindows.h"
 #include "Scores/ScoresServices.h"
 #include "Settings/SettingsView.h"
 #include "Shell/App/AppDelegate.h"
@@ -70,16 +71,19 @@ QWidget* groupWindow(const std::optional<QUuid>& value, bool valueRequired, std:
     return placeholderWindow(titleKey, name, size);
 }
 
-// The window of a library score; without a value it shows nothing.
-QWidget* scoreWindow(const std::optional<QUuid>& value, ScoreDocumentWindow::Role role, QSize size)
+// The reader of a library score, with its way into the editor; without a value it shows
+// nothing.
+QWidget* readerWindow(const std::optional<QUuid>& value, QSize size)
 {
     const std::optional<Uuid> id =
         value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
     if (!id)
         return sized(new QWidget, "score.reader.title", size);
     const ScoresServices& services = ScoresServices::shared();
-    auto* window = new ScoreDocumentWindow(ScoreLibrary::shared(), *id, role, services.notationView,
+    auto* window = new ScoreDocumentWindow(ScoreLibrary::shared(), *id, services.notationView,
                                            {services.player, services.playhead}, services.defaults);
+    if (WindowManager* windows = services.windows)
+        window->setEditAction([windows](const Score& score) { ScoreWindows::openEditor(*windows, score); });
     window->resize(size);
     return window;
 }
@@ -249,7 +253,7 @@ void QuorvalenApp::registerWindowGroups()
         return editorWindow(value);
     });
     windows_->registerGroup(QStringLiteral("score-reader"), [](const std::optional<QUuid>& value) {
-        return scoreWindow(value, ScoreDocumentWindow::Role::reader, QSize(1240, 760));
+        return readerWindow(value, QSize(1240, 760));
     });
     windows_->registerGroup(QStringLiteral("score-sections"), [](const std::optional<QUuid>& value) {
         return groupWindow(value, true, "score.sections.title", "ScoreSectionsWindow", QSize(1040, 680));
