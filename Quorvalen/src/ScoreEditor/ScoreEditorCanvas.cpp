@@ -15,6 +15,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -87,11 +88,15 @@ void ScoreEditorCanvas::decorate()
     setMinimumHeight(static_cast<int>(std::ceil(y + margin)));
 }
 
-void ScoreEditorCanvas::paintEvent(QPaintEvent*)
+void ScoreEditorCanvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), EngravingInk::screen().paper);
+    painter.fillRect(event->rect(), EngravingInk::screen().paper);
+    // Only the lines in the exposed part: a long score scrolls most of them out of sight.
+    const QRectF exposed = QRectF(event->rect()).adjusted(0, -margin, 0, margin);
     for (const Band& band : bands_) {
+        if (!band.rect.intersects(exposed))
+            continue;
         painter.save();
         painter.translate(band.rect.topLeft());
         const auto& line = lines_[band.line];
