@@ -1,6 +1,7 @@
 #include "ScoreEditor/ScoreEditorCanvas.h"
 
 #include "Notation/EngravingInk.h"
+#include "Notation/PlayheadMark.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
 #include "ScoreEditor/CanvasLayout.h"
@@ -8,10 +9,12 @@
 #include "ScoreEditor/RendererLineGeometry.h"
 #include "ScoreEditor/ScoreCanvasAccessible.h"
 #include "ScoreEditor/ScoreEditorView.h"
+#include "ScorePlayer/ScorePlayheadClock.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
+#include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -29,6 +32,20 @@ ScoreEditorCanvas::ScoreEditorCanvas(ScoreEditorView& editor, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&editor_, &ScoreEditorView::changed, this, [this] {
+        decorate();
+        update();
+    });
+}
+
+void ScoreEditorCanvas::setPlayheadClock(const ScorePlayheadClock* clock)
+{
+    if (clock_ != nullptr)
+        disconnect(clock_, nullptr, this, nullptr);
+    clock_ = clock;
+    if (clock_ == nullptr)
+        return;
+    connect(clock_, &ScorePlayheadClock::positionChanged, this, qOverload<>(&QWidget::update));
+    connect(clock_, &ScorePlayheadClock::playingChanged, this, [this] {
         decorate();
         update();
     });
@@ -106,6 +123,14 @@ void ScoreEditorCanvas::paintEvent(QPaintEvent* event)
             TabDrawing::draw(painter, line.tab, EngravingInk::screen());
         painter.restore();
     }
+    if (clock_ != nullptr && clock_->isPlaying() && editor_.isPlayingThisScore()) {
+        const double written = ScorePlayedOrder(editor_.score()).writtenTime(clock_->position());
+        for (const Band& band : bands_) {
+            const auto& line = lines_[band.line];
+            if (const auto time = CanvasLayout::timeInSystem(written, line.start, line.duration))
+                drawPlayhead(painter, band, *time);
+        }
+    }
     if (rectangle_) {
         const QColor accent = BrandColor::accent().color(this, 1.0);
         QColor fill = accent;
@@ -114,6 +139,25 @@ void ScoreEditorCanvas::paintEvent(QPaintEvent* event)
         painter.setBrush(fill);
         painter.drawRect(QRectF(pressPoint_, dragPoint_).normalized());
     }
+}
+
+void ScoreEditorCanvas::drawPlayhead(QPainter& painter, const Band& band, double lineTime) const
+{
+    const auto& line = lines_[band.line];
+    const QColor color = BrandColor::accent().color(this, 0.85);
+    painter.save();
+    painter.translate(band.rect.topLeft());
+    if (band.kind == CanvasLineGeometry::Kind::staff) {
+        const auto span = line.staff.cursorSpan(lineTime);
+        PlayheadMark::draw(painter, {span.x, span.top, span.bottom}, line.staff.scale, color);
+    } else {
+        const auto last =
+            std::max<std::int64_t>(static_cast<std::int64_t>(line.tab.tuning.strings.size()) - 1, 0);
+        PlayheadMark::draw(
+            painter, {line.tab.xPosition(lineTime), line.tab.yOfString(0) - 6, line.tab.yOfString(last) + 6},
+            line.tab.scale, color);
+    }
+    painter.restore();
 }
 
 void ScoreEditorCanvas::resizeEvent(QResizeEvent* event)

@@ -6,6 +6,7 @@
 #include "QuorvalenModels/Engraving/ScreenLinesMemo.h"
 #include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -14,6 +15,7 @@
 namespace qv {
 
 class ScoreEditorView;
+class ScorePlayheadClock;
 
 // The editor's engraved lines: staff, tablature or both per system, with the selection
 // and the write cursor drawn in. Clicks and drags go to the canvas pointer rules; Space
@@ -42,6 +44,8 @@ public:
     const std::vector<Band>& bands() const { return bands_; }
     // Lays the lines out again now (normally done when the editor changes).
     void relayout();
+    // While the clock plays this editor's score, a playhead moves over its lines.
+    void setPlayheadClock(const ScorePlayheadClock* clock);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,8 +58,10 @@ protected:
 private:
     std::optional<std::size_t> bandAt(QPointF point) const;
     void decorate();
+    void drawPlayhead(QPainter& painter, const Band& band, double lineTime) const;
 
     ScoreEditorView& editor_;
+    QPointer<const ScorePlayheadClock> clock_;
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
     ScreenLinesMemo memo_;
     std::vector<ScoreView::Line> lines_;

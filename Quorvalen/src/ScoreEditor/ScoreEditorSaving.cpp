@@ -69,7 +69,7 @@ void ScoreEditorView::libraryChanged()
 void ScoreEditorView::windowWillClose()
 {
     // The shared player may be playing another window's score: only this one's stops.
-    if (player_ != nullptr && player_->isPlaying() && player_->playingScore() == score().id())
+    if (isPlayingThisScore())
         player_->stop();
 }
 

@@ -56,6 +56,11 @@ bool ScoreEditorView::isPlaying() const
     return player_ != nullptr && player_->isPlaying();
 }
 
+bool ScoreEditorView::isPlayingThisScore() const
+{
+    return isPlaying() && player_->playingScore() == score().id();
+}
+
 void ScoreEditorView::publish()
 {
     if (draft_.revision != publishedRevision_ || draft_.cursor != publishedCursor_)

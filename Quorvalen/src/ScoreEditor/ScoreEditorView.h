@@ -72,6 +72,8 @@ public:
     bool choosingStrings() const { return choosingStrings_; }
     bool toolWindows() const { return toolWindows_; }
     bool isPlaying() const;
+    // The shared player plays this editor's score (not another window's).
+    bool isPlayingThisScore() const;
     ScoreLibrary& library() const { return library_; }
     ScoreClipboard& clipboard() const { return clipboard_; }
     // The failure of the last save or rename, until the next operation succeeds.

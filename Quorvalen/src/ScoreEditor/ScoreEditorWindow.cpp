@@ -127,6 +127,7 @@ void ScoreEditorWindow::buildLayout()
     scoreColumn->setSpacing(12);
     canvas_ = new ScoreEditorCanvas(*editor_, this);
     canvas_->setDisplay(storedDisplay(services_.defaults));
+    canvas_->setPlayheadClock(services_.clock);
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(canvas_);
     scroll->setWidgetResizable(true);

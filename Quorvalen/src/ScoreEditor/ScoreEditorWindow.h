@@ -21,6 +21,7 @@ class ScoreExportButton;
 class ScoreFileOpener;
 class QtScoreDialogs;
 class ScorePlayer;
+class ScorePlayheadClock;
 class WindowCloseController;
 class WindowManager;
 
@@ -38,9 +39,10 @@ public:
     using CloseQuestion = std::function<CloseAnswer(QWidget& window)>;
 
     struct Services {
-        DefaultsStore* defaults = nullptr; // none: no frame memory
-        ScorePlayer* player = nullptr;     // none: playback is off
-        WindowManager* windows = nullptr;  // none: no new score or reader windows
+        DefaultsStore* defaults = nullptr;         // none: no frame memory
+        ScorePlayer* player = nullptr;             // none: playback is off
+        const ScorePlayheadClock* clock = nullptr; // none: no moving playhead
+        WindowManager* windows = nullptr;          // none: no new score or reader windows
     };
 
     ScoreEditorWindow(std::unique_ptr<ScoreEditorView> editor, Services services, QWidget* parent = nullptr);

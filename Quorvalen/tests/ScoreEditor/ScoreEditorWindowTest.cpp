@@ -3,6 +3,7 @@
 #include "ScoreEditor/RendererLineGeometry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
+#include "ScorePlayer/ScorePlayheadClock.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Shell/Guards/ScoreQuitGuard.h"
 #include "Shell/Localization/Localizer.h"
@@ -73,6 +74,29 @@ TEST_F(ScoreEditorWindowTest, ClicksAndKeysSelectAndTheSelectionIsDrawn)
     QTest::keyClick(canvas, Qt::Key_Delete);
     EXPECT_EQ(window->editor().score().notes.size(), 7u);
     EXPECT_TRUE(window->editor().hasUnsavedChanges());
+}
+
+TEST_F(ScoreEditorWindowTest, ThePlayheadMovesOverThisScoreOnly)
+{
+    auto editor = openStored(makeScore("Playing", 8));
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 400);
+    canvas.relayout();
+    ScorePlayheadClock clock;
+    canvas.setPlayheadClock(&clock);
+    clock.setPosition(1.25);
+    clock.setPlaying(true);
+    const QImage idle = canvas.grab().toImage();
+
+    player.playing = true;
+    player.playingID = Uuid::random();
+    EXPECT_EQ(canvas.grab().toImage(), idle) << "another window's score plays";
+    player.playingID = editor->score().id();
+    canvas.relayout();
+    const QImage playing = canvas.grab().toImage();
+    EXPECT_NE(playing, idle);
+    clock.setPosition(2.75);
+    EXPECT_NE(canvas.grab().toImage(), playing) << "the playhead follows the clock";
 }
 
 TEST_F(ScoreEditorWindowTest, TheCanvasSpeaksThroughAccessibility)

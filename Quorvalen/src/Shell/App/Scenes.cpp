@@ -97,7 +97,7 @@ QWidget* editorWindow(const std::optional<QUuid>& value)
     const ScoresServices& services = ScoresServices::shared();
     ScoreEditorWindow* window =
         id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id,
-                                     {services.defaults, services.player, services.windows})
+                                     {services.defaults, services.player, services.playhead, services.windows})
            : nullptr;
     if (window == nullptr) {
         QWidget* empty = sized(new QWidget, "scores.editor.title", QSize(1280, 820));
