@@ -133,6 +133,8 @@ public:
     void rename(const QString& title);
     // Stops this score's playback when the window closes, whatever else plays.
     void windowWillClose();
+    // The player is going away (the application quits): playback is off from now on.
+    void detachPlayer() { player_ = nullptr; }
     ScoreQuitGuard::Editor quitEntry();
     ScoreEditingActions editingActions();
 

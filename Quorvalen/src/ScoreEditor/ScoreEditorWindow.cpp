@@ -84,9 +84,12 @@ ScoreEditorWindow::ScoreEditorWindow(std::unique_ptr<ScoreEditorView> editor, Se
         this, [this] { windowWillClose(); }, this);
     if (services_.defaults != nullptr)
         new WindowFrameMemory(this, QStringLiteral("editor"), *services_.defaults);
-    if (services_.player != nullptr)
+    if (services_.player != nullptr) {
         connect(services_.player, &ScorePlayer::playingChanged, editor_.get(),
                 &ScoreEditorView::rewindAfterPlayback);
+        // The player may go before a window that is still open when the application quits.
+        connect(services_.player, &QObject::destroyed, editor_.get(), &ScoreEditorView::detachPlayer);
+    }
     connect(editor_.get(), &ScoreEditorView::changed, this, &ScoreEditorWindow::refresh);
     if (editor_->choosingStrings())
         chooseStringsLater();
