@@ -1,5 +1,6 @@
 #include "Notation/ScoreView.h"
 
+#include "Notation/PlayheadMark.h"
 #include "Notation/ScoreLinePlan.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
@@ -10,7 +11,6 @@
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -52,30 +52,6 @@ void addRepeats(ScoreView::Line& line, const Score& score, const ScoreSystem& sy
     }
     line.tab.repeatStarts = line.staff.repeatStarts;
     line.tab.repeatEnds = line.staff.repeatEnds;
-}
-
-struct CursorLine {
-    double x;
-    double top;
-    double bottom;
-};
-
-/// The playhead over one line of notation: a line with a small triangle on top, in the
-/// line's unscaled coordinates.
-void drawPlayhead(QPainter& painter, const CursorLine& span, double scale, const QColor& color)
-{
-    painter.save();
-    painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(color, 1.6));
-    painter.drawLine(QPointF(span.x, span.top), QPointF(span.x, span.bottom));
-    QPainterPath triangle;
-    triangle.moveTo(span.x - 5, span.top);
-    triangle.lineTo(span.x + 5, span.top);
-    triangle.lineTo(span.x, span.top + 7);
-    triangle.closeSubpath();
-    painter.fillPath(triangle, color);
-    painter.restore();
 }
 
 } // namespace
@@ -122,7 +98,7 @@ protected:
                 StaffDrawing::draw(painter, line.staff, EngravingInk::screen());
                 if (here) {
                     const auto span = line.staff.cursorSpan(playhead->second);
-                    drawPlayhead(painter, {span.x, span.top, span.bottom}, line.staff.scale, color);
+                    PlayheadMark::draw(painter, {span.x, span.top, span.bottom}, line.staff.scale, color);
                 }
                 painter.translate(0, StaffDrawing::size(line.staff).height());
             }
@@ -130,10 +106,10 @@ protected:
                 TabDrawing::draw(painter, line.tab, EngravingInk::screen());
                 if (here) {
                     const auto last = static_cast<std::int64_t>(line.tab.tuning.strings.size()) - 1;
-                    drawPlayhead(painter,
-                                 {line.tab.xPosition(playhead->second), line.tab.yOfString(0) - 6,
-                                  line.tab.yOfString(std::max<std::int64_t>(last, 0)) + 6},
-                                 line.tab.scale, color);
+                    PlayheadMark::draw(painter,
+                                       {line.tab.xPosition(playhead->second), line.tab.yOfString(0) - 6,
+                                        line.tab.yOfString(std::max<std::int64_t>(last, 0)) + 6},
+                                       line.tab.scale, color);
                 }
             }
             painter.restore();

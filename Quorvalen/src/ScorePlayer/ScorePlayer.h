@@ -77,6 +77,7 @@ public:
     bool isPlaying() const override { return isPlaying_; }
     bool isWaitingForSamples() const { return waiting_.has_value(); }
     const std::optional<Uuid>& playingID() const { return playingID_; }
+    std::optional<Uuid> playingScore() const override { return playingID_; }
     // The playhead in score seconds; set by play and by every tick.
     double position() const override { return position_; }
     // The text of the last failure, until a playback starts.

@@ -15,6 +15,8 @@ public:
     virtual void play(const Score& score, double from, std::optional<double> end = std::nullopt,
                       std::optional<double> loopStart = std::nullopt) = 0;
     virtual void stop() = 0;
+    // The score being played, by id; none when the player does not tell.
+    virtual std::optional<Uuid> playingScore() const { return std::nullopt; }
 };
 
 } // namespace qv

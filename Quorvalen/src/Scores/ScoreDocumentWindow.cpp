@@ -6,50 +6,29 @@
 #include "ScoreExport/ScoreExportButton.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScorePlayer.h"
-#include "Scores/NewScoreStringsSheet.h"
-#include "Scores/OpenScoreIDs.h"
 #include "Scores/ScoreFacts.h"
 #include "Scores/ScoreLibrary.h"
-#include "Scores/ScoreWindows.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace qv {
 
-namespace {
-
-constexpr double newScoreTempo = 90;
-
-} // namespace
-
-Score makeNewScore(const Uuid& id, const Tuning& tuning, Timestamp now)
-{
-    ScoreContent content;
-    content.title = localized("scores.default.written").toStdString();
-    content.tuningID = tuning.id;
-    content.tempo = Tempo(newScoreTempo, TimeSignature());
-    content.origin = ScoreContent::Origin::written;
-    content.created = now;
-    content.modified = now;
-    return Score(id, std::move(content));
-}
-
-ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role,
-                                         NotationView notationView, QWidget* parent)
-    : ScoreDocumentWindow(library, id, role, std::move(notationView), Playback{}, nullptr, parent)
+ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, NotationView notationView,
+                                         QWidget* parent)
+    : ScoreDocumentWindow(library, id, std::move(notationView), Playback{}, nullptr, parent)
 {
 }
 
-ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role,
-                                         NotationView notationView, Playback playback,
-                                         DefaultsStore* defaults, QWidget* parent)
-    : QWidget(parent), library_(library), id_(id), role_(role), notationView_(std::move(notationView)),
+ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, NotationView notationView,
+                                         Playback playback, DefaultsStore* defaults, QWidget* parent)
+    : QWidget(parent), library_(library), id_(id), notationView_(std::move(notationView)),
       playback_(playback), player_(playback.player), defaults_(defaults)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -76,14 +55,6 @@ ScoreDocumentWindow::ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, 
         connect(space, &QShortcut::activated, playbackBar_, &ScorePlaybackBar::togglePlayback);
     }
     connect(&library_, &ScoreLibrary::changed, this, &ScoreDocumentWindow::refresh);
-    if (library_.score(id_) == nullptr && role_ == Role::editor && ScoreWindows::takePendingNewScore(id_)) {
-        auto* sheet =
-            new NewScoreStringsSheet([this](const Tuning& tuning) { createNewScore(tuning); }, this);
-        sheet->setAttribute(Qt::WA_DeleteOnClose);
-        sheet->setWindowModality(Qt::WindowModal);
-        QTimer::singleShot(0, sheet, &QDialog::open);
-        return;
-    }
     refresh();
 }
 
@@ -92,38 +63,22 @@ ScoreDocumentWindow::~ScoreDocumentWindow()
     if (player_ != nullptr)
         player_->stopIfPlaying(id_);
     FocusedValuesRegistry::shared().withdraw(this);
-    if (counted_)
-        OpenScoreIDs::shared().erase(id_);
-}
-
-void ScoreDocumentWindow::createNewScore(const Tuning& tuning)
-{
-    // An empty score is saved nowhere: it lives in this window until it has notes.
-    unsaved_ = makeNewScore(id_, tuning, library_.now());
-    refresh();
-}
-
-void ScoreDocumentWindow::keep(const Score& edited)
-{
-    if (unsaved_ && edited.isEmpty()) {
-        unsaved_ = edited;
-        refresh();
-        return;
-    }
-    if (library_.save(edited))
-        unsaved_.reset();
 }
 
 const Score* ScoreDocumentWindow::score() const
 {
-    if (const Score* listed = library_.score(id_))
-        return listed;
-    return unsaved_ ? &*unsaved_ : nullptr;
+    return library_.score(id_);
 }
 
-bool ScoreDocumentWindow::isUnsaved() const
+void ScoreDocumentWindow::setEditAction(std::function<void(const Score&)> edit)
 {
-    return unsaved_.has_value() && library_.score(id_) == nullptr;
+    delete editButton_;
+    editButton_ = new QPushButton(localized("partitions.edit"), this);
+    static_cast<QHBoxLayout*>(content_->itemAt(0)->layout())->addWidget(editButton_, 0, Qt::AlignTop);
+    connect(editButton_, &QPushButton::clicked, this, [this, edit = std::move(edit)] {
+        if (const Score* shown = score())
+            edit(*shown);
+    });
 }
 
 void ScoreDocumentWindow::refresh()
@@ -132,10 +87,6 @@ void ScoreDocumentWindow::refresh()
     if (score == nullptr) {
         closeLater();
         return;
-    }
-    if (role_ == Role::editor && !counted_) {
-        OpenScoreIDs::shared().insert(id_);
-        counted_ = true;
     }
     const QString title = QString::fromStdString(score->title);
     setWindowTitle(title);

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace qv {
@@ -20,18 +21,15 @@ class ScorePlaybackBar;
 class ScorePlayer;
 class ScorePlayheadClock;
 
-// The window of one score of the library: its title, its facts, its notation and, with
-// a player, the transport that plays it with a moving playhead (Space plays and pauses).
-// As the "score-editor" window it counts the score as being edited while it is
-// open; on a pending new score it first asks for the strings and keeps the new
-// empty score to itself: the library gets it once it has notes. A window whose
-// score is neither its own unsaved one nor (any longer) in the library closes. With the defaults store at
-// hand it offers the export of its score. [main thread]
+// The "score-reader" window of one score of the library: its title, its facts, its
+// notation and, with a player, the transport that plays it with a moving playhead (Space
+// plays and pauses). A window whose score is not (any longer) in the library closes. With
+// the defaults store at hand it offers the export of its score, and with an edit action
+// a button that opens the score in its editor. [main thread]
 class ScoreDocumentWindow : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Role { reader, editor };
     using NotationView = std::function<QWidget*(const Score&, QWidget* parent)>;
 
     struct Playback {
@@ -39,25 +37,22 @@ public:
         const ScorePlayheadClock* clock = nullptr;
     };
 
-    ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role, NotationView notationView,
+    ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, NotationView notationView,
                         QWidget* parent = nullptr);
     // Without a defaults store the window has no export button.
-    ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, Role role, NotationView notationView,
-                        Playback playback, DefaultsStore* defaults = nullptr, QWidget* parent = nullptr);
+    ScoreDocumentWindow(ScoreLibrary& library, const Uuid& id, NotationView notationView, Playback playback,
+                        DefaultsStore* defaults = nullptr, QWidget* parent = nullptr);
     ~ScoreDocumentWindow() override;
 
     const Uuid& scoreID() const { return id_; }
     ScorePlaybackBar* playbackBar() const { return playbackBar_; }
     QWidget* notation() const { return notation_; }
     ScoreExportButton* exportButton() const { return exportButton_; }
-    // The new empty score of the strings the user chose, kept in this window only.
-    void createNewScore(const Tuning& tuning);
-    // Takes the edited score: saved in the library, unless it is a new score that is
-    // still empty, which stays unsaved.
-    void keep(const Score& edited);
-    // The score shown: the library's, else the new one not saved yet; null when neither.
+    QPushButton* editButton() const { return editButton_; }
+    // Adds the button that opens the score in its editor.
+    void setEditAction(std::function<void(const Score&)> edit);
+    // The library's score; null once it is gone.
     const Score* score() const;
-    bool isUnsaved() const;
 
 private:
     void refresh();
@@ -65,10 +60,7 @@ private:
 
     ScoreLibrary& library_;
     Uuid id_;
-    Role role_;
-    std::optional<Score> unsaved_;
     NotationView notationView_;
-    bool counted_ = false;
     std::optional<std::int64_t> shownModified_;
     QLabel* title_;
     QLabel* facts_;
@@ -80,9 +72,7 @@ private:
     ScorePlaybackBar* playbackBar_ = nullptr;
     DefaultsStore* defaults_;
     ScoreExportButton* exportButton_ = nullptr;
+    QPushButton* editButton_ = nullptr;
 };
-
-// A new written score for a tuning, empty, titled by default.
-Score makeNewScore(const Uuid& id, const Tuning& tuning, Timestamp now);
 
 } // namespace qv

@@ -159,7 +159,7 @@ TEST_F(ScoreExportSheetTest, TheScoreWindowsButtonOpensTheSheetAndTheChoiceReach
     ScoreLibrary library{folder / "Partitions", std::nullopt, clock.clock()};
     const Score score = test::writtenScore("Window", 2);
     ASSERT_TRUE(library.save(score));
-    ScoreDocumentWindow window(library, score.id(), ScoreDocumentWindow::Role::reader, {}, {}, &defaults);
+    ScoreDocumentWindow window(library, score.id(), {}, {}, &defaults);
     window.show();
     ScoreExportButton* button = window.exportButton();
     ASSERT_NE(button, nullptr);

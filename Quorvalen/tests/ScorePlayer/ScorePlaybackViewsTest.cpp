@@ -122,7 +122,7 @@ TEST_F(ScorePlaybackWindowTest, SpacePlaysTheScoreWithAPlayheadOverTheNotation)
     ASSERT_TRUE(scores.save(score));
     ASSERT_TRUE(scores.save(other));
     const auto open = [this](const Score& shown) {
-        return new ScoreDocumentWindow(scores, shown.id(), ScoreDocumentWindow::Role::reader,
+        return new ScoreDocumentWindow(scores, shown.id(),
                                        [](const Score& s, QWidget* parent) {
                                            auto* view = new ScoreView(parent);
                                            view->setScore(s);
@@ -181,7 +181,7 @@ TEST_F(ScorePlaybackWindowTest, TheWindowTellsWhyNothingPlays)
     ScorePlayer silent = makePlayer(missing);
     const Score score = test::makeScore("Groove", 4);
     ASSERT_TRUE(scores.save(score));
-    ScoreDocumentWindow window(scores, score.id(), ScoreDocumentWindow::Role::reader, {}, {&silent, &clock});
+    ScoreDocumentWindow window(scores, score.id(), {}, {&silent, &clock});
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
     window.playbackBar()->togglePlayback();
@@ -205,9 +205,9 @@ TEST_F(ScorePlaybackWindowTest, AWindowOpenWhenThePlayerGoesClosesWithoutIt)
                                                                 {}});
     const Score score = test::makeScore("Groove", 4);
     ASSERT_TRUE(scores.save(score));
-    auto window = std::make_unique<ScoreDocumentWindow>(
-        scores, score.id(), ScoreDocumentWindow::Role::reader, ScoreDocumentWindow::NotationView{},
-        ScoreDocumentWindow::Playback{shortLived.get(), &clock});
+    auto window =
+        std::make_unique<ScoreDocumentWindow>(scores, score.id(), ScoreDocumentWindow::NotationView{},
+                                              ScoreDocumentWindow::Playback{shortLived.get(), &clock});
     window->playbackBar()->togglePlayback();
     ASSERT_TRUE(shortLived->isPlaying());
     // As when the application quits: the audio services go first.

@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "Scores/LibraryBrowser.h"
 #include "Scores/LibraryBrowserView.h"
@@ -37,22 +38,21 @@ protected:
         services.windows = &windows;
         services.defaults = &defaults;
         windows.registerGroup(ScoreWindows::readerGroup, [this](const std::optional<QUuid>& value) {
-            return window(value, ScoreDocumentWindow::Role::reader);
+            return new ScoreDocumentWindow(library, idOf(value), {});
         });
         windows.registerGroup(ScoreWindows::editorGroup, [this](const std::optional<QUuid>& value) {
-            return window(value, ScoreDocumentWindow::Role::editor);
+            return ScoreEditorWindow::open(library, idOf(value), {});
         });
     }
-    QWidget* window(const std::optional<QUuid>& value, ScoreDocumentWindow::Role role)
+    static Uuid idOf(const std::optional<QUuid>& value)
     {
-        const Uuid id = *Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString());
-        return new ScoreDocumentWindow(library, id, role, {});
+        return *Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString());
     }
-    std::vector<ScoreDocumentWindow*> open(const QString& group) const
+    template <typename Window = ScoreDocumentWindow> std::vector<Window*> open(const QString& group) const
     {
-        std::vector<ScoreDocumentWindow*> found;
+        std::vector<Window*> found;
         for (QWidget* each : windows.groupWindows(group))
-            found.push_back(qobject_cast<ScoreDocumentWindow*>(each));
+            found.push_back(qobject_cast<Window*>(each));
         return found;
     }
 
@@ -110,12 +110,12 @@ TEST_F(ScoresTabTest, TheTabListsFindsAndOpensScoresAndOffersTheFileCommands)
         delete each;
 }
 
-TEST_F(ScoresTabTest, ANewScoreAsksForTheStringsAndJoinsTheLibraryOnlyOnceItHasNotes)
+TEST_F(ScoresTabTest, ANewScoreAsksForTheStringsAndJoinsTheLibraryOnlyWhenSaved)
 {
     ScoreWindows::openNewScore(windows);
-    const auto editors = open(ScoreWindows::editorGroup);
+    const auto editors = open<ScoreEditorWindow>(ScoreWindows::editorGroup);
     ASSERT_EQ(editors.size(), 1u);
-    ScoreDocumentWindow* editor = editors.front();
+    ScoreEditorWindow* editor = editors.front();
     NewScoreStringsSheet* sheet = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return (sheet = editor->findChild<NewScoreStringsSheet*>()) && sheet->isVisible(); },
@@ -124,34 +124,53 @@ TEST_F(ScoresTabTest, ANewScoreAsksForTheStringsAndJoinsTheLibraryOnlyOnceItHasN
               QStringLiteral("B · E · A · D · G"));
     QTest::mouseClick(sheet->fiveStrings(), Qt::LeftButton);
 
-    // The empty score is the window's alone: nothing in the library or its folder.
+    // The new score is the window's alone: nothing in the library or its folder.
     EXPECT_TRUE(library.scores().empty());
     EXPECT_TRUE(!std::filesystem::exists(library.directory())
                 || std::filesystem::is_empty(library.directory()));
-    ASSERT_TRUE(editor->isUnsaved());
-    const Score made = *editor->score();
-    EXPECT_EQ(made.id(), editor->scoreID());
+    const Score& made = editor->editor().score();
     EXPECT_EQ(made.tuningID, "fiveString");
     EXPECT_TRUE(made.isEmpty());
     EXPECT_EQ(made.title, localized("scores.default.written").toStdString());
-    EXPECT_EQ(editor->windowTitle(), localized("scores.default.written"));
-    EXPECT_TRUE(OpenScoreIDs::shared().contains(made.id()));
+    EXPECT_TRUE(OpenScoreIDs::shared().contains(made.id())) << "a new score counts as edited at once";
     library.reload();
-    EXPECT_EQ(open(ScoreWindows::editorGroup).size(), 1u) << "a listing without it does not close it";
+    EXPECT_EQ(open<ScoreEditorWindow>(ScoreWindows::editorGroup).size(), 1u)
+        << "a listing without it does not close it";
 
-    editor->keep(made);
-    EXPECT_TRUE(library.scores().empty()) << "still empty: still unsaved";
-    ScoreContent content = made;
-    content.notes.push_back(makeScore("Notes").notes.front());
-    editor->keep(Score(made.id(), content));
+    editor->editor().applyDraftEdit([](ScoreDraft& draft) { draft.enterNote(4, 0, true); });
+    EXPECT_TRUE(library.scores().empty()) << "a note alone does not save";
+    ASSERT_TRUE(editor->editor().save());
     ASSERT_EQ(library.scores().size(), 1u);
-    EXPECT_FALSE(editor->isUnsaved());
 
-    // Deleting the score closes its window, which no longer counts it as edited.
+    // Deleting the score keeps its window and its edits.
     ASSERT_TRUE(library.remove(library.scores().front()));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return open(ScoreWindows::editorGroup).empty(); }, test::patientMilliseconds));
+    QApplication::processEvents();
+    EXPECT_EQ(open<ScoreEditorWindow>(ScoreWindows::editorGroup).size(), 1u);
+    EXPECT_TRUE(editor->editor().hasUnsavedChanges());
+    editor->setCloseQuestion([](QWidget&) { return ScoreEditorWindow::CloseAnswer::discard; });
+    editor->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return open<ScoreEditorWindow>(ScoreWindows::editorGroup).empty(); },
+                                test::patientMilliseconds));
     EXPECT_FALSE(OpenScoreIDs::shared().contains(made.id()));
+}
+
+TEST_F(ScoresTabTest, AnIdThatIsNeitherStoredNorReservedOpensNoEditor)
+{
+    EXPECT_EQ(ScoreEditorWindow::open(library, Uuid::random(), {}), nullptr);
+}
+
+TEST_F(ScoresTabTest, TheReaderOpensItsScoreInTheEditor)
+{
+    const Score score = makeScore("Read then edit");
+    ASSERT_TRUE(library.save(score));
+    ScoreDocumentWindow reader(library, score.id(), {});
+    reader.setEditAction([this](const Score& shown) { ScoreWindows::openEditor(windows, shown); });
+    reader.editButton()->click();
+    const auto editors = open<ScoreEditorWindow>(ScoreWindows::editorGroup);
+    ASSERT_EQ(editors.size(), 1u);
+    EXPECT_EQ(editors.front()->editor().score().id(), score.id());
+    EXPECT_FALSE(editors.front()->editor().choosingStrings());
+    editors.front()->close();
 }
 
 TEST_F(ScoresTabTest, TheNotationTakesTheHeightTheTitleAndFactsLeave)
@@ -159,7 +178,7 @@ TEST_F(ScoresTabTest, TheNotationTakesTheHeightTheTitleAndFactsLeave)
     const Score score = makeScore("Walking bass");
     ASSERT_TRUE(library.save(score));
     QWidget* notation = nullptr;
-    ScoreDocumentWindow window(library, score.id(), ScoreDocumentWindow::Role::reader,
+    ScoreDocumentWindow window(library, score.id(),
                                [&](const Score&, QWidget* parent) { return notation = new QWidget(parent); });
     window.resize(900, 700);
     window.show();

@@ -19,10 +19,12 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "ScoreExport/ScoreThumbnails.h"
+#include "ScoreEditor/ScoreEditorWindow.h"
 #include "Scores/DesktopScoreFiles.h"
 #include "Scores/InterchangeImporters.h"
 #include "Scores/ScoreDocumentWindow.h"
 #include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreWindows.h"
 #include "Scores/ScoresServices.h"
 #include "Settings/SettingsView.h"
 #include "Shell/App/AppDelegate.h"
@@ -38,6 +40,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -68,17 +71,41 @@ QWidget* groupWindow(const std::optional<QUuid>& value, bool valueRequired, std:
     return placeholderWindow(titleKey, name, size);
 }
 
-// The window of a library score; without a value it shows nothing.
-QWidget* scoreWindow(const std::optional<QUuid>& value, ScoreDocumentWindow::Role role, QSize size)
+// The reader of a library score, with its way into the editor; without a value it shows
+// nothing.
+QWidget* readerWindow(const std::optional<QUuid>& value, QSize size)
 {
     const std::optional<Uuid> id =
         value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
     if (!id)
         return sized(new QWidget, "score.reader.title", size);
     const ScoresServices& services = ScoresServices::shared();
-    auto* window = new ScoreDocumentWindow(ScoreLibrary::shared(), *id, role, services.notationView,
+    auto* window = new ScoreDocumentWindow(ScoreLibrary::shared(), *id, services.notationView,
                                            {services.player, services.playhead}, services.defaults);
+    if (WindowManager* windows = services.windows)
+        window->setEditAction([windows](const Score& score) { ScoreWindows::openEditor(*windows, score); });
     window->resize(size);
+    return window;
+}
+
+// The editor of a library score or of a reserved new score; a window on an id that
+// resolves to neither closes at once.
+QWidget* editorWindow(const std::optional<QUuid>& value)
+{
+    const std::optional<Uuid> id =
+        value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
+    const ScoresServices& services = ScoresServices::shared();
+    ScoreEditorWindow* window =
+        id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id,
+                                     {services.defaults, services.player, services.playhead, services.windows})
+           : nullptr;
+    if (window == nullptr) {
+        QWidget* empty = sized(new QWidget, "scores.editor.title", QSize(1280, 820));
+        empty->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, empty, &QWidget::close);
+        return empty;
+    }
+    window->resize(1280, 820);
     return window;
 }
 
@@ -223,10 +250,10 @@ void QuorvalenApp::installAmpPageServices()
 void QuorvalenApp::registerWindowGroups()
 {
     windows_->registerGroup(QStringLiteral("score-editor"), [](const std::optional<QUuid>& value) {
-        return scoreWindow(value, ScoreDocumentWindow::Role::editor, QSize(1280, 820));
+        return editorWindow(value);
     });
     windows_->registerGroup(QStringLiteral("score-reader"), [](const std::optional<QUuid>& value) {
-        return scoreWindow(value, ScoreDocumentWindow::Role::reader, QSize(1240, 760));
+        return readerWindow(value, QSize(1240, 760));
     });
     windows_->registerGroup(QStringLiteral("score-sections"), [](const std::optional<QUuid>& value) {
         return groupWindow(value, true, "score.sections.title", "ScoreSectionsWindow", QSize(1040, 680));

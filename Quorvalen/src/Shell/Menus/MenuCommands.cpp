@@ -6,7 +6,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractSpinBox>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMenu>
 
 namespace qv {
@@ -24,6 +28,27 @@ void sendToFocusedField(const char* slot)
 {
     if (QWidget* focus = QApplication::focusWidget())
         QMetaObject::invokeMethod(focus, slot);
+}
+
+// A text field with the keyboard focus takes the clipboard items before the document of
+// its window: the user edits its text, not the notes.
+bool textFieldHasFocus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return qobject_cast<QLineEdit*>(focus) != nullptr || qobject_cast<QTextEdit*>(focus) != nullptr ||
+           qobject_cast<QPlainTextEdit*>(focus) != nullptr || qobject_cast<QAbstractSpinBox*>(focus) != nullptr;
+}
+
+// Removes the selected text of the focused field, as Delete does in the field itself.
+void deleteInFocusedField()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        line->del();
+    else if (auto* text = qobject_cast<QTextEdit*>(focus))
+        text->textCursor().removeSelectedText();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
+        plain->textCursor().removeSelectedText();
 }
 
 } // namespace
@@ -134,7 +159,7 @@ void MenuCommands::makeEditActions()
     const auto pasteboard = [this](auto member, auto flag, const char* slot) {
         return [this, member, flag, slot] {
             const auto value = current().scoreEditingActions;
-            if (value && (*value).*flag)
+            if (value && (*value).*flag && !textFieldHasFocus())
                 call((*value).*member);
             else
                 sendToFocusedField(slot);
@@ -147,11 +172,13 @@ void MenuCommands::makeEditActions()
     make(MenuCommand::paste, "commands.paste", QKeySequence::Paste,
          pasteboard(&ScoreEditingActions::paste, &ScoreEditingActions::canPaste, "paste"));
     make(MenuCommand::deleteSelection, "commands.delete", {}, [this] {
-        if (const auto value = current().scoreEditingActions; value && value->hasSelection)
+        if (textFieldHasFocus())
+            deleteInFocusedField();
+        else if (const auto value = current().scoreEditingActions; value && value->hasSelection)
             call(value->deleteSelection);
     });
     make(MenuCommand::selectAll, "commands.selectAll", QKeySequence::SelectAll, [this] {
-        if (const auto value = current().scoreEditingActions)
+        if (const auto value = current().scoreEditingActions; value && !textFieldHasFocus())
             call(value->selectAll);
         else
             sendToFocusedField("selectAll");

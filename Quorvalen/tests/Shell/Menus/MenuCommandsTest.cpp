@@ -118,3 +118,45 @@ TEST_F(MenuCommandsTest, ApplicationItemsNavigateAndHaveTheirShortcuts)
 
 } // namespace
 } // namespace qv
+
+namespace qv {
+namespace {
+
+// A text field of an editor window has the focus: the clipboard items and Delete act on
+// its text, not on the notes of the window's score.
+TEST_F(MenuCommandsTest, AFocusedTextFieldWinsOverTheWindowsNotes)
+{
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    field->setText(QStringLiteral("dorian"));
+    int selectedAll = 0, deleted = 0, copied = 0;
+    ScoreEditingActions editing;
+    editing.hasSelection = true;
+    editing.selectAll = [&] { ++selectedAll; };
+    editing.deleteSelection = [&] { ++deleted; };
+    editing.copySelection = [&] { ++copied; };
+    registry.publish(&window, {editing, std::nullopt, std::nullopt});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    active = &window;
+    commands->refresh();
+
+    trigger(MenuCommand::selectAll);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("dorian"));
+    trigger(MenuCommand::copy);
+    trigger(MenuCommand::deleteSelection);
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(selectedAll + deleted + copied, 0);
+
+    field->clearFocus();
+    window.setFocus();
+    trigger(MenuCommand::selectAll);
+    trigger(MenuCommand::deleteSelection);
+    EXPECT_EQ(selectedAll, 1);
+    EXPECT_EQ(deleted, 1);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,82 @@
+#include "ScoreEditor/ScoreCanvasAccessible.h"
+
+#include "ScoreEditor/ScoreEditorCanvas.h"
+#include "ScoreEditor/ScoreEditorView.h"
+#include "Shell/Localization/Localizer.h"
+
+namespace qv {
+
+namespace {
+
+QAccessibleInterface* canvasFactory(const QString&, QObject* object)
+{
+    if (auto* canvas = qobject_cast<ScoreEditorCanvas*>(object))
+        return new ScoreCanvasAccessible(canvas);
+    return nullptr;
+}
+
+} // namespace
+
+ScoreCanvasAccessible::ScoreCanvasAccessible(ScoreEditorCanvas* canvas)
+    : QAccessibleWidget(canvas, QAccessible::Graphic)
+{
+}
+
+void ScoreCanvasAccessible::install()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(canvasFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+ScoreEditorCanvas* ScoreCanvasAccessible::canvas() const
+{
+    return static_cast<ScoreEditorCanvas*>(widget());
+}
+
+QString ScoreCanvasAccessible::text(QAccessible::Text kind) const
+{
+    switch (kind) {
+    case QAccessible::Name:
+        return localized("a11y.score.label");
+    case QAccessible::Value:
+        return canvas()->editor().accessibilityValue();
+    case QAccessible::Help:
+    case QAccessible::Description:
+        return localized("a11y.score.hint");
+    default:
+        return QAccessibleWidget::text(kind);
+    }
+}
+
+QStringList ScoreCanvasAccessible::actionNames() const
+{
+    QStringList names{increaseAction(), decreaseAction()};
+    for (const auto& action : canvas()->editor().spokenActions())
+        names << action.name;
+    return names;
+}
+
+void ScoreCanvasAccessible::doAction(const QString& name)
+{
+    ScoreEditorView& editor = canvas()->editor();
+    if (name == increaseAction()) {
+        editor.stepSelection(+1);
+        return;
+    }
+    if (name == decreaseAction()) {
+        editor.stepSelection(-1);
+        return;
+    }
+    // The actions of the state the list was read in: the selection they move is that one.
+    for (const auto& action : editor.spokenActions()) {
+        if (action.name == name) {
+            action.perform();
+            return;
+        }
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace qv {
+
+class ScoreEditorCanvas;
+
+// The canvas as one accessible element: named "a11y.score.label", its value the editor's
+// spoken note, selection or cursor, increase and decrease stepping from note to note,
+// and the editor's named actions. [main thread]
+class ScoreCanvasAccessible : public QAccessibleWidget {
+public:
+    explicit ScoreCanvasAccessible(ScoreEditorCanvas* canvas);
+
+    // Makes every canvas answer with this element; safe to call repeatedly.
+    static void install();
+
+    QString text(QAccessible::Text kind) const override;
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QStringList actionNames() const override;
+    void doAction(const QString& name) override;
+
+private:
+    ScoreEditorCanvas* canvas() const;
+};
+
+} // namespace qv

@@ -1,0 +1,264 @@
+#include "ScoreEditor/ScoreEditorCanvas.h"
+
+#include "Notation/EngravingInk.h"
+#include "Notation/PlayheadMark.h"
+#include "Notation/StaffDrawing.h"
+#include "Notation/TabDrawing.h"
+#include "ScoreEditor/CanvasLayout.h"
+#include "ScoreEditor/CanvasPointer.h"
+#include "ScoreEditor/RendererLineGeometry.h"
+#include "ScoreEditor/ScoreCanvasAccessible.h"
+#include "ScoreEditor/ScoreEditorView.h"
+#include "ScorePlayer/ScorePlayheadClock.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+
+#include "QuorvalenModels/Engraving/DrumVisibility.h"
+#include "QuorvalenModels/Score/ScorePlayedOrder.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace qv {
+
+ScoreEditorCanvas::ScoreEditorCanvas(ScoreEditorView& editor, QWidget* parent)
+    : QWidget(parent), editor_(editor)
+{
+    ScoreCanvasAccessible::install();
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&editor_, &ScoreEditorView::changed, this, [this] {
+        decorate();
+        update();
+    });
+}
+
+void ScoreEditorCanvas::setPlayheadClock(const ScorePlayheadClock* clock)
+{
+    if (clock_ != nullptr)
+        disconnect(clock_, nullptr, this, nullptr);
+    clock_ = clock;
+    if (clock_ == nullptr)
+        return;
+    connect(clock_, &ScorePlayheadClock::positionChanged, this, qOverload<>(&QWidget::update));
+    connect(clock_, &ScorePlayheadClock::playingChanged, this, [this] {
+        decorate();
+        update();
+    });
+}
+
+void ScoreEditorCanvas::setDisplay(TranscriptionDisplay display)
+{
+    display_ = display;
+    laidOutWidth_ = -1;
+    relayout();
+}
+
+void ScoreEditorCanvas::relayout()
+{
+    const Score& score = editor_.score();
+    const double width = std::max(1, this->width()) - 2 * margin;
+    const auto systems =
+        CanvasLayout::systems(score, width, static_cast<double>(editor_.draft().revision),
+                              DrumVisibility::drumsAreVisible(), editor_.toolWindows() ? &memo_ : nullptr);
+    lines_ = ScoreView::linesFor(score, systems);
+    laidOutWidth_ = this->width();
+    laidOutRevision_ = editor_.draft().revision;
+    decorate();
+}
+
+// The selection and the cursor of each line, and where each line is drawn.
+void ScoreEditorCanvas::decorate()
+{
+    if (laidOutRevision_ != editor_.draft().revision) {
+        relayout();
+        return;
+    }
+    const double shown = editor_.shownTime();
+    const bool playing = editor_.isPlaying();
+    bands_.clear();
+    double y = margin;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        auto& line = lines_[i];
+        const auto cursor =
+            playing ? std::nullopt : CanvasLayout::timeInSystem(shown, line.start, line.duration);
+        line.staff.selectedNoteIDs = editor_.selection();
+        line.tab.selectedNoteIDs = editor_.selection();
+        line.staff.cursorTime = cursor;
+        line.tab.cursorTime = cursor;
+        if (display_ != TranscriptionDisplay::tab) {
+            const QSizeF size = StaffDrawing::size(line.staff);
+            bands_.push_back({i, CanvasLineGeometry::Kind::staff, QRectF(QPointF(margin, y), size)});
+            y += size.height() + CanvasLayout::spacingInsideLine;
+        }
+        if (display_ != TranscriptionDisplay::staff) {
+            const QSizeF size = TabDrawing::size(line.tab);
+            bands_.push_back({i, CanvasLineGeometry::Kind::tab, QRectF(QPointF(margin, y), size)});
+            y += size.height() + CanvasLayout::spacingInsideLine;
+        }
+        y += CanvasLayout::lineSpacing - CanvasLayout::spacingInsideLine;
+    }
+    setMinimumHeight(static_cast<int>(std::ceil(y + margin)));
+}
+
+void ScoreEditorCanvas::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), EngravingInk::screen().paper);
+    // Only the lines in the exposed part: a long score scrolls most of them out of sight.
+    const QRectF exposed = QRectF(event->rect()).adjusted(0, -margin, 0, margin);
+    for (const Band& band : bands_) {
+        if (!band.rect.intersects(exposed))
+            continue;
+        painter.save();
+        painter.translate(band.rect.topLeft());
+        const auto& line = lines_[band.line];
+        if (band.kind == CanvasLineGeometry::Kind::staff)
+            StaffDrawing::draw(painter, line.staff, EngravingInk::screen());
+        else
+            TabDrawing::draw(painter, line.tab, EngravingInk::screen());
+        painter.restore();
+    }
+    if (clock_ != nullptr && clock_->isPlaying() && editor_.isPlayingThisScore()) {
+        const double written = ScorePlayedOrder(editor_.score()).writtenTime(clock_->position());
+        for (const Band& band : bands_) {
+            const auto& line = lines_[band.line];
+            if (const auto time = CanvasLayout::timeInSystem(written, line.start, line.duration))
+                drawPlayhead(painter, band, *time);
+        }
+    }
+    if (rectangle_) {
+        const QColor accent = BrandColor::accent().color(this, 1.0);
+        QColor fill = accent;
+        fill.setAlphaF(0.12);
+        painter.setPen(QPen(accent, 1));
+        painter.setBrush(fill);
+        painter.drawRect(QRectF(pressPoint_, dragPoint_).normalized());
+    }
+}
+
+void ScoreEditorCanvas::drawPlayhead(QPainter& painter, const Band& band, double lineTime) const
+{
+    const auto& line = lines_[band.line];
+    const QColor color = BrandColor::accent().color(this, 0.85);
+    painter.save();
+    painter.translate(band.rect.topLeft());
+    if (band.kind == CanvasLineGeometry::Kind::staff) {
+        const auto span = line.staff.cursorSpan(lineTime);
+        PlayheadMark::draw(painter, {span.x, span.top, span.bottom}, line.staff.scale, color);
+    } else {
+        const auto last =
+            std::max<std::int64_t>(static_cast<std::int64_t>(line.tab.tuning.strings.size()) - 1, 0);
+        PlayheadMark::draw(
+            painter, {line.tab.xPosition(lineTime), line.tab.yOfString(0) - 6, line.tab.yOfString(last) + 6},
+            line.tab.scale, color);
+    }
+    painter.restore();
+}
+
+void ScoreEditorCanvas::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (width() != laidOutWidth_)
+        relayout();
+}
+
+std::optional<std::size_t> ScoreEditorCanvas::bandAt(QPointF point) const
+{
+    for (std::size_t i = 0; i < bands_.size(); ++i) {
+        if (bands_[i].rect.adjusted(0, -8, 0, 8).contains(point))
+            return i;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool extends(Qt::KeyboardModifiers modifiers)
+{
+    return modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+}
+
+RendererLineGeometry geometryOf(const ScoreEditorCanvas::Band& band, const ScoreView::Line& line)
+{
+    return band.kind == CanvasLineGeometry::Kind::staff ? RendererLineGeometry(line.staff, line.start)
+                                                        : RendererLineGeometry(line.tab, line.start);
+}
+
+} // namespace
+
+void ScoreEditorCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    setFocus(Qt::MouseFocusReason);
+    pressPoint_ = event->position();
+    pressBand_ = bandAt(pressPoint_);
+    dragging_ = false;
+}
+
+void ScoreEditorCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || !pressBand_ || *pressBand_ >= bands_.size())
+        return;
+    dragPoint_ = event->position();
+    if (!dragging_ && QLineF(pressPoint_, dragPoint_).length() < CanvasPointer::dragMinimumDistance)
+        return;
+    dragging_ = true;
+    const Band band = bands_[*pressBand_];
+    const QPointF origin = band.rect.topLeft();
+    const auto geometry = geometryOf(band, lines_[band.line]);
+    CanvasPointer::lineDragChanged(editor_, geometry, pressPoint_ - origin, dragPoint_ - origin,
+                                   extends(event->modifiers()));
+    rectangle_ = !editor_.dragging() && !editor_.draggingMarker();
+    update();
+}
+
+void ScoreEditorCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (dragging_) {
+        dragging_ = false;
+        rectangle_ = false;
+        CanvasPointer::lineDragEnded(editor_);
+        return;
+    }
+    if (!pressBand_ || *pressBand_ >= bands_.size())
+        return;
+    const Band band = bands_[*pressBand_];
+    const auto geometry = geometryOf(band, lines_[band.line]);
+    CanvasPointer::lineTapped(editor_, geometry, event->position() - band.rect.topLeft(),
+                              extends(event->modifiers()));
+}
+
+void ScoreEditorCanvas::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        editor_.togglePlayback();
+        break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        editor_.deleteSelection();
+        break;
+    case Qt::Key_Left:
+        editor_.stepSelection(-1);
+        break;
+    case Qt::Key_Right:
+        editor_.stepSelection(+1);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+} // namespace qv

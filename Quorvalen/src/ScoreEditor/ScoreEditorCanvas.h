@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Notation/ScoreView.h"
+#include "ScoreEditor/CanvasLineGeometry.h"
+
+#include "QuorvalenModels/Engraving/ScreenLinesMemo.h"
+#include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+class ScoreEditorView;
+class ScorePlayheadClock;
+
+// The editor's engraved lines: staff, tablature or both per system, with the selection
+// and the write cursor drawn in. Clicks and drags go to the canvas pointer rules; Space
+// plays, Delete and Backspace delete, Left and Right step the selection. To assistive
+// technologies it is one element with the editor's spoken value and actions. It sits in a
+// scroll area and takes its width from it. [main thread]
+class ScoreEditorCanvas : public QWidget {
+    Q_OBJECT
+
+public:
+    // One drawn line of one system, in canvas coordinates.
+    struct Band {
+        std::size_t line = 0;
+        CanvasLineGeometry::Kind kind = CanvasLineGeometry::Kind::staff;
+        QRectF rect;
+    };
+
+    static constexpr double margin = 12;
+
+    ScoreEditorCanvas(ScoreEditorView& editor, QWidget* parent = nullptr);
+
+    ScoreEditorView& editor() const { return editor_; }
+    void setDisplay(TranscriptionDisplay display);
+    TranscriptionDisplay display() const { return display_; }
+    const std::vector<ScoreView::Line>& lines() const { return lines_; }
+    const std::vector<Band>& bands() const { return bands_; }
+    // Lays the lines out again now (normally done when the editor changes).
+    void relayout();
+    // While the clock plays this editor's score, a playhead moves over its lines.
+    void setPlayheadClock(const ScorePlayheadClock* clock);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::optional<std::size_t> bandAt(QPointF point) const;
+    void decorate();
+    void drawPlayhead(QPainter& painter, const Band& band, double lineTime) const;
+
+    ScoreEditorView& editor_;
+    QPointer<const ScorePlayheadClock> clock_;
+    TranscriptionDisplay display_ = TranscriptionDisplay::both;
+    ScreenLinesMemo memo_;
+    std::vector<ScoreView::Line> lines_;
+    std::vector<Band> bands_;
+    int laidOutWidth_ = -1;
+    std::int64_t laidOutRevision_ = -1;
+    std::optional<std::size_t> pressBand_;
+    QPointF pressPoint_;
+    QPointF dragPoint_;
+    bool dragging_ = false;
+    bool rectangle_ = false;
+};
+
+} // namespace qv

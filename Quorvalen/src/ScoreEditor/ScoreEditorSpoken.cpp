@@ -1,0 +1,54 @@
+// What the canvas tells assistive technologies: its value and its named actions.
+#include "ScoreEditor/ScoreEditorView.h"
+
+#include "Shell/Localization/LocalizedNames.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <cstdio>
+
+namespace qv {
+
+namespace {
+
+// The selected note, or rest, and the measure it begins in.
+QString describeNote(const TranscribedNote& note, std::int64_t measure)
+{
+    const QString name = note.isRest() ? localized("scores.rest") : QString::fromStdString(note.noteName());
+    return name + QStringLiteral(", ") + localizedFormat("a11y.timeline.measure", {measure});
+}
+
+} // namespace
+
+QString ScoreEditorView::accessibilityValue() const
+{
+    if (const TranscribedNote* note = singleSelectedNote())
+        return describeNote(*note, measureAt(note->onset()));
+    if (selection_.size() < 2) {
+        if (score().isEmpty())
+            return localized("a11y.score.empty");
+        const auto [measure, beat] = draft_.cursorPosition();
+        char beatText[32];
+        std::snprintf(beatText, sizeof beatText, "%.2f", beat);
+        return localizedFormat("scores.cursor", {measure, std::string(beatText)});
+    }
+    return QString::fromStdString(
+        localizedCount("scores.selected", static_cast<std::int64_t>(selection_.size())));
+}
+
+std::vector<ScoreEditorView::SpokenAction> ScoreEditorView::spokenActions()
+{
+    std::vector<SpokenAction> actions;
+    actions.push_back({localized(isPlaying() ? "scores.stop" : "scores.play"), [this] { togglePlayback(); }});
+    if (selection_.empty())
+        return actions;
+    const TranscribedNote* single = singleSelectedNote();
+    if (single == nullptr || !single->isRest()) {
+        actions.push_back({localized("a11y.score.action.up"), [this] { shiftSelectionPitch(+1); }});
+        actions.push_back({localized("a11y.score.action.down"), [this] { shiftSelectionPitch(-1); }});
+    }
+    actions.push_back({localized("scores.delete.close"), [this] { deleteSelection(); }});
+    actions.push_back({localized("scores.deselect"), [this] { deselectAll(); }});
+    return actions;
+}
+
+} // namespace qv

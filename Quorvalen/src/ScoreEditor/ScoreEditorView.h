@@ -1,0 +1,184 @@
+#pragma once
+
+#include "ScorePlayer/ScorePlayback.h"
+#include "Shell/Guards/ScoreQuitGuard.h"
+#include "Shell/Menus/FocusedValues.h"
+
+#include "QuorvalenModels/Draft/ScoreDraft.h"
+#include "QuorvalenModels/Engraving/ScoreSystem.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace qv {
+
+class ScoreClipboard;
+class ScoreLibrary;
+class ScorePlayerControl;
+
+// The state and the decisions of one score editor, without any widget: the draft with
+// its cursor and history, the note and measure selections, the transport, the refusals
+// and drags of the canvas, and what was last saved. Every edit is one draft operation,
+// one undo step and one `changed` signal; the window and the canvas only read the state
+// and call these operations. [main thread]
+class ScoreEditorView : public QObject {
+    Q_OBJECT
+
+public:
+    // Where a note drag on the canvas began.
+    struct DragOrigin {
+        Uuid id;
+        std::int64_t step = 0;
+        std::optional<std::int64_t> string;
+        QPointF start;
+    };
+
+    // A named action offered to assistive technologies.
+    struct SpokenAction {
+        QString name;
+        std::function<void()> perform;
+    };
+
+    struct Services {
+        ScoreLibrary& library;
+        ScoreClipboard& clipboard;
+        ScorePlayerControl* player = nullptr; // none: playback does nothing
+    };
+
+    // An editor on `score`, or on a new empty score with `newID` (a fresh id when none);
+    // a new score asks for its strings first when `askForStrings` is set.
+    ScoreEditorView(Services services, std::optional<Score> score, std::optional<Uuid> newID,
+                    std::set<Uuid> selection, bool askForStrings, bool toolWindows,
+                    QObject* parent = nullptr);
+
+    // The state.
+    const ScoreDraft& draft() const { return draft_; }
+    const Score& score() const { return draft_.score; }
+    const std::set<Uuid>& selection() const { return selection_; }
+    const std::optional<MeasureRange>& measureSelection() const { return measureSelection_; }
+    const ScorePlayback& transport() const { return transport_; }
+    const std::optional<ScoreDraft::TupletRefusal>& groupRefusal() const { return groupRefusal_; }
+    const std::optional<QString>& moveRefusal() const { return moveRefusal_; }
+    const std::optional<DragOrigin>& dragging() const { return dragging_; }
+    bool draggingMarker() const { return draggingMarker_; }
+    const std::optional<std::int64_t>& savedRevision() const { return savedRevision_; }
+    std::int64_t entryString() const { return entryString_; }
+    bool choosingStrings() const { return choosingStrings_; }
+    bool toolWindows() const { return toolWindows_; }
+    bool isPlaying() const;
+    // The shared player plays this editor's score (not another window's).
+    bool isPlayingThisScore() const;
+    ScoreLibrary& library() const { return library_; }
+    ScoreClipboard& clipboard() const { return clipboard_; }
+    // The failure of the last save or rename, until the next operation succeeds.
+    const std::optional<QString>& errorText() const { return errorText_; }
+    // The score was in the library and has left it (deleted elsewhere): the editor keeps
+    // its draft, and saving writes it back as a new entry.
+    bool hasLeftLibrary() const { return leftLibrary_; }
+
+    // Derived values.
+    const TranscribedNote* singleSelectedNote() const;
+    std::int64_t measureAt(double time) const;
+    std::int64_t measureCount() const;
+    std::set<Uuid> notesInMeasures(MeasureRange range) const;
+    MeasureRange targetMeasures() const;
+    // The written time the canvas shows the cursor at: the playhead while shown, else the
+    // draft's cursor.
+    double shownTime() const;
+
+    // Runs one draft operation on the draft and publishes the result.
+    void applyDraftEdit(const std::function<void(ScoreDraft&)>& operation);
+    void undo();
+    void redo();
+    void deleteSelection();
+    void togglePlayback();
+    void rewindAfterPlayback(bool playing);
+    void placeCursor(double time);
+    void chooseStrings(const Tuning& tuning);
+
+    // Selection.
+    void setSelection(std::set<Uuid> selection);
+    void pickMeasure(std::int64_t measure, bool extend);
+    void clearSelection();
+    void selectAll();
+    void nudgeSelection(std::int64_t places);
+    void stepSelection(int direction);
+    void shiftSelectionPitch(int direction);
+    void deselectAll();
+
+    // Clipboard.
+    void copySelection();
+    void cutSelection();
+    void pasteClipboard();
+    void syncCursorToPlayhead();
+
+    // Canvas drags: a note drag records one undo step however many moves it makes.
+    void beginNoteDrag(DragOrigin origin);
+    void updateNoteDrag(const std::function<void(ScoreDraft&)>& operation);
+    void setMoveRefusal(std::optional<QString> refusal);
+    void beginMarkerDrag();
+    void endDrag();
+    std::optional<QString> restringRefusal(const Uuid& id, std::int64_t string) const;
+
+    // Saving, closing and quitting.
+    bool hasUnsavedChanges() const;
+    bool save();
+    // Renames the score in the draft and in the library; a clean editor stays clean.
+    void rename(const QString& title);
+    // Stops this score's playback when the window closes, whatever else plays.
+    void windowWillClose();
+    // The player is going away (the application quits): playback is off from now on.
+    void detachPlayer() { player_ = nullptr; }
+    ScoreQuitGuard::Editor quitEntry();
+    ScoreEditingActions editingActions();
+
+    // Accessibility.
+    QString accessibilityValue() const;
+    std::vector<SpokenAction> spokenActions();
+
+signals:
+    void changed();
+    // The score left the library while this editor had it open.
+    void libraryLost();
+
+private:
+    // Publishes one state change: hides the playhead after a draft or cursor change and
+    // drops a measure selection that the note selection no longer matches.
+    void publish();
+    // Runs one draft operation without publishing; true when it changed the draft.
+    bool runDraft(const std::function<void(ScoreDraft&)>& operation);
+    void libraryChanged();
+    void succeeded();
+    double measureSeconds() const;
+
+    ScoreLibrary& library_;
+    ScoreClipboard& clipboard_;
+    ScorePlayerControl* player_;
+    ScoreDraft draft_;
+    std::set<Uuid> selection_;
+    std::optional<MeasureRange> measureSelection_;
+    ScorePlayback transport_;
+    std::optional<ScoreDraft::TupletRefusal> groupRefusal_;
+    std::optional<QString> moveRefusal_;
+    std::optional<DragOrigin> dragging_;
+    std::optional<ScoreDraft> dragBase_;
+    bool draggingMarker_ = false;
+    std::optional<std::int64_t> savedRevision_;
+    std::int64_t entryString_ = 3;
+    bool choosingStrings_ = false;
+    bool toolWindows_;
+    bool inLibrary_;
+    bool leftLibrary_ = false;
+    std::optional<QString> errorText_;
+    std::int64_t publishedRevision_;
+    double publishedCursor_;
+    std::set<Uuid> publishedSelection_;
+};
+
+} // namespace qv

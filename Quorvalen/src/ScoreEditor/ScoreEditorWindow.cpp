@@ -1,0 +1,286 @@
+#include "ScoreEditor/ScoreEditorWindow.h"
+
+#include "Notation/EngravingInk.h"
+#include "ScoreEditor/ScoreClipboard.h"
+#include "ScoreEditor/ScoreEditorCanvas.h"
+#include "ScoreEditor/ScoreToolSettings.h"
+#include "ScoreExport/ScoreExportButton.h"
+#include "ScorePlayer/ScorePlayer.h"
+#include "Scores/NewScoreStringsSheet.h"
+#include "Scores/OpenScoreIDs.h"
+#include "Scores/QtScoreDialogs.h"
+#include "Scores/ScoreFileOpener.h"
+#include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreWindows.h"
+#include "Scores/ScoresServices.h"
+#include "Shell/Guards/ScoreQuitGuard.h"
+#include "Shell/Guards/WindowCloseGuard.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Windows/WindowCloseWatcher.h"
+#include "Shell/Windows/WindowFrameMemory.h"
+
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/InsetPanel.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+// A region that a later tool fills; until then it only keeps its place.
+QWidget* emptyRegion(const char* name, int height, QWidget* parent)
+{
+    auto* region = new QWidget(parent);
+    region->setObjectName(QString::fromLatin1(name));
+    region->setMinimumHeight(height);
+    return region;
+}
+
+TranscriptionDisplay storedDisplay(const DefaultsStore* defaults)
+{
+    if (defaults == nullptr)
+        return TranscriptionDisplay::tab;
+    return transcriptionDisplayFromRaw(defaults->text("transcriptionDisplay").value_or(""))
+        .value_or(TranscriptionDisplay::tab);
+}
+
+} // namespace
+
+ScoreEditorWindow* ScoreEditorWindow::open(ScoreLibrary& library, const Uuid& id, Services services)
+{
+    auto make = [&](std::optional<Score> score, bool isNew) {
+        auto editor = std::make_unique<ScoreEditorView>(
+            ScoreEditorView::Services{library, ScoreClipboard::shared(), services.player}, std::move(score),
+            isNew ? std::optional<Uuid>(id) : std::nullopt, std::set<Uuid>{}, isNew, true);
+        return new ScoreEditorWindow(std::move(editor), std::move(services));
+    };
+    if (const Score* listed = library.score(id))
+        return make(*listed, false);
+    if (ScoreWindows::takePendingNewScore(id))
+        return make(std::nullopt, true);
+    return nullptr;
+}
+
+ScoreEditorWindow::ScoreEditorWindow(std::unique_ptr<ScoreEditorView> editor, Services services,
+                                     QWidget* parent)
+    : QWidget(parent), editor_(std::move(editor)), services_(std::move(services))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(720, 480);
+    buildLayout();
+    closeController_ = new WindowCloseController(this);
+    closeController_->shouldClose = [this] { return shouldClose(); };
+    new WindowCloseGuard(this, closeController_);
+    new WindowCloseWatcher(
+        this, [this] { windowWillClose(); }, this);
+    if (services_.defaults != nullptr)
+        new WindowFrameMemory(this, QStringLiteral("editor"), *services_.defaults);
+    if (services_.player != nullptr) {
+        connect(services_.player, &ScorePlayer::playingChanged, editor_.get(),
+                &ScoreEditorView::rewindAfterPlayback);
+        // The player may go before a window that is still open when the application quits.
+        connect(services_.player, &QObject::destroyed, editor_.get(), &ScoreEditorView::detachPlayer);
+    }
+    connect(editor_.get(), &ScoreEditorView::changed, this, &ScoreEditorWindow::refresh);
+    if (editor_->choosingStrings())
+        chooseStringsLater();
+    refresh();
+}
+
+ScoreEditorWindow::~ScoreEditorWindow()
+{
+    windowWillClose();
+    // The canvas and the other child widgets read the editor: they go before it.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void ScoreEditorWindow::buildLayout()
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    column->addWidget(emptyRegion("editorBar", 28, this));
+    column->addWidget(emptyRegion("toolsHeader", 28, this));
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("editorNotice"));
+    notice_->setWordWrap(true);
+    notice_->setFont(BrandType::font(BrandType::caption()));
+    notice_->hide();
+    column->addWidget(notice_);
+
+    auto* work = new QHBoxLayout;
+    work->setSpacing(14);
+    if (services_.defaults != nullptr
+        && ScoreToolSettings::isShown(*services_.defaults, ScoreToolSettings::Tool::palette)
+        && ScoreToolSettings::isDocked(*services_.defaults, ScoreToolSettings::Tool::palette)) {
+        auto* palette = emptyRegion("dockedPalette", 0, this);
+        palette->setFixedWidth(230);
+        work->addWidget(palette);
+    }
+    auto* scoreColumn = new QVBoxLayout;
+    scoreColumn->setSpacing(12);
+    canvas_ = new ScoreEditorCanvas(*editor_, this);
+    canvas_->setDisplay(storedDisplay(services_.defaults));
+    canvas_->setPlayheadClock(services_.clock);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(canvas_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusProxy(canvas_);
+    scoreColumn->addWidget(new InsetPanel(scroll, 8, 16, 3, EngravingInk::screen().paper, this), 1);
+    scoreColumn->addWidget(emptyRegion("timelineStrip", 44, this));
+    if (services_.defaults != nullptr
+        && ScoreToolSettings::isShown(*services_.defaults, ScoreToolSettings::Tool::fretboard)
+        && ScoreToolSettings::isDocked(*services_.defaults, ScoreToolSettings::Tool::fretboard))
+        scoreColumn->addWidget(emptyRegion("dockedFretboard", 178, this));
+    work->addLayout(scoreColumn, 1);
+    column->addLayout(work, 1);
+    canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+void ScoreEditorWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ScoreQuitGuard::shared().registerEditor(quitKey_, editor_->quitEntry());
+    refresh();
+    canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+void ScoreEditorWindow::refresh()
+{
+    const Score& score = editor_->score();
+    setWindowTitle(localizedFormat("scores.window.edit", {score.title}));
+    // The score counts as being edited from the moment its window shows, a new one too,
+    // so that opening a file never replaces it; saving it under a new id moves the count.
+    if (isVisible() && !closing_ && countedID_ != score.id()) {
+        if (countedID_)
+            OpenScoreIDs::shared().erase(*countedID_);
+        OpenScoreIDs::shared().insert(score.id());
+        countedID_ = score.id();
+    }
+    QString notice;
+    if (editor_->hasLeftLibrary())
+        notice = localized("scores.editor.leftLibrary");
+    if (const auto& error = editor_->errorText())
+        notice = notice.isEmpty() ? *error : notice + QLatin1Char('\n') + *error;
+    notice_->setText(notice);
+    notice_->setVisible(!notice.isEmpty());
+    if (exporter_ != nullptr)
+        exporter_->setScore(score);
+    publishActions();
+}
+
+void ScoreEditorWindow::publishActions()
+{
+    if (closing_)
+        return;
+    FocusedValues values;
+    values.scoreEditingActions = editor_->editingActions();
+    if (services_.windows != nullptr) {
+        WindowManager* windows = services_.windows;
+        values.newDocumentAction =
+            NewDocumentAction{localized("scores.new"), [windows] { ScoreWindows::openNewScore(*windows); }};
+    }
+    values.scoreFileActions = ScoreFileActions{{}, {}, {}};
+    if (services_.windows != nullptr)
+        values.scoreFileActions->open = [this] { openDocuments(); };
+    if (!editor_->score().isEmpty() && services_.defaults != nullptr)
+        values.scoreFileActions->exportScore = [this] { exportScore(); };
+    FocusedValuesRegistry::shared().publish(this, std::move(values));
+}
+
+void ScoreEditorWindow::exportScore()
+{
+    if (exporter_ == nullptr) {
+        exporter_ = new ScoreExportButton(editor_->score(), *services_.defaults, this);
+        exporter_->hide();
+    }
+    exporter_->setScore(editor_->score());
+    exporter_->click();
+}
+
+void ScoreEditorWindow::openDocuments()
+{
+    if (opener_ == nullptr) {
+        dialogs_ = std::make_unique<QtScoreDialogs>(this);
+        opener_ = std::make_unique<ScoreFileOpener>(ScoreLibrary::shared(), *dialogs_,
+                                                    ScoresServices::shared().routes);
+    }
+    for (const Score& score : opener_->openWithPanel())
+        ScoreWindows::openReader(*services_.windows, score);
+}
+
+void ScoreEditorWindow::chooseStringsLater()
+{
+    auto* sheet =
+        new NewScoreStringsSheet([this](const Tuning& tuning) { editor_->chooseStrings(tuning); }, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setWindowModality(Qt::WindowModal);
+    QTimer::singleShot(0, sheet, &QDialog::open);
+}
+
+bool ScoreEditorWindow::shouldClose()
+{
+    if (!editor_->hasUnsavedChanges())
+        return true;
+    QMetaObject::invokeMethod(this, &ScoreEditorWindow::askToClose, Qt::QueuedConnection);
+    return false;
+}
+
+void ScoreEditorWindow::askToClose()
+{
+    switch (closeQuestion_(*this)) {
+    case CloseAnswer::save:
+        // A failed save keeps the window and its changes; the notice tells why.
+        if (editor_->save())
+            closeController_->closeWindow();
+        break;
+    case CloseAnswer::discard:
+        closeController_->closeWindow();
+        break;
+    case CloseAnswer::cancel:
+        break;
+    }
+}
+
+ScoreEditorWindow::CloseAnswer ScoreEditorWindow::askWithMessageBox(QWidget& window)
+{
+    QMessageBox box(&window);
+    box.setIcon(QMessageBox::Warning);
+    box.setText(localized("scores.close.title"));
+    box.setInformativeText(localized("scores.close.why"));
+    QPushButton* save = box.addButton(localized("scores.save"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(localized("scores.close.discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(localized("scores.cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return CloseAnswer::save;
+    return box.clickedButton() == discard ? CloseAnswer::discard : CloseAnswer::cancel;
+}
+
+void ScoreEditorWindow::windowWillClose()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    editor_->windowWillClose();
+    ScoreQuitGuard::shared().unregisterEditor(quitKey_);
+    if (countedID_)
+        OpenScoreIDs::shared().erase(*countedID_);
+    countedID_.reset();
+    FocusedValuesRegistry::shared().withdraw(this);
+}
+
+} // namespace qv

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "ScoreEditor/ScoreEditorView.h"
+
+#include <QPointer>
+#include <QUuid>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QScrollArea;
+
+namespace qv {
+
+class DefaultsStore;
+class ScoreEditorCanvas;
+class ScoreExportButton;
+class ScoreFileOpener;
+class QtScoreDialogs;
+class ScorePlayer;
+class ScorePlayheadClock;
+class WindowCloseController;
+class WindowManager;
+
+// The "score-editor" window: the editor's header rows, its canvas in an inset panel and
+// the regions of the tool panels and the timeline. It asks before closing with unsaved
+// changes, answers the quit guard while open, counts its score among the scores being
+// edited (a new score too, from the moment it shows), publishes the editing, new-document
+// and file actions for the menu bar, and keeps its frame under "editor". [main thread]
+class ScoreEditorWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class CloseAnswer { save, discard, cancel };
+    // Shows the close question and answers the button chosen; tests answer it themselves.
+    using CloseQuestion = std::function<CloseAnswer(QWidget& window)>;
+
+    struct Services {
+        DefaultsStore* defaults = nullptr;         // none: no frame memory
+        ScorePlayer* player = nullptr;             // none: playback is off
+        const ScorePlayheadClock* clock = nullptr; // none: no moving playhead
+        WindowManager* windows = nullptr;          // none: no new score or reader windows
+    };
+
+    ScoreEditorWindow(std::unique_ptr<ScoreEditorView> editor, Services services, QWidget* parent = nullptr);
+    ~ScoreEditorWindow() override;
+
+    // The window for a "score-editor" value: the library's score, or a new score when
+    // the id was reserved for one; null when the id resolves to nothing.
+    static ScoreEditorWindow* open(ScoreLibrary& library, const Uuid& id, Services services);
+    static CloseAnswer askWithMessageBox(QWidget& window);
+
+    ScoreEditorView& editor() const { return *editor_; }
+    ScoreEditorCanvas* canvas() const { return canvas_; }
+    QLabel* notice() const { return notice_; }
+    void setCloseQuestion(CloseQuestion question) { closeQuestion_ = std::move(question); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildLayout();
+    void refresh();
+    void publishActions();
+    bool shouldClose();
+    void windowWillClose();
+    void chooseStringsLater();
+    void askToClose();
+    void exportScore();
+    // The File menu's Open: score files chosen in a panel join the shared library and
+    // open in reader windows.
+    void openDocuments();
+
+    std::unique_ptr<ScoreEditorView> editor_;
+    Services services_;
+    ScoreEditorCanvas* canvas_ = nullptr;
+    QLabel* notice_ = nullptr;
+    ScoreExportButton* exporter_ = nullptr;
+    std::unique_ptr<QtScoreDialogs> dialogs_;
+    std::unique_ptr<ScoreFileOpener> opener_;
+    WindowCloseController* closeController_ = nullptr;
+    CloseQuestion closeQuestion_ = askWithMessageBox;
+    QUuid quitKey_ = QUuid::createUuid();
+    std::optional<Uuid> countedID_;
+    bool closing_ = false;
+};
+
+} // namespace qv

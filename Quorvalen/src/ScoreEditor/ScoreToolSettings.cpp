@@ -1,0 +1,64 @@
+#include "ScoreEditor/ScoreToolSettings.h"
+
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+
+#include "QuorvalenModels/Score/Score.h"
+
+namespace qv {
+
+namespace {
+
+std::string_view shownKey(ScoreToolSettings::Tool tool)
+{
+    switch (tool) {
+    case ScoreToolSettings::Tool::palette:
+        return ScoreToolSettings::showsPaletteKey;
+    case ScoreToolSettings::Tool::fretboard:
+        return ScoreToolSettings::showsFretboardKey;
+    case ScoreToolSettings::Tool::grid:
+        return ScoreToolSettings::showsGridKey;
+    }
+    return ScoreToolSettings::showsGridKey;
+}
+
+} // namespace
+
+bool ScoreToolSettings::isShown(const DefaultsStore& defaults, Tool tool)
+{
+    return defaults.boolean(shownKey(tool)).value_or(tool != Tool::grid);
+}
+
+bool ScoreToolSettings::isDocked(const DefaultsStore& defaults, Tool tool)
+{
+    switch (tool) {
+    case Tool::palette:
+        return defaults.boolean(paletteDockedKey).value_or(false);
+    case Tool::fretboard:
+        return defaults.boolean(fretboardDockedKey).value_or(false);
+    case Tool::grid:
+        return false;
+    }
+    return false;
+}
+
+void ScoreToolSettings::closePanel(DefaultsStore& defaults, Tool tool)
+{
+    defaults.setBoolean(shownKey(tool), false);
+}
+
+void ScoreToolSettings::setDocked(DefaultsStore& defaults, Tool tool, bool docked)
+{
+    if (tool == Tool::palette)
+        defaults.setBoolean(paletteDockedKey, docked);
+    else if (tool == Tool::fretboard)
+        defaults.setBoolean(fretboardDockedKey, docked);
+}
+
+std::function<int(std::int64_t)> ScoreToolSettings::beatsLookup(const Score& score)
+{
+    return [map = score.measureMap()](std::int64_t measure) {
+        return static_cast<int>(map.signatureAt(measure).beats());
+    };
+}
+
+} // namespace qv

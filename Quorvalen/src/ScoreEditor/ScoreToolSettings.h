@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace qv {
+
+class DefaultsStore;
+class Score;
+
+// The stored settings of the editor's tool panels, shared by every editor window, and the
+// actions of the panels' close buttons and placement menus. [main thread]
+namespace ScoreToolSettings {
+
+enum class Tool { palette, fretboard, grid };
+
+inline constexpr std::string_view showsPaletteKey = "Quorvalen.scores.tools.palette";
+inline constexpr std::string_view showsFretboardKey = "Quorvalen.scores.tools.fretboard";
+inline constexpr std::string_view paletteDockedKey = "Quorvalen.scores.palette.docked";
+inline constexpr std::string_view fretboardDockedKey = "Quorvalen.scores.fretboard.docked";
+inline constexpr std::string_view showsGridKey = "Quorvalen.scores.tools.grid";
+
+bool isShown(const DefaultsStore& defaults, Tool tool);
+// The grid never docks.
+bool isDocked(const DefaultsStore& defaults, Tool tool);
+// Closing a floating panel hides its tool and leaves where it docks as it was.
+void closePanel(DefaultsStore& defaults, Tool tool);
+// The placement items of the palette's and the fretboard's menus.
+void setDocked(DefaultsStore& defaults, Tool tool, bool docked);
+
+// The beats of the time signature in force at a 1-based measure of the score.
+std::function<int(std::int64_t)> beatsLookup(const Score& score);
+
+} // namespace ScoreToolSettings
+
+} // namespace qv

@@ -1,0 +1,56 @@
+#include "ScoreEditor/CompactDecimal.h"
+#include "ScoreEditor/ScoreToolSettings.h"
+
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+
+#include "QuorvalenModels/Score/Score.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace qv {
+namespace {
+
+TEST(CompactDecimalTest, ThreeDecimalsWithoutTrailingZeros)
+{
+    const std::vector<std::pair<double, QString>> cases = {
+        {2.5, QStringLiteral("2.5")},       {3, QStringLiteral("3")},        {0.125, QStringLiteral("0.125")},
+        {1234.5, QStringLiteral("1234.5")}, {0.0004, QStringLiteral("0")},   {-1.25, QStringLiteral("-1.25")},
+        {10, QStringLiteral("10")},         {0.1004, QStringLiteral("0.1")},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(formatCompactDecimal(value, QStringLiteral(".")), text) << value;
+    EXPECT_EQ(formatCompactDecimal(2.5, QStringLiteral(",")), QStringLiteral("2,5"));
+    EXPECT_EQ(formatCompactDecimal(std::numeric_limits<double>::infinity(), QStringLiteral(",")),
+              QStringLiteral("inf"));
+}
+
+TEST(ScoreToolSettingsTest, ClosingAPanelHidesItsToolAndKeepsItsPlace)
+{
+    test::TemporaryFolder folder;
+    DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
+    using Tool = ScoreToolSettings::Tool;
+    EXPECT_TRUE(ScoreToolSettings::isShown(defaults, Tool::palette));
+    EXPECT_FALSE(ScoreToolSettings::isShown(defaults, Tool::grid));
+    ScoreToolSettings::setDocked(defaults, Tool::fretboard, true);
+    ScoreToolSettings::closePanel(defaults, Tool::fretboard);
+    EXPECT_FALSE(ScoreToolSettings::isShown(defaults, Tool::fretboard));
+    EXPECT_TRUE(ScoreToolSettings::isDocked(defaults, Tool::fretboard));
+    EXPECT_FALSE(ScoreToolSettings::isDocked(defaults, Tool::palette));
+}
+
+TEST(ScoreToolSettingsTest, BeatsFollowTheSignatureChanges)
+{
+    ScoreContent content;
+    content.tempo = Tempo(120, TimeSignature());
+    content.signatureChanges = {SignatureChange{3, TimeSignature(3, RhythmicValue::quarter)}};
+    const auto beats = ScoreToolSettings::beatsLookup(Score(Uuid::random(), content));
+    EXPECT_EQ(beats(1), 4);
+    EXPECT_EQ(beats(3), 3);
+    EXPECT_EQ(beats(7), 3);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,198 @@
+#include "ScoreEditorFixtures.h"
+
+#include "ScoreEditor/RendererLineGeometry.h"
+#include "ScoreEditor/ScoreEditorCanvas.h"
+#include "ScoreEditor/ScoreEditorWindow.h"
+#include "ScorePlayer/ScorePlayheadClock.h"
+#include "Scores/OpenScoreIDs.h"
+#include "Shell/Guards/ScoreQuitGuard.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::makeScore;
+
+class ScoreEditorWindowTest : public test::ScoreEditorTest {
+protected:
+    ScoreEditorWindow* show(std::unique_ptr<ScoreEditorView> editor)
+    {
+        auto* window = new ScoreEditorWindow(std::move(editor), {});
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(1100, 700);
+        window->show();
+        QApplication::processEvents();
+        windows.emplace_back(window);
+        return window;
+    }
+
+    // A point of the canvas where the line's hit test finds the note.
+    static std::optional<QPoint> pointOf(const ScoreEditorCanvas& canvas, const Uuid& id)
+    {
+        for (const auto& band : canvas.bands()) {
+            const auto& line = canvas.lines()[band.line];
+            const RendererLineGeometry geometry = band.kind == CanvasLineGeometry::Kind::staff
+                                                      ? RendererLineGeometry(line.staff, line.start)
+                                                      : RendererLineGeometry(line.tab, line.start);
+            for (double y = 0; y < band.rect.height(); y += 2) {
+                for (double x = 0; x < band.rect.width(); x += 2) {
+                    if (geometry.noteAtPoint({x, y}) == id)
+                        return (band.rect.topLeft() + QPointF(x, y)).toPoint();
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::vector<std::unique_ptr<ScoreEditorWindow>> windows;
+};
+
+TEST_F(ScoreEditorWindowTest, ClicksAndKeysSelectAndTheSelectionIsDrawn)
+{
+    ScoreEditorWindow* window = show(openStored(makeScore("Canvas", 8)));
+    ScoreEditorCanvas* canvas = window->canvas();
+    ASSERT_FALSE(canvas->bands().empty());
+    const Uuid second = window->editor().score().notes[1].id();
+    const auto point = pointOf(*canvas, second);
+    ASSERT_TRUE(point.has_value());
+
+    const QImage before = canvas->grab().toImage();
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, *point);
+    EXPECT_EQ(window->editor().selection(), std::set<Uuid>{second});
+    EXPECT_NE(canvas->grab().toImage(), before) << "the selected note is drawn otherwise";
+
+    QTest::keyClick(canvas, Qt::Key_Right);
+    EXPECT_EQ(window->editor().selection(), std::set<Uuid>{window->editor().score().notes[2].id()});
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    EXPECT_EQ(window->editor().score().notes.size(), 7u);
+    EXPECT_TRUE(window->editor().hasUnsavedChanges());
+}
+
+TEST_F(ScoreEditorWindowTest, ThePlayheadMovesOverThisScoreOnly)
+{
+    auto editor = openStored(makeScore("Playing", 8));
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 400);
+    canvas.relayout();
+    ScorePlayheadClock clock;
+    canvas.setPlayheadClock(&clock);
+    clock.setPosition(1.25);
+    clock.setPlaying(true);
+    const QImage idle = canvas.grab().toImage();
+
+    player.playing = true;
+    player.playingID = Uuid::random();
+    EXPECT_EQ(canvas.grab().toImage(), idle) << "another window's score plays";
+    player.playingID = editor->score().id();
+    canvas.relayout();
+    const QImage playing = canvas.grab().toImage();
+    EXPECT_NE(playing, idle);
+    clock.setPosition(2.75);
+    EXPECT_NE(canvas.grab().toImage(), playing) << "the playhead follows the clock";
+}
+
+TEST_F(ScoreEditorWindowTest, TheCanvasSpeaksThroughAccessibility)
+{
+    ScoreEditorWindow* window = show(openStored(makeScore("Spoken", 3)));
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(window->canvas());
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->text(QAccessible::Name), localized("a11y.score.label"));
+    EXPECT_EQ(element->text(QAccessible::Description), localized("a11y.score.hint"));
+    EXPECT_EQ(element->text(QAccessible::Value),
+              localizedFormat("scores.cursor", {std::int64_t(1), std::string("4.00")}))
+        << "the cursor after the last note of a full measure";
+
+    QAccessibleActionInterface* actions = element->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(),
+              (QStringList{QAccessibleActionInterface::increaseAction(),
+                           QAccessibleActionInterface::decreaseAction(), localized("scores.play")}));
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    const TranscribedNote& last = window->editor().score().notes.back();
+    EXPECT_EQ(window->editor().selection(), std::set<Uuid>{last.id()});
+    EXPECT_EQ(element->text(QAccessible::Value),
+              QString::fromStdString(last.noteName()) + QStringLiteral(", ")
+                  + localizedFormat("a11y.timeline.measure", {std::int64_t(1)}));
+    EXPECT_TRUE(actions->actionNames().contains(localized("a11y.score.action.up")));
+
+    window->editor().selectAll();
+    EXPECT_EQ(element->text(QAccessible::Value), localizedFormat("scores.selected.other", {std::int64_t(3)}));
+    actions->doAction(localized("scores.deselect"));
+    EXPECT_TRUE(window->editor().selection().empty());
+
+    auto blank = openNew();
+    blank->chooseStrings(Tuning::standard());
+    EXPECT_EQ(blank->accessibilityValue(), localized("a11y.score.empty"));
+}
+
+TEST_F(ScoreEditorWindowTest, ClosingWithChangesAsksAndCancelKeepsTheWindow)
+{
+    ScoreEditorWindow* window = show(openStored(makeScore("Closing", 2)));
+    std::vector<ScoreEditorWindow::CloseAnswer> answers{ScoreEditorWindow::CloseAnswer::cancel,
+                                                        ScoreEditorWindow::CloseAnswer::save};
+    int asked = 0;
+    window->setCloseQuestion([&](QWidget&) { return answers[static_cast<std::size_t>(asked++)]; });
+    const Uuid id = window->editor().score().id();
+    EXPECT_TRUE(OpenScoreIDs::shared().contains(id));
+
+    window->close();
+    QApplication::processEvents();
+    EXPECT_EQ(asked, 0) << "nothing to save: no question";
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(OpenScoreIDs::shared().contains(id));
+
+    window = show(openStored(makeScore("Edited", 2)));
+    window->setCloseQuestion([&](QWidget&) { return answers[static_cast<std::size_t>(asked++)]; });
+    window->editor().selectAll();
+    window->editor().deleteSelection();
+    window->close();
+    QApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window->isVisible()) << "cancel keeps the window and its draft";
+    EXPECT_TRUE(window->editor().hasUnsavedChanges());
+
+    window->close();
+    QApplication::processEvents();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(library().score(window->editor().score().id())->isEmpty()) << "saved before closing";
+}
+
+TEST_F(ScoreEditorWindowTest, ANewScoreCountsAsEditedAndTheWindowAnswersTheQuitGuard)
+{
+    const std::size_t registered = ScoreQuitGuard::shared().editorCount();
+    ScoreEditorWindow* window = show(openNew());
+    EXPECT_TRUE(OpenScoreIDs::shared().contains(window->editor().score().id()));
+    EXPECT_EQ(ScoreQuitGuard::shared().editorCount(), registered + 1);
+    EXPECT_EQ(window->windowTitle(), localizedFormat("scores.window.edit", {window->editor().score().title}));
+    const FocusedValues values = FocusedValuesRegistry::shared().valuesFor(window);
+    ASSERT_TRUE(values.scoreEditingActions.has_value());
+    EXPECT_FALSE(values.scoreFileActions->exportScore) << "no export without notes";
+
+    window->close();
+    QApplication::processEvents();
+    EXPECT_EQ(ScoreQuitGuard::shared().editorCount(), registered);
+}
+
+TEST_F(ScoreEditorWindowTest, AScoreDeletedUnderTheWindowIsKeptAndTheUserIsTold)
+{
+    ScoreEditorWindow* window = show(openStored(makeScore("Kept", 2)));
+    ASSERT_TRUE(library().remove(*library().score(window->editor().score().id())));
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->notice()->isVisible());
+    EXPECT_EQ(window->notice()->text(), localized("scores.editor.leftLibrary"));
+    ASSERT_TRUE(window->editor().save());
+    EXPECT_FALSE(window->notice()->isVisible());
+}
+
+} // namespace
+} // namespace qv

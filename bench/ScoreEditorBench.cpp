@@ -1,0 +1,92 @@
+#include "BenchApplication.h"
+
+#include "ScoreEditor/ScoreClipboard.h"
+#include "ScoreEditor/ScoreEditorCanvas.h"
+#include "ScoreEditor/ScoreEditorView.h"
+#include "Scores/ScoreLibrary.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+namespace {
+
+// A written score of `notes` quarter notes at 120 bpm, four to a measure, on the A string.
+qv::Score writtenScore(int notes)
+{
+    qv::ScoreContent content;
+    content.title = "Bench";
+    content.tempo = qv::Tempo(120, qv::TimeSignature());
+    content.origin = qv::ScoreContent::Origin::written;
+    for (int i = 0; i < notes; ++i) {
+        qv::TranscribedNote::Fields fields;
+        fields.id = qv::Uuid::random();
+        fields.midiNote = 33 + i % 12;
+        fields.onset = i * 0.5;
+        fields.duration = 0.5;
+        fields.velocity = 0.8f;
+        content.notes.emplace_back(std::move(fields));
+    }
+    return qv::Score(qv::Uuid::random(), std::move(content));
+}
+
+struct EditorBench {
+    QTemporaryDir folder;
+    qv::ScoreLibrary library{std::filesystem::path(folder.path().toStdString())};
+    qv::ScoreClipboard clipboard;
+    qv::ScoreEditorView editor;
+
+    explicit EditorBench(const qv::Score& score)
+        : editor({library, clipboard, nullptr}, score, std::nullopt, {}, false, true)
+    {
+    }
+};
+
+// One note entered at the cursor of a 200-measure score, the way a click of the fretboard
+// enters it, until the canvas has painted the result.
+void BM_InsertNoteAndRepaintTwoHundredMeasures(benchmark::State& state)
+{
+    qv::bench::ensureApplication();
+    EditorBench bench(writtenScore(800));
+    qv::ScoreEditorCanvas canvas(bench.editor);
+    canvas.resize(1200, 800);
+    canvas.relayout();
+    QImage target(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    bench.editor.placeCursor(200.0);
+    for (auto _ : state) {
+        bench.editor.applyDraftEdit([](qv::ScoreDraft& draft) { draft.enterNote(2, 3, true); });
+        QPainter painter(&target);
+        canvas.render(&painter);
+        painter.end();
+        state.PauseTiming();
+        bench.editor.undo();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertNoteAndRepaintTwoHundredMeasures)->Unit(benchmark::kMillisecond);
+
+// The memory that a full history of 100 undo steps of a 2,000-note score holds.
+void BM_HundredUndoStepsOfTwoThousandNotes(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        {
+            EditorBench bench(writtenScore(2000));
+            const std::size_t opened = mallinfo2().uordblks;
+            bench.editor.setSelection({bench.editor.score().notes[10].id()});
+            for (int step = 0; step < 100; ++step)
+                bench.editor.shiftSelectionPitch(step % 2 == 0 ? 1 : -1);
+            const std::size_t held = mallinfo2().uordblks;
+            state.counters["historyMB"] = static_cast<double>(held - opened) / (1024.0 * 1024.0);
+            benchmark::DoNotOptimize(bench.editor.draft().history.size());
+        }
+        benchmark::DoNotOptimize(before);
+    }
+}
+BENCHMARK(BM_HundredUndoStepsOfTwoThousandNotes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
