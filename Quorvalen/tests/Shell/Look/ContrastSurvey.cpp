@@ -218,7 +218,8 @@ ContrastReading readMark(const QImage& image, QRect area)
 bool isControl(const QWidget& widget)
 {
     return qobject_cast<const QAbstractButton*>(&widget) != nullptr
-           || qobject_cast<const QAbstractSlider*>(&widget) != nullptr || (widget.focusPolicy() & Qt::TabFocus) != 0;
+           || qobject_cast<const QAbstractSlider*>(&widget) != nullptr
+           || (widget.focusPolicy() & Qt::TabFocus) != 0;
 }
 
 bool hasShownChildren(const QWidget& widget)
@@ -235,8 +236,8 @@ QRect markArea(const QWidget& widget, const QWidget& window)
     if (check || qobject_cast<const QRadioButton*>(&widget) != nullptr) {
         QStyleOptionButton option;
         option.initFrom(&widget);
-        local = widget.style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
-                                               &option, &widget);
+        local = widget.style()->subElementRect(
+            check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, &widget);
     }
     return QRect(widget.mapTo(&window, local.topLeft()), local.size());
 }
@@ -250,11 +251,13 @@ std::vector<ContrastReading> readMarks(QWidget& window, const QWidget& within, c
         if (!widget->isVisible() || !widget->isEnabled() || widget->isWindow() || !isControl(*widget)
             || hasShownChildren(*widget) || widget->window() != &window)
             continue;
-        const bool boxed = qobject_cast<QCheckBox*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr;
+        const bool boxed =
+            qobject_cast<QCheckBox*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr;
         if (!boxed && std::find(drewText.begin(), drewText.end(), widget) != drewText.end())
             continue;
-        const QRect area = markArea(*widget, window) & widget->visibleRegion().boundingRect().translated(
-                                                          widget->mapTo(&window, QPoint()));
+        const QRect area =
+            markArea(*widget, window)
+            & widget->visibleRegion().boundingRect().translated(widget->mapTo(&window, QPoint()));
         if (area.width() < 3 || area.height() < 3)
             continue;
         ContrastReading reading = readMark(image, area);

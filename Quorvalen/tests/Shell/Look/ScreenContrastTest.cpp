@@ -6,9 +6,9 @@
 
 #include "Shell/App/LaunchedAppFixture.h"
 
+#include "About/AboutView.h"
 #include "Amp/AmpDocks.h"
 #include "Audio/AudioHostService.h"
-#include "About/AboutView.h"
 #include "Metronome/FloatingMetronomeView.h"
 #include "PedalWindow/PedalWindowContent.h"
 #include "PedalWindow/PedalWindowController.h"
@@ -43,7 +43,8 @@ class ScreenContrastTest : public test::LaunchedAppTest, public ::testing::WithP
 protected:
     void SetUp() override
     {
-        defaults.setText(std::string(BrandAppearance::storageKey), std::string(BrandAppearance::rawValue(GetParam())));
+        defaults.setText(std::string(BrandAppearance::storageKey),
+                         std::string(BrandAppearance::rawValue(GetParam())));
         defaults.setBoolean(AmpDocks::pedalExpandedKey, true);
         defaults.setBoolean(AmpDocks::pluginExpandedKey, true);
         test::LaunchedAppTest::SetUp();
@@ -68,7 +69,8 @@ protected:
         QApplication::processEvents();
         for (const test::ContrastReading& reading : test::surveyContrast(window, within))
             if (reading.isLow())
-                low.push_back(mode + QStringLiteral(" ") + screen + QStringLiteral(": ") + reading.description());
+                low.push_back(mode + QStringLiteral(" ") + screen + QStringLiteral(": ")
+                              + reading.description());
     }
 
     // Shows `tab` and waits for the tab it replaces to have slid away.
@@ -151,7 +153,8 @@ protected:
         QWidget* pedals = app->windows().openWindow(QStringLiteral("pedalboard-window"));
         auto* content = pedals->findChild<PedalWindowContent*>();
         ASSERT_NE(content, nullptr);
-        for (const auto board : {PedalWindowController::BoardMode::pedalboard, PedalWindowController::BoardMode::category}) {
+        for (const auto board :
+             {PedalWindowController::BoardMode::pedalboard, PedalWindowController::BoardMode::category}) {
             content->controller().setMode(board);
             read(QStringLiteral("pedalboard-window %1").arg(static_cast<int>(board)), *pedals);
         }
@@ -192,7 +195,8 @@ TEST_P(ScreenContrastTest, EveryTextAndMarkMeetsTheContrastRuleBeforeAndAfterThe
            + QString::fromLatin1(BrandAppearance::rawValue(second).data());
     readEveryScreen();
     BrandAppearance::apply(first);
-    EXPECT_TRUE(low.isEmpty()) << low.size() << " low readings:\n" << low.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(low.isEmpty()) << low.size() << " low readings:\n"
+                               << low.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothAppearances, ScreenContrastTest, ::testing::Values(Mode::dark, Mode::light),
