@@ -125,8 +125,8 @@ QWidget* ExternalPluginsView::makeHeader()
     row->setSpacing(16);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(label(localized("plugins.rack.title"), BrandType::font(22, BrandWeight::bold),
-                            BrandColor::text()));
+    titles->addWidget(
+        label(localized("plugins.rack.title"), BrandType::font(22, BrandWeight::bold), BrandColor::text()));
     counts_ = label({}, BrandType::font(BrandType::caption().size, BrandWeight::semibold),
                     BrandColor::textSecondary());
     titles->addWidget(counts_);
