@@ -9,9 +9,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace qv {
 namespace {
@@ -65,6 +69,9 @@ TEST(ContrastSurveyTest, ReadsPaintedTextsAgainstThePanelUnderThemAndCheckBoxMar
     QWidget window;
     window.resize(200, 60);
     auto* box = new QCheckBox(&window);
+    // Qt's own look, drawn from the palette alone, whatever style the application has.
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    box->setStyle(plain.get());
     QPalette flat = box->palette();
     for (const auto role :
          {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Light, QPalette::Midlight,
@@ -72,7 +79,8 @@ TEST(ContrastSurveyTest, ReadsPaintedTextsAgainstThePanelUnderThemAndCheckBoxMar
         flat.setColor(role, QColor(0x1c, 0x16, 0x14));
     window.setPalette(flat);
     window.show();
-    const test::ContrastReading* mark = reading(test::surveyContrast(window), QStringLiteral("box"));
+    const auto readings = test::surveyContrast(window);
+    const test::ContrastReading* mark = reading(readings, QStringLiteral("box"));
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(mark->isLow()) << mark->description().toStdString();
 }

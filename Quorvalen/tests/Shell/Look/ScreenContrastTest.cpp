@@ -177,6 +177,7 @@ protected:
         read(QStringLiteral("export sheet"), *reader->exportButton()->sheet()->window());
         reader->exportButton()->sheet()->close();
         reader->close();
+        ScoreLibrary::shared().remove(score);
     }
 
     static constexpr int pageHeight = 2400;
