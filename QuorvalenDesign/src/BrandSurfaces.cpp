@@ -71,11 +71,18 @@ void BrandTabTitle::paintEvent(QPaintEvent*)
                BrandColor::accent().color(this));
 }
 
-BrandSectionLabel::BrandSectionLabel(const QString& text, QWidget* parent) : QWidget(parent)
+BrandSectionLabel::BrandSectionLabel(const QString& text, QWidget* parent)
+    : QWidget(parent), color_(&BrandColor::textTertiary())
 {
     markAsHeader(*this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setText(text);
+}
+
+void BrandSectionLabel::setColor(const BrandColor& color)
+{
+    color_ = &color;
+    update();
 }
 
 void BrandSectionLabel::setText(const QString& text)
@@ -98,7 +105,7 @@ void BrandSectionLabel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setFont(BrandType::textFont(BrandType::label()));
-    p.setPen(BrandColor::textTertiary().color(this));
+    p.setPen(color_->color(this));
     p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, BrandType::styledText(BrandType::label(), text_));
 }
 

@@ -196,8 +196,10 @@ void EffectKnob::paintEvent(QPaintEvent*)
                labelMetrics.elidedText(label, Qt::ElideRight, width()));
 
     const bool dragging = drag_.isDragging();
+    // An inactive knob's value fades to the grey on a light panel and to the labels'
+    // cream on a dark one, where the grey could not be read.
     QColor textColor = dragging     ? (isActive_ ? color_ : grey(inactiveGrey))
-                       : !isActive_ ? HardwareColor::gray()
+                       : !isActive_ ? (onLight_ ? HardwareColor::gray() : HardwareColor::creamDark())
                        : onLight_   ? BrandColor::text().color(ColorScheme::light)
                                     : HardwareColor::cream();
     const QFontMetricsF valueMetrics(valueFont());

@@ -19,14 +19,20 @@ FocusRing::FocusRing()
 
 void FocusRing::follow(QWidget* control)
 {
-    if (control_)
-        control_->removeEventFilter(this);
+    for (const QPointer<QWidget>& widget : watched_)
+        if (widget)
+            widget->removeEventFilter(this);
+    watched_.clear();
     control_ = control;
     if (control == nullptr) {
         hide();
         return;
     }
-    control->installEventFilter(this);
+    // The control moves in its window also when a panel around it moves or grows.
+    for (QWidget* widget = control; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
+        widget->installEventFilter(this);
+        watched_.emplace_back(widget);
+    }
     setParent(control->window());
     place();
 }
@@ -46,19 +52,17 @@ void FocusRing::place()
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == control_) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-            place();
-            break;
-        default:
-            break;
-        }
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        place();
+        break;
+    default:
+        break;
     }
-    return false;
+    return QWidget::eventFilter(watched, event);
 }
 
 void FocusRing::paintEvent(QPaintEvent*)

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 namespace qv {
 
 // The accent ring drawn around the control the keyboard reached, as a
@@ -28,6 +30,8 @@ private:
     void place();
 
     QPointer<QWidget> control_;
+    // The control and its parents up to its window.
+    std::vector<QPointer<QWidget>> watched_;
 };
 
 } // namespace qv

@@ -127,7 +127,7 @@ QWidget* AboutView::makeSidebar(const DefaultsStore& defaults)
     column->addLayout(links);
     column->addWidget(new TokenLabel(QString::fromUtf8(AboutContent::copyright.data(),
                                                        static_cast<int>(AboutContent::copyright.size())),
-                                     BrandType::font(BrandType::caption()), BrandColor::textTertiary(),
+                                     BrandType::font(BrandType::caption()), BrandColor::textSecondary(),
                                      sidebar),
                       0, Qt::AlignHCenter);
     return sidebar;

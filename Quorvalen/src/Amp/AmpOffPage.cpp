@@ -82,16 +82,10 @@ AmpOffPage::AmpOffPage(QWidget* parent)
     QLabel* title = text(localized("amp.off.title"), titleFont, BrandColor::textSecondary());
     markAsHeader(*title);
     column->addWidget(title);
-    // Faded through its colour, not a graphics effect: the tab change fades the whole page
-    // with one, and Qt cannot paint an effect inside another.
-    // The label keeps a reference to its colour, so the faded token lives as long as the tokens.
-    static const BrandColor faded = [] {
-        BrandColor color = BrandColor::textSecondary();
-        color.lightOpacity = color.lightOpacity.value_or(color.opacity) * 0.7;
-        color.opacity *= 0.7;
-        return color;
-    }();
-    QLabel* subtitle = text(localized("amp.off.subtitle"), BrandType::font(BrandType::body()), faded);
+    // Fainter than the title through the tertiary text, which stays readable in both
+    // appearances (the secondary text faded to 70 % does not in the light one).
+    QLabel* subtitle =
+        text(localized("amp.off.subtitle"), BrandType::font(BrandType::body()), BrandColor::textTertiary());
     column->addWidget(subtitle);
     column->addWidget(steps_, 0, Qt::AlignHCenter);
 }

@@ -74,6 +74,8 @@ DemoBadge::DemoBadge(QWidget* parent) : BrandGlyph(badgeSize(), parent)
 void DemoBadge::setPowered(bool powered)
 {
     powered_ = powered;
+    // Faded, the badge stands for the demos that cannot play: inactive, like them.
+    setEnabled(powered);
     update();
 }
 

@@ -29,8 +29,10 @@ void PedalPowerButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const bool light = effectiveScheme(this) == ColorScheme::light;
     const QColor disc = isOn_ ? accent_ : light ? BrandColor::line().color(this) : grey(0.2);
+    // The pedal's own colour is the same in both appearances: its symbol takes the ink
+    // that reads on it there, not the light appearance's pale ink.
     const QColor symbol =
-        isOn_ ? brandLabel(accent_, effectiveScheme(this), this) : BrandColor::textSecondary().color(this);
+        isOn_ ? brandLabel(accent_, ColorScheme::dark, this) : BrandColor::textSecondary().color(this);
     painter.setPen(Qt::NoPen);
     painter.setBrush(disc);
     painter.drawEllipse(QRectF(rect()));

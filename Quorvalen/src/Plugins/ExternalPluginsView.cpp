@@ -11,6 +11,7 @@
 #include "Plugins/RackModule.h"
 #include "Settings/SettingsForm.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -49,14 +50,10 @@ private:
     QString topic_;
 };
 
-QLabel* label(const QString& text, const QFont& font, const QColor& colour)
+// The labels take their token's colour again whenever the appearance changes.
+QLabel* label(const QString& text, const QFont& font, const BrandColor& colour)
 {
-    auto* shown = new QLabel(text);
-    shown->setFont(font);
-    QPalette palette = shown->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    shown->setPalette(palette);
-    return shown;
+    return new TokenLabel(text, font, colour);
 }
 
 void clear(QLayout& layout)
@@ -128,15 +125,16 @@ QWidget* ExternalPluginsView::makeHeader()
     row->setSpacing(16);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(label(localized("plugins.rack.title"), BrandType::font(22, BrandWeight::bold),
-                            BrandColor::text().color(this)));
+    titles->addWidget(
+        label(localized("plugins.rack.title"), BrandType::font(22, BrandWeight::bold), BrandColor::text()));
     counts_ = label({}, BrandType::font(BrandType::caption().size, BrandWeight::semibold),
-                    BrandColor::textSecondary().color(this));
+                    BrandColor::textSecondary());
     titles->addWidget(counts_);
     row->addLayout(titles);
     row->addStretch(1);
+    // Secondary, not tertiary: the header sits on the raised page of the window.
     auto* hint = label(localized("plugins.rack.placeHint"), BrandType::textFont(BrandType::caption()),
-                       BrandColor::textTertiary().color(this));
+                       BrandColor::textSecondary());
     hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     hint->setWordWrap(true);
     new HoverTopic(*hint, "guide.amp.plugins.chain");
@@ -156,7 +154,7 @@ QWidget* ExternalPluginsView::makeCatalogue()
     auto* title = new QHBoxLayout(titleRow);
     title->setContentsMargins(0, 0, 0, 0);
     title->addWidget(label(BrandType::styledText(BrandType::label(), localized("plugins.catalogue")),
-                           BrandType::textFont(BrandType::label()), BrandColor::textTertiary().color(this)));
+                           BrandType::textFont(BrandType::label()), BrandColor::textTertiary()));
     title->addStretch(1);
     auto* rescan = new BrandIconButton("arrow.clockwise", localized("plugins.tooltip.rescan"));
     rescan->setToolTip(localized("plugins.tooltip.rescan"));
@@ -187,7 +185,7 @@ QWidget* ExternalPluginsView::makeCatalogue()
     new HoverTopic(*scroll, "guide.amp.plugins.catalog");
     column->addWidget(scroll, 1);
 
-    detected_ = label({}, BrandType::font(BrandType::caption()), BrandColor::textTertiary().color(this));
+    detected_ = label({}, BrandType::font(BrandType::caption()), BrandColor::textTertiary());
     column->addWidget(detected_);
     auto* help = new PluginHelpLink;
     new HoverTopic(*help, "guide.amp.plugins.license");
@@ -278,7 +276,7 @@ void ExternalPluginsView::rebuildList()
         rows->setContentsMargins(0, 0, 0, 0);
         rows->setSpacing(4);
         rows->addWidget(label(section.maker, BrandType::font(BrandType::caption().size, BrandWeight::bold),
-                              BrandColor::music().color(this)));
+                              BrandColor::music()));
         for (const auto& plugin : section.plugins) {
             const auto name = QString::fromStdString(plugin.name);
             auto* row = new CatalogueRow(name, section.maker, isInChain(plugin, engine_.loadedPlugins()),

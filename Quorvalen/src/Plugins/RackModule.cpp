@@ -197,7 +197,7 @@ void RackBlank::paintEvent(QPaintEvent*)
              BrandType::font(BrandType::caption().size, BrandWeight::semibold), grey(0.6),
              Qt::AlignHCenter | Qt::AlignBottom);
     drawLine(painter, text.adjusted(0, text.height() / 2 + 2, 0, 0), localized("plugins.rack.empty"),
-             BrandType::font(10, BrandWeight::regular), grey(0.45), Qt::AlignHCenter | Qt::AlignTop);
+             BrandType::font(10, BrandWeight::regular), grey(0.55), Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void RackArea::paintEvent(QPaintEvent*)

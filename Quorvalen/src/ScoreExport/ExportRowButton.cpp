@@ -103,7 +103,7 @@ void ExportRowButton::paintEvent(QPaintEvent*)
     const QFontMetricsF titleMetrics(titleFont());
     const double titleMiddle = padY + titleMetrics.height() / 2;
     Symbols::paint(painter, symbol_, QPointF(padX + symbolColumn / 2, titleMiddle), symbolSize_,
-                   BrandColor::textTertiary().color(this));
+                   BrandColor::textSecondary().color(this));
     painter.setFont(titleFont());
     painter.setPen(BrandColor::text().color(this));
     painter.drawText(QPointF(textLeft, padY + titleMetrics.ascent()), text());
@@ -112,7 +112,7 @@ void ExportRowButton::paintEvent(QPaintEvent*)
     painter.drawText(
         QPointF(textLeft + titleMetrics.horizontalAdvance(text()) + 8, padY + titleMetrics.ascent()),
         detail_);
-    painter.setPen(BrandColor::textTertiary().color(this));
+    painter.setPen(BrandColor::textSecondary().color(this));
     painter.drawText(QRectF(textLeft, padY + titleMetrics.height() + 2, textWidth, height()),
                      Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, help_);
     if (hasDisclosure_)

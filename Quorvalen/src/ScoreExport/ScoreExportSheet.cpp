@@ -128,7 +128,7 @@ ScoreExportSheet::ScoreExportSheet(const Score& score, DefaultsStore& defaults, 
     column->addWidget(title);
     auto* header = new QLabel(localized("scores.export.section.format").toUpper(), columnWidget);
     header->setFont(BrandType::font(10, QFont::Bold));
-    tint(header, BrandColor::textTertiary());
+    tint(header, BrandColor::textSecondary());
     column->addWidget(header);
     if (!score_.drums.empty()) {
         includeDrums_ = checkbox(localized("scores.export.drums"), false, columnWidget);

@@ -264,7 +264,7 @@ void ScoreTimeline::paintRuler(QPainter& painter) const
         painter.setPen(QPen(BrandColor::text().color(this, tick.major ? 0.28 : 0.14), 1));
         painter.drawLine(QPointF(tick.x, tick.major ? 8 : 0.55 * h), QPointF(tick.x, h - 4));
         if (tick.label) {
-            painter.setPen(BrandColor::textTertiary().color(this));
+            painter.setPen(BrandColor::textSecondary().color(this));
             painter.drawText(QRectF(tick.x + 9 - 20, 10 - 8, 40, 16), Qt::AlignCenter,
                              QString::number(*tick.label));
         }

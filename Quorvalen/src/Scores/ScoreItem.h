@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenModels/Score/Score.h"
 
 #include <QWidget>
@@ -8,13 +9,19 @@ namespace qv {
 
 // What a card and a row of the library browser share: the score they draw, the
 // selected look, clicks (a single click selects with the modifiers held, a
-// double click reads) and the context menu.
+// double click reads) and the context menu. From the keyboard the item is in the
+// Tab chain, and Space or Return reads it as a double click does.
 // [main thread]
-class ScoreItem : public QWidget {
+class ScoreItem : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
     ScoreItem(const Score& score, bool selected, QWidget* parent = nullptr);
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::ListItem; }
+    bool accessibleSelected() const override { return selected_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { emit readRequested(score_); }
 
     const Score& score() const { return score_; }
     bool isSelected() const { return selected_; }

@@ -88,10 +88,10 @@ void TunerLeverSwitch::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF slot(width() / 2.0 - 22, faceSize / 2.0 - 10, 44, 20);
     painter.setFont(BrandType::font(8, QFont::Bold));
-    painter.setPen(isRight_ ? TunerPalette::white(0.5) : TunerPalette::amber());
+    painter.setPen(isRight_ ? TunerPalette::white(0.6) : TunerPalette::amber());
     painter.drawText(QRectF(0, slot.top(), slot.left() - 8, slot.height()), Qt::AlignRight | Qt::AlignVCenter,
                      left_);
-    painter.setPen(isRight_ ? TunerPalette::amber() : TunerPalette::white(0.5));
+    painter.setPen(isRight_ ? TunerPalette::amber() : TunerPalette::white(0.6));
     painter.drawText(QRectF(slot.right() + 8, slot.top(), width() - slot.right() - 8, slot.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, right_);
 

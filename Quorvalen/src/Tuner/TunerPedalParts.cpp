@@ -85,7 +85,7 @@ void TunerPedalHeader::paintEvent(QPaintEvent*)
 }
 
 TunerPedalScreen::TunerPedalScreen(QWidget* parent)
-    : QWidget(parent), instrument_(new TunerInstrument(this)), noteColor_(TunerPalette::white(0.3))
+    : QWidget(parent), instrument_(new TunerInstrument(this)), noteColor_(TunerPalette::white(0.4))
 {
     setAccessibleName(localized("a11y.tuner.detected.note"));
 }

@@ -119,7 +119,7 @@ std::optional<double> instrumentCents(const TunerReading& reading)
 QColor noteColor(const TunerReading& reading)
 {
     if (!detectedMIDI(reading))
-        return TunerPalette::white(0.3);
+        return TunerPalette::white(0.4);
     return isInTune(reading.cents) ? TunerPalette::green() : TunerPalette::amber();
 }
 

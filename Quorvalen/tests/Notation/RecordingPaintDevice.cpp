@@ -102,36 +102,11 @@ void RecordingPaintEngine::drawPixmap(const QRectF& r, const QPixmap&, const QRe
 }
 
 RecordingPaintDevice::RecordingPaintDevice(QSize size)
-    : size_(size), engine_(std::make_unique<RecordingPaintEngine>())
+    : FixedSizePaintDevice(size, 72), engine_(std::make_unique<RecordingPaintEngine>())
 {
 }
 
 RecordingPaintDevice::~RecordingPaintDevice() = default;
-
-int RecordingPaintDevice::metric(PaintDeviceMetric metric) const
-{
-    switch (metric) {
-    case PdmWidth:
-        return size_.width();
-    case PdmHeight:
-        return size_.height();
-    case PdmDpiX:
-    case PdmDpiY:
-    case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY:
-        return 72;
-    case PdmDevicePixelRatio:
-        return 1;
-    case PdmDevicePixelRatioScaled:
-        return static_cast<int>(devicePixelRatioFScale());
-    case PdmDepth:
-        return 32;
-    case PdmNumColors:
-        return 0x7fffffff;
-    default:
-        return 0;
-    }
-}
 
 QString compareWithReference(const QStringList& lines, const QString& name)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FixedSizePaintDevice.h"
+
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QString>
@@ -40,7 +42,7 @@ private:
 };
 
 /// A paint device of a fixed size whose engine records.
-class RecordingPaintDevice : public QPaintDevice {
+class RecordingPaintDevice : public FixedSizePaintDevice {
 public:
     explicit RecordingPaintDevice(QSize size);
     ~RecordingPaintDevice() override;
@@ -48,11 +50,7 @@ public:
     QPaintEngine* paintEngine() const override { return engine_.get(); }
     const QStringList& lines() const { return engine_->lines(); }
 
-protected:
-    int metric(PaintDeviceMetric metric) const override;
-
 private:
-    QSize size_;
     std::unique_ptr<RecordingPaintEngine> engine_;
 };
 

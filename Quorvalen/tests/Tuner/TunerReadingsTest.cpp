@@ -78,7 +78,7 @@ TEST(TunerReadingsTest, DerivesTheScreenAndTheLightsFromTheReading)
         EXPECT_FALSE(instrumentCents(none));
         EXPECT_EQ(deviationText(none), QStringLiteral(" "));
         EXPECT_EQ(frequencyText(none), QStringLiteral(" "));
-        EXPECT_EQ(noteColor(none), TunerPalette::white(0.3));
+        EXPECT_EQ(noteColor(none), TunerPalette::white(0.4));
         EXPECT_EQ(displayAccessibilityValue(none, standard), localized("a11y.tuner.no.signal"));
     }
 }

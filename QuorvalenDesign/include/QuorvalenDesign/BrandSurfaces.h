@@ -9,6 +9,8 @@ class QVBoxLayout;
 
 namespace qv {
 
+class BrandColor;
+
 // The surfaces screens are laid out on. [main thread]
 
 // The page background: the page gradient, top to bottom.
@@ -43,6 +45,9 @@ class BrandSectionLabel : public QWidget {
 public:
     explicit BrandSectionLabel(const QString& text, QWidget* parent = nullptr);
     void setText(const QString& text);
+    // The tertiary text by default; on a raised background (the sidebar) the
+    // tertiary text is too faint to read, and the secondary one is given here.
+    void setColor(const BrandColor& color);
     QSize sizeHint() const override;
 
 protected:
@@ -50,6 +55,7 @@ protected:
 
 private:
     QString text_;
+    const BrandColor* color_;
 };
 
 // A panel on the page: surface fill, line rim, radius 10, content padded on all

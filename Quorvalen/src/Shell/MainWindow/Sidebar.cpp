@@ -40,6 +40,7 @@ Sidebar::Sidebar(AppTab selected, QWidget* parent) : QWidget(parent), selected_(
     auto* list = new QVBoxLayout;
     list->setSpacing(2);
     auto* sectionLabel = new BrandSectionLabel(localized("nav.modules"), this);
+    sectionLabel->setColor(BrandColor::textSecondary());
     auto* labelBox = new QHBoxLayout;
     labelBox->setContentsMargins(16, 16, 16, 8);
     labelBox->addWidget(sectionLabel);
@@ -117,7 +118,7 @@ QWidget* Sidebar::makeFooter()
     row->addWidget(about);
     row->addStretch();
     row->addWidget(new TokenLabel(QStringLiteral("v") + appVersion(), BrandType::font(BrandType::caption()),
-                                  BrandColor::textTertiary(), footer));
+                                  BrandColor::textSecondary(), footer));
     column->addLayout(row);
     return footer;
 }

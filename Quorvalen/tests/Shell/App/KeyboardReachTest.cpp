@@ -8,6 +8,10 @@
 #include "QuorvalenDesign/KeyboardReach.h"
 #include "QuorvalenDesign/PowerPushButton.h"
 #include "Scales/ScalesBanner.h"
+#include "ScoreExport/ExportFixtures.h"
+#include "Scores/ScoreItem.h"
+#include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreWindows.h"
 #include "Shell/MainWindow/AppTab.h"
 #include "Shell/MainWindow/Navigator.h"
 #include "Shell/Windows/WindowManager.h"
@@ -25,8 +29,7 @@ class KeyboardReachTest : public test::LaunchedAppTest {
 protected:
     // Presses Tab until `reached` holds for the focus widget; false after a whole
     // round of the chain.
-    template <typename Check>
-    static bool tabTo(QWidget& window, Check reached)
+    template <typename Check> static bool tabTo(QWidget& window, Check reached)
     {
         for (int step = 0; step < 200; ++step) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_Tab);
@@ -72,14 +75,36 @@ TEST_F(KeyboardReachTest, SpacePressesTheAmpPowerSwitchReachedByTab)
     }));
     ASSERT_FALSE(app->audio().pedalboard->isRunning());
     QTest::keyClick(power, Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return app->audio().pedalboard->isRunning(); }, test::patientMilliseconds));
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return app->audio().pedalboard->isRunning(); }, test::patientMilliseconds));
     app->audio().pedalboard->stop();
+}
+
+TEST_F(KeyboardReachTest, TabReachesAScoreInTheLibraryAndReturnReadsIt)
+{
+    MainWindow& main = *app->mainWindow();
+    const Score score = test::writtenScore("Reached", 2);
+    ASSERT_TRUE(ScoreLibrary::shared().save(score));
+    Navigator::shared().requestTab(AppTab::transcription);
+    ScoreItem* item = nullptr;
+    ASSERT_TRUE(tabTo(main, [&item, &score](QWidget* focus) {
+        item = qobject_cast<ScoreItem*>(focus);
+        return item != nullptr && item->score().id() == score.id();
+    }));
+    QTest::keyClick(item, Qt::Key_Return);
+    const auto readers = app->windows().groupWindows(ScoreWindows::readerGroup);
+    EXPECT_EQ(readers.size(), 1U);
+    for (QWidget* reader : readers)
+        delete reader;
+    ScoreLibrary::shared().remove(score);
 }
 
 TEST_F(KeyboardReachTest, CtrlWClosesSecondaryWindowsAndEscapeClosesHelp)
 {
     // Closed windows may be deleted.
-    const auto closed = [](const QPointer<QWidget>& window) { return window.isNull() || !window->isVisible(); };
+    const auto closed = [](const QPointer<QWidget>& window) {
+        return window.isNull() || !window->isVisible();
+    };
     QPointer<QWidget> settings = app->windows().openWindow(QStringLiteral("settings"));
     activate(*settings);
     QTest::keyClick(settings, Qt::Key_W, Qt::ControlModifier);
