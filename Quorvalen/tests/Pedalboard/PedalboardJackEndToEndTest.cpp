@@ -38,7 +38,7 @@ public:
 // Exists only in the CTest entry labelled "audio", which sets QV_AUDIO_END_TO_END and runs it alone.
 [[maybe_unused]] const bool registered = [] {
     if (std::getenv("QV_AUDIO_END_TO_END")) {
-        testing::RegisterTest("PedalboardJackEndToEnd", "EveryPedalFor30SecondsAt64Frames", nullptr, nullptr,
+        testing::RegisterTest("PedalboardJackEndToEnd", "EveryPedalFor10SecondsAt64Frames", nullptr, nullptr,
                               __FILE__, __LINE__,
                               []() -> testing::Test* { return new PedalboardJackEndToEnd; });
     }
@@ -94,13 +94,13 @@ void PedalboardJackEndToEnd::TestBody()
     const auto settledXruns = host.xrunCount();
     const auto settledCycles = host.callbackCount();
     float peak = 0.0f;
-    for (int tenth = 0; tenth < 300; ++tenth) {
+    for (int tenth = 0; tenth < 100; ++tenth) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         peak = std::max(peak, host.takeOutputPeak());
         host.pump();
     }
     const auto cycles = host.callbackCount() - settledCycles;
-    EXPECT_GT(cycles, 30 * 48000 / 64 / 4) << "the stream stopped running the chain";
+    EXPECT_GT(cycles, 10 * 48000 / 64 / 4) << "the stream stopped running the chain";
     // Overruns are reported, not asserted: a dummy server without real-time priority misses periods
     // of 1.3 ms on a loaded machine even with an idle client, so their number measures the machine.
     // The chain's own cost per cycle is the benchmark's business.

@@ -47,16 +47,28 @@ struct RoomCase {
     double centsBound;   // largest error of a shown reading from `from` to `until`
 };
 
-void PrintTo(const RoomCase& c, std::ostream* out)
+RoomCase noisyLateB0();
+RoomCase humUnderE1();
+RoomCase slapA1();
+RoomCase longDecayE1();
+
+// A case is rendered only when its test runs: rendering every case while the tests register
+// would cost each run of the test program, whatever test it runs.
+struct RoomSource {
+    const char* name;
+    RoomCase (*render)();
+};
+
+void PrintTo(const RoomSource& source, std::ostream* out)
 {
-    *out << c.name;
+    *out << source.name;
 }
 
-class PitchAnalyzerRoomTest : public testing::TestWithParam<RoomCase> {};
+class PitchAnalyzerRoomTest : public testing::TestWithParam<RoomSource> {};
 
 TEST_P(PitchAnalyzerRoomTest, ShowsNoWrongNoteAndHoldsTheCents)
 {
-    const auto& c = GetParam();
+    const RoomCase c = GetParam().render();
     const auto shown = shownReadings(c.input, c.rate);
     double last = 0;
     for (const auto& reading : shown) {
@@ -113,7 +125,8 @@ RoomCase longDecayE1()
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
-                         testing::Values(noisyLateB0(), humUnderE1(), slapA1(), longDecayE1()));
+                         testing::Values(RoomSource{"noisyLateB0", noisyLateB0}, RoomSource{"humUnderE1", humUnderE1},
+                                         RoomSource{"slapA1", slapA1}, RoomSource{"longDecayE1", longDecayE1}));
 
 TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
 {
