@@ -26,13 +26,14 @@ function(qv_add_module name)
 endfunction()
 
 # Tests never see the user's real home: every test runs with this home and these XDG
-# folders inside the build tree.
+# folders inside the build tree. Nor do they reach a JACK server that happens to run on the
+# machine: the end-to-end tests start their own under a name of their own.
 set(QV_TEST_HOME "${CMAKE_BINARY_DIR}/test-home")
 # Tests see only the LV2 bundles they use (see TestSupport), never what else the machine has, so
 # that neither their results nor the catalogue's reading time depend on the installed packages.
 set(QV_TEST_LV2_PATH "${CMAKE_BINARY_DIR}/test-lv2")
 set(QV_TEST_HOME_ENVIRONMENT
-    "HOME=${QV_TEST_HOME};XDG_CONFIG_HOME=${QV_TEST_HOME}/config;XDG_DATA_HOME=${QV_TEST_HOME}/data;XDG_CACHE_HOME=${QV_TEST_HOME}/cache;LV2_PATH=${QV_TEST_LV2_PATH}")
+    "HOME=${QV_TEST_HOME};XDG_CONFIG_HOME=${QV_TEST_HOME}/config;XDG_DATA_HOME=${QV_TEST_HOME}/data;XDG_CACHE_HOME=${QV_TEST_HOME}/cache;LV2_PATH=${QV_TEST_LV2_PATH};JACK_DEFAULT_SERVER=quorvalen-tests-no-server;JACK_NO_START_SERVER=1")
 
 # qv_add_module_tests(<Name> <library> [deps...]): the tests/ folder of the current
 # module as one executable, every test in the home above.
