@@ -174,7 +174,7 @@ Stages stagesOf(const Song& song, BassMode mode, std::int64_t version)
     stages.shaped = BassHumanizer::humanize(stages.written, song.form);
     BassHumanizer::Drummer drummer;
     for (std::int64_t tick = 0; tick < song.form.endTick; tick += 2 * division) {
-        drummer.kickTicks.push_back(tick + (tick / division % 3) * 7);
+        drummer.hits.push_back(DrumHit::struck(tick + (tick / division % 3) * 7, 36, DrumVoice::kick, 100));
     }
     drummer.division = division;
     drummer.seed = version;
