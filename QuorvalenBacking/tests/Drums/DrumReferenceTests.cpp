@@ -5,6 +5,7 @@
 #include "QuorvalenBacking/Drums/GrooveDerivation.h"
 
 #include "Drums/DrumResources.h"
+#include "ReferenceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -125,24 +126,7 @@ std::vector<std::string> referenceLines()
 
 TEST(DrumReferenceTest, EveryTakesGroovesStayAsTheyWere)
 {
-    const std::vector<std::string> lines = referenceLines();
-    if (std::getenv("QV_WRITE_REFERENCE_DRUMS") != nullptr) {
-        std::ofstream out(referencePath);
-        for (const std::string& each : lines) {
-            out << each << '\n';
-        }
-        ASSERT_TRUE(out.good()) << referencePath;
-        GTEST_SKIP() << "references written";
-    }
-    std::ifstream in(referencePath);
-    std::vector<std::string> expected;
-    for (std::string each; std::getline(in, each);) {
-        expected.push_back(each);
-    }
-    ASSERT_EQ(lines.size(), expected.size()) << referencePath;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i], expected[i]);
-    }
+    test::expectReferenceLines(referenceLines(), referencePath, "QV_WRITE_REFERENCE_DRUMS");
 }
 
 TEST(DrumReferenceTest, DerivedGroovesStayInTheirLoopOnTheGrid)
