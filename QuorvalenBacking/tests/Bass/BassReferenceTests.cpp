@@ -1,3 +1,4 @@
+#include "Arrangement/StyleFixtures.h"
 #include "BassTestSupport.h"
 
 #include "QuorvalenBacking/Bass/BassHumanizer.h"
@@ -69,36 +70,14 @@ const std::map<std::string, Chart>& charts()
     return all;
 }
 
-/// The fields of the built-in styles that the bass reads: id, family and pattern.
+/// The built-in styles, and jazz once more with brushes.
 std::vector<BackingStyle> styles()
 {
-    const auto style = [](std::string id, std::optional<std::string> family, BassPattern bass,
-                          bool brushes = false) {
-        BackingStyle s;
-        s.id = std::move(id);
-        s.family = std::move(family);
-        s.bass = bass;
-        s.brushes = brushes;
-        return s;
-    };
-    using P = BassPattern;
-    return {style("rock", {}, P::roots8),
-            style("blues", {}, P::boogie),
-            style("funk", {}, P::funk),
-            style("bossa", {}, P::bossa),
-            style("jazz", {}, P::walking),
-            style("jazz", {}, P::walking, true),
-            style("disco", {}, P::roots8),
-            style("soul", {}, P::funk),
-            style("popBallad", "rock", P::roots8),
-            style("neoSoul", "jazz", P::funk),
-            style("hipHop", "jazz", P::funk),
-            style("punk", "rock", P::roots8),
-            style("metal", "rock", P::roots8),
-            style("chaCha", "bossa", P::tumbao),
-            style("trainBeat", "rock", P::boogie),
-            style("reggae", {}, P::reggae),
-            style("samba", {}, P::samba)};
+    std::vector<BackingStyle> all = test::builtInStyleFixtures();
+    BackingStyle brushes = all[4];
+    brushes.brushes = true;
+    all.insert(all.begin() + 5, brushes);
+    return all;
 }
 
 /// The pattern the arranger plays in a meter: the waltz in 3/4, the compound figure in eighths.
