@@ -4,6 +4,7 @@
 #include "QuorvalenBacking/Styles/StyleCatalogue.h"
 
 #include "Arrangement/StyleFixtures.h"
+#include "Bass/BassTestSupport.h"
 #include "Drums/DrumResources.h"
 
 #include <gtest/gtest.h>
@@ -99,20 +100,6 @@ Band bandOf(const BandChart& chart, const BackingStyle& style, double tempo)
     return band;
 }
 
-bool isBandChordTone(const ChordTones& tones, int midi)
-{
-    const int pitchClass = midi % 12;
-    if (pitchClass == tones.bass || pitchClass == tones.root) {
-        return true;
-    }
-    for (const auto& interval : {tones.third, tones.fifth, tones.seventh}) {
-        if (interval && tones.pitchClass(*interval) == pitchClass) {
-            return true;
-        }
-    }
-    return false;
-}
-
 /// Ticks from the nearest sixteenth or eighth-note triplet of the beat.
 double offGrid(std::int64_t tick, std::int64_t division)
 {
@@ -158,7 +145,7 @@ TEST(BandTest, BassAndDrumsPlayTogetherInEveryStyle)
                     return std::llabs(a.tick - segment.start) < std::llabs(b.tick - segment.start);
                 });
                 if (segment.tones && std::llabs(nearest->tick - segment.start) <= reach) {
-                    EXPECT_TRUE(isBandChordTone(*segment.tones, nearest->midi))
+                    EXPECT_TRUE(test::isChordTone(*segment.tones, nearest->midi))
                         << segment.tones->symbol << " at " << segment.start << " plays " << nearest->midi;
                 }
             }

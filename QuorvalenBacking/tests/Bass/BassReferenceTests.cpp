@@ -239,20 +239,6 @@ TEST(BassReferenceTest, EveryLineMatchesItsReference)
     }
 }
 
-bool isChordTone(const ChordTones& tones, std::int64_t midi)
-{
-    const int pitchClass = static_cast<int>(midi % 12);
-    if (pitchClass == tones.bass || pitchClass == tones.root) {
-        return true;
-    }
-    for (const auto& interval : {tones.third, tones.fifth, tones.seventh}) {
-        if (interval && tones.pitchClass(*interval) == pitchClass) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void expectMusical(const std::vector<NoteEvent>& events, const Song& song, const std::string& stage)
 {
     for (std::size_t k = 0; k < events.size(); ++k) {
@@ -286,7 +272,7 @@ TEST(BassReferenceTest, LinesAreMusicalInEveryStyleAndMode)
         for (const ChordSegment& segment : song.segments) {
             for (const NoteEvent& e : stages.written) {
                 if (e.tick == segment.start && segment.tones) {
-                    EXPECT_TRUE(isChordTone(*segment.tones, e.midi))
+                    EXPECT_TRUE(test::isChordTone(*segment.tones, e.midi))
                         << segment.tones->symbol << " at " << e.tick;
                 }
             }
