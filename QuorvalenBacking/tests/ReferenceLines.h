@@ -13,8 +13,8 @@ namespace qv::test {
 /// Compares generated lines with a committed reference file, line by line; with the
 /// environment variable `writeVariable` set, writes the file instead and skips. A reference
 /// changes only on purpose.
-inline void expectReferenceLines(const std::vector<std::string>& lines, const std::filesystem::path& referencePath,
-                                 const char* writeVariable)
+inline void expectReferenceLines(const std::vector<std::string>& lines,
+                                 const std::filesystem::path& referencePath, const char* writeVariable)
 {
     if (std::getenv(writeVariable) != nullptr) {
         std::ofstream out(referencePath);

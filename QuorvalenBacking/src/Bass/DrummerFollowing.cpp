@@ -61,8 +61,9 @@ public:
 
     std::int64_t shift(const Meter& meter, std::int64_t fromBarStart)
     {
-        const auto performance = std::find_if(performances_.begin(), performances_.end(),
-                                              [&meter](const DrumPerformance& p) { return p.meter == meter; });
+        const auto performance =
+            std::find_if(performances_.begin(), performances_.end(),
+                         [&meter](const DrumPerformance& p) { return p.meter == meter; });
         if (performance == performances_.end() || performance->division <= 0
             || performance->meter.pulseDivisor <= 0) {
             return 0;

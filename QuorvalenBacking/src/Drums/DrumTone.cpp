@@ -59,7 +59,8 @@ DrumTone DrumTone::forStyle(std::string_view styleID, std::optional<std::string_
 
 DrumTone DrumTone::forStyle(const BackingStyle& style)
 {
-    return forStyle(style.id, style.drumToneID ? std::optional<std::string_view>(*style.drumToneID) : std::nullopt);
+    return forStyle(style.id,
+                    style.drumToneID ? std::optional<std::string_view>(*style.drumToneID) : std::nullopt);
 }
 
 const DrumTone::Shell& DrumTone::shell(DrumVoice voice) const

@@ -11,8 +11,8 @@ using E = SectionEnergy;
 /// A guiro figure of the cha-cha: the first bar of a section always plays the long one.
 std::span<const Stroke> chaChaGuiroFigure(PercussionBar& bar)
 {
-    static constexpr std::array<Stroke, 6> figureA{{{0, 60, 64}, {2, 60, 64}, {1, 63, 60},
-                                                     {1.5, 63, 52}, {3, 63, 60}, {3.5, 63, 52}}};
+    static constexpr std::array<Stroke, 6> figureA{
+        {{0, 60, 64}, {2, 60, 64}, {1, 63, 60}, {1.5, 63, 52}, {3, 63, 60}, {3.5, 63, 52}}};
     static constexpr std::array<Stroke, 4> figureB{{{0, 60, 62}, {2, 60, 62}, {1, 63, 58}, {1.5, 63, 50}}};
     static constexpr std::array<Stroke, 3> figureC{{{0, 61, 60}, {3, 63, 58}, {3.5, 63, 50}}};
     if (bar.barInSection == 0 || bar.random.draw() < 0.5) {
@@ -26,8 +26,14 @@ std::span<const Stroke> chaChaGuiroFigure(PercussionBar& bar)
 
 void writeChaChaPattern(PercussionBar& bar)
 {
-    static constexpr std::array<Stroke, 8> bongos{{{0, 60, 72}, {0.5, 61, 62}, {1, 60, 72}, {1.5, 61, 62},
-                                                    {2, 60, 72}, {2.5, 61, 62}, {3, 60, 104}, {3.5, 62, 100}}};
+    static constexpr std::array<Stroke, 8> bongos{{{0, 60, 72},
+                                                   {0.5, 61, 62},
+                                                   {1, 60, 72},
+                                                   {1.5, 61, 62},
+                                                   {2, 60, 72},
+                                                   {2.5, 61, 62},
+                                                   {3, 60, 104},
+                                                   {3.5, 62, 100}}};
     writeTumbao(bar, bar.velocityOffset());
     bar.addAll(I::bongos, bongos, bar.velocityOffset());
     if (bar.energy == E::soft) {

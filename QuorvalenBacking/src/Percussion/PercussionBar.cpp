@@ -90,7 +90,8 @@ void writeShakerPattern(PercussionBar& bar, bool sixteenths, int velocity, doubl
             if (j % 2 == 0) {
                 bar.add(PercussionInstrument::shaker, 60, accented ? velocity + 18 : velocity, at, offset);
             } else {
-                bar.add(PercussionInstrument::shaker, 61, accented ? velocity + 10 : velocity - 8, at, offset, 2);
+                bar.add(PercussionInstrument::shaker, 61, accented ? velocity + 10 : velocity - 8, at, offset,
+                        2);
             }
         }
     }
@@ -109,26 +110,27 @@ void writeTambourineBackbeat(PercussionBar& bar, int velocity, SectionEnergy ene
 void writeCongaGroove(PercussionBar& bar, bool funk, bool enabled, int offset)
 {
     static constexpr std::array<Stroke, 8> funkGroove{{{0, 62, 56},
-                                                        {0.75, 60, 84},
-                                                        {1, 61, 94},
-                                                        {1.5, 62, 54},
-                                                        {2.5, 60, 86},
-                                                        {2.75, 64, 84},
-                                                        {3, 61, 96},
-                                                        {3.5, 62, 54}}};
+                                                       {0.75, 60, 84},
+                                                       {1, 61, 94},
+                                                       {1.5, 62, 54},
+                                                       {2.5, 60, 86},
+                                                       {2.75, 64, 84},
+                                                       {3, 61, 96},
+                                                       {3.5, 62, 54}}};
     static constexpr std::array<Stroke, 9> discoGroove{{{0, 63, 66},
-                                                         {0.5, 62, 56},
-                                                         {1, 61, 92},
-                                                         {1.5, 60, 86},
-                                                         {2, 63, 64},
-                                                         {2.5, 62, 56},
-                                                         {3, 61, 94},
-                                                         {3.5, 60, 86},
-                                                         {3.75, 64, 84}}};
+                                                        {0.5, 62, 56},
+                                                        {1, 61, 92},
+                                                        {1.5, 60, 86},
+                                                        {2, 63, 64},
+                                                        {2.5, 62, 56},
+                                                        {3, 61, 94},
+                                                        {3.5, 60, 86},
+                                                        {3.75, 64, 84}}};
     if (!enabled) {
         return;
     }
-    for (const Stroke& entry : funk ? std::span<const Stroke>(funkGroove) : std::span<const Stroke>(discoGroove)) {
+    for (const Stroke& entry :
+         funk ? std::span<const Stroke>(funkGroove) : std::span<const Stroke>(discoGroove)) {
         bar.add(PercussionInstrument::congas, entry.stroke, entry.velocity, entry.position, offset);
     }
 }
@@ -136,13 +138,13 @@ void writeCongaGroove(PercussionBar& bar, bool funk, bool enabled, int offset)
 void writeTumbao(PercussionBar& bar, int offset)
 {
     static constexpr std::array<Stroke, 8> tumbao{{{0, 63, 70},
-                                                    {0.5, 62, 58},
-                                                    {1, 61, 96},
-                                                    {1.5, 62, 58},
-                                                    {2, 63, 68},
-                                                    {2.5, 62, 58},
-                                                    {3, 60, 92},
-                                                    {3.5, 64, 90}}};
+                                                   {0.5, 62, 58},
+                                                   {1, 61, 96},
+                                                   {1.5, 62, 58},
+                                                   {2, 63, 68},
+                                                   {2.5, 62, 58},
+                                                   {3, 60, 92},
+                                                   {3.5, 64, 90}}};
     for (const Stroke& entry : tumbao) {
         bar.add(PercussionInstrument::congas, entry.stroke, entry.velocity, entry.position, offset);
     }

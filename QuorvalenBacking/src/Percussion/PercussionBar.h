@@ -55,8 +55,8 @@ struct PercussionBar {
     /// dropped when humanising pushes it out of the bar.
     void add(PercussionInstrument instrument, std::int64_t stroke, int velocity, double position, int offset,
              double msOffset = 0, double level = 0);
-    void addAll(PercussionInstrument instrument, std::span<const Stroke> strokes, int offset, int adjustment = 0,
-                double level = 0);
+    void addAll(PercussionInstrument instrument, std::span<const Stroke> strokes, int offset,
+                int adjustment = 0, double level = 0);
 };
 
 // The shared writers of the kit and instrument patterns.

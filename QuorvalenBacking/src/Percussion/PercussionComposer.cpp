@@ -50,7 +50,8 @@ void writeExtraInstruments(PercussionBar& bar, PercussionInstrumentSet chosen)
     for (std::size_t n = bar.firstNote; n < bar.notes.size(); ++n) {
         sounding.insert(bar.notes[n].instrument);
     }
-    const PercussionInstrumentSet extra = bar.instruments & (PercussionInstrumentSet::all() - sounding) & chosen;
+    const PercussionInstrumentSet extra =
+        bar.instruments & (PercussionInstrumentSet::all() - sounding) & chosen;
     for (const PercussionInstrument instrument : allPercussionInstruments) {
         if (bar.instruments.contains(instrument)
             && (!bar.kitSet.contains(instrument) || extra.contains(instrument))) {
@@ -75,14 +76,16 @@ std::vector<PercussionNote> composePercussionPart(const PercussionRequest& reque
             barInSection = 0;
         }
         const ArrangedBar& arranged = request.bars[static_cast<std::size_t>(i)];
-        const PercussionInstrumentSet instruments = ask.plays(i) ? ask.instruments(i) : PercussionInstrumentSet{};
+        const PercussionInstrumentSet instruments =
+            ask.plays(i) ? ask.instruments(i) : PercussionInstrumentSet{};
         if (!instruments.empty()) {
             PercussionBar bar{notes, random, request.style};
             bar.kit = ask.kit(i).has_value() ? ask.kit(i) : styleKit;
             bar.rich = ask.isRich(i);
             bar.kitSet = percussionKitInstruments(bar.kit, bar.rich);
             bar.barStart = arranged.start;
-            bar.barEnd = i + 1 < count ? request.bars[static_cast<std::size_t>(i + 1)].start : request.endTick;
+            bar.barEnd =
+                i + 1 < count ? request.bars[static_cast<std::size_t>(i + 1)].start : request.endTick;
             bar.ticksPerPulse = request.division / std::max<std::int64_t>(arranged.meter.pulseDivisor, 1);
             bar.pulses = arranged.meter.pulses;
             bar.energy = ask.energy(i);

@@ -44,8 +44,8 @@ double PercussionFileLevels::fileLevel(PercussionInstrument instrument, std::str
             return found->second;
         }
     }
-    const auto audio = reader_ ? reader_(folder_ / folderName / std::filesystem::path(std::string(file)))
-                               : std::nullopt;
+    const auto audio =
+        reader_ ? reader_(folder_ / folderName / std::filesystem::path(std::string(file))) : std::nullopt;
     const double level = audio ? levelOf(audio->samples, audio->sampleRate) : 0;
     const std::lock_guard lock(levelsLock_);
     levels_[key] = level;

@@ -7,8 +7,8 @@ namespace {
 
 using I = PercussionInstrument;
 
-constexpr std::array<std::string_view, 9> instrumentTexts{"shaker", "cabasa", "agogo",      "cowbell", "claves",
-                                                          "guiro",  "bongos", "tambourine", "congas"};
+constexpr std::array<std::string_view, 9> instrumentTexts{
+    "shaker", "cabasa", "agogo", "cowbell", "claves", "guiro", "bongos", "tambourine", "congas"};
 constexpr std::array<std::string_view, 8> kitTexts{"funk",  "disco", "soul",   "popBallad",
                                                    "bossa", "samba", "chaCha", "reggae"};
 

@@ -13,16 +13,18 @@ constexpr std::array<Stroke, 3> funkSoftFigure{{{0, 62, 54}, {1.5, 60, 74}, {3.5
 constexpr std::array<Stroke, 3> discoSoftFigure{{{0, 63, 58}, {1.5, 60, 74}, {3.5, 60, 72}}};
 constexpr std::array<Stroke, 6> soulFigure{
     {{0, 63, 60}, {1.5, 60, 80}, {1.75, 64, 78}, {2, 63, 58}, {3.5, 60, 80}, {3.75, 64, 78}}};
-constexpr std::array<Stroke, 5> balladFigure{{{0, 63, 58}, {1.5, 60, 70}, {2, 63, 56}, {3, 60, 72}, {3.5, 64, 68}}};
+constexpr std::array<Stroke, 5> balladFigure{
+    {{0, 63, 58}, {1.5, 60, 70}, {2, 63, 56}, {3, 60, 72}, {3.5, 64, 68}}};
 constexpr std::array<Stroke, 8> bossaFigure{{{0, 63, 60},
-                                              {0.5, 62, 48},
-                                              {1, 61, 76},
-                                              {1.5, 62, 48},
-                                              {2, 63, 58},
-                                              {2.5, 62, 48},
-                                              {3, 60, 78},
-                                              {3.5, 64, 76}}};
-constexpr std::array<Stroke, 5> sambaFigure{{{0, 63, 58}, {1, 61, 78}, {2, 63, 56}, {3, 60, 80}, {3.5, 64, 78}}};
+                                             {0.5, 62, 48},
+                                             {1, 61, 76},
+                                             {1.5, 62, 48},
+                                             {2, 63, 58},
+                                             {2.5, 62, 48},
+                                             {3, 60, 78},
+                                             {3.5, 64, 76}}};
+constexpr std::array<Stroke, 5> sambaFigure{
+    {{0, 63, 58}, {1, 61, 78}, {2, 63, 56}, {3, 60, 80}, {3.5, 64, 78}}};
 constexpr std::array<Stroke, 4> reggaeFigure{{{0.5, 62, 62}, {2, 60, 98}, {2.5, 62, 62}, {3.5, 64, 88}}};
 constexpr std::array<Stroke, 6> basicFigure{
     {{0, 63, 58}, {1, 61, 80}, {2, 63, 56}, {2.5, 60, 74}, {3, 61, 82}, {3.5, 60, 72}}};
@@ -91,7 +93,8 @@ void addRichBossa(PercussionBar& bar)
         return;
     }
     writeCongaFigure(bar, bossaFigure, softAdjustment(bar, -8));
-    const auto claves = bar.barInSection % 2 == 0 ? std::vector<double>{0, 1.5, 3} : std::vector<double>{1, 2.5};
+    const auto claves =
+        bar.barInSection % 2 == 0 ? std::vector<double>{0, 1.5, 3} : std::vector<double>{1, 2.5};
     for (const double at : claves) {
         bar.add(I::claves, 60, 62, at, bar.velocityOffset());
     }
@@ -124,7 +127,8 @@ void addRichBasic(PercussionBar& bar)
         return;
     }
     for (std::int64_t k = 0; k < bar.pulses; ++k) {
-        bar.add(I::congas, k % 2 == 0 ? 63 : 60, k % 2 == 0 ? 56 : 74, static_cast<double>(k), bar.velocityOffset());
+        bar.add(I::congas, k % 2 == 0 ? 63 : 60, k % 2 == 0 ? 56 : 74, static_cast<double>(k),
+                bar.velocityOffset());
     }
 }
 

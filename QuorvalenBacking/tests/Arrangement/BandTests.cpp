@@ -141,9 +141,10 @@ TEST(BandTest, BassAndDrumsPlayTogetherInEveryStyle)
             const double ticksPerSecond = entry->nativeTempo * static_cast<double>(division) / 60;
             const auto reach = static_cast<std::int64_t>(0.04 * ticksPerSecond) + division / 16;
             for (const ChordSegment& segment : band.request.timeline) {
-                const auto nearest = std::min_element(line.begin(), line.end(), [&](const NoteEvent& a, const NoteEvent& b) {
-                    return std::llabs(a.tick - segment.start) < std::llabs(b.tick - segment.start);
-                });
+                const auto nearest =
+                    std::min_element(line.begin(), line.end(), [&](const NoteEvent& a, const NoteEvent& b) {
+                        return std::llabs(a.tick - segment.start) < std::llabs(b.tick - segment.start);
+                    });
                 if (segment.tones && std::llabs(nearest->tick - segment.start) <= reach) {
                     EXPECT_TRUE(test::isChordTone(*segment.tones, nearest->midi))
                         << segment.tones->symbol << " at " << segment.start << " plays " << nearest->midi;

@@ -17,7 +17,8 @@ inline std::vector<BackingStyle> builtInStyleFixtures()
         std::int64_t bars;
         bool ending;
     };
-    const auto style = [](std::string id, std::optional<std::string> family, BassPattern bass, Take take = {}) {
+    const auto style = [](std::string id, std::optional<std::string> family, BassPattern bass,
+                          Take take = {}) {
         BackingStyle s;
         s.id = std::move(id);
         s.family = std::move(family);

@@ -168,10 +168,13 @@ TEST(PercussionComposerTest, ChaChaAtSoftEnergyDrawsNoGuiroFigure)
     // The first bar of the section always plays the long figure.
     const auto guiro = notesOf(normal, I::guiro);
     ASSERT_GE(guiro.size(), 6u);
-    EXPECT_EQ(strokesOf({guiro.begin(), guiro.begin() + 6}), (std::vector<std::int64_t>{60, 63, 63, 60, 63, 63}));
+    EXPECT_EQ(strokesOf({guiro.begin(), guiro.begin() + 6}),
+              (std::vector<std::int64_t>{60, 63, 63, 60, 63, 63}));
     // Claves: three-note side, then two-note side.
     const auto claves = notesOf(normal, I::claves);
-    EXPECT_EQ(std::count_if(claves.begin(), claves.end(), [](const PercussionNote& n) { return n.tick < 1860; }), 3);
+    EXPECT_EQ(
+        std::count_if(claves.begin(), claves.end(), [](const PercussionNote& n) { return n.tick < 1860; }),
+        3);
 }
 
 TEST(PercussionComposerTest, RichBarsFillTheFourthBarOfEverySection)
@@ -222,8 +225,9 @@ TEST(PercussionComposerTest, OnlyTheLiftedCongaFiguresCarryALevel)
         const auto notes = composePercussionPart(song.request(style));
         const bool lifted = std::string_view(style) == "popBallad" || std::string_view(style) == "samba"
                             || std::string_view(style) == "reggae";
-        EXPECT_EQ(std::any_of(notes.begin(), notes.end(), [](const PercussionNote& n) { return n.level == 4; }),
-                  lifted)
+        EXPECT_EQ(
+            std::any_of(notes.begin(), notes.end(), [](const PercussionNote& n) { return n.level == 4; }),
+            lifted)
             << style;
         for (const PercussionNote& n : notes) {
             EXPECT_TRUE(n.level == 0 || n.instrument == I::congas) << style;

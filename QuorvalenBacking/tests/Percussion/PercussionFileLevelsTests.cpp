@@ -53,7 +53,8 @@ TEST(PercussionFileLevelsTest, EachFileIsMeasuredOnceUnderItsInstrumentsName)
     EXPECT_NEAR(levels.fileLevel(PercussionInstrument::congas, "hit.wav"), quarterLevel, 1e-6);
     EXPECT_EQ(levels.fileLevel(PercussionInstrument::claves, "broken.wav"), 0);
     EXPECT_EQ(levels.fileLevel(PercussionInstrument::claves, "broken.wav"), 0);
-    EXPECT_NEAR(levels.fileGain(PercussionInstrument::congas, "hit.wav"), std::pow(10.0F, static_cast<float>(quarterLevel) / 20), 1e-6F);
+    EXPECT_NEAR(levels.fileGain(PercussionInstrument::congas, "hit.wav"),
+                std::pow(10.0F, static_cast<float>(quarterLevel) / 20), 1e-6F);
     EXPECT_EQ(reads, (std::vector<std::filesystem::path>{"/res/percussion/congas/hit.wav",
                                                          "/res/percussion/shaker/hit.wav",
                                                          "/res/percussion/claves/broken.wav"}));

@@ -47,7 +47,8 @@ struct PercussionSong {
         const PercussionSong song = *this;
         auto& q = request.queries;
         q.entersSection = [song](std::int64_t i) {
-            return std::find(song.sectionStarts.begin(), song.sectionStarts.end(), i) != song.sectionStarts.end();
+            return std::find(song.sectionStarts.begin(), song.sectionStarts.end(), i)
+                   != song.sectionStarts.end();
         };
         q.plays = [song](std::int64_t i) {
             return std::find(song.silentBars.begin(), song.silentBars.end(), i) == song.silentBars.end();
@@ -64,7 +65,8 @@ struct PercussionSong {
     }
 };
 
-inline std::vector<PercussionNote> notesOf(const std::vector<PercussionNote>& notes, PercussionInstrument instrument)
+inline std::vector<PercussionNote> notesOf(const std::vector<PercussionNote>& notes,
+                                           PercussionInstrument instrument)
 {
     std::vector<PercussionNote> played;
     std::copy_if(notes.begin(), notes.end(), std::back_inserter(played),

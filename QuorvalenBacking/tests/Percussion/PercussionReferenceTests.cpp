@@ -105,8 +105,9 @@ TEST(PercussionReferenceTest, EveryStylesPartStaysInItsBarsAndRanges)
     for (const PercussionCase& c : everyStyleCase()) {
         const auto notes = composePercussionPart(c.request);
         EXPECT_EQ(notes.empty(), !allowsPercussion(c.request.style)) << c.name;
-        EXPECT_TRUE(std::is_sorted(notes.begin(), notes.end(),
-                                   [](const PercussionNote& a, const PercussionNote& b) { return a.tick < b.tick; }))
+        EXPECT_TRUE(
+            std::is_sorted(notes.begin(), notes.end(),
+                           [](const PercussionNote& a, const PercussionNote& b) { return a.tick < b.tick; }))
             << c.name;
         const double ticksPerMs = c.request.tempo * 480 / 60000;
         for (const PercussionNote& note : notes) {
@@ -117,12 +118,12 @@ TEST(PercussionReferenceTest, EveryStylesPartStaysInItsBarsAndRanges)
             ASSERT_TRUE(c.song.instruments.contains(note.instrument)) << c.name;
             // On the bar's grid of sixteenths, triplets or the swing, within the humaniser's ±4 ms
             // and the shaker's 2 ms lag.
-            const auto bar = std::upper_bound(c.request.bars.begin(), c.request.bars.end(), note.tick + 60,
-                                              [](std::int64_t t, const ArrangedBar& b) { return t < b.start; });
+            const auto bar =
+                std::upper_bound(c.request.bars.begin(), c.request.bars.end(), note.tick + 60,
+                                 [](std::int64_t t, const ArrangedBar& b) { return t < b.start; });
             const ArrangedBar& owner = *std::prev(bar);
             const double pulse = 480.0 / static_cast<double>(owner.meter.pulseDivisor);
-            const double inPulse =
-                std::fmod(static_cast<double>(note.tick - owner.start) / pulse + 1, 1.0);
+            const double inPulse = std::fmod(static_cast<double>(note.tick - owner.start) / pulse + 1, 1.0);
             double nearest = 1;
             const double swing = c.request.swing;
             for (const double grid : {0.0, 0.25, 0.5, 0.75, 1.0, 1.0 / 3, 2.0 / 3, swing, swing * 0.5,

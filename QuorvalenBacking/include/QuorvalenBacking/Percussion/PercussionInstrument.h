@@ -13,9 +13,9 @@ namespace qv {
 enum class PercussionInstrument { shaker, cabasa, agogo, cowbell, claves, guiro, bongos, tambourine, congas };
 
 inline constexpr std::array<PercussionInstrument, 9> allPercussionInstruments{
-    PercussionInstrument::shaker, PercussionInstrument::cabasa, PercussionInstrument::agogo,
-    PercussionInstrument::cowbell, PercussionInstrument::claves, PercussionInstrument::guiro,
-    PercussionInstrument::bongos, PercussionInstrument::tambourine, PercussionInstrument::congas};
+    PercussionInstrument::shaker,  PercussionInstrument::cabasa,     PercussionInstrument::agogo,
+    PercussionInstrument::cowbell, PercussionInstrument::claves,     PercussionInstrument::guiro,
+    PercussionInstrument::bongos,  PercussionInstrument::tambourine, PercussionInstrument::congas};
 
 std::string_view rawValue(PercussionInstrument instrument);
 /// Exactly one of the nine texts, case-sensitive; none for anything else.
@@ -37,9 +37,18 @@ public:
     bool empty() const { return mask_ == 0; }
     void insert(PercussionInstrument instrument) { mask_ |= bit(instrument); }
     void erase(PercussionInstrument instrument) { mask_ &= ~bit(instrument); }
-    PercussionInstrumentSet operator|(PercussionInstrumentSet other) const { return fromMask(mask_ | other.mask_); }
-    PercussionInstrumentSet operator&(PercussionInstrumentSet other) const { return fromMask(mask_ & other.mask_); }
-    PercussionInstrumentSet operator-(PercussionInstrumentSet other) const { return fromMask(mask_ & ~other.mask_); }
+    PercussionInstrumentSet operator|(PercussionInstrumentSet other) const
+    {
+        return fromMask(mask_ | other.mask_);
+    }
+    PercussionInstrumentSet operator&(PercussionInstrumentSet other) const
+    {
+        return fromMask(mask_ & other.mask_);
+    }
+    PercussionInstrumentSet operator-(PercussionInstrumentSet other) const
+    {
+        return fromMask(mask_ & ~other.mask_);
+    }
     bool operator==(const PercussionInstrumentSet&) const = default;
 
 private:
