@@ -248,5 +248,27 @@ TEST(PercussionComposerTest, SilentBarsStillCountInTheirSection)
     EXPECT_EQ(strokesOf({notes.end() - 4, notes.end()}), (std::vector<std::int64_t>{60, 60, 64, 64}));
 }
 
+TEST(PercussionComposerTest, HumanisingKeepsNotesInTheirBarAndAboveTickZero)
+{
+    PercussionSong song;
+    song.addBars(1, Meter::fourFour);
+    song.instruments = {I::shaker};
+    // Seed 2 pulls the downbeat ahead: after a count-in it lands early, in the first bar it
+    // stays in the part at tick 0.
+    auto late = song;
+    late.bars[0].start = 1920;
+    auto request = late.request("rock", 0.5, 2);
+    request.endTick = 3840;
+    ASSERT_LT(composePercussionPart(request).front().tick, 1920);
+    EXPECT_EQ(composePercussionPart(song.request("rock", 0.5, 2)).front().tick, 0);
+    // A bar cut short by the song's end loses the notes that would sound at or after it.
+    request = song.request("rock");
+    request.endTick = 3 * 480;
+    const auto cut = composePercussionPart(request);
+    ASSERT_FALSE(cut.empty());
+    EXPECT_LT(cut.back().tick, 3 * 480);
+    EXPECT_LE(cut.size(), 6u);
+}
+
 } // namespace
 } // namespace qv
