@@ -65,6 +65,14 @@ struct PercussionSong {
     }
 };
 
+/// A style that is only its id.
+inline BackingStyle styleNamed(std::string id)
+{
+    BackingStyle style;
+    style.id = std::move(id);
+    return style;
+}
+
 inline std::vector<PercussionNote> notesOf(const std::vector<PercussionNote>& notes,
                                            PercussionInstrument instrument)
 {

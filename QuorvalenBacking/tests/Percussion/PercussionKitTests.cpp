@@ -1,19 +1,14 @@
 #include "QuorvalenBacking/Arrangement/BackingStyle.h"
 #include "QuorvalenBacking/Percussion/PercussionKit.h"
 
+#include "Percussion/PercussionFixtures.h"
+
 #include <gtest/gtest.h>
 
 namespace qv {
 namespace {
 
 using I = PercussionInstrument;
-
-BackingStyle percussionStyle(std::string id)
-{
-    BackingStyle style;
-    style.id = std::move(id);
-    return style;
-}
 
 TEST(PercussionKitTest, RawTextsMatchExactly)
 {
@@ -58,7 +53,7 @@ TEST(PercussionKitTest, KitsPlayTheirSetsAtEachDensity)
         {"metal", {}, {}},
     };
     for (const Case& c : cases) {
-        const BackingStyle style = percussionStyle(c.style);
+        const BackingStyle style = test::styleNamed(c.style);
         EXPECT_EQ(stylePercussionInstruments(style, false), c.sober) << c.style;
         EXPECT_EQ(stylePercussionInstruments(style, true), c.rich) << c.style;
         EXPECT_EQ(stylePercussionInstruments(style), c.rich) << c.style;
@@ -67,8 +62,8 @@ TEST(PercussionKitTest, KitsPlayTheirSetsAtEachDensity)
     // Punk would get the basic kit by its id; it is barred from percussion instead.
     EXPECT_EQ(percussionKitInstruments(percussionKitForStyle("punk"), false),
               (PercussionInstrumentSet{I::shaker, I::tambourine}));
-    EXPECT_TRUE(hasPercussionKit(percussionStyle("reggae")));
-    EXPECT_FALSE(hasPercussionKit(percussionStyle("rock")));
+    EXPECT_TRUE(hasPercussionKit(test::styleNamed("reggae")));
+    EXPECT_FALSE(hasPercussionKit(test::styleNamed("rock")));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "QuorvalenBacking/Arrangement/BackingStyle.h"
 #include "QuorvalenBacking/Percussion/PercussionSettings.h"
 
+#include "Percussion/PercussionFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,13 +11,6 @@ namespace qv {
 namespace {
 
 using I = PercussionInstrument;
-
-BackingStyle settingsStyle(std::string id)
-{
-    BackingStyle style;
-    style.id = std::move(id);
-    return style;
-}
 
 PlayedBar sectionBar(SectionDrums drums, bool entersSection = false)
 {
@@ -49,12 +44,12 @@ TEST(PercussionSettingsTest, SectionsAskForPercussionAndTacetSilences)
                                       sectionBar(notAKit),
                                       sectionBar(noNames, true),
                                       sectionBar(withPart(SectionPart::full))};
-    const BackingStyle rock = settingsStyle("rock");
+    const BackingStyle rock = test::styleNamed("rock");
     PercussionSettings settings;
     EXPECT_TRUE(percussionWanted(bars, rock, settings));
     EXPECT_FALSE(percussionWanted({sectionBar({})}, rock, settings));
-    EXPECT_FALSE(percussionWanted(bars, settingsStyle("punk"), settings));
-    EXPECT_TRUE(percussionWanted({sectionBar({})}, settingsStyle("bossa"), settings));
+    EXPECT_FALSE(percussionWanted(bars, test::styleNamed("punk"), settings));
+    EXPECT_TRUE(percussionWanted({sectionBar({})}, test::styleNamed("bossa"), settings));
 
     // The switch is off for rock: only sections that ask play, never a tacet one.
     auto q = percussionBarQueries(bars, rock, settings);
@@ -93,11 +88,11 @@ TEST(PercussionSettingsTest, UserSwitchesChangeTheKitsInstruments)
     PercussionSettings settings;
     settings.percussionOn =
         std::map<std::string, bool>{{"congas", false}, {"cowbell", true}, {"triangle", true}};
-    EXPECT_EQ(settings.instruments(settingsStyle("funk"), std::nullopt, std::nullopt),
+    EXPECT_EQ(settings.instruments(test::styleNamed("funk"), std::nullopt, std::nullopt),
               (PercussionInstrumentSet{I::shaker, I::tambourine, I::cowbell}));
-    EXPECT_TRUE(settings.instruments(settingsStyle("punk"), std::nullopt, std::nullopt).empty());
+    EXPECT_TRUE(settings.instruments(test::styleNamed("punk"), std::nullopt, std::nullopt).empty());
     EXPECT_EQ(settings.switchedOn(), (PercussionInstrumentSet{I::cowbell}));
-    EXPECT_EQ(settings.instruments(settingsStyle("rock"), PercussionKit::reggae, false),
+    EXPECT_EQ(settings.instruments(test::styleNamed("rock"), PercussionKit::reggae, false),
               (PercussionInstrumentSet{I::shaker, I::cowbell}));
 }
 
