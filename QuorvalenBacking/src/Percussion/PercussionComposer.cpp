@@ -80,7 +80,8 @@ std::vector<PercussionNote> composePercussionPart(const PercussionRequest& reque
             ask.plays(i) ? ask.instruments(i) : PercussionInstrumentSet{};
         if (!instruments.empty()) {
             PercussionBar bar{notes, random, request.style};
-            bar.kit = ask.kit(i).has_value() ? ask.kit(i) : styleKit;
+            const std::optional<PercussionKit> chosenKit = ask.kit(i);
+            bar.kit = chosenKit ? chosenKit : styleKit;
             bar.rich = ask.isRich(i);
             bar.kitSet = percussionKitInstruments(bar.kit, bar.rich);
             bar.barStart = arranged.start;

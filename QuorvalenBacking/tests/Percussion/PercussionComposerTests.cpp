@@ -268,6 +268,9 @@ TEST(PercussionComposerTest, HumanisingKeepsNotesInTheirBarAndAboveTickZero)
     ASSERT_FALSE(cut.empty());
     EXPECT_LT(cut.back().tick, 3 * 480);
     EXPECT_LE(cut.size(), 6u);
+    // Unanswered questions leave the part silent.
+    request.queries = {};
+    EXPECT_TRUE(composePercussionPart(request).empty());
 }
 
 } // namespace

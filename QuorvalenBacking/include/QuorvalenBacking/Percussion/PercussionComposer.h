@@ -13,19 +13,26 @@
 
 namespace qv {
 
-/// What the arranger decides for each played bar, asked by the bar's index.
+/// What the arranger decides for each played bar, asked by the bar's index. Left as they
+/// are, the answers describe a silent part: one section, no instruments allowed.
 struct PercussionBarQueries {
     /// True for the first bar and every bar that begins a section.
-    std::function<bool(std::int64_t)> entersSection;
-    std::function<bool(std::int64_t)> plays;
+    std::function<bool(std::int64_t)> entersSection = [](std::int64_t bar) { return bar == 0; };
+    std::function<bool(std::int64_t)> plays = [](std::int64_t) { return true; };
     /// The bar's kit when its section or the sound settings name one; none: the style's.
-    std::function<std::optional<PercussionKit>(std::int64_t)> kit;
-    std::function<bool(std::int64_t)> isRich;
-    std::function<SectionEnergy(std::int64_t)> energy;
+    std::function<std::optional<PercussionKit>(std::int64_t)> kit = [](std::int64_t) {
+        return std::optional<PercussionKit>{};
+    };
+    std::function<bool(std::int64_t)> isRich = [](std::int64_t) { return false; };
+    std::function<SectionEnergy(std::int64_t)> energy = [](std::int64_t) { return SectionEnergy::normal; };
     /// The instruments allowed to sound in the bar.
-    std::function<PercussionInstrumentSet(std::int64_t)> instruments;
+    std::function<PercussionInstrumentSet(std::int64_t)> instruments = [](std::int64_t) {
+        return PercussionInstrumentSet{};
+    };
     /// The instruments the user chose explicitly for the bar.
-    std::function<PercussionInstrumentSet(std::int64_t)> chosenInstruments;
+    std::function<PercussionInstrumentSet(std::int64_t)> chosenInstruments = [](std::int64_t) {
+        return PercussionInstrumentSet{};
+    };
 };
 
 /// Everything the percussion part is written from.
