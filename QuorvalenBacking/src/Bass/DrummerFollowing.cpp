@@ -1,10 +1,12 @@
 #include "QuorvalenBacking/Bass/BassHumanizer.h"
 
 #include "QuorvalenBacking/Chart/ChordChart.h"
+#include "QuorvalenBacking/Drums/GrooveAnalysis.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace qv::BassHumanizer {
 namespace {
@@ -51,17 +53,54 @@ std::optional<std::int64_t> nearestKick(const std::vector<std::int64_t>& kicks, 
     return std::nullopt;
 }
 
-std::int64_t grooveShift(const DrummerGroove& groove, std::int64_t fromBarStart)
-{
-    if (groove.slots.empty() || groove.slotsPerBeat <= 0) {
-        return 0;
+/// How far the drummer of the bar's meter pushes or drags the slot a note falls on; the
+/// analysis of each meter is made once per call.
+class DrummerTiming {
+public:
+    explicit DrummerTiming(const std::vector<DrumPerformance>& performances) : performances_(performances) {}
+
+    std::int64_t shift(const Meter& meter, std::int64_t fromBarStart)
+    {
+        const auto performance =
+            std::find_if(performances_.begin(), performances_.end(),
+                         [&meter](const DrumPerformance& p) { return p.meter == meter; });
+        if (performance == performances_.end() || performance->division <= 0
+            || performance->meter.pulseDivisor <= 0) {
+            return 0;
+        }
+        const auto index = static_cast<std::size_t>(performance - performances_.begin());
+        auto cached = analyses_.find(index);
+        if (cached == analyses_.end()) {
+            cached = analyses_.emplace(index, GrooveAnalysis::analyze(*performance)).first;
+        }
+        const GrooveAnalysis& groove = cached->second;
+        if (groove.slots.empty() || groove.slotsPerBeat <= 0) {
+            return 0;
+        }
+        const double slotTicks =
+            static_cast<double>(performance->division) / static_cast<double>(groove.slotsPerBeat);
+        const auto count = static_cast<std::int64_t>(groove.slots.size());
+        const std::int64_t slot =
+            ((rounded(static_cast<double>(fromBarStart) / slotTicks) % count) + count) % count;
+        const GrooveAnalysis::Slot& found = groove.slots[static_cast<std::size_t>(slot)];
+        return found.hits > 3 ? rounded(0.7 * found.meanOffset) : 0;
     }
-    const double slotTicks = static_cast<double>(groove.division) / static_cast<double>(groove.slotsPerBeat);
-    const auto count = static_cast<std::int64_t>(groove.slots.size());
-    const std::int64_t slot =
-        ((rounded(static_cast<double>(fromBarStart) / slotTicks) % count) + count) % count;
-    const DrummerGroove::Slot& found = groove.slots[static_cast<std::size_t>(slot)];
-    return found.hits > 3 ? rounded(0.7 * found.meanOffset) : 0;
+
+private:
+    const std::vector<DrumPerformance>& performances_;
+    std::map<std::size_t, GrooveAnalysis> analyses_;
+};
+
+std::vector<std::int64_t> kickTicksOf(const std::vector<DrumHit>& hits)
+{
+    std::vector<std::int64_t> kicks;
+    for (const DrumHit& hit : hits) {
+        if (hit.voice == DrumVoice::kick) {
+            kicks.push_back(hit.tick);
+        }
+    }
+    std::sort(kicks.begin(), kicks.end());
+    return kicks;
 }
 
 /// The notes, each cut to end `gap` ticks before the next one starts.
@@ -89,8 +128,8 @@ std::vector<NoteEvent> followDrums(const std::vector<NoteEvent>& notes, const st
     if (notes.empty() || bars.empty() || drummer.division <= 0) {
         return notes;
     }
-    std::vector<std::int64_t> kicks = drummer.kickTicks;
-    std::sort(kicks.begin(), kicks.end());
+    const std::vector<std::int64_t> kicks = kickTicksOf(drummer.hits);
+    DrummerTiming timingOf(drummer.performances);
     // The song's tempo, kept in the range the session plays, so that no timing is stretched past reason.
     const double ticksPerSecond =
         ChordChart::clampedTempo(drummer.tempo) * static_cast<double>(drummer.division) / 60;
@@ -116,11 +155,7 @@ std::vector<NoteEvent> followDrums(const std::vector<NoteEvent>& notes, const st
             result.tick = *kick + rounded((timing * 0.0015 + 0.0015) * ticksPerSecond);
             velocity += 3;
         } else {
-            const auto groove = std::find_if(drummer.grooves.begin(), drummer.grooves.end(),
-                                             [&bar](const DrummerGroove& g) { return g.meter == bar.meter; });
-            if (groove != drummer.grooves.end()) {
-                result.tick += grooveShift(*groove, fromBarStart);
-            }
+            result.tick += timingOf.shift(bar.meter, fromBarStart);
             result.tick += rounded(timing * 0.004 * ticksPerSecond);
         }
         if (index % 4 == 3 && fromBarStart >= std::max<std::int64_t>(bar.meter.pulses - 1, 1) * beatTicks) {

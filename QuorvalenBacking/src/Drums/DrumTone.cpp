@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Drums/DrumTone.h"
 
+#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+
 #include <array>
 
 namespace qv {
@@ -53,6 +55,12 @@ DrumTone DrumTone::forStyle(std::string_view styleID, std::optional<std::string_
         }
     }
     return neutral();
+}
+
+DrumTone DrumTone::forStyle(const BackingStyle& style)
+{
+    return forStyle(style.id,
+                    style.drumToneID ? std::optional<std::string_view>(*style.drumToneID) : std::nullopt);
 }
 
 const DrumTone::Shell& DrumTone::shell(DrumVoice voice) const

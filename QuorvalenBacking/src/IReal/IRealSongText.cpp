@@ -1,5 +1,6 @@
 #include "QuorvalenBacking/IReal/IRealSongText.h"
 
+#include "QuorvalenBacking/Drums/DrumVersion.h"
 #include "QuorvalenBacking/Styles/StyleCatalogue.h"
 
 #include "../Text/PlainText.h"
@@ -113,12 +114,13 @@ std::optional<std::string_view> playVariant(const Song& song, std::string_view s
     } else if (style == "reggae" && containsAny(t, {"steppers"})) {
         candidate = "steppers";
     }
-    const StyleEntry* entry = builtInStyle(style);
-    if (!candidate || entry == nullptr
-        || std::find(entry->drumVersions.begin(), entry->drumVersions.end(), *candidate) == entry->drumVersions.end()) {
+    if (!candidate) {
         return std::nullopt;
     }
-    return candidate;
+    const auto versions = drumVersions(style);
+    const bool offered = std::any_of(versions.begin(), versions.end(),
+                                     [&candidate](const DrumVersion& version) { return version.id == *candidate; });
+    return offered ? candidate : std::nullopt;
 }
 
 std::string chartKey(const Song& song)

@@ -8,21 +8,21 @@ namespace qv {
 std::span<const StyleEntry> builtInStyles()
 {
     static const std::array<StyleEntry, 16> styles{{
-        {"rock", 110, {"rock", "even8"}},
+        {"rock", 110},
         {"blues", 120},
         {"funk", 120},
         {"bossa", 160},
-        {"jazz", 160, {"swing", "twoFeel", "fast", "brushes"}},
+        {"jazz", 160},
         {"disco", 118},
-        {"soul", 110, {"motown", "backbeat"}},
-        {"popBallad", 72, {"ballad", "hiHat", "ride", "crossStick"}},
+        {"soul", 110},
+        {"popBallad", 72},
         {"neoSoul", 80},
         {"hipHop", 90},
         {"punk", 180},
-        {"metal", 180, {"metal", "double", "halfTime"}},
+        {"metal", 180},
         {"chaCha", 120},
         {"trainBeat", 200},
-        {"reggae", 75, {"oneDrop", "steppers"}},
+        {"reggae", 75},
         {"samba", 100},
     }};
     return styles;

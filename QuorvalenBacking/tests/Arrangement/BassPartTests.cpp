@@ -68,7 +68,9 @@ TEST(BassPartTest, TheBassistLocksToTheDrumsOnlyWhenAsked)
     request.options.bassMode = BassMode::line;
     const auto grid = bassPart(request);
     request.options.humanize.bassist = true;
-    request.drummer.kickTicks = {0, 1930, 3840};
+    for (const std::int64_t kick : {0, 1930, 3840}) {
+        request.drummer.hits.push_back(DrumHit::struck(kick, 36, DrumVoice::kick, 100));
+    }
     request.drummer.tempo = 110;
     const auto played = bassPart(request);
     ASSERT_EQ(played.size(), grid.size());

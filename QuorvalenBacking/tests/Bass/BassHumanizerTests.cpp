@@ -133,7 +133,11 @@ TEST(BassHumanizerTest, TheLeadInApproachesWhatTheLinePlaysNext)
 BassHumanizer::Drummer drummerAt120(std::vector<std::int64_t> kicks)
 {
     BassHumanizer::Drummer drummer;
-    drummer.kickTicks = std::move(kicks);
+    for (const std::int64_t tick : kicks) {
+        drummer.hits.push_back(DrumHit::struck(tick, 36, DrumVoice::kick, 100));
+    }
+    // The hi-hat never draws the bassist onto itself.
+    drummer.hits.push_back(DrumHit::struck(1900, 42, DrumVoice::hatClosed, 100));
     drummer.division = 480;
     drummer.tempo = 120;
     drummer.seed = 3;
@@ -193,10 +197,14 @@ TEST(BassHumanizerTest, PlayedNotesLeaveAGapAndFollowTheDrummersSlots)
         EXPECT_LE(played[k].tick + played[k].duration, std::max(played[k + 1].tick - 10, played[k].tick + 1));
     }
     auto drummer = drummerAt120({});
-    BassHumanizer::DrummerGroove groove{Meter::fourFour, 480, 4,
-                                        std::vector<BassHumanizer::DrummerGroove::Slot>(16)};
-    groove.slots[4] = {8, 20};
-    drummer.grooves = {groove};
+    // The drummer plays beat two 20 ticks late in every bar of the take; a 3/4 take does not
+    // speak for 4/4 bars.
+    std::vector<DrumPerformance::Note> late;
+    for (std::int64_t bar = 0; bar < 8; ++bar) {
+        late.push_back({bar * 1920 + 500, 38, DrumVoice::snare, 100});
+    }
+    drummer.performances = {DrumPerformance::fromNotes(480, Meter{3, 4, 3, 1}, 8, late, {}),
+                            DrumPerformance::fromNotes(480, Meter::fourFour, 8, late, {})};
     const auto plain = BassHumanizer::followDrums({{480, 100, 36, 100}}, bars, drummerAt120({}));
     const auto grooved = BassHumanizer::followDrums({{480, 100, 36, 100}}, bars, drummer);
     EXPECT_EQ(grooved[0].tick - plain[0].tick, 14);

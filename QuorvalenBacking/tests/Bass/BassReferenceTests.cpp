@@ -1,3 +1,4 @@
+#include "Arrangement/StyleFixtures.h"
 #include "BassTestSupport.h"
 
 #include "QuorvalenBacking/Bass/BassHumanizer.h"
@@ -69,36 +70,14 @@ const std::map<std::string, Chart>& charts()
     return all;
 }
 
-/// The fields of the built-in styles that the bass reads: id, family and pattern.
+/// The built-in styles, and jazz once more with brushes.
 std::vector<BackingStyle> styles()
 {
-    const auto style = [](std::string id, std::optional<std::string> family, BassPattern bass,
-                          bool brushes = false) {
-        BackingStyle s;
-        s.id = std::move(id);
-        s.family = std::move(family);
-        s.bass = bass;
-        s.brushes = brushes;
-        return s;
-    };
-    using P = BassPattern;
-    return {style("rock", {}, P::roots8),
-            style("blues", {}, P::boogie),
-            style("funk", {}, P::funk),
-            style("bossa", {}, P::bossa),
-            style("jazz", {}, P::walking),
-            style("jazz", {}, P::walking, true),
-            style("disco", {}, P::roots8),
-            style("soul", {}, P::funk),
-            style("popBallad", "rock", P::roots8),
-            style("neoSoul", "jazz", P::funk),
-            style("hipHop", "jazz", P::funk),
-            style("punk", "rock", P::roots8),
-            style("metal", "rock", P::roots8),
-            style("chaCha", "bossa", P::tumbao),
-            style("trainBeat", "rock", P::boogie),
-            style("reggae", {}, P::reggae),
-            style("samba", {}, P::samba)};
+    std::vector<BackingStyle> all = test::builtInStyleFixtures();
+    BackingStyle brushes = all[4];
+    brushes.brushes = true;
+    all.insert(all.begin() + 5, brushes);
+    return all;
 }
 
 /// The pattern the arranger plays in a meter: the waltz in 3/4, the compound figure in eighths.
@@ -174,7 +153,7 @@ Stages stagesOf(const Song& song, BassMode mode, std::int64_t version)
     stages.shaped = BassHumanizer::humanize(stages.written, song.form);
     BassHumanizer::Drummer drummer;
     for (std::int64_t tick = 0; tick < song.form.endTick; tick += 2 * division) {
-        drummer.kickTicks.push_back(tick + (tick / division % 3) * 7);
+        drummer.hits.push_back(DrumHit::struck(tick + (tick / division % 3) * 7, 36, DrumVoice::kick, 100));
     }
     drummer.division = division;
     drummer.seed = version;
@@ -260,20 +239,6 @@ TEST(BassReferenceTest, EveryLineMatchesItsReference)
     }
 }
 
-bool isChordTone(const ChordTones& tones, std::int64_t midi)
-{
-    const int pitchClass = static_cast<int>(midi % 12);
-    if (pitchClass == tones.bass || pitchClass == tones.root) {
-        return true;
-    }
-    for (const auto& interval : {tones.third, tones.fifth, tones.seventh}) {
-        if (interval && tones.pitchClass(*interval) == pitchClass) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void expectMusical(const std::vector<NoteEvent>& events, const Song& song, const std::string& stage)
 {
     for (std::size_t k = 0; k < events.size(); ++k) {
@@ -307,7 +272,7 @@ TEST(BassReferenceTest, LinesAreMusicalInEveryStyleAndMode)
         for (const ChordSegment& segment : song.segments) {
             for (const NoteEvent& e : stages.written) {
                 if (e.tick == segment.start && segment.tones) {
-                    EXPECT_TRUE(isChordTone(*segment.tones, e.midi))
+                    EXPECT_TRUE(test::isChordTone(*segment.tones, e.midi))
                         << segment.tones->symbol << " at " << e.tick;
                 }
             }

@@ -32,4 +32,19 @@ inline std::vector<std::int64_t> column(const std::vector<NoteEvent>& events, st
     return values;
 }
 
+/// The bass, root, third, fifth or seventh of the chord.
+inline bool isChordTone(const ChordTones& tones, std::int64_t midi)
+{
+    const auto pitchClass = static_cast<int>(midi % 12);
+    if (pitchClass == tones.bass || pitchClass == tones.root) {
+        return true;
+    }
+    for (const auto& interval : {tones.third, tones.fifth, tones.seventh}) {
+        if (interval && tones.pitchClass(*interval) == pitchClass) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace qv::test

@@ -4,7 +4,9 @@
 #include "QuorvalenBacking/Drums/DrumVersion.h"
 #include "QuorvalenBacking/Drums/GrooveDerivation.h"
 
+#include "Arrangement/StyleFixtures.h"
 #include "Drums/DrumResources.h"
+#include "ReferenceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -77,15 +79,18 @@ struct Played {
 std::vector<Played> everyTake()
 {
     std::vector<Played> played;
-    const std::map<std::string, std::pair<std::string, std::int64_t>> mainTakes{
-        {"blues", {"Blues120", 16}}, {"funk", {"FUNK120", 16}},      {"bossa", {"Bossa160", 16}},
-        {"disco", {"disco118", 16}}, {"samba", {"samba100", 8}},
-    };
-    for (const auto& [style, take] : mainTakes) {
-        DrumVersion version;
-        version.take = take.first;
-        version.takeBars = take.second;
-        version.takeEnding = style == "disco" || style == "samba";
+    // The styles with a single take of their own, by name.
+    std::map<std::string, DrumVersion> singleTakes;
+    for (const BackingStyle& style : test::builtInStyleFixtures()) {
+        if (drumVersions(style.id).empty()) {
+            DrumVersion version;
+            version.take = style.take;
+            version.takeBars = style.takeBars;
+            version.takeEnding = style.takeEnding;
+            singleTakes[style.id] = version;
+        }
+    }
+    for (const auto& [style, version] : singleTakes) {
         played.push_back({style, version});
     }
     for (const char* style : {"jazz", "rock", "reggae", "metal", "soul", "popBallad", "neoSoul", "hipHop", "trainBeat",
@@ -125,24 +130,7 @@ std::vector<std::string> referenceLines()
 
 TEST(DrumReferenceTest, EveryTakesGroovesStayAsTheyWere)
 {
-    const std::vector<std::string> lines = referenceLines();
-    if (std::getenv("QV_WRITE_REFERENCE_DRUMS") != nullptr) {
-        std::ofstream out(referencePath);
-        for (const std::string& each : lines) {
-            out << each << '\n';
-        }
-        ASSERT_TRUE(out.good()) << referencePath;
-        GTEST_SKIP() << "references written";
-    }
-    std::ifstream in(referencePath);
-    std::vector<std::string> expected;
-    for (std::string each; std::getline(in, each);) {
-        expected.push_back(each);
-    }
-    ASSERT_EQ(lines.size(), expected.size()) << referencePath;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        EXPECT_EQ(lines[i], expected[i]);
-    }
+    test::expectReferenceLines(referenceLines(), referencePath, "QV_WRITE_REFERENCE_DRUMS");
 }
 
 TEST(DrumReferenceTest, DerivedGroovesStayInTheirLoopOnTheGrid)

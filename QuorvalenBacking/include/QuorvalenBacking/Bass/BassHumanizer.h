@@ -6,6 +6,8 @@
 #include "QuorvalenBacking/Arrangement/ChordSegment.h"
 #include "QuorvalenBacking/Arrangement/NoteEvent.h"
 #include "QuorvalenBacking/Bass/BassMode.h"
+#include "QuorvalenBacking/Drums/DrumHit.h"
+#include "QuorvalenBacking/Drums/DrumPerformance.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,27 +38,13 @@ struct Form {
 /// bars other than 4/4 pass unchanged.
 std::vector<NoteEvent> humanize(std::vector<NoteEvent> notes, const Form& form);
 
-/// How the drummer of one meter places the hits of the bar's grid slots.
-struct DrummerGroove {
-    struct Slot {
-        std::int64_t hits = 0;
-        /// Mean distance of the slot's hits from the grid, in the performance's ticks.
-        double meanOffset = 0;
-        bool operator==(const Slot&) const = default;
-    };
-    Meter meter{};
-    /// The performance's ticks per beat.
-    std::int64_t division = 480;
-    std::int64_t slotsPerBeat = 4;
-    std::vector<Slot> slots{};
-
-    bool operator==(const DrummerGroove&) const = default;
-};
-
 /// What `followDrums` reads of the drums and the song.
 struct Drummer {
-    std::vector<std::int64_t> kickTicks{};
-    std::vector<DrummerGroove> grooves{};
+    /// The song's drum hits; the kicks are what the bassist locks to.
+    std::vector<DrumHit> hits{};
+    /// The drum performance of each meter the song plays; the bassist takes on the timing
+    /// of its groove.
+    std::vector<DrumPerformance> performances{};
     std::int64_t division = 480;
     std::int64_t seed = 0;
     double tempo = 120;

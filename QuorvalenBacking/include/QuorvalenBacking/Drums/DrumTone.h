@@ -9,6 +9,8 @@
 
 namespace qv {
 
+struct BackingStyle;
+
 /// The room reverb kinds of the renderer.
 enum class RoomKind { dry, smallRoom, mediumRoom, largeHall, plate, cathedral };
 
@@ -56,6 +58,8 @@ struct DrumTone {
     /// The tone of the style `drumToneID` names, or of `styleID` when it names none; the
     /// neutral tone for a style without one of its own.
     static DrumTone forStyle(std::string_view styleID, std::optional<std::string_view> drumToneID);
+    /// The tone of the style's `drumToneID`, else of its id.
+    static DrumTone forStyle(const BackingStyle& style);
 
     const Shell& shell(DrumVoice voice) const;
 };

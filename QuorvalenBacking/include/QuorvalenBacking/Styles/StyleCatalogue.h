@@ -3,17 +3,14 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace qv {
 
-/// What the chart model and the importers need of a built-in backing style: its identifier,
-/// the tempo its drum takes were played at, and its drum versions, the first being the
-/// style's own.
+/// What the chart model and the importers need of a built-in backing style: its identifier
+/// and the tempo its drum takes were played at. Its drum versions are in `drumVersions`.
 struct StyleEntry {
     std::string_view id;
     double nativeTempo = 120;
-    std::vector<std::string_view> drumVersions{};
 };
 
 /// The sixteen built-in styles in list order. [any thread]
