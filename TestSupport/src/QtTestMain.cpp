@@ -1,3 +1,5 @@
+#include "TestSupport/PinnedPluginLibraries.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", home + "/data");
     qputenv("XDG_CACHE_HOME", home + "/cache");
     qputenv("LV2_PATH", QV_TEST_LV2_PATH);
+    qv::test::pinPluginLibraries(QV_TEST_LV2_PATH);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

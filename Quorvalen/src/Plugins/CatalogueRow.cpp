@@ -13,13 +13,22 @@ namespace qv {
 
 CatalogueRow::CatalogueRow(const QString& name, const QString& maker, bool isLoaded, bool isLoading,
                            QWidget* parent)
-    : QWidget(parent), name_(name), isLoaded_(isLoaded), isLoading_(isLoading)
+    : QWidget(parent), name_(name), isLoaded_(!isLoaded), isLoading_(isLoading)
 {
     setFixedHeight(26);
     setAccessibleName(name + QStringLiteral(", ") + maker);
+    setStatus(isLoaded, isLoading);
+}
+
+void CatalogueRow::setStatus(bool isLoaded, bool isLoading)
+{
+    if (isLoaded == isLoaded_ && isLoading == isLoading_)
+        return;
+    isLoaded_ = isLoaded;
+    isLoading_ = isLoading;
     setAccessibleDescription(isLoaded ? localized("a11y.plugins.loaded") : QString());
-    if (canLoad())
-        setToolTip(localizedFormat("a11y.plugins.load.label", {name.toStdString()}));
+    setToolTip(canLoad() ? localizedFormat("a11y.plugins.load.label", {name_.toStdString()}) : QString());
+    update();
 }
 
 QRectF CatalogueRow::buttonRect() const

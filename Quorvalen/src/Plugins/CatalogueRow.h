@@ -13,6 +13,8 @@ public:
     CatalogueRow(const QString& name, const QString& maker, bool isLoaded, bool isLoading,
                  QWidget* parent = nullptr);
 
+    // Follows the chain and the loads: the checkmark, spinner or load button.
+    void setStatus(bool isLoaded, bool isLoading);
     bool isLoaded() const { return isLoaded_; }
     bool canLoad() const { return !isLoaded_ && !isLoading_; }
     QRectF buttonRect() const;

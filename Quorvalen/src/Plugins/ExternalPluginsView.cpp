@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -54,6 +56,12 @@ private:
 QLabel* label(const QString& text, const QFont& font, const BrandColor& colour)
 {
     return new TokenLabel(text, font, colour);
+}
+
+// What a catalogue row shows of its plug-in, and what it loads.
+std::string catalogueKey(const PluginDescription& plugin)
+{
+    return plugin.uri + '\n' + plugin.name + '\n' + plugin.maker;
 }
 
 void clear(QLayout& layout)
@@ -224,11 +232,22 @@ void ExternalPluginsView::rebuild()
     rebuildList();
 }
 
+std::vector<RackModule*> ExternalPluginsView::rackModules() const
+{
+    std::vector<RackModule*> shown;
+    for (const auto& plugin : engine_.loadedPlugins())
+        if (const auto found = modules_.find(plugin.id); found != modules_.end())
+            shown.push_back(found->second);
+    return shown;
+}
+
 void ExternalPluginsView::rebuildRack()
 {
-    clear(*rack_);
     const auto& loaded = engine_.loadedPlugins();
     const int count = static_cast<int>(loaded.size());
+    // Modules of plug-ins still loaded are kept and told their new state; the layout takes them
+    // out and back in chain order.
+    std::map<QUuid, RackModule*> kept;
     for (int position = 0; position < count; ++position) {
         const LoadedPlugin& plugin = loaded[static_cast<std::size_t>(position)];
         const auto moves = rackMoves(position, count);
@@ -239,54 +258,128 @@ void ExternalPluginsView::rebuildRack()
                               thumbnails_.image(componentCodes(plugin, engine_.availablePlugins())),
                               moves.up.has_value(),
                               moves.down.has_value()};
-        auto* module = new RackModule(std::move(state));
-        const QUuid id = plugin.id;
-        const bool bypass = plugin.bypass;
-        connect(module, &RackModule::bypassToggled, this,
-                [this, id, bypass] { engine_.setPluginBypass(id, !bypass); });
-        connect(module, &RackModule::editorRequested, this, [this, id] {
-            if (windows_)
-                windows_->show(id);
-        });
-        if (moves.up)
-            connect(module, &RackModule::moveUpRequested, this,
-                    [this, move = *moves.up] { engine_.moveLoadedPlugin(move.first, move.second); });
-        if (moves.down)
-            connect(module, &RackModule::moveDownRequested, this,
-                    [this, move = *moves.down] { engine_.moveLoadedPlugin(move.first, move.second); });
-        connect(module, &RackModule::removeRequested, this, [this, id] {
-            if (windows_)
-                windows_->closeWindow(id);
-            engine_.unloadPlugin(id);
-        });
-        new HoverTopic(*module, "guide.amp.plugins.module");
-        rack_->addWidget(module);
+        RackModule* module = nullptr;
+        if (const auto found = modules_.find(plugin.id); found != modules_.end()) {
+            module = found->second;
+            module->setState(std::move(state));
+            rack_->removeWidget(module);
+            modules_.erase(found);
+        } else {
+            module = makeModule(plugin.id, std::move(state));
+        }
+        rack_->insertWidget(position, module);
+        kept[plugin.id] = module;
     }
-    rack_->addWidget(new RackBlank(loaded.empty()));
-    rack_->addStretch(1);
+    for (const auto& [id, module] : modules_)
+        delete module;
+    modules_ = std::move(kept);
+    if (!blank_) {
+        blank_ = new RackBlank(loaded.empty());
+        rack_->addWidget(blank_);
+        rack_->addStretch(1);
+    }
+    blank_->setEmpty(loaded.empty());
+}
+
+RackModule* ExternalPluginsView::makeModule(const QUuid& id, RackModuleState state)
+{
+    auto* module = new RackModule(std::move(state));
+    // The actions look the plug-in up when they run: the module outlives changes of its state.
+    connect(module, &RackModule::bypassToggled, this, [this, id] {
+        for (const auto& plugin : engine_.loadedPlugins())
+            if (plugin.id == id)
+                engine_.setPluginBypass(id, !plugin.bypass);
+    });
+    connect(module, &RackModule::editorRequested, this, [this, id] {
+        if (windows_)
+            windows_->show(id);
+    });
+    connect(module, &RackModule::moveUpRequested, this, [this, id] { moveModule(id, -1); });
+    connect(module, &RackModule::moveDownRequested, this, [this, id] { moveModule(id, 1); });
+    connect(module, &RackModule::removeRequested, this, [this, id] {
+        if (windows_)
+            windows_->closeWindow(id);
+        engine_.unloadPlugin(id);
+    });
+    new HoverTopic(*module, "guide.amp.plugins.module");
+    return module;
+}
+
+void ExternalPluginsView::moveModule(const QUuid& id, int step)
+{
+    const auto& loaded = engine_.loadedPlugins();
+    const auto found = std::find_if(loaded.begin(), loaded.end(),
+                                    [&](const LoadedPlugin& plugin) { return plugin.id == id; });
+    if (found == loaded.end())
+        return;
+    const auto moves = rackMoves(static_cast<int>(found - loaded.begin()), static_cast<int>(loaded.size()));
+    if (const auto& move = step < 0 ? moves.up : moves.down)
+        engine_.moveLoadedPlugin(move->first, move->second);
 }
 
 void ExternalPluginsView::rebuildList()
 {
-    clear(*list_);
-    const auto sections = catalogueSections(filteredPlugins(engine_.availablePlugins(), search_->text()));
+    const auto sections = catalogueSections(engine_.availablePlugins());
+    std::vector<std::string> keys;
+    for (const auto& section : sections)
+        for (const auto& plugin : section.plugins)
+            keys.push_back(catalogueKey(plugin));
+    if (keys != listedKeys_) {
+        remakeList(sections);
+        listedKeys_ = std::move(keys);
+    }
+    // The rows follow the chain and the loads; the search only shows and hides them.
+    const auto& loaded = engine_.loadedPlugins();
+    const QString search = search_->text();
+    for (const Block& block : blocks_) {
+        bool anyShown = false;
+        for (const auto& [plugin, row] : block.rows) {
+            row->setStatus(isInChain(plugin, loaded), loads_.isLoading());
+            const bool shown = matchesSearch(plugin, search);
+            row->setVisible(shown);
+            anyShown = anyShown || shown;
+        }
+        block.widget->setVisible(anyShown);
+    }
+}
+
+void ExternalPluginsView::remakeList(const std::vector<CatalogueSection>& sections)
+{
+    std::map<std::string, CatalogueRow*> earlier;
+    for (const Block& block : blocks_)
+        for (const auto& [plugin, row] : block.rows)
+            earlier[catalogueKey(plugin)] = row;
+    std::vector<Block> blocks;
     for (const auto& section : sections) {
-        auto* block = new QWidget;
-        auto* rows = new QVBoxLayout(block);
+        auto* widget = new QWidget;
+        auto* rows = new QVBoxLayout(widget);
         rows->setContentsMargins(0, 0, 0, 0);
         rows->setSpacing(4);
         rows->addWidget(label(section.maker, BrandType::font(BrandType::caption().size, BrandWeight::bold),
                               BrandColor::music()));
+        Block block{widget, {}};
         for (const auto& plugin : section.plugins) {
-            const auto name = QString::fromStdString(plugin.name);
-            auto* row = new CatalogueRow(name, section.maker, isInChain(plugin, engine_.loadedPlugins()),
-                                         loads_.isLoading());
-            connect(row, &CatalogueRow::loadRequested, this,
-                    [this, uri = plugin.uri, name] { loads_.load(uri, name); });
+            CatalogueRow* row = nullptr;
+            if (const auto found = earlier.find(catalogueKey(plugin));
+                found != earlier.end()) {
+                row = found->second;
+                row->setParent(nullptr); // out of its old block, which goes below
+                earlier.erase(found);
+            } else {
+                const auto name = QString::fromStdString(plugin.name);
+                row = new CatalogueRow(name, section.maker, false, false);
+                connect(row, &CatalogueRow::loadRequested, this,
+                        [this, uri = plugin.uri, name] { loads_.load(uri, name); });
+            }
             rows->addWidget(row);
+            block.rows.emplace_back(plugin, row);
         }
-        list_->addWidget(block);
+        blocks.push_back(std::move(block));
     }
+    clear(*list_); // what is left of the old blocks is of plug-ins no longer listed
+    blocks_ = std::move(blocks);
+    for (const Block& block : blocks_)
+        list_->addWidget(block.widget);
     list_->addStretch(1);
 }
 

@@ -17,18 +17,10 @@ QCollator caseInsensitiveCollator()
 
 } // namespace
 
-std::vector<PluginDescription> filteredPlugins(const std::vector<PluginDescription>& available,
-                                               const QString& search)
+bool matchesSearch(const PluginDescription& plugin, const QString& search)
 {
-    if (search.isEmpty())
-        return available;
-    std::vector<PluginDescription> kept;
-    std::copy_if(available.begin(), available.end(), std::back_inserter(kept),
-                 [&](const PluginDescription& plugin) {
-                     return QString::fromStdString(plugin.name).contains(search, Qt::CaseInsensitive)
-                            || QString::fromStdString(plugin.maker).contains(search, Qt::CaseInsensitive);
-                 });
-    return kept;
+    return search.isEmpty() || QString::fromStdString(plugin.name).contains(search, Qt::CaseInsensitive)
+           || QString::fromStdString(plugin.maker).contains(search, Qt::CaseInsensitive);
 }
 
 std::vector<CatalogueSection> catalogueSections(const std::vector<PluginDescription>& plugins)

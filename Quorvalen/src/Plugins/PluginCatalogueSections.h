@@ -18,10 +18,9 @@ struct CatalogueSection {
     std::vector<PluginDescription> plugins;
 };
 
-// The available plug-ins whose name, or failing that whose maker, contains `search` (case-insensitive;
-// the text is not trimmed). An empty search keeps them all, in their order. [any thread]
-std::vector<PluginDescription> filteredPlugins(const std::vector<PluginDescription>& available,
-                                               const QString& search);
+// Whether the plug-in's name, or failing that its maker, contains `search` (case-insensitive; the
+// text is not trimmed). Every plug-in matches an empty search. [any thread]
+bool matchesSearch(const PluginDescription& plugin, const QString& search);
 
 // The plug-ins grouped by exact maker, the groups and the plug-ins inside each sorted by a
 // case-insensitive comparison of the locale (equal names keep their order). [main thread]

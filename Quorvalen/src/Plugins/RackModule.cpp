@@ -41,6 +41,15 @@ RackModule::RackModule(RackModuleState state, QWidget* parent) : QWidget(parent)
     setAccessibleName(state_.name + QStringLiteral(", ") + state_.maker);
 }
 
+void RackModule::setState(RackModuleState state)
+{
+    if (state == state_)
+        return;
+    state_ = std::move(state);
+    setAccessibleName(state_.name + QStringLiteral(", ") + state_.maker);
+    update();
+}
+
 QRectF RackModule::partRect(Part part) const
 {
     const double mid = height / 2.0;
@@ -172,10 +181,17 @@ bool RackModule::event(QEvent* event)
     return true;
 }
 
-RackBlank::RackBlank(bool isEmpty, QWidget* parent) : QWidget(parent), isEmpty_(isEmpty)
+RackBlank::RackBlank(bool isEmpty, QWidget* parent) : QWidget(parent)
 {
-    setFixedHeight(isEmpty_ ? 64 : 40);
     setMinimumWidth(520);
+    setEmpty(isEmpty);
+}
+
+void RackBlank::setEmpty(bool isEmpty)
+{
+    isEmpty_ = isEmpty;
+    setFixedHeight(isEmpty_ ? 64 : 40);
+    update();
 }
 
 void RackBlank::paintEvent(QPaintEvent*)

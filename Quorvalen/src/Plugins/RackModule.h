@@ -16,6 +16,8 @@ struct RackModuleState {
     std::optional<QImage> thumbnail;
     bool canMoveUp = false;
     bool canMoveDown = false;
+
+    bool operator==(const RackModuleState&) const = default;
 };
 
 // One loaded plug-in in the rack: number, power button and LED, name and snapshot plate (opens the
@@ -30,6 +32,8 @@ public:
 
     explicit RackModule(RackModuleState state, QWidget* parent = nullptr);
     const RackModuleState& state() const { return state_; }
+    // Shows another state of the same plug-in (its place, bypass or snapshot changed).
+    void setState(RackModuleState state);
     Part partAt(QPointF point) const;
     QRectF partRect(Part part) const;
     QSize sizeHint() const override { return {640, height}; }
@@ -54,13 +58,14 @@ private:
 class RackBlank : public QWidget {
 public:
     explicit RackBlank(bool isEmpty, QWidget* parent = nullptr);
+    void setEmpty(bool isEmpty);
     QSize sizeHint() const override { return {640, isEmpty_ ? 64 : 40}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool isEmpty_;
+    bool isEmpty_ = false;
 };
 
 // The rails behind the modules.

@@ -5,16 +5,24 @@
 #include "QuorvalenModels/Storage/JsonFields.h"
 
 #include <algorithm>
-#include <regex>
+#include <string_view>
 
 namespace qv {
 namespace {
 
+// Whether the text is a date in whole seconds and UTC, "YYYY-MM-DDThh:mm:ssZ" in ASCII digits.
+bool isWholeSecondsUtc(std::string_view text)
+{
+    constexpr std::string_view form = "0000-00-00T00:00:00Z"; // 0 stands for any digit
+    return text.size() == form.size()
+           && std::equal(form.begin(), form.end(), text.begin(),
+                         [](char wanted, char c) { return wanted == '0' ? c >= '0' && c <= '9' : c == wanted; });
+}
+
 Timestamp readDate(const nlohmann::json& object, PresetDateForm form)
 {
     if (form == PresetDateForm::iso8601) {
-        static const std::regex wholeSecondsUtc(R"(\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}Z)");
-        if (!std::regex_match(jsonfields::requiredString(object, "createdAt"), wholeSecondsUtc))
+        if (!isWholeSecondsUtc(jsonfields::requiredString(object, "createdAt")))
             throw JsonReadError("createdAt: not an ISO-8601 date in whole seconds and UTC");
     }
     return presetDateFromJson(object, form);

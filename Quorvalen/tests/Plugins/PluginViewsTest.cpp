@@ -65,6 +65,22 @@ protected:
         return view.findChildren<T*>();
     }
 
+    // The catalogue rows the search leaves on screen.
+    static QList<CatalogueRow*> shownRows(ExternalPluginsView& view)
+    {
+        QList<CatalogueRow*> shown;
+        for (auto* row : settled<CatalogueRow>(view))
+            if (row->isVisibleTo(&view))
+                shown.push_back(row);
+        return shown;
+    }
+
+    static std::vector<RackModule*> modulesOf(ExternalPluginsView& view)
+    {
+        settled<QWidget>(view);
+        return view.rackModules();
+    }
+
     PluginThumbnailStore thumbnails{folder / "thumbnails"};
 };
 
@@ -73,9 +89,9 @@ TEST_F(PluginViewsTest, TheCatalogueLoadsAndTheRackBypassesMovesAndRemoves)
     ExternalPluginsView view(engine, thumbnails, nullptr);
     view.resize(1000, 620);
     view.show();
-    EXPECT_EQ(settled<RackModule>(view).size(), 0);
+    EXPECT_TRUE(modulesOf(view).empty());
     view.searchField().setText("dj eq");
-    auto rows = settled<CatalogueRow>(view);
+    auto rows = shownRows(view);
     ASSERT_FALSE(rows.empty());
     for (auto* row : rows)
         EXPECT_TRUE(row->accessibleName().contains("DJ EQ")) << row->accessibleName().toStdString();
@@ -84,28 +100,71 @@ TEST_F(PluginViewsTest, TheCatalogueLoadsAndTheRackBypassesMovesAndRemoves)
     ASSERT_TRUE(QTest::qWaitFor([&] { return engine.loadedPlugins().size() == 1; }, 10000));
     ASSERT_TRUE(load("http://plugin.org.uk/swh-plugins/amp"));
 
-    auto modules = settled<RackModule>(view);
-    ASSERT_EQ(modules.size(), 2);
+    auto modules = modulesOf(view);
+    ASSERT_EQ(modules.size(), 2u);
     EXPECT_FALSE(modules[0]->state().canMoveUp);
     EXPECT_TRUE(modules[0]->state().canMoveDown);
     EXPECT_FALSE(modules[1]->state().canMoveDown);
-    EXPECT_EQ(settled<CatalogueRow>(view).front()->isLoaded(), true);
+    EXPECT_EQ(shownRows(view).front()->isLoaded(), true);
     keepRender(view, "plugins-rack");
 
     const QUuid first = engine.loadedPlugins()[0].id;
     clickAt(*modules[0], modules[0]->partRect(RackModule::Part::power).center());
     EXPECT_TRUE(engine.loadedPlugins()[0].bypass);
     EXPECT_TRUE(engine.loadedPlugins()[0].host->instance().isBypassed()) << "the bypass reaches the audio";
-    modules = settled<RackModule>(view);
+    modules = modulesOf(view);
     EXPECT_TRUE(modules[0]->state().bypassed);
     keepRender(view, "plugins-rack-bypassed");
 
     clickAt(*modules[0], modules[0]->partRect(RackModule::Part::moveDown).center());
     EXPECT_EQ(engine.loadedPlugins()[1].id, first) << "moving the first down lands it second";
-    modules = settled<RackModule>(view);
+    modules = modulesOf(view);
     clickAt(*modules[1], modules[1]->partRect(RackModule::Part::remove).center());
     EXPECT_EQ(engine.loadedPlugins().size(), 1u);
-    EXPECT_EQ(settled<RackModule>(view).size(), 1);
+    EXPECT_EQ(modulesOf(view).size(), 1u);
+    EXPECT_EQ(view.findChildren<RackModule*>().size(), 1) << "the removed module is gone";
+}
+
+// A change remakes only what it touches, so that a long rack and a full catalogue stay quick.
+TEST_F(PluginViewsTest, TheRackAndTheCatalogueKeepWhatAChangeDoesNotTouch)
+{
+    ExternalPluginsView view(engine, thumbnails, nullptr);
+    view.resize(1000, 620);
+    view.show();
+    const auto rows = settled<CatalogueRow>(view);
+    ASSERT_GT(rows.size(), 2);
+    const std::vector<QPointer<CatalogueRow>> made(rows.begin(), rows.end());
+    ASSERT_TRUE(load(eq));
+    const QPointer<RackModule> first = modulesOf(view).at(0);
+    ASSERT_TRUE(load("http://plugin.org.uk/swh-plugins/amp"));
+    auto modules = modulesOf(view);
+    ASSERT_EQ(modules.size(), 2u);
+    EXPECT_EQ(modules[0], first.data()) << "a load keeps the modules already there";
+    EXPECT_TRUE(first->state().canMoveDown) << "and tells them their new neighbours";
+
+    const QUuid id = engine.loadedPlugins()[0].id;
+    clickAt(*first, first->partRect(RackModule::Part::power).center());
+    EXPECT_EQ(modulesOf(view)[0], first.data());
+    EXPECT_TRUE(first->state().bypassed);
+    clickAt(*first, first->partRect(RackModule::Part::power).center());
+    EXPECT_FALSE(engine.loadedPlugins()[0].bypass) << "a kept module's power button reads the bypass anew";
+    clickAt(*first, first->partRect(RackModule::Part::moveDown).center());
+    EXPECT_EQ(engine.loadedPlugins()[1].id, id);
+    modules = modulesOf(view);
+    EXPECT_EQ(modules[1], first.data()) << "a move only reorders the modules";
+    EXPECT_EQ(first->state().index, 2);
+    clickAt(*first, first->partRect(RackModule::Part::moveUp).center());
+    EXPECT_EQ(engine.loadedPlugins()[0].id, id) << "a kept module moves from where it is now";
+
+    view.searchField().setText("dj eq");
+    const auto shown = shownRows(view);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), rows.size());
+    view.searchField().setText({});
+    EXPECT_EQ(shownRows(view).size(), rows.size());
+    for (const auto& row : made)
+        EXPECT_FALSE(row.isNull()) << "loads and searches keep every catalogue row";
+    EXPECT_EQ(std::count_if(made.begin(), made.end(), [](const auto& row) { return row->isLoaded(); }), 2);
 }
 
 TEST_F(PluginViewsTest, TheStripShowsTheActiveLinksAndADragCommitsOnce)

@@ -2,6 +2,8 @@
 
 #include "Utf8.h"
 
+#include "QuorvalenModels/Text/Utf8.h"
+
 #include <charconv>
 
 namespace qv::ireal {

@@ -1,35 +1,10 @@
 #include "QuorvalenModels/Score/TextTrimming.h"
 
-#include <cstdint>
+#include "QuorvalenModels/Text/Utf8.h"
 
 namespace qv {
 
 namespace {
-
-// Decodes the code point starting at `at`; invalid bytes decode as themselves so that
-// they are never taken for white space.
-char32_t decodeAt(std::string_view text, std::size_t at, std::size_t& length)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(at);
-    length = 1;
-    if (lead < 0x80) {
-        return lead;
-    }
-    const std::size_t expected = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (expected == 1 || at + expected > text.size()) {
-        return 0xFFFD;
-    }
-    char32_t value = lead & (0x7F >> expected);
-    for (std::size_t i = 1; i < expected; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            return 0xFFFD;
-        }
-        value = (value << 6) | (byte(at + i) & 0x3F);
-    }
-    length = expected;
-    return value;
-}
 
 bool isLineBreak(char32_t c)
 {
@@ -46,18 +21,17 @@ template <typename Predicate> std::string trimmed(std::string_view text, Predica
 {
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t length = 0;
-        if (!isTrimmed(decodeAt(text, start, length))) {
+        const Utf8CodePoint read = decodeUtf8Lossy(text, start);
+        if (!isTrimmed(read.value)) {
             break;
         }
-        start += length;
+        start += read.length;
     }
     std::size_t end = start;
     for (std::size_t at = start; at < text.size();) {
-        std::size_t length = 0;
-        const bool trimmedHere = isTrimmed(decodeAt(text, at, length));
-        at += length;
-        if (!trimmedHere) {
+        const Utf8CodePoint read = decodeUtf8Lossy(text, at);
+        at += read.length;
+        if (!isTrimmed(read.value)) {
             end = at;
         }
     }
@@ -78,9 +52,9 @@ std::string trimmedSpaces(std::string_view text)
 
 std::size_t whitespaceLengthAt(std::string_view text, std::size_t at)
 {
-    std::size_t length = 0;
-    const char32_t c = decodeAt(text, at, length);
-    return isSpace(c) || isLineBreak(c) ? length : 0;
+    // An ill-formed byte reads as U+FFFD: an overlong space is never taken for one.
+    const Utf8CodePoint read = decodeUtf8Lossy(text, at);
+    return isSpace(read.value) || isLineBreak(read.value) ? read.length : 0;
 }
 
 std::vector<std::string_view> whitespaceSeparatedWords(std::string_view text)
@@ -91,9 +65,7 @@ std::vector<std::string_view> whitespaceSeparatedWords(std::string_view text)
     while (at < text.size()) {
         const std::size_t gap = whitespaceLengthAt(text, at);
         if (gap == 0) {
-            std::size_t length = 0;
-            decodeAt(text, at, length);
-            at += length;
+            at += decodeUtf8Lossy(text, at).length;
             continue;
         }
         if (at > start) {

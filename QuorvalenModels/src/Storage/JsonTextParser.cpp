@@ -1,6 +1,6 @@
 #include "JsonTextParser.h"
 
-#include "Text/Utf8Sequence.h"
+#include "QuorvalenModels/Text/Utf8.h"
 
 #include <array>
 #include <charconv>
@@ -30,25 +30,6 @@ int hexValue(char c)
         return c - 'A' + 10;
     }
     return -1;
-}
-
-void appendUtf8(std::string& out, unsigned code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 // Text that is read in bulk: printable ASCII other than the quote and the backslash.

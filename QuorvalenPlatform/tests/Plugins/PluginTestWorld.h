@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenPlatform/Plugins/PluginWorld.h"
+#include "TestSupport/PinnedPluginLibraries.h"
 
 #include <cstdlib>
 #include <memory>
@@ -18,6 +19,7 @@ inline const std::shared_ptr<PluginWorld>& testPluginWorld()
     static const auto world = [] {
         const std::string path = std::string(QV_TEST_DATA_DIR) + "/lv2:" + QV_TEST_LV2_PATH;
         setenv("LV2_PATH", path.c_str(), 1);
+        pinPluginLibraries(QV_TEST_LV2_PATH);
         return std::make_shared<PluginWorld>();
     }();
     return world;

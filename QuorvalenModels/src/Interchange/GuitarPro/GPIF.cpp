@@ -23,7 +23,9 @@ std::optional<GPIF> GPIF::init(std::span<const std::uint8_t> bytes)
 
 Outcome<GPIF, GPIF::Refusal> GPIF::read(std::span<const std::uint8_t> bytes)
 {
-    if (XMLTree::exceedsLimits(bytes)) {
+    // Counts no real score has are refused from the bytes, before the parser builds anything.
+    if (XMLTree::exceedsLimits(bytes) || XMLTree::countStartTags(bytes, "MasterBar") > maximumMasterBars
+        || XMLTree::countStartTags(bytes, "Track") > maximumTracks) {
         return Refusal::tooLarge;
     }
     std::optional<XMLTree> root = XMLTree::parse(bytes);

@@ -1,6 +1,6 @@
 #include "TextDecoding.h"
 
-#include "Text/Utf8Sequence.h"
+#include "QuorvalenModels/Text/Utf8.h"
 
 #include <array>
 #include <cstddef>
@@ -10,20 +10,6 @@ namespace qv::GuitarProText {
 namespace {
 
 constexpr std::string_view replacement = "\xEF\xBF\xBD";
-
-void appendCodePoint(std::string& out, std::uint32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // Code points of 0x80 … 0x9F; 0 marks the five bytes the code page leaves undefined.
 constexpr std::array<std::uint16_t, 32> cp1252High{
@@ -52,14 +38,7 @@ std::string utf8Lossy(std::span<const std::uint8_t> bytes)
 
 bool isUtf8(std::span<const std::uint8_t> bytes)
 {
-    for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t length = utf8SequenceLength(bytes.data() + i, bytes.size() - i);
-        if (length == 0) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
+    return isValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::optional<std::string> windows1252(std::span<const std::uint8_t> bytes)
@@ -74,7 +53,7 @@ std::optional<std::string> windows1252(std::span<const std::uint8_t> bytes)
                 return std::nullopt;
             }
         }
-        appendCodePoint(out, c);
+        appendUtf8(out, c);
     }
     return out;
 }

@@ -123,6 +123,19 @@ bool XMLTree::exceedsLimits(std::span<const std::uint8_t> bytes)
            || static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), std::uint8_t{'<'})) > maximumMarkup;
 }
 
+std::size_t XMLTree::countStartTags(std::span<const std::uint8_t> bytes, std::string_view elementName)
+{
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const auto endsName = [](char c) { return c == '>' || c == '/' || c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t count = 0;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::size_t after = at + 1 + elementName.size();
+        if (after < text.size() && text.substr(at + 1, elementName.size()) == elementName && endsName(text[after]))
+            ++count;
+    }
+    return count;
+}
+
 const XMLTree* XMLTree::child(std::string_view childName) const
 {
     for (const XMLTree& c : children) {

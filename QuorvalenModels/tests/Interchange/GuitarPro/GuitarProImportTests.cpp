@@ -1,5 +1,6 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProImport.h"
 
+#include "ContainerFixtures.h"
 #include "GPIFFixture.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
 #include "TestSupport/AllocationCounter.h"
@@ -315,6 +316,23 @@ TEST(GuitarProImportTest, DocumentsBeyondAnyScoreAreRefusedAsTooLarge)
     test::AllocationGuard guard;
     EXPECT_EQ(refusal(GPIF::read(markup)), GPIF::Refusal::tooLarge);
     EXPECT_LT(guard.largestAllocation(), std::size_t{1} << 20);
+}
+
+// A package of a million empty master bars (12 MB of GPIF, within the parser's size and markup
+// limits) is refused from a scan of its bytes: building its elements first would cost seconds
+// and hundreds of megabytes.
+TEST(GuitarProImportTest, AMillionMasterBarsAreRefusedBeforeAnyElementIsBuilt)
+{
+    std::string gpif = "<?xml version=\"1.0\"?>\n<GPIF><Tracks><Track/></Tracks><MasterBars>";
+    for (int i = 0; i < 1'000'000; ++i) {
+        gpif += "<MasterBar/>";
+    }
+    gpif += "</MasterBars></GPIF>";
+    ASSERT_FALSE(XMLTree::exceedsLimits(test::bytesOf(gpif)));
+    const auto package = test::zipPackage({{"Content/score.gpif", test::bytesOf(gpif), 8}});
+    test::AllocationGuard guard;
+    EXPECT_EQ(Import::open(package).failure(), Import::Failure::of(Import::Failure::Kind::tooLarge));
+    EXPECT_LT(guard.allocations(), 100) << "the refusal comes before the document is built";
 }
 
 TEST(GuitarProImportTest, SharedBarsCannotMultiplyTheWork)

@@ -31,6 +31,10 @@ struct XMLTree {
     static constexpr std::size_t maximumMarkup = 2'000'000;
     /// True when `parse` refuses the bytes for their size or their markup count.
     static bool exceedsLimits(std::span<const std::uint8_t> bytes);
+    /// How many start tags of elements named `elementName` the bytes hold, found by a scan
+    /// without parsing: an upper bound of the count a parse would give (a tag written inside
+    /// a comment or CDATA section counts too), that costs no allocation.
+    static std::size_t countStartTags(std::span<const std::uint8_t> bytes, std::string_view elementName);
 
     /// The first child with this exact name.
     const XMLTree* child(std::string_view childName) const;
