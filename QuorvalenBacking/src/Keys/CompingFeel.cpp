@@ -1,7 +1,9 @@
 #include "QuorvalenBacking/Keys/CompingFeel.h"
 
+#include "Keys/FirstHalf.h"
+#include "Keys/PatternOutline.h"
+
 #include <algorithm>
-#include <set>
 
 namespace qv {
 
@@ -23,22 +25,15 @@ bool liesInsideResolvingHit(const std::vector<CompingFeel::KeysHit>& hits, doubl
 void addLightKeysHits(std::vector<CompingFeel::KeysHit>& hits, const std::vector<CompHit>& pattern,
                       const DrumAccents& accents, double swing, CompingRandom& random)
 {
-    std::set<int> occupied;
-    double loudest = 0;
-    for (const CompHit& hit : pattern) {
-        loudest = std::max(loudest, hit.velocity);
-        if (const auto step = CompingFeel::accentStep(accents, hit.beat, swing)) {
-            occupied.insert(*step);
-        }
-    }
+    const PatternOutline outline = PatternOutline::of(pattern, accents, swing);
     int added = 0;
     for (int step = 0; step < accents.stepCount() && added < 2; ++step) {
-        if (occupied.count(step) != 0 || !accents.snare[static_cast<std::size_t>(step)]) {
+        if (outline.occupied.count(step) != 0 || !accents.snare[static_cast<std::size_t>(step)]) {
             continue;
         }
         const double position = DrumAccents::stepPosition(step, accents.steps, swing).position;
         if (random.draw() < 0.4 && !liesInsideResolvingHit(hits, position)) {
-            hits.push_back({CompHit{position, 0.3, loudest * 0.72}, true, std::nullopt});
+            hits.push_back({CompHit{position, 0.3, outline.loudest * 0.72}, true, std::nullopt});
             ++added;
         }
     }
@@ -90,18 +85,7 @@ std::vector<KeysHit> keysHits(const std::vector<CompHit>& pattern, const DrumAcc
 
 std::vector<CompHit> firstHalf(const std::vector<CompHit>& pattern, double pulses)
 {
-    std::vector<CompHit> kept;
-    std::copy_if(pattern.begin(), pattern.end(), std::back_inserter(kept),
-                 [&](const CompHit& hit) { return hit.beat < pulses / 2; });
-    if (kept.empty() && !pattern.empty()) {
-        kept.push_back(*std::min_element(pattern.begin(), pattern.end(),
-                                         [](const CompHit& a, const CompHit& b) { return a.beat < b.beat; }));
-    }
-    std::stable_sort(kept.begin(), kept.end(), [](const CompHit& a, const CompHit& b) { return a.beat < b.beat; });
-    if (!kept.empty()) {
-        kept.back().length = pulses - kept.back().beat;
-    }
-    return kept;
+    return firstHalfOfBar(pattern, pulses);
 }
 
 } // namespace CompingFeel
