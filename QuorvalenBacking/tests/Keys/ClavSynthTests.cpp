@@ -1,14 +1,11 @@
 #include "QuorvalenBacking/Keys/ClavSynth.h"
 
+#include "Keys/SampleReference.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace qv {
@@ -92,45 +89,14 @@ TEST(ClavSynthTest, ANoteSoundsTheSameWhateverWasRenderedBefore)
     EXPECT_EQ(full, reference);
 }
 
-// The synthesis must keep giving the samples it gave when the reference was made (every
-// eleventh sample of three notes). To remake it, run with QV_WRITE_REFERENCE_KEYS=1.
+// The synthesis must keep giving the samples it gave when the references were made.
 TEST(ClavSynthTest, RendersMatchTheReference)
 {
-    const std::filesystem::path path = std::filesystem::path(QV_TEST_DATA_DIR) / "keys" / "clav.txt";
-    std::string made;
     for (const auto& [midi, velocity, seconds] : {std::tuple{40, 100, 0.2}, {60, 64, 0.05}, {84, 127, 0.02}}) {
         ClavSynth clav;
         const auto note = clav.render(midi, velocity, seconds, clavRate);
         ASSERT_TRUE(note.has_value());
-        for (std::size_t i = 0; i < note->left.size(); i += 11) {
-            char text[32];
-            const auto end = std::to_chars(text, text + sizeof text, note->left[i]).ptr;
-            made += std::string(text, end) + '\n';
-        }
-    }
-    if (std::getenv("QV_WRITE_REFERENCE_KEYS") != nullptr) {
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << made;
-        GTEST_SKIP() << "reference written";
-    }
-    std::ifstream in(path);
-    ASSERT_TRUE(in.is_open()) << path;
-    std::vector<float> expected;
-    for (std::string line; std::getline(in, line);) {
-        float value = 0;
-        std::from_chars(line.data(), line.data() + line.size(), value);
-        expected.push_back(value);
-    }
-    std::vector<float> actual;
-    std::istringstream lines(made);
-    for (std::string line; std::getline(lines, line);) {
-        float value = 0;
-        std::from_chars(line.data(), line.data() + line.size(), value);
-        actual.push_back(value);
-    }
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        ASSERT_EQ(actual[i], expected[i]) << "sample " << i * 11;
+        expectSamplesMatchReference("clav-" + std::to_string(midi), note->left, 11);
     }
 }
 
