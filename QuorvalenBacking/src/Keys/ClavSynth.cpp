@@ -104,24 +104,11 @@ std::optional<std::vector<float>> ClavSynth::synthesise(int midi, int velocity, 
 std::optional<StereoSamples> ClavSynth::render(int midi, int velocity, double seconds, double sampleRate)
 {
     const std::string key = cacheKey(midi, velocity, seconds);
-    {
-        const std::lock_guard lock(cacheLock_);
-        if (const auto found = cache_.find(key); found != cache_.end()) {
-            return found->second;
-        }
-    }
-    auto samples = synthesise(midi, velocity, seconds, sampleRate, seedFor(key));
-    if (!samples) {
-        return std::nullopt;
-    }
-    StereoSamples note{*samples, std::move(*samples)};
-    const std::lock_guard lock(cacheLock_);
-    return cache_.try_emplace(key, std::move(note)).first->second;
+    return cache_.noteFor(key, [&] { return monoNote(synthesise(midi, velocity, seconds, sampleRate, seedFor(key))); });
 }
 
 std::size_t ClavSynth::cachedNotes() const
 {
-    const std::lock_guard lock(cacheLock_);
     return cache_.size();
 }
 

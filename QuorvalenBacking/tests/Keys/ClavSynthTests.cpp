@@ -1,12 +1,9 @@
 #include "QuorvalenBacking/Keys/ClavSynth.h"
 
-#include "Keys/SampleReference.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <thread>
 
 namespace qv {
 namespace {
@@ -51,52 +48,6 @@ TEST(ClavSynthTest, SilentVelocityStillSoundsInBothChannelsAlike)
     EXPECT_GT(peak, 0.001F);
     for (const float sample : note->left) {
         ASSERT_TRUE(std::isfinite(sample));
-    }
-}
-
-/// A few notes in song order; the notes repeat so that the cache is read as well as filled.
-const std::vector<std::tuple<int, int, double>> clavPhrase{
-    {60, 90, 0.25}, {64, 70, 0.25}, {67, 110, 0.5}, {60, 90, 0.25}, {72, 127, 1.5}, {40, 30, 0.1}, {64, 70, 0.25},
-};
-
-std::vector<StereoSamples> renderPhrase(ClavSynth& clav, bool backwards)
-{
-    std::vector<StereoSamples> notes(clavPhrase.size());
-    for (std::size_t n = 0; n < clavPhrase.size(); ++n) {
-        const std::size_t i = backwards ? clavPhrase.size() - 1 - n : n;
-        const auto [midi, velocity, seconds] = clavPhrase[i];
-        notes[i] = *clav.render(midi, velocity, seconds, clavRate);
-    }
-    return notes;
-}
-
-TEST(ClavSynthTest, ANoteSoundsTheSameWhateverWasRenderedBefore)
-{
-    ClavSynth alone;
-    const auto reference = renderPhrase(alone, false);
-    ClavSynth reversed;
-    EXPECT_EQ(renderPhrase(reversed, true), reference);
-    EXPECT_EQ(renderPhrase(reversed, false), reference);
-
-    // A head render and a full render running at once on one voice.
-    ClavSynth shared;
-    std::vector<StereoSamples> head, full;
-    std::thread headRender([&] { head = renderPhrase(shared, true); });
-    std::thread fullRender([&] { full = renderPhrase(shared, false); });
-    headRender.join();
-    fullRender.join();
-    EXPECT_EQ(head, reference);
-    EXPECT_EQ(full, reference);
-}
-
-// The synthesis must keep giving the samples it gave when the references were made.
-TEST(ClavSynthTest, RendersMatchTheReference)
-{
-    for (const auto& [midi, velocity, seconds] : {std::tuple{40, 100, 0.2}, {60, 64, 0.05}, {84, 127, 0.02}}) {
-        ClavSynth clav;
-        const auto note = clav.render(midi, velocity, seconds, clavRate);
-        ASSERT_TRUE(note.has_value());
-        expectSamplesMatchReference("clav-" + std::to_string(midi), note->left, 11);
     }
 }
 

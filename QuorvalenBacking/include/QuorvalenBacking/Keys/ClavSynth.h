@@ -1,10 +1,8 @@
 #pragma once
 
-#include "QuorvalenBacking/Keys/KeysSource.h"
+#include "QuorvalenBacking/Keys/KeysNoteCache.h"
 
 #include <cstdint>
-#include <map>
-#include <mutex>
 #include <string>
 
 namespace qv {
@@ -34,8 +32,7 @@ public:
     std::size_t cachedNotes() const;
 
 private:
-    mutable std::mutex cacheLock_;
-    std::map<std::string, StereoSamples> cache_;
+    KeysNoteCache cache_;
 };
 
 } // namespace qv
