@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Guitar/NinthVoicing.h"
 
+#include "QuorvalenBacking/Guitar/GuitarPart.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -7,14 +9,6 @@
 namespace qv::GuitarSchools {
 
 namespace {
-
-bool clashesWithAvoid(int midi, const std::vector<int>& avoid)
-{
-    return std::any_of(avoid.begin(), avoid.end(), [&](int other) {
-        const int distance = std::abs(midi - other);
-        return distance == 1 || distance == 13 || distance == 25;
-    });
-}
 
 struct NinthSearch {
     std::set<int> allowed;
@@ -42,7 +36,7 @@ struct NinthSearch {
                 return std::nullopt;
             }
         }
-        if (std::any_of(midi.begin(), midi.end(), [&](int note) { return clashesWithAvoid(note, *avoid); })) {
+        if (std::any_of(midi.begin(), midi.end(), [&](int note) { return GuitarPart::clashesWithAny(note, *avoid); })) {
             return std::nullopt;
         }
         int low = 99, high = 0;
