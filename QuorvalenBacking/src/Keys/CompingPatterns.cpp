@@ -3,8 +3,9 @@
 #include "QuorvalenBacking/Arrangement/ChordTones.h"
 #include "QuorvalenBacking/Parts/StableRandom.h"
 
+#include "Keys/NoChordText.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace qv::CompingPatterns {
@@ -71,20 +72,9 @@ const JazzBook& brushesBook()
     return book;
 }
 
-bool readsNoChord(const std::string& symbol)
-{
-    std::string folded;
-    for (const char c : symbol) {
-        if (c != '.') {
-            folded += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-    }
-    return folded == "NC" || folded == "N C";
-}
-
 int firstChordRoot(const ArrangedBar& bar)
 {
-    if (bar.chords.empty() || readsNoChord(bar.chords.front().symbol)) {
+    if (bar.chords.empty() || readsAsNoChord(bar.chords.front().symbol)) {
         return 0;
     }
     const std::string& symbol = bar.chords.front().symbol;
@@ -215,7 +205,7 @@ JazzBar jazzCompBar(const ArrangedBar& bar, const ArrangedBar& nextBar, const So
                                            : book.rows[static_cast<std::size_t>(row)];
     }
     if (nextBar.chords.empty() || (!bar.chords.empty() && nextBar.chords.front().symbol == bar.chords.back().symbol) ||
-        readsNoChord(nextBar.chords.front().symbol)) {
+        readsAsNoChord(nextBar.chords.front().symbol)) {
         return result;
     }
     if (draw(4) < pushChance(analysis, nextAnalysis)) {
