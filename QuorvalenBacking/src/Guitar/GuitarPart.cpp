@@ -267,6 +267,62 @@ std::optional<Grip> graceGrip(const std::vector<int>& shifts, const Grip& grip, 
     return std::nullopt;
 }
 
+std::optional<Grip> sixthGrip(bool free, const std::map<std::string, std::set<int>>& scales, const ChordTones& tones,
+                              const std::optional<Grip>& previous, SixthMotion& motion, SplitMix64& dice,
+                              const std::vector<int>& avoid, double target)
+{
+    const auto scale = scales.find(tones.symbol);
+    if (!free && scale != scales.end() && previous && previous->size() >= 2) {
+        const int previousTop = midi((*previous)[1]);
+        std::optional<Grip> best;
+        for (const Grip& grip : GuitarVoicer::scaleSixths(scale->second)) {
+            const int top = midi(grip.at(1));
+            const bool onTheWay = motion.upwards ? top > previousTop : top < previousTop;
+            if (clearGrips({grip}, avoid).empty() || pairDistance(grip, target) > 3 || !onTheWay) {
+                continue;
+            }
+            if (!best || std::abs(top - previousTop) < std::abs(midi((*best)[1]) - previousTop)) {
+                best = grip;
+            }
+        }
+        if (best) {
+            return best;
+        }
+        motion.upwards = !motion.upwards;
+    }
+    for (const bool rootOnTop : {motion.rootOnTop, !motion.rootOnTop}) {
+        std::vector<Grip> grips;
+        for (const Grip& grip : clearGrips(GuitarVoicer::sixths(tones, rootOnTop), avoid)) {
+            if (std::all_of(grip.begin(), grip.end(), [](const GuitarNote& note) { return note.fret >= 2; })) {
+                grips.push_back(grip);
+            }
+        }
+        std::stable_sort(grips.begin(), grips.end(), [&](const Grip& a, const Grip& b) {
+            return pairDistance(a, target) < pairDistance(b, target);
+        });
+        if (!grips.empty()) {
+            motion.rootOnTop = !rootOnTop;
+            const std::size_t count = std::min<std::size_t>(3, grips.size());
+            const auto index = std::min(static_cast<std::size_t>(static_cast<double>(count) * dice.draw()), count - 1);
+            return grips[index];
+        }
+    }
+    return std::nullopt;
+}
+
+Grip shellGrip(const ChordTones& tones, const Grip& fallback, double region, const std::optional<Grip>& previous,
+               std::int64_t take, const std::function<Grip(GuitarVoicer::Style)>& fallbackVoicer)
+{
+    const Grip reference = near(previous, fallback, region);
+    if (auto shell = GuitarVoicer::shellNear(tones, take % 2 != 0, meanFret(reference))) {
+        return *shell;
+    }
+    if (auto voiced = GuitarVoicer::voice(tones, GuitarVoicer::Style::shell, reference, 0, 0, true)) {
+        return *voiced;
+    }
+    return fallbackVoicer(GuitarVoicer::Style::shell);
+}
+
 double stringVelocity(std::size_t index, std::size_t count, SplitMix64& dice)
 {
     const double spread = 1 + (dice.draw() - 0.5) * 0.12;

@@ -5,6 +5,8 @@
 #include "QuorvalenBacking/Parts/SplitMix64.h"
 
 #include <functional>
+#include <map>
+#include <string>
 #include <optional>
 #include <set>
 #include <vector>
@@ -62,6 +64,23 @@ std::optional<GuitarNote> thumbNote(int midi, const std::set<int>& usedStrings, 
                                     double target);
 /// The grip slid down by the first shift that keeps every fret at 1 or more and rubs nothing.
 std::optional<Grip> graceGrip(const std::vector<int>& shifts, const Grip& grip, const std::vector<int>& avoid);
+/// Which way the sixth double stops move and which form comes next; the composer keeps it
+/// from step to step.
+struct SixthMotion {
+    bool upwards = true;
+    bool rootOnTop = false;
+};
+/// A sixth double stop: along the chord's scale from the previous sixth when `free` is off and
+/// the song gives a scale for the chord, else one of the three chord sixths nearest `target`,
+/// the two forms alternating. [any thread]
+std::optional<Grip> sixthGrip(bool free, const std::map<std::string, std::set<int>>& scales, const ChordTones& tones,
+                              const std::optional<Grip>& previous, SixthMotion& motion, SplitMix64& dice,
+                              const std::vector<int>& avoid, double target);
+/// A shell near the previous grip (or the fallback's region), the skip-string form on odd takes;
+/// the voicer's shell, then `fallbackVoicer`, when none fits. [any thread]
+Grip shellGrip(const ChordTones& tones, const Grip& fallback, double region, const std::optional<Grip>& previous,
+               std::int64_t take, const std::function<Grip(GuitarVoicer::Style)>& fallbackVoicer);
+
 /// The velocity factor of one string of a strum: the last string a little louder; one draw.
 double stringVelocity(std::size_t index, std::size_t count, SplitMix64& dice);
 int transposePitchClass(int interval, int root, int offset);

@@ -38,6 +38,16 @@ std::vector<Grip> triads(const ChordTones& chord);
 /// The grip with its highest third on strings 1–4 raised to the fourth, when it fits below fret 16.
 Grip suspend(const Grip& notes, const ChordTones& chord);
 
+/// A bass, third and seventh (or sixth) shell on strings 6 or 5 near the mean fret `target`;
+/// `alternate` prefers a skipped string over adjacent ones. Lowest string first.
+std::optional<Grip> shellNear(const ChordTones& chord, bool alternate, double target);
+
+/// Sixth double stops on strings 3–1 and 4–2 (third over fifth, or root over third), by mean fret.
+std::vector<Grip> sixths(const ChordTones& chord, bool rootOnTop);
+
+/// Every sixth on those string pairs between notes of the scale, by the upper note's pitch.
+std::vector<Grip> scaleSixths(const std::set<int>& scale);
+
 /// The mean of the fretted notes' frets; 0 when none is fretted.
 double meanFret(const Grip& notes);
 
