@@ -1,16 +1,12 @@
 #include "QuorvalenBacking/Keys/KeysSchool.h"
 
-#include <algorithm>
+#include "Parts/CatalogueLookup.h"
 
 namespace qv {
 
 std::vector<KeysCell> KeysSchool::cells(const std::vector<std::string>& texts) const
 {
-    std::vector<KeysCell> parsed;
-    for (const std::string& text : texts) {
-        parsed.push_back(KeysCell::parse(text, stepsPerPulse));
-    }
-    return parsed;
+    return parsedCells<KeysCell>(texts, stepsPerPulse);
 }
 
 std::optional<KeysSchool> KeysSchool::arpeggioVariant() const
@@ -44,13 +40,7 @@ std::vector<std::string> ids(const std::string& style)
 
 std::optional<KeysSchool> school(const std::optional<std::string>& id)
 {
-    if (!id) {
-        return std::nullopt;
-    }
-    const auto& schools = all();
-    const auto found =
-        std::find_if(schools.begin(), schools.end(), [&](const KeysSchool& school) { return school.id == *id; });
-    return found == schools.end() ? std::nullopt : std::optional<KeysSchool>(*found);
+    return catalogueEntry(all(), id);
 }
 
 std::optional<BackingResources::Keys> instrument(const std::string& id)
