@@ -1,4 +1,5 @@
 #include "QuorvalenBacking/Guitar/GuitarHit.h"
+#include "QuorvalenBacking/Guitar/GuitarStrum.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,19 @@ TEST(GuitarHitTest, OpenBarsOnlyWhereTheStyleHasThem)
     EXPECT_EQ(GuitarHit::openBars(guitarStyle("metal", "rock"))->at(0).size(), 12U);
     EXPECT_EQ(GuitarHit::openBars(guitarStyle("popBallad"))->size(), 2U);
     EXPECT_TRUE(GuitarHit::openBars(guitarStyle("blues"))->at(0)[1].sixth);
+}
+
+TEST(GuitarStrumTest, AbsentFingersDifferFromGivenOnes)
+{
+    GuitarStrum plain;
+    plain.notes = {{5, 3}, {4, 2}};
+    GuitarStrum fingered = plain;
+    fingered.fingers = std::vector<double>{1.0};
+    EXPECT_NE(plain, fingered);
+    fingered.fingers.reset();
+    EXPECT_EQ(plain, fingered);
+    fingered.chop = 0.1;
+    EXPECT_NE(plain, fingered);
 }
 
 } // namespace
