@@ -1,0 +1,55 @@
+#pragma once
+
+#include "QuorvalenBacking/Keys/KeysSource.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace qv {
+
+/// The rendered notes of one synthesised keys voice by cache key. Guarded, so that a head
+/// render and a full render may share the voice; a note is synthesised outside the lock, and
+/// the first stored entry of a key wins.
+class KeysNoteCache {
+public:
+    /// The cached note of `key`, else `synthesise()` stored under it; nothing is stored when
+    /// the note is silent. [any thread]
+    template <typename Synthesise>
+    std::optional<StereoSamples> noteFor(const std::string& key, Synthesise&& synthesise)
+    {
+        {
+            const std::lock_guard lock(lock_);
+            if (const auto found = notes_.find(key); found != notes_.end()) {
+                return found->second;
+            }
+        }
+        std::optional<StereoSamples> note = synthesise();
+        if (!note) {
+            return std::nullopt;
+        }
+        const std::lock_guard lock(lock_);
+        return notes_.try_emplace(key, std::move(*note)).first->second;
+    }
+
+    std::size_t size() const
+    {
+        const std::lock_guard lock(lock_);
+        return notes_.size();
+    }
+
+private:
+    mutable std::mutex lock_;
+    std::map<std::string, StereoSamples> notes_;
+};
+
+/// Both channels of a mono note; none for a silent one.
+inline std::optional<StereoSamples> monoNote(std::optional<std::vector<float>> samples)
+{
+    if (!samples) {
+        return std::nullopt;
+    }
+    return StereoSamples{*samples, std::move(*samples)};
+}
+
+} // namespace qv

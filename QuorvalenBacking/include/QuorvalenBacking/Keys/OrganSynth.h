@@ -1,0 +1,37 @@
+#pragma once
+
+#include "QuorvalenBacking/Keys/KeysNoteCache.h"
+
+#include <atomic>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+/// The drawbar organ: five sine partials, a decaying third-harmonic percussion and a key
+/// click; the heavy registration (for driven styles) drops the percussion and adds a twelfth.
+class OrganSynth final : public KeysSource {
+public:
+    /// Sample ranges [first, second) during which the rotor runs fast.
+    using FastRanges = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+    /// Set before a render; notes of both registrations are cached apart.
+    std::atomic<bool> heavy = false;
+
+    /// [any thread]
+    std::optional<StereoSamples> render(int midi, int velocity, double seconds, double sampleRate) override;
+
+    /// The rotary speaker over a whole stem: slow, or fast inside `fast`, easing between the
+    /// two. [any thread]
+    static std::pair<std::vector<float>, std::vector<float>> leslie(const std::vector<float>& left,
+                                                                    const std::vector<float>& right, FastRanges fast,
+                                                                    double sampleRate);
+
+    std::size_t cachedNotes() const { return cache_.size(); }
+
+private:
+    KeysNoteCache cache_;
+};
+
+} // namespace qv

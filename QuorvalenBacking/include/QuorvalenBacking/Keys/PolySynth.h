@@ -1,0 +1,29 @@
+#pragma once
+
+#include "QuorvalenBacking/Keys/KeysNoteCache.h"
+
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+/// The polyphonic synth: two detuned band-limited saws and a square sub an octave down through
+/// a state-variable low-pass that closes after the attack, wider in stereo.
+class PolySynth final : public KeysSource {
+public:
+    /// [any thread]
+    std::optional<StereoSamples> render(int midi, int velocity, double seconds, double sampleRate) override;
+
+    /// A slow two-voice stereo chorus: each side gets the other side read through a swaying
+    /// 4.5–9.5 ms delay. Samples past the shorter channel keep their values. [any thread]
+    static std::pair<std::vector<float>, std::vector<float>> chorus(const std::vector<float>& left,
+                                                                    const std::vector<float>& right,
+                                                                    double sampleRate);
+
+    std::size_t cachedNotes() const { return cache_.size(); }
+
+private:
+    KeysNoteCache cache_;
+};
+
+} // namespace qv

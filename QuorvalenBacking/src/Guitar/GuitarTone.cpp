@@ -1,0 +1,149 @@
+#include "QuorvalenBacking/Guitar/GuitarTone.h"
+
+#include "QuorvalenBacking/Guitar/Biquad.h"
+#include "QuorvalenBacking/Keys/Phaser.h"
+#include "QuorvalenBacking/Keys/PolySynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace qv {
+
+namespace {
+
+float tonePeak(const std::vector<float>& samples)
+{
+    float peak = 0;
+    for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    return peak;
+}
+
+void applyFuzz(std::vector<float>& samples, double amount)
+{
+    const float p = tonePeak(samples);
+    if (!(p > 0)) {
+        return;
+    }
+    const auto fuzz = static_cast<float>(amount);
+    const float k = fuzz * 40 + 4;
+    for (float& x : samples) {
+        float v = (x / p) * k;
+        v = v > 0 ? std::min(v, 1.0F) : std::max(v, -0.7F);
+        x = (v * fuzz + x * (1 - fuzz) / p) * p;
+    }
+}
+
+void applyDrive(std::vector<float>& samples, double drive)
+{
+    const double p = tonePeak(samples);
+    if (!(p > 0)) {
+        return;
+    }
+    const double g = drive * 6 + 1;
+    const double n = std::tanh(g);
+    for (float& x : samples) {
+        const double u = x / p;
+        x = static_cast<float>((std::tanh(u * g) * drive / n + (1 - drive) * u) * p);
+    }
+}
+
+void applyCompressor(std::vector<float>& samples, double compress, double sampleRate)
+{
+    const double threshold = tonePeak(samples) * 0.2;
+    const double attack = 1 - std::exp(-1 / (0.004 * sampleRate));
+    const double release = 1 - std::exp(-1 / (0.12 * sampleRate));
+    const double exponent = 1 / (compress * 4 + 1) - 1;
+    double envelope = 0;
+    for (float& x : samples) {
+        const double level = std::abs(x);
+        envelope += (level - envelope) * (level > envelope ? attack : release);
+        if (envelope > threshold) {
+            x = static_cast<float>(x * std::pow(envelope / threshold, exponent));
+        }
+    }
+}
+
+void applySlapback(std::vector<float>& samples, const GuitarTone::Slapback& slapback, double sampleRate)
+{
+    const auto delay = static_cast<std::size_t>(sampleRate * slapback.seconds);
+    if (delay == 0) {
+        return;
+    }
+    for (std::size_t i = samples.size(); i-- > delay;) {
+        samples[i] += samples[i - delay] * slapback.mix;
+    }
+}
+
+} // namespace
+
+std::vector<float> GuitarTone::processChannel(std::vector<float> samples, double sampleRate) const
+{
+    const float inputPeak = tonePeak(samples);
+    if (samples.empty() || inputPeak == 0) {
+        return samples;
+    }
+    if (lowCut > 0) {
+        const Biquad highPass = Biquad::highPass(lowCut, sampleRate, 1.414);
+        highPass.apply(samples);
+        highPass.apply(samples);
+    }
+    if (body.gain != 0) {
+        Biquad::peak(body.frequency, sampleRate, std::pow(10.0, body.gain / 40), 1.6).apply(samples);
+    }
+    if (presence.gain != 0) {
+        Biquad::peak(presence.frequency, sampleRate, std::pow(10.0, presence.gain / 40), 2).apply(samples);
+    }
+    if (fuzz > 0) {
+        applyFuzz(samples, fuzz);
+    }
+    if (highCut > 0) {
+        const Biquad lowPass = Biquad::lowPass(highCut, sampleRate, 1.414);
+        lowPass.apply(samples);
+        lowPass.apply(samples);
+    }
+    if (drive > 0) {
+        applyDrive(samples, drive);
+    }
+    if (compress > 0) {
+        applyCompressor(samples, compress, sampleRate);
+    }
+    if (slapback.mix > 0) {
+        applySlapback(samples, slapback, sampleRate);
+    }
+    const float q = tonePeak(samples);
+    if (q > 0) {
+        for (float& x : samples) {
+            x *= inputPeak / q;
+        }
+    }
+    return samples;
+}
+
+std::pair<std::vector<float>, std::vector<float>> GuitarTone::process(const std::vector<float>& left,
+                                                                      const std::vector<float>& right,
+                                                                      double sampleRate) const
+{
+    if (*this == neutral()) {
+        return {left, right};
+    }
+    std::vector<float> outLeft = processChannel(left, sampleRate);
+    std::vector<float> outRight = processChannel(right, sampleRate);
+    if (phaser > 0) {
+        outLeft = Phaser::process(outLeft, sampleRate, phaser, 0);
+        outRight = Phaser::process(outRight, sampleRate, phaser, std::numbers::pi / 2);
+    }
+    if (chorus > 0) {
+        const auto [wetLeft, wetRight] = PolySynth::chorus(outLeft, outRight, sampleRate);
+        const std::size_t n = std::min(outLeft.size(), wetLeft.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            outLeft[i] = wetLeft[i] * chorus * 0.85F + outLeft[i] * (1 - chorus);
+            outRight[i] = wetRight[i] * chorus * 0.85F + outRight[i] * (1 - chorus);
+        }
+    }
+    return {outLeft, outRight};
+}
+
+} // namespace qv

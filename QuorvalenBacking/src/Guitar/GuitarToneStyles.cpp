@@ -1,0 +1,78 @@
+#include "QuorvalenBacking/Guitar/GuitarTone.h"
+
+namespace qv {
+
+namespace {
+
+GuitarTone toneOf(double lowCut, GuitarTone::Band body, GuitarTone::Band presence, double highCut, double drive,
+                  double compress, std::optional<float> room)
+{
+    GuitarTone tone;
+    tone.lowCut = lowCut;
+    tone.body = body;
+    tone.presence = presence;
+    tone.highCut = highCut;
+    tone.drive = drive;
+    tone.compress = compress;
+    tone.room = room;
+    return tone;
+}
+
+} // namespace
+
+GuitarTone GuitarTone::forStyle(std::string_view id)
+{
+    const std::optional<float> none;
+    if (id == "rock") {
+        return toneOf(100, {750, 6}, {}, 4500, 0.85, 0.4, none);
+    }
+    if (id == "blues") {
+        return toneOf(80, {400, 4}, {}, 3000, 0.45, 0, 18.0F);
+    }
+    if (id == "funk") {
+        return toneOf(250, {800, -6}, {3000, 8}, 0, 0, 0.85, 4.0F);
+    }
+    if (id == "disco") {
+        GuitarTone tone = toneOf(300, {700, -5}, {3500, 9}, 0, 0, 0.9, 5.0F);
+        tone.phaser = 0.8F;
+        return tone;
+    }
+    if (id == "jazz") {
+        return toneOf(70, {250, 6}, {}, 1500, 0, 0.2, 16.0F);
+    }
+    if (id == "bossa") {
+        return toneOf(100, {200, 1}, {3000, 7}, 9000, 0, 0.2, 14.0F);
+    }
+    if (id == "chaCha" || id == "samba") {
+        return toneOf(80, {220, 5}, {}, 2000, 0, 0.25, 16.0F);
+    }
+    if (id == "reggae") {
+        return toneOf(350, {}, {1600, 7}, 6000, 0, 0, 30.0F);
+    }
+    if (id == "soul") {
+        return toneOf(120, {500, -3}, {3200, 6}, 8000, 0, 0.3, 14.0F);
+    }
+    if (id == "trainBeat") {
+        GuitarTone tone = toneOf(200, {}, {4000, 7}, 0, 0, 0.5, none);
+        tone.slapback = {0.12, 0.45F};
+        return tone;
+    }
+    if (id == "punk") {
+        GuitarTone tone = toneOf(90, {250, 3}, {}, 3000, 0, 0.3, none);
+        tone.fuzz = 0.85;
+        return tone;
+    }
+    if (id == "popBallad" || id == "neoSoul" || id == "hipHop") {
+        GuitarTone tone = toneOf(120, {}, {}, 4500, 0, 0.35, none);
+        tone.chorus = 0.9F;
+        return tone;
+    }
+    if (id == "metal") {
+        GuitarTone tone = toneOf(100, {180, 3}, {2400, 4}, 7000, 0, 0, 6.0F);
+        tone.heavyDrive = true;
+        return tone;
+    }
+    return neutral();
+}
+
+} // namespace qv
