@@ -5,17 +5,17 @@
 namespace qv {
 namespace {
 
-using Kind = GuitarStep::Kind;
+using StepKind = GuitarStep::Kind;
 
 TEST(GuitarCellTest, ParsesStepsLengthsAndStrokes)
 {
     EXPECT_EQ(GuitarCell::parse("X-.xX-.x", 2).steps,
-              (std::vector<GuitarStep>{{0, 1, Kind::chord, false, true},
-                                       {1.5, 0.5, Kind::short_, true, false},
-                                       {2, 1, Kind::chord, false, true},
-                                       {3.5, 0.5, Kind::short_, true, false}}));
+              (std::vector<GuitarStep>{{0, 1, StepKind::chord, false, true},
+                                       {1.5, 0.5, StepKind::short_, true, false},
+                                       {2, 1, StepKind::chord, false, true},
+                                       {3.5, 0.5, StepKind::short_, true, false}}));
     const GuitarCell four = GuitarCell::parse("f---", 1);
-    EXPECT_EQ(four.steps, (std::vector<GuitarStep>{{0, 4, Kind::four, false, true}}));
+    EXPECT_EQ(four.steps, (std::vector<GuitarStep>{{0, 4, StepKind::four, false, true}}));
     EXPECT_DOUBLE_EQ(four.span, 4);
     for (const char* text : {"", "| |", "q Y 7"}) {
         EXPECT_TRUE(GuitarCell::parse(text, 2).steps.empty()) << text;
@@ -23,8 +23,8 @@ TEST(GuitarCellTest, ParsesStepsLengthsAndStrokes)
     EXPECT_DOUBLE_EQ(GuitarCell::parse("| |", 2).span, 0);
     const GuitarCell barred = GuitarCell::parse("c..mc.m.|mc.m.cm.", 4);
     EXPECT_DOUBLE_EQ(barred.span, 4);
-    EXPECT_EQ(barred.steps[4], (GuitarStep{2, 0.25, Kind::scratch, false, true}));
-    EXPECT_EQ(barred.steps[5], (GuitarStep{2.25, 0.25, Kind::chank, true, false}));
+    EXPECT_EQ(barred.steps[4], (GuitarStep{2, 0.25, StepKind::scratch, false, true}));
+    EXPECT_EQ(barred.steps[5], (GuitarStep{2.25, 0.25, StepKind::chank, true, false}));
     for (const char* shortLetter : {"x-", "c-", "d-", "p-"}) {
         const GuitarCell cell = GuitarCell::parse(shortLetter, 2);
         ASSERT_EQ(cell.steps.size(), 1U) << shortLetter;

@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-using Kind = GuitarInstrument::Kind;
+using InstrumentKind = GuitarInstrument::Kind;
 
 GuitarInstrument::Sample recording(int string, int fret, const char* kind, const char* layer, const char* file,
                                    double tune = 0)
@@ -69,15 +69,15 @@ TEST(GuitarInstrumentTest, LayersAndGainsFromTheVelocity)
         {2, 69, "moyen", -1.92},    {2, 100, "moyen", 1.8},
     };
     for (const auto& c : cases) {
-        const auto found = GuitarInstrument::candidates(1, c.fret, Kind::tenue, c.velocity, set);
+        const auto found = GuitarInstrument::candidates(1, c.fret, InstrumentKind::tenue, c.velocity, set);
         ASSERT_TRUE(found.has_value()) << c.velocity;
         EXPECT_EQ(found->layer, c.layer) << c.velocity;
         EXPECT_NEAR(found->gain, c.gain, 1e-12) << c.velocity;
     }
-    EXPECT_EQ(GuitarInstrument::candidates(1, 0, Kind::etouffee, 80, set)->samples.size(), 1U);
-    EXPECT_FALSE(GuitarInstrument::candidates(1, 5, Kind::tenue, 80, set).has_value());
-    EXPECT_FALSE(GuitarInstrument::candidates(2, 0, Kind::morte, 80, set).has_value());
-    EXPECT_EQ(guitarKindFromRawValue("etouffee"), Kind::etouffee);
+    EXPECT_EQ(GuitarInstrument::candidates(1, 0, InstrumentKind::etouffee, 80, set)->samples.size(), 1U);
+    EXPECT_FALSE(GuitarInstrument::candidates(1, 5, InstrumentKind::tenue, 80, set).has_value());
+    EXPECT_FALSE(GuitarInstrument::candidates(2, 0, InstrumentKind::morte, 80, set).has_value());
+    EXPECT_EQ(guitarKindFromRawValue("etouffee"), InstrumentKind::etouffee);
     EXPECT_FALSE(guitarKindFromRawValue("Tenue").has_value());
 }
 
@@ -87,7 +87,7 @@ TEST(LoadedGuitarTest, RoundRobinPerRenderAndDeadNotesOnAnyFret)
     LoadedGuitar::RoundRobin counters;
     std::vector<std::vector<float>> cycle;
     for (int i = 0; i < 4; ++i) {
-        const auto note = guitar.render(3, 5, Kind::tenue, 120, 0.1, 1000, 0.01, counters);
+        const auto note = guitar.render(3, 5, InstrumentKind::tenue, 120, 0.1, 1000, 0.01, counters);
         ASSERT_TRUE(note.has_value());
         cycle.push_back(*note);
     }
@@ -98,12 +98,12 @@ TEST(LoadedGuitarTest, RoundRobinPerRenderAndDeadNotesOnAnyFret)
     EXPECT_EQ(cycle[3], cycle[0]);
     const std::vector<float> firstSamples = cycle[0];
     LoadedGuitar::RoundRobin fresh;
-    EXPECT_EQ(guitar.render(3, 5, Kind::tenue, 120, 0.1, 1000, 0.01, fresh), firstSamples);
-    EXPECT_TRUE(guitar.render(4, 7, Kind::morte, 40, 0.1, 1000, 0.01, counters).has_value());
+    EXPECT_EQ(guitar.render(3, 5, InstrumentKind::tenue, 120, 0.1, 1000, 0.01, fresh), firstSamples);
+    EXPECT_TRUE(guitar.render(4, 7, InstrumentKind::morte, 40, 0.1, 1000, 0.01, counters).has_value());
     EXPECT_EQ(counters.count("4|-1|morte|doux"), 1U);
     EXPECT_EQ(counters.count("3|5|tenue|fort"), 1U);
-    EXPECT_FALSE(guitar.render(2, 3, Kind::tenue, 120, 0.1, 1000, 0.01, counters).has_value());
-    EXPECT_FALSE(guitar.render(6, 3, Kind::tenue, 120, 0.1, 1000, 0.01, counters).has_value());
+    EXPECT_FALSE(guitar.render(2, 3, InstrumentKind::tenue, 120, 0.1, 1000, 0.01, counters).has_value());
+    EXPECT_FALSE(guitar.render(6, 3, InstrumentKind::tenue, 120, 0.1, 1000, 0.01, counters).has_value());
 }
 
 TEST(LoadedGuitarTest, LengthsReleaseFallbackAndTuning)
@@ -111,21 +111,21 @@ TEST(LoadedGuitarTest, LengthsReleaseFallbackAndTuning)
     const LoadedGuitar guitar = testGuitar();
     LoadedGuitar::RoundRobin counters;
     // Held 0.2 s with a 0.05 s release: 250 frames, fading to silence.
-    const auto cut = guitar.render(3, 5, Kind::tenue, 50, 0.2, 1000, 0.05, counters);
+    const auto cut = guitar.render(3, 5, InstrumentKind::tenue, 50, 0.2, 1000, 0.05, counters);
     ASSERT_TRUE(cut.has_value());
     EXPECT_EQ(cut->size(), 250U);
     EXPECT_LT(std::abs(cut->back()), 0.01F);
     // Longer than the recording (1800 samples, trimmed): ends with it, no fade.
-    const auto whole = guitar.render(3, 5, Kind::tenue, 50, 10, 1000, 0.05, counters);
+    const auto whole = guitar.render(3, 5, InstrumentKind::tenue, 50, 10, 1000, 0.05, counters);
     ASSERT_TRUE(whole.has_value());
     EXPECT_LT(whole->size(), 1800U);
     EXPECT_GT(std::abs(whole->back()), 0.01F);
     // A palm-muted note with only ringing recordings is cut to 0.15 s.
-    const auto muted = guitar.render(3, 5, Kind::etouffee, 120, 2, 1000, 0.01, counters);
+    const auto muted = guitar.render(3, 5, InstrumentKind::etouffee, 120, 2, 1000, 0.01, counters);
     ASSERT_TRUE(muted.has_value());
     EXPECT_EQ(muted->size(), 160U);
     // An octave of tuning reads the recording twice as fast.
-    const auto octave = guitar.render(2, 1, Kind::tenue, 85, 10, 1000, 0.01, counters);
+    const auto octave = guitar.render(2, 1, InstrumentKind::tenue, 85, 10, 1000, 0.01, counters);
     ASSERT_TRUE(octave.has_value());
     EXPECT_NEAR(static_cast<double>(octave->size()), (1000 + 100 * 10 - 2) / 2.0, 2);
 }
@@ -137,7 +137,7 @@ TEST(LoadedGuitarTest, OverlappingRendersPickWhatOneRenderAlonePicks)
         LoadedGuitar::RoundRobin counters;
         std::vector<std::optional<std::vector<float>>> notes;
         for (int i = 0; i < 12; ++i) {
-            notes.push_back(guitar.render(3, 5, i % 3 == 0 ? Kind::etouffee : Kind::tenue, 60 + i * 5, 0.1, 1000,
+            notes.push_back(guitar.render(3, 5, i % 3 == 0 ? InstrumentKind::etouffee : InstrumentKind::tenue, 60 + i * 5, 0.1, 1000,
                                           0.01, counters));
         }
         return notes;
