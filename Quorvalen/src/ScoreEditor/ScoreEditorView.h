@@ -97,6 +97,8 @@ public:
     void undo();
     void redo();
     void deleteSelection();
+    // Deletes one note, leaving a rest in its place or closing the gap, and deselects.
+    void deleteSelectedNote(const Uuid& id, bool closingGap);
     void togglePlayback();
     void rewindAfterPlayback(bool playing);
     void placeCursor(double time);
@@ -111,6 +113,49 @@ public:
     void stepSelection(int direction);
     void shiftSelectionPitch(int direction);
     void deselectAll();
+
+    // Editor bar: transport and cursor steps. The steps write the cursor without an undo
+    // step; a result below 0 or not a number becomes 0.
+    void rewind();
+    void toggleLoop();
+    void stepCursorBack();
+    void stepCursorForward();
+    void moveCursorToEnd();
+    struct StatusLine {
+        QString text;
+        bool emphasised = false; // a selection is named, not the cursor
+        bool clearable = false;
+    };
+    StatusLine statusLine() const;
+    // The status line's clear button: no selection, and no group refusal left behind.
+    void clearStatusSelection();
+
+    // Timeline strip: moving the playhead or picking a passage stops a playing score first;
+    // the playhead is then shown where it was put.
+    void movePlayhead(double time);
+    void selectRegion(const PlaybackRegion& region);
+    // The loop region as the timeline's lane sets or clears it.
+    void setRegion(const std::optional<PlaybackRegion>& region);
+    // Where the write cursor first sounds in the played order; none when it is never played.
+    std::optional<double> playedWriteCursor() const;
+
+    // Palette: what its keys show and what they do. A figure acts on the selected notes,
+    // or becomes the figure of the next entry when nothing is selected.
+    NotatedDuration shownFigure() const;
+    std::optional<Tuplet> shownTuplet() const;
+    // The single selected note is a rest.
+    bool selectedRest() const;
+    // At least one selected note sounds: the selection-acting controls are enabled.
+    bool hasPitchedSelection() const;
+    void applyFigure(const NotatedDuration& figure);
+    void chooseFigure(RhythmicValue value);
+    void toggleDots(int count);
+    void chooseRest(RhythmicValue value);
+    void toggleGroup(const Tuplet& tuplet);
+    // Mutes or unmutes the single selected note, or enters a dead note at the cursor.
+    void toggleMute();
+    // Sounds the note with `id` through the shared player, unless it plays another score.
+    void previewNoteWithID(const std::optional<Uuid>& id);
 
     // Clipboard.
     void copySelection();

@@ -1,11 +1,17 @@
 #include "ScoreEditor/ScoreEditorWindow.h"
 
 #include "Notation/EngravingInk.h"
+#include "ScoreEditor/EditorBar.h"
+#include "ScoreEditor/EditorPalette.h"
+#include "ScoreEditor/EditorTimelineStrip.h"
+#include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreEditor/PalettePanelHost.h"
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreToolSettings.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "ScorePlayer/ScorePlayer.h"
+#include "ScorePlayer/ScorePlayheadClock.h"
 #include "Scores/NewScoreStringsSheet.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/QtScoreDialogs.h"
@@ -43,14 +49,6 @@ QWidget* emptyRegion(const char* name, int height, QWidget* parent)
     region->setObjectName(QString::fromLatin1(name));
     region->setMinimumHeight(height);
     return region;
-}
-
-TranscriptionDisplay storedDisplay(const DefaultsStore* defaults)
-{
-    if (defaults == nullptr)
-        return TranscriptionDisplay::tab;
-    return transcriptionDisplayFromRaw(defaults->text("transcriptionDisplay").value_or(""))
-        .value_or(TranscriptionDisplay::tab);
 }
 
 } // namespace
@@ -108,7 +106,8 @@ void ScoreEditorWindow::buildLayout()
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
-    column->addWidget(emptyRegion("editorBar", 28, this));
+    auto* bar = new EditorBar(*editor_, services_.defaults, this);
+    column->addWidget(bar);
     column->addWidget(emptyRegion("toolsHeader", 28, this));
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("editorNotice"));
@@ -119,17 +118,16 @@ void ScoreEditorWindow::buildLayout()
 
     auto* work = new QHBoxLayout;
     work->setSpacing(14);
-    if (services_.defaults != nullptr
-        && ScoreToolSettings::isShown(*services_.defaults, ScoreToolSettings::Tool::palette)
-        && ScoreToolSettings::isDocked(*services_.defaults, ScoreToolSettings::Tool::palette)) {
-        auto* palette = emptyRegion("dockedPalette", 0, this);
-        palette->setFixedWidth(230);
-        work->addWidget(palette);
-    }
+    palettes_ = new PalettePanelHost(*editor_, services_.defaults, this);
+    work->addWidget(palettes_->dockedCard());
+    palettes_->place(false);
     auto* scoreColumn = new QVBoxLayout;
     scoreColumn->setSpacing(12);
     canvas_ = new ScoreEditorCanvas(*editor_, this);
-    canvas_->setDisplay(storedDisplay(services_.defaults));
+    canvas_->setDisplay(storedTranscriptionDisplay(services_.defaults));
+    connect(bar, &EditorBar::displayChosen, canvas_, &ScoreEditorCanvas::setDisplay);
+    if (services_.player != nullptr)
+        connect(services_.player, &ScorePlayer::playingChanged, bar, &EditorBar::refresh);
     canvas_->setPlayheadClock(services_.clock);
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(canvas_);
@@ -138,7 +136,11 @@ void ScoreEditorWindow::buildLayout()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusProxy(canvas_);
     scoreColumn->addWidget(new InsetPanel(scroll, 8, 16, 3, EngravingInk::screen().paper, this), 1);
-    scoreColumn->addWidget(emptyRegion("timelineStrip", 44, this));
+    if (services_.clock == nullptr) {
+        idleClock_ = new ScorePlayheadClock(this);
+        services_.clock = idleClock_;
+    }
+    scoreColumn->addWidget(new EditorTimelineStrip(*editor_, *services_.clock, this));
     if (services_.defaults != nullptr
         && ScoreToolSettings::isShown(*services_.defaults, ScoreToolSettings::Tool::fretboard)
         && ScoreToolSettings::isDocked(*services_.defaults, ScoreToolSettings::Tool::fretboard))
@@ -152,6 +154,7 @@ void ScoreEditorWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     ScoreQuitGuard::shared().registerEditor(quitKey_, editor_->quitEntry());
+    palettes_->place(true);
     refresh();
     canvas_->setFocus(Qt::OtherFocusReason);
 }
@@ -275,6 +278,7 @@ void ScoreEditorWindow::windowWillClose()
     if (closing_)
         return;
     closing_ = true;
+    palettes_->floatingPanel()->hide();
     editor_->windowWillClose();
     ScoreQuitGuard::shared().unregisterEditor(quitKey_);
     if (countedID_)

@@ -16,6 +16,7 @@ class QScrollArea;
 namespace qv {
 
 class DefaultsStore;
+class PalettePanelHost;
 class ScoreEditorCanvas;
 class ScoreExportButton;
 class ScoreFileOpener;
@@ -55,6 +56,7 @@ public:
 
     ScoreEditorView& editor() const { return *editor_; }
     ScoreEditorCanvas* canvas() const { return canvas_; }
+    PalettePanelHost* palettes() const { return palettes_; }
     QLabel* notice() const { return notice_; }
     void setCloseQuestion(CloseQuestion question) { closeQuestion_ = std::move(question); }
 
@@ -79,6 +81,9 @@ private:
     ScoreEditorCanvas* canvas_ = nullptr;
     QLabel* notice_ = nullptr;
     ScoreExportButton* exporter_ = nullptr;
+    PalettePanelHost* palettes_ = nullptr;
+    // Stands still for the timeline when no player clock is given.
+    ScorePlayheadClock* idleClock_ = nullptr;
     std::unique_ptr<QtScoreDialogs> dialogs_;
     std::unique_ptr<ScoreFileOpener> opener_;
     WindowCloseController* closeController_ = nullptr;

@@ -19,6 +19,8 @@ inline constexpr std::string_view showsFretboardKey = "Quorvalen.scores.tools.fr
 inline constexpr std::string_view paletteDockedKey = "Quorvalen.scores.palette.docked";
 inline constexpr std::string_view fretboardDockedKey = "Quorvalen.scores.fretboard.docked";
 inline constexpr std::string_view showsGridKey = "Quorvalen.scores.tools.grid";
+// Where the floating panels' frames are kept.
+inline constexpr const char* paletteAutosaveName = "Quorvalen.scores.palette";
 
 bool isShown(const DefaultsStore& defaults, Tool tool);
 // The grid never docks.

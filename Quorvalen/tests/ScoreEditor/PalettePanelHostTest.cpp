@@ -1,0 +1,117 @@
+#include "ScoreEditorFixtures.h"
+
+#include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreEditor/PalettePanelHost.h"
+#include "ScoreEditor/ScoreEditorWindow.h"
+#include "ScoreEditor/ScoreToolSettings.h"
+#include "ScoreEditor/ToolPanelHeader.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::makeScore;
+
+class PalettePanelHostTest : public test::ScoreEditorTest {
+protected:
+    void SetUp() override
+    {
+        test::ScoreEditorTest::SetUp();
+        defaults = std::make_unique<DefaultsStore>(QString::fromStdString((folder / "defaults.json").string()));
+        ASSERT_TRUE(library().save(score));
+    }
+
+    ScoreEditorWindow* show()
+    {
+        ScoreEditorWindow::Services services;
+        services.defaults = defaults.get();
+        window = std::make_unique<ScoreEditorWindow>(open(*library().score(score.id())), services);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(1100, 700);
+        window->show();
+        QApplication::processEvents();
+        return window.get();
+    }
+
+    void choose(const char* titleKey)
+    {
+        for (const ToolPanelHeader::Item& item : window->palettes()->header()->items())
+            if (item.title == localized(titleKey))
+                item.perform();
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<DefaultsStore> defaults;
+    Score score = makeScore("Panels", 4);
+    std::unique_ptr<ScoreEditorWindow> window;
+};
+
+TEST_F(PalettePanelHostTest, PaletteFloatsByDefaultAndDocksThroughItsMenu)
+{
+    PalettePanelHost& host = *show()->palettes();
+    EXPECT_TRUE(host.floatingPanel()->isVisible());
+    EXPECT_TRUE(host.dockedCard()->isHidden());
+
+    choose("scores.tools.menu.docked");
+    EXPECT_EQ(defaults->boolean(ScoreToolSettings::paletteDockedKey), true);
+    EXPECT_FALSE(host.floatingPanel()->isVisible());
+    EXPECT_TRUE(host.dockedCard()->isVisible());
+    const auto items = host.header()->items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_TRUE(items[0].checked);
+    EXPECT_FALSE(items[1].checked);
+
+    choose("scores.tools.menu.floating");
+    EXPECT_TRUE(host.floatingPanel()->isVisible());
+    EXPECT_TRUE(host.dockedCard()->isHidden());
+}
+
+TEST_F(PalettePanelHostTest, ClosingTheFloatingPanelTurnsThePaletteOff)
+{
+    PalettePanelHost& host = *show()->palettes();
+    host.floatingPanel()->closedByUser();
+    EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsPaletteKey), false);
+    EXPECT_FALSE(host.floatingPanel()->isVisible());
+    EXPECT_TRUE(host.dockedCard()->isHidden());
+    // A close by the application (quitting) leaves the setting alone.
+    host.setShown(true);
+    host.floatingPanel()->close();
+    EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsPaletteKey), true);
+}
+
+TEST_F(PalettePanelHostTest, FloatingFrameIsKeptAcrossARestart)
+{
+    show()->palettes()->floatingPanel()->setGeometry(300, 200, 240, 500);
+    QApplication::processEvents();
+    ASSERT_TRUE(defaults->text("Quorvalen.scores.palette"));
+    window.reset();
+
+    PalettePanelHost& host = *show()->palettes();
+    QApplication::processEvents();
+    EXPECT_EQ(host.floatingPanel()->size(), QSize(240, 500));
+    EXPECT_EQ(host.floatingPanel()->geometry().topLeft(), QPoint(300, 200));
+}
+
+TEST_F(PalettePanelHostTest, DockedPaletteIsRestoredDocked)
+{
+    defaults->setBoolean(ScoreToolSettings::paletteDockedKey, true);
+    PalettePanelHost& host = *show()->palettes();
+    EXPECT_TRUE(host.dockedCard()->isVisible());
+    EXPECT_FALSE(host.floatingPanel()->isVisible());
+    defaults->setBoolean(ScoreToolSettings::showsPaletteKey, false);
+    window.reset();
+    PalettePanelHost& hidden = *show()->palettes();
+    EXPECT_TRUE(hidden.dockedCard()->isHidden());
+    EXPECT_FALSE(hidden.floatingPanel()->isVisible());
+}
+
+} // namespace
+} // namespace qv
