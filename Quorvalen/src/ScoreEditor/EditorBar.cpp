@@ -1,6 +1,7 @@
 #include "ScoreEditor/EditorBar.h"
 
 #include "PedalWindow/QuickHelpHover.h"
+#include "ScoreEditor/EditorSymbols.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -61,6 +62,7 @@ EditorBar::EditorBar(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* 
     : GroupRow(18, 10, parent), editor_(editor), defaults_(defaults)
 {
     setObjectName(QStringLiteral("editorBar"));
+    registerEditorSymbols();
     addGroup(transportGroup());
     addGroup(editingGroup());
     addGroup(displayGroup(storedTranscriptionDisplay(defaults)));

@@ -19,7 +19,7 @@ FloatingToolPanel::FloatingToolPanel(Look look, DefaultsStore* defaults, std::fu
     resize(look.defaultSize);
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, BrandColor::well().color(owner));
+    colours.setColor(QPalette::Window, BrandColor::pageRaised().color(owner));
     setPalette(colours);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -115,6 +115,29 @@ void ScoreEditorView::toggleMute()
     applyDraftEdit([&](ScoreDraft& draft) { draft.enterDeadNote(string, 0, insert); });
 }
 
+void ScoreEditorView::fretboardTap(std::int64_t string, std::int64_t fret)
+{
+    entryString_ = string;
+    std::optional<Uuid> placed;
+    if (selection_.size() == 1) {
+        const Uuid id = *selection_.begin();
+        applyDraftEdit([&](ScoreDraft& draft) { draft.setNotePosition(string, fret, id); });
+        placed = id;
+    } else {
+        syncCursorToPlayhead();
+        const bool insert = toolWindows_;
+        applyDraftEdit([&](ScoreDraft& draft) { placed = draft.enterNote(string, fret, insert); });
+    }
+    previewNoteWithID(placed);
+}
+
+std::string_view ScoreEditorView::fretboardLabelKey() const
+{
+    if (selection_.size() != 1)
+        return "scores.place";
+    return selectedRest() ? "scores.replace" : "scores.retune";
+}
+
 void ScoreEditorView::previewNoteWithID(const std::optional<Uuid>& id)
 {
     // The shared player belongs to whichever window plays: a note entered here must not

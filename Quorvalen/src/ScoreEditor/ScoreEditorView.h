@@ -154,6 +154,12 @@ public:
     void toggleGroup(const Tuplet& tuplet);
     // Mutes or unmutes the single selected note, or enters a dead note at the cursor.
     void toggleMute();
+    // Fretboard entry: a tap retunes the single selected note (a rest becomes a note) or
+    // enters a note at the cursor, inserting in the editor window and overwriting in the
+    // embedded editor; the tapped string becomes the entry string and the note sounds.
+    void fretboardTap(std::int64_t string, std::int64_t fret);
+    // "scores.place", "scores.replace" or "scores.retune": what a tap will do.
+    std::string_view fretboardLabelKey() const;
     // Sounds the note with `id` through the shared player, unless it plays another score.
     void previewNoteWithID(const std::optional<Uuid>& id);
 

@@ -5,7 +5,8 @@
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorTimelineStrip.h"
 #include "ScoreEditor/FloatingToolPanel.h"
-#include "ScoreEditor/PalettePanelHost.h"
+#include "ScoreEditor/FretboardEntry.h"
+#include "ScoreEditor/ToolPanelHost.h"
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreToolSettings.h"
@@ -118,9 +119,11 @@ void ScoreEditorWindow::buildLayout()
 
     auto* work = new QHBoxLayout;
     work->setSpacing(14);
-    palettes_ = new PalettePanelHost(*editor_, services_.defaults, this);
+    palettes_ = new ToolPanelHost({ScoreToolSettings::Tool::palette, "scores.tools.palette", "scores.palette.menu.help",
+                                   ScoreToolSettings::paletteAutosaveName, QSize(230, 640), QSize(230, 120)},
+                                  paletteBody(), services_.defaults, this);
+    palettes_->dockedCard()->setFixedWidth(230);
     work->addWidget(palettes_->dockedCard());
-    palettes_->place(false);
     auto* scoreColumn = new QVBoxLayout;
     scoreColumn->setSpacing(12);
     canvas_ = new ScoreEditorCanvas(*editor_, this);
@@ -141,20 +144,56 @@ void ScoreEditorWindow::buildLayout()
         services_.clock = idleClock_;
     }
     scoreColumn->addWidget(new EditorTimelineStrip(*editor_, *services_.clock, this));
-    if (services_.defaults != nullptr
-        && ScoreToolSettings::isShown(*services_.defaults, ScoreToolSettings::Tool::fretboard)
-        && ScoreToolSettings::isDocked(*services_.defaults, ScoreToolSettings::Tool::fretboard))
-        scoreColumn->addWidget(emptyRegion("dockedFretboard", 178, this));
+    fretboards_ = new ToolPanelHost({ScoreToolSettings::Tool::fretboard, "scores.tools.fretboard",
+                                     "scores.fretboard.menu.help", ScoreToolSettings::fretboardAutosaveName,
+                                     QSize(1100, 240), QSize(640, 140)},
+                                    fretboardBody(), services_.defaults, this);
+    fretboards_->dockedCard()->setFixedHeight(178 + 34);
+    scoreColumn->addWidget(fretboards_->dockedCard());
+    for (ToolPanelHost* host : {palettes_, fretboards_})
+        host->place(false);
     work->addLayout(scoreColumn, 1);
     column->addLayout(work, 1);
     canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* ScoreEditorWindow::paletteBody()
+{
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* padded = new QWidget(scroll);
+    auto* padding = new QVBoxLayout(padded);
+    padding->setContentsMargins(14, 14, 14, 14);
+    padding->addWidget(new EditorPalette(*editor_, padded));
+    scroll->setWidget(padded);
+    return scroll;
+}
+
+QWidget* ScoreEditorWindow::fretboardBody()
+{
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* entry = new FretboardEntry(*editor_, scroll);
+    entry->setContentsMargins(14, 10, 14, 10);
+    scroll->setWidget(entry);
+    scroll->setWidgetResizable(false);
+    entry->resize(entry->sizeHint());
+    return scroll;
 }
 
 void ScoreEditorWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     ScoreQuitGuard::shared().registerEditor(quitKey_, editor_->quitEntry());
-    palettes_->place(true);
+    // Shown once the window is up, so that the panel stands beside it, not behind.
+    QTimer::singleShot(0, this, [this] {
+        for (ToolPanelHost* host : {palettes_, fretboards_})
+            host->place(isVisible() && !closing_);
+    });
     refresh();
     canvas_->setFocus(Qt::OtherFocusReason);
 }
@@ -278,7 +317,8 @@ void ScoreEditorWindow::windowWillClose()
     if (closing_)
         return;
     closing_ = true;
-    palettes_->floatingPanel()->hide();
+    for (ToolPanelHost* host : {palettes_, fretboards_})
+        host->floatingPanel()->hide();
     editor_->windowWillClose();
     ScoreQuitGuard::shared().unregisterEditor(quitKey_);
     if (countedID_)

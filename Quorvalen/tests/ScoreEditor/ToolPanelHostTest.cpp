@@ -1,7 +1,7 @@
 #include "ScoreEditorFixtures.h"
 
 #include "ScoreEditor/FloatingToolPanel.h"
-#include "ScoreEditor/PalettePanelHost.h"
+#include "ScoreEditor/ToolPanelHost.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreEditor/ScoreToolSettings.h"
 #include "ScoreEditor/ToolPanelHeader.h"
@@ -20,7 +20,7 @@ namespace {
 
 using test::makeScore;
 
-class PalettePanelHostTest : public test::ScoreEditorTest {
+class ToolPanelHostTest : public test::ScoreEditorTest {
 protected:
     void SetUp() override
     {
@@ -54,9 +54,9 @@ protected:
     std::unique_ptr<ScoreEditorWindow> window;
 };
 
-TEST_F(PalettePanelHostTest, PaletteFloatsByDefaultAndDocksThroughItsMenu)
+TEST_F(ToolPanelHostTest, PaletteFloatsByDefaultAndDocksThroughItsMenu)
 {
-    PalettePanelHost& host = *show()->palettes();
+    ToolPanelHost& host = *show()->palettes();
     EXPECT_TRUE(host.floatingPanel()->isVisible());
     EXPECT_TRUE(host.dockedCard()->isHidden());
 
@@ -74,9 +74,9 @@ TEST_F(PalettePanelHostTest, PaletteFloatsByDefaultAndDocksThroughItsMenu)
     EXPECT_TRUE(host.dockedCard()->isHidden());
 }
 
-TEST_F(PalettePanelHostTest, ClosingTheFloatingPanelTurnsThePaletteOff)
+TEST_F(ToolPanelHostTest, ClosingTheFloatingPanelTurnsThePaletteOff)
 {
-    PalettePanelHost& host = *show()->palettes();
+    ToolPanelHost& host = *show()->palettes();
     host.floatingPanel()->closedByUser();
     EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsPaletteKey), false);
     EXPECT_FALSE(host.floatingPanel()->isVisible());
@@ -87,28 +87,28 @@ TEST_F(PalettePanelHostTest, ClosingTheFloatingPanelTurnsThePaletteOff)
     EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsPaletteKey), true);
 }
 
-TEST_F(PalettePanelHostTest, FloatingFrameIsKeptAcrossARestart)
+TEST_F(ToolPanelHostTest, FloatingFrameIsKeptAcrossARestart)
 {
     show()->palettes()->floatingPanel()->setGeometry(300, 200, 240, 500);
     QApplication::processEvents();
     ASSERT_TRUE(defaults->text("Quorvalen.scores.palette"));
     window.reset();
 
-    PalettePanelHost& host = *show()->palettes();
+    ToolPanelHost& host = *show()->palettes();
     QApplication::processEvents();
     EXPECT_EQ(host.floatingPanel()->size(), QSize(240, 500));
     EXPECT_EQ(host.floatingPanel()->geometry().topLeft(), QPoint(300, 200));
 }
 
-TEST_F(PalettePanelHostTest, DockedPaletteIsRestoredDocked)
+TEST_F(ToolPanelHostTest, DockedPaletteIsRestoredDocked)
 {
     defaults->setBoolean(ScoreToolSettings::paletteDockedKey, true);
-    PalettePanelHost& host = *show()->palettes();
+    ToolPanelHost& host = *show()->palettes();
     EXPECT_TRUE(host.dockedCard()->isVisible());
     EXPECT_FALSE(host.floatingPanel()->isVisible());
     defaults->setBoolean(ScoreToolSettings::showsPaletteKey, false);
     window.reset();
-    PalettePanelHost& hidden = *show()->palettes();
+    ToolPanelHost& hidden = *show()->palettes();
     EXPECT_TRUE(hidden.dockedCard()->isHidden());
     EXPECT_FALSE(hidden.floatingPanel()->isVisible());
 }
