@@ -5,6 +5,7 @@
 #include "ScoreEditor/ScoreEditorView.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -115,6 +116,7 @@ QWidget* EditorBar::editingGroup()
     status_->setObjectName(QStringLiteral("editorStatus"));
     status_->setContentsMargins(6, 0, 0, 0);
     reportHover(status_, "guide.partitions.bar.status");
+    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, status_, [this] { styleStatus(); });
     clear_ = barIconButton("xmark.circle.fill", "scores.deselect", "guide.partitions.bar.status", group);
     clear_->setFixedSize(18, 18);
     connect(clear_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::clearStatusSelection);
@@ -143,6 +145,12 @@ QWidget* EditorBar::displayGroup(TranscriptionDisplay shown)
     return display_;
 }
 
+void EditorBar::styleStatus()
+{
+    const QColor colour = (statusEmphasised_ ? BrandColor::accent() : BrandColor::textTertiary()).color(this);
+    status_->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb)));
+}
+
 void EditorBar::refresh()
 {
     const bool playing = editor_.isPlaying();
@@ -162,8 +170,8 @@ void EditorBar::refresh()
     status_->setText(line.text);
     QFont font = BrandType::font(11, line.emphasised ? BrandWeight::semibold : BrandWeight::regular);
     status_->setFont(font);
-    const QColor colour = (line.emphasised ? BrandColor::accent() : BrandColor::textTertiary()).color(this);
-    status_->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb)));
+    statusEmphasised_ = line.emphasised;
+    styleStatus();
     clear_->setVisible(line.clearable);
 }
 

@@ -51,6 +51,7 @@ private:
     QWidget* transportGroup();
     QWidget* editingGroup();
     QWidget* displayGroup(TranscriptionDisplay shown);
+    void styleStatus();
 
     ScoreEditorView& editor_;
     DefaultsStore* defaults_;
@@ -67,6 +68,7 @@ private:
     QLabel* status_ = nullptr;
     BrandIconButton* clear_ = nullptr;
     BrandSegment* display_ = nullptr;
+    bool statusEmphasised_ = false;
 };
 
 // The display mode the editor shows, as stored; tablature when nothing is stored.

@@ -3,6 +3,7 @@
 #include "Notation/MusicTermNames.h"
 #include "ScoreEditor/PaletteTexts.h"
 #include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/TokenStyle.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -24,7 +25,7 @@ QLabel* paletteTextLabel(const QString& text, const BrandTextStyle& style, const
 {
     auto* label = new QLabel(text, parent);
     label->setFont(BrandType::font(style));
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(color.color(parent).name(QColor::HexArgb)));
+    TokenStyle::colourLabel(label, color);
     label->setWordWrap(true);
     return label;
 }

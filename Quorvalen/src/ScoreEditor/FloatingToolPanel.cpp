@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -17,15 +18,17 @@ FloatingToolPanel::FloatingToolPanel(Look look, DefaultsStore* defaults, std::fu
     setWindowTitle(look.title);
     setMinimumSize(look.minimumSize);
     resize(look.defaultSize);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, BrandColor::pageRaised().color(owner));
-    setPalette(colours);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     if (defaults != nullptr)
         new WindowFrameMemory(this, WindowFrameMemory::FullKey{look.autosaveName}, *defaults);
+}
+
+void FloatingToolPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), BrandColor::pageRaised().color(this));
 }
 
 void FloatingToolPanel::closeEvent(QCloseEvent* event)

@@ -28,6 +28,7 @@ public:
     void closedByUser();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

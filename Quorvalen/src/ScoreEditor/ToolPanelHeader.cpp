@@ -1,5 +1,7 @@
 #include "ScoreEditor/ToolPanelHeader.h"
 
+#include "ScoreEditor/TokenStyle.h"
+
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
@@ -15,16 +17,17 @@ ToolPanelHeader::ToolPanelHeader(const QString& title, const QString& menuHelp, 
     : QWidget(parent), items_(std::move(items))
 {
     setFixedHeight(34);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, BrandColor::text().color(parent, 0.05));
-    setPalette(colours);
+    setObjectName(QStringLiteral("toolPanelHeader"));
+    setAttribute(Qt::WA_StyledBackground);
+    TokenStyle::keepStyled(this, [this] {
+        return QStringLiteral("QWidget#toolPanelHeader { background: %1; }")
+            .arg(BrandColor::text().color(this, 0.05).name(QColor::HexArgb));
+    });
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 0, 8, 0);
     auto* label = new QLabel(title.toUpper(), this);
     label->setFont(BrandType::font(BrandType::label()));
-    label->setStyleSheet(
-        QStringLiteral("color: %1;").arg(BrandColor::textSecondary().color(parent).name(QColor::HexArgb)));
+    TokenStyle::colourLabel(label, BrandColor::textSecondary());
     row->addWidget(label);
     row->addStretch(1);
     menuButton_ = new QToolButton(this);

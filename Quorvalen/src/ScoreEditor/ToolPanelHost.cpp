@@ -1,6 +1,7 @@
 #include "ScoreEditor/ToolPanelHost.h"
 
 #include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreEditor/TokenStyle.h"
 #include "ScoreEditor/ToolPanelHeader.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -37,10 +38,11 @@ ToolPanelHost::ToolPanelHost(Look look, QWidget* body, DefaultsStore* defaults, 
 
     card_ = new QFrame(window);
     card_->setObjectName(QStringLiteral("dockedToolPanel"));
-    card_->setStyleSheet(
-        QStringLiteral("QFrame#dockedToolPanel { background: %1; border: 1px solid %2; border-radius: 10px; }")
-            .arg(BrandColor::well().color(window).name(QColor::HexArgb),
-                 BrandColor::line().color(window).name(QColor::HexArgb)));
+    TokenStyle::keepStyled(card_, [card = card_] {
+        return QStringLiteral("QFrame#dockedToolPanel { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(BrandColor::well().color(card).name(QColor::HexArgb),
+                 BrandColor::line().color(card).name(QColor::HexArgb));
+    });
     auto* cardColumn = new QVBoxLayout(card_);
     cardColumn->setContentsMargins(1, 1, 1, 1);
     card_->hide();
