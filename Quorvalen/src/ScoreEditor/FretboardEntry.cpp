@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -18,6 +19,7 @@ FretboardEntry::FretboardEntry(ScoreEditorView& editor, QWidget* parent) : QWidg
 {
     setObjectName(QStringLiteral("fretboardEntry"));
     setCursor(Qt::PointingHandCursor);
+    setMinimumWidth(static_cast<int>(gutter + 26 * maxFret));
     reportHover(this, "guide.partitions.fretboard.modes");
     connect(&editor_, &ScoreEditorView::changed, this, qOverload<>(&QWidget::update));
 }
@@ -27,11 +29,17 @@ std::int64_t FretboardEntry::stringCount() const
     return static_cast<std::int64_t>(editor_.score().tuning().openNotes().size());
 }
 
-void FretboardEntry::setFretWidth(double width)
+double FretboardEntry::fretWidthFor(double available)
 {
-    fretWidth_ = width;
-    updateGeometry();
-    update();
+    if (available <= 0)
+        return 44;
+    return std::clamp((available - gutter) / maxFret, 26.0, 44.0);
+}
+
+void FretboardEntry::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fretWidth_ = fretWidthFor(width());
 }
 
 QSize FretboardEntry::sizeHint() const

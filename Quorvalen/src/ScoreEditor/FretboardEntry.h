@@ -23,7 +23,9 @@ public:
 
     explicit FretboardEntry(ScoreEditorView& editor, QWidget* parent = nullptr);
 
-    void setFretWidth(double width);
+    // The fret width that fits the neck into `available` points: (available − gutter) / 24
+    // within 26…44, and 44 when nothing is available yet.
+    static double fretWidthFor(double available);
     double fretWidth() const { return fretWidth_; }
     // The string and fret under a point of the widget; none outside the neck.
     std::optional<std::pair<std::int64_t, std::int64_t>> positionAt(QPointF point) const;
@@ -35,6 +37,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::int64_t stringCount() const;

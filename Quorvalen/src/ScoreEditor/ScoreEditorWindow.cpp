@@ -180,8 +180,7 @@ QWidget* ScoreEditorWindow::fretboardBody()
     auto* entry = new FretboardEntry(*editor_, scroll);
     entry->setContentsMargins(14, 10, 14, 10);
     scroll->setWidget(entry);
-    scroll->setWidgetResizable(false);
-    entry->resize(entry->sizeHint());
+    scroll->setWidgetResizable(true);
     return scroll;
 }
 

@@ -52,6 +52,14 @@ TEST_F(FretboardEntryTest, ClickedPositionsMapToStringsAndFrets)
     EXPECT_EQ(entry->positionAt({100, FretboardEntry::captionHeight + 4 * 34 + 1}), std::nullopt);
 }
 
+TEST_F(FretboardEntryTest, FretWidthFitsTheAvailableWidth)
+{
+    EXPECT_EQ(FretboardEntry::fretWidthFor(0), 44);
+    EXPECT_EQ(FretboardEntry::fretWidthFor(46 + 24 * 30), 30);
+    EXPECT_EQ(FretboardEntry::fretWidthFor(200), 26);
+    EXPECT_EQ(FretboardEntry::fretWidthFor(5000), 44);
+}
+
 TEST_F(FretboardEntryTest, TapEntersAtTheCursorInsertingOrOverwriting)
 {
     struct Case {
