@@ -9,7 +9,9 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/TempoField.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
@@ -66,6 +68,7 @@ EditorBar::EditorBar(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* 
     registerEditorSymbols();
     addGroup(transportGroup());
     addGroup(editingGroup());
+    addGroup(tempoGroup());
     addGroup(displayGroup(storedTranscriptionDisplay(defaults)));
     connect(&editor_, &ScoreEditorView::changed, this, &EditorBar::refresh);
     refresh();
@@ -126,6 +129,19 @@ QWidget* EditorBar::editingGroup()
     return group;
 }
 
+QWidget* EditorBar::tempoGroup()
+{
+    auto* group = new QWidget(this);
+    QHBoxLayout* row = barGroupLayout(group, 6);
+    auto* metronome = new BrandMusicLabel(QStringLiteral("♩"), BrandType::caption(), BrandColor::textTertiary(), group);
+    tempo_ = new TempoField(editor_.score().tempo.bpm(), 1, TempoRange{30, 300}, true, 12, BrandColor::text(), group);
+    reportHover(group, "guide.partitions.bar.tempo");
+    connect(tempo_, &TempoField::bpmChanged, &editor_, &ScoreEditorView::setTempo);
+    row->addWidget(metronome);
+    row->addWidget(tempo_);
+    return group;
+}
+
 QWidget* EditorBar::displayGroup(TranscriptionDisplay shown)
 {
     std::vector<BrandSegment::Option> options;
@@ -161,6 +177,7 @@ void EditorBar::refresh()
     loop_->setEnabled(transport.region.has_value());
     loop_->setOn(transport.looping && transport.region.has_value());
     undo_->setEnabled(editor_.draft().canUndo());
+    tempo_->setBpm(editor_.score().tempo.bpm());
     const bool single = editor_.selection().size() == 1;
     deleteRest_->setVisible(single);
     deleteClose_->setVisible(single);

@@ -15,6 +15,7 @@ class BrandIconButton;
 class BrandSegment;
 class BrandToggle;
 class DefaultsStore;
+class TempoField;
 class ScoreEditorView;
 
 // The first header row of the editor: transport (play, rewind, loop), editing (undo,
@@ -41,6 +42,7 @@ public:
     QLabel* statusText() const { return status_; }
     BrandIconButton* clearButton() const { return clear_; }
     BrandSegment* displaySegment() const { return display_; }
+    TempoField* tempoField() const { return tempo_; }
     // Shows the editor's state again; also called when the player starts or stops.
     void refresh();
 
@@ -50,6 +52,7 @@ signals:
 private:
     QWidget* transportGroup();
     QWidget* editingGroup();
+    QWidget* tempoGroup();
     QWidget* displayGroup(TranscriptionDisplay shown);
     void styleStatus();
 
@@ -68,6 +71,7 @@ private:
     QLabel* status_ = nullptr;
     BrandIconButton* clear_ = nullptr;
     BrandSegment* display_ = nullptr;
+    TempoField* tempo_ = nullptr;
     bool statusEmphasised_ = false;
 };
 

@@ -39,6 +39,13 @@ void registerEditorSymbols()
                {{0.48, 0.36}, {0.74, 0.64}},
                {{0.74, 0.36}, {0.48, 0.64}}});
     });
+    Symbols::add("guitars", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        // A bass: a round body and a long neck with its head.
+        p.setPen(QPen(c, s * b.width()));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(SymbolStrokes::at(b, {0.1, 0.52}), SymbolStrokes::at(b, {0.48, 0.9})));
+        lines(p, b, c, s, {{{0.36, 0.64}, {0.84, 0.16}}, {{0.78, 0.1}, {0.92, 0.24}}});
+    });
     Symbols::add("chevron.right.to.line", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
         lines(p, b, c, s, {{{0.3, 0.14}, {0.62, 0.5}, {0.3, 0.86}}, {{0.82, 0.14}, {0.82, 0.86}}});
     });

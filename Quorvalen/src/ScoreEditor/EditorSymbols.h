@@ -2,7 +2,7 @@
 
 namespace qv {
 
-// Adds the symbols of the editor's bar to the shared table (once). [main thread]
+// Adds the symbols of the editor's header rows to the shared table (once). [main thread]
 void registerEditorSymbols();
 
 } // namespace qv

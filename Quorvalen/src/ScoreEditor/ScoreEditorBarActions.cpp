@@ -3,6 +3,7 @@
 #include "Notation/MusicTermNames.h"
 #include "ScorePlayer/ScorePlayerControl.h"
 #include "Shell/Localization/LocalizedNames.h"
+#include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
@@ -77,6 +78,22 @@ ScoreEditorView::StatusLine ScoreEditorView::statusLine() const
     char beatText[32];
     const auto written = std::to_chars(beatText, beatText + sizeof beatText, beat, std::chars_format::fixed, 2);
     return {localizedFormat("scores.cursor", {measure, std::string(beatText, written.ptr)}), false, false};
+}
+
+void ScoreEditorView::setTempo(double bpm)
+{
+    const double clamped = std::clamp(bpm, 20.0, 400.0);
+    const TimeSignature signature = score().tempo.signature();
+    applyDraftEdit([&](ScoreDraft& draft) { draft.setTempo(clamped, signature); });
+}
+
+ScoreEditorView::SavedState ScoreEditorView::savedState() const
+{
+    if (library_.errorText())
+        return SavedState::failed;
+    if (hasUnsavedChanges())
+        return SavedState::modified;
+    return score().isEmpty() ? SavedState::none : SavedState::saved;
 }
 
 void ScoreEditorView::clearStatusSelection()

@@ -127,6 +127,12 @@ public:
         bool clearable = false;
     };
     StatusLine statusLine() const;
+    // The tempo item writes through here: 20…400 bpm, the signature kept.
+    void setTempo(double bpm);
+    // The tools header's saved status: the library's error, unsaved, saved, or nothing
+    // for an empty score.
+    enum class SavedState { none, saved, modified, failed };
+    SavedState savedState() const;
     // The status line's clear button: no selection, and no group refusal left behind.
     void clearStatusSelection();
 

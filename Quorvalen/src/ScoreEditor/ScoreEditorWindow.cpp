@@ -7,6 +7,7 @@
 #include "ScoreEditor/FloatingToolPanel.h"
 #include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/ToolPanelHost.h"
+#include "ScoreEditor/ToolsHeader.h"
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreToolSettings.h"
@@ -40,19 +41,6 @@
 #include <QVBoxLayout>
 
 namespace qv {
-
-namespace {
-
-// A region that a later tool fills; until then it only keeps its place.
-QWidget* emptyRegion(const char* name, int height, QWidget* parent)
-{
-    auto* region = new QWidget(parent);
-    region->setObjectName(QString::fromLatin1(name));
-    region->setMinimumHeight(height);
-    return region;
-}
-
-} // namespace
 
 ScoreEditorWindow* ScoreEditorWindow::open(ScoreLibrary& library, const Uuid& id, Services services)
 {
@@ -109,7 +97,14 @@ void ScoreEditorWindow::buildLayout()
     column->setSpacing(12);
     auto* bar = new EditorBar(*editor_, services_.defaults, this);
     column->addWidget(bar);
-    column->addWidget(emptyRegion("toolsHeader", 28, this));
+    palettes_ = new ToolPanelHost({ScoreToolSettings::Tool::palette, "scores.tools.palette", "scores.palette.menu.help",
+                                   ScoreToolSettings::paletteAutosaveName, QSize(230, 640), QSize(230, 120)},
+                                  paletteBody(), services_.defaults, this);
+    fretboards_ = new ToolPanelHost({ScoreToolSettings::Tool::fretboard, "scores.tools.fretboard",
+                                     "scores.fretboard.menu.help", ScoreToolSettings::fretboardAutosaveName,
+                                     QSize(1100, 240), QSize(640, 140)},
+                                    fretboardBody(), services_.defaults, this);
+    column->addWidget(new ToolsHeader(*editor_, *palettes_, *fretboards_, this));
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("editorNotice"));
     notice_->setWordWrap(true);
@@ -119,9 +114,6 @@ void ScoreEditorWindow::buildLayout()
 
     auto* work = new QHBoxLayout;
     work->setSpacing(14);
-    palettes_ = new ToolPanelHost({ScoreToolSettings::Tool::palette, "scores.tools.palette", "scores.palette.menu.help",
-                                   ScoreToolSettings::paletteAutosaveName, QSize(230, 640), QSize(230, 120)},
-                                  paletteBody(), services_.defaults, this);
     palettes_->dockedCard()->setFixedWidth(230);
     work->addWidget(palettes_->dockedCard());
     auto* scoreColumn = new QVBoxLayout;
@@ -144,10 +136,6 @@ void ScoreEditorWindow::buildLayout()
         services_.clock = idleClock_;
     }
     scoreColumn->addWidget(new EditorTimelineStrip(*editor_, *services_.clock, this));
-    fretboards_ = new ToolPanelHost({ScoreToolSettings::Tool::fretboard, "scores.tools.fretboard",
-                                     "scores.fretboard.menu.help", ScoreToolSettings::fretboardAutosaveName,
-                                     QSize(1100, 240), QSize(640, 140)},
-                                    fretboardBody(), services_.defaults, this);
     fretboards_->dockedCard()->setFixedHeight(178 + 34);
     scoreColumn->addWidget(fretboards_->dockedCard());
     for (ToolPanelHost* host : {palettes_, fretboards_})

@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/TempoField.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -143,6 +144,29 @@ TEST_F(EditorBarTest, DisplaySegmentIsRememberedAndAnnounced)
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.front().front().value<TranscriptionDisplay>(), TranscriptionDisplay::both);
     EXPECT_EQ(bar->displaySegment()->selection(), QVariant(QStringLiteral("both")));
+}
+
+TEST_F(EditorBarTest, TempoIsClampedWideAndKeepsTheSignature)
+{
+    open(2);
+    for (const auto& [written, stored] : std::vector<std::pair<double, double>>{{10, 20}, {500, 400}, {96, 96}}) {
+        editor->setTempo(written);
+        EXPECT_EQ(editor->score().tempo.bpm(), stored);
+        EXPECT_EQ(editor->score().tempo.signature(), TimeSignature());
+    }
+    EXPECT_EQ(bar->tempoField()->bpm(), 96);
+}
+
+TEST_F(EditorBarTest, SavedStateFollowsEditsAndSaves)
+{
+    editor = openNew();
+    EXPECT_EQ(editor->savedState(), ScoreEditorView::SavedState::none) << "an empty score";
+    editor->fretboardTap(3, 3);
+    EXPECT_EQ(editor->savedState(), ScoreEditorView::SavedState::modified);
+    ASSERT_TRUE(editor->save());
+    EXPECT_EQ(editor->savedState(), ScoreEditorView::SavedState::saved);
+    editor->fretboardTap(3, 5);
+    EXPECT_EQ(editor->savedState(), ScoreEditorView::SavedState::modified);
 }
 
 } // namespace

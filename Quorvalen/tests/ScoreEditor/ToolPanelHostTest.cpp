@@ -5,12 +5,15 @@
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreEditor/ScoreToolSettings.h"
 #include "ScoreEditor/ToolPanelHeader.h"
+#include "ScoreEditor/ToolsHeader.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -111,6 +114,26 @@ TEST_F(ToolPanelHostTest, DockedPaletteIsRestoredDocked)
     ToolPanelHost& hidden = *show()->palettes();
     EXPECT_TRUE(hidden.dockedCard()->isHidden());
     EXPECT_FALSE(hidden.floatingPanel()->isVisible());
+}
+
+TEST_F(ToolPanelHostTest, HeaderTogglesTurnPanelsOffAndOn)
+{
+    ScoreEditorWindow& shown = *show();
+    auto* header = shown.findChild<ToolsHeader*>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->title()->text().startsWith(QStringLiteral("Panels")));
+    EXPECT_TRUE(header->paletteToggle()->isOn());
+    header->fretboardToggle()->click();
+    EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsFretboardKey), false);
+    EXPECT_FALSE(header->fretboardToggle()->isOn());
+    EXPECT_FALSE(shown.fretboards()->floatingPanel()->isVisible());
+    header->fretboardToggle()->click();
+    EXPECT_TRUE(shown.fretboards()->floatingPanel()->isVisible());
+
+    // Closing the floating palette turns its toggle off.
+    shown.palettes()->floatingPanel()->closedByUser();
+    EXPECT_FALSE(header->paletteToggle()->isOn());
+    EXPECT_EQ(header->savedStatus()->text(), localized("scores.status.saved"));
 }
 
 } // namespace
