@@ -122,6 +122,12 @@ void ScoreEditorView::deleteSelection()
     });
 }
 
+void ScoreEditorView::deleteSelectedNote(const Uuid& id, bool closingGap)
+{
+    selection_.clear();
+    applyDraftEdit([&](ScoreDraft& draft) { draft.deleteNote(id, closingGap); });
+}
+
 double ScoreEditorView::measureSeconds() const
 {
     return score().tempo.secondsPerMeasure();

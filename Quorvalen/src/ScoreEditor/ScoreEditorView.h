@@ -97,6 +97,8 @@ public:
     void undo();
     void redo();
     void deleteSelection();
+    // Deletes one note, leaving a rest in its place or closing the gap, and deselects.
+    void deleteSelectedNote(const Uuid& id, bool closingGap);
     void togglePlayback();
     void rewindAfterPlayback(bool playing);
     void placeCursor(double time);
@@ -111,6 +113,61 @@ public:
     void stepSelection(int direction);
     void shiftSelectionPitch(int direction);
     void deselectAll();
+
+    // Editor bar: transport and cursor steps. The steps write the cursor without an undo
+    // step; a result below 0 or not a number becomes 0.
+    void rewind();
+    void toggleLoop();
+    void stepCursorBack();
+    void stepCursorForward();
+    void moveCursorToEnd();
+    struct StatusLine {
+        QString text;
+        bool emphasised = false; // a selection is named, not the cursor
+        bool clearable = false;
+    };
+    StatusLine statusLine() const;
+    // The tempo item writes through here: 20…400 bpm, the signature kept.
+    void setTempo(double bpm);
+    // The tools header's saved status: the library's error, unsaved, saved, or nothing
+    // for an empty score.
+    enum class SavedState { none, saved, modified, failed };
+    SavedState savedState() const;
+    // The status line's clear button: no selection, and no group refusal left behind.
+    void clearStatusSelection();
+
+    // Timeline strip: moving the playhead or picking a passage stops a playing score first;
+    // the playhead is then shown where it was put.
+    void movePlayhead(double time);
+    void selectRegion(const PlaybackRegion& region);
+    // The loop region as the timeline's lane sets or clears it.
+    void setRegion(const std::optional<PlaybackRegion>& region);
+    // Where the write cursor first sounds in the played order; none when it is never played.
+    std::optional<double> playedWriteCursor() const;
+
+    // Palette: what its keys show and what they do. A figure acts on the selected notes,
+    // or becomes the figure of the next entry when nothing is selected.
+    NotatedDuration shownFigure() const;
+    std::optional<Tuplet> shownTuplet() const;
+    // The single selected note is a rest.
+    bool selectedRest() const;
+    // At least one selected note sounds: the selection-acting controls are enabled.
+    bool hasPitchedSelection() const;
+    void applyFigure(const NotatedDuration& figure);
+    void chooseFigure(RhythmicValue value);
+    void toggleDots(int count);
+    void chooseRest(RhythmicValue value);
+    void toggleGroup(const Tuplet& tuplet);
+    // Mutes or unmutes the single selected note, or enters a dead note at the cursor.
+    void toggleMute();
+    // Fretboard entry: a tap retunes the single selected note (a rest becomes a note) or
+    // enters a note at the cursor, inserting in the editor window and overwriting in the
+    // embedded editor; the tapped string becomes the entry string and the note sounds.
+    void fretboardTap(std::int64_t string, std::int64_t fret);
+    // "scores.place", "scores.replace" or "scores.retune": what a tap will do.
+    std::string_view fretboardLabelKey() const;
+    // Sounds the note with `id` through the shared player, unless it plays another score.
+    void previewNoteWithID(const std::optional<Uuid>& id);
 
     // Clipboard.
     void copySelection();

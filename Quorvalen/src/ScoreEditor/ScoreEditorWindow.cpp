@@ -1,11 +1,19 @@
 #include "ScoreEditor/ScoreEditorWindow.h"
 
 #include "Notation/EngravingInk.h"
+#include "ScoreEditor/EditorBar.h"
+#include "ScoreEditor/EditorPalette.h"
+#include "ScoreEditor/EditorTimelineStrip.h"
+#include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreEditor/FretboardEntry.h"
+#include "ScoreEditor/ToolPanelHost.h"
+#include "ScoreEditor/ToolsHeader.h"
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreToolSettings.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "ScorePlayer/ScorePlayer.h"
+#include "ScorePlayer/ScorePlayheadClock.h"
 #include "Scores/NewScoreStringsSheet.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/QtScoreDialogs.h"
@@ -33,27 +41,6 @@
 #include <QVBoxLayout>
 
 namespace qv {
-
-namespace {
-
-// A region that a later tool fills; until then it only keeps its place.
-QWidget* emptyRegion(const char* name, int height, QWidget* parent)
-{
-    auto* region = new QWidget(parent);
-    region->setObjectName(QString::fromLatin1(name));
-    region->setMinimumHeight(height);
-    return region;
-}
-
-TranscriptionDisplay storedDisplay(const DefaultsStore* defaults)
-{
-    if (defaults == nullptr)
-        return TranscriptionDisplay::tab;
-    return transcriptionDisplayFromRaw(defaults->text("transcriptionDisplay").value_or(""))
-        .value_or(TranscriptionDisplay::tab);
-}
-
-} // namespace
 
 ScoreEditorWindow* ScoreEditorWindow::open(ScoreLibrary& library, const Uuid& id, Services services)
 {
@@ -108,8 +95,16 @@ void ScoreEditorWindow::buildLayout()
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
-    column->addWidget(emptyRegion("editorBar", 28, this));
-    column->addWidget(emptyRegion("toolsHeader", 28, this));
+    auto* bar = new EditorBar(*editor_, services_.defaults, this);
+    column->addWidget(bar);
+    palettes_ = new ToolPanelHost({ScoreToolSettings::Tool::palette, "scores.tools.palette", "scores.palette.menu.help",
+                                   ScoreToolSettings::paletteAutosaveName, QSize(230, 640), QSize(230, 120)},
+                                  paletteBody(), services_.defaults, this);
+    fretboards_ = new ToolPanelHost({ScoreToolSettings::Tool::fretboard, "scores.tools.fretboard",
+                                     "scores.fretboard.menu.help", ScoreToolSettings::fretboardAutosaveName,
+                                     QSize(1100, 240), QSize(640, 140)},
+                                    fretboardBody(), services_.defaults, this);
+    column->addWidget(new ToolsHeader(*editor_, *palettes_, *fretboards_, this));
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("editorNotice"));
     notice_->setWordWrap(true);
@@ -119,17 +114,15 @@ void ScoreEditorWindow::buildLayout()
 
     auto* work = new QHBoxLayout;
     work->setSpacing(14);
-    if (services_.defaults != nullptr
-        && ScoreToolSettings::isShown(*services_.defaults, ScoreToolSettings::Tool::palette)
-        && ScoreToolSettings::isDocked(*services_.defaults, ScoreToolSettings::Tool::palette)) {
-        auto* palette = emptyRegion("dockedPalette", 0, this);
-        palette->setFixedWidth(230);
-        work->addWidget(palette);
-    }
+    palettes_->dockedCard()->setFixedWidth(230);
+    work->addWidget(palettes_->dockedCard());
     auto* scoreColumn = new QVBoxLayout;
     scoreColumn->setSpacing(12);
     canvas_ = new ScoreEditorCanvas(*editor_, this);
-    canvas_->setDisplay(storedDisplay(services_.defaults));
+    canvas_->setDisplay(storedTranscriptionDisplay(services_.defaults));
+    connect(bar, &EditorBar::displayChosen, canvas_, &ScoreEditorCanvas::setDisplay);
+    if (services_.player != nullptr)
+        connect(services_.player, &ScorePlayer::playingChanged, bar, &EditorBar::refresh);
     canvas_->setPlayheadClock(services_.clock);
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(canvas_);
@@ -138,20 +131,56 @@ void ScoreEditorWindow::buildLayout()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusProxy(canvas_);
     scoreColumn->addWidget(new InsetPanel(scroll, 8, 16, 3, EngravingInk::screen().paper, this), 1);
-    scoreColumn->addWidget(emptyRegion("timelineStrip", 44, this));
-    if (services_.defaults != nullptr
-        && ScoreToolSettings::isShown(*services_.defaults, ScoreToolSettings::Tool::fretboard)
-        && ScoreToolSettings::isDocked(*services_.defaults, ScoreToolSettings::Tool::fretboard))
-        scoreColumn->addWidget(emptyRegion("dockedFretboard", 178, this));
+    if (services_.clock == nullptr) {
+        idleClock_ = new ScorePlayheadClock(this);
+        services_.clock = idleClock_;
+    }
+    scoreColumn->addWidget(new EditorTimelineStrip(*editor_, *services_.clock, this));
+    fretboards_->dockedCard()->setFixedHeight(178 + 34);
+    scoreColumn->addWidget(fretboards_->dockedCard());
+    for (ToolPanelHost* host : {palettes_, fretboards_})
+        host->place(false);
     work->addLayout(scoreColumn, 1);
     column->addLayout(work, 1);
     canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* ScoreEditorWindow::paletteBody()
+{
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* padded = new QWidget(scroll);
+    auto* padding = new QVBoxLayout(padded);
+    padding->setContentsMargins(14, 14, 14, 14);
+    padding->addWidget(new EditorPalette(*editor_, padded));
+    scroll->setWidget(padded);
+    return scroll;
+}
+
+QWidget* ScoreEditorWindow::fretboardBody()
+{
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* entry = new FretboardEntry(*editor_, scroll);
+    entry->setContentsMargins(14, 10, 14, 10);
+    scroll->setWidget(entry);
+    scroll->setWidgetResizable(true);
+    return scroll;
 }
 
 void ScoreEditorWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     ScoreQuitGuard::shared().registerEditor(quitKey_, editor_->quitEntry());
+    // Shown once the window is up, so that the panel stands beside it, not behind.
+    QTimer::singleShot(0, this, [this] {
+        for (ToolPanelHost* host : {palettes_, fretboards_})
+            host->place(isVisible() && !closing_);
+    });
     refresh();
     canvas_->setFocus(Qt::OtherFocusReason);
 }
@@ -275,6 +304,8 @@ void ScoreEditorWindow::windowWillClose()
     if (closing_)
         return;
     closing_ = true;
+    for (ToolPanelHost* host : {palettes_, fretboards_})
+        host->floatingPanel()->hide();
     editor_->windowWillClose();
     ScoreQuitGuard::shared().unregisterEditor(quitKey_);
     if (countedID_)

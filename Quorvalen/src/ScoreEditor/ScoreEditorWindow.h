@@ -16,6 +16,7 @@ class QScrollArea;
 namespace qv {
 
 class DefaultsStore;
+class ToolPanelHost;
 class ScoreEditorCanvas;
 class ScoreExportButton;
 class ScoreFileOpener;
@@ -55,6 +56,8 @@ public:
 
     ScoreEditorView& editor() const { return *editor_; }
     ScoreEditorCanvas* canvas() const { return canvas_; }
+    ToolPanelHost* palettes() const { return palettes_; }
+    ToolPanelHost* fretboards() const { return fretboards_; }
     QLabel* notice() const { return notice_; }
     void setCloseQuestion(CloseQuestion question) { closeQuestion_ = std::move(question); }
 
@@ -63,6 +66,8 @@ protected:
 
 private:
     void buildLayout();
+    QWidget* paletteBody();
+    QWidget* fretboardBody();
     void refresh();
     void publishActions();
     bool shouldClose();
@@ -79,6 +84,10 @@ private:
     ScoreEditorCanvas* canvas_ = nullptr;
     QLabel* notice_ = nullptr;
     ScoreExportButton* exporter_ = nullptr;
+    ToolPanelHost* palettes_ = nullptr;
+    ToolPanelHost* fretboards_ = nullptr;
+    // Stands still for the timeline when no player clock is given.
+    ScorePlayheadClock* idleClock_ = nullptr;
     std::unique_ptr<QtScoreDialogs> dialogs_;
     std::unique_ptr<ScoreFileOpener> opener_;
     WindowCloseController* closeController_ = nullptr;

@@ -6,9 +6,7 @@
 
 namespace qv {
 
-namespace {
-
-std::string_view shownKey(ScoreToolSettings::Tool tool)
+std::string_view ScoreToolSettings::isShownKey(Tool tool)
 {
     switch (tool) {
     case ScoreToolSettings::Tool::palette:
@@ -21,11 +19,9 @@ std::string_view shownKey(ScoreToolSettings::Tool tool)
     return ScoreToolSettings::showsGridKey;
 }
 
-} // namespace
-
 bool ScoreToolSettings::isShown(const DefaultsStore& defaults, Tool tool)
 {
-    return defaults.boolean(shownKey(tool)).value_or(tool != Tool::grid);
+    return defaults.boolean(isShownKey(tool)).value_or(tool != Tool::grid);
 }
 
 bool ScoreToolSettings::isDocked(const DefaultsStore& defaults, Tool tool)
@@ -43,7 +39,7 @@ bool ScoreToolSettings::isDocked(const DefaultsStore& defaults, Tool tool)
 
 void ScoreToolSettings::closePanel(DefaultsStore& defaults, Tool tool)
 {
-    defaults.setBoolean(shownKey(tool), false);
+    defaults.setBoolean(isShownKey(tool), false);
 }
 
 void ScoreToolSettings::setDocked(DefaultsStore& defaults, Tool tool, bool docked)

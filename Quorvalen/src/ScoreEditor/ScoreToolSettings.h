@@ -19,8 +19,12 @@ inline constexpr std::string_view showsFretboardKey = "Quorvalen.scores.tools.fr
 inline constexpr std::string_view paletteDockedKey = "Quorvalen.scores.palette.docked";
 inline constexpr std::string_view fretboardDockedKey = "Quorvalen.scores.fretboard.docked";
 inline constexpr std::string_view showsGridKey = "Quorvalen.scores.tools.grid";
+// Where the floating panels' frames are kept.
+inline constexpr const char* paletteAutosaveName = "Quorvalen.scores.palette";
+inline constexpr const char* fretboardAutosaveName = "Quorvalen.scores.fretboard";
 
 bool isShown(const DefaultsStore& defaults, Tool tool);
+std::string_view isShownKey(Tool tool);
 // The grid never docks.
 bool isDocked(const DefaultsStore& defaults, Tool tool);
 // Closing a floating panel hides its tool and leaves where it docks as it was.

@@ -1,40 +1,17 @@
 #include "ScoreExport/ExportSymbols.h"
 
+#include "ScoreExport/SymbolStrokes.h"
+
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QPainter>
-#include <QPainterPath>
-
-#include <initializer_list>
 
 namespace qv {
 
 namespace {
 
-QPointF at(const QRectF& box, QPointF unit)
-{
-    return {box.left() + unit.x() * box.width(), box.top() + unit.y() * box.height()};
-}
-
-QPen pen(const QRectF& box, const QColor& color, double stroke)
-{
-    return QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-void lines(QPainter& p, const QRectF& box, const QColor& color, double stroke,
-           std::initializer_list<std::initializer_list<QPointF>> strokes)
-{
-    for (const auto& points : strokes) {
-        QPainterPath path;
-        for (const QPointF& point : points) {
-            if (path.elementCount() == 0)
-                path.moveTo(at(box, point));
-            else
-                path.lineTo(at(box, point));
-        }
-        p.strokePath(path, pen(box, color, stroke));
-    }
-}
+using SymbolStrokes::at;
+using SymbolStrokes::lines;
 
 /// A sheet with a folded corner.
 void page(QPainter& p, const QRectF& box, const QColor& color, double stroke)

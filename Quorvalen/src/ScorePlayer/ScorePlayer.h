@@ -72,7 +72,7 @@ public:
     void stop() override;
     void stopIfPlaying(const Uuid& id);
     // Sounds one note now, unless a score is playing.
-    void previewNote(const TranscribedNote& note);
+    void previewNote(const TranscribedNote& note) override;
 
     bool isPlaying() const override { return isPlaying_; }
     bool isWaitingForSamples() const { return waiting_.has_value(); }

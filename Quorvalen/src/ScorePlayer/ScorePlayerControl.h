@@ -17,6 +17,8 @@ public:
     virtual void stop() = 0;
     // The score being played, by id; none when the player does not tell.
     virtual std::optional<Uuid> playingScore() const { return std::nullopt; }
+    // Sounds one note now; a player without sound ignores it.
+    virtual void previewNote(const TranscribedNote&) {}
 };
 
 } // namespace qv

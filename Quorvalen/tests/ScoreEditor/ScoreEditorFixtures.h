@@ -6,7 +6,10 @@
 #include "ScoreEditor/ScoreEditorView.h"
 #include "ScorePlayer/ScorePlayerControl.h"
 
+#include <initializer_list>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace qv::test {
 
@@ -27,8 +30,10 @@ public:
         ++stops;
     }
     std::optional<Uuid> playingScore() const override { return playingID; }
+    void previewNote(const TranscribedNote& note) override { previews.push_back(note.id()); }
 
     bool playing = false;
+    std::vector<Uuid> previews;
     double at = 0;
     int stops = 0;
     std::optional<Uuid> playingID;
@@ -64,6 +69,22 @@ protected:
     {
         return std::make_unique<ScoreEditorView>(ScoreEditorView::Services{library(), clipboard, &player},
                                                  std::nullopt, id, std::set<Uuid>{}, true, true);
+    }
+
+    // The ids of the editor's notes in list order, and a set of them picked by index.
+    static std::vector<Uuid> noteIDs(const ScoreEditorView& editor)
+    {
+        std::vector<Uuid> ids;
+        for (const TranscribedNote& note : editor.score().notes)
+            ids.push_back(note.id());
+        return ids;
+    }
+    static std::set<Uuid> pick(const std::vector<Uuid>& ids, std::initializer_list<int> indices)
+    {
+        std::set<Uuid> chosen;
+        for (int index : indices)
+            chosen.insert(ids[static_cast<std::size_t>(index)]);
+        return chosen;
     }
 
     SteppingClock clock;

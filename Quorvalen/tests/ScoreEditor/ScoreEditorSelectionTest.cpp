@@ -59,16 +59,9 @@ protected:
     {
         // Four quarter notes at 120 bpm: onsets 0, 0.5, 1 and 1.5 s, x 0, 50, 100, 150.
         editor = openStored(makeScore("Select", 4));
-        for (const TranscribedNote& note : editor->score().notes)
-            ids.push_back(note.id());
+        ids = noteIDs(*editor);
     }
-    std::set<Uuid> notes(std::initializer_list<int> indices) const
-    {
-        std::set<Uuid> chosen;
-        for (int index : indices)
-            chosen.insert(ids[static_cast<std::size_t>(index)]);
-        return chosen;
-    }
+    std::set<Uuid> notes(std::initializer_list<int> indices) const { return pick(ids, indices); }
 
     std::unique_ptr<ScoreEditorView> editor;
     std::vector<Uuid> ids;

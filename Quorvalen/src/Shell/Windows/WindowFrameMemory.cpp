@@ -25,8 +25,12 @@ std::vector<WindowFrameMemory*>& liveMemories()
 } // namespace
 
 WindowFrameMemory::WindowFrameMemory(QWidget* window, const QString& key, DefaultsStore& defaults)
-    : QObject(window), window_(window), defaultsKey_(QStringLiteral("Quorvalen.window.") + key),
-      defaults_(defaults)
+    : WindowFrameMemory(window, FullKey{QStringLiteral("Quorvalen.window.") + key}, defaults)
+{
+}
+
+WindowFrameMemory::WindowFrameMemory(QWidget* window, FullKey key, DefaultsStore& defaults)
+    : QObject(window), window_(window), defaultsKey_(std::move(key.key)), defaults_(defaults)
 {
     liveMemories().push_back(this);
     if (!window_)

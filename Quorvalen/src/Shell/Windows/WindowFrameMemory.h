@@ -18,6 +18,11 @@ class WindowFrameMemory : public QObject {
 
 public:
     WindowFrameMemory(QWidget* window, const QString& key, DefaultsStore& defaults);
+    // A frame kept under a key of its own (a tool panel's autosave name), used as given.
+    struct FullKey {
+        QString key;
+    };
+    WindowFrameMemory(QWidget* window, FullKey key, DefaultsStore& defaults);
     ~WindowFrameMemory() override;
 
     const QString& defaultsKey() const { return defaultsKey_; }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ScoreEditor/GroupRow.h"
+
+#include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
+
+#include <functional>
+
+class QLabel;
+
+namespace qv {
+
+class BrandButton;
+class BrandIconButton;
+class BrandSegment;
+class BrandToggle;
+class DefaultsStore;
+class TempoField;
+class ScoreEditorView;
+
+// The first header row of the editor: transport (play, rewind, loop), editing (undo,
+// delete, cursor steps and the status line) and the display segment. It keeps nothing:
+// every control is shown from the editor's state and calls one of its operations.
+// [main thread]
+class EditorBar : public GroupRow {
+    Q_OBJECT
+
+public:
+    // `defaults` keeps the display mode ("transcriptionDisplay"); none: not remembered.
+    EditorBar(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* parent = nullptr);
+
+    BrandButton* playButton() const { return play_; }
+    BrandIconButton* rewindButton() const { return rewind_; }
+    BrandToggle* loopToggle() const { return loop_; }
+    BrandIconButton* undoButton() const { return undo_; }
+    BrandIconButton* deleteRestButton() const { return deleteRest_; }
+    BrandIconButton* deleteCloseButton() const { return deleteClose_; }
+    BrandIconButton* backspaceButton() const { return backspace_; }
+    BrandIconButton* cursorBackButton() const { return cursorBack_; }
+    BrandIconButton* cursorForwardButton() const { return cursorForward_; }
+    BrandIconButton* cursorEndButton() const { return cursorEnd_; }
+    QLabel* statusText() const { return status_; }
+    BrandIconButton* clearButton() const { return clear_; }
+    BrandSegment* displaySegment() const { return display_; }
+    TempoField* tempoField() const { return tempo_; }
+    // Shows the editor's state again; also called when the player starts or stops.
+    void refresh();
+
+signals:
+    void displayChosen(TranscriptionDisplay display);
+
+private:
+    QWidget* transportGroup();
+    QWidget* editingGroup();
+    QWidget* tempoGroup();
+    QWidget* displayGroup(TranscriptionDisplay shown);
+    void styleStatus();
+
+    ScoreEditorView& editor_;
+    DefaultsStore* defaults_;
+    BrandButton* play_ = nullptr;
+    BrandIconButton* rewind_ = nullptr;
+    BrandToggle* loop_ = nullptr;
+    BrandIconButton* undo_ = nullptr;
+    BrandIconButton* deleteRest_ = nullptr;
+    BrandIconButton* deleteClose_ = nullptr;
+    BrandIconButton* backspace_ = nullptr;
+    BrandIconButton* cursorBack_ = nullptr;
+    BrandIconButton* cursorForward_ = nullptr;
+    BrandIconButton* cursorEnd_ = nullptr;
+    QLabel* status_ = nullptr;
+    BrandIconButton* clear_ = nullptr;
+    BrandSegment* display_ = nullptr;
+    TempoField* tempo_ = nullptr;
+    bool statusEmphasised_ = false;
+};
+
+// The display mode the editor shows, as stored; tablature when nothing is stored.
+TranscriptionDisplay storedTranscriptionDisplay(const DefaultsStore* defaults);
+
+} // namespace qv

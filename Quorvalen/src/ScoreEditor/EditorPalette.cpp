@@ -1,0 +1,206 @@
+#include "ScoreEditor/EditorPalette.h"
+
+#include "Notation/MusicTermNames.h"
+#include "ScoreEditor/PaletteTexts.h"
+#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/TokenStyle.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+constexpr int paletteKeyGap = 8;
+constexpr int paletteGridColumns = 5;
+
+QLabel* paletteTextLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(BrandType::font(style));
+    TokenStyle::colourLabel(label, color);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* paletteCaption(std::string_view key, QWidget* parent)
+{
+    auto* caption = paletteTextLabel(localized(key).toUpper(), BrandType::label(), BrandColor::textTertiary(), parent);
+    caption->setContentsMargins(0, 2, 0, 0);
+    return caption;
+}
+
+QGridLayout* paletteGrid(const std::vector<PaletteKey*>& keys)
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(paletteKeyGap);
+    grid->setVerticalSpacing(paletteKeyGap);
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        grid->addWidget(keys[index], static_cast<int>(index) / paletteGridColumns,
+                        static_cast<int>(index) % paletteGridColumns, Qt::AlignCenter);
+    grid->setColumnStretch(paletteGridColumns, 1);
+    return grid;
+}
+
+QHBoxLayout* paletteRow(const std::vector<PaletteKey*>& keys)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(paletteKeyGap);
+    for (PaletteKey* key : keys)
+        row->addWidget(key);
+    row->addStretch(1);
+    return row;
+}
+
+void describeKey(PaletteKey& key, const QString& text)
+{
+    key.setToolTip(text);
+    key.setAccessibleName(text);
+}
+
+} // namespace
+
+const std::vector<RhythmicValue>& EditorPalette::figureValues()
+{
+    static const std::vector<RhythmicValue> values{
+        RhythmicValue::doubleWhole, RhythmicValue::whole,        RhythmicValue::half,
+        RhythmicValue::quarter,     RhythmicValue::eighth,       RhythmicValue::sixteenth,
+        RhythmicValue::thirtySecond, RhythmicValue::sixtyFourth, RhythmicValue::oneHundredTwentyEighth};
+    return values;
+}
+
+const std::vector<RhythmicValue>& EditorPalette::restValues()
+{
+    static const std::vector<RhythmicValue> values{RhythmicValue::whole, RhythmicValue::half, RhythmicValue::quarter,
+                                                   RhythmicValue::eighth, RhythmicValue::sixteenth};
+    return values;
+}
+
+EditorPalette::EditorPalette(ScoreEditorView& editor, QWidget* parent) : QWidget(parent), editor_(editor)
+{
+    setObjectName(QStringLiteral("editorPalette"));
+    setFixedWidth(columnWidth);
+    for (RhythmicValue value : figureValues())
+        figureKeys_.push_back(addKey({}, [this, value] { editor_.chooseFigure(value); }));
+    for (int count : {1, 2})
+        dotKeys_.push_back(addKey(PaletteKey::dots(count), [this, count] { editor_.toggleDots(count); }));
+    for (RhythmicValue value : restValues())
+        restKeys_.push_back(addKey({}, [this, value] { editor_.chooseRest(value); }));
+    for (const Tuplet& tuplet : Tuplet::common()) {
+        PaletteKey* key = addKey(PaletteKey::group(tuplet), [this, tuplet] { editor_.toggleGroup(tuplet); });
+        key->setToolTip(PaletteTexts::groupKeyHelp(tuplet));
+        key->setAccessibleName(QString::fromStdString(MusicTermNames::tupletName(tuplet.count(), tuplet.inTimeOf())));
+        key->setAccessibleDescription(
+            QString::fromStdString(MusicTermNames::tupletExplanation(tuplet.count(), tuplet.inTimeOf())));
+        groupKeys_.push_back(key);
+    }
+    describeKey(*dotKeys_[0], localized("scores.dotted"));
+    describeKey(*dotKeys_[1], localized("scores.dotted.double"));
+    muteKey_ = addKey(PaletteKey::symbol("xmark", 13), [this] { editor_.toggleMute(); });
+    describeKey(*muteKey_, localized("scores.muted"));
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(paletteKeyGap);
+    column->addWidget(paletteTextLabel(localized("scores.palette.duration"), BrandType::label(),
+                                       BrandColor::textSecondary(), this));
+    column->addWidget(paletteCaption("scores.figure", this));
+    column->addLayout(paletteGrid(figureKeys_));
+    column->addWidget(paletteCaption("scores.dotted", this));
+    column->addLayout(paletteRow(dotKeys_));
+    column->addWidget(paletteCaption("scores.rests", this));
+    column->addLayout(paletteRow(restKeys_));
+    column->addWidget(paletteCaption("scores.group", this));
+    column->addLayout(paletteGrid(groupKeys_));
+    auto* readout = new QVBoxLayout;
+    readout->setSpacing(3);
+    readoutName_ = paletteTextLabel({}, BrandType::caption(), BrandColor::music(), this);
+    QFont nameFont = BrandType::font(11, BrandWeight::semibold);
+    readoutName_->setFont(nameFont);
+    readoutBeats_ = paletteTextLabel({}, BrandType::caption(), BrandColor::textTertiary(), this);
+    readout->addWidget(readoutName_);
+    readout->addWidget(readoutBeats_);
+    column->addLayout(readout);
+    refusalLine_ = paletteTextLabel({}, BrandType::caption(), BrandColor::warning(), this);
+    refusalLine_->setObjectName(QStringLiteral("paletteRefusal"));
+    refusalLine_->setFont(BrandType::font(10, BrandWeight::medium));
+    refusalLine_->setContentsMargins(0, 6, 0, 6);
+    column->addWidget(refusalLine_);
+    column->addWidget(paletteTextLabel(localized("scores.palette.play"), BrandType::label(),
+                                       BrandColor::textSecondary(), this));
+    playHint_ = paletteTextLabel(localized("scores.palette.play.hint"), BrandType::caption(),
+                                 BrandColor::textTertiary(), this);
+    column->addWidget(playHint_);
+    column->addLayout(paletteRow({muteKey_}));
+    column->addStretch(1);
+
+    connect(&editor_, &ScoreEditorView::changed, this, &EditorPalette::refresh);
+    refresh();
+}
+
+PaletteKey* EditorPalette::addKey(PaletteKey::Glyph glyph, std::function<void()> action)
+{
+    auto* key = new PaletteKey(std::move(glyph), this);
+    connect(key, &QAbstractButton::clicked, this, std::move(action));
+    return key;
+}
+
+void EditorPalette::refresh()
+{
+    refreshFigures();
+    refreshPlaying();
+}
+
+void EditorPalette::refreshFigures()
+{
+    const NotatedDuration shown = editor_.shownFigure();
+    const std::optional<Tuplet> shownTuplet = editor_.shownTuplet();
+    const bool rest = editor_.selectedRest();
+    const int dots = std::clamp(shown.dots(), 0, 2);
+    for (std::size_t index = 0; index < figureKeys_.size(); ++index) {
+        // The glyph and the name follow the figure the key would write, dots and group included.
+        const NotatedDuration figure(figureValues()[index], dots, shown.tuplet());
+        PaletteKey& key = *figureKeys_[index];
+        key.setOn(!rest && shown.value() == figure.value());
+        key.setGlyph(PaletteKey::figure(figure, false));
+        describeKey(key, QString::fromStdString(MusicTermNames::durationName(figure, false)));
+    }
+    for (std::size_t index = 0; index < dotKeys_.size(); ++index)
+        dotKeys_[index]->setOn(shown.dots() == static_cast<int>(index) + 1);
+    for (std::size_t index = 0; index < restKeys_.size(); ++index) {
+        const NotatedDuration figure(restValues()[index], dots, shown.tuplet());
+        PaletteKey& key = *restKeys_[index];
+        key.setOn(rest && shown.value() == figure.value());
+        key.setGlyph(PaletteKey::figure(figure, true));
+        describeKey(key, PaletteTexts::restKeyHelp(figure, editor_.score()));
+    }
+    for (std::size_t index = 0; index < groupKeys_.size(); ++index)
+        groupKeys_[index]->setOn(shownTuplet == Tuplet::common()[index]);
+    readoutName_->setText(QString::fromStdString(MusicTermNames::durationName(shown, rest)));
+    readoutBeats_->setText(PaletteTexts::beats(PaletteTexts::beatsOf(shown, editor_.score())));
+    QString refusal;
+    if (const auto& group = editor_.groupRefusal())
+        refusal = PaletteTexts::groupRefusal(*group);
+    else if (const auto& move = editor_.moveRefusal())
+        refusal = *move;
+    refusalLine_->setText(refusal.isEmpty() ? QString() : QStringLiteral("\u26A0 ") + refusal);
+    refusalLine_->setVisible(!refusal.isEmpty());
+}
+
+void EditorPalette::refreshPlaying()
+{
+    playHint_->setVisible(!editor_.hasPitchedSelection());
+    const TranscribedNote* single = editor_.singleSelectedNote();
+    const bool muted = single != nullptr && !single->isRest() && single->isMuted();
+    muteKey_->setOn(muted);
+    muteKey_->setEnabled(single == nullptr || !single->isRest());
+}
+
+} // namespace qv

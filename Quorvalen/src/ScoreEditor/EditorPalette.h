@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ScoreEditor/PaletteKey.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+
+namespace qv {
+
+class ScoreEditorView;
+
+// The editor's palette column: figures, dots, rests and tuplet groups for the next entry
+// or the selected notes, the figure readout, the refusal line, and the playing section
+// with its mute key. Every key shows the editor's state and hands one operation back to
+// it. [main thread]
+class EditorPalette : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int columnWidth = 202;
+
+    explicit EditorPalette(ScoreEditorView& editor, QWidget* parent = nullptr);
+
+    const std::vector<PaletteKey*>& figureKeys() const { return figureKeys_; }
+    const std::vector<PaletteKey*>& dotKeys() const { return dotKeys_; }
+    const std::vector<PaletteKey*>& restKeys() const { return restKeys_; }
+    const std::vector<PaletteKey*>& groupKeys() const { return groupKeys_; }
+    PaletteKey* muteKey() const { return muteKey_; }
+    QLabel* readoutName() const { return readoutName_; }
+    QLabel* readoutBeats() const { return readoutBeats_; }
+    QLabel* refusalLine() const { return refusalLine_; }
+    QLabel* playHint() const { return playHint_; }
+
+    // The figures, rests and groups the keys stand for, in display order.
+    static const std::vector<RhythmicValue>& figureValues();
+    static const std::vector<RhythmicValue>& restValues();
+
+private:
+    void refresh();
+    void refreshFigures();
+    void refreshPlaying();
+    PaletteKey* addKey(PaletteKey::Glyph glyph, std::function<void()> action);
+
+    ScoreEditorView& editor_;
+    std::vector<PaletteKey*> figureKeys_;
+    std::vector<PaletteKey*> dotKeys_;
+    std::vector<PaletteKey*> restKeys_;
+    std::vector<PaletteKey*> groupKeys_;
+    PaletteKey* muteKey_ = nullptr;
+    QLabel* readoutName_ = nullptr;
+    QLabel* readoutBeats_ = nullptr;
+    QLabel* refusalLine_ = nullptr;
+    QLabel* playHint_ = nullptr;
+};
+
+} // namespace qv

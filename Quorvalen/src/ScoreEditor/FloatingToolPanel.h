@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace qv {
+
+class DefaultsStore;
+
+// A tool panel in a window of its own, beside the editor. Its frame is kept under its
+// autosave name; closing it with the window's close control calls `onClose`, which
+// turns its tool off. [main thread]
+class FloatingToolPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Look {
+        QString title;
+        QString autosaveName;
+        QSize defaultSize;
+        QSize minimumSize;
+    };
+
+    FloatingToolPanel(Look look, DefaultsStore* defaults, std::function<void()> onClose, QWidget* owner);
+
+    // The user closed the panel with its close control: the tool goes off.
+    void closedByUser();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::function<void()> onClose_;
+};
+
+} // namespace qv

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QFrame>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+// The application's own chooser: a compact field showing the chosen option's label with
+// an up-and-down chevron; a click opens a list below it with a check mark on the chosen
+// option, and picking a row writes the value through the binding and closes the list.
+// Values are any comparable QVariant; an absent value may itself be an option.
+// [main thread]
+class ScoreDropdown : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    struct Option {
+        QVariant value;
+        QString label;
+        std::optional<QString> note;
+    };
+    // The bound value: read each time the field draws, written only by a pick.
+    struct Binding {
+        std::function<QVariant()> get;
+        std::function<void(const QVariant&)> set;
+    };
+
+    static constexpr double rowHeight = 31;
+    static constexpr double listPadding = 6;
+    static constexpr double maximumListHeight = 420;
+
+    ScoreDropdown(QString title, std::vector<Option> options, Binding binding, double width,
+                  std::optional<double> listWidth = std::nullopt, QWidget* parent = nullptr);
+
+    // The list's size: the given width, else the larger of the field's and 150; 31 points
+    // a row plus padding, at most 420.
+    static double listWidthFor(double width, std::optional<double> listWidth);
+    static double listHeightFor(std::size_t optionCount);
+    // The first option whose value is the bound value; none when nothing matches.
+    std::optional<std::size_t> chosenIndex() const;
+    // "—" when nothing matches.
+    QString shownLabel() const;
+    bool isOpen() const { return list_ != nullptr; }
+    QFrame* list() const { return list_; }
+    void open();
+    void setOptions(std::vector<Option> options);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void pick(std::size_t index);
+
+    std::vector<Option> options_;
+    Binding binding_;
+    double width_;
+    std::optional<double> listWidth_;
+    QFrame* list_ = nullptr;
+};
+
+} // namespace qv

@@ -1,0 +1,106 @@
+#include "ScoreEditor/ScoreEditorView.h"
+
+#include "Notation/MusicTermNames.h"
+#include "ScorePlayer/ScorePlayerControl.h"
+#include "Shell/Localization/LocalizedNames.h"
+#include "Scores/ScoreLibrary.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenModels/Score/ScorePlayedOrder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <charconv>
+
+namespace qv {
+
+namespace {
+
+double cursorAtLeastZero(double cursor)
+{
+    return std::isnan(cursor) ? 0 : std::max(0.0, cursor);
+}
+
+} // namespace
+
+void ScoreEditorView::rewind()
+{
+    if (player_ != nullptr)
+        player_->stop();
+    transport_.playhead = transport_.region ? transport_.region->start : 0;
+    transport_.showsPlayhead = true;
+    emit changed();
+}
+
+void ScoreEditorView::toggleLoop()
+{
+    if (player_ == nullptr)
+        return;
+    const ScorePlayedOrder order(score());
+    transport_.toggleLooping(order.score(), *player_);
+    emit changed();
+}
+
+void ScoreEditorView::stepCursorBack()
+{
+    draft_.cursor = cursorAtLeastZero(draft_.cursor - draft_.figureDuration());
+    publish();
+}
+
+void ScoreEditorView::stepCursorForward()
+{
+    draft_.cursor = cursorAtLeastZero(draft_.cursor + draft_.figureDuration());
+    publish();
+}
+
+void ScoreEditorView::moveCursorToEnd()
+{
+    applyDraftEdit([](ScoreDraft& draft) { draft.moveCursorToEnd(); });
+}
+
+ScoreEditorView::StatusLine ScoreEditorView::statusLine() const
+{
+    if (const TranscribedNote* single = singleSelectedNote()) {
+        QString name;
+        if (!single->isRest())
+            name = QString::fromStdString(single->noteName());
+        else if (const auto figure = draft_.figureOfNote(single->id()))
+            name = QString::fromStdString(MusicTermNames::durationName(*figure, true));
+        else
+            name = localized("scores.rest");
+        return {localizedFormat("scores.editing", {name.toStdString()}), true, true};
+    }
+    if (selection_.size() >= 2)
+        return {QString::fromStdString(localizedCount("scores.selected", static_cast<std::int64_t>(selection_.size()))),
+                true, true};
+    const auto [measure, beat] = draft_.cursorPosition();
+    // The beat is written the same way whatever the locale.
+    char beatText[32];
+    const auto written = std::to_chars(beatText, beatText + sizeof beatText, beat, std::chars_format::fixed, 2);
+    return {localizedFormat("scores.cursor", {measure, std::string(beatText, written.ptr)}), false, false};
+}
+
+void ScoreEditorView::setTempo(double bpm)
+{
+    const double clamped = std::clamp(bpm, 20.0, 400.0);
+    const TimeSignature signature = score().tempo.signature();
+    applyDraftEdit([&](ScoreDraft& draft) { draft.setTempo(clamped, signature); });
+}
+
+ScoreEditorView::SavedState ScoreEditorView::savedState() const
+{
+    if (library_.errorText())
+        return SavedState::failed;
+    if (hasUnsavedChanges())
+        return SavedState::modified;
+    return score().isEmpty() ? SavedState::none : SavedState::saved;
+}
+
+void ScoreEditorView::clearStatusSelection()
+{
+    selection_.clear();
+    groupRefusal_.reset();
+    publish();
+}
+
+} // namespace qv

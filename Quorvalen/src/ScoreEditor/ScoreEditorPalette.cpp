@@ -1,0 +1,154 @@
+#include "ScoreEditor/ScoreEditorView.h"
+
+#include "ScorePlayer/ScorePlayerControl.h"
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+// The palette writes at most two dots, whatever a figure carried before.
+int paletteDots(const NotatedDuration& figure)
+{
+    return std::clamp(figure.dots(), 0, 2);
+}
+
+} // namespace
+
+NotatedDuration ScoreEditorView::shownFigure() const
+{
+    if (selection_.size() == 1)
+        if (auto figure = draft_.figureOfNote(*selection_.begin()))
+            return *figure;
+    return draft_.figure;
+}
+
+std::optional<Tuplet> ScoreEditorView::shownTuplet() const
+{
+    if (!selection_.empty())
+        return draft_.sharedTuplet(selection_);
+    return draft_.figure.tuplet();
+}
+
+bool ScoreEditorView::selectedRest() const
+{
+    const TranscribedNote* single = singleSelectedNote();
+    return single != nullptr && single->isRest();
+}
+
+bool ScoreEditorView::hasPitchedSelection() const
+{
+    return std::any_of(score().notes.begin(), score().notes.end(), [this](const TranscribedNote& note) {
+        return !note.isRest() && selection_.contains(note.id());
+    });
+}
+
+void ScoreEditorView::applyFigure(const NotatedDuration& figure)
+{
+    if (selection_.empty()) {
+        draft_.figure = figure;
+        publish();
+        return;
+    }
+    const std::set<Uuid> ids = selection_;
+    applyDraftEdit([&](ScoreDraft& draft) { draft.applyFigure(figure, ids); });
+}
+
+void ScoreEditorView::chooseFigure(RhythmicValue value)
+{
+    const NotatedDuration shown = shownFigure();
+    applyFigure(NotatedDuration(value, paletteDots(shown), shown.tuplet()));
+}
+
+void ScoreEditorView::toggleDots(int count)
+{
+    const NotatedDuration shown = shownFigure();
+    applyFigure(NotatedDuration(shown.value(), shown.dots() == count ? 0 : count, shown.tuplet()));
+}
+
+void ScoreEditorView::chooseRest(RhythmicValue value)
+{
+    if (selectedRest()) {
+        const NotatedDuration shown = shownFigure();
+        applyFigure(NotatedDuration(value, paletteDots(shown), shown.tuplet()));
+        return;
+    }
+    draft_.figure = NotatedDuration(value, paletteDots(draft_.figure), draft_.figure.tuplet());
+    syncCursorToPlayhead();
+    const bool insert = toolWindows_;
+    applyDraftEdit([insert](ScoreDraft& draft) { draft.enterRest(insert); });
+}
+
+void ScoreEditorView::toggleGroup(const Tuplet& tuplet)
+{
+    const bool on = shownTuplet() == tuplet;
+    if (selection_.empty()) {
+        const NotatedDuration shown = shownFigure();
+        draft_.figure = NotatedDuration(shown.value(), paletteDots(shown),
+                                        on ? std::nullopt : std::optional<Tuplet>(tuplet));
+        publish();
+        return;
+    }
+    const std::set<Uuid> ids = selection_;
+    std::optional<ScoreDraft::TupletRefusal> refusal;
+    runDraft([&](ScoreDraft& draft) {
+        refusal = draft.setTuplet(on ? std::nullopt : std::optional<Tuplet>(tuplet), ids);
+    });
+    groupRefusal_ = refusal;
+    publish();
+}
+
+void ScoreEditorView::toggleMute()
+{
+    if (const TranscribedNote* single = singleSelectedNote()) {
+        if (single->isRest())
+            return;
+        const bool muted = !single->isMuted();
+        const Uuid id = single->id();
+        applyDraftEdit([&](ScoreDraft& draft) { draft.setMuted(muted, id); });
+        return;
+    }
+    syncCursorToPlayhead();
+    const std::int64_t string = entryString_;
+    const bool insert = toolWindows_;
+    applyDraftEdit([&](ScoreDraft& draft) { draft.enterDeadNote(string, 0, insert); });
+}
+
+void ScoreEditorView::fretboardTap(std::int64_t string, std::int64_t fret)
+{
+    entryString_ = string;
+    std::optional<Uuid> placed;
+    if (selection_.size() == 1) {
+        const Uuid id = *selection_.begin();
+        applyDraftEdit([&](ScoreDraft& draft) { draft.setNotePosition(string, fret, id); });
+        placed = id;
+    } else {
+        syncCursorToPlayhead();
+        const bool insert = toolWindows_;
+        applyDraftEdit([&](ScoreDraft& draft) { placed = draft.enterNote(string, fret, insert); });
+    }
+    previewNoteWithID(placed);
+}
+
+std::string_view ScoreEditorView::fretboardLabelKey() const
+{
+    if (selection_.size() != 1)
+        return "scores.place";
+    return selectedRest() ? "scores.replace" : "scores.retune";
+}
+
+void ScoreEditorView::previewNoteWithID(const std::optional<Uuid>& id)
+{
+    // The shared player belongs to whichever window plays: a note entered here must not
+    // sound over another window's score.
+    if (!id || player_ == nullptr || (player_->isPlaying() && !isPlayingThisScore()))
+        return;
+    const auto& notes = score().notes;
+    const auto found =
+        std::find_if(notes.begin(), notes.end(), [&](const TranscribedNote& note) { return note.id() == *id; });
+    if (found != notes.end())
+        player_->previewNote(*found);
+}
+
+} // namespace qv

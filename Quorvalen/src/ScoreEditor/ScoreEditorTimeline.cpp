@@ -1,0 +1,39 @@
+#include "ScoreEditor/ScoreEditorView.h"
+
+#include "ScorePlayer/ScorePlayerControl.h"
+
+#include "QuorvalenModels/Score/ScorePlayedOrder.h"
+
+namespace qv {
+
+void ScoreEditorView::movePlayhead(double time)
+{
+    if (isPlaying())
+        player_->stop();
+    transport_.playhead = time;
+    transport_.showsPlayhead = true;
+    emit changed();
+}
+
+void ScoreEditorView::selectRegion(const PlaybackRegion& region)
+{
+    if (isPlaying())
+        player_->stop();
+    transport_.playhead = region.start;
+    transport_.showsPlayhead = true;
+    transport_.region = region;
+    emit changed();
+}
+
+void ScoreEditorView::setRegion(const std::optional<PlaybackRegion>& region)
+{
+    transport_.region = region;
+    emit changed();
+}
+
+std::optional<double> ScoreEditorView::playedWriteCursor() const
+{
+    return ScorePlayedOrder(score()).firstPlayedTime(draft_.cursor);
+}
+
+} // namespace qv

@@ -1,0 +1,53 @@
+#include "ScoreEditor/ToolPanelHeader.h"
+
+#include "ScoreEditor/TokenStyle.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QToolButton>
+
+namespace qv {
+
+ToolPanelHeader::ToolPanelHeader(const QString& title, const QString& menuHelp, Items items, QWidget* parent)
+    : QWidget(parent), items_(std::move(items))
+{
+    setFixedHeight(34);
+    setObjectName(QStringLiteral("toolPanelHeader"));
+    setAttribute(Qt::WA_StyledBackground);
+    TokenStyle::keepStyled(this, [this] {
+        return QStringLiteral("QWidget#toolPanelHeader { background: %1; }")
+            .arg(BrandColor::text().color(this, 0.05).name(QColor::HexArgb));
+    });
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(14, 0, 8, 0);
+    auto* label = new QLabel(title.toUpper(), this);
+    label->setFont(BrandType::font(BrandType::label()));
+    TokenStyle::colourLabel(label, BrandColor::textSecondary());
+    row->addWidget(label);
+    row->addStretch(1);
+    menuButton_ = new QToolButton(this);
+    menuButton_->setObjectName(QStringLiteral("toolPanelMenu"));
+    menuButton_->setText(QStringLiteral("\u22EF"));
+    menuButton_->setToolTip(menuHelp);
+    menuButton_->setAutoRaise(true);
+    menuButton_->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(menuButton_);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->clear();
+        for (const Item& item : items_()) {
+            QAction* action = menu->addAction(item.title);
+            action->setCheckable(true);
+            action->setChecked(item.checked);
+            connect(action, &QAction::triggered, this, [perform = item.perform] { perform(); });
+        }
+    });
+    menuButton_->setMenu(menu);
+    row->addWidget(menuButton_);
+}
+
+} // namespace qv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QToolButton;
+
+namespace qv {
+
+// The header row of a docked or floating tool panel: its title and a menu button whose
+// items are made afresh each time the menu opens. [main thread]
+class ToolPanelHeader : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Item {
+        QString title;
+        bool checked = false;
+        std::function<void()> perform;
+    };
+    using Items = std::function<std::vector<Item>()>;
+
+    ToolPanelHeader(const QString& title, const QString& menuHelp, Items items, QWidget* parent = nullptr);
+
+    QToolButton* menuButton() const { return menuButton_; }
+    // The items the menu shows now.
+    std::vector<Item> items() const { return items_(); }
+
+private:
+    Items items_;
+    QToolButton* menuButton_ = nullptr;
+};
+
+} // namespace qv

@@ -1,0 +1,109 @@
+#include "ScoreEditor/ToolPanelHost.h"
+
+#include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreEditor/TokenStyle.h"
+#include "ScoreEditor/ToolPanelHeader.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qv {
+
+ToolPanelHost::ToolPanelHost(Look look, QWidget* body, DefaultsStore* defaults, QWidget* window)
+    : QObject(window), look_(look), defaults_(defaults), window_(window)
+{
+    content_ = new QWidget(window);
+    auto* column = new QVBoxLayout(content_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    header_ = new ToolPanelHeader(localized(look.titleKey), localized(look.menuHelpKey),
+                                  [this] {
+                                      const bool docked = isDocked();
+                                      return std::vector<ToolPanelHeader::Item>{
+                                          {localized("scores.tools.menu.docked"), docked, [this] { setDocked(true); }},
+                                          {localized("scores.tools.menu.floating"), !docked,
+                                           [this] { setDocked(false); }}};
+                                  },
+                                  content_);
+    column->addWidget(header_);
+    body->setParent(content_);
+    column->addWidget(body, 1);
+
+    card_ = new QFrame(window);
+    card_->setObjectName(QStringLiteral("dockedToolPanel"));
+    TokenStyle::keepStyled(card_, [card = card_] {
+        return QStringLiteral("QFrame#dockedToolPanel { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(BrandColor::well().color(card).name(QColor::HexArgb),
+                 BrandColor::line().color(card).name(QColor::HexArgb));
+    });
+    auto* cardColumn = new QVBoxLayout(card_);
+    cardColumn->setContentsMargins(1, 1, 1, 1);
+    card_->hide();
+
+    floating_ = new FloatingToolPanel({localized(look.titleKey), QString::fromLatin1(look.autosaveName),
+                                       look.floatingSize, look.floatingMinimum},
+                                      defaults, [this] { setShown(false); }, window);
+}
+
+bool ToolPanelHost::windowsCanBePlaced()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool ToolPanelHost::isShown() const
+{
+    return defaults_ != nullptr ? ScoreToolSettings::isShown(*defaults_, look_.tool) : shownAlone_;
+}
+
+bool ToolPanelHost::isDocked() const
+{
+    return defaults_ == nullptr || !windowsCanBePlaced() || ScoreToolSettings::isDocked(*defaults_, look_.tool);
+}
+
+void ToolPanelHost::place(bool windowShown)
+{
+    const bool shown = isShown();
+    const bool docked = isDocked();
+    QWidget* holder = docked ? static_cast<QWidget*>(card_) : floating_;
+    if (content_->parentWidget() != holder) {
+        holder->layout()->addWidget(content_);
+        content_->show();
+    }
+    card_->setVisible(shown && docked);
+    const bool floats = shown && !docked && windowShown;
+    if (floats && !floating_->isVisible() && defaults_ != nullptr && !defaults_->text(look_.autosaveName)) {
+        // Never placed before: beside the window, at its leading edge or under it.
+        const QRect frame = window_->frameGeometry();
+        if (look_.tool == ScoreToolSettings::Tool::fretboard)
+            floating_->move(frame.left(), frame.bottom() + 8);
+        else
+            floating_->move(std::max(0, frame.left() - floating_->width() - 8), frame.top());
+    }
+    floating_->setVisible(floats);
+}
+
+void ToolPanelHost::setShown(bool shown)
+{
+    if (defaults_ != nullptr)
+        defaults_->setBoolean(ScoreToolSettings::isShownKey(look_.tool), shown);
+    else
+        shownAlone_ = shown;
+    place(window_->isVisible());
+    emit shownChanged(shown);
+}
+
+void ToolPanelHost::setDocked(bool docked)
+{
+    if (defaults_ != nullptr)
+        ScoreToolSettings::setDocked(*defaults_, look_.tool, docked);
+    place(window_->isVisible());
+}
+
+} // namespace qv

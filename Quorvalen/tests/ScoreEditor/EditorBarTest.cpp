@@ -1,0 +1,173 @@
+#include "ScoreEditorFixtures.h"
+
+#include "ScoreEditor/EditorBar.h"
+
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/TempoField.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::makeScore;
+
+class EditorBarTest : public test::ScoreEditorTest {
+protected:
+    void open(int notes)
+    {
+        editor = openStored(makeScore("Bar", notes));
+        for (const TranscribedNote& note : editor->score().notes)
+            ids.push_back(note.id());
+        bar = std::make_unique<EditorBar>(*editor, nullptr);
+    }
+
+    std::unique_ptr<ScoreEditorView> editor;
+    std::unique_ptr<EditorBar> bar;
+    std::vector<Uuid> ids;
+};
+
+TEST_F(EditorBarTest, EmptyScoreDisablesPlayOnly)
+{
+    open(0);
+    EXPECT_FALSE(bar->playButton()->isEnabled());
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             bar->rewindButton(), bar->backspaceButton(), bar->cursorBackButton(), bar->cursorForwardButton(),
+             bar->cursorEndButton()})
+        EXPECT_TRUE(button->isEnabled());
+    bar->cursorEndButton()->click();
+    EXPECT_EQ(editor->draft().cursor, 0);
+}
+
+TEST_F(EditorBarTest, DeleteControlsFollowTheSelection)
+{
+    open(4);
+    struct Case {
+        const char* name;
+        std::set<Uuid> selection;
+        bool pair;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", {}, false},
+        {"one note", {ids[1]}, true},
+        {"two notes", {ids[1], ids[2]}, false},
+        {"a note since deleted", {Uuid::random()}, true},
+    };
+    for (const Case& c : cases) {
+        editor->setSelection(c.selection);
+        EXPECT_EQ(!bar->deleteRestButton()->isHidden(), c.pair) << c.name;
+        EXPECT_EQ(!bar->deleteCloseButton()->isHidden(), c.pair) << c.name;
+        EXPECT_EQ(!bar->backspaceButton()->isHidden(), !c.pair) << c.name;
+    }
+}
+
+TEST_F(EditorBarTest, DeleteButtonsLeaveARestOrCloseTheGap)
+{
+    open(4);
+    const double end = editor->draft().endOfScore();
+    editor->setSelection({ids[1]});
+    bar->deleteRestButton()->click();
+    EXPECT_TRUE(editor->selection().empty());
+    EXPECT_EQ(editor->draft().endOfScore(), end) << "a rest keeps the place";
+    EXPECT_EQ(editor->score().notes[1].isRest(), true);
+
+    // Deleting that rest again without closing the gap changes nothing but the selection.
+    const std::int64_t revision = editor->draft().revision;
+    editor->setSelection({editor->score().notes[1].id()});
+    bar->deleteRestButton()->click();
+    EXPECT_EQ(editor->draft().revision, revision);
+    EXPECT_TRUE(editor->selection().empty());
+
+    editor->setSelection({ids[2]});
+    bar->deleteCloseButton()->click();
+    EXPECT_DOUBLE_EQ(editor->draft().endOfScore(), end - 0.5);
+}
+
+TEST_F(EditorBarTest, CursorStepsStopAtZeroAndMoveByTheFigure)
+{
+    open(0);
+    bar->cursorBackButton()->click();
+    EXPECT_EQ(editor->draft().cursor, 0);
+    bar->cursorForwardButton()->click();
+    EXPECT_DOUBLE_EQ(editor->draft().cursor, 0.5) << "a quarter at 120 bpm";
+    EXPECT_FALSE(editor->draft().canUndo()) << "steps record no undo";
+}
+
+TEST_F(EditorBarTest, LoopAndRewindFollowTheRegion)
+{
+    open(4);
+    EXPECT_FALSE(bar->loopToggle()->isEnabled());
+    player.playing = true;
+    bar->rewindButton()->click();
+    EXPECT_FALSE(player.playing);
+    EXPECT_EQ(editor->transport().playhead, 0);
+    EXPECT_TRUE(editor->transport().showsPlayhead);
+}
+
+TEST_F(EditorBarTest, StatusLineNamesTheSelectionOrTheCursor)
+{
+    open(4);
+    EXPECT_TRUE(bar->clearButton()->isHidden());
+    EXPECT_TRUE(bar->statusText()->text().startsWith(QStringLiteral("Cursor at measure 2, beat 1.00")))
+        << bar->statusText()->text().toStdString();
+    editor->setSelection({ids[0]});
+    EXPECT_EQ(bar->statusText()->text(), QStringLiteral("Editing: E2"));
+    editor->setSelection({ids[0], ids[1]});
+    EXPECT_EQ(bar->statusText()->text(), QStringLiteral("2 notes selected"));
+    EXPECT_FALSE(bar->clearButton()->isHidden());
+    editor->toggleGroup(Tuplet(3, 2));
+    bar->clearButton()->click();
+    EXPECT_TRUE(editor->selection().empty());
+    EXPECT_FALSE(editor->groupRefusal());
+}
+
+TEST_F(EditorBarTest, PlayButtonTurnsIntoStopWhilePlaying)
+{
+    open(4);
+    EXPECT_EQ(bar->playButton()->text(), QStringLiteral("Play"));
+    bar->playButton()->click();
+    EXPECT_TRUE(player.playing);
+    EXPECT_EQ(bar->playButton()->text(), QStringLiteral("Stop"));
+    EXPECT_EQ(bar->playButton()->symbol(), "stop.fill");
+}
+
+TEST_F(EditorBarTest, DisplaySegmentIsRememberedAndAnnounced)
+{
+    open(1);
+    QSignalSpy chosen(bar.get(), &EditorBar::displayChosen);
+    emit bar->displaySegment()->selected(QStringLiteral("both"));
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.front().front().value<TranscriptionDisplay>(), TranscriptionDisplay::both);
+    EXPECT_EQ(bar->displaySegment()->selection(), QVariant(QStringLiteral("both")));
+}
+
+TEST_F(EditorBarTest, TempoIsClampedWideAndKeepsTheSignature)
+{
+    open(2);
+    for (const auto& [written, stored] : std::vector<std::pair<double, double>>{{10, 20}, {500, 400}, {96, 96}}) {
+        editor->setTempo(written);
+        EXPECT_EQ(editor->score().tempo.bpm(), stored);
+        EXPECT_EQ(editor->score().tempo.signature(), TimeSignature());
+    }
+    EXPECT_EQ(bar->tempoField()->bpm(), 96);
+}
+
+TEST_F(EditorBarTest, SavedStateFollowsEditsAndSaves)
+{
+    editor = openNew();
+    EXPECT_EQ(editor->savedState(), ScoreEditorView::SavedState::none) << "an empty score";
+    editor->fretboardTap(3, 3);
+    EXPECT_EQ(editor->savedState(), ScoreEditorView::SavedState::modified);
+    ASSERT_TRUE(editor->save());
+    EXPECT_EQ(editor->savedState(), ScoreEditorView::SavedState::saved);
+    editor->fretboardTap(3, 5);
+    EXPECT_EQ(editor->savedState(), ScoreEditorView::SavedState::modified);
+}
+
+} // namespace
+} // namespace qv

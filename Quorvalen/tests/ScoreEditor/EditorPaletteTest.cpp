@@ -1,0 +1,256 @@
+#include "ScoreEditorFixtures.h"
+
+#include "ScoreEditor/EditorPalette.h"
+#include "ScoreEditor/PaletteTexts.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::makeScore;
+
+class EditorPaletteTest : public test::ScoreEditorTest {
+protected:
+    void SetUp() override
+    {
+        // Four quarter notes at 120 bpm under 4/4.
+        editor = openStored(makeScore("Palette", 4));
+        ids = noteIDs(*editor);
+    }
+    std::set<Uuid> notes(std::initializer_list<int> indices) const { return pick(ids, indices); }
+    void setInputFigure(NotatedDuration figure)
+    {
+        editor->setSelection({});
+        editor->applyFigure(figure);
+    }
+    // A rest left in place of the second note, selected alone.
+    Uuid selectRest()
+    {
+        editor->deleteSelectedNote(ids[1], false);
+        const TranscribedNote& rest = editor->score().notes[1];
+        EXPECT_TRUE(rest.isRest());
+        editor->setSelection({rest.id()});
+        return rest.id();
+    }
+    static int key(RhythmicValue value, const std::vector<RhythmicValue>& values)
+    {
+        return static_cast<int>(std::find(values.begin(), values.end(), value) - values.begin());
+    }
+
+    std::unique_ptr<ScoreEditorView> editor;
+    std::vector<Uuid> ids;
+};
+
+TEST_F(EditorPaletteTest, InputFigureKeysFollowTheirRules)
+{
+    const Tuplet triplet(3, 2);
+    struct Case {
+        const char* name;
+        NotatedDuration before;
+        std::function<void(ScoreEditorView&)> press;
+        NotatedDuration after;
+    };
+    const std::vector<Case> cases = {
+        {"figure keeps dots and group", {RhythmicValue::eighth, 1, triplet},
+         [](ScoreEditorView& e) { e.chooseFigure(RhythmicValue::quarter); }, {RhythmicValue::quarter, 1, triplet}},
+        {"one dot on", {RhythmicValue::half}, [](ScoreEditorView& e) { e.toggleDots(1); }, {RhythmicValue::half, 1}},
+        {"lit two-dot key removes the dots", {RhythmicValue::half, 2},
+         [](ScoreEditorView& e) { e.toggleDots(2); }, {RhythmicValue::half, 0}},
+        {"one dot replaces two", {RhythmicValue::half, 2}, [](ScoreEditorView& e) { e.toggleDots(1); },
+         {RhythmicValue::half, 1}},
+        {"group key sets the group", {RhythmicValue::eighth},
+         [&](ScoreEditorView& e) { e.toggleGroup(triplet); }, {RhythmicValue::eighth, 0, triplet}},
+        {"lit group key takes it off", {RhythmicValue::eighth, 1, triplet},
+         [&](ScoreEditorView& e) { e.toggleGroup(triplet); }, {RhythmicValue::eighth, 1}},
+    };
+    for (const Case& c : cases) {
+        setInputFigure(c.before);
+        const std::int64_t revision = editor->draft().revision;
+        c.press(*editor);
+        EXPECT_EQ(editor->draft().figure, c.after) << c.name;
+        EXPECT_EQ(editor->draft().revision, revision) << c.name << ": the score is untouched";
+    }
+}
+
+TEST_F(EditorPaletteTest, KeysShowAndRefigureTheSingleSelectedNote)
+{
+    EditorPalette palette(*editor);
+    setInputFigure({RhythmicValue::eighth});
+    editor->setSelection(notes({2}));
+    EXPECT_EQ(editor->shownFigure().value(), RhythmicValue::quarter);
+    const auto& figures = EditorPalette::figureValues();
+    EXPECT_TRUE(palette.figureKeys()[key(RhythmicValue::quarter, figures)]->isOn());
+    EXPECT_FALSE(palette.figureKeys()[key(RhythmicValue::eighth, figures)]->isOn());
+
+    editor->chooseFigure(RhythmicValue::half);
+    EXPECT_EQ(editor->draft().figureOfNote(ids[2])->value(), RhythmicValue::half);
+    EXPECT_EQ(editor->draft().figure, NotatedDuration(RhythmicValue::eighth)) << "the input figure stays";
+    EXPECT_EQ(editor->selection(), notes({2}));
+    EXPECT_TRUE(palette.figureKeys()[key(RhythmicValue::half, figures)]->isOn());
+}
+
+TEST_F(EditorPaletteTest, SelectedRestLightsItsRestKeyAndNoFigureKey)
+{
+    EditorPalette palette(*editor);
+    selectRest();
+    ASSERT_TRUE(editor->selectedRest());
+    for (PaletteKey* figure : palette.figureKeys())
+        EXPECT_FALSE(figure->isOn());
+    const auto& rests = EditorPalette::restValues();
+    EXPECT_TRUE(palette.restKeys()[key(RhythmicValue::quarter, rests)]->isOn());
+    EXPECT_EQ(palette.readoutName()->text().toLower(), QStringLiteral("quarter rest"));
+
+    // A rest key re-figures the selected rest instead of entering one.
+    const std::size_t count = editor->score().notes.size();
+    const Uuid rest = *editor->selection().begin();
+    editor->chooseRest(RhythmicValue::eighth);
+    EXPECT_EQ(editor->draft().figureOfNote(rest)->value(), RhythmicValue::eighth);
+    EXPECT_GE(editor->score().notes.size(), count);
+}
+
+TEST_F(EditorPaletteTest, RestKeyWithANoteSelectedEntersARestAtTheCursor)
+{
+    setInputFigure({RhythmicValue::eighth, 1});
+    editor->setSelection(notes({0}));
+    const std::size_t count = editor->score().notes.size();
+    const double cursor = editor->draft().cursor;
+    editor->chooseRest(RhythmicValue::quarter);
+    EXPECT_EQ(editor->draft().figure, NotatedDuration(RhythmicValue::quarter, 1));
+    ASSERT_EQ(editor->score().notes.size(), count + 1);
+    const auto rest = std::find_if(editor->score().notes.begin(), editor->score().notes.end(),
+                                   [&](const TranscribedNote& note) { return note.onset() == cursor; });
+    ASSERT_NE(rest, editor->score().notes.end());
+    EXPECT_TRUE(rest->isRest());
+    EXPECT_EQ(editor->selection(), notes({0}));
+}
+
+TEST_F(EditorPaletteTest, GroupRefusalIsShownAndClearedBySuccess)
+{
+    EditorPalette palette(*editor);
+    editor->setSelection(notes({0, 2}));
+    const std::int64_t revision = editor->draft().revision;
+    editor->toggleGroup(Tuplet(3, 2));
+    ASSERT_TRUE(editor->groupRefusal());
+    EXPECT_EQ(editor->groupRefusal()->kind, ScoreDraft::TupletRefusal::Kind::notConsecutive);
+    EXPECT_EQ(editor->draft().revision, revision);
+    EXPECT_FALSE(palette.refusalLine()->isHidden());
+    EXPECT_TRUE(palette.refusalLine()->text().contains(QStringLiteral("follow one another")));
+
+    editor->setSelection(notes({0, 1, 2}));
+    editor->toggleGroup(Tuplet(3, 2));
+    EXPECT_FALSE(editor->groupRefusal());
+    EXPECT_EQ(editor->shownTuplet(), Tuplet(3, 2));
+    EXPECT_TRUE(palette.refusalLine()->isHidden());
+    EXPECT_TRUE(palette.groupKeys()[1]->isOn());
+}
+
+TEST_F(EditorPaletteTest, BeatsTextsCountInTheOpeningBeat)
+{
+    Score sixEight = makeScore("Six", 0);
+    sixEight.tempo = Tempo(120, TimeSignature(6, RhythmicValue::eighth));
+    const Score fourFour = makeScore("Four", 0);
+    struct Case {
+        const Score* score;
+        NotatedDuration figure;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {&sixEight, {RhythmicValue::quarter}, "2 beats"},
+        {&fourFour, {RhythmicValue::eighth}, "0.5 beats"},
+        {&fourFour, {RhythmicValue::half}, "2 beats"},
+        {&fourFour, {RhythmicValue::eighth, 1}, "0.75 beats"},
+        {&fourFour, {RhythmicValue::quarter}, "1 beat"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PaletteTexts::beats(PaletteTexts::beatsOf(c.figure, *c.score)), QString::fromUtf8(c.text));
+    EXPECT_TRUE(PaletteTexts::restKeyHelp({RhythmicValue::quarter}, sixEight).endsWith(QStringLiteral(" \u00B7 2 beats")));
+}
+
+TEST_F(EditorPaletteTest, KeyGridsAndRowsKeepTheirShape)
+{
+    EditorPalette palette(*editor);
+    palette.resize(palette.sizeHint());
+    palette.show();
+    ASSERT_EQ(palette.figureKeys().size(), 9u);
+    ASSERT_EQ(palette.groupKeys().size(), 6u);
+    EXPECT_EQ(palette.width(), 202);
+    const int firstRow = palette.figureKeys()[0]->y();
+    for (int index = 0; index < 9; ++index)
+        EXPECT_EQ(palette.figureKeys()[static_cast<std::size_t>(index)]->y() == firstRow, index < 5) << index;
+    EXPECT_EQ(palette.figureKeys()[1]->x() - palette.figureKeys()[0]->x(), 42) << "34-point keys 8 apart";
+    EXPECT_EQ(palette.groupKeys()[5]->x(), palette.groupKeys()[0]->x());
+}
+
+TEST_F(EditorPaletteTest, MuteKeyMutesTheNoteOrEntersADeadNote)
+{
+    EditorPalette palette(*editor);
+    // Nothing selected: a dead note on the entry string at the cursor.
+    const std::size_t count = editor->score().notes.size();
+    EXPECT_TRUE(palette.muteKey()->isEnabled());
+    EXPECT_FALSE(palette.playHint()->isHidden());
+    QTest::mouseClick(palette.muteKey(), Qt::LeftButton);
+    ASSERT_EQ(editor->score().notes.size(), count + 1);
+    const auto dead = std::find_if(editor->score().notes.begin(), editor->score().notes.end(),
+                                   [](const TranscribedNote& note) { return note.isMuted(); });
+    ASSERT_NE(dead, editor->score().notes.end());
+    ASSERT_TRUE(dead->position());
+    EXPECT_EQ(dead->position()->string, editor->entryString());
+
+    // One sounding note: muted and back.
+    editor->setSelection(notes({0}));
+    EXPECT_TRUE(palette.playHint()->isHidden());
+    palette.muteKey()->click();
+    EXPECT_TRUE(editor->singleSelectedNote()->isMuted());
+    EXPECT_TRUE(palette.muteKey()->isOn());
+    palette.muteKey()->click();
+    EXPECT_FALSE(editor->singleSelectedNote()->isMuted());
+    EXPECT_FALSE(palette.muteKey()->isOn());
+
+    // A single rest: shown faded and not pressable.
+    selectRest();
+    EXPECT_FALSE(palette.muteKey()->isEnabled());
+    EXPECT_DOUBLE_EQ(palette.muteKey()->shownOpacity(), 0.6);
+    EXPECT_FALSE(palette.playHint()->isHidden()) << "only rests selected";
+    const std::int64_t revision = editor->draft().revision;
+    editor->toggleMute();
+    EXPECT_EQ(editor->draft().revision, revision);
+}
+
+TEST_F(EditorPaletteTest, PreviewSoundsOnlyANoteOfThisScoreWhenThePlayerIsFree)
+{
+    struct Case {
+        const char* name;
+        std::optional<int> note;
+        bool unknownID;
+        std::optional<bool> playingThisScore;
+        bool sounds;
+    };
+    const std::vector<Case> cases = {
+        {"idle player", 0, false, std::nullopt, true},
+        {"no id", std::nullopt, false, std::nullopt, false},
+        {"id not in the score", std::nullopt, true, std::nullopt, false},
+        {"this score plays", 0, false, true, true},
+        {"another window's score plays", 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        player.previews.clear();
+        player.playing = c.playingThisScore.has_value();
+        player.playingID = c.playingThisScore ? std::optional<Uuid>(*c.playingThisScore ? editor->score().id()
+                                                                                       : Uuid::random())
+                                              : std::nullopt;
+        std::optional<Uuid> id;
+        if (c.note)
+            id = ids[static_cast<std::size_t>(*c.note)];
+        if (c.unknownID)
+            id = Uuid::random();
+        editor->previewNoteWithID(id);
+        EXPECT_EQ(player.previews.size(), c.sounds ? 1u : 0u) << c.name;
+    }
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,93 @@
+#include "ScoreEditor/PaletteKey.h"
+
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandColor.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+// The key alone on a transparent canvas.
+QImage renderKey(PaletteKey& key)
+{
+    key.resize(key.sizeHint());
+    QImage image(key.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    key.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+TEST(PaletteKeyTest, FaceIsTheRestGreyOrTheAccentOnTheSameRoundedSquare)
+{
+    PaletteKey key({});
+    EXPECT_EQ(key.sizeHint(), QSize(34, 34));
+    const QImage atRest = renderKey(key);
+    key.setOn(true);
+    const QImage selected = renderKey(key);
+    // White level 0.55 is 140 of 255.
+    EXPECT_EQ(atRest.pixelColor(17, 17).rgb(), qRgb(140, 140, 140));
+    EXPECT_EQ(selected.pixelColor(17, 17).rgb(), BrandColor::accent().color(&key).rgb());
+    for (const QImage* image : {&atRest, &selected}) {
+        EXPECT_EQ(qAlpha(image->pixel(0, 0)), 0) << "the 8-point corner is cut off";
+        EXPECT_EQ(qAlpha(image->pixel(17, 0)), 255) << "the face reaches the top edge";
+        EXPECT_EQ(qAlpha(image->pixel(0, 17)), 255) << "and the side edge";
+    }
+}
+
+TEST(PaletteKeyTest, RestGreyIgnoresTheAppearance)
+{
+    BrandAppearance::setAdaptive(true);
+    std::vector<QRgb> greys;
+    for (const auto mode : {BrandAppearance::Mode::dark, BrandAppearance::Mode::light}) {
+        BrandAppearance::apply(mode);
+        PaletteKey key({});
+        greys.push_back(renderKey(key).pixel(17, 17));
+    }
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    BrandAppearance::setAdaptive(false);
+    EXPECT_EQ(greys[0], greys[1]);
+}
+
+TEST(PaletteKeyTest, ClicksCountInsideTheRoundedFaceOnly)
+{
+    PaletteKey key(PaletteKey::dots(1));
+    key.resize(key.sizeHint());
+    QSignalSpy clicks(&key, &QAbstractButton::clicked);
+    QTest::mouseClick(&key, Qt::LeftButton, Qt::NoModifier, QPoint(6, 28)); // transparent, inside
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::mouseClick(&key, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1)); // outside the corner
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(PaletteKeyTest, GlyphInkIsInkWhenSelectedAndBlackAtRest)
+{
+    EXPECT_EQ(PaletteKeyFace::glyphInk(false, nullptr), QColor(Qt::black));
+    EXPECT_EQ(PaletteKeyFace::glyphInk(true, nullptr), BrandColor::ink().color(nullptr));
+    PaletteKey key(PaletteKey::dots(2));
+    key.setOn(true);
+    const QImage image = renderKey(key);
+    const QRgb ink = BrandColor::ink().color(&key).rgb();
+    bool inked = false;
+    for (int x = 0; x < image.width(); ++x)
+        inked = inked || image.pixel(x, 17) == ink;
+    EXPECT_TRUE(inked) << "the dots are drawn in ink across the middle";
+}
+
+TEST(PaletteKeyTest, DisabledKeyStaysShownFaded)
+{
+    PaletteKey key({});
+    key.setEnabled(false);
+    EXPECT_DOUBLE_EQ(key.shownOpacity(), 0.6);
+    const QImage image = renderKey(key);
+    EXPECT_NEAR(qAlpha(image.pixel(17, 17)), 153, 1);
+    QSignalSpy clicks(&key, &QAbstractButton::clicked);
+    QTest::mouseClick(&key, Qt::LeftButton, Qt::NoModifier, QPoint(17, 17));
+    EXPECT_EQ(clicks.count(), 0);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,98 @@
+#include "ScoreEditor/ScoreDropdown.h"
+#include "ScoreEditor/ScoreDropdownList.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class ScoreDropdownTest : public ::testing::Test {
+protected:
+    std::unique_ptr<ScoreDropdown> make(std::size_t count = 4)
+    {
+        std::vector<ScoreDropdown::Option> options;
+        for (std::size_t index = 0; index < count; ++index)
+            options.push_back({QVariant(static_cast<int>(index)), QStringLiteral("Option %1").arg(index),
+                               index == 1 ? std::optional<QString>(QStringLiteral("note")) : std::nullopt});
+        ScoreDropdown::Binding binding{[this] { return value; },
+                                       [this](const QVariant& chosen) {
+                                           value = chosen;
+                                           ++writes;
+                                       }};
+        auto dropdown = std::make_unique<ScoreDropdown>(QStringLiteral("Choice"), std::move(options),
+                                                        std::move(binding), 120);
+        dropdown->show();
+        return dropdown;
+    }
+
+    QVariant value = 1;
+    int writes = 0;
+};
+
+TEST_F(ScoreDropdownTest, ListSizeFollowsTheOptionsAndWidths)
+{
+    EXPECT_EQ(ScoreDropdown::listWidthFor(120, std::nullopt), 150);
+    EXPECT_EQ(ScoreDropdown::listWidthFor(200, std::nullopt), 200);
+    EXPECT_EQ(ScoreDropdown::listWidthFor(120, 90), 90);
+    EXPECT_EQ(ScoreDropdown::listHeightFor(13), 415);
+    EXPECT_EQ(ScoreDropdown::listHeightFor(14), 420);
+    EXPECT_EQ(ScoreDropdown::listHeightFor(0), 12);
+}
+
+TEST_F(ScoreDropdownTest, FieldShowsTheChosenLabelOrADash)
+{
+    auto dropdown = make();
+    EXPECT_EQ(dropdown->shownLabel(), QStringLiteral("Option 1"));
+    EXPECT_EQ(dropdown->size(), QSize(120, 30));
+    value = 9;
+    EXPECT_EQ(dropdown->chosenIndex(), std::nullopt);
+    EXPECT_EQ(dropdown->shownLabel(), QStringLiteral("\u2014"));
+}
+
+TEST_F(ScoreDropdownTest, ClickOpensTheListAndARowPicksAndCloses)
+{
+    auto dropdown = make(14);
+    QTest::mouseClick(dropdown.get(), Qt::LeftButton);
+    ASSERT_TRUE(dropdown->isOpen());
+    auto* list = qobject_cast<ScoreDropdownList*>(dropdown->list());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->size(), QSize(150, 420));
+    QTest::mouseClick(list->content(), Qt::LeftButton, Qt::NoModifier, list->rowRect(3).center());
+    EXPECT_EQ(value, QVariant(3));
+    EXPECT_EQ(writes, 1);
+    QTRY_VERIFY(!dropdown->isOpen());
+}
+
+TEST_F(ScoreDropdownTest, KeyboardOpensMovesPicksAndEscapes)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        QVariant expected;
+        int writes;
+    };
+    const std::vector<Case> cases = {
+        {"down then return picks the next", {Qt::Key_Down, Qt::Key_Return}, 2, 1},
+        {"up past the top stays on the first", {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Space}, 0, 1},
+        {"end picks the last", {Qt::Key_End, Qt::Key_Enter}, 3, 1},
+        {"return on the chosen writes it again", {Qt::Key_Return}, 1, 1},
+        {"escape closes without writing", {Qt::Key_Down, Qt::Key_Escape}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        value = 1;
+        writes = 0;
+        auto dropdown = make();
+        QTest::keyClick(dropdown.get(), Qt::Key_Space);
+        ASSERT_TRUE(dropdown->isOpen()) << c.name;
+        for (int key : c.keys)
+            QTest::keyClick(dropdown->list(), static_cast<Qt::Key>(key));
+        EXPECT_EQ(value, c.expected) << c.name;
+        EXPECT_EQ(writes, c.writes) << c.name;
+        QTRY_VERIFY2(!dropdown->isOpen(), c.name);
+    }
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,140 @@
+#include "ScoreEditorFixtures.h"
+
+#include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreEditor/ToolPanelHost.h"
+#include "ScoreEditor/ScoreEditorWindow.h"
+#include "ScoreEditor/ScoreToolSettings.h"
+#include "ScoreEditor/ToolPanelHeader.h"
+#include "ScoreEditor/ToolsHeader.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::makeScore;
+
+class ToolPanelHostTest : public test::ScoreEditorTest {
+protected:
+    void SetUp() override
+    {
+        test::ScoreEditorTest::SetUp();
+        defaults = std::make_unique<DefaultsStore>(QString::fromStdString((folder / "defaults.json").string()));
+        ASSERT_TRUE(library().save(score));
+    }
+
+    ScoreEditorWindow* show()
+    {
+        ScoreEditorWindow::Services services;
+        services.defaults = defaults.get();
+        window = std::make_unique<ScoreEditorWindow>(open(*library().score(score.id())), services);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(1100, 700);
+        window->show();
+        QApplication::processEvents();
+        return window.get();
+    }
+
+    void choose(const char* titleKey)
+    {
+        for (const ToolPanelHeader::Item& item : window->palettes()->header()->items())
+            if (item.title == localized(titleKey))
+                item.perform();
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<DefaultsStore> defaults;
+    Score score = makeScore("Panels", 4);
+    std::unique_ptr<ScoreEditorWindow> window;
+};
+
+TEST_F(ToolPanelHostTest, PaletteFloatsByDefaultAndDocksThroughItsMenu)
+{
+    ToolPanelHost& host = *show()->palettes();
+    EXPECT_TRUE(host.floatingPanel()->isVisible());
+    EXPECT_TRUE(host.dockedCard()->isHidden());
+
+    choose("scores.tools.menu.docked");
+    EXPECT_EQ(defaults->boolean(ScoreToolSettings::paletteDockedKey), true);
+    EXPECT_FALSE(host.floatingPanel()->isVisible());
+    EXPECT_TRUE(host.dockedCard()->isVisible());
+    const auto items = host.header()->items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_TRUE(items[0].checked);
+    EXPECT_FALSE(items[1].checked);
+
+    choose("scores.tools.menu.floating");
+    EXPECT_TRUE(host.floatingPanel()->isVisible());
+    EXPECT_TRUE(host.dockedCard()->isHidden());
+}
+
+TEST_F(ToolPanelHostTest, ClosingTheFloatingPanelTurnsThePaletteOff)
+{
+    ToolPanelHost& host = *show()->palettes();
+    host.floatingPanel()->closedByUser();
+    EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsPaletteKey), false);
+    EXPECT_FALSE(host.floatingPanel()->isVisible());
+    EXPECT_TRUE(host.dockedCard()->isHidden());
+    // A close by the application (quitting) leaves the setting alone.
+    host.setShown(true);
+    host.floatingPanel()->close();
+    EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsPaletteKey), true);
+}
+
+TEST_F(ToolPanelHostTest, FloatingFrameIsKeptAcrossARestart)
+{
+    show()->palettes()->floatingPanel()->setGeometry(300, 200, 240, 500);
+    QApplication::processEvents();
+    ASSERT_TRUE(defaults->text("Quorvalen.scores.palette"));
+    window.reset();
+
+    ToolPanelHost& host = *show()->palettes();
+    QApplication::processEvents();
+    EXPECT_EQ(host.floatingPanel()->size(), QSize(240, 500));
+    EXPECT_EQ(host.floatingPanel()->geometry().topLeft(), QPoint(300, 200));
+}
+
+TEST_F(ToolPanelHostTest, DockedPaletteIsRestoredDocked)
+{
+    defaults->setBoolean(ScoreToolSettings::paletteDockedKey, true);
+    ToolPanelHost& host = *show()->palettes();
+    EXPECT_TRUE(host.dockedCard()->isVisible());
+    EXPECT_FALSE(host.floatingPanel()->isVisible());
+    defaults->setBoolean(ScoreToolSettings::showsPaletteKey, false);
+    window.reset();
+    ToolPanelHost& hidden = *show()->palettes();
+    EXPECT_TRUE(hidden.dockedCard()->isHidden());
+    EXPECT_FALSE(hidden.floatingPanel()->isVisible());
+}
+
+TEST_F(ToolPanelHostTest, HeaderTogglesTurnPanelsOffAndOn)
+{
+    ScoreEditorWindow& shown = *show();
+    auto* header = shown.findChild<ToolsHeader*>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_TRUE(header->title()->text().startsWith(QStringLiteral("Panels")));
+    EXPECT_TRUE(header->paletteToggle()->isOn());
+    header->fretboardToggle()->click();
+    EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsFretboardKey), false);
+    EXPECT_FALSE(header->fretboardToggle()->isOn());
+    EXPECT_FALSE(shown.fretboards()->floatingPanel()->isVisible());
+    header->fretboardToggle()->click();
+    EXPECT_TRUE(shown.fretboards()->floatingPanel()->isVisible());
+
+    // Closing the floating palette turns its toggle off.
+    shown.palettes()->floatingPanel()->closedByUser();
+    EXPECT_FALSE(header->paletteToggle()->isOn());
+    EXPECT_EQ(header->savedStatus()->text(), localized("scores.status.saved"));
+}
+
+} // namespace
+} // namespace qv
