@@ -32,7 +32,9 @@ TEST(ScratchAccentsTest, OnlyDiscoAndFunkHaveAccentSets)
     EXPECT_FALSE(scratchAccentSets("soul").has_value());
     EXPECT_FALSE(scratchAccentSets("Funk").has_value());
     EXPECT_FALSE(styleScratchAccents("soul", 0, std::nullopt).has_value());
-    for (const ScratchAccents& set : *scratchAccentSets("disco")) {
+    const auto discoSets = scratchAccentSets("disco");
+    ASSERT_TRUE(discoSets.has_value());
+    for (const ScratchAccents& set : *discoSets) {
         for (const int offBeat : {2, 6, 10, 14}) {
             EXPECT_TRUE(set.contains(offBeat));
         }
