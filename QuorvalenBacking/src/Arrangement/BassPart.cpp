@@ -9,14 +9,6 @@
 namespace qv {
 namespace {
 
-BassPattern patternFor(const Meter& meter, const BackingStyle& style)
-{
-    if (meter.denominator == 4 && meter.pulses == 3) {
-        return BassPattern::waltz;
-    }
-    return meter.denominator == 8 ? BassPattern::compound : style.bass;
-}
-
 /// The start of the last chord segment of every bar that leads into a labelled bar, and of the
 /// final bar when the song has no written ending.
 std::set<std::int64_t> sectionClosingTicks(const BassPartRequest& request)
@@ -57,7 +49,7 @@ std::vector<NoteEvent> runLine(const BassPartRequest& request, std::size_t first
             run.following = segment.tones;
         }
     }
-    run.pattern = patternFor(meter, request.style);
+    run.pattern = request.style.bassPattern(meter);
     run.ticksPerBeat = division / std::max<std::int64_t>(meter.pulseDivisor, 1);
     run.mode = request.options.effectiveBassMode();
     run.swing =

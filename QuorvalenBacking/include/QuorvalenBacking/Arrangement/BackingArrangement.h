@@ -1,26 +1,75 @@
 #pragma once
 
+#include "QuorvalenBacking/Analysis/SongKey.h"
+#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
+#include "QuorvalenBacking/Arrangement/ArrangementError.h"
+#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Arrangement/ChordEvent.h"
 #include "QuorvalenBacking/Arrangement/Humanize.h"
+#include "QuorvalenBacking/Arrangement/KeysPlay.h"
+#include "QuorvalenBacking/Arrangement/NoteEvent.h"
+#include "QuorvalenBacking/Arrangement/RenderGroup.h"
 #include "QuorvalenBacking/Bass/BassMode.h"
 #include "QuorvalenBacking/Bass/BassModeLine.h"
 #include "QuorvalenBacking/Bass/CustomBassLine.h"
+#include "QuorvalenBacking/Chart/SectionEnums.h"
+#include "QuorvalenBacking/Drums/DrumHit.h"
+#include "QuorvalenBacking/Drums/DrumPerformance.h"
+#include "QuorvalenBacking/Guitar/GuitarPlay.h"
+#include "QuorvalenBacking/Guitar/GuitarStrum.h"
+#include "QuorvalenBacking/Percussion/PercussionNote.h"
 
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
-/// An arrangement as the part writers read it: its tick unit and where it ends.
+struct ChordChart;
+struct DrumFillLibrary;
+
+/// A chart arranged for the band: the timeline of bars and every part as timed events on one
+/// tick grid of `division` ticks per tempo beat, as the renderer turns it into stems.
 struct BackingArrangement {
-    /// What the user chose for the arrangement's parts.
+    using ArrangementError = qv::ArrangementError;
+
+    /// What sounds before the song.
+    enum class CountIn { none, hiHat, rootNote };
+
+    /// Everything about one arrangement besides chart, style and takes.
     struct Options {
+        /// Length of the count-in in bars of the first bar's meter.
+        std::int64_t countInBars = 1;
+        CountIn countIn = CountIn::none;
+        /// The song's key, handed to the song analysis.
+        std::optional<SongKey> key{};
+        /// How many times the whole chart is played; below 1 counts as 1.
+        std::int64_t choruses = 1;
+        /// Play the drum take's ending after the last bar.
+        bool ending = false;
+        Humanize humanize{};
         /// `custom` without a custom line plays the style's line.
         BassMode bassMode = BassMode::style;
         /// Picks the composed line's player and seeds the line and the bassist's feel.
         std::int64_t bassVersion = 0;
-        std::optional<BassScales> bassScales{};
         std::optional<CustomBassLine> customBass{};
-        Humanize humanize{};
+        std::optional<BassScales> bassScales{};
+        GuitarPlay guitarPlay = GuitarPlay::open;
+        KeysPlay keysPlay = KeysPlay::chords;
+        /// This call arranges a variant for another arrangement.
+        bool playVariant = false;
+        bool guitarDrive = false;
+        /// Drum fills may come from the style's fill library.
+        bool fillLibrary = true;
+        std::optional<BassScales> brassScales{};
+        std::optional<BassScales> guitarScales{};
+        /// Drum takes of the style's other drum versions, by version id.
+        std::map<std::string, DrumPerformance> sectionTakes{};
 
         bool operator==(const Options&) const = default;
 
@@ -31,12 +80,90 @@ struct BackingArrangement {
         }
     };
 
+    /// A level offset of one stem over the ticks [start, end).
+    struct SectionLevel {
+        std::int64_t start = 0;
+        std::int64_t end = 0;
+        RenderGroup group = RenderGroup::drums;
+        /// −60 or less silences the stem.
+        double db = 0;
+
+        bool operator==(const SectionLevel&) const = default;
+    };
+
+    /// A meter and drum feel: the key of the arranger's drum caches.
+    struct Groove {
+        Meter meter{};
+        DrumFeel feel = DrumFeel::normal;
+
+        bool operator==(const Groove&) const = default;
+        auto operator<=>(const Groove& other) const
+        {
+            return std::tuple(meter.numerator, meter.denominator, meter.pulses, meter.pulseDivisor, feel)
+                   <=> std::tuple(other.meter.numerator, other.meter.denominator, other.meter.pulses,
+                                  other.meter.pulseDivisor, other.feel);
+        }
+    };
+
+    /// The play choice of one bar.
+    struct Combo {
+        KeysPlay keys = KeysPlay::chords;
+        GuitarPlay guitar = GuitarPlay::open;
+        /// A brass level word.
+        std::optional<std::string> brass{};
+        bool drive = false;
+        /// A drum version id.
+        std::optional<std::string> drums{};
+
+        bool operator==(const Combo&) const = default;
+    };
+
+    /// A half-open tick range.
+    using TickRange = std::pair<std::int64_t, std::int64_t>;
+
+    /// The most bars an arrangement plays, choruses included: about three hours at 120 bpm
+    /// in 4/4, more than the player holds; a longer song is refused rather than allocated.
+    static constexpr std::int64_t maxBars = 4000;
+
     /// Ticks per beat of a meter whose pulse divisor is 1, from the style's drum take.
     std::int64_t division = 480;
-    /// The tick at which the last bar ends.
+    double tempo = 120;
+    BackingStyle style{};
+    /// The first tick of the song: the count-in's length.
+    std::int64_t songStart = 0;
+    std::vector<ArrangedBar> bars{};
+    /// Count-in and ending included, in tick order.
+    std::vector<DrumHit> drums{};
+    std::vector<ChordEvent> comping{};
+    std::vector<GuitarStrum> guitar{};
+    std::vector<PercussionNote> percussion{};
+    std::vector<SectionLevel> sectionLevels{};
+    std::vector<NoteEvent> bass{};
+    std::vector<NoteEvent> countInNotes{};
+    /// The tick at which the last bar ends; the ending's hits start here.
     std::int64_t endTick = 0;
+    /// Chord symbols that could not be read, each once, in order of first sight.
+    std::vector<std::string> unreadSymbols{};
+    bool guitarDrive = false;
+    /// Ranges in which the guitar drive is switched to the other state.
+    std::vector<TickRange> driveSwitches{};
+    /// Ranges in which the organ's rotary speaker runs fast.
+    std::vector<TickRange> fastLeslie{};
 
-    bool operator==(const BackingArrangement&) const = default;
+    /// Whether the arranger builds drum grooves for the meter; the numerator is not read.
+    static bool supports(const Meter& meter);
+
+    /// The chart arranged in the style over its drum take (and the 3/4 take, jazz only), with
+    /// fills from `fills` when given. Single-threaded and deterministic: the same inputs
+    /// always give the same arrangement. Throws only `ArrangementError`. [any thread]
+    static BackingArrangement arrange(const ChordChart& chart, const BackingStyle& style, const DrumPerformance& take,
+                                      const std::optional<DrumPerformance>& waltzTake, const Options& options,
+                                      double tempo, const DrumFillLibrary* fills = nullptr);
+
+    /// The bars [first, end) with every event starting in them and `lead` ticks before them,
+    /// moved so that the excerpt's tick 0 lies `lead` before its first bar. The run always
+    /// holds at least one bar. [any thread]
+    BackingArrangement excerpt(std::int64_t first, std::int64_t end, std::int64_t lead) const;
 };
 
 } // namespace qv

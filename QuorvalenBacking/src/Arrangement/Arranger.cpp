@@ -1,0 +1,365 @@
+#include "QuorvalenBacking/Arrangement/ArrangementError.h"
+#include "QuorvalenBacking/Arrangement/BackingArrangement.h"
+#include "QuorvalenBacking/Arrangement/BassPart.h"
+#include "QuorvalenBacking/Arrangement/EventOrder.h"
+#include "QuorvalenBacking/Bass/BassLine.h"
+#include "QuorvalenBacking/Chart/ChartUnfolding.h"
+#include "QuorvalenBacking/Chart/ChordChart.h"
+#include "QuorvalenBacking/Chart/StableSeeds.h"
+#include "QuorvalenBacking/Drums/DrumPolyphony.h"
+#include "QuorvalenBacking/Drums/GrooveAnalysis.h"
+#include "QuorvalenBacking/Guitar/GuitarTone.h"
+#include "QuorvalenBacking/Percussion/PercussionComposer.h"
+#include "QuorvalenBacking/Percussion/PercussionKit.h"
+#include "QuorvalenBacking/Percussion/PercussionSettings.h"
+
+#include "Arrangement/ArrangerTiming.h"
+#include "Arrangement/ChordToneLookup.h"
+#include "Arrangement/DrumTimeline.h"
+#include "Arrangement/KeysComping.h"
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+/// The unfolded chart played `choruses` times; refused when it plays longer than an
+/// arrangement may hold.
+std::vector<PlayedBar> playedBars(const ChordChart& chart, std::int64_t choruses)
+{
+    UnfoldedChart unfolded = unfold(chart, playedBarLimit);
+    if (unfolded.bars.empty()) {
+        throw ArrangementError::empty();
+    }
+    const auto count = static_cast<std::int64_t>(unfolded.bars.size());
+    const std::int64_t times = std::max<std::int64_t>(1, choruses);
+    if (unfolded.truncated || count > BackingArrangement::maxBars / times) {
+        throw ArrangementError::tooLong(BackingArrangement::maxBars);
+    }
+    std::vector<PlayedBar> bars;
+    bars.reserve(static_cast<std::size_t>(count * times));
+    for (std::int64_t pass = 0; pass < times; ++pass) {
+        bars.insert(bars.end(), unfolded.bars.begin(), unfolded.bars.end());
+    }
+    return bars;
+}
+
+std::int64_t barEnd(const std::vector<ArrangedBar>& bars, std::size_t index, std::int64_t endTick)
+{
+    return index + 1 < bars.size() ? bars[index + 1].start : endTick;
+}
+
+/// One segment per chord of every bar, up to the next chord, the next bar or the end.
+std::vector<ChordSegment> chordSegments(const std::vector<ArrangedBar>& bars, std::int64_t division,
+                                        std::int64_t endTick, ChordToneLookup& lookup)
+{
+    std::vector<ChordSegment> segments;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const ArrangedBar& bar = bars[i];
+        const std::int64_t ticksPerPulse = bar.meter.ticksPerPulse(division);
+        for (std::size_t c = 0; c < bar.chords.size(); ++c) {
+            const std::int64_t start = bar.start + bar.chords[c].beat * ticksPerPulse;
+            const std::int64_t end = c + 1 < bar.chords.size() ? bar.start + bar.chords[c + 1].beat * ticksPerPulse
+                                                               : barEnd(bars, i, endTick);
+            segments.push_back({start, end, lookup.tones(bar.chords[c].symbol)});
+        }
+    }
+    return segments;
+}
+
+std::optional<RenderGroup> renderGroup(std::string_view instrument)
+{
+    const auto parsed = sectionInstrumentFromRaw(instrument);
+    if (!parsed) {
+        return std::nullopt;
+    }
+    switch (*parsed) {
+    case SectionInstrument::drums:
+        return RenderGroup::drums;
+    case SectionInstrument::keys:
+        return RenderGroup::keys;
+    case SectionInstrument::guitar:
+        return RenderGroup::guitar;
+    case SectionInstrument::brass:
+        return RenderGroup::brass;
+    case SectionInstrument::strings:
+        return RenderGroup::strings;
+    case SectionInstrument::percussion:
+        return RenderGroup::percussion;
+    }
+    return std::nullopt;
+}
+
+/// The sections' level offsets as ranges, a range running on while the next bar keeps its level.
+std::vector<BackingArrangement::SectionLevel> sectionLevels(const std::vector<ArrangedBar>& bars,
+                                                            const std::vector<PlayedBar>& played,
+                                                            std::int64_t endTick)
+{
+    std::vector<BackingArrangement::SectionLevel> levels;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        if (!played[i].drums.levels) {
+            continue;
+        }
+        const std::int64_t end = barEnd(bars, i, endTick);
+        // The map walks its instrument names in text order.
+        for (const auto& [name, db] : *played[i].drums.levels) {
+            const auto group = renderGroup(name);
+            if (!group) {
+                continue;
+            }
+            const auto previous = std::find_if(levels.rbegin(), levels.rend(), [&](const auto& level) {
+                return level.group == *group;
+            });
+            if (previous != levels.rend() && previous->end == bars[i].start && previous->db == db) {
+                previous->end = end;
+            } else {
+                levels.push_back({bars[i].start, end, *group, db});
+            }
+        }
+    }
+    return levels;
+}
+
+/// The chorus bars' ranges, joined where they meet.
+std::vector<BackingArrangement::TickRange> chorusRanges(const std::vector<ArrangedBar>& bars,
+                                                        const std::vector<SectionPlace>& places,
+                                                        std::int64_t endTick)
+{
+    std::vector<BackingArrangement::TickRange> ranges;
+    for (std::size_t i = 0; i < bars.size() && i < places.size(); ++i) {
+        if (places[i].role != SectionRole::chorus) {
+            continue;
+        }
+        const std::int64_t end = barEnd(bars, i, endTick);
+        if (!ranges.empty() && ranges.back().second == bars[i].start) {
+            ranges.back().second = end;
+        } else {
+            ranges.emplace_back(bars[i].start, end);
+        }
+    }
+    return ranges;
+}
+
+bool usesLetterSections(const BackingStyle& style, const SongAnalysis& analysis)
+{
+    const std::string& family = style.key();
+    return family == "jazz" || family == "bossa" || family == "samba" || analysis.form == SongAnalysis::Form::aaba;
+}
+
+/// One arrangement call: its working state and its phases in the order they draw at random.
+class ArrangementRun {
+public:
+    ArrangementRun(const ChordChart& chart, const BackingStyle& style, const DrumPerformance& take,
+                   const std::optional<DrumPerformance>& waltzTake, const BackingArrangement::Options& options,
+                   double tempo, const DrumFillLibrary* fills)
+        : chart_(chart), take_(take), options_(options), fills_(fills),
+          grooves_(take, waltzTake ? &*waltzTake : nullptr, style.takeHalfTime), waltzTake_(waltzTake)
+    {
+        result_.division = take.division;
+        result_.tempo = tempo;
+        result_.style = style;
+        result_.guitarDrive = options.guitarDrive || GuitarTone::forStyle(style.id).heavyDrive;
+    }
+
+    BackingArrangement run()
+    {
+        played_ = playedBars(chart_, options_.choruses);
+        phraseEnds_ = phraseEnds(played_);
+        placeCountIn();
+        layTimeline();
+        analyse();
+        ArrangerRandom random(2027);
+        ChordHumanizer humanizer(options_.humanize, ticksPerSecond_, result_.songStart,
+                                 [this](const Meter& meter) { return grooves_.builtMeterPerformance(meter); });
+        std::optional<std::vector<int>> lastVoicing;
+        writeKeys(humanizer, random, lastVoicing);
+        writeBass();
+        playFinalChord(humanizer, random, lastVoicing);
+        if (result_.style.leslieFast) {
+            result_.fastLeslie = chorusRanges(result_.bars, places_, result_.endTick);
+        }
+        writePercussion();
+        result_.sectionLevels = sectionLevels(result_.bars, played_, result_.endTick);
+        countInOnRoot();
+        return std::move(result_);
+    }
+
+private:
+    void placeCountIn()
+    {
+        const Meter& meter = played_.front().meter;
+        ticksPerPulse_ = meter.ticksPerPulse(result_.division);
+        pulses_ = meter.pulses;
+        const bool counts = options_.countIn != BackingArrangement::CountIn::none;
+        result_.songStart = counts ? options_.countInBars * pulses_ * ticksPerPulse_ : 0;
+    }
+
+    void layTimeline()
+    {
+        DrumTimeline timeline = layDrums(played_, phraseEnds_, result_.songStart, grooves_, fills_,
+                                         snareMedianVelocity(take_.hits));
+        result_.bars = std::move(timeline.bars);
+        result_.endTick = timeline.endTick;
+        std::vector<DrumHit>& drums = timeline.hits;
+        if (options_.countIn == BackingArrangement::CountIn::hiHat) {
+            for (std::int64_t i = 0; i < options_.countInBars * pulses_; ++i) {
+                drums.push_back(DrumHit::struck(i * ticksPerPulse_, 44, DrumVoice::hatPedal,
+                                                i % pulses_ == 0 ? 100 : 80));
+            }
+        }
+        if (options_.ending) {
+            const Meter& last = played_.back().meter;
+            const bool waltz = last == Meter::threeFour && waltzTake_ && !waltzTake_->ending.empty();
+            const std::vector<DrumHit>& ending = waltz ? waltzTake_->ending : take_.ending;
+            for (const DrumHit& hit : ending) {
+                drums.push_back(hit.rebuiltAt(result_.endTick + hit.tick));
+            }
+            if (ending.empty()) {
+                drums.push_back(DrumHit::struck(result_.endTick, 36, DrumVoice::kick, 110));
+                drums.push_back(DrumHit::struck(result_.endTick, 49, DrumVoice::crash, 110));
+            }
+        }
+        sortByTick(drums);
+        DrumHit::applyHiHatChokes(drums, 0, true);
+        DrumPolyphony::apply(drums);
+        result_.drums = std::move(drums);
+    }
+
+    void analyse()
+    {
+        ChordToneLookup lookup;
+        segments_ = chordSegments(result_.bars, result_.division, result_.endTick, lookup);
+        result_.unreadSymbols = lookup.unreadSymbols();
+        const auto offbeat = GrooveAnalysis::analyze(take_).offbeatMedian;
+        swing_ = static_cast<double>(offbeat.value_or(result_.division / 2)) / static_cast<double>(result_.division);
+        ticksPerSecond_ = static_cast<double>(result_.division) * result_.tempo / 60;
+        const auto choruses = static_cast<std::size_t>(std::max<std::int64_t>(1, options_.choruses));
+        const auto chorusEnd = played_.begin() + static_cast<std::ptrdiff_t>(played_.size() / choruses);
+        analysis_ = SongAnalysis::analyze({played_.begin(), chorusEnd}, options_.key);
+        std::vector<std::optional<std::string>> sections;
+        sections.reserve(result_.bars.size());
+        for (const ArrangedBar& bar : result_.bars) {
+            sections.push_back(bar.section);
+        }
+        places_ = SectionPlace::analyze(sections, played_, phraseEnds_, usesLetterSections(result_.style, analysis_));
+    }
+
+    void writeKeys(ChordHumanizer& humanizer, ArrangerRandom& random, std::optional<std::vector<int>>& lastVoicing)
+    {
+        const KeysCompingContext context{result_.bars, played_,          analysis_,   segments_,
+                                         result_.style, result_.division, result_.endTick, swing_};
+        result_.comping = compedChords(context, humanizer, random, lastVoicing);
+        sortByTick(result_.comping);
+    }
+
+    void writeBass()
+    {
+        BassPartRequest request;
+        request.bars = result_.bars;
+        for (const ArrangedBar& bar : result_.bars) {
+            request.labelled.push_back(bar.section.has_value());
+        }
+        request.hasEnding = options_.ending;
+        request.places = places_;
+        request.timeline = segments_;
+        request.style = result_.style;
+        request.options = options_;
+        request.arrangement.division = result_.division;
+        request.arrangement.endTick = result_.endTick;
+        request.offbeatMedian = GrooveAnalysis::analyze(take_).offbeatMedian;
+        request.drummer.hits = result_.drums;
+        request.drummer.performances = grooves_.meterPerformances();
+        request.drummer.tempo = result_.tempo;
+        request.drummer.songStart = result_.songStart;
+        result_.bass = bassPart(request);
+    }
+
+    /// The closing chord on the ending: keys and bass hold the last chord for three pulses.
+    void playFinalChord(ChordHumanizer& humanizer, ArrangerRandom& random,
+                        std::optional<std::vector<int>>& lastVoicing)
+    {
+        if (!options_.ending || segments_.empty() || !segments_.back().tones) {
+            return;
+        }
+        const ChordTones& tones = *segments_.back().tones;
+        const ArrangedBar& lastBar = result_.bars.back();
+        const std::int64_t length = 3 * lastBar.meter.ticksPerPulse(result_.division);
+        const auto notes = keysVoicing(tones, lastVoicing, result_.style);
+        lastVoicing = notes;
+        const auto played = humanizer.chord(notes, 100, result_.endTick, lastBar, random);
+        result_.comping.push_back({played.tick, length, notes, 100, tones.symbol, played.offsets, played.velocities});
+        const std::int64_t near = result_.bass.empty() ? 33 : result_.bass.back().midi;
+        result_.bass.push_back({result_.endTick, length, BassLine::nearestNote(tones.root, near), 105});
+        sortByTick(result_.comping);
+        sortByTick(result_.bass);
+    }
+
+    void writePercussion()
+    {
+        const BackingStyle& style = result_.style;
+        const PercussionSettings settings;
+        if (!allowsPercussion(style) || !percussionWanted(played_, style, settings)) {
+            return;
+        }
+        PercussionRequest request;
+        request.bars = result_.bars;
+        request.style = style;
+        request.division = result_.division;
+        request.endTick = result_.endTick;
+        request.seed = static_cast<std::uint64_t>(textSeed(style.id));
+        request.tempo = result_.tempo;
+        request.swing = swing_;
+        request.queries = percussionBarQueries(played_, style, settings);
+        result_.percussion = composePercussionPart(request);
+    }
+
+    void countInOnRoot()
+    {
+        if (options_.countIn != BackingArrangement::CountIn::rootNote) {
+            return;
+        }
+        std::optional<ChordTones> key = chart_.key ? ChordTones::make(*chart_.key) : std::nullopt;
+        if (!key) {
+            for (const PlayedBar& bar : played_) {
+                if (!bar.chords.empty()) {
+                    key = ChordTones::make(bar.chords.front().symbol);
+                    break;
+                }
+            }
+        }
+        const int root = key ? key->root : 0;
+        for (std::int64_t i = 0; i < options_.countInBars * pulses_; ++i) {
+            result_.countInNotes.push_back(
+                {i * ticksPerPulse_, ticksPerPulse_ * 3 / 4, 60 + root, static_cast<std::uint8_t>(i % pulses_ == 0 ? 100 : 80)});
+        }
+    }
+
+    const ChordChart& chart_;
+    const DrumPerformance& take_;
+    const BackingArrangement::Options& options_;
+    const DrumFillLibrary* fills_;
+    DrumGrooves grooves_;
+    const std::optional<DrumPerformance>& waltzTake_;
+    BackingArrangement result_;
+    std::vector<PlayedBar> played_;
+    std::vector<bool> phraseEnds_;
+    std::vector<ChordSegment> segments_;
+    SongAnalysis analysis_;
+    std::vector<SectionPlace> places_;
+    std::int64_t ticksPerPulse_ = 480;
+    std::int64_t pulses_ = 4;
+    double swing_ = 0.5;
+    double ticksPerSecond_ = 960;
+};
+
+} // namespace
+
+BackingArrangement BackingArrangement::arrange(const ChordChart& chart, const BackingStyle& style,
+                                               const DrumPerformance& take,
+                                               const std::optional<DrumPerformance>& waltzTake,
+                                               const Options& options, double tempo, const DrumFillLibrary* fills)
+{
+    return ArrangementRun(chart, style, take, waltzTake, options, tempo, fills).run();
+}
+
+} // namespace qv
