@@ -1,0 +1,125 @@
+#pragma once
+
+#include "QuorvalenBacking/Arrangement/BackingArrangement.h"
+
+#include <bit>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+namespace qv::test {
+
+/// A 64-bit FNV-1a hash of every field of every bar, event and range of an arrangement.
+class ArrangementHash {
+public:
+    explicit ArrangementHash(const BackingArrangement& a)
+    {
+        add(a.division);
+        add(a.songStart);
+        add(a.endTick);
+        add(a.guitarDrive);
+        for (const ArrangedBar& bar : a.bars) {
+            add(bar.start);
+            add(bar.meter.numerator);
+            add(bar.meter.pulses);
+            add(bar.source);
+            add(bar.drumBar);
+            add(bar.section.value_or("-"));
+            for (const ChartChord& chord : bar.chords) {
+                add(chord.beat);
+                add(chord.symbol);
+            }
+        }
+        for (const DrumHit& hit : a.drums) {
+            add(hit.tick);
+            add(hit.note);
+            add(static_cast<int>(hit.voice));
+            add(hit.velocity);
+            add(hit.chokeTick.value_or(-1));
+            add(std::bit_cast<std::uint64_t>(hit.chokeFade));
+        }
+        for (const ChordEvent& event : a.comping) {
+            add(event.tick);
+            add(event.duration);
+            add(event.velocity);
+            add(event.symbol);
+            addAll(event.midi);
+            addAll(event.offsets);
+            addAll(event.velocities);
+        }
+        for (const NoteEvent& note : a.bass) {
+            addNote(note);
+        }
+        for (const NoteEvent& note : a.countInNotes) {
+            addNote(note);
+        }
+        for (const PercussionNote& note : a.percussion) {
+            add(note.tick);
+            add(static_cast<int>(note.instrument));
+            add(note.stroke);
+            add(note.velocity);
+            add(std::bit_cast<std::uint64_t>(note.level));
+        }
+        for (const auto& level : a.sectionLevels) {
+            add(level.start);
+            add(level.end);
+            add(static_cast<int>(level.group));
+            add(std::bit_cast<std::uint64_t>(level.db));
+        }
+        for (const auto& ranges : {a.driveSwitches, a.fastLeslie}) {
+            add(static_cast<std::int64_t>(ranges.size()));
+            for (const auto& [from, to] : ranges) {
+                add(from);
+                add(to);
+            }
+        }
+        for (const std::string& symbol : a.unreadSymbols) {
+            add(symbol);
+        }
+    }
+
+    std::uint64_t value() const { return h_; }
+
+    /// "name, hash, bars, drum hits, keys chords, bass notes, percussion notes".
+    static std::string line(const std::string& name, const BackingArrangement& a)
+    {
+        std::ostringstream text;
+        text << name << '\t' << std::hex << ArrangementHash(a).value() << std::dec << '\t' << a.bars.size() << '\t'
+             << a.drums.size() << '\t' << a.comping.size() << '\t' << a.bass.size() << '\t' << a.percussion.size();
+        return text.str();
+    }
+
+private:
+    template <typename Number> void add(Number value)
+    {
+        const auto bits = static_cast<std::uint64_t>(value);
+        for (int b = 0; b < 8; ++b) {
+            h_ = (h_ ^ ((bits >> (8 * b)) & 0xFF)) * 1099511628211ULL;
+        }
+    }
+    void add(const std::string& text)
+    {
+        add(static_cast<std::int64_t>(text.size()));
+        for (const char c : text) {
+            h_ = (h_ ^ static_cast<std::uint8_t>(c)) * 1099511628211ULL;
+        }
+    }
+    template <typename List> void addAll(const List& values)
+    {
+        add(static_cast<std::int64_t>(values.size()));
+        for (const auto value : values) {
+            add(value);
+        }
+    }
+    void addNote(const NoteEvent& note)
+    {
+        add(note.tick);
+        add(note.duration);
+        add(note.midi);
+        add(note.velocity);
+    }
+
+    std::uint64_t h_ = 14695981039346656037ULL;
+};
+
+} // namespace qv::test
