@@ -168,7 +168,7 @@ public:
         placeCountIn();
         layTimeline();
         analyse();
-        ArrangerRandom random(2027);
+        CompingRandom random{CompingRandom::keysSeed};
         ChordHumanizer humanizer(options_.humanize, ticksPerSecond_, result_.songStart,
                                  [this](const Meter& meter) { return grooves_.builtMeterPerformance(meter); });
         std::optional<std::vector<int>> lastVoicing;
@@ -244,7 +244,7 @@ private:
         places_ = SectionPlace::analyze(sections, played_, phraseEnds_, usesLetterSections(result_.style, analysis_));
     }
 
-    void writeKeys(ChordHumanizer& humanizer, ArrangerRandom& random, std::optional<std::vector<int>>& lastVoicing)
+    void writeKeys(ChordHumanizer& humanizer, CompingRandom& random, std::optional<std::vector<int>>& lastVoicing)
     {
         const KeysCompingContext context{result_.bars, played_,          analysis_,   segments_,
                                          result_.style, result_.division, result_.endTick, swing_};
@@ -275,7 +275,7 @@ private:
     }
 
     /// The closing chord on the ending: keys and bass hold the last chord for three pulses.
-    void playFinalChord(ChordHumanizer& humanizer, ArrangerRandom& random,
+    void playFinalChord(ChordHumanizer& humanizer, CompingRandom& random,
                         std::optional<std::vector<int>>& lastVoicing)
     {
         if (!options_.ending || segments_.empty() || !segments_.back().tones) {

@@ -7,13 +7,6 @@
 
 namespace qv {
 
-double ArrangerRandom::next()
-{
-    const auto advanced = static_cast<std::uint32_t>(state_) * 1664525U + 1013904223U;
-    state_ = static_cast<std::int32_t>(advanced);
-    return static_cast<double>(state_) / 2147483647.0;
-}
-
 std::int64_t ChordHumanizer::followingDrummer(std::int64_t tick, const ArrangedBar& bar)
 {
     if (humanize_.followDrummer <= 0) {
@@ -48,7 +41,7 @@ std::int64_t ChordHumanizer::followingDrummer(std::int64_t tick, const ArrangedB
 }
 
 ChordHumanizer::Played ChordHumanizer::chord(const std::vector<int>& notes, std::uint8_t velocity,
-                                             std::int64_t tick, const ArrangedBar& bar, ArrangerRandom& random)
+                                             std::int64_t tick, const ArrangedBar& bar, CompingRandom& random)
 {
     Played played;
     played.tick = std::max(floor_, followingDrummer(tick, bar));
@@ -66,7 +59,7 @@ ChordHumanizer::Played ChordHumanizer::chord(const std::vector<int>& notes, std:
     return played;
 }
 
-std::int64_t ChordHumanizer::strumTick(std::int64_t tick, const ArrangedBar& bar, ArrangerRandom& random)
+std::int64_t ChordHumanizer::strumTick(std::int64_t tick, const ArrangedBar& bar, CompingRandom& random)
 {
     const std::int64_t shifted = followingDrummer(tick, bar);
     random.next();

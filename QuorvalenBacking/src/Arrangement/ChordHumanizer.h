@@ -4,6 +4,7 @@
 #include "QuorvalenBacking/Arrangement/Humanize.h"
 #include "QuorvalenBacking/Drums/DrumPerformance.h"
 #include "QuorvalenBacking/Drums/GrooveAnalysis.h"
+#include "QuorvalenBacking/Keys/CompingRandom.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,20 +13,6 @@
 #include <vector>
 
 namespace qv {
-
-/// The arranger's random source: one 32-bit linear congruential state, so that an
-/// arrangement depends only on the order in which its phases draw.
-class ArrangerRandom {
-public:
-    explicit ArrangerRandom(std::int32_t state) : state_(state) {}
-
-    /// A value in about −1…1.
-    double next();
-    std::int32_t state() const { return state_; }
-
-private:
-    std::int32_t state_;
-};
 
 /// Plays written chords like a hand: the start pulled toward the drummer's timing, a strum
 /// offset and a velocity for every note. Keeps the groove analysis of each meter it meets.
@@ -46,9 +33,9 @@ public:
 
     /// Two draws per note, the timing draw first; the last note is the top voice.
     Played chord(const std::vector<int>& notes, std::uint8_t velocity, std::int64_t tick, const ArrangedBar& bar,
-                 ArrangerRandom& random);
+                 CompingRandom& random);
     /// The start of a strum: the drummer shift and the two draws of a one-note chord.
-    std::int64_t strumTick(std::int64_t tick, const ArrangedBar& bar, ArrangerRandom& random);
+    std::int64_t strumTick(std::int64_t tick, const ArrangedBar& bar, CompingRandom& random);
 
 private:
     std::int64_t followingDrummer(std::int64_t tick, const ArrangedBar& bar);

@@ -38,7 +38,7 @@ std::vector<int> keysVoicing(const ChordTones& tones, const std::optional<std::v
 }
 
 std::vector<ChordEvent> compedChords(const KeysCompingContext& context, ChordHumanizer& humanizer,
-                                     ArrangerRandom& random, std::optional<std::vector<int>>& lastVoicing)
+                                     CompingRandom& random, std::optional<std::vector<int>>& lastVoicing)
 {
     std::vector<ChordEvent> events;
     for (std::size_t i = 0; i < context.bars.size(); ++i) {

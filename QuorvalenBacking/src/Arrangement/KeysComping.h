@@ -36,6 +36,6 @@ std::vector<int> keysVoicing(const ChordTones& tones, const std::optional<std::v
 /// is near), voiced close to the chord before and played by hand. Bars whose section leaves
 /// the keys out stay silent.
 std::vector<ChordEvent> compedChords(const KeysCompingContext& context, ChordHumanizer& humanizer,
-                                     ArrangerRandom& random, std::optional<std::vector<int>>& lastVoicing);
+                                     CompingRandom& random, std::optional<std::vector<int>>& lastVoicing);
 
 } // namespace qv

@@ -190,11 +190,11 @@ TEST(ChordHumanizerTest, OffsetsVelocitiesAndDraws)
     const ArrangedBar bar{0, Meter::fourFour, {}, 0};
     ChordHumanizer humanizer(humanize, 960, 0, [](const Meter&) { return nullptr; });
 
-    ArrangerRandom random(2027);
+    CompingRandom random{CompingRandom::keysSeed};
     const auto empty = humanizer.chord({}, 90, -30, bar, random);
     EXPECT_EQ(empty.tick, 0);
     EXPECT_TRUE(empty.offsets.empty());
-    EXPECT_EQ(random.state(), 2027);
+    EXPECT_EQ(random.state, 2027);
 
     const auto played = humanizer.chord({60, 64, 67, 72}, 1, 100, bar, random);
     EXPECT_EQ(played.tick, 100);
@@ -202,15 +202,15 @@ TEST(ChordHumanizerTest, OffsetsVelocitiesAndDraws)
     EXPECT_EQ(played.velocities, (std::vector<std::uint8_t>{1, 1, 1, 9}));
 
     // Eight draws for four notes; a strum takes the two of one note.
-    ArrangerRandom again(2027);
+    CompingRandom again{CompingRandom::keysSeed};
     for (int i = 0; i < 8; ++i) {
         again.next();
     }
-    EXPECT_EQ(random.state(), again.state());
+    EXPECT_EQ(random.state, again.state);
     EXPECT_EQ(humanizer.strumTick(-5, bar, random), 0);
     again.next();
     again.next();
-    EXPECT_EQ(random.state(), again.state());
+    EXPECT_EQ(random.state, again.state);
 }
 
 TEST(ChordHumanizerTest, FollowsTheDrummerOnlyWhereTheGrooveIsPlayedOften)
@@ -223,7 +223,7 @@ TEST(ChordHumanizerTest, FollowsTheDrummerOnlyWhereTheGrooveIsPlayedOften)
     const ArrangedBar bar{0, Meter::fourFour, {}, 0};
     const auto perSlot = rock.take.division / analysis.slotsPerBeat;
     for (std::size_t slot = 0; slot < analysis.slots.size(); ++slot) {
-        ArrangerRandom random(1);
+        CompingRandom random{1};
         const std::int64_t tick = static_cast<std::int64_t>(slot) * perSlot;
         const GrooveAnalysis::Slot& s = analysis.slots[slot];
         const std::int64_t expected = s.hits > 3 ? tick + std::llround(0.7 * s.meanOffset) : tick;
@@ -235,7 +235,7 @@ TEST(ChordHumanizerTest, FollowsTheDrummerOnlyWhereTheGrooveIsPlayedOften)
         asked = true;
         return &rock.take;
     });
-    ArrangerRandom random(1);
+    CompingRandom random{1};
     EXPECT_EQ(still.strumTick(17, bar, random), 17);
     EXPECT_FALSE(asked);
 }

@@ -13,13 +13,16 @@ struct CompingRandom {
 
     std::int32_t state = keysSeed;
 
-    /// Advances the state and gives a value in [0, 1).
-    double draw()
+    /// Advances the state and gives a value in about −1…1: the arranger's jitter draw.
+    double next()
     {
-        const std::uint32_t next = static_cast<std::uint32_t>(state) * 1664525U + 1013904223U;
-        state = static_cast<std::int32_t>(next);
-        return (static_cast<double>(state) / 2147483647.0 + 1.0) * 0.5;
+        const std::uint32_t advanced = static_cast<std::uint32_t>(state) * 1664525U + 1013904223U;
+        state = static_cast<std::int32_t>(advanced);
+        return static_cast<double>(state) / 2147483647.0;
     }
+
+    /// Advances the state and gives a value in [0, 1).
+    double draw() { return (next() + 1.0) * 0.5; }
 };
 
 } // namespace qv

@@ -1,0 +1,115 @@
+// Arranges a three-minute song in every style with every part the style plays, as the render
+// service does on each change, and cuts the head excerpt the player swaps in while the full
+// render runs.
+#include "QuorvalenBacking/Arrangement/BackingArrangement.h"
+#include "QuorvalenBacking/Chart/ChartText.h"
+#include "QuorvalenBacking/Drums/DrumFillLibrary.h"
+#include "QuorvalenBacking/Midi/StandardMIDIFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <variant>
+
+namespace {
+
+const std::filesystem::path backingFolder = std::filesystem::path(QV_BACKING_RESOURCES);
+
+qv::StandardMIDIFile takeFile(const std::string& name)
+{
+    std::ifstream file(backingFolder / "takes" / (name + ".mid"), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    auto parsed = qv::StandardMIDIFile::parse(bytes);
+    return std::holds_alternative<qv::StandardMIDIFile>(parsed) ? std::get<qv::StandardMIDIFile>(parsed)
+                                                                 : qv::StandardMIDIFile{};
+}
+
+/// Verses, choruses with a fill and a stop, and a half-time bridge, repeated to last three
+/// minutes at the style's tempo.
+qv::ChordChart threeMinuteSong(double tempo)
+{
+    const std::string verse = "[Verse] Am7 | D7 | Gmaj7 | Cmaj7 | F#m7b5 | B7 | Em7 | Em7 A7 |";
+    const std::string chorus = "[Chorus:full,crash] Cmaj7 | Bm7 | Am7 D7 | G Break | Cmaj7 | F#m7b5 B7 | Em7 Stop | Em7 |";
+    const std::string bridge = "[Bridge:half] Dm7 | G7 | Cmaj7 | A7 | Dm7 | G7 | C | C |";
+    const auto bars = static_cast<int>(std::ceil(180 * tempo / 60 / 4));
+    std::string text;
+    for (int written = 0; written < bars; written += 24) {
+        text += verse + " " + chorus + " " + bridge + " ";
+    }
+    return std::get<qv::ChordChart>(qv::parseChartText(text, "bench", qv::Meter::fourFour));
+}
+
+struct StyleSong {
+    qv::BackingStyle style;
+    qv::DrumPerformance take;
+    std::optional<qv::DrumPerformance> waltz;
+    std::optional<qv::DrumFillLibrary> fills;
+    qv::ChordChart chart;
+    qv::BackingArrangement::Options options;
+
+    explicit StyleSong(const char* id)
+        : style(*qv::BackingStyle::named(id)), take(style.takePerformance(takeFile(style.take))),
+          chart(threeMinuteSong(style.nativeTempo))
+    {
+        if (style.id == "jazz") {
+            waltz = qv::DrumPerformance::fromMIDI(takeFile("valse150"), 16, 3, true);
+        }
+        if (const auto family = qv::fillFamily(style.id)) {
+            fills = qv::DrumFillLibrary::read(backingFolder, *family);
+        }
+        options.humanize = qv::Humanize::standard();
+        options.countIn = qv::BackingArrangement::CountIn::hiHat;
+        options.ending = true;
+    }
+
+    qv::BackingArrangement arrange() const
+    {
+        return qv::BackingArrangement::arrange(chart, style, take, waltz, options, style.nativeTempo,
+                                               fills ? &*fills : nullptr);
+    }
+};
+
+void BM_ArrangeThreeMinuteSong(benchmark::State& state, const char* id)
+{
+    const StyleSong song(id);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(song.arrange());
+    }
+}
+
+void BM_HeadExcerpt(benchmark::State& state, const char* id)
+{
+    const StyleSong song(id);
+    const qv::BackingArrangement arrangement = song.arrange();
+    const auto middle = static_cast<std::int64_t>(arrangement.bars.size() / 2);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(arrangement.excerpt(middle, middle + 4, arrangement.division / 2));
+    }
+}
+
+#define QV_ARRANGER_BENCH(id)                                                                                     \
+    BENCHMARK_CAPTURE(BM_ArrangeThreeMinuteSong, id, #id)->Unit(benchmark::kMillisecond);                         \
+    BENCHMARK_CAPTURE(BM_HeadExcerpt, id, #id)->Unit(benchmark::kMillisecond)
+
+QV_ARRANGER_BENCH(rock);
+QV_ARRANGER_BENCH(blues);
+QV_ARRANGER_BENCH(funk);
+QV_ARRANGER_BENCH(bossa);
+QV_ARRANGER_BENCH(jazz);
+QV_ARRANGER_BENCH(disco);
+QV_ARRANGER_BENCH(soul);
+QV_ARRANGER_BENCH(popBallad);
+QV_ARRANGER_BENCH(neoSoul);
+QV_ARRANGER_BENCH(hipHop);
+QV_ARRANGER_BENCH(punk);
+QV_ARRANGER_BENCH(metal);
+QV_ARRANGER_BENCH(chaCha);
+QV_ARRANGER_BENCH(trainBeat);
+QV_ARRANGER_BENCH(reggae);
+QV_ARRANGER_BENCH(samba);
+
+} // namespace
