@@ -16,7 +16,10 @@
 #include "Arrangement/ArrangerTiming.h"
 #include "Arrangement/ChordToneLookup.h"
 #include "Arrangement/DrumTimeline.h"
-#include "Arrangement/KeysComping.h"
+#include "Arrangement/EventSelection.h"
+#include "Arrangement/ArrangerContext.h"
+#include "Arrangement/KeysPhase.h"
+#include "Arrangement/StopWindows.h"
 
 #include <algorithm>
 
@@ -168,13 +171,20 @@ public:
         placeCountIn();
         layTimeline();
         analyse();
+        const ArrangerContext context{result_.style, options_,         result_.bars,     played_,
+                                      segments_,     result_.drums,    analysis_,        places_,
+                                      phraseEnds_,   fillFlags_,       result_.division, result_.songStart,
+                                      result_.endTick, result_.tempo,  swing_,           compingGrid()};
+        AccentGrid accents(context);
         CompingRandom random{CompingRandom::keysSeed};
         ChordHumanizer humanizer(options_.humanize, ticksPerSecond_, result_.songStart,
                                  [this](const Meter& meter) { return grooves_.builtMeterPerformance(meter); });
         std::optional<std::vector<int>> lastVoicing;
-        writeKeys(humanizer, random, lastVoicing);
+        result_.comping = keysPart(context, accents, humanizer, random, lastVoicing);
         writeBass();
         playFinalChord(humanizer, random, lastVoicing);
+        playStops(humanizer, random, lastVoicing);
+        silenceTacetKeys();
         if (result_.style.leslieFast) {
             result_.fastLeslie = chorusRanges(result_.bars, places_, result_.endTick);
         }
@@ -200,6 +210,7 @@ private:
                                          snareMedianVelocity(take_.hits));
         result_.bars = std::move(timeline.bars);
         result_.endTick = timeline.endTick;
+        fillFlags_ = std::move(timeline.fills);
         std::vector<DrumHit>& drums = timeline.hits;
         if (options_.countIn == BackingArrangement::CountIn::hiHat) {
             for (std::int64_t i = 0; i < options_.countInBars * pulses_; ++i) {
@@ -244,12 +255,54 @@ private:
         places_ = SectionPlace::analyze(sections, played_, phraseEnds_, usesLetterSections(result_.style, analysis_));
     }
 
-    void writeKeys(ChordHumanizer& humanizer, CompingRandom& random, std::optional<std::vector<int>>& lastVoicing)
+    /// Grid steps per pulse the comping leans on: eighths when the groove swings or moves.
+    int compingGrid() const { return swing_ > 0.58 ? 2 : (result_.tempo < 92 ? 4 : 2); }
+
+    /// Stop bars silence keys and bass after their hit; where nothing plays the hit, they add it.
+    void playStops(ChordHumanizer& humanizer, CompingRandom& random, std::optional<std::vector<int>>& lastVoicing)
     {
-        const KeysCompingContext context{result_.bars, played_,          analysis_,   segments_,
-                                         result_.style, result_.division, result_.endTick, swing_};
-        result_.comping = compedChords(context, humanizer, random, lastVoicing);
+        const auto windows = stopWindows(result_.bars, played_, result_.endTick, result_.division);
+        applyStops(result_.comping, windows);
+        applyStops(result_.bass, windows);
+        for (const StopWindow& window : windows) {
+            const auto index = segmentIndex(window.start, segments_);
+            if (!index || !segments_[*index].tones) {
+                continue;
+            }
+            const ChordTones& tones = *segments_[*index].tones;
+            const std::int64_t length = window.end - window.start;
+            const std::int64_t w = length / 2;
+            const std::int64_t d = length * 3 / 4;
+            const auto startsInWindow = [&](const auto& event) {
+                return event.tick >= window.start && event.tick < window.start + w;
+            };
+            if (std::none_of(result_.comping.begin(), result_.comping.end(), startsInWindow)) {
+                const auto notes = fourVoices(tones, lastVoicing);
+                lastVoicing = notes;
+                const auto played = humanizer.chord(notes, 105, window.start, result_.bars[window.bar], random);
+                result_.comping.push_back({played.tick, d, notes, 105, tones.symbol, played.offsets, played.velocities});
+            }
+            if (std::none_of(result_.bass.begin(), result_.bass.end(), startsInWindow)) {
+                std::int64_t near = 33;
+                for (const NoteEvent& note : result_.bass) {
+                    if (note.tick < window.start) {
+                        near = note.midi;
+                    }
+                }
+                result_.bass.push_back({window.start, d, BassLine::nearestNote(tones.root, near), 110});
+            }
+        }
         sortByTick(result_.comping);
+        sortByTick(result_.bass);
+    }
+
+    /// A section that leaves the keys out has none of their events.
+    void silenceTacetKeys()
+    {
+        std::erase_if(result_.comping, [&](const ChordEvent& event) {
+            const auto bar = owningBar(event.tick, result_.bars, result_.division);
+            return bar && !played_[*bar].isPlaying(SectionInstrument::keys);
+        });
     }
 
     void writeBass()
@@ -284,7 +337,7 @@ private:
         const ChordTones& tones = *segments_.back().tones;
         const ArrangedBar& lastBar = result_.bars.back();
         const std::int64_t length = 3 * lastBar.meter.ticksPerPulse(result_.division);
-        const auto notes = keysVoicing(tones, lastVoicing, result_.style);
+        const auto notes = shiftedByKeysOctave(fourVoices(tones, lastVoicing), result_.style.keysOctave);
         lastVoicing = notes;
         const auto played = humanizer.chord(notes, 100, result_.endTick, lastBar, random);
         result_.comping.push_back({played.tick, length, notes, 100, tones.symbol, played.offsets, played.velocities});
@@ -343,6 +396,7 @@ private:
     BackingArrangement result_;
     std::vector<PlayedBar> played_;
     std::vector<bool> phraseEnds_;
+    std::vector<bool> fillFlags_;
     std::vector<ChordSegment> segments_;
     SongAnalysis analysis_;
     std::vector<SectionPlace> places_;
