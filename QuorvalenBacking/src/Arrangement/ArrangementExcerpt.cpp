@@ -78,6 +78,9 @@ BackingArrangement BackingArrangement::excerpt(std::int64_t first, std::int64_t 
         cut.bars.push_back(std::move(bar));
     }
     cut.drums = hitsIn(drums, window);
+    if (referenceDrums) {
+        cut.referenceDrums = hitsIn(*referenceDrums, window);
+    }
     cut.comping = eventsIn(comping, window);
     cut.guitar = eventsIn(guitar, window);
     cut.percussion = eventsIn(percussion, window);

@@ -7,6 +7,7 @@
 #include "QuorvalenBacking/Chart/ChordChart.h"
 #include "QuorvalenBacking/Chart/StableSeeds.h"
 #include "QuorvalenBacking/Drums/DrumPolyphony.h"
+#include "QuorvalenBacking/Drums/DrumVersion.h"
 #include "QuorvalenBacking/Drums/GrooveAnalysis.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Percussion/PercussionComposer.h"
@@ -19,9 +20,11 @@
 #include "Arrangement/EventSelection.h"
 #include "Arrangement/ArrangerContext.h"
 #include "Arrangement/KeysPhase.h"
+#include "Arrangement/SectionCombos.h"
 #include "Arrangement/StopWindows.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qv {
 namespace {
@@ -191,6 +194,10 @@ public:
         writePercussion();
         result_.sectionLevels = sectionLevels(result_.bars, played_, result_.endTick);
         countInOnRoot();
+        if (!options_.playVariant) {
+            addReferenceDrums();
+            addSectionVariants();
+        }
         return std::move(result_);
     }
 
@@ -364,6 +371,115 @@ private:
         request.swing = swing_;
         request.queries = percussionBarQueries(played_, style, settings);
         result_.percussion = composePercussionPart(request);
+    }
+
+    /// The song again with another style, take and options; none when it cannot be arranged.
+    std::optional<BackingArrangement> variant(const BackingStyle& style, const DrumPerformance& take,
+                                              BackingArrangement::Options options) const
+    {
+        options.playVariant = true;
+        try {
+            return BackingArrangement::arrange(chart_, style, take, waltzTake_, options, result_.tempo, fills_);
+        } catch (const ArrangementError&) {
+            return std::nullopt;
+        }
+    }
+
+    /// When sections play other drum versions, the song's drums in the style's first version.
+    void addReferenceDrums()
+    {
+        const auto versions = drumVersions(result_.style.id);
+        if (versions.empty()) {
+            return;
+        }
+        auto inUse = sectionTakeIDs(played_, options_);
+        inUse.insert(versions.front().id);
+        if (inUse.size() == 1 || !sameTakeFile(inUse, result_.style, versions.front().take)) {
+            return;
+        }
+        BackingArrangement::Options options = options_;
+        options.sectionTakes.clear();
+        if (auto reference = variant(withDrumVersion(result_.style, versions.front().id), take_, options)) {
+            result_.referenceDrums = std::move(reference->drums);
+        }
+    }
+
+    /// Sections asking for other play choices take their events from the song arranged with them.
+    void addSectionVariants()
+    {
+        const auto base = baseCombo(result_.style, options_, result_.guitarDrive);
+        const auto combos = sectionCombos(played_, base, GuitarTone::forStyle(result_.style.id).heavyDrive,
+                                          result_.style, options_);
+        const auto variants = variantCombos(combos, base);
+        if (variants.empty()) {
+            return;
+        }
+        const auto& bars = result_.bars;
+        const std::int64_t division = result_.division;
+        result_.comping = eventsWithCombo(result_.comping, bars, division, combos, base, base);
+        result_.guitar = eventsWithCombo(result_.guitar, bars, division, combos, base, base);
+        result_.drums = eventsWithCombo(result_.drums, bars, division, combos, base, base);
+        for (const auto& combo : variants) {
+            BackingArrangement::Options options = options_;
+            options.keysPlay = combo.keys;
+            options.guitarPlay = combo.guitar;
+            options.guitarDrive = combo.drive;
+            const bool otherDrums = combo.drums && combo.drums != base.drums && options_.sectionTakes.contains(*combo.drums);
+            const auto arranged = otherDrums ? variant(withDrumVersion(result_.style, *combo.drums),
+                                                       options_.sectionTakes.at(*combo.drums), options)
+                                             : variant(result_.style, take_, options);
+            if (!arranged) {
+                continue;
+            }
+            append(result_.comping, eventsWithCombo(arranged->comping, bars, division, combos, base, combo));
+            append(result_.guitar, eventsWithCombo(arranged->guitar, bars, division, combos, base, combo));
+            append(result_.drums, eventsWithCombo(arranged->drums, bars, division, combos, base, combo));
+        }
+        result_.driveSwitches = driveSwitches(combos, base);
+        trimToComboRun(result_.comping, bars, division, combos);
+        trimToComboRun(result_.guitar, bars, division, combos);
+        sortByTick(result_.drums);
+        sortByTick(result_.comping);
+        sortByTick(result_.guitar);
+    }
+
+    /// The runs of bars whose guitar drive differs from the song's, from their first strum.
+    std::vector<BackingArrangement::TickRange> driveSwitches(const std::vector<BackingArrangement::Combo>& combos,
+                                                             const BackingArrangement::Combo& base) const
+    {
+        std::vector<BackingArrangement::TickRange> ranges;
+        const auto& bars = result_.bars;
+        const auto firstStrum = [&](auto&& owned) {
+            std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
+            for (const GuitarStrum& strum : result_.guitar) {
+                const auto bar = owningBar(strum.tick, bars, result_.division);
+                if (bar && owned(*bar)) {
+                    earliest = std::min(earliest, strum.tick);
+                }
+            }
+            return earliest;
+        };
+        for (std::size_t i = 0; i < combos.size();) {
+            if (combos[i].drive == base.drive) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < combos.size() && combos[j].drive != base.drive) {
+                ++j;
+            }
+            const std::int64_t from = std::min(bars[i].start, firstStrum([i](std::size_t bar) { return bar == i; }));
+            const std::int64_t after = j < bars.size() ? bars[j].start : std::numeric_limits<std::int64_t>::max();
+            const std::size_t last = j - 1;
+            ranges.emplace_back(from, std::min(after, firstStrum([last](std::size_t bar) { return bar > last; })));
+            i = j;
+        }
+        return ranges;
+    }
+
+    template <typename Event> static void append(std::vector<Event>& to, const std::vector<Event>& events)
+    {
+        to.insert(to.end(), events.begin(), events.end());
     }
 
     void countInOnRoot()

@@ -30,13 +30,9 @@ public:
                 add(chord.symbol);
             }
         }
-        for (const DrumHit& hit : a.drums) {
-            add(hit.tick);
-            add(hit.note);
-            add(static_cast<int>(hit.voice));
-            add(hit.velocity);
-            add(hit.chokeTick.value_or(-1));
-            add(std::bit_cast<std::uint64_t>(hit.chokeFade));
+        addHits(a.drums);
+        if (a.referenceDrums) {
+            addHits(*a.referenceDrums);
         }
         for (const ChordEvent& event : a.comping) {
             add(event.tick);
@@ -109,6 +105,18 @@ private:
         add(static_cast<std::int64_t>(values.size()));
         for (const auto value : values) {
             add(value);
+        }
+    }
+    void addHits(const std::vector<DrumHit>& hits)
+    {
+        add(static_cast<std::int64_t>(hits.size()));
+        for (const DrumHit& hit : hits) {
+            add(hit.tick);
+            add(hit.note);
+            add(static_cast<int>(hit.voice));
+            add(hit.velocity);
+            add(hit.chokeTick.value_or(-1));
+            add(std::bit_cast<std::uint64_t>(hit.chokeFade));
         }
     }
     void addNote(const NoteEvent& note)

@@ -134,6 +134,8 @@ struct BackingArrangement {
     std::vector<ArrangedBar> bars{};
     /// Count-in and ending included, in tick order.
     std::vector<DrumHit> drums{};
+    /// The same song's drums in the style's first drum version, when sections play others.
+    std::optional<std::vector<DrumHit>> referenceDrums{};
     std::vector<ChordEvent> comping{};
     std::vector<GuitarStrum> guitar{};
     std::vector<PercussionNote> percussion{};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Arrangement/EventSelection.h"
+
+#include "QuorvalenBacking/Arrangement/BackingArrangement.h"
+#include "QuorvalenBacking/Chart/PlayedBar.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+/// The song-wide play choice: the options' keys and guitar play and drive, and the style's
+/// first drum version.
+BackingArrangement::Combo baseCombo(const BackingStyle& style, const BackingArrangement::Options& options,
+                                    bool guitarDrive);
+
+/// Each bar's play choice: the song's, changed where its section asks for another keys or
+/// guitar play, brass word, guitar drive (unless the tone locks it) or a loaded drum version
+/// played with the same sticks or brushes.
+std::vector<BackingArrangement::Combo> sectionCombos(const std::vector<PlayedBar>& played,
+                                                     const BackingArrangement::Combo& base, bool driveLocked,
+                                                     const BackingStyle& style,
+                                                     const BackingArrangement::Options& options);
+
+/// The distinct choices other than the song's, in first-seen order.
+std::vector<BackingArrangement::Combo> variantCombos(const std::vector<BackingArrangement::Combo>& combos,
+                                                     const BackingArrangement::Combo& base);
+
+/// The drum versions sections ask for whose takes are loaded, in bar order, without repeats.
+std::set<std::string> sectionTakeIDs(const std::vector<PlayedBar>& played,
+                                     const BackingArrangement::Options& options);
+
+/// Whether every version of the set is one of the style's and plays the given take file.
+bool sameTakeFile(const std::set<std::string>& ids, const BackingStyle& style, const std::string& take);
+
+/// Where the run of bars sharing the tick's bar's choice ends; the largest tick when it
+/// runs to the end or the tick lies before the first bar.
+std::int64_t comboEnd(std::int64_t tick, const std::vector<ArrangedBar>& bars, std::int64_t division,
+                      const std::vector<BackingArrangement::Combo>& combos);
+
+/// Per bar, where the run of bars sharing its choice ends; the largest tick for the last run.
+std::vector<std::int64_t> comboRunEnds(const std::vector<ArrangedBar>& bars,
+                                       const std::vector<BackingArrangement::Combo>& combos);
+
+/// Each event cut where its bar's choice ends, at least one tick long.
+template <typename Event>
+void trimToComboRun(std::vector<Event>& events, const std::vector<ArrangedBar>& bars, std::int64_t division,
+                    const std::vector<BackingArrangement::Combo>& combos)
+{
+    const auto ends = comboRunEnds(bars, combos);
+    for (Event& event : events) {
+        const auto owner = owningBar(event.tick, bars, division);
+        if (!owner || *owner >= ends.size()) {
+            continue;
+        }
+        const std::int64_t end = ends[*owner];
+        if (end != std::numeric_limits<std::int64_t>::max() && event.tick + event.duration > end) {
+            event.duration = std::max<std::int64_t>(1, end - event.tick);
+        }
+    }
+}
+
+} // namespace qv
