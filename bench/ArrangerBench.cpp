@@ -28,13 +28,13 @@ qv::StandardMIDIFile takeFile(const std::string& name)
                                                                  : qv::StandardMIDIFile{};
 }
 
-/// Verses, choruses with a fill and a stop, and a half-time bridge, repeated to last three
-/// minutes at the style's tempo.
+/// Verses, choruses with a fill and a stop, and a half-time bridge in broken chords (a section
+/// arranged a second time), repeated to last three minutes at the style's tempo.
 qv::ChordChart threeMinuteSong(double tempo)
 {
     const std::string verse = "[Verse] Am7 | D7 | Gmaj7 | Cmaj7 | F#m7b5 | B7 | Em7 | Em7 A7 |";
     const std::string chorus = "[Chorus:full,crash] Cmaj7 | Bm7 | Am7 D7 | G Break | Cmaj7 | F#m7b5 B7 | Em7 Stop | Em7 |";
-    const std::string bridge = "[Bridge:half] Dm7 | G7 | Cmaj7 | A7 | Dm7 | G7 | C | C |";
+    const std::string bridge = "[Bridge:half,keys=arpeggio] Dm7 | G7 | Cmaj7 | A7 | Dm7 | G7 | C | C |";
     const auto bars = static_cast<int>(std::ceil(180 * tempo / 60 / 4));
     std::string text;
     for (int written = 0; written < bars; written += 24) {
