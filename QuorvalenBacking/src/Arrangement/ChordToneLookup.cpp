@@ -22,13 +22,6 @@ std::optional<ChordTones> ChordToneLookup::tones(const std::string& symbol)
     return read;
 }
 
-const ChordSegment* firstSoundingSegment(const std::vector<ChordSegment>& segments)
-{
-    const auto found =
-        std::find_if(segments.begin(), segments.end(), [](const ChordSegment& segment) { return segment.tones; });
-    return found == segments.end() ? nullptr : &*found;
-}
-
 std::vector<int> shiftedByKeysOctave(std::vector<int> notes, std::int64_t keysOctave)
 {
     for (int& note : notes) {

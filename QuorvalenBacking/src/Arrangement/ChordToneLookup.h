@@ -1,6 +1,5 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
 #include "QuorvalenBacking/Arrangement/ChordTones.h"
 
 #include <map>
@@ -22,8 +21,6 @@ private:
     std::vector<std::string> unread_;
 };
 
-/// The first segment that sounds a chord; null when none does.
-const ChordSegment* firstSoundingSegment(const std::vector<ChordSegment>& segments);
 /// Every note raised by the style's keys octave.
 std::vector<int> shiftedByKeysOctave(std::vector<int> notes, std::int64_t keysOctave);
 /// Every note of pitch class `from` raised to the next note of pitch class `to`.

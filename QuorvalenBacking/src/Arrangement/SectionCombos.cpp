@@ -109,19 +109,4 @@ std::vector<std::int64_t> comboRunEnds(const std::vector<ArrangedBar>& bars,
     return ends;
 }
 
-std::int64_t comboEnd(std::int64_t tick, const std::vector<ArrangedBar>& bars, std::int64_t division,
-                      const std::vector<BackingArrangement::Combo>& combos)
-{
-    const auto owner = owningBar(tick, bars, division);
-    if (!owner || *owner >= combos.size()) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
-    for (std::size_t j = *owner + 1; j < bars.size() && j < combos.size(); ++j) {
-        if (combos[j] != combos[*owner]) {
-            return bars[j].start;
-        }
-    }
-    return std::numeric_limits<std::int64_t>::max();
-}
-
 } // namespace qv

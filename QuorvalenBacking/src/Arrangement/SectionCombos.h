@@ -39,11 +39,6 @@ std::set<std::string> sectionTakeIDs(const std::vector<PlayedBar>& played,
 /// Whether every version of the set is one of the style's and plays the given take file.
 bool sameTakeFile(const std::set<std::string>& ids, const BackingStyle& style, const std::string& take);
 
-/// Where the run of bars sharing the tick's bar's choice ends; the largest tick when it
-/// runs to the end or the tick lies before the first bar.
-std::int64_t comboEnd(std::int64_t tick, const std::vector<ArrangedBar>& bars, std::int64_t division,
-                      const std::vector<BackingArrangement::Combo>& combos);
-
 /// Per bar, where the run of bars sharing its choice ends; the largest tick for the last run.
 std::vector<std::int64_t> comboRunEnds(const std::vector<ArrangedBar>& bars,
                                        const std::vector<BackingArrangement::Combo>& combos);

@@ -131,10 +131,6 @@ TEST(ChordToneLookupTest, UnreadSymbolsAreReportedOnceInOrder)
 
 TEST(ChordToneLookupTest, NoteOperations)
 {
-    const std::vector<ChordSegment> segments{{0, 10, {}}, {10, 20, {}}, {20, 30, ChordTones::make("Dm7")}};
-    ASSERT_NE(firstSoundingSegment(segments), nullptr);
-    EXPECT_EQ(firstSoundingSegment(segments)->start, 20);
-    EXPECT_EQ(firstSoundingSegment({{0, 10, {}}}), nullptr);
     EXPECT_EQ(movedPitchClass({64, 60, 67}, 4, 5), (std::vector<int>{65, 60, 67}));
     EXPECT_EQ(movedPitchClass({59}, 11, 0), (std::vector<int>{60}));
     EXPECT_EQ(shiftedByKeysOctave({60, 64}, 12), (std::vector<int>{72, 76}));

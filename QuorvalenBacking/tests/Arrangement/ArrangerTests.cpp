@@ -172,5 +172,20 @@ TEST(ArrangerTest, UnreadSymbolsAndSectionLevels)
                                   {bars[0].start, arrangement.endTick, RenderGroup::keys, -6}}));
 }
 
+TEST(ArrangerTest, ChorusesSpinTheOrgansSpeakerAndKitsPlayPercussion)
+{
+    const ChordChart chart = chartOf("| [Verse] E5 | G5 | [Chorus] A5 | C5 | [Verse] E5 | G5 |");
+    const auto metal = arranged(chart, "metal");
+    EXPECT_EQ(metal.fastLeslie,
+              (std::vector<BackingArrangement::TickRange>{{metal.bars[2].start, metal.bars[4].start}}));
+    EXPECT_TRUE(metal.percussion.empty());
+    EXPECT_TRUE(arranged(chart, "rock").fastLeslie.empty());
+    const auto funk = arranged(chart, "funk");
+    ASSERT_FALSE(funk.percussion.empty());
+    EXPECT_GE(funk.percussion.front().tick, funk.songStart);
+    EXPECT_LT(funk.percussion.back().tick, funk.endTick);
+    EXPECT_TRUE(arranged(chart, "punk").percussion.empty());
+}
+
 } // namespace
 } // namespace qv

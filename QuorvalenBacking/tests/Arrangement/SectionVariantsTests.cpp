@@ -152,9 +152,9 @@ TEST(SectionVariantsTest, EventsBelongToTheBarTheyLeadInto)
                                          {3800, 100, {60}, 90, "C", {}, {}}};
     EXPECT_EQ(eventsWithCombo(events, bars, 480, combos, Combo{}, Combo{}).size(), 2U);
     EXPECT_EQ(eventsWithCombo(events, bars, 480, combos, Combo{}, other).size(), 1U);
-    EXPECT_EQ(comboEnd(2000, bars, 480, combos), 3840);
-    EXPECT_EQ(comboEnd(3900, bars, 480, combos), std::numeric_limits<std::int64_t>::max());
-    EXPECT_EQ(comboEnd(0, bars, 480, combos), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(comboRunEnds(bars, combos), (std::vector<std::int64_t>{3840, std::numeric_limits<std::int64_t>::max()}));
+    EXPECT_EQ(comboRunEnds(bars, {Combo{}, Combo{}}),
+              (std::vector<std::int64_t>(2, std::numeric_limits<std::int64_t>::max())));
     auto trimmed = events;
     trimToComboRun(trimmed, bars, 480, combos);
     EXPECT_EQ(trimmed[1].duration, 3840 - 2000);
