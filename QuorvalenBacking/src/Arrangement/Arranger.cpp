@@ -208,7 +208,13 @@ private:
         ticksPerPulse_ = meter.ticksPerPulse(result_.division);
         pulses_ = meter.pulses;
         const bool counts = options_.countIn != BackingArrangement::CountIn::none;
-        result_.songStart = counts ? options_.countInBars * pulses_ * ticksPerPulse_ : 0;
+        // A negative count-in counts nothing; one that would play past the bar cap with the
+        // song is refused like a song that long.
+        countInBars_ = counts ? std::max<std::int64_t>(0, options_.countInBars) : 0;
+        if (countInBars_ > BackingArrangement::maxBars - static_cast<std::int64_t>(played_.size())) {
+            throw ArrangementError::tooLong(BackingArrangement::maxBars);
+        }
+        result_.songStart = countInBars_ * pulses_ * ticksPerPulse_;
     }
 
     void layTimeline()
@@ -220,7 +226,7 @@ private:
         fillFlags_ = std::move(timeline.fills);
         std::vector<DrumHit>& drums = timeline.hits;
         if (options_.countIn == BackingArrangement::CountIn::hiHat) {
-            for (std::int64_t i = 0; i < options_.countInBars * pulses_; ++i) {
+            for (std::int64_t i = 0; i < countInBars_ * pulses_; ++i) {
                 drums.push_back(DrumHit::struck(i * ticksPerPulse_, 44, DrumVoice::hatPedal,
                                                 i % pulses_ == 0 ? 100 : 80));
             }
@@ -497,7 +503,7 @@ private:
             }
         }
         const int root = key ? key->root : 0;
-        for (std::int64_t i = 0; i < options_.countInBars * pulses_; ++i) {
+        for (std::int64_t i = 0; i < countInBars_ * pulses_; ++i) {
             result_.countInNotes.push_back(
                 {i * ticksPerPulse_, ticksPerPulse_ * 3 / 4, 60 + root, static_cast<std::uint8_t>(i % pulses_ == 0 ? 100 : 80)});
         }
@@ -518,6 +524,7 @@ private:
     std::vector<SectionPlace> places_;
     std::int64_t ticksPerPulse_ = 480;
     std::int64_t pulses_ = 4;
+    std::int64_t countInBars_ = 0;
     double swing_ = 0.5;
     double ticksPerSecond_ = 960;
 };

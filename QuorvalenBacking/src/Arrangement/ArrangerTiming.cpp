@@ -30,14 +30,21 @@ std::uint8_t clampedVelocity(double velocity)
     return static_cast<std::uint8_t>(std::clamp(std::round(velocity), 1.0, 127.0));
 }
 
+DrumHit placeFillHit(const DrumHit& hit, const LibraryFill& fill, std::int64_t offset, std::int64_t division,
+                     double velocityScale)
+{
+    // A fill read without a division is taken at one tick per beat rather than divided by zero.
+    const std::int64_t tick = offset + hit.tick * division / std::max<std::int64_t>(1, fill.division);
+    return DrumHit::struck(tick, hit.note, hit.voice, clampedVelocity(hit.velocity * velocityScale));
+}
+
 std::vector<DrumHit> fillLanding(const LibraryFill& fill, std::int64_t nextBarStart, std::int64_t division,
                                  double velocityScale)
 {
     std::vector<DrumHit> hits;
     hits.reserve(fill.landing.size());
     for (const DrumHit& hit : fill.landing) {
-        const std::int64_t tick = nextBarStart + hit.tick * division / std::max<std::int64_t>(1, fill.division);
-        hits.push_back(DrumHit::struck(tick, hit.note, hit.voice, clampedVelocity(hit.velocity * velocityScale)));
+        hits.push_back(placeFillHit(hit, fill, nextBarStart, division, velocityScale));
     }
     return hits;
 }

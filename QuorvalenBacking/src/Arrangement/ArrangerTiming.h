@@ -18,6 +18,11 @@ std::optional<std::size_t> segmentIndex(std::int64_t tick, const std::vector<Cho
 /// the groove's swing ratio instead.
 std::int64_t tickOfBeat(std::int64_t barStart, std::int64_t ticksPerPulse, double position, double swing);
 
+/// One hit of a library fill placed in the song: `offset` ticks plus its own tick converted
+/// from the fill's division, its velocity scaled to the groove's loudness.
+DrumHit placeFillHit(const DrumHit& hit, const LibraryFill& fill, std::int64_t offset, std::int64_t division,
+                     double velocityScale);
+
 /// A library fill's landing, placed on the bar after the fill bar and scaled to the groove's
 /// loudness.
 std::vector<DrumHit> fillLanding(const LibraryFill& fill, std::int64_t nextBarStart, std::int64_t division,

@@ -140,10 +140,8 @@ DrumTimeline layDrums(const std::vector<PlayedBar>& played, const std::vector<bo
                 const std::int64_t rollStart = tick + copyUntil - takeStart;
                 const double scale = static_cast<double>(snareMedian)
                                      / static_cast<double>(std::max<std::int64_t>(1, libraryFill->snareMedian));
-                const std::int64_t fillDivision = std::max<std::int64_t>(1, libraryFill->division);
                 for (const DrumHit& hit : libraryFill->roll) {
-                    timeline.hits.push_back(DrumHit::struck(rollStart + hit.tick * performance.division / fillDivision,
-                                                            hit.note, hit.voice, clampedVelocity(hit.velocity * scale)));
+                    timeline.hits.push_back(placeFillHit(hit, *libraryFill, rollStart, performance.division, scale));
                 }
                 if (i + 1 < played.size()) {
                     pendingLanding = fillLanding(*libraryFill, tick + length, performance.division, scale);

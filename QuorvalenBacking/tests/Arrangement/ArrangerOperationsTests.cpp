@@ -165,6 +165,21 @@ TEST(ArrangerTimingTest, SegmentsBeatsLandingsAndMedians)
     EXPECT_EQ(loud[0].tick, 4320);
     EXPECT_EQ(loud[0].velocity, 127);
     EXPECT_EQ(fillLanding(fill, 3840, 960, 0.004)[0].velocity, 1);
+    const struct {
+        std::int64_t tick;
+        int velocity;
+        double scale;
+        std::int64_t division;
+        std::int64_t placed;
+        int placedVelocity;
+    } hits[] = {{250, 100, 1.3, 96, 1050, 127}, {0, 1, 0.2, 480, 1000, 1}, {480, 5, 0.5, 960, 1960, 3}};
+    for (const auto& c : hits) {
+        const auto placed = placeFillHit(DrumHit::struck(c.tick, 38, DrumVoice::snare, static_cast<std::uint8_t>(c.velocity)),
+                                         fill, 1000, c.division, c.scale);
+        EXPECT_EQ(placed.tick, c.placed) << c.tick;
+        EXPECT_EQ(placed.velocity, c.placedVelocity) << c.tick;
+        EXPECT_FALSE(placed.chokeTick);
+    }
 
     const auto snares = [](std::initializer_list<int> velocities) {
         std::vector<DrumHit> hits{DrumHit::struck(0, 36, DrumVoice::kick, 20)};

@@ -36,6 +36,12 @@ TEST(ArrangerTest, RefusesChartsItCannotPlay)
     BackingArrangement::Options many;
     many.choruses = 1'000'000'000;
     EXPECT_EQ(errorOf(chartOf("| C | F |"), many), Error::tooLong(BackingArrangement::maxBars));
+    BackingArrangement::Options longCountIn;
+    longCountIn.countIn = BackingArrangement::CountIn::hiHat;
+    longCountIn.countInBars = 1'000'000'000'000;
+    EXPECT_EQ(errorOf(chartOf("| C | F |"), longCountIn), Error::tooLong(BackingArrangement::maxBars));
+    longCountIn.countInBars = -3;
+    EXPECT_EQ(arranged(chartOf("| C | F |"), "rock", longCountIn).songStart, 0);
     many.choruses = BackingArrangement::maxBars / 2;
     EXPECT_EQ(arranged(chartOf("| C | F |"), "rock", many).bars.size(), static_cast<std::size_t>(BackingArrangement::maxBars));
 }
