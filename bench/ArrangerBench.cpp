@@ -22,10 +22,11 @@ const std::filesystem::path backingFolder = std::filesystem::path(QV_BACKING_RES
 qv::StandardMIDIFile takeFile(const std::string& name)
 {
     std::ifstream file(backingFolder / "takes" / (name + ".mid"), std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                          std::istreambuf_iterator<char>()};
     auto parsed = qv::StandardMIDIFile::parse(bytes);
     return std::holds_alternative<qv::StandardMIDIFile>(parsed) ? std::get<qv::StandardMIDIFile>(parsed)
-                                                                 : qv::StandardMIDIFile{};
+                                                                : qv::StandardMIDIFile{};
 }
 
 /// Verses, choruses with a fill and a stop, and a half-time bridge in broken chords (a section
@@ -33,7 +34,8 @@ qv::StandardMIDIFile takeFile(const std::string& name)
 qv::ChordChart threeMinuteSong(double tempo)
 {
     const std::string verse = "[Verse] Am7 | D7 | Gmaj7 | Cmaj7 | F#m7b5 | B7 | Em7 | Em7 A7 |";
-    const std::string chorus = "[Chorus:full,crash] Cmaj7 | Bm7 | Am7 D7 | G Break | Cmaj7 | F#m7b5 B7 | Em7 Stop | Em7 |";
+    const std::string chorus =
+        "[Chorus:full,crash] Cmaj7 | Bm7 | Am7 D7 | G Break | Cmaj7 | F#m7b5 B7 | Em7 Stop | Em7 |";
     const std::string bridge = "[Bridge:half,keys=arpeggio] Dm7 | G7 | Cmaj7 | A7 | Dm7 | G7 | C | C |";
     const auto bars = static_cast<int>(std::ceil(180 * tempo / 60 / 4));
     std::string text;
@@ -91,8 +93,8 @@ void BM_HeadExcerpt(benchmark::State& state, const char* id)
     }
 }
 
-#define QV_ARRANGER_BENCH(id)                                                                                     \
-    BENCHMARK_CAPTURE(BM_ArrangeThreeMinuteSong, id, #id)->Unit(benchmark::kMillisecond);                         \
+#define QV_ARRANGER_BENCH(id)                                                                                \
+    BENCHMARK_CAPTURE(BM_ArrangeThreeMinuteSong, id, #id)->Unit(benchmark::kMillisecond);                    \
     BENCHMARK_CAPTURE(BM_HeadExcerpt, id, #id)->Unit(benchmark::kMillisecond)
 
 QV_ARRANGER_BENCH(rock);

@@ -13,7 +13,8 @@ struct TickWindow {
 };
 
 /// The events starting in the window, moved so that the window starts at tick 0.
-template <typename Event> std::vector<Event> eventsIn(const std::vector<Event>& events, const TickWindow& window)
+template <typename Event>
+std::vector<Event> eventsIn(const std::vector<Event>& events, const TickWindow& window)
 {
     std::vector<Event> kept;
     for (const Event& event : events) {

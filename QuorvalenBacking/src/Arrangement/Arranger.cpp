@@ -14,13 +14,14 @@
 #include "QuorvalenBacking/Percussion/PercussionKit.h"
 #include "QuorvalenBacking/Percussion/PercussionSettings.h"
 
+#include "Arrangement/ArrangerContext.h"
 #include "Arrangement/ArrangerTiming.h"
 #include "Arrangement/ChordToneLookup.h"
 #include "Arrangement/DrumTimeline.h"
 #include "Arrangement/EventSelection.h"
-#include "Arrangement/ArrangerContext.h"
 #include "Arrangement/KeysPhase.h"
-#include "Arrangement/SectionCombos.h"
+#include "Arrangement/SectionRanges.h"
+#include "Arrangement/SectionVariants.h"
 #include "Arrangement/StopWindows.h"
 
 #include <algorithm>
@@ -65,99 +66,28 @@ std::vector<ChordSegment> chordSegments(const std::vector<ArrangedBar>& bars, st
         const std::int64_t ticksPerPulse = bar.meter.ticksPerPulse(division);
         for (std::size_t c = 0; c < bar.chords.size(); ++c) {
             const std::int64_t start = bar.start + bar.chords[c].beat * ticksPerPulse;
-            const std::int64_t end = c + 1 < bar.chords.size() ? bar.start + bar.chords[c + 1].beat * ticksPerPulse
-                                                               : barEnd(bars, i, endTick);
+            const std::int64_t end = c + 1 < bar.chords.size()
+                                         ? bar.start + bar.chords[c + 1].beat * ticksPerPulse
+                                         : barEnd(bars, i, endTick);
             segments.push_back({start, end, lookup.tones(bar.chords[c].symbol)});
         }
     }
     return segments;
 }
 
-std::optional<RenderGroup> renderGroup(std::string_view instrument)
-{
-    const auto parsed = sectionInstrumentFromRaw(instrument);
-    if (!parsed) {
-        return std::nullopt;
-    }
-    switch (*parsed) {
-    case SectionInstrument::drums:
-        return RenderGroup::drums;
-    case SectionInstrument::keys:
-        return RenderGroup::keys;
-    case SectionInstrument::guitar:
-        return RenderGroup::guitar;
-    case SectionInstrument::brass:
-        return RenderGroup::brass;
-    case SectionInstrument::strings:
-        return RenderGroup::strings;
-    case SectionInstrument::percussion:
-        return RenderGroup::percussion;
-    }
-    return std::nullopt;
-}
-
-/// The sections' level offsets as ranges, a range running on while the next bar keeps its level.
-std::vector<BackingArrangement::SectionLevel> sectionLevels(const std::vector<ArrangedBar>& bars,
-                                                            const std::vector<PlayedBar>& played,
-                                                            std::int64_t endTick)
-{
-    std::vector<BackingArrangement::SectionLevel> levels;
-    for (std::size_t i = 0; i < bars.size(); ++i) {
-        if (!played[i].drums.levels) {
-            continue;
-        }
-        const std::int64_t end = barEnd(bars, i, endTick);
-        // The map walks its instrument names in text order.
-        for (const auto& [name, db] : *played[i].drums.levels) {
-            const auto group = renderGroup(name);
-            if (!group) {
-                continue;
-            }
-            const auto previous = std::find_if(levels.rbegin(), levels.rend(), [&](const auto& level) {
-                return level.group == *group;
-            });
-            if (previous != levels.rend() && previous->end == bars[i].start && previous->db == db) {
-                previous->end = end;
-            } else {
-                levels.push_back({bars[i].start, end, *group, db});
-            }
-        }
-    }
-    return levels;
-}
-
-/// The chorus bars' ranges, joined where they meet.
-std::vector<BackingArrangement::TickRange> chorusRanges(const std::vector<ArrangedBar>& bars,
-                                                        const std::vector<SectionPlace>& places,
-                                                        std::int64_t endTick)
-{
-    std::vector<BackingArrangement::TickRange> ranges;
-    for (std::size_t i = 0; i < bars.size() && i < places.size(); ++i) {
-        if (places[i].role != SectionRole::chorus) {
-            continue;
-        }
-        const std::int64_t end = barEnd(bars, i, endTick);
-        if (!ranges.empty() && ranges.back().second == bars[i].start) {
-            ranges.back().second = end;
-        } else {
-            ranges.emplace_back(bars[i].start, end);
-        }
-    }
-    return ranges;
-}
-
 bool usesLetterSections(const BackingStyle& style, const SongAnalysis& analysis)
 {
     const std::string& family = style.key();
-    return family == "jazz" || family == "bossa" || family == "samba" || analysis.form == SongAnalysis::Form::aaba;
+    return family == "jazz" || family == "bossa" || family == "samba"
+           || analysis.form == SongAnalysis::Form::aaba;
 }
 
 /// One arrangement call: its working state and its phases in the order they draw at random.
 class ArrangementRun {
 public:
     ArrangementRun(const ChordChart& chart, const BackingStyle& style, const DrumPerformance& take,
-                   const std::optional<DrumPerformance>& waltzTake, const BackingArrangement::Options& options,
-                   double tempo, const DrumFillLibrary* fills)
+                   const std::optional<DrumPerformance>& waltzTake,
+                   const BackingArrangement::Options& options, double tempo, const DrumFillLibrary* fills)
         : chart_(chart), take_(take), options_(options), fills_(fills),
           grooves_(take, waltzTake ? &*waltzTake : nullptr, style.takeHalfTime), waltzTake_(waltzTake)
     {
@@ -174,14 +104,15 @@ public:
         placeCountIn();
         layTimeline();
         analyse();
-        const ArrangerContext context{result_.style, options_,         result_.bars,     played_,
-                                      segments_,     result_.drums,    analysis_,        places_,
-                                      phraseEnds_,   fillFlags_,       result_.division, result_.songStart,
-                                      result_.endTick, result_.tempo,  swing_,           compingGrid()};
+        const ArrangerContext context{result_.style,   options_,      result_.bars,     played_,
+                                      segments_,       result_.drums, analysis_,        places_,
+                                      phraseEnds_,     fillFlags_,    result_.division, result_.songStart,
+                                      result_.endTick, result_.tempo, swing_,           compingGrid()};
         AccentGrid accents(context);
         CompingRandom random{CompingRandom::keysSeed};
-        ChordHumanizer humanizer(options_.humanize, ticksPerSecond_, result_.songStart,
-                                 [this](const Meter& meter) { return grooves_.builtMeterPerformance(meter); });
+        ChordHumanizer humanizer(
+            options_.humanize, ticksPerSecond_, result_.songStart,
+            [this](const Meter& meter) { return grooves_.builtMeterPerformance(meter); });
         std::optional<std::vector<int>> lastVoicing;
         result_.comping = keysPart(context, accents, humanizer, random, lastVoicing);
         writeBass();
@@ -195,8 +126,9 @@ public:
         result_.sectionLevels = sectionLevels(result_.bars, played_, result_.endTick);
         countInOnRoot();
         if (!options_.playVariant) {
-            addReferenceDrums();
-            addSectionVariants();
+            const VariantRequest request{chart_, take_, waltzTake_, options_, fills_, played_};
+            result_.referenceDrums = referenceDrums(result_, request);
+            applySectionVariants(result_, request);
         }
         return std::move(result_);
     }
@@ -255,7 +187,8 @@ private:
         segments_ = chordSegments(result_.bars, result_.division, result_.endTick, lookup);
         result_.unreadSymbols = lookup.unreadSymbols();
         const auto offbeat = GrooveAnalysis::analyze(take_).offbeatMedian;
-        swing_ = static_cast<double>(offbeat.value_or(result_.division / 2)) / static_cast<double>(result_.division);
+        swing_ = static_cast<double>(offbeat.value_or(result_.division / 2))
+                 / static_cast<double>(result_.division);
         ticksPerSecond_ = static_cast<double>(result_.division) * result_.tempo / 60;
         const auto choruses = static_cast<std::size_t>(std::max<std::int64_t>(1, options_.choruses));
         const auto chorusEnd = played_.begin() + static_cast<std::ptrdiff_t>(played_.size() / choruses);
@@ -265,14 +198,16 @@ private:
         for (const ArrangedBar& bar : result_.bars) {
             sections.push_back(bar.section);
         }
-        places_ = SectionPlace::analyze(sections, played_, phraseEnds_, usesLetterSections(result_.style, analysis_));
+        places_ = SectionPlace::analyze(sections, played_, phraseEnds_,
+                                        usesLetterSections(result_.style, analysis_));
     }
 
     /// Grid steps per pulse the comping leans on: eighths when the groove swings or moves.
     int compingGrid() const { return swing_ > 0.58 ? 2 : (result_.tempo < 92 ? 4 : 2); }
 
     /// Stop bars silence keys and bass after their hit; where nothing plays the hit, they add it.
-    void playStops(ChordHumanizer& humanizer, CompingRandom& random, std::optional<std::vector<int>>& lastVoicing)
+    void playStops(ChordHumanizer& humanizer, CompingRandom& random,
+                   std::optional<std::vector<int>>& lastVoicing)
     {
         const auto windows = stopWindows(result_.bars, played_, result_.endTick, result_.division);
         applyStops(result_.comping, windows);
@@ -292,8 +227,10 @@ private:
             if (std::none_of(result_.comping.begin(), result_.comping.end(), startsInWindow)) {
                 const auto notes = fourVoices(tones, lastVoicing);
                 lastVoicing = notes;
-                const auto played = humanizer.chord(notes, 105, window.start, result_.bars[window.bar], random);
-                result_.comping.push_back({played.tick, d, notes, 105, tones.symbol, played.offsets, played.velocities});
+                const auto played =
+                    humanizer.chord(notes, 105, window.start, result_.bars[window.bar], random);
+                result_.comping.push_back(
+                    {played.tick, d, notes, 105, tones.symbol, played.offsets, played.velocities});
             }
             if (std::none_of(result_.bass.begin(), result_.bass.end(), startsInWindow)) {
                 std::int64_t near = 33;
@@ -353,7 +290,8 @@ private:
         const auto notes = shiftedByKeysOctave(fourVoices(tones, lastVoicing), result_.style.keysOctave);
         lastVoicing = notes;
         const auto played = humanizer.chord(notes, 100, result_.endTick, lastBar, random);
-        result_.comping.push_back({played.tick, length, notes, 100, tones.symbol, played.offsets, played.velocities});
+        result_.comping.push_back(
+            {played.tick, length, notes, 100, tones.symbol, played.offsets, played.velocities});
         const std::int64_t near = result_.bass.empty() ? 33 : result_.bass.back().midi;
         result_.bass.push_back({result_.endTick, length, BassLine::nearestNote(tones.root, near), 105});
         sortByTick(result_.comping);
@@ -379,115 +317,6 @@ private:
         result_.percussion = composePercussionPart(request);
     }
 
-    /// The song again with another style, take and options; none when it cannot be arranged.
-    std::optional<BackingArrangement> variant(const BackingStyle& style, const DrumPerformance& take,
-                                              BackingArrangement::Options options) const
-    {
-        options.playVariant = true;
-        try {
-            return BackingArrangement::arrange(chart_, style, take, waltzTake_, options, result_.tempo, fills_);
-        } catch (const ArrangementError&) {
-            return std::nullopt;
-        }
-    }
-
-    /// When sections play other drum versions, the song's drums in the style's first version.
-    void addReferenceDrums()
-    {
-        const auto versions = drumVersions(result_.style.id);
-        if (versions.empty()) {
-            return;
-        }
-        auto inUse = sectionTakeIDs(played_, options_);
-        inUse.insert(versions.front().id);
-        if (inUse.size() == 1 || !sameTakeFile(inUse, result_.style, versions.front().take)) {
-            return;
-        }
-        BackingArrangement::Options options = options_;
-        options.sectionTakes.clear();
-        if (auto reference = variant(withDrumVersion(result_.style, versions.front().id), take_, options)) {
-            result_.referenceDrums = std::move(reference->drums);
-        }
-    }
-
-    /// Sections asking for other play choices take their events from the song arranged with them.
-    void addSectionVariants()
-    {
-        const auto base = baseCombo(result_.style, options_, result_.guitarDrive);
-        const auto combos = sectionCombos(played_, base, GuitarTone::forStyle(result_.style.id).heavyDrive,
-                                          result_.style, options_);
-        const auto variants = variantCombos(combos, base);
-        if (variants.empty()) {
-            return;
-        }
-        const auto& bars = result_.bars;
-        const std::int64_t division = result_.division;
-        result_.comping = eventsWithCombo(result_.comping, bars, division, combos, base, base);
-        result_.guitar = eventsWithCombo(result_.guitar, bars, division, combos, base, base);
-        result_.drums = eventsWithCombo(result_.drums, bars, division, combos, base, base);
-        for (const auto& combo : variants) {
-            BackingArrangement::Options options = options_;
-            options.keysPlay = combo.keys;
-            options.guitarPlay = combo.guitar;
-            options.guitarDrive = combo.drive;
-            const bool otherDrums = combo.drums && combo.drums != base.drums && options_.sectionTakes.contains(*combo.drums);
-            const auto arranged = otherDrums ? variant(withDrumVersion(result_.style, *combo.drums),
-                                                       options_.sectionTakes.at(*combo.drums), options)
-                                             : variant(result_.style, take_, options);
-            if (!arranged) {
-                continue;
-            }
-            append(result_.comping, eventsWithCombo(arranged->comping, bars, division, combos, base, combo));
-            append(result_.guitar, eventsWithCombo(arranged->guitar, bars, division, combos, base, combo));
-            append(result_.drums, eventsWithCombo(arranged->drums, bars, division, combos, base, combo));
-        }
-        result_.driveSwitches = driveSwitches(combos, base);
-        trimToComboRun(result_.comping, bars, division, combos);
-        trimToComboRun(result_.guitar, bars, division, combos);
-        sortByTick(result_.drums);
-        sortByTick(result_.comping);
-        sortByTick(result_.guitar);
-    }
-
-    /// The runs of bars whose guitar drive differs from the song's, from their first strum.
-    std::vector<BackingArrangement::TickRange> driveSwitches(const std::vector<BackingArrangement::Combo>& combos,
-                                                             const BackingArrangement::Combo& base) const
-    {
-        std::vector<BackingArrangement::TickRange> ranges;
-        const auto& bars = result_.bars;
-        const auto firstStrum = [&](auto&& owned) {
-            std::int64_t earliest = std::numeric_limits<std::int64_t>::max();
-            for (const GuitarStrum& strum : result_.guitar) {
-                const auto bar = owningBar(strum.tick, bars, result_.division);
-                if (bar && owned(*bar)) {
-                    earliest = std::min(earliest, strum.tick);
-                }
-            }
-            return earliest;
-        };
-        for (std::size_t i = 0; i < combos.size();) {
-            if (combos[i].drive == base.drive) {
-                ++i;
-                continue;
-            }
-            std::size_t j = i;
-            while (j < combos.size() && combos[j].drive != base.drive) {
-                ++j;
-            }
-            const std::int64_t from = std::min(bars[i].start, firstStrum([i](std::size_t bar) { return bar == i; }));
-            const std::int64_t after = j < bars.size() ? bars[j].start : std::numeric_limits<std::int64_t>::max();
-            const std::size_t last = j - 1;
-            ranges.emplace_back(from, std::min(after, firstStrum([last](std::size_t bar) { return bar > last; })));
-            i = j;
-        }
-        return ranges;
-    }
-
-    template <typename Event> static void append(std::vector<Event>& to, const std::vector<Event>& events)
-    {
-        to.insert(to.end(), events.begin(), events.end());
-    }
-
     void countInOnRoot()
     {
         if (options_.countIn != BackingArrangement::CountIn::rootNote) {
@@ -504,8 +333,8 @@ private:
         }
         const int root = key ? key->root : 0;
         for (std::int64_t i = 0; i < countInBars_ * pulses_; ++i) {
-            result_.countInNotes.push_back(
-                {i * ticksPerPulse_, ticksPerPulse_ * 3 / 4, 60 + root, static_cast<std::uint8_t>(i % pulses_ == 0 ? 100 : 80)});
+            result_.countInNotes.push_back({i * ticksPerPulse_, ticksPerPulse_ * 3 / 4, 60 + root,
+                                            static_cast<std::uint8_t>(i % pulses_ == 0 ? 100 : 80)});
         }
     }
 
@@ -534,7 +363,8 @@ private:
 BackingArrangement BackingArrangement::arrange(const ChordChart& chart, const BackingStyle& style,
                                                const DrumPerformance& take,
                                                const std::optional<DrumPerformance>& waltzTake,
-                                               const Options& options, double tempo, const DrumFillLibrary* fills)
+                                               const Options& options, double tempo,
+                                               const DrumFillLibrary* fills)
 {
     return ArrangementRun(chart, style, take, waltzTake, options, tempo, fills).run();
 }

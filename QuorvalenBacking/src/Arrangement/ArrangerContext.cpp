@@ -45,8 +45,9 @@ std::optional<ChordTones> ArrangerContext::tonesAt(std::int64_t tick) const
 std::int64_t ArrangerContext::nextChange(std::int64_t tick, std::int64_t fallback) const
 {
     const std::int64_t lookahead = style.anticipates ? pulseAt(*this, tick) * 5 / 8 : division / 8;
-    const auto found = std::upper_bound(segments.begin(), segments.end(), tick + lookahead,
-                                        [](std::int64_t t, const ChordSegment& segment) { return t < segment.start; });
+    const auto found =
+        std::upper_bound(segments.begin(), segments.end(), tick + lookahead,
+                         [](std::int64_t t, const ChordSegment& segment) { return t < segment.start; });
     return found == segments.end() ? fallback : found->start;
 }
 
@@ -63,10 +64,9 @@ const DrumAccents& AccentGrid::accents(std::size_t index)
     const auto to = std::lower_bound(from, drums.end(), end,
                                      [](const DrumHit& hit, std::int64_t t) { return hit.tick < t; });
     const bool fill = context_.fills[index] || context_.played[index].hit == BarHit::fill;
-    const auto accents =
-        DrumAccents::make(std::span<const DrumHit>(from, to), bar.start,
-                          static_cast<double>(context_.ticksPerPulse(index)), static_cast<int>(bar.meter.pulses),
-                          context_.grid, fill, context_.swing);
+    const auto accents = DrumAccents::make(
+        std::span<const DrumHit>(from, to), bar.start, static_cast<double>(context_.ticksPerPulse(index)),
+        static_cast<int>(bar.meter.pulses), context_.grid, fill, context_.swing);
     return cache_.emplace(index, accents).first->second;
 }
 
@@ -83,7 +83,8 @@ std::vector<int> arpeggioNotes(const ChordTones& tones)
     const int third = tones.third.value_or(4);
     const int fifth = tones.fifth.value_or(7);
     const int seventh = tones.seventh.value_or(12);
-    const std::set<int> unique{bass, root + fifth, root + 12, root + 12 + third, root + 12 + fifth, root + 12 + seventh};
+    const std::set<int> unique{
+        bass, root + fifth, root + 12, root + 12 + third, root + 12 + fifth, root + 12 + seventh};
     std::vector<int> notes;
     for (const int note : unique) {
         notes.push_back(note >= 82 ? note - 12 : note);

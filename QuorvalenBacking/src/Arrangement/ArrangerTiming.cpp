@@ -7,8 +7,9 @@ namespace qv {
 
 std::optional<std::size_t> segmentIndex(std::int64_t tick, const std::vector<ChordSegment>& segments)
 {
-    const auto after = std::upper_bound(segments.begin(), segments.end(), tick,
-                                        [](std::int64_t t, const ChordSegment& segment) { return t < segment.start; });
+    const auto after =
+        std::upper_bound(segments.begin(), segments.end(), tick,
+                         [](std::int64_t t, const ChordSegment& segment) { return t < segment.start; });
     if (after == segments.begin()) {
         return std::nullopt;
     }
@@ -22,7 +23,8 @@ std::int64_t tickOfBeat(std::int64_t barStart, std::int64_t ticksPerPulse, doubl
     if (std::abs(fraction - 0.5) < 1e-9) {
         fraction = swing;
     }
-    return barStart + static_cast<std::int64_t>(std::round(static_cast<double>(ticksPerPulse) * (whole + fraction)));
+    return barStart
+           + static_cast<std::int64_t>(std::round(static_cast<double>(ticksPerPulse) * (whole + fraction)));
 }
 
 std::uint8_t clampedVelocity(double velocity)

@@ -46,8 +46,18 @@ bool BackingArrangement::supports(const Meter& meter)
 {
     // (denominator, pulses, pulse divisor) of the meters the drum grooves are derived for.
     static constexpr std::array<std::tuple<std::int64_t, std::int64_t, std::int64_t>, 12> playable{{
-        {4, 4, 1}, {4, 3, 1}, {8, 4, 1}, {8, 2, 1}, {4, 5, 1}, {8, 7, 2},
-        {4, 2, 1}, {2, 4, 1}, {4, 6, 1}, {2, 6, 1}, {4, 7, 1}, {8, 3, 1},
+        {4, 4, 1},
+        {4, 3, 1},
+        {8, 4, 1},
+        {8, 2, 1},
+        {4, 5, 1},
+        {8, 7, 2},
+        {4, 2, 1},
+        {2, 4, 1},
+        {4, 6, 1},
+        {2, 6, 1},
+        {4, 7, 1},
+        {8, 3, 1},
     }};
     const auto key = std::tuple(meter.denominator, meter.pulses, meter.pulseDivisor);
     return std::find(playable.begin(), playable.end(), key) != playable.end();

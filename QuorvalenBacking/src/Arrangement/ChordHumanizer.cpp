@@ -16,7 +16,8 @@ std::int64_t ChordHumanizer::followingDrummer(std::int64_t tick, const ArrangedB
     if (performance == nullptr) {
         return tick;
     }
-    const auto key = std::tuple(bar.meter.numerator, bar.meter.denominator, bar.meter.pulses, bar.meter.pulseDivisor);
+    const auto key =
+        std::tuple(bar.meter.numerator, bar.meter.denominator, bar.meter.pulses, bar.meter.pulseDivisor);
     auto found = analyses_.find(key);
     if (found == analyses_.end()) {
         found = analyses_.emplace(key, GrooveAnalysis::analyze(*performance)).first;
@@ -27,7 +28,8 @@ std::int64_t ChordHumanizer::followingDrummer(std::int64_t tick, const ArrangedB
     }
     const double ticksPerSlot =
         static_cast<double>(performance->division) / static_cast<double>(analysis.slotsPerBeat);
-    const auto slot = static_cast<std::int64_t>(std::round(static_cast<double>(tick - bar.start) / ticksPerSlot));
+    const auto slot =
+        static_cast<std::int64_t>(std::round(static_cast<double>(tick - bar.start) / ticksPerSlot));
     const auto count = static_cast<std::int64_t>(analysis.slots.size());
     const std::int64_t index = slot % count;
     if (index < 0) {

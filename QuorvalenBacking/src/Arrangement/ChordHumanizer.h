@@ -21,7 +21,8 @@ public:
     /// `performances` gives the drum loop of a meter, null when there is none.
     ChordHumanizer(Humanize humanize, double ticksPerSecond, std::int64_t floor,
                    std::function<const DrumPerformance*(const Meter&)> performances)
-        : humanize_(humanize), ticksPerSecond_(ticksPerSecond), floor_(floor), performances_(std::move(performances))
+        : humanize_(humanize), ticksPerSecond_(ticksPerSecond), floor_(floor),
+          performances_(std::move(performances))
     {
     }
 
@@ -32,8 +33,8 @@ public:
     };
 
     /// Two draws per note, the timing draw first; the last note is the top voice.
-    Played chord(const std::vector<int>& notes, std::uint8_t velocity, std::int64_t tick, const ArrangedBar& bar,
-                 CompingRandom& random);
+    Played chord(const std::vector<int>& notes, std::uint8_t velocity, std::int64_t tick,
+                 const ArrangedBar& bar, CompingRandom& random);
     /// The start of a strum: the drummer shift and the two draws of a one-note chord.
     std::int64_t strumTick(std::int64_t tick, const ArrangedBar& bar, CompingRandom& random);
 

@@ -56,8 +56,9 @@ struct GroovePlan {
     std::vector<std::int64_t> fillBars{};
 };
 
-std::map<Groove, GroovePlan> groovePlans(const std::vector<PlayedBar>& played, const std::vector<bool>& phraseEnds,
-                                         const std::vector<bool>& wishes, DrumGrooves& grooves)
+std::map<Groove, GroovePlan> groovePlans(const std::vector<PlayedBar>& played,
+                                         const std::vector<bool>& phraseEnds, const std::vector<bool>& wishes,
+                                         DrumGrooves& grooves)
 {
     std::map<Groove, std::vector<std::pair<bool, bool>>> entries;
     for (std::size_t i = 0; i < played.size(); ++i) {
@@ -131,17 +132,20 @@ DrumTimeline layDrums(const std::vector<PlayedBar>& played, const std::vector<bo
             }
             if (libraryFill != nullptr) {
                 const std::int64_t ticksPerPulse = bar.meter.ticksPerPulse(performance.division);
-                copyUntil = takeStart + std::max<std::int64_t>(0, length - libraryFill->beats * ticksPerPulse);
+                copyUntil =
+                    takeStart + std::max<std::int64_t>(0, length - libraryFill->beats * ticksPerPulse);
             }
             for (auto hit = first; hit != performance.hits.end() && hit->tick < copyUntil; ++hit) {
                 timeline.hits.push_back(hit->rebuiltAt(tick + hit->tick - takeStart));
             }
             if (libraryFill != nullptr) {
                 const std::int64_t rollStart = tick + copyUntil - takeStart;
-                const double scale = static_cast<double>(snareMedian)
-                                     / static_cast<double>(std::max<std::int64_t>(1, libraryFill->snareMedian));
+                const double scale =
+                    static_cast<double>(snareMedian)
+                    / static_cast<double>(std::max<std::int64_t>(1, libraryFill->snareMedian));
                 for (const DrumHit& hit : libraryFill->roll) {
-                    timeline.hits.push_back(placeFillHit(hit, *libraryFill, rollStart, performance.division, scale));
+                    timeline.hits.push_back(
+                        placeFillHit(hit, *libraryFill, rollStart, performance.division, scale));
                 }
                 if (i + 1 < played.size()) {
                     pendingLanding = fillLanding(*libraryFill, tick + length, performance.division, scale);
@@ -155,8 +159,8 @@ DrumTimeline layDrums(const std::vector<PlayedBar>& played, const std::vector<bo
         timeline.hits.insert(timeline.hits.end(), landing.begin(), landing.end());
         const bool previousFillMark = i > 0 && played[i - 1].hit == BarHit::fill;
         const bool playing = bar.drums.feel != DrumFeel::off;
-        const bool wantsCrash = bar.crash || (bar.entersSection && bar.drums.crash && playing)
-                                || (previousFillMark && playing);
+        const bool wantsCrash =
+            bar.crash || (bar.entersSection && bar.drums.crash && playing) || (previousFillMark && playing);
         if (!isStop(bar) && !landed && wantsCrash) {
             timeline.hits.push_back(DrumHit::struck(tick, 49, DrumVoice::crash, 105));
         }

@@ -4,7 +4,8 @@
 
 namespace qv {
 
-std::optional<std::size_t> owningBar(std::int64_t tick, const std::vector<ArrangedBar>& bars, std::int64_t division)
+std::optional<std::size_t> owningBar(std::int64_t tick, const std::vector<ArrangedBar>& bars,
+                                     std::int64_t division)
 {
     const std::int64_t reference = tick + division / 8;
     const auto after = std::upper_bound(bars.begin(), bars.end(), reference,

@@ -35,15 +35,17 @@ const ChordSegment* segmentAt(const ArrangerContext& context, std::int64_t tick)
     return index ? &context.segments[*index] : nullptr;
 }
 
-ChordEvent performed(ChordHumanizer& humanizer, CompingRandom& random, const ArrangedBar& bar, std::vector<int> notes,
-                     std::uint8_t velocity, std::int64_t tick, std::int64_t duration, const std::string& symbol)
+ChordEvent performed(ChordHumanizer& humanizer, CompingRandom& random, const ArrangedBar& bar,
+                     std::vector<int> notes, std::uint8_t velocity, std::int64_t tick, std::int64_t duration,
+                     const std::string& symbol)
 {
     const auto played = humanizer.chord(notes, velocity, tick, bar, random);
     return {played.tick, duration, std::move(notes), velocity, symbol, played.offsets, played.velocities};
 }
 
 // Broken chords: the chord's bass note on its first step, then its upper notes up and down.
-std::vector<ChordEvent> brokenChords(const ArrangerContext& context, ChordHumanizer& humanizer, CompingRandom& random)
+std::vector<ChordEvent> brokenChords(const ArrangerContext& context, ChordHumanizer& humanizer,
+                                     CompingRandom& random)
 {
     std::vector<ChordEvent> events;
     for (std::size_t i = 0; i < context.bars.size(); ++i) {
@@ -62,7 +64,8 @@ std::vector<ChordEvent> brokenChords(const ArrangerContext& context, ChordHumani
         const std::int64_t end = context.barEnd(i);
         const double stepTicks = static_cast<double>(tpp) / steps;
         for (std::int64_t step = 0; step < meter.pulses * steps; ++step) {
-            const double position = static_cast<double>(step / steps) + static_cast<double>(step % steps) / steps;
+            const double position =
+                static_cast<double>(step / steps) + static_cast<double>(step % steps) / steps;
             const std::int64_t tick = tickOfBeat(bar.start, tpp, position, context.swing);
             const ChordSegment* segment = tick < end ? segmentAt(context, tick) : nullptr;
             if (segment == nullptr || !segment->tones) {
@@ -86,14 +89,16 @@ std::vector<ChordEvent> brokenChords(const ArrangerContext& context, ChordHumani
                 const std::int64_t index =
                     steps == 1 && length >= 2 ? (s - 1) % (length - 1) + 1 : (s - 1) % length;
                 note = pattern[static_cast<std::size_t>(index)];
-                const auto rank = static_cast<double>(std::find(upper.begin(), upper.end(), note) - upper.begin());
+                const auto rank =
+                    static_cast<double>(std::find(upper.begin(), upper.end(), note) - upper.begin());
                 const double r = rank / static_cast<double>(m < 3 ? 1 : m - 1);
                 level = index < static_cast<std::int64_t>(m) ? 0.48 + 0.12 * r : 0.44 + 0.08 * r;
             }
             const std::uint8_t velocity = clampedVelocity((1 + 0.07 * random.next()) * level * factor * 127);
             const std::int64_t held =
                 std::max(tpp / 2, std::min(segment->end - tick, 2 * meter.pulses * tpp));
-            events.push_back(performed(humanizer, random, bar, {note}, velocity, tick, held, segment->tones->symbol));
+            events.push_back(
+                performed(humanizer, random, bar, {note}, velocity, tick, held, segment->tones->symbol));
         }
     }
     return events;
@@ -126,7 +131,12 @@ std::vector<ChordEvent> sequencedPattern(const ArrangerContext& context)
             const int steps8[] = {0, 12, fifth, 12, 0, 12, seventh, 12};
             const bool onPulse = k % steps == 0;
             const std::uint8_t velocity = verse ? (onPulse ? 90 : 74) : (onPulse ? 104 : 86);
-            events.push_back({tick, (tpp / steps) * 3 / 4, {root + steps8[k % 8]}, velocity, tones.symbol, {0},
+            events.push_back({tick,
+                              (tpp / steps) * 3 / 4,
+                              {root + steps8[k % 8]},
+                              velocity,
+                              tones.symbol,
+                              {0},
                               {velocity}});
         }
     }
@@ -138,7 +148,8 @@ class ChordComping {
 public:
     ChordComping(const ArrangerContext& context, AccentGrid& accents, ChordHumanizer& humanizer,
                  CompingRandom& random, std::optional<std::vector<int>>& lastVoicing)
-        : context_(context), accents_(accents), humanizer_(humanizer), random_(random), lastVoicing_(lastVoicing)
+        : context_(context), accents_(accents), humanizer_(humanizer), random_(random),
+          lastVoicing_(lastVoicing)
     {
     }
 
@@ -177,9 +188,9 @@ private:
         const auto patterns = style.compPatterns(bar.meter);
         const SongAnalysis::Bar* analysed = context_.analysis.bar(static_cast<std::int64_t>(i));
         const std::int64_t phraseBar = analysed != nullptr ? analysed->phraseBar : 0;
-        std::vector<CompHit> hits =
-            patterns.empty() ? std::vector<CompHit>{}
-                             : patterns[static_cast<std::size_t>(phraseBar) % patterns.size()];
+        std::vector<CompHit> hits = patterns.empty()
+                                        ? std::vector<CompHit>{}
+                                        : patterns[static_cast<std::size_t>(phraseBar) % patterns.size()];
         if (place) {
             hits = CompingPatterns::sectionCompHits(hits, style, place->role, place->bar, place->leadsOn);
         }
@@ -191,7 +202,8 @@ private:
         }
         std::vector<CompingFeel::KeysHit> keys;
         if (keysCompFeel(style) && !stop && (!place || place->role == SectionRole::chorus)) {
-            keys = CompingFeel::keysHits(hits, accents_.accents(i), context_.swing, keysResolve(style), random_);
+            keys =
+                CompingFeel::keysHits(hits, accents_.accents(i), context_.swing, keysResolve(style), random_);
         } else {
             for (const CompHit& hit : hits) {
                 keys.push_back({hit, false, std::nullopt});
@@ -207,18 +219,20 @@ private:
         if (style.id == "jazz" && i + 1 < context_.bars.size()) {
             const SongAnalysis::Bar* next = context_.analysis.bar(index + 1);
             const auto bar = CompingPatterns::jazzCompBar(context_.bars[i], context_.bars[i + 1], analysed,
-                                                          next != nullptr ? *next : analysed, index, jazzPattern_,
-                                                          style.brushes);
+                                                          next != nullptr ? *next : analysed, index,
+                                                          jazzPattern_, style.brushes);
             hits = bar.hits;
             pushed_ = bar.pushed;
             jazzPattern_ = bar.pattern;
         } else if (style.id == "chaCha") {
             hits = CompingPatterns::chaChaKeysBar(index, analysed);
         } else if (style.id == "bossa") {
-            const bool changes = i + 1 < context_.bars.size() && !context_.bars[i + 1].chords.empty()
-                                 && !context_.bars[i].chords.empty()
-                                 && context_.bars[i + 1].chords.front().symbol != context_.bars[i].chords.back().symbol;
-            const auto bossa = CompingIdioms::bossaKeysBar(index, analysed, bossaPattern_, !bossaPlayed_, changes);
+            const bool changes =
+                i + 1 < context_.bars.size() && !context_.bars[i + 1].chords.empty()
+                && !context_.bars[i].chords.empty()
+                && context_.bars[i + 1].chords.front().symbol != context_.bars[i].chords.back().symbol;
+            const auto bossa =
+                CompingIdioms::bossaKeysBar(index, analysed, bossaPattern_, !bossaPlayed_, changes);
             hits = bossa.hits;
             bossaPattern_ = bossa.pick;
             bossaPlayed_ = true;
@@ -281,10 +295,11 @@ private:
         if (keysHit.light && voicing.size() > 3) {
             voicing.erase(voicing.begin(), voicing.end() - 3);
         }
-        std::int64_t length =
-            std::min<std::int64_t>(std::llround(hit.length * static_cast<double>(tpp)), std::max<std::int64_t>(1, next + tpp - tick));
+        std::int64_t length = std::min<std::int64_t>(std::llround(hit.length * static_cast<double>(tpp)),
+                                                     std::max<std::int64_t>(1, next + tpp - tick));
         if (style.id == "bossa" || style.id == "chaCha") {
-            length = std::max<std::int64_t>(1, std::min(length, context_.nextChange(tick, context_.endTick) - tick - tpp / 16));
+            length = std::max<std::int64_t>(
+                1, std::min(length, context_.nextChange(tick, context_.endTick) - tick - tpp / 16));
         }
         const double level = (1 + 0.08 * random_.next()) * hit.velocity * 127;
         const std::uint8_t velocity = clampedVelocity(level);
@@ -306,8 +321,9 @@ private:
         if (chorus && !keysHit.light && (hit.beat == 0 || hit.velocity >= 0.66 || anticipated)) {
             voicing = CompingPatterns::addTopOctave(std::move(voicing));
         }
-        ChordEvent event = performed(humanizer_, random_, bar, shiftedByKeysOctave(std::move(voicing), style.keysOctave),
-                                     velocity, tick, length, tones.symbol);
+        ChordEvent event =
+            performed(humanizer_, random_, bar, shiftedByKeysOctave(std::move(voicing), style.keysOctave),
+                      velocity, tick, length, tones.symbol);
         const bool bridge = place && place->role == SectionRole::bridge
                             && !familyIsOneOf(style, {"reggae", "samba", "disco"});
         if (bridge || (style.id == "jazz" && style.brushes)) {
@@ -336,7 +352,8 @@ private:
 };
 
 // The bars whose sections name a keys school, each school composed over the whole song once.
-std::vector<ChordEvent> schoolRuns(const ArrangerContext& context, ChordHumanizer& humanizer, CompingRandom& random)
+std::vector<ChordEvent> schoolRuns(const ArrangerContext& context, ChordHumanizer& humanizer,
+                                   CompingRandom& random)
 {
     std::vector<ChordEvent> events;
     const KeysPlay play = context.options.keysPlay;
@@ -365,7 +382,9 @@ std::vector<ChordEvent> schoolRuns(const ArrangerContext& context, ChordHumanize
         request.swing = context.swing;
         request.endTick = context.endTick;
         request.chordAt = [&context](std::int64_t tick) { return context.tonesAt(tick); };
-        request.nextChordChange = [&context](std::int64_t tick) { return context.nextChange(tick, context.endTick); };
+        request.nextChordChange = [&context](std::int64_t tick) {
+            return context.nextChange(tick, context.endTick);
+        };
         request.songSeed = chordSeed(context.bars);
         for (std::size_t i = 0; i < context.bars.size(); ++i) {
             request.places.push_back(context.placeIn44(i));
@@ -389,8 +408,9 @@ std::vector<int> fourVoices(const ChordTones& tones, const std::optional<std::ve
     return KeysVoicer::voice(KeysVoicer::pitchClasses(tones, 4), previous);
 }
 
-std::vector<ChordEvent> keysPart(const ArrangerContext& context, AccentGrid& accents, ChordHumanizer& humanizer,
-                                 CompingRandom& random, std::optional<std::vector<int>>& lastVoicing)
+std::vector<ChordEvent> keysPart(const ArrangerContext& context, AccentGrid& accents,
+                                 ChordHumanizer& humanizer, CompingRandom& random,
+                                 std::optional<std::vector<int>>& lastVoicing)
 {
     std::vector<ChordEvent> events;
     switch (context.options.keysPlay) {

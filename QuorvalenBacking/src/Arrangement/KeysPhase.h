@@ -16,7 +16,8 @@ std::vector<int> fourVoices(const ChordTones& tones, const std::optional<std::ve
 /// The keys part: broken chords, the sequenced pattern or comped chords by the options' keys
 /// play, then the bars whose sections name a keys school written by that school. Draws from
 /// `random` in bar order; `lastVoicing` carries the voice leading on to the final chord.
-std::vector<ChordEvent> keysPart(const ArrangerContext& context, AccentGrid& accents, ChordHumanizer& humanizer,
-                                 CompingRandom& random, std::optional<std::vector<int>>& lastVoicing);
+std::vector<ChordEvent> keysPart(const ArrangerContext& context, AccentGrid& accents,
+                                 ChordHumanizer& humanizer, CompingRandom& random,
+                                 std::optional<std::vector<int>>& lastVoicing);
 
 } // namespace qv

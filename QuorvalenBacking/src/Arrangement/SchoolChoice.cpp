@@ -8,7 +8,8 @@
 namespace qv {
 
 std::optional<std::string> schoolID(const std::vector<PlayedBar>& played, std::size_t index,
-                                    SectionInstrument instrument, const std::optional<std::string>& songDefault)
+                                    SectionInstrument instrument,
+                                    const std::optional<std::string>& songDefault)
 {
     std::optional<std::string> id = songDefault;
     if (index < played.size() && played[index].drums.schools) {

@@ -13,7 +13,8 @@ namespace qv {
 /// The school id a bar's section names for an instrument, else the song's; "auto" or none
 /// gives none, also where a section's "auto" cancels the song's school.
 std::optional<std::string> schoolID(const std::vector<PlayedBar>& played, std::size_t index,
-                                    SectionInstrument instrument, const std::optional<std::string>& songDefault);
+                                    SectionInstrument instrument,
+                                    const std::optional<std::string>& songDefault);
 
 /// The keys school a bar plays: one that suits the style, in its arpeggio form for broken
 /// chords, never for the sequenced pattern.

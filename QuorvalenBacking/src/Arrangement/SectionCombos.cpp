@@ -7,7 +7,8 @@ namespace qv {
 BackingArrangement::Combo baseCombo(const BackingStyle& style, const BackingArrangement::Options& options,
                                     bool guitarDrive)
 {
-    BackingArrangement::Combo combo{options.keysPlay, options.guitarPlay, std::nullopt, guitarDrive, std::nullopt};
+    BackingArrangement::Combo combo{options.keysPlay, options.guitarPlay, std::nullopt, guitarDrive,
+                                    std::nullopt};
     const auto versions = drumVersions(style.id);
     if (!versions.empty()) {
         combo.drums = versions.front().id;
@@ -26,10 +27,12 @@ std::optional<std::string> playOf(const PlayedBar& bar, std::string_view instrum
     return found == bar.drums.plays->end() ? std::nullopt : std::optional(found->second);
 }
 
-bool acceptsDrumVersion(const std::string& id, const BackingStyle& style, const BackingArrangement::Options& options)
+bool acceptsDrumVersion(const std::string& id, const BackingStyle& style,
+                        const BackingArrangement::Options& options)
 {
     const auto versions = drumVersions(style.id);
-    const bool known = std::any_of(versions.begin(), versions.end(), [&](const DrumVersion& v) { return v.id == id; });
+    const bool known =
+        std::any_of(versions.begin(), versions.end(), [&](const DrumVersion& v) { return v.id == id; });
     return known && options.sectionTakes.contains(id) && withDrumVersion(style, id).brushes == style.brushes;
 }
 
@@ -78,7 +81,8 @@ std::vector<BackingArrangement::Combo> variantCombos(const std::vector<BackingAr
     return variants;
 }
 
-std::set<std::string> sectionTakeIDs(const std::vector<PlayedBar>& played, const BackingArrangement::Options& options)
+std::set<std::string> sectionTakeIDs(const std::vector<PlayedBar>& played,
+                                     const BackingArrangement::Options& options)
 {
     std::set<std::string> ids;
     for (const PlayedBar& bar : played) {

@@ -2,8 +2,9 @@
 
 namespace qv {
 
-std::vector<StopWindow> stopWindows(const std::vector<ArrangedBar>& bars, const std::vector<PlayedBar>& played,
-                                    std::int64_t endTick, std::int64_t division)
+std::vector<StopWindow> stopWindows(const std::vector<ArrangedBar>& bars,
+                                    const std::vector<PlayedBar>& played, std::int64_t endTick,
+                                    std::int64_t division)
 {
     std::vector<StopWindow> windows;
     for (std::size_t i = 0; i < bars.size() && i < played.size(); ++i) {

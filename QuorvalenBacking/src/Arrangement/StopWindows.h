@@ -17,8 +17,9 @@ struct StopWindow {
     std::int64_t ticksPerPulse = 0;
 };
 
-std::vector<StopWindow> stopWindows(const std::vector<ArrangedBar>& bars, const std::vector<PlayedBar>& played,
-                                    std::int64_t endTick, std::int64_t division);
+std::vector<StopWindow> stopWindows(const std::vector<ArrangedBar>& bars,
+                                    const std::vector<PlayedBar>& played, std::int64_t endTick,
+                                    std::int64_t division);
 
 /// Silences the stops: an event in a stop bar after its first half pulse goes, one on the
 /// stop hit is cut to three quarters of a pulse, one held into the stop ends at its bar line.

@@ -87,22 +87,29 @@ Patterns compingOf(std::string_view id)
 
 // In the catalogue's list order.
 constexpr std::array<StyleRecipe, 16> styleRecipes{{
-    {"ROCK110 2", BassPattern::roots8, false, 16, false, nullptr, 0, -3, 2, 0, 0, 0, 0, true, 1.12, 0, false, 0},
+    {"ROCK110 2", BassPattern::roots8, false, 16, false, nullptr, 0, -3, 2, 0, 0, 0, 0, true, 1.12, 0, false,
+     0},
     {"Blues120", BassPattern::boogie, false, 16, false, nullptr, 0, -3, 2, 0, 0, 0, 0, false, 1, 0, false, 0},
-    {"FUNK120", BassPattern::funk, true, 16, false, nullptr, 0, 0, 0, 0.35F, 0.5F, 0, 0, false, 1, 0, false, 0},
+    {"FUNK120", BassPattern::funk, true, 16, false, nullptr, 0, 0, 0, 0.35F, 0.5F, 0, 0, false, 1, 0, false,
+     0},
     {"Bossa160", BassPattern::bossa, true, 16, false, nullptr, 0, 4, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
     {"Jazz160", BassPattern::walking, false, 16, false, nullptr, 12, 6, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
-    {"disco118", BassPattern::roots8, true, 16, true, nullptr, 0, 0, 0, 0, 0.4F, 0.6F, 0, false, 1, 0, false, 0},
-    {"soul motown110", BassPattern::funk, false, 16, true, nullptr, 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
-    {"pop ballade72", BassPattern::roots8, false, 12, true, "rock", 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
+    {"disco118", BassPattern::roots8, true, 16, true, nullptr, 0, 0, 0, 0, 0.4F, 0.6F, 0, false, 1, 0, false,
+     0},
+    {"soul motown110", BassPattern::funk, false, 16, true, nullptr, 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false,
+     0},
+    {"pop ballade72", BassPattern::roots8, false, 12, true, "rock", 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false,
+     0},
     {"neo soul 80", BassPattern::funk, false, 8, true, "jazz", 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
     {"hip hop90", BassPattern::funk, false, 8, true, "jazz", 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
     {"punk 180", BassPattern::roots8, false, 12, false, "rock", 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
-    {"metal 100", BassPattern::roots8, false, 8, true, "rock", 0, -3, 2, 0, 0, 0, 0, false, 1, 1, true, 0.75F},
+    {"metal 100", BassPattern::roots8, false, 8, true, "rock", 0, -3, 2, 0, 0, 0, 0, false, 1, 1, true,
+     0.75F},
     {"chacha120", BassPattern::tumbao, true, 12, false, "bossa", 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
-    {"train beat200", BassPattern::boogie, false, 16, true, "rock", 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
-    {"reggae one drop75", BassPattern::reggae, false, 8, false, nullptr, 0, -7, 0, 0, 0, 0, 12, false, 1, 0, false,
+    {"train beat200", BassPattern::boogie, false, 16, true, "rock", 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false,
      0},
+    {"reggae one drop75", BassPattern::reggae, false, 8, false, nullptr, 0, -7, 0, 0, 0, 0, 12, false, 1, 0,
+     false, 0},
     {"samba100", BassPattern::samba, true, 8, true, nullptr, 0, 2, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
 }};
 
@@ -156,7 +163,8 @@ std::optional<BackingStyle> BackingStyle::named(std::optional<std::string_view> 
         return std::nullopt;
     }
     const auto& styles = builtIn();
-    const auto found = std::find_if(styles.begin(), styles.end(), [&](const BackingStyle& s) { return s.id == *id; });
+    const auto found =
+        std::find_if(styles.begin(), styles.end(), [&](const BackingStyle& s) { return s.id == *id; });
     return found == styles.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -219,7 +227,8 @@ DrumPerformance BackingStyle::takePerformance(const StandardMIDIFile& midi) cons
             kept.push_back(hit.rebuiltAt(hit.tick - skip));
         }
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const DrumHit& a, const DrumHit& b) { return a.tick < b.tick; });
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const DrumHit& a, const DrumHit& b) { return a.tick < b.tick; });
     DrumHit::applyHiHatChokes(kept, takeBars * read.meter.pulses * ticksPerPulse, false);
     DrumPerformance cut;
     cut.division = read.division;

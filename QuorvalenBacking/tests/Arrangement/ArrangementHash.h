@@ -80,8 +80,9 @@ public:
     static std::string line(const std::string& name, const BackingArrangement& a)
     {
         std::ostringstream text;
-        text << name << '\t' << std::hex << ArrangementHash(a).value() << std::dec << '\t' << a.bars.size() << '\t'
-             << a.drums.size() << '\t' << a.comping.size() << '\t' << a.bass.size() << '\t' << a.percussion.size();
+        text << name << '\t' << std::hex << ArrangementHash(a).value() << std::dec << '\t' << a.bars.size()
+             << '\t' << a.drums.size() << '\t' << a.comping.size() << '\t' << a.bass.size() << '\t'
+             << a.percussion.size();
         return text.str();
     }
 

@@ -12,9 +12,9 @@ TEST(ArrangementModelTest, SupportedMetersIgnoreTheNumerator)
         Meter meter;
         bool supported;
     } cases[] = {
-        {{4, 4, 4, 1}, true},  {{3, 4, 3, 1}, true},  {{12, 8, 4, 1}, true}, {{6, 8, 2, 1}, true},
-        {{5, 4, 5, 1}, true},  {{7, 8, 7, 2}, true},  {{2, 4, 2, 1}, true},  {{2, 2, 4, 1}, true},
-        {{6, 4, 6, 1}, true},  {{3, 2, 6, 1}, true},  {{7, 4, 7, 1}, true},  {{9, 8, 3, 1}, true},
+        {{4, 4, 4, 1}, true},  {{3, 4, 3, 1}, true},    {{12, 8, 4, 1}, true}, {{6, 8, 2, 1}, true},
+        {{5, 4, 5, 1}, true},  {{7, 8, 7, 2}, true},    {{2, 4, 2, 1}, true},  {{2, 2, 4, 1}, true},
+        {{6, 4, 6, 1}, true},  {{3, 2, 6, 1}, true},    {{7, 4, 7, 1}, true},  {{9, 8, 3, 1}, true},
         {{5, 8, 5, 2}, false}, {{11, 8, 11, 2}, false}, {{3, 8, 1, 1}, false}, {{18, 8, 6, 1}, false},
         {{4, 2, 8, 1}, false}, {{9, 4, 4, 1}, true},
     };
@@ -80,13 +80,14 @@ TEST(ArrangementModelTest, ChordEventsCompareNoteByNote)
 
 TEST(ArrangementModelTest, EventsAtOneTickKeepTheirWrittenOrder)
 {
-    std::vector<DrumHit> hits{DrumHit::struck(480, 36, DrumVoice::kick, 100),
-                              DrumHit::struck(0, 42, DrumVoice::hatClosed, 100),
-                              DrumHit::struck(480, 42, DrumVoice::hatClosed, 100),
-                              DrumHit::struck(0, 38, DrumVoice::snare, 100)};
+    std::vector<DrumHit> hits{
+        DrumHit::struck(480, 36, DrumVoice::kick, 100), DrumHit::struck(0, 42, DrumVoice::hatClosed, 100),
+        DrumHit::struck(480, 42, DrumVoice::hatClosed, 100), DrumHit::struck(0, 38, DrumVoice::snare, 100)};
     sortByTick(hits);
-    const std::vector<std::pair<std::int64_t, DrumVoice>> expected{
-        {0, DrumVoice::hatClosed}, {0, DrumVoice::snare}, {480, DrumVoice::kick}, {480, DrumVoice::hatClosed}};
+    const std::vector<std::pair<std::int64_t, DrumVoice>> expected{{0, DrumVoice::hatClosed},
+                                                                   {0, DrumVoice::snare},
+                                                                   {480, DrumVoice::kick},
+                                                                   {480, DrumVoice::hatClosed}};
     ASSERT_EQ(hits.size(), expected.size());
     for (std::size_t i = 0; i < hits.size(); ++i) {
         EXPECT_EQ(std::pair(hits[i].tick, hits[i].voice), expected[i]) << i;

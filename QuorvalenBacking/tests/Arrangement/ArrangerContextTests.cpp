@@ -26,8 +26,8 @@ struct ContextFixture {
 
     ArrangerContext context() const
     {
-        return {style, options,  bars, played, segments, drums, analysis, places, phraseEnds,
-                fills, 480,      0,    3840,   120,      swing, grid};
+        return {style,      options, bars, played, segments, drums, analysis, places,
+                phraseEnds, fills,   480,  0,      3840,     120,   swing,    grid};
     }
 };
 
@@ -57,10 +57,14 @@ TEST(ArrangerContextTest, DrumAccentsMarkWhatLandsOnTheGrid)
         return DrumHit::struck(tick, 38, voice, velocity);
     };
     // With two steps and a swing of 0.66 the tolerance is 0.15 pulse (72 ticks).
-    f.drums = {hit(0, DrumVoice::kick, 100),          hit(480, DrumVoice::snare, 49),
-               hit(960, DrumVoice::snare, 50),        hit(480 + 317, DrumVoice::hatClosed, 80),
-               hit(960 + 264, DrumVoice::hatClosed, 80), hit(1440 + 240, DrumVoice::ride, 80),
-               hit(1440, DrumVoice::crash, 120),      hit(1440, DrumVoice::hatPedal, 60),
+    f.drums = {hit(0, DrumVoice::kick, 100),
+               hit(480, DrumVoice::snare, 49),
+               hit(960, DrumVoice::snare, 50),
+               hit(480 + 317, DrumVoice::hatClosed, 80),
+               hit(960 + 264, DrumVoice::hatClosed, 80),
+               hit(1440 + 240, DrumVoice::ride, 80),
+               hit(1440, DrumVoice::crash, 120),
+               hit(1440, DrumVoice::hatPedal, 60),
                hit(1920 + 480, DrumVoice::kick, 100)};
     f.played[1].hit = BarHit::fill;
     const auto context = f.context();

@@ -33,7 +33,8 @@ const FixtureChart fixtureCharts[] = {
     {"song form",
      "[Verse] Am | F | C | G | Am | F | C | G | [Chorus:full,crash] F | G | C | Am | F | G | C Break | C |"
      " [Bridge:half] Dm7 | G7 | Cmaj7 | A7 | Dm7 | G7 | C Stop | C |"},
-    {"aaba", "[A] Cmaj7 Am7 | Dm7 G7 | Em7 A7 | Dm7 G7 | [B] Gm7 C7 | Fmaj7 | D7 | G7 | [A] Cmaj7 Am7 | Dm7 G7 |"},
+    {"aaba",
+     "[A] Cmaj7 Am7 | Dm7 G7 | Em7 A7 | Dm7 G7 | [B] Gm7 C7 | Fmaj7 | D7 | G7 | [A] Cmaj7 Am7 | Dm7 G7 |"},
     {"waltz", "Dm | Dm/C | Bm7b5 | E7 | Am | Am/G | F#m7b5 | B7 |", Meter::threeFour},
     {"meters", "| C | 3/4 F G | 5/4 Am . . D7 | 7/8 G . . . C | 6/8 Em . | 12/8 Am . D . | 2/4 C | 4/4 G7 |"},
     {"sections and levels",
@@ -59,7 +60,8 @@ std::vector<Variation> variations()
 
 bool sortedByTick(const auto& events)
 {
-    return std::is_sorted(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.tick < b.tick; });
+    return std::is_sorted(events.begin(), events.end(),
+                          [](const auto& a, const auto& b) { return a.tick < b.tick; });
 }
 
 bool isChordTone(const ChordTones& tones, int midi)
@@ -165,7 +167,8 @@ TEST(ArrangerFixtureTest, TheSameCallGivesTheSameArrangementAlsoInTwoThreadsAtOn
 }
 
 /// The events of `events` that start in [from, to), moved by −from.
-template <typename Event> std::vector<Event> shiftedWindow(const std::vector<Event>& events, std::int64_t from, std::int64_t to)
+template <typename Event>
+std::vector<Event> shiftedWindow(const std::vector<Event>& events, std::int64_t from, std::int64_t to)
 {
     std::vector<Event> kept;
     for (Event event : events) {
@@ -189,13 +192,8 @@ TEST(ArrangerFixtureTest, AnExcerptHoldsTheArrangementOverItsBars)
         std::int64_t from;
         std::int64_t to;
     } cases[] = {
-        {0, 3, 0, 0, 3},
-        {2, 5, half, 2, 5},
-        {n + 4, n + 9, 0, n - 1, n},
-        {-3, 1, 0, 0, 1},
-        {4, 4, half, 4, 5},
-        {4, 2, 0, 4, 5},
-        {n - 3, n + 10, half, n - 3, n},
+        {0, 3, 0, 0, 3},    {2, 5, half, 2, 5}, {n + 4, n + 9, 0, n - 1, n},     {-3, 1, 0, 0, 1},
+        {4, 4, half, 4, 5}, {4, 2, 0, 4, 5},    {n - 3, n + 10, half, n - 3, n},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.first << ".." << c.end << " lead " << c.lead);
@@ -234,17 +232,19 @@ TEST(ArrangerFixtureTest, ExcerptEdges)
     a.endTick = 4000;
     a.bars = {{1000, Meter::fourFour, {}, 0}, {2000, Meter::fourFour, {}, 1}, {3000, Meter::fourFour, {}, 2}};
     a.countInNotes = {{0, 10, 60, 100}};
-    a.drums = {DrumHit::struck(990, 42, DrumVoice::hatClosed, 90), DrumHit::struck(1000, 36, DrumVoice::kick, 100),
-               DrumHit::struck(1880, 36, DrumVoice::kick, 100), DrumHit::struck(2000, 36, DrumVoice::kick, 100)};
+    a.drums = {
+        DrumHit::struck(990, 42, DrumVoice::hatClosed, 90), DrumHit::struck(1000, 36, DrumVoice::kick, 100),
+        DrumHit::struck(1880, 36, DrumVoice::kick, 100), DrumHit::struck(2000, 36, DrumVoice::kick, 100)};
     a.drums[0].chokeTick = 5000;
-    a.sectionLevels = {{0, 1000, RenderGroup::keys, -6}, {2000, 3000, RenderGroup::drums, -3},
+    a.sectionLevels = {{0, 1000, RenderGroup::keys, -6},
+                       {2000, 3000, RenderGroup::drums, -3},
                        {0, 4000, RenderGroup::bass, -1}};
     a.fastLeslie = {{500, 1500}};
     const auto cut = a.excerpt(1, 2, 0);
     ASSERT_EQ(cut.drums.size(), 1U);
     EXPECT_EQ(cut.drums[0].tick, 0);
-    EXPECT_EQ(cut.sectionLevels, (std::vector<BackingArrangement::SectionLevel>{{0, 1000, RenderGroup::drums, -3},
-                                                                              {0, 1000, RenderGroup::bass, -1}}));
+    EXPECT_EQ(cut.sectionLevels, (std::vector<BackingArrangement::SectionLevel>{
+                                     {0, 1000, RenderGroup::drums, -3}, {0, 1000, RenderGroup::bass, -1}}));
     EXPECT_TRUE(cut.fastLeslie.empty());
 
     const auto led = a.excerpt(0, 1, 120);

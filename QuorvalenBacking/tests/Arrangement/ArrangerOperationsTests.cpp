@@ -23,9 +23,9 @@ TEST(DrumGroovesTest, EachMeterHasItsLoopOrIsRefused)
     const auto& rock = test::styleInputs("rock");
     DrumGrooves grooves(rock.take, nullptr, false);
     EXPECT_EQ(grooves.meterPerformance(Meter::fourFour), rock.take);
-    const Meter playable[] = {Meter::threeFour, Meter::twelveEight, Meter::sixEight, Meter::fiveFour,
-                              Meter::sevenEight, {2, 4, 2, 1}, {2, 2, 4, 1}, {6, 4, 6, 1}, {3, 2, 6, 1},
-                              {7, 4, 7, 1}, {9, 8, 3, 1}};
+    const Meter playable[] = {Meter::threeFour,  Meter::twelveEight, Meter::sixEight, Meter::fiveFour,
+                              Meter::sevenEight, {2, 4, 2, 1},       {2, 2, 4, 1},    {6, 4, 6, 1},
+                              {3, 2, 6, 1},      {7, 4, 7, 1},       {9, 8, 3, 1}};
     for (const Meter& meter : playable) {
         EXPECT_EQ(grooves.meterPerformance(meter).meter.pulses, meter.pulses) << meter.description();
     }
@@ -174,8 +174,9 @@ TEST(ArrangerTimingTest, SegmentsBeatsLandingsAndMedians)
         int placedVelocity;
     } hits[] = {{250, 100, 1.3, 96, 1050, 127}, {0, 1, 0.2, 480, 1000, 1}, {480, 5, 0.5, 960, 1960, 3}};
     for (const auto& c : hits) {
-        const auto placed = placeFillHit(DrumHit::struck(c.tick, 38, DrumVoice::snare, static_cast<std::uint8_t>(c.velocity)),
-                                         fill, 1000, c.division, c.scale);
+        const auto placed =
+            placeFillHit(DrumHit::struck(c.tick, 38, DrumVoice::snare, static_cast<std::uint8_t>(c.velocity)),
+                         fill, 1000, c.division, c.scale);
         EXPECT_EQ(placed.tick, c.placed) << c.tick;
         EXPECT_EQ(placed.velocity, c.placedVelocity) << c.tick;
         EXPECT_FALSE(placed.chokeTick);

@@ -43,7 +43,8 @@ TEST(ArrangerTest, RefusesChartsItCannotPlay)
     longCountIn.countInBars = -3;
     EXPECT_EQ(arranged(chartOf("| C | F |"), "rock", longCountIn).songStart, 0);
     many.choruses = BackingArrangement::maxBars / 2;
-    EXPECT_EQ(arranged(chartOf("| C | F |"), "rock", many).bars.size(), static_cast<std::size_t>(BackingArrangement::maxBars));
+    EXPECT_EQ(arranged(chartOf("| C | F |"), "rock", many).bars.size(),
+              static_cast<std::size_t>(BackingArrangement::maxBars));
 }
 
 TEST(ArrangerTest, CountIns)
@@ -128,11 +129,13 @@ TEST(ArrangerTest, StopBarsHitOnceAndFillMarksCrashAfter)
     }));
     // The bar after the fill mark lands with a crash: the library's landing or the arranger's own.
     const auto landing = hitsAt(arrangement, arrangement.bars[2].start);
-    EXPECT_TRUE(std::any_of(landing.begin(), landing.end(), [](const DrumHit& h) { return h.voice == DrumVoice::crash; }));
+    EXPECT_TRUE(std::any_of(landing.begin(), landing.end(),
+                            [](const DrumHit& h) { return h.voice == DrumVoice::crash; }));
     // No keys chord sounds in a stop bar.
-    EXPECT_TRUE(std::none_of(arrangement.comping.begin(), arrangement.comping.end(), [&](const ChordEvent& e) {
-        return e.tick >= stop.start + arrangement.division && e.tick < arrangement.bars[4].start;
-    }));
+    EXPECT_TRUE(
+        std::none_of(arrangement.comping.begin(), arrangement.comping.end(), [&](const ChordEvent& e) {
+            return e.tick >= stop.start + arrangement.division && e.tick < arrangement.bars[4].start;
+        }));
 }
 
 TEST(ArrangerTest, EndingsPlayTheTakesEndingOrAClosingHit)
@@ -163,7 +166,8 @@ TEST(ArrangerTest, EndingsPlayTheTakesEndingOrAClosingHit)
     const auto& waltzTake = *test::styleInputs("jazz").waltz;
     const auto waltzAfter = std::count_if(waltz.drums.begin(), waltz.drums.end(),
                                           [&](const DrumHit& h) { return h.tick >= waltz.endTick; });
-    EXPECT_EQ(waltzAfter, static_cast<std::ptrdiff_t>(waltzTake.ending.empty() ? 2 : waltzTake.ending.size()));
+    EXPECT_EQ(waltzAfter,
+              static_cast<std::ptrdiff_t>(waltzTake.ending.empty() ? 2 : waltzTake.ending.size()));
 }
 
 TEST(ArrangerTest, UnreadSymbolsAndSectionLevels)

@@ -27,8 +27,8 @@ TEST(BuiltInStylesTest, SixteenStylesInListOrderWithTheirTakesAndFamilies)
     EXPECT_EQ(BackingStyle::blues().id, "blues");
 
     const std::map<std::string, std::string> families{
-        {"metal", "rock"},    {"punk", "rock"},    {"popBallad", "rock"}, {"trainBeat", "rock"},
-        {"neoSoul", "jazz"},  {"hipHop", "jazz"},  {"chaCha", "bossa"}};
+        {"metal", "rock"},   {"punk", "rock"},   {"popBallad", "rock"}, {"trainBeat", "rock"},
+        {"neoSoul", "jazz"}, {"hipHop", "jazz"}, {"chaCha", "bossa"}};
     for (const BackingStyle& style : styles) {
         const auto family = families.find(style.id);
         EXPECT_EQ(style.key(), family == families.end() ? style.id : family->second) << style.id;
@@ -36,7 +36,8 @@ TEST(BuiltInStylesTest, SixteenStylesInListOrderWithTheirTakesAndFamilies)
         EXPECT_FALSE(style.comp44.empty()) << style.id;
         EXPECT_GT(style.takeBars, 0) << style.id;
         EXPECT_EQ(style.takeFirstBar, 0);
-        EXPECT_FALSE(style.takeHalfTime || style.takeDerivation || style.brushes || style.drumToneID) << style.id;
+        EXPECT_FALSE(style.takeHalfTime || style.takeDerivation || style.brushes || style.drumToneID)
+            << style.id;
     }
 }
 
@@ -98,8 +99,10 @@ TEST(BuiltInStylesTest, CompPatternsByMeter)
     } cases[] = {
         {"jazz", Meter::threeFour, {{{1, 0.8, 0.55}, {2, 0.8, 0.5}}}},
         {"rock", Meter::threeFour, {{{1, 0.8, 0.55}, {2, 0.8, 0.5}}}},
-        {"bossa", Meter::fourFour, {{{0, 0.9, 0.6}, {1.5, 0.9, 0.55}, {3, 0.9, 0.6}},
-                                    {{0.5, 0.9, 0.55}, {2, 0.9, 0.6}, {3.5, 0.4, 0.55}}}},
+        {"bossa",
+         Meter::fourFour,
+         {{{0, 0.9, 0.6}, {1.5, 0.9, 0.55}, {3, 0.9, 0.6}},
+          {{0.5, 0.9, 0.55}, {2, 0.9, 0.6}, {3.5, 0.4, 0.55}}}},
         {"rock", Meter::twelveEight, {everyPulse}},
         {"funk", twoTwo, {everyPulse}},
         {"rock", Meter::sixEight, {{{0, 0.9, 0.65}, {1, 0.9, 0.55}}}},
@@ -107,7 +110,9 @@ TEST(BuiltInStylesTest, CompPatternsByMeter)
         {"rock", sixFour, {{{0, 1.4, 0.65}, {1.5, 0.4, 0.52}, {4, 1.9, 0.55}}}},
         {"rock", Meter::sevenEight, {{{0, 1.9, 0.65}, {2, 1.9, 0.55}, {4, 1.4, 0.55}}}},
         {"rock", threeTwo, {{{0, 1.9, 0.65}, {2, 1.9, 0.55}, {4, 1.9, 0.55}}}},
-        {"rock", fiveEight, {{{0, 0.9, 0.65}, {1, 0.9, 0.55}, {2, 0.9, 0.55}, {3, 0.9, 0.55}, {4, 0.9, 0.55}}}},
+        {"rock",
+         fiveEight,
+         {{{0, 0.9, 0.65}, {1, 0.9, 0.55}, {2, 0.9, 0.55}, {3, 0.9, 0.55}, {4, 0.9, 0.55}}}},
         {"rock", Meter{0, 4, 0, 1}, {{}}},
     };
     for (const auto& c : cases) {
@@ -127,7 +132,7 @@ TEST(BuiltInStylesTest, BassPatternByMeter)
         Meter meter;
         BassPattern expected;
     } cases[] = {
-        {Meter::sixEight, BassPattern::compound},  {Meter::twelveEight, BassPattern::compound},
+        {Meter::sixEight, BassPattern::compound},   {Meter::twelveEight, BassPattern::compound},
         {Meter::sevenEight, BassPattern::compound}, {Meter::threeFour, BassPattern::waltz},
         {Meter::fourFour, BassPattern::bossa},      {Meter::fiveFour, BassPattern::bossa},
         {Meter{2, 2, 4, 1}, BassPattern::bossa},
@@ -141,8 +146,8 @@ TEST(BuiltInStylesTest, LeadInBarsAreCutFromTheTake)
 {
     // At 480 per quarter: a kick in the lead-in bar, then a snare and a kick in the loop bar.
     test::Bytes bytes = test::midiHeader(0, 1, 480);
-    test::appendChunk(bytes, {0x00, 0x99, 36, 100, 0x8F, 0x00, 0x99, 38, 90, 0x83, 0x60, 0x99, 36, 80, 0x00, 0xFF,
-                              0x2F, 0x00});
+    test::appendChunk(bytes, {0x00, 0x99, 36, 100, 0x8F, 0x00, 0x99, 38, 90, 0x83, 0x60, 0x99, 36, 80, 0x00,
+                              0xFF, 0x2F, 0x00});
     const auto parsed = StandardMIDIFile::parse(bytes);
     BackingStyle style = *BackingStyle::named("rock");
     style.takeBars = 1;

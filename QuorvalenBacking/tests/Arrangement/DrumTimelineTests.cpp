@@ -23,7 +23,8 @@ DrumFillLibrary tomFills()
         for (std::int64_t t = 0; t < beats * 240; t += 120) {
             f.roll.push_back(DrumHit::struck(t, 45, DrumVoice::tomMid, 100));
         }
-        f.landing = {DrumHit::struck(0, 49, DrumVoice::crash, 100), DrumHit::struck(0, 36, DrumVoice::kick, 100)};
+        f.landing = {DrumHit::struck(0, 49, DrumVoice::crash, 100),
+                     DrumHit::struck(0, 36, DrumVoice::kick, 100)};
         f.snareMedian = 100;
         f.name = beats == 2 ? "short.mid" : "long.mid";
         return f;
@@ -63,11 +64,13 @@ TEST(DrumTimelineTest, AFillMarkPlaysALibraryFillThatLandsOnTheNextBar)
     const std::int64_t bar = 4 * division;
     // The short fill takes the last two beats of the marked bar: toms every eighth there.
     const auto roll = between(t, bar + 2 * division, 2 * bar);
-    EXPECT_EQ(std::count_if(roll.begin(), roll.end(), [](const DrumHit& h) { return h.voice == DrumVoice::tomMid; }),
+    EXPECT_EQ(std::count_if(roll.begin(), roll.end(),
+                            [](const DrumHit& h) { return h.voice == DrumVoice::tomMid; }),
               4);
     // The next bar starts on the landing alone: one crash, no second one for the fill mark.
     const auto landing = between(t, 2 * bar, 2 * bar + 1);
-    EXPECT_EQ(std::count_if(landing.begin(), landing.end(), [](const DrumHit& h) { return h.voice == DrumVoice::crash; }),
+    EXPECT_EQ(std::count_if(landing.begin(), landing.end(),
+                            [](const DrumHit& h) { return h.voice == DrumVoice::crash; }),
               1);
 }
 
@@ -91,13 +94,16 @@ TEST(DrumTimelineTest, AStopSwallowsTheLandingAndOffBarsAreSilent)
 TEST(DrumTimelineTest, PhraseEndsWithoutTheTakesOwnFillsTakeLongLibraryFills)
 {
     const DrumFillLibrary fills = tomFills();
-    const auto withLibrary = lay("| [A] C | F | G | C | C | F | G | C | [B] F | F | F | F | F | F | F | F |", &fills);
-    const auto without = lay("| [A] C | F | G | C | C | F | G | C | [B] F | F | F | F | F | F | F | F |", nullptr);
+    const auto withLibrary =
+        lay("| [A] C | F | G | C | C | F | G | C | [B] F | F | F | F | F | F | F | F |", &fills);
+    const auto without =
+        lay("| [A] C | F | G | C | C | F | G | C | [B] F | F | F | F | F | F | F | F |", nullptr);
     const std::int64_t bar = 4 * withLibrary.division;
     const bool takeHasFills = !GrooveAnalysis::analyze(test::styleInputs("rock").take).fillBars.empty();
     const auto toms = [&](const DrumTimeline& t) {
         const auto hits = between(t, 4 * bar, 8 * bar);
-        return std::count_if(hits.begin(), hits.end(), [](const DrumHit& h) { return h.voice == DrumVoice::tomMid; });
+        return std::count_if(hits.begin(), hits.end(),
+                             [](const DrumHit& h) { return h.voice == DrumVoice::tomMid; });
     };
     // The eighth bar ends the phrase: with a take of its own fills it plays those, else the
     // library's long fill over the whole bar.

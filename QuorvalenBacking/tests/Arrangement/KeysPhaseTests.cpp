@@ -42,7 +42,8 @@ TEST(KeysPhaseTest, TheSequencedPatternWalksRootOctaveFifthAndSeventh)
     const auto a = arranged(chartOf("| Am7 |"), "funk", playing(KeysPlay::sequence));
     ASSERT_EQ(a.comping.size(), 16U);
     const int root = 45;
-    const std::vector<int> expected{root, root + 12, root + 7, root + 12, root, root + 12, root + 10, root + 12};
+    const std::vector<int> expected{root, root + 12, root + 7,  root + 12,
+                                    root, root + 12, root + 10, root + 12};
     for (std::size_t k = 0; k < 16; ++k) {
         const ChordEvent& event = a.comping[k];
         EXPECT_EQ(event.tick, static_cast<std::int64_t>(k) * a.division / 4);
@@ -69,7 +70,8 @@ TEST(KeysPhaseTest, SectionsLeavingTheKeysOutAreSilent)
     const std::int64_t to = a.bars[4].start;
     EXPECT_TRUE(std::none_of(a.comping.begin(), a.comping.end(),
                              [&](const ChordEvent& e) { return e.tick >= from && e.tick < to; }));
-    EXPECT_TRUE(std::any_of(a.comping.begin(), a.comping.end(), [&](const ChordEvent& e) { return e.tick >= to; }));
+    EXPECT_TRUE(
+        std::any_of(a.comping.begin(), a.comping.end(), [&](const ChordEvent& e) { return e.tick >= to; }));
 }
 
 TEST(KeysPhaseTest, StopsCutTheBandAndHitTheChord)
@@ -85,7 +87,9 @@ TEST(KeysPhaseTest, StopsCutTheBandAndHitTheChord)
             }
         }
     }
-    const auto onStop = std::find_if(a.bass.begin(), a.bass.end(), [&](const NoteEvent& n) { return n.tick >= stop.start - pulse / 8 && n.tick < stop.start + pulse / 2; });
+    const auto onStop = std::find_if(a.bass.begin(), a.bass.end(), [&](const NoteEvent& n) {
+        return n.tick >= stop.start - pulse / 8 && n.tick < stop.start + pulse / 2;
+    });
     ASSERT_NE(onStop, a.bass.end());
     EXPECT_EQ(onStop->midi % 12, 7);
     EXPECT_LE(onStop->duration, 3 * pulse);
@@ -97,11 +101,14 @@ TEST(KeysPhaseTest, StopsCutTheBandAndHitTheChord)
 TEST(KeysPhaseTest, StopWindowsCutHeldNotesAtTheBarLine)
 {
     const std::vector<StopWindow> windows{{1, 1920, 3840, 480}};
-    std::vector<NoteEvent> notes{{0, 4000, 40, 90}, {1920, 960, 40, 90}, {2100, 100, 40, 90}, {2160, 100, 40, 90},
-                                 {3840, 100, 40, 90}, {1919, 1, 40, 90}};
+    std::vector<NoteEvent> notes{{0, 4000, 40, 90},   {1920, 960, 40, 90}, {2100, 100, 40, 90},
+                                 {2160, 100, 40, 90}, {3840, 100, 40, 90}, {1919, 1, 40, 90}};
     applyStops(notes, windows);
-    EXPECT_EQ(notes, (std::vector<NoteEvent>{{0, 1920, 40, 90}, {1920, 360, 40, 90}, {2100, 100, 40, 90},
-                                             {3840, 100, 40, 90}, {1919, 1, 40, 90}}));
+    EXPECT_EQ(notes, (std::vector<NoteEvent>{{0, 1920, 40, 90},
+                                             {1920, 360, 40, 90},
+                                             {2100, 100, 40, 90},
+                                             {3840, 100, 40, 90},
+                                             {1919, 1, 40, 90}}));
 }
 
 TEST(KeysPhaseTest, ArpeggioNotesStandOnTheBass)
@@ -124,7 +131,8 @@ TEST(KeysPhaseTest, ArpeggioNotesStandOnTheBass)
 TEST(SchoolChoiceTest, SectionsNameSchoolsAndAutoCancelsThem)
 {
     const std::string id = *KeysSchools::ids("soul").begin();
-    const auto chart = chartOf("| [A:keys.school=" + id + "] C | [B:keys.school=auto] F | [C:keys.school=nowhere] G |");
+    const auto chart =
+        chartOf("| [A:keys.school=" + id + "] C | [B:keys.school=auto] F | [C:keys.school=nowhere] G |");
     const auto played = unfold(chart).bars;
     const auto soul = *BackingStyle::named("soul");
     EXPECT_EQ(schoolID(played, 0, SectionInstrument::keys, std::nullopt), id);

@@ -22,8 +22,9 @@ std::vector<ChordEvent> inBars(const BackingArrangement& a, std::size_t from, st
     const std::int64_t start = a.bars[from].start;
     const std::int64_t end = to < a.bars.size() ? a.bars[to].start : a.endTick;
     std::vector<ChordEvent> events;
-    std::copy_if(a.comping.begin(), a.comping.end(), std::back_inserter(events),
-                 [&](const ChordEvent& e) { return e.tick >= start - a.division / 8 && e.tick < end - a.division / 8; });
+    std::copy_if(a.comping.begin(), a.comping.end(), std::back_inserter(events), [&](const ChordEvent& e) {
+        return e.tick >= start - a.division / 8 && e.tick < end - a.division / 8;
+    });
     return events;
 }
 
@@ -65,7 +66,8 @@ TEST(SectionVariantsTest, ASectionDrivingTheGuitarSwitchesTheDriveOverItsBars)
 {
     const auto a = arranged(chartOf("| [A] E | A | [B:guitar=drive] B | A | [C] E | E |"), "blues");
     EXPECT_FALSE(a.guitarDrive);
-    EXPECT_EQ(a.driveSwitches, (std::vector<BackingArrangement::TickRange>{{a.bars[2].start, a.bars[4].start}}));
+    EXPECT_EQ(a.driveSwitches,
+              (std::vector<BackingArrangement::TickRange>{{a.bars[2].start, a.bars[4].start}}));
     EXPECT_TRUE(arranged(chartOf("| [A] E | A | B | A |"), "blues").driveSwitches.empty());
 }
 
@@ -94,8 +96,8 @@ TEST(SectionVariantsTest, OtherDrumVersionsPlayTheirSectionsOverReferenceDrums)
 
     // A version whose take is not loaded, or a played variant, changes nothing.
     options.sectionTakes.clear();
-    const auto unloaded = BackingArrangement::arrange(chart, metal.style, metal.take, std::nullopt, options, 180,
-                                                      metal.fillLibrary());
+    const auto unloaded = BackingArrangement::arrange(chart, metal.style, metal.take, std::nullopt, options,
+                                                      180, metal.fillLibrary());
     EXPECT_FALSE(unloaded.referenceDrums);
     EXPECT_EQ(unloaded.drums, *a.referenceDrums);
     options.sectionTakes["halfTime"] = halfTime.takePerformance(test::takeFile(halfTime.take));
@@ -107,9 +109,10 @@ TEST(SectionVariantsTest, OtherDrumVersionsPlayTheirSectionsOverReferenceDrums)
 
 TEST(SectionVariantsTest, CombosFollowTheSectionsWithinWhatTheSongAllows)
 {
-    const auto played = unfold(chartOf("| [A] C | [B:keys=chords,guitar=muted] F | [C:guitar=drive,drums=brushes] G |"
-                                       " [D:drums=even8] C | [E:drums=twoFeel] C |"))
-                            .bars;
+    const auto played =
+        unfold(chartOf("| [A] C | [B:keys=chords,guitar=muted] F | [C:guitar=drive,drums=brushes] G |"
+                       " [D:drums=even8] C | [E:drums=twoFeel] C |"))
+            .bars;
     const auto jazz = *BackingStyle::named("jazz");
     BackingArrangement::Options options;
     options.keysPlay = KeysPlay::sequence;
@@ -148,11 +151,13 @@ TEST(SectionVariantsTest, EventsBelongToTheBarTheyLeadInto)
     Combo other;
     other.keys = KeysPlay::arpeggio;
     const std::vector<Combo> combos{Combo{}, other};
-    const std::vector<ChordEvent> events{{0, 100, {60}, 90, "C", {}, {}}, {2000, 5000, {60}, 90, "C", {}, {}},
+    const std::vector<ChordEvent> events{{0, 100, {60}, 90, "C", {}, {}},
+                                         {2000, 5000, {60}, 90, "C", {}, {}},
                                          {3800, 100, {60}, 90, "C", {}, {}}};
     EXPECT_EQ(eventsWithCombo(events, bars, 480, combos, Combo{}, Combo{}).size(), 2U);
     EXPECT_EQ(eventsWithCombo(events, bars, 480, combos, Combo{}, other).size(), 1U);
-    EXPECT_EQ(comboRunEnds(bars, combos), (std::vector<std::int64_t>{3840, std::numeric_limits<std::int64_t>::max()}));
+    EXPECT_EQ(comboRunEnds(bars, combos),
+              (std::vector<std::int64_t>{3840, std::numeric_limits<std::int64_t>::max()}));
     EXPECT_EQ(comboRunEnds(bars, {Combo{}, Combo{}}),
               (std::vector<std::int64_t>(2, std::numeric_limits<std::int64_t>::max())));
     auto trimmed = events;

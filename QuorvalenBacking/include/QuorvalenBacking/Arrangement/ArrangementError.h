@@ -14,7 +14,10 @@ public:
     enum class Kind { empty, unsupportedMeter, tooLong };
 
     static ArrangementError empty() { return ArrangementError(Kind::empty, {}, 0); }
-    static ArrangementError unsupportedMeter(const Meter& meter) { return {Kind::unsupportedMeter, meter, 0}; }
+    static ArrangementError unsupportedMeter(const Meter& meter)
+    {
+        return {Kind::unsupportedMeter, meter, 0};
+    }
     /// `cap` is the most bars an arrangement may play.
     static ArrangementError tooLong(std::int64_t cap) { return {Kind::tooLong, {}, cap}; }
 
@@ -33,7 +36,9 @@ public:
     }
 
 private:
-    ArrangementError(Kind kind, const Meter& meter, std::int64_t cap) : kind_(kind), meter_(meter), cap_(cap) {}
+    ArrangementError(Kind kind, const Meter& meter, std::int64_t cap) : kind_(kind), meter_(meter), cap_(cap)
+    {
+    }
 
     Kind kind_;
     Meter meter_;

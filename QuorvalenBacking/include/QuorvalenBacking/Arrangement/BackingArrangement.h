@@ -158,7 +158,8 @@ struct BackingArrangement {
     /// The chart arranged in the style over its drum take (and the 3/4 take, jazz only), with
     /// fills from `fills` when given. Single-threaded and deterministic: the same inputs
     /// always give the same arrangement. Throws only `ArrangementError`. [any thread]
-    static BackingArrangement arrange(const ChordChart& chart, const BackingStyle& style, const DrumPerformance& take,
+    static BackingArrangement arrange(const ChordChart& chart, const BackingStyle& style,
+                                      const DrumPerformance& take,
                                       const std::optional<DrumPerformance>& waltzTake, const Options& options,
                                       double tempo, const DrumFillLibrary* fills = nullptr);
 

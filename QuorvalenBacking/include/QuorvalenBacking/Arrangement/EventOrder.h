@@ -9,7 +9,8 @@ namespace qv {
 /// in, which later passes (the hi-hat chokes pairing each hi-hat with the next) rely on.
 template <typename Event> void sortByTick(std::vector<Event>& events)
 {
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.tick < b.tick; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const Event& a, const Event& b) { return a.tick < b.tick; });
 }
 
 } // namespace qv

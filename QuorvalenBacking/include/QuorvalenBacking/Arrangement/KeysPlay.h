@@ -10,7 +10,8 @@ namespace qv {
 enum class KeysPlay { chords, arpeggio, sequence };
 
 /// In the order the sound panel offers them.
-inline constexpr std::array<KeysPlay, 3> allKeysPlays{KeysPlay::chords, KeysPlay::arpeggio, KeysPlay::sequence};
+inline constexpr std::array<KeysPlay, 3> allKeysPlays{KeysPlay::chords, KeysPlay::arpeggio,
+                                                      KeysPlay::sequence};
 
 std::string_view rawValue(KeysPlay play);
 /// Exactly one of the case texts; letter case counts.
