@@ -7,7 +7,6 @@
 #include "QuorvalenBacking/Chart/ChordChart.h"
 #include "QuorvalenBacking/Chart/StableSeeds.h"
 #include "QuorvalenBacking/Drums/DrumPolyphony.h"
-#include "QuorvalenBacking/Drums/DrumVersion.h"
 #include "QuorvalenBacking/Drums/GrooveAnalysis.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Percussion/PercussionComposer.h"
@@ -25,7 +24,6 @@
 #include "Arrangement/StopWindows.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace qv {
 namespace {
