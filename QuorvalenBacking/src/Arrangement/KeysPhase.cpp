@@ -216,9 +216,11 @@ private:
     {
         const auto& style = context_.style;
         const auto index = static_cast<std::int64_t>(i);
-        if (style.id == "jazz" && i + 1 < context_.bars.size()) {
-            const SongAnalysis::Bar* next = context_.analysis.bar(index + 1);
-            const auto bar = CompingPatterns::jazzCompBar(context_.bars[i], context_.bars[i + 1], analysed,
+        if (style.id == "jazz") {
+            // The last bar looks ahead to the song's top, as the song loops.
+            const std::size_t following = i + 1 < context_.bars.size() ? i + 1 : 0;
+            const SongAnalysis::Bar* next = context_.analysis.bar(static_cast<std::int64_t>(following));
+            const auto bar = CompingPatterns::jazzCompBar(context_.bars[i], context_.bars[following], analysed,
                                                           next != nullptr ? *next : analysed, index,
                                                           jazzPattern_, style.brushes);
             hits = bar.hits;
