@@ -40,7 +40,8 @@ private:
     };
 
     void composeBar(std::size_t i);
-    const std::vector<std::string>* cellListFor(std::size_t i, const std::optional<SectionPlace>& place) const;
+    const std::vector<std::string>* cellListFor(std::size_t i,
+                                                const std::optional<SectionPlace>& place) const;
     /// None when the bar's place has no cells.
     std::optional<std::vector<GuitarStep>> barSteps(std::size_t i, const std::optional<SectionPlace>& place);
     std::int64_t gridTickOf(double beat, std::int64_t barStart) const;
@@ -57,7 +58,8 @@ private:
 
     std::optional<Grip> strokeGrip(const StepContext& context, const std::vector<int>& keys);
     std::optional<Grip> triadGrip(const StepContext& context, const std::vector<int>& keys);
-    std::optional<Grip> voicerGrip(const ChordTones& chord, GuitarVoicer::Style style, const Grip& reference) const;
+    std::optional<Grip> voicerGrip(const ChordTones& chord, GuitarVoicer::Style style,
+                                   const Grip& reference) const;
     std::optional<Grip> cached(const ChordTones& chord, GuitarVoicer::Style style) const;
     Grip reference() const;
     std::vector<int> keysAt(std::int64_t tick) const;

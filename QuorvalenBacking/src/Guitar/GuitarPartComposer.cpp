@@ -1,7 +1,7 @@
 #include "QuorvalenBacking/Guitar/GuitarPartComposer.h"
 
-#include "QuorvalenBacking/Parts/BrassDice.h"
 #include "QuorvalenBacking/Keys/CompingIdioms.h"
+#include "QuorvalenBacking/Parts/BrassDice.h"
 
 #include "Guitar/GuitarComposition.h"
 
@@ -22,19 +22,19 @@ std::int64_t floorModulo(std::int64_t value, std::int64_t count)
 } // namespace
 
 GuitarComposition::GuitarComposition(const GuitarPartRequest& request)
-    : request_(request),
-      school_(request.school),
-      songSeed_(BrassDice::seed({request.school.id, "guitare", std::to_string(request.take)}) ^
-                static_cast<std::uint64_t>(request.songHash)),
-      songDice_((songSeed_ ^ 0x5eedULL) + guitarGamma),
-      barDice_(0),
+    : request_(request), school_(request.school),
+      songSeed_(BrassDice::seed({request.school.id, "guitare", std::to_string(request.take)})
+                ^ static_cast<std::uint64_t>(request.songHash)),
+      songDice_((songSeed_ ^ 0x5eedULL) + guitarGamma), barDice_(0),
       scales_(request.scales.value_or(std::map<std::string, std::set<int>>{}))
 {
     pushTicks_ = static_cast<std::int64_t>(
         std::round(request.tempo * school_.push * static_cast<double>(request.division) / 60));
     if (!school_.regions.empty()) {
         const auto count = static_cast<std::int64_t>(school_.regions.size());
-        region_ = school_.regions[static_cast<std::size_t>(floorModulo(request.take + request.songHash % 997, count))];
+        region_ =
+            school_
+                .regions[static_cast<std::size_t>(floorModulo(request.take + request.songHash % 997, count))];
     }
     first_ = std::max(region_ - 3, 0);
     last_ = std::min(region_, 9);
@@ -52,14 +52,14 @@ std::vector<GuitarStrum> GuitarComposition::compose()
 }
 
 const std::vector<std::string>* GuitarComposition::cellListFor(std::size_t i,
-                                                                const std::optional<SectionPlace>& place) const
+                                                               const std::optional<SectionPlace>& place) const
 {
     const bool last = i + 1 == request_.bars.size();
     if (last && !school_.ending.empty()) {
         return &school_.ending;
     }
-    const bool phraseTurn = !last && i < request_.phraseEnds.size() && request_.phraseEnds[i] &&
-                            i + 1 < request_.playedBars.size() && request_.playedBars[i + 1].entersSection;
+    const bool phraseTurn = !last && i < request_.phraseEnds.size() && request_.phraseEnds[i]
+                            && i + 1 < request_.playedBars.size() && request_.playedBars[i + 1].entersSection;
     if (!last && !school_.turn.empty() && ((place && place->leadsOn) || phraseTurn)) {
         return &school_.turn;
     }
@@ -78,7 +78,7 @@ const std::vector<std::string>* GuitarComposition::cellListFor(std::size_t i,
 }
 
 std::optional<std::vector<GuitarStep>> GuitarComposition::barSteps(std::size_t i,
-                                                                    const std::optional<SectionPlace>& place)
+                                                                   const std::optional<SectionPlace>& place)
 {
     const std::vector<std::string>* texts = cellListFor(i, place);
     if (texts->empty()) {
@@ -121,7 +121,8 @@ void GuitarComposition::composeBar(std::size_t i)
     if (bar.meter != Meter::fourFour || played.hit == BarHit::stop || played.drums.feel == DrumFeel::off) {
         return;
     }
-    const std::int64_t barLimit = i + 1 < request_.bars.size() ? request_.bars[i + 1].start : request_.endTick;
+    const std::int64_t barLimit =
+        i + 1 < request_.bars.size() ? request_.bars[i + 1].start : request_.endTick;
     std::vector<std::string> seedParts{std::to_string(i)};
     for (const ChartChord& chord : bar.chords) {
         seedParts.push_back(chord.symbol);
@@ -155,10 +156,13 @@ std::int64_t GuitarComposition::gridTickOf(double beat, std::int64_t barStart) c
 {
     const double whole = std::floor(beat);
     const double fraction = std::abs(beat - whole - 0.5) < 1e-9 ? request_.swing : beat - whole;
-    return barStart + static_cast<std::int64_t>(std::round((whole + fraction) * static_cast<double>(request_.division)));
+    return barStart
+           + static_cast<std::int64_t>(
+               std::round((whole + fraction) * static_cast<double>(request_.division)));
 }
 
-void GuitarComposition::playStep(const GuitarStep& step, std::size_t i, std::int64_t barStart, std::int64_t barLimit)
+void GuitarComposition::playStep(const GuitarStep& step, std::size_t i, std::int64_t barStart,
+                                 std::int64_t barLimit)
 {
     const std::int64_t gridTick = gridTickOf(step.beat, barStart);
     if (gridTick >= barLimit) {
@@ -242,7 +246,8 @@ void GuitarComposition::playThumb(double beat, std::size_t i, std::int64_t barSt
     GuitarStrum thumb;
     thumb.tick = std::max<std::int64_t>(0, placed + pushTicks_);
     thumb.duration = std::max<std::int64_t>(
-        1, static_cast<std::int64_t>(std::min(1.8, static_cast<double>(barLimit - gridTick) / division) * division));
+        1, static_cast<std::int64_t>(std::min(1.8, static_cast<double>(barLimit - gridTick) / division)
+                                     * division));
     thumb.notes = {*note};
     thumb.velocity = velocityOf((barDice_.draw() - 0.5) * 0.08 + 1, school_.noteVelocity);
     thumb.kind = palmKind();

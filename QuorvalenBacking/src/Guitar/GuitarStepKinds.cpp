@@ -25,7 +25,8 @@ bool hasSemitoneNeighbours(const GuitarVoicer::Grip& grip)
         pitches.push_back(GuitarVoicer::midiOf(note));
     }
     std::sort(pitches.begin(), pitches.end());
-    return std::adjacent_find(pitches.begin(), pitches.end(), [](int a, int b) { return b - a == 1; }) != pitches.end();
+    return std::adjacent_find(pitches.begin(), pitches.end(), [](int a, int b) { return b - a == 1; })
+           != pitches.end();
 }
 
 bool isBeat(double beat, double value)
@@ -61,17 +62,20 @@ std::optional<GuitarVoicer::Grip> GuitarComposition::voicerGrip(const ChordTones
 
 std::int64_t GuitarComposition::durationOf(double pulses) const
 {
-    return std::max<std::int64_t>(1, static_cast<std::int64_t>(pulses * static_cast<double>(request_.division)));
+    return std::max<std::int64_t>(1,
+                                  static_cast<std::int64_t>(pulses * static_cast<double>(request_.division)));
 }
 
 std::uint8_t GuitarComposition::velocityOf(double jitter, double base)
 {
-    return static_cast<std::uint8_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(std::round(jitter * base * 127)), 1, 127));
+    return static_cast<std::uint8_t>(
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(std::round(jitter * base * 127)), 1, 127));
 }
 
 GuitarInstrument::Kind GuitarComposition::palmKind() const
 {
-    return request_.play == GuitarPlay::palmMute ? GuitarInstrument::Kind::etouffee : GuitarInstrument::Kind::tenue;
+    return request_.play == GuitarPlay::palmMute ? GuitarInstrument::Kind::etouffee
+                                                 : GuitarInstrument::Kind::tenue;
 }
 
 GuitarStrum GuitarComposition::strum(const StepContext& context, Grip notes, double pulses, double base) const
@@ -95,7 +99,8 @@ std::vector<double> GuitarComposition::fingersFor(std::size_t count)
     return fingers;
 }
 
-std::optional<GuitarVoicer::Grip> GuitarComposition::triadGrip(const StepContext& context, const std::vector<int>& keys)
+std::optional<GuitarVoicer::Grip> GuitarComposition::triadGrip(const StepContext& context,
+                                                               const std::vector<int>& keys)
 {
     const std::vector<Grip> candidates = GuitarPart::clearGrips(GuitarVoicer::triads(context.chord), keys);
     if (candidates.empty()) {
@@ -121,7 +126,8 @@ std::optional<GuitarVoicer::Grip> GuitarComposition::triadGrip(const StepContext
     return candidates[triadIndex_];
 }
 
-std::optional<GuitarVoicer::Grip> GuitarComposition::strokeGrip(const StepContext& context, const std::vector<int>& keys)
+std::optional<GuitarVoicer::Grip> GuitarComposition::strokeGrip(const StepContext& context,
+                                                                const std::vector<int>& keys)
 {
     switch (school_.shape.family) {
     case Family::triads:
@@ -216,7 +222,8 @@ void GuitarComposition::playSingleNote(const StepContext& context)
     const std::optional<double> near =
         previousLine_ ? std::optional<double>(previousLine_->fret) : std::nullopt;
     std::optional<GuitarNote> note = GuitarPart::firstClearNote(
-        {degree, 0, 4, 2}, [&](int d) { return GuitarPart::riffNote(d, context.chord, low, high, near); }, keys);
+        {degree, 0, 4, 2}, [&](int d) { return GuitarPart::riffNote(d, context.chord, low, high, near); },
+        keys);
     if (!note) {
         return;
     }
@@ -225,9 +232,10 @@ void GuitarComposition::playSingleNote(const StepContext& context)
     if (scale != nullptr && !step.onBeat && previousLine_ && GuitarDice::chance(barDice_, 0.4)) {
         const int a = GuitarPart::midi(*note);
         const int p = previousLine_->midi;
-        const std::optional<int> colour = GuitarPart::firstColour({a + 2, a + 1, a - 1, a - 2}, *scale, context.chord, keys);
-        const std::optional<int> passing =
-            GuitarPart::middleNote(GuitarPart::passingNotes(std::min(a, p) + 1, std::max(a, p), 1, *scale, keys), p, a);
+        const std::optional<int> colour =
+            GuitarPart::firstColour({a + 2, a + 1, a - 1, a - 2}, *scale, context.chord, keys);
+        const std::optional<int> passing = GuitarPart::middleNote(
+            GuitarPart::passingNotes(std::min(a, p) + 1, std::max(a, p), 1, *scale, keys), p, a);
         const std::optional<int> chosen = passing ? passing : colour;
         if (chosen) {
             if (auto placed = GuitarPart::place(*chosen, low, high, note->fret)) {
@@ -238,10 +246,12 @@ void GuitarComposition::playSingleNote(const StepContext& context)
     previousLine_ = LineNote{GuitarPart::midi(*note), note->fret};
     const double accent = step.onBeat ? 1.05 : 1;
     if (step.kind == StepKind::note) {
-        strums_.push_back(strum(context, {*note}, std::max(step.length, 0.35), school_.noteVelocity * accent));
+        strums_.push_back(
+            strum(context, {*note}, std::max(step.length, 0.35), school_.noteVelocity * accent));
         return;
     }
-    GuitarStrum muted = strum(context, {*note}, std::min(step.length, 0.22), school_.noteVelocity * 0.82 * accent);
+    GuitarStrum muted =
+        strum(context, {*note}, std::min(step.length, 0.22), school_.noteVelocity * 0.82 * accent);
     muted.kind = GuitarInstrument::Kind::etouffee;
     muted.chop = school_.mutedChop;
     strums_.push_back(std::move(muted));
@@ -255,8 +265,8 @@ void GuitarComposition::playSixth(const StepContext& context)
     double pulses = 0;
     Grip grip;
     if (step.kind == StepKind::sixthGrace) {
-        const std::optional<Grip> target = GuitarPart::sixthGrip(false, scales_, context.chord, previousSixth_, motion_,
-                                                                 barDice_, keys, handPosition_);
+        const std::optional<Grip> target = GuitarPart::sixthGrip(
+            false, scales_, context.chord, previousSixth_, motion_, barDice_, keys, handPosition_);
         if (!target) {
             return;
         }
@@ -271,8 +281,8 @@ void GuitarComposition::playSixth(const StepContext& context)
     } else {
         std::optional<Grip> chosen = pendingSixth_;
         if (!chosen) {
-            chosen = GuitarPart::sixthGrip(step.length > 0.3, scales_, context.chord, previousSixth_, motion_, barDice_,
-                                           keys, handPosition_);
+            chosen = GuitarPart::sixthGrip(step.length > 0.3, scales_, context.chord, previousSixth_, motion_,
+                                           barDice_, keys, handPosition_);
         }
         pendingSixth_.reset();
         if (!chosen || chosen->size() < 2) {
@@ -375,10 +385,11 @@ void GuitarComposition::playFour(const StepContext& context)
     if (step.kind == StepKind::approach && request_.chordAt) {
         const std::optional<ChordTones> next = request_.chordAt(context.gridTick + request_.division);
         if (next && next->symbol != context.chord.symbol) {
-            const Grip shell =
-                GuitarPart::shellGrip(*next, fallback_, region_, previousGrip_, request_.take, fallbackFor(*next));
-            const bool fits = !shell.empty() && std::all_of(shell.begin(), shell.end(),
-                                                             [](const GuitarNote& n) { return n.fret < 12; });
+            const Grip shell = GuitarPart::shellGrip(*next, fallback_, region_, previousGrip_, request_.take,
+                                                     fallbackFor(*next));
+            const bool fits =
+                !shell.empty()
+                && std::all_of(shell.begin(), shell.end(), [](const GuitarNote& n) { return n.fret < 12; });
             if (fits && !GuitarPart::anyClash(GuitarPart::raiseFret(shell), keys)) {
                 grip = GuitarPart::raiseFret(shell);
                 guide = *next;
@@ -412,7 +423,8 @@ void GuitarComposition::playFour(const StepContext& context)
     const bool lowerMade = !lower.empty();
     if (lowerMade) {
         GuitarStrum muted = strum(context, std::move(lower), 0, base * 0.9);
-        muted.duration = std::max<std::int64_t>(1, static_cast<std::int64_t>(0.25 * static_cast<double>(request_.division)));
+        muted.duration = std::max<std::int64_t>(
+            1, static_cast<std::int64_t>(0.25 * static_cast<double>(request_.division)));
         muted.kind = GuitarInstrument::Kind::etouffee;
         strums_.push_back(std::move(muted));
     }
@@ -464,7 +476,8 @@ void GuitarComposition::playPick(const StepContext& context)
     }
     const GuitarNote note = order[pickPosition_ % order.size()];
     ++pickPosition_;
-    strums_.push_back(strum(context, {note}, std::max(0.5, step.length) * 1.5, school_.noteVelocity * (step.onBeat ? 1 : 0.88)));
+    strums_.push_back(strum(context, {note}, std::max(0.5, step.length) * 1.5,
+                            school_.noteVelocity * (step.onBeat ? 1 : 0.88)));
 }
 
 } // namespace qv

@@ -158,8 +158,8 @@ TEST(GuitarPartComposerTest, CellChoiceByPlaceInTheForm)
     ASSERT_EQ(strums.size(), 4U);
     EXPECT_EQ(strums[0].duration, static_cast<std::int64_t>(0.5 * 0.9 * guitarBeat)); // verse short stroke
     EXPECT_EQ(strums[1].duration, static_cast<std::int64_t>(4 * 0.95 * guitarBeat));  // chorus chord
-    EXPECT_LE(strums[2].notes.size(), 3U);                                             // turn power chord
-    EXPECT_TRUE(strums[3].dry);                                                        // ending chank
+    EXPECT_LE(strums[2].notes.size(), 3U);                                            // turn power chord
+    EXPECT_TRUE(strums[3].dry);                                                       // ending chank
     school.chorus.clear();
     request = guitarSong(school, {"C", "C", "C"});
     request.places[1]->role = SectionRole::verse;
@@ -183,7 +183,8 @@ TEST(GuitarPartComposerTest, StepKinds)
         return std::max<std::int64_t>(1, pulsesTimes100 * guitarBeat / 100);
     };
     const std::vector<StepCase> cases{
-        {"down chord sounds the whole grip, up chord its three highest strings", "X..x", 2, "C", GuitarPlay::open,
+        {"down chord sounds the whole grip, up chord its three highest strings", "X..x", 2, "C",
+         GuitarPlay::open,
          [](const auto& s) {
              ASSERT_EQ(s.size(), 2U);
              EXPECT_GE(s[0].notes.size(), 4U);
@@ -271,8 +272,8 @@ TEST(GuitarPartComposerTest, StepKinds)
              EXPECT_EQ(interval(s[2]), 9);
              EXPECT_EQ(interval(s[5]), 10);
          }},
-        {"boogie on a bar no riff fits turns into chords on 1, 2, the and of 3, and 4", "bbbbbbbb", 2, "Cmaj7",
-         GuitarPlay::open,
+        {"boogie on a bar no riff fits turns into chords on 1, 2, the and of 3, and 4", "bbbbbbbb", 2,
+         "Cmaj7", GuitarPlay::open,
          [](const auto& s) {
              ASSERT_EQ(s.size(), 4U);
              EXPECT_EQ(s[0].duration, static_cast<std::int64_t>(0.9 * 0.95 * guitarBeat));
@@ -398,9 +399,9 @@ TEST(GuitarPartComposerTest, RegionsAndTakes)
     }
 }
 
-const std::vector<std::string> guitarChart{"C7",      "F7", "C7",    "C7 Am7", "F7",  "F#dim7",
-                                           "Cmaj7/G", "A7", "Dm7",   "G7",     "C6",  "G7sus4",
-                                           "Ebmaj7",  "Bb", "F#m7b5", "B7b9",  "Em7", "C"};
+const std::vector<std::string> guitarChart{"C7",      "F7", "C7",     "C7 Am7", "F7",  "F#dim7",
+                                           "Cmaj7/G", "A7", "Dm7",    "G7",     "C6",  "G7sus4",
+                                           "Ebmaj7",  "Bb", "F#m7b5", "B7b9",   "Em7", "C"};
 
 /// A tone of the chord, or the ninth or thirteenth the ninth voicings colour it with.
 bool isChordTone(int pitchClass, const ChordTones& tones)
@@ -409,7 +410,8 @@ bool isChordTone(int pitchClass, const ChordTones& tones)
     if (fromRoot == 2 || fromRoot == 9 || pitchClass == tones.root || pitchClass == tones.bass) {
         return true;
     }
-    for (const std::optional<int>& interval : {tones.third, tones.fifth, tones.soundingFifth(), tones.seventh}) {
+    for (const std::optional<int>& interval :
+         {tones.third, tones.fifth, tones.soundingFifth(), tones.seventh}) {
         if (interval && tones.pitchClass(*interval) == pitchClass) {
             return true;
         }
@@ -471,7 +473,8 @@ TEST(GuitarPartComposerTest, EverySchoolMatchesItsReferenceAndPlaysMusically)
                 if (chordStroke && std::abs(strum.tick - barStart) <= 3) {
                     // A chord change sounds chord tones only.
                     for (const GuitarNote& note : strum.notes) {
-                        EXPECT_TRUE(isChordTone(GuitarVoicer::midiOf(note) % 12, *tones)) << GuitarVoicer::midiOf(note);
+                        EXPECT_TRUE(isChordTone(GuitarVoicer::midiOf(note) % 12, *tones))
+                            << GuitarVoicer::midiOf(note);
                     }
                 }
                 if (chordStroke) {
@@ -485,9 +488,10 @@ TEST(GuitarPartComposerTest, EverySchoolMatchesItsReferenceAndPlaysMusically)
                 }
                 const auto bar = static_cast<std::size_t>(std::clamp<std::int64_t>(
                     strum.tick / (4 * guitarBeat), 0, static_cast<std::int64_t>(guitarChart.size()) - 1));
-                std::string text = std::to_string(strum.tick) + ' ' + std::to_string(strum.duration) + ' ' +
-                                   std::to_string(strum.velocity) + ' ' + std::to_string(int(strum.kind)) + ' ' +
-                                   std::to_string(int(strum.direction)) + (strum.dry ? " d" : "") + ' ' + strum.symbol;
+                std::string text = std::to_string(strum.tick) + ' ' + std::to_string(strum.duration) + ' '
+                                   + std::to_string(strum.velocity) + ' ' + std::to_string(int(strum.kind))
+                                   + ' ' + std::to_string(int(strum.direction)) + (strum.dry ? " d" : "")
+                                   + ' ' + strum.symbol;
                 for (const GuitarNote& note : strum.notes) {
                     text += ' ' + std::to_string(note.string) + ':' + std::to_string(note.fret);
                 }
@@ -507,7 +511,8 @@ TEST(GuitarPartComposerTest, EverySchoolMatchesItsReferenceAndPlaysMusically)
             for (std::size_t bar = 0; bar < guitarChart.size(); ++bar) {
                 char hash[17];
                 std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(barHash[bar]));
-                lines.push_back(name + ' ' + std::to_string(bar) + ' ' + std::to_string(barCount[bar]) + ' ' + hash);
+                lines.push_back(name + ' ' + std::to_string(bar) + ' ' + std::to_string(barCount[bar]) + ' '
+                                + hash);
             }
         }
     }
