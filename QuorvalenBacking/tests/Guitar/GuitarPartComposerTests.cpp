@@ -296,12 +296,11 @@ TEST(GuitarPartComposerTest, StepKinds)
 TEST(GuitarPartComposerTest, FourToTheBarSplitsMutedBassFromGuideTones)
 {
     const auto four = composeOne("f...", 1, "C7");
-    ASSERT_FALSE(four.empty());
-    if (four.size() == 2) {
-        EXPECT_EQ(four[1].tick, four[0].tick + 1);
-        EXPECT_EQ(four[0].kind, Kind::etouffee);
-        EXPECT_EQ(four[0].duration, guitarBeat / 4);
-    }
+    ASSERT_EQ(four.size(), 2U) << "the shell's root, then its third and seventh";
+    EXPECT_EQ(four[1].tick, four[0].tick + 1);
+    EXPECT_EQ(four[0].kind, Kind::etouffee);
+    EXPECT_EQ(four[0].duration, guitarBeat / 4);
+    EXPECT_EQ(pitchClassesOf(four[0]), std::set<int>{0});
     const std::set<int> guide{4, 10};
     EXPECT_EQ(pitchClassesOf(four.back()), guide);
     // Approaching a beat that keeps the chord is a plain four.
@@ -399,6 +398,8 @@ TEST(GuitarPartComposerTest, RegionsAndTakes)
     }
 }
 
+/// A riff song: most of its bars are plain major chords held a bar long.
+const std::vector<std::string> riffChart{"A", "A", "D", "A", "D", "D", "A", "N.C.", "E", "D", "A D", "E"};
 const std::vector<std::string> guitarChart{"C7",      "F7", "C7",     "C7 Am7", "F7",  "F#dim7",
                                            "Cmaj7/G", "A7", "Dm7",    "G7",     "C6",  "G7sus4",
                                            "Ebmaj7",  "Bb", "F#m7b5", "B7b9",   "Em7", "C"};
@@ -420,99 +421,105 @@ bool isChordTone(int pitchClass, const ChordTones& tones)
                        [&](int t) { return tones.pitchClass(t) == pitchClass; });
 }
 
-// Every school (and its arpeggio variant) over one fixture chart, hashed bar by bar; the
+// Every school (and its arpeggio variant) over the fixture charts, hashed bar by bar; the
 // musical checks hold for all of them. To remake the reference, run with
 // QV_WRITE_REFERENCE_GUITAR=1.
 TEST(GuitarPartComposerTest, EverySchoolMatchesItsReferenceAndPlaysMusically)
 {
     std::vector<std::string> lines;
-    for (const GuitarSchool& base : GuitarSchools::all()) {
-        for (const bool picked : {false, true}) {
-            const GuitarSchool school = picked ? *base.arpeggiated() : base;
-            GuitarPartRequest request = guitarSong(school, guitarChart);
-            request.take = 2;
-            request.songHash = 987654321;
-            request.swing = 0.6;
-            request.tempo = 100;
-            request.scales = std::map<std::string, std::set<int>>{{"C7", {0, 2, 4, 5, 7, 9, 10}},
-                                                                  {"F7", {5, 7, 9, 10, 0, 2, 3}}};
-            request.play = school.id == "rock" ? GuitarPlay::palmMute : GuitarPlay::open;
-            for (std::size_t i = 4; i < 8; ++i) {
-                request.places[i]->role = SectionRole::verse;
-                request.places[i]->bar = static_cast<std::int64_t>(i - 4);
-            }
-            request.places[11]->leadsOn = true;
-            for (std::size_t i = 12; i < 16; ++i) {
-                request.places[i]->role = SectionRole::bridge;
-                request.places[i]->bar = static_cast<std::int64_t>(i - 12);
-            }
-            request.guitarTick = [](std::int64_t tick, std::size_t bar) {
-                return tick + (bar % 2 == 0 ? 3 : -2);
-            };
-            const auto strums = composeGuitarPart(request);
-            const std::string name = school.id + (picked ? "/arpeggio" : "");
-            EXPECT_FALSE(strums.empty()) << name;
-            std::vector<std::uint64_t> barHash(guitarChart.size(), 0xcbf29ce484222325ULL);
-            std::vector<std::size_t> barCount(guitarChart.size(), 0);
-            for (const GuitarStrum& strum : strums) {
-                SCOPED_TRACE(name + " at " + std::to_string(strum.tick));
-                EXPECT_GE(strum.velocity, 1);
-                EXPECT_LE(strum.velocity, 127);
-                EXPECT_GE(strum.duration, 1);
-                ASSERT_FALSE(strum.notes.empty());
-                const auto tones = ChordTones::make(strum.symbol);
-                ASSERT_TRUE(tones.has_value());
-                for (const GuitarNote& note : strum.notes) {
-                    EXPECT_GE(note.string, 1);
-                    EXPECT_LE(note.string, 6);
-                    EXPECT_GE(note.fret, 0);
-                    EXPECT_LE(note.fret, 15);
+    for (const auto& [chartName, chart] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"blues", guitarChart}, {"riff", riffChart}}) {
+        for (const GuitarSchool& base : GuitarSchools::all()) {
+            for (const bool picked : {false, true}) {
+                const GuitarSchool school = picked ? *base.arpeggiated() : base;
+                GuitarPartRequest request = guitarSong(school, chart);
+                request.take = 2;
+                request.songHash = 987654321;
+                request.swing = 0.6;
+                request.tempo = 100;
+                request.scales = std::map<std::string, std::set<int>>{{"C7", {0, 2, 4, 5, 7, 9, 10}},
+                                                                      {"F7", {5, 7, 9, 10, 0, 2, 3}},
+                                                                      {"A", {9, 11, 1, 2, 4, 6, 7}}};
+                request.play = school.id == "rock" ? GuitarPlay::palmMute : GuitarPlay::open;
+                for (std::size_t i = 4; i < 8; ++i) {
+                    request.places[i]->role = SectionRole::verse;
+                    request.places[i]->bar = static_cast<std::int64_t>(i - 4);
                 }
-                const bool chordStroke = strum.notes.size() >= 3 && strum.kind != Kind::morte;
-                const std::int64_t barStart = (strum.tick + 10) / (4 * guitarBeat) * (4 * guitarBeat);
-                if (chordStroke && std::abs(strum.tick - barStart) <= 3) {
-                    // A chord change sounds chord tones only.
+                request.places[11]->leadsOn = true;
+                for (std::size_t i = 12; i < std::min<std::size_t>(16, chart.size()); ++i) {
+                    request.places[i]->role = SectionRole::bridge;
+                    request.places[i]->bar = static_cast<std::int64_t>(i - 12);
+                }
+                request.guitarTick = [](std::int64_t tick, std::size_t bar) {
+                    return tick + (bar % 2 == 0 ? 3 : -2);
+                };
+                const auto strums = composeGuitarPart(request);
+                const std::string name = chartName + ' ' + school.id + (picked ? "/arpeggio" : "");
+                EXPECT_FALSE(strums.empty()) << name;
+                std::vector<std::uint64_t> barHash(chart.size(), 0xcbf29ce484222325ULL);
+                std::vector<std::size_t> barCount(chart.size(), 0);
+                for (const GuitarStrum& strum : strums) {
+                    SCOPED_TRACE(name + " at " + std::to_string(strum.tick));
+                    EXPECT_GE(strum.velocity, 1);
+                    EXPECT_LE(strum.velocity, 127);
+                    EXPECT_GE(strum.duration, 1);
+                    ASSERT_FALSE(strum.notes.empty());
+                    const auto tones = ChordTones::make(strum.symbol);
+                    ASSERT_TRUE(tones.has_value());
                     for (const GuitarNote& note : strum.notes) {
-                        EXPECT_TRUE(isChordTone(GuitarVoicer::midiOf(note) % 12, *tones))
-                            << GuitarVoicer::midiOf(note);
+                        EXPECT_GE(note.string, 1);
+                        EXPECT_LE(note.string, 6);
+                        EXPECT_GE(note.fret, 0);
+                        EXPECT_LE(note.fret, 15);
                     }
-                }
-                if (chordStroke) {
-                    // No note a semitone from the root unless the chord holds it.
-                    for (const int pitchClass : pitchClassesOf(strum)) {
-                        const int fromRoot = ((pitchClass - tones->root) % 12 + 12) % 12;
-                        if (fromRoot == 1 || fromRoot == 11) {
-                            EXPECT_TRUE(isChordTone(pitchClass, *tones)) << strum.symbol << ' ' << pitchClass;
+                    const bool chordStroke = strum.notes.size() >= 3 && strum.kind != Kind::morte;
+                    const std::int64_t barStart = (strum.tick + 10) / (4 * guitarBeat) * (4 * guitarBeat);
+                    if (chordStroke && std::abs(strum.tick - barStart) <= 3) {
+                        // A chord change sounds chord tones only.
+                        for (const GuitarNote& note : strum.notes) {
+                            EXPECT_TRUE(isChordTone(GuitarVoicer::midiOf(note) % 12, *tones))
+                                << GuitarVoicer::midiOf(note);
                         }
                     }
-                }
-                const auto bar = static_cast<std::size_t>(std::clamp<std::int64_t>(
-                    strum.tick / (4 * guitarBeat), 0, static_cast<std::int64_t>(guitarChart.size()) - 1));
-                std::string text = std::to_string(strum.tick) + ' ' + std::to_string(strum.duration) + ' '
-                                   + std::to_string(strum.velocity) + ' ' + std::to_string(int(strum.kind))
-                                   + ' ' + std::to_string(int(strum.direction)) + (strum.dry ? " d" : "")
-                                   + ' ' + strum.symbol;
-                for (const GuitarNote& note : strum.notes) {
-                    text += ' ' + std::to_string(note.string) + ':' + std::to_string(note.fret);
-                }
-                if (strum.chop) {
-                    text += " chop";
-                }
-                if (strum.fingers) {
-                    for (const double f : *strum.fingers) {
-                        text += ' ' + std::to_string(std::llround(f * 1e6));
+                    if (chordStroke) {
+                        // No note a semitone from the root unless the chord holds it.
+                        for (const int pitchClass : pitchClassesOf(strum)) {
+                            const int fromRoot = ((pitchClass - tones->root) % 12 + 12) % 12;
+                            if (fromRoot == 1 || fromRoot == 11) {
+                                EXPECT_TRUE(isChordTone(pitchClass, *tones))
+                                    << strum.symbol << ' ' << pitchClass;
+                            }
+                        }
                     }
+                    const auto bar = static_cast<std::size_t>(std::clamp<std::int64_t>(
+                        strum.tick / (4 * guitarBeat), 0, static_cast<std::int64_t>(chart.size()) - 1));
+                    std::string text =
+                        std::to_string(strum.tick) + ' ' + std::to_string(strum.duration) + ' '
+                        + std::to_string(strum.velocity) + ' ' + std::to_string(int(strum.kind)) + ' '
+                        + std::to_string(int(strum.direction)) + (strum.dry ? " d" : "") + ' ' + strum.symbol;
+                    for (const GuitarNote& note : strum.notes) {
+                        text += ' ' + std::to_string(note.string) + ':' + std::to_string(note.fret);
+                    }
+                    if (strum.chop) {
+                        text += " chop";
+                    }
+                    if (strum.fingers) {
+                        for (const double f : *strum.fingers) {
+                            text += ' ' + std::to_string(std::llround(f * 1e6));
+                        }
+                    }
+                    for (const unsigned char c : text + '\n') {
+                        barHash[bar] = (barHash[bar] ^ c) * 0x100000001b3ULL;
+                    }
+                    ++barCount[bar];
                 }
-                for (const unsigned char c : text + '\n') {
-                    barHash[bar] = (barHash[bar] ^ c) * 0x100000001b3ULL;
+                for (std::size_t bar = 0; bar < chart.size(); ++bar) {
+                    char hash[17];
+                    std::snprintf(hash, sizeof hash, "%016llx",
+                                  static_cast<unsigned long long>(barHash[bar]));
+                    lines.push_back(name + ' ' + std::to_string(bar) + ' ' + std::to_string(barCount[bar])
+                                    + ' ' + hash);
                 }
-                ++barCount[bar];
-            }
-            for (std::size_t bar = 0; bar < guitarChart.size(); ++bar) {
-                char hash[17];
-                std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(barHash[bar]));
-                lines.push_back(name + ' ' + std::to_string(bar) + ' ' + std::to_string(barCount[bar]) + ' '
-                                + hash);
             }
         }
     }
