@@ -117,8 +117,11 @@ std::optional<std::vector<GuitarStep>> GuitarComposition::barSteps(std::size_t i
 void GuitarComposition::composeBar(std::size_t i)
 {
     const ArrangedBar& bar = request_.bars[i];
-    const PlayedBar& played = request_.playedBars.at(i);
-    if (bar.meter != Meter::fourFour || played.hit == BarHit::stop || played.drums.feel == DrumFeel::off) {
+    if (bar.meter != Meter::fourFour) {
+        return;
+    }
+    if (i < request_.playedBars.size() &&
+        (request_.playedBars[i].hit == BarHit::stop || request_.playedBars[i].drums.feel == DrumFeel::off)) {
         return;
     }
     const std::int64_t barLimit =

@@ -140,6 +140,11 @@ TEST(GuitarPartComposerTest, OnlyFourFourBarsThatPlayGetStrums)
         return ticks;
     };
     EXPECT_EQ(lateTicks(strums), lateTicks(composeGuitarPart(plain)));
+    // Bars the lists do not describe play as plain chorus bars.
+    plain.playedBars.clear();
+    plain.places.clear();
+    plain.phraseEnds.clear();
+    EXPECT_FALSE(composeGuitarPart(plain).empty());
 }
 
 TEST(GuitarPartComposerTest, CellChoiceByPlaceInTheForm)
