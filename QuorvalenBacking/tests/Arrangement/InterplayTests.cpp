@@ -1,4 +1,5 @@
 #include "QuorvalenBacking/Arrangement/Interplay.h"
+#include "QuorvalenBacking/Guitar/GuitarPartComposer.h"
 #include "QuorvalenBacking/Guitar/GuitarVoicer.h"
 
 #include <gtest/gtest.h>
@@ -271,6 +272,29 @@ TEST(InterplayTest, SuspendedFourthsAgainstTheGuitarsThird)
     const GuitarStrum small = strumOf(240, 480, "G", {59, 62, 67});
     std::tie(guitar, resolved) = Interplay::resolveSuspensions({small}, keys, {0, 1920}, 480);
     EXPECT_EQ(guitar[0], small);
+}
+
+TEST(InterplayTest, TheComposedGuitarLeavesThePassInStableTickOrder)
+{
+    // A school with thumb notes writes them after each bar's strokes, out of tick order.
+    GuitarPartRequest request;
+    request.school = *GuitarSchools::school(std::string("rio"));
+    request.bars = interplayBars({"Am7", "Am7", "Am7"});
+    request.playedBars.resize(3);
+    request.phraseEnds.assign(3, false);
+    request.endTick = 3 * 1920;
+    request.chordAt = [](std::int64_t) { return ChordTones::make("Am7"); };
+    const std::vector<GuitarStrum> composed = composeGuitarPart(request);
+    ASSERT_FALSE(std::is_sorted(composed.begin(), composed.end(),
+                                [](const GuitarStrum& a, const GuitarStrum& b) { return a.tick < b.tick; }));
+    std::vector<ChordEvent> keys;
+    std::vector<GuitarStrum> guitar = Interplay::guitarOnBrassDownbeats(composed, std::vector<BrassSound>{},
+                                                                        request.bars, 480);
+    Interplay::cutAtAnticipations(keys, guitar, request.bars, 480);
+    std::vector<GuitarStrum> expected = composed;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const GuitarStrum& a, const GuitarStrum& b) { return a.tick < b.tick; });
+    EXPECT_EQ(guitar, expected);
 }
 
 } // namespace
