@@ -2,6 +2,8 @@
 
 #include "GuitarStroke.h"
 
+#include "QuorvalenBacking/Parts/ScratchAccents.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -74,6 +76,16 @@ GuitarHit::Bar GuitarHit::arpeggioHits(const std::vector<double>& positions)
         hits.push_back(guitarStroke(p, (positions[i] - p) * 0.96, 0.56, Dir::down, Kind::tenue, Shape::full));
     }
     return hits;
+}
+
+std::optional<GuitarHit::Bar> GuitarHit::styleScratchBar(std::string_view style, std::int64_t bar,
+                                                         const std::optional<SongAnalysis::Bar>& analysis)
+{
+    const std::optional<ScratchAccents> accents = styleScratchAccents(style, bar, analysis);
+    if (!accents) {
+        return std::nullopt;
+    }
+    return scratchBar(*accents, style == "funk");
 }
 
 GuitarHit::Bar GuitarHit::scratchBar(const std::set<int>& accents, bool funk)

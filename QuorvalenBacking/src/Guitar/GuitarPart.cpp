@@ -323,6 +323,116 @@ Grip shellGrip(const ChordTones& tones, const Grip& fallback, double region, con
     return fallbackVoicer(GuitarVoicer::Style::shell);
 }
 
+Grip sortByString(const Grip& grip)
+{
+    Grip sorted = grip;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const GuitarNote& a, const GuitarNote& b) { return a.string > b.string; });
+    return sorted;
+}
+
+Grip raiseFret(const Grip& grip)
+{
+    Grip raised = grip;
+    for (GuitarNote& note : raised) {
+        ++note.fret;
+    }
+    return raised;
+}
+
+bool anyClash(const Grip& grip, const std::vector<int>& notes)
+{
+    return std::any_of(grip.begin(), grip.end(), [&](const GuitarNote& note) { return clashes(note, notes); });
+}
+
+Grip suspendThirds(const Grip& grip, const ChordTones& tones, int frets)
+{
+    Grip suspended = grip;
+    if (!tones.third) {
+        return suspended;
+    }
+    const int third = tones.pitchClass(*tones.third);
+    for (GuitarNote& note : suspended) {
+        if (floorPitchClass(midi(note)) == third && note.fret + frets <= 12) {
+            note.fret += frets;
+        }
+    }
+    return suspended;
+}
+
+std::optional<int> firstColour(const std::vector<int>& candidates, const std::set<int>& scale, const ChordTones& tones,
+                               const std::vector<int>& avoid)
+{
+    const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                    [&](int note) { return isScaleColour(note, scale, tones, avoid); });
+    return found == candidates.end() ? std::nullopt : std::optional(*found);
+}
+
+std::vector<Grip> boogieGrips(const std::vector<int>& strings, const ChordTones& tones, int offset,
+                              const std::vector<int>& avoid)
+{
+    std::vector<Grip> grips;
+    for (const int string : strings) {
+        if (string < 2 || string > 6) {
+            continue;
+        }
+        const int rootFret = floorPitchClass(tones.root - GuitarVoicer::openStrings[static_cast<std::size_t>(string - 1)]);
+        const int upperOpen = GuitarVoicer::openStrings[static_cast<std::size_t>(string - 2)];
+        int upperFret = rootFret + offset - 5;
+        if (std::any_of(avoid.begin(), avoid.end(), [&](int note) { return notesClash(upperOpen + upperFret, note); })) {
+            upperFret = rootFret + 2;
+        }
+        // A negative fret cannot be played: a school offset under a fourth has no double stop here.
+        if (upperFret >= 13 || upperFret < 0) {
+            continue;
+        }
+        grips.push_back({{string, rootFret}, {string - 1, upperFret}});
+    }
+    return grips;
+}
+
+std::vector<GuitarStep> cellHalf(const std::vector<GuitarStep>& steps, bool second, double split)
+{
+    std::vector<GuitarStep> half;
+    std::copy_if(steps.begin(), steps.end(), std::back_inserter(half),
+                 [&](const GuitarStep& step) { return (step.beat >= split - 0.000000001) == second; });
+    return half;
+}
+
+std::vector<GuitarStep> shiftHalf(std::vector<GuitarStep> steps, bool second, double split)
+{
+    for (GuitarStep& step : steps) {
+        if (second) {
+            step.beat -= split;
+        }
+        step.length = std::min(step.length, split);
+    }
+    return steps;
+}
+
+std::vector<GuitarStep> plainBoogie(const std::vector<GuitarStep>& steps, const std::vector<double>& beats)
+{
+    std::vector<GuitarStep> plain;
+    for (GuitarStep step : steps) {
+        if (step.kind != GuitarStep::Kind::boogie) {
+            plain.push_back(step);
+            continue;
+        }
+        const bool kept = std::any_of(beats.begin(), beats.end(), [&](double b) { return std::abs(step.beat - b) < 1e-9; });
+        if (!kept) {
+            continue;
+        }
+        if (std::abs(step.beat) < 1e-9) {
+            step.kind = GuitarStep::Kind::chord;
+            step.length = 0.9;
+        } else {
+            step.kind = GuitarStep::Kind::short_;
+        }
+        plain.push_back(step);
+    }
+    return plain;
+}
+
 double stringVelocity(std::size_t index, std::size_t count, SplitMix64& dice)
 {
     const double spread = 1 + (dice.draw() - 0.5) * 0.12;

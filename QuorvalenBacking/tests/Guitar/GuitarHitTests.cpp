@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -105,6 +107,22 @@ TEST(GuitarHitTest, ScratchAndSixteenths)
     EXPECT_DOUBLE_EQ(samba[0].beat, 0.75);
     EXPECT_EQ(samba[0].direction, GuitarHit::Direction::up);
     EXPECT_DOUBLE_EQ(samba[1].velocity, 0.6);
+}
+
+TEST(GuitarHitTest, StyleScratchBarsPlayThePhrasesAccents)
+{
+    EXPECT_FALSE(GuitarHit::styleScratchBar("soul", 0, std::nullopt).has_value());
+    EXPECT_FALSE(GuitarHit::styleScratchBar("Funk", 0, std::nullopt).has_value());
+    const auto first = *GuitarHit::styleScratchBar("funk", 4, std::nullopt);
+    EXPECT_EQ(first, *GuitarHit::styleScratchBar("funk", 5, std::nullopt)) << "one accent set per half phrase";
+    EXPECT_EQ(first.size(), 16U);
+    EXPECT_TRUE(std::all_of(first.begin(), first.end(),
+                            [](const GuitarHit& h) { return h.style == GuitarVoicer::Style::skank; }));
+    const auto last = *GuitarHit::styleScratchBar("disco", 3, SongAnalysis::Bar{.phraseBar = 3, .phraseLength = 4});
+    EXPECT_EQ(last[15].kind, GuitarInstrument::Kind::tenue) << "the phrase's last sixteenth is a chord";
+    EXPECT_EQ(last[15].style, GuitarVoicer::Style::top);
+    EXPECT_EQ(last[14].kind, GuitarInstrument::Kind::tenue);
+    EXPECT_EQ(last[0].kind, GuitarInstrument::Kind::morte);
 }
 
 TEST(GuitarHitTest, SectionsShapeTheBar)

@@ -85,5 +85,68 @@ TEST(GuitarPartTest, LinesVelocitiesAndColours)
     EXPECT_EQ(GuitarPart::midi(*firstClear) % 12, 7);
 }
 
+TEST(GuitarPartTest, CellHalvesAndPlainBoogie)
+{
+    const GuitarCell long16 = GuitarCell::parse("x.x.x.xx|x.x.x.x-", 2);
+    ASSERT_DOUBLE_EQ(long16.span, 8);
+    const auto first = GuitarPart::cellHalf(long16.steps, false, 4);
+    const auto second = GuitarPart::cellHalf(long16.steps, true, 4);
+    EXPECT_EQ(first.size() + second.size(), long16.steps.size());
+    EXPECT_DOUBLE_EQ(first.back().beat, 3.5);
+    EXPECT_DOUBLE_EQ(second.front().beat, 4);
+    const auto shifted = GuitarPart::shiftHalf(second, true, 4);
+    EXPECT_DOUBLE_EQ(shifted.front().beat, 0);
+    EXPECT_DOUBLE_EQ(shifted.back().beat, 3);
+    GuitarStep held{0, 6, GuitarStep::Kind::chord, false, true};
+    EXPECT_DOUBLE_EQ(GuitarPart::shiftHalf({held}, false, 4)[0].length, 4);
+
+    using Kind = GuitarStep::Kind;
+    const auto plain = GuitarPart::plainBoogie(GuitarCell::parse("bbbbbbbx", 2).steps, {0, 1, 2.5, 3});
+    std::vector<std::pair<double, Kind>> kept;
+    for (const GuitarStep& step : plain) {
+        kept.emplace_back(step.beat, step.kind);
+    }
+    EXPECT_EQ(kept, (std::vector<std::pair<double, Kind>>{
+                        {0, Kind::chord}, {1, Kind::short_}, {2.5, Kind::short_}, {3, Kind::short_}, {3.5, Kind::short_}}));
+    EXPECT_DOUBLE_EQ(plain[0].length, 0.9);
+}
+
+TEST(GuitarPartTest, BoogieSuspensionAndApproachGrips)
+{
+    const ChordTones a = *ChordTones::make("A");
+    // Root on the low E at fret 5 and on the A string open; the upper note a fifth, sixth or
+    // flat seventh above it on the next string.
+    struct BoogieCase {
+        int offset;
+        std::vector<int> keys;
+        Grip expected;
+    };
+    const std::vector<BoogieCase> boogies{
+        {7, {}, {{6, 5}, {5, 7}}},
+        {9, {}, {{6, 5}, {5, 9}}},
+        {10, {}, {{6, 5}, {5, 10}}},
+        {9, {55}, {{6, 5}, {5, 7}}}, // the keys' G rubs against the sixth: a whole step instead
+    };
+    for (const BoogieCase& c : boogies) {
+        const auto grips = GuitarPart::boogieGrips({6, 5}, a, c.offset, c.keys);
+        ASSERT_EQ(grips.size(), 2U) << c.offset;
+        EXPECT_EQ(grips[0], c.expected) << c.offset;
+    }
+    EXPECT_EQ(GuitarPart::boogieGrips({6, 5}, *ChordTones::make("Eb"), 10, {}).size(), 1U) << "fret 16 is left out";
+
+    const ChordTones c = *ChordTones::make("C");
+    const Grip open{{5, 3}, {4, 2}, {3, 0}, {2, 1}, {1, 0}};
+    EXPECT_EQ(GuitarPart::suspendThirds(open, c, 1), (Grip{{5, 3}, {4, 3}, {3, 0}, {2, 1}, {1, 1}}));
+    EXPECT_EQ(GuitarPart::suspendThirds({{1, 12}}, *ChordTones::make("E"), 1), (Grip{{1, 12}})) << "never past fret 12";
+    EXPECT_EQ(GuitarPart::raiseFret(open).front(), (GuitarNote{5, 4}));
+    EXPECT_TRUE(GuitarPart::anyClash(open, {61}));
+    EXPECT_FALSE(GuitarPart::anyClash(open, {62}));
+    EXPECT_EQ(GuitarPart::sortByString({{1, 0}, {5, 3}, {3, 0}}), (Grip{{5, 3}, {3, 0}, {1, 0}}));
+    const std::set<int> mixolydian{0, 2, 4, 5, 7, 9, 10};
+    EXPECT_EQ(GuitarPart::firstColour({62, 61, 59, 58}, mixolydian, c, {}), 62);
+    EXPECT_EQ(GuitarPart::firstColour({62, 61, 59, 58}, mixolydian, c, {63}), 58) << "D rubs against the E flat";
+    EXPECT_EQ(GuitarPart::firstColour({64, 60}, mixolydian, c, {}), std::nullopt) << "chord tones are no colour";
+}
+
 } // namespace
 } // namespace qv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenBacking/Analysis/SectionPlace.h"
+#include "QuorvalenBacking/Analysis/SongAnalysis.h"
 #include "QuorvalenBacking/Arrangement/BackingStyle.h"
 #include "QuorvalenBacking/Chart/Meter.h"
 #include "QuorvalenBacking/Guitar/GuitarInstrument.h"
@@ -9,6 +10,7 @@
 
 #include <optional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -52,6 +54,10 @@ struct GuitarHit {
     static Bar arpeggioHits(const std::vector<double>& positions);
     /// Sixteen scratches with chords on the accented sixteenths.
     static Bar scratchBar(const std::set<int>& accents, bool funk);
+    /// The scratch bar of played bar `bar` in a "funk" or "disco" song, its accents kept for the
+    /// phrase (see `styleScratchAccents`); none for any other style text.
+    static std::optional<Bar> styleScratchBar(std::string_view style, std::int64_t bar,
+                                              const std::optional<SongAnalysis::Bar>& analysis);
     /// One hit per sixteenth index.
     static Bar sixteenthHits(const std::vector<int>& positions);
     /// The strokes of one pulse group of a grouped meter.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenBacking/Arrangement/ChordTones.h"
+#include "QuorvalenBacking/Guitar/GuitarCell.h"
 #include "QuorvalenBacking/Guitar/GuitarVoicer.h"
 #include "QuorvalenBacking/Parts/SplitMix64.h"
 
@@ -80,6 +81,32 @@ std::optional<Grip> sixthGrip(bool free, const std::map<std::string, std::set<in
 /// the voicer's shell, then `fallbackVoicer`, when none fits. [any thread]
 Grip shellGrip(const ChordTones& tones, const Grip& fallback, double region, const std::optional<Grip>& previous,
                std::int64_t take, const std::function<Grip(GuitarVoicer::Style)>& fallbackVoicer);
+
+/// The notes of the grip with the lowest string first; equal strings keep their order.
+Grip sortByString(const Grip& grip);
+/// Every fret one higher: the grip a semitone up.
+Grip raiseFret(const Grip& grip);
+/// Some note of the grip rubs against `notes`.
+bool anyClash(const Grip& grip, const std::vector<int>& notes);
+/// Every note sounding the chord's third moved up `frets`, unless it would pass fret 12.
+Grip suspendThirds(const Grip& grip, const ChordTones& tones, int frets);
+/// The first candidate note that is a colour of the scale over the chord.
+std::optional<int> firstColour(const std::vector<int>& candidates, const std::set<int>& scale, const ChordTones& tones,
+                               const std::vector<int>& avoid);
+/// Root and upper note of a boogie double stop on each of `strings` (the upper on the next higher
+/// string), the upper `offset` semitones over the root and a fifth lower; a whole step over the
+/// root instead where the keys rub against it. Uppers above fret 12 are left out.
+std::vector<Grip> boogieGrips(const std::vector<int>& strings, const ChordTones& tones, int offset,
+                              const std::vector<int>& avoid);
+
+/// The steps of one bar of a cell longer than `split` pulses: those from `split` on when
+/// `second`, else those before it.
+std::vector<GuitarStep> cellHalf(const std::vector<GuitarStep>& steps, bool second, double split);
+/// A second half moved `split` pulses earlier; every step at most `split` pulses long.
+std::vector<GuitarStep> shiftHalf(std::vector<GuitarStep> steps, bool second, double split);
+/// Boogie steps on `beats` become chords (a 0.9-pulse chord on beat 0, short strokes elsewhere);
+/// the other boogie steps are dropped, every other step kept.
+std::vector<GuitarStep> plainBoogie(const std::vector<GuitarStep>& steps, const std::vector<double>& beats);
 
 /// The velocity factor of one string of a strum: the last string a little louder; one draw.
 double stringVelocity(std::size_t index, std::size_t count, SplitMix64& dice);
