@@ -75,21 +75,28 @@ inline void normalise(std::vector<double>& values, double peakLevel)
         v = peak > 0 ? v / peak * peakLevel : 0;
 }
 
+// How much sharper than its note the tone sounds t seconds after its start, as a share.
+inline double sharpnessAt(Family family, double t)
+{
+    if (family != Family::glide && family != Family::slap)
+        return 0;
+    const double sharp = family == Family::glide ? 0.05 : 0.01;
+    const double glideSeconds = family == Family::glide ? 0.15 : 0.03;
+    return sharp * std::exp(-std::max(t, 0.0) / glideSeconds);
+}
+
 inline Tone synthesise(Family family, double frequency, double rate)
 {
     const bool isHum = family == Family::hum;
     const double onset = isHum ? 1.0 : 0.0;
     const auto frames = static_cast<std::size_t>((toneSeconds + onset) * rate);
     std::vector<double> note(frames, 0.0);
-    const bool glides = family == Family::glide || family == Family::slap;
-    const double sharp = family == Family::glide ? 0.05 : 0.01;
-    const double glideSeconds = family == Family::glide ? 0.15 : 0.03;
     double phase = 0;
     for (std::size_t i = 0; i < frames; ++i) {
         const double t = static_cast<double>(i) / rate - onset;
         if (t < 0)
             continue;
-        const double f = glides ? frequency * (1 + sharp * std::exp(-t / glideSeconds)) : frequency;
+        const double f = frequency * (1 + sharpnessAt(family, t));
         if (family == Family::sine || family == Family::noisySine)
             note[i] = std::sin(phase);
         else if (family == Family::slap)

@@ -14,7 +14,7 @@
 //   steadyCents  largest |median error| over 1.0-2.5 s, in cents
 //   jitterCents  largest change from one reading to the next over 1.0-2.5 s
 //   lockSeconds  until every later reading (to 2.5 s) stays within ±1 cent; 3 when never
-//   wrongNotes   readings after 0.1 s more than 50 cents off (octave and other note errors)
+//   wrongNotes   readings after 0.1 s more than 50 cents from every pitch of the last 0.2 s
 //   blankSeconds time over 0.2-2.5 s without a reading while the note still sounds
 // and the same for `aubiopitch -p yin` ("yin."), its default method ("aubio.") and
 // `sigmund~ -npts 8192 -hop 512 pitch` ("sigmund."); aubio uses -B 4096 -H 512. The peers'
@@ -86,7 +86,17 @@ double medianOf(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-Figures measure(const std::vector<TimedReading>& readings, double truth, double onset)
+// A reading is a wrong note when it lies more than 50 cents from every pitch the tone sounded
+// over the 0.2 s before it (the longest window of any tracker here): early in a glide the
+// string really sounds the next note up.
+bool isWrongNote(double error, bench::Family family, double time)
+{
+    const double flattest = 1200 * std::log2(1 + bench::sharpnessAt(family, time));
+    const double sharpest = 1200 * std::log2(1 + bench::sharpnessAt(family, time - 0.2));
+    return error < flattest - 50 || error > sharpest + 50;
+}
+
+Figures measure(const std::vector<TimedReading>& readings, double truth, double onset, bench::Family family)
 {
     Figures figures;
     std::vector<double> steady;
@@ -107,7 +117,7 @@ Figures measure(const std::vector<TimedReading>& readings, double truth, double 
             ++spanned;
             blanks += present ? 0 : 1;
         }
-        if (time > 0.1 && present && std::fabs(error) > 50)
+        if (time > 0.1 && present && isWrongNote(error, family, time))
             ++figures.wrongNotes;
         if (time < 0 || time > 2.5 || !present)
             continue;
@@ -193,13 +203,13 @@ void tunerAccuracy(benchmark::State& state, bench::FamilyInfo family, Note note,
             }
             const double seconds = static_cast<double>(tone.samples.size()) / rate;
             if (hasAubio) {
-                worst(yin, measure(bench::runAubio(file, rate, "yin"), truth, tone.onset));
-                worst(aubioDefault, measure(bench::runAubio(file, rate, nullptr), truth, tone.onset));
+                worst(yin, measure(bench::runAubio(file, rate, "yin"), truth, tone.onset, family.family));
+                worst(aubioDefault, measure(bench::runAubio(file, rate, nullptr), truth, tone.onset, family.family));
             }
             if (hasPd)
-                worst(sigmund, measure(bench::runSigmund(file, rate, seconds), truth, tone.onset));
+                worst(sigmund, measure(bench::runSigmund(file, rate, seconds), truth, tone.onset, family.family));
             state.ResumeTiming();
-            worst(ours, measure(analyse(tone.samples, rate), truth, tone.onset));
+            worst(ours, measure(analyse(tone.samples, rate), truth, tone.onset, family.family));
         }
     }
     setCounters(state, "", ours);

@@ -32,6 +32,7 @@ double trimmedMean(double* values, std::size_t count)
 
 void NoteMemory::reset() noexcept
 {
+    ++generation_;
     next_ = 0;
     count_ = 0;
     unconfirmed_.reset();

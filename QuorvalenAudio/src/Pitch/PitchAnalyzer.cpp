@@ -19,8 +19,9 @@ double rms(const float* samples, int count)
 
 PitchAnalyzer::PitchAnalyzer(double inputRate)
     : inputRate_(inputRate), decimator_(Decimator::factorFor(inputRate, highestAnalysisRate)),
-      scratch_(chunkFrames + 1, 0.0f), window_(windowFrames, 0.0f),
+      scratch_(chunkFrames + 1, 0.0f), window_(PhaseRefiner::windowFrames, 0.0f),
       hum_(analysisRate(), hopFrames / analysisRate()), gate_(hopFrames / analysisRate()),
+      refiner_(analysisRate(), hopFrames),
       forgetHops_(static_cast<int>(std::ceil(forgetSeconds * analysisRate() / hopFrames)))
 {
 }
@@ -32,6 +33,7 @@ void PitchAnalyzer::clearWindow()
     sinceAnalysis_ = 0;
     untilFull_ = 0;
     hum_.clearHistory();
+    refiner_.forget();
 }
 
 void PitchAnalyzer::reset()
@@ -54,7 +56,7 @@ void PitchAnalyzer::restartAfterGap()
 bool PitchAnalyzer::append(float sample) noexcept
 {
     // The window moves by a whole hop at a time: the sample goes to its slot in the last hop.
-    const auto slot = static_cast<std::size_t>(windowFrames - hopFrames + sinceAnalysis_);
+    const auto slot = window_.size() - hopFrames + static_cast<std::size_t>(sinceAnalysis_);
     window_[slot] = sample;
     if (untilFull_ > 0)
         --untilFull_;
@@ -68,10 +70,15 @@ bool PitchAnalyzer::append(float sample) noexcept
     return true;
 }
 
+std::span<const float> PitchAnalyzer::pitchWindow() const noexcept
+{
+    return std::span<const float>(window_).last(windowFrames);
+}
+
 PitchReading PitchAnalyzer::analyse()
 {
     // The analysis sees the window, then the window moves on by one hop.
-    auto& window = window_;
+    const std::span<const float> window = pitchWindow();
     const double windowLevel = rms(window.data(), windowFrames);
     const double hopLevel = rms(window.data() + windowFrames - hopFrames, hopFrames);
     PitchReading reading;
@@ -83,9 +90,28 @@ PitchReading PitchAnalyzer::analyse()
     reading.isSilent = verdict.isSilent;
     if (reading.isSilent)
         reading.estimate.reset();
-    reading.frequency = shownAfter(verdict, reading.estimate, isHum);
-    std::copy(window.begin() + hopFrames, window.end(), window.begin());
+    reading.frequency = refined(shownAfter(verdict, reading.estimate, isHum));
+    std::copy(window_.begin() + hopFrames, window_.end(), window_.begin());
     return reading;
+}
+
+std::optional<double> PitchAnalyzer::refined(std::optional<double> shown) noexcept
+{
+    const auto held = memory_.shown();
+    if (!held) {
+        refiner_.forget();
+        return shown;
+    }
+    if (!refiner_.isFollowing() || memory_.generation() != refinedGeneration_) {
+        refiner_.restart(*held);
+        refinedGeneration_ = memory_.generation();
+    }
+    const auto fine = refiner_.add(window_);
+    // The refinement stands while it is the note the estimates hold: it is far finer than
+    // they are, and a move the estimates make before it does is noise more often than not.
+    if (fine && std::fabs(1200.0 * std::log2(*fine / *held)) <= NoteMemory::sameNoteCents)
+        return fine;
+    return shown;
 }
 
 std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdict,

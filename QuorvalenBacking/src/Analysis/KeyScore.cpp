@@ -60,18 +60,56 @@ double cadenceScore(const SongKey& candidate, std::span<const RawChord> chords)
     return score;
 }
 
-double keyScore(const SongKey& candidate, std::span<const RawChord> chords, bool endings,
-                const std::optional<SongKey>& reference)
+FitTable::FitTable()
 {
-    double score = cadenceScore(candidate, chords);
+    for (int root = 0; root < 12; ++root) {
+        for (std::size_t quality = 0; quality < qualityCount; ++quality) {
+            auto& row = rows_[static_cast<std::size_t>(root) * qualityCount + quality];
+            for (std::size_t key = 0; key < keyCount; ++key) {
+                row[key] = SongAnalysis::chordFit(root, static_cast<Quality>(quality), keyAt(key));
+            }
+        }
+    }
+}
+
+const FitTable& FitTable::shared()
+{
+    static const FitTable table;
+    return table;
+}
+
+std::array<double, keyCount> weightedFits(const FitTable& fits, std::span<const RawChord> chords)
+{
+    std::array<double, keyCount> totals{};
     for (const RawChord& chord : chords) {
-        score += fit(chord, candidate) * static_cast<double>(chord.beats);
+        const auto& row = fits(chord.root, chord.quality);
+        for (std::size_t key = 0; key < keyCount; ++key) {
+            totals[key] += row[key] * static_cast<double>(chord.beats);
+        }
     }
-    if (endings && !chords.empty()) {
+    return totals;
+}
+
+unsigned cadenceTonics(std::span<const RawChord> chords)
+{
+    unsigned tonics = 0;
+    for (std::size_t i = 0; i + 1 < chords.size(); ++i) {
+        if (chords[i].quality == Quality::dominant && (chords[i].root + 5) % 12 == chords[i + 1].root) {
+            tonics |= 1U << static_cast<unsigned>(chords[i + 1].root);
+        }
+    }
+    return tonics;
+}
+
+double keyScore(std::size_t index, std::span<const RawChord> chords, double weightedFit, unsigned cadences)
+{
+    const SongKey candidate = keyAt(index);
+    double score = weightedFit;
+    if ((cadences >> candidate.tonic & 1U) != 0) {
+        score += cadenceScore(candidate, chords);
+    }
+    if (!chords.empty()) {
         score += endingsScore(candidate, chords);
-    }
-    if (reference && candidate == *reference) {
-        score += 3;
     }
     return score;
 }

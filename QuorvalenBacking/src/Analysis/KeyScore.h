@@ -2,7 +2,8 @@
 
 #include "QuorvalenBacking/Analysis/SongAnalysis.h"
 
-#include <optional>
+#include <array>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -18,30 +19,55 @@ struct RawChord {
     std::int64_t beats = 1;
 };
 
-/// How well the chords fit a candidate key: fit weighted by length, cadences onto the tonic,
-/// and with `endings` the first and last chords; a candidate equal to `reference` gains a little.
-double keyScore(const SongKey& candidate, std::span<const RawChord> chords, bool endings,
-                const std::optional<SongKey>& reference);
+constexpr std::size_t keyCount = 24;
+
+/// The 24 keys in search order: C major, C minor, D♭ major … B minor.
+inline SongKey keyAt(std::size_t index)
+{
+    return SongKey(static_cast<int>(index / 2), index % 2 == 1);
+}
+
+/// `SongAnalysis::chordFit` of every root and quality in each of the 24 keys, worked out once:
+/// the key searches read it for every chord and every key.
+class FitTable {
+public:
+    /// The one table, filled on first use; read-only after that. [any thread]
+    static const FitTable& shared();
+    const std::array<double, keyCount>& operator()(int root, SongAnalysis::Quality quality) const
+    {
+        return rows_[static_cast<std::size_t>(root) * qualityCount + static_cast<std::size_t>(quality)];
+    }
+
+private:
+    FitTable();
+    static constexpr std::size_t qualityCount = 6;
+    std::array<std::array<double, keyCount>, 12 * qualityCount> rows_{};
+};
+
+/// The chords' fits in each key, weighted by their lengths in beats.
+std::array<double, keyCount> weightedFits(const FitTable& fits, std::span<const RawChord> chords);
+
+/// One bit per pitch class that a dominant of the chords resolves onto: only keys on those
+/// tonics gain from cadences.
+unsigned cadenceTonics(std::span<const RawChord> chords);
+
+/// How well the chords fit the key at `index`: their `weightedFit` in it, cadences onto its
+/// tonic, and the first and last chords.
+double keyScore(std::size_t index, std::span<const RawChord> chords, double weightedFit, unsigned cadences);
 
 /// What dominants resolving onto the candidate's tonic add, each more after a two.
 double cadenceScore(const SongKey& candidate, std::span<const RawChord> chords);
 
-/// The best of the 24 keys (C major, C minor, D♭ major … B minor; ties keep the earlier) by
-/// `score`.
-template <typename Score> SongKey bestKey(Score score)
+/// The index of the best of the 24 keys by `score` (of a key index); ties keep the earlier.
+template <typename Score> std::size_t bestKey(Score score)
 {
-    SongKey best;
+    std::size_t best = 0;
     double bestTotal = 0;
-    bool first = true;
-    for (int tonic = 0; tonic < 12; ++tonic) {
-        for (const bool minor : {false, true}) {
-            const SongKey candidate(tonic, minor);
-            const double total = score(candidate);
-            if (first || total > bestTotal) {
-                best = candidate;
-                bestTotal = total;
-                first = false;
-            }
+    for (std::size_t index = 0; index < keyCount; ++index) {
+        const double total = score(index);
+        if (index == 0 || total > bestTotal) {
+            best = index;
+            bestTotal = total;
         }
     }
     return best;

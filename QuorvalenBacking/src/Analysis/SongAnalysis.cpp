@@ -8,7 +8,7 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <unordered_map>
 #include <span>
 
 namespace qv {
@@ -19,11 +19,22 @@ using analysis::RawChord;
 using Quality = SongAnalysis::Quality;
 using Role = SongAnalysis::Role;
 
+// "NC", "N.C.", "n c" and the like, dots ignored; read for every chord, so without copying.
 bool isNoChordMark(std::string_view symbol)
 {
-    std::string letters = plaintext::uppered(symbol);
-    std::erase(letters, '.');
-    return letters == "NC" || letters == "N C";
+    std::array<char, 3> letters{};
+    std::size_t count = 0;
+    for (const char c : symbol) {
+        if (c == '.') {
+            continue;
+        }
+        if (count == letters.size()) {
+            return false;
+        }
+        letters[count++] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    const std::string_view read(letters.data(), count);
+    return read == "NC" || read == "N C";
 }
 
 Quality qualityOf(const ChordSymbol& symbol)
@@ -61,21 +72,28 @@ Quality qualityOf(const ChordSymbol& symbol)
 std::vector<RawChord> rawChords(const std::vector<PlayedBar>& bars, std::vector<bool>& stops)
 {
     // Played bars repeat the written ones: each symbol is read once.
-    std::map<std::string_view, std::optional<std::pair<int, Quality>>, std::less<>> read;
+    struct Reading {
+        bool noChord = false;
+        std::optional<std::pair<int, Quality>> classified;
+    };
+    std::unordered_map<std::string_view, Reading> read;
     std::vector<RawChord> chords;
     for (std::size_t index = 0; index < bars.size(); ++index) {
         const PlayedBar& bar = bars[index];
         for (std::size_t i = 0; i < bar.chords.size(); ++i) {
             const ChartChord& chord = bar.chords[i];
-            if (isNoChordMark(chord.symbol)) {
+            auto found = read.find(chord.symbol);
+            if (found == read.end()) {
+                const bool noChord = isNoChordMark(chord.symbol);
+                found = read.emplace(chord.symbol,
+                                     Reading{noChord, noChord ? std::nullopt : SongAnalysis::classify(chord.symbol)})
+                            .first;
+            }
+            if (found->second.noChord) {
                 stops[index] = true;
                 continue;
             }
-            auto found = read.find(chord.symbol);
-            if (found == read.end()) {
-                found = read.emplace(chord.symbol, SongAnalysis::classify(chord.symbol)).first;
-            }
-            const auto& classified = found->second;
+            const auto& classified = found->second.classified;
             if (!classified) {
                 continue;
             }
@@ -87,51 +105,35 @@ std::vector<RawChord> rawChords(const std::vector<PlayedBar>& bars, std::vector<
     return chords;
 }
 
-SongKey songKey(const std::vector<RawChord>& chords, const std::optional<SongKey>& given)
+SongKey songKey(const analysis::FitTable& fits, const std::vector<RawChord>& chords, const std::optional<SongKey>& given)
 {
     if (chords.empty()) {
         return given.value_or(SongKey{});
     }
-    return analysis::bestKey([&](const SongKey& candidate) {
+    const auto weighted = analysis::weightedFits(fits, chords);
+    const unsigned cadences = analysis::cadenceTonics(chords);
+    return analysis::keyAt(analysis::bestKey([&](std::size_t index) {
         double bonus = 0;
-        if (given && candidate == *given) {
+        if (given && analysis::keyAt(index) == *given) {
             bonus = *given == SongKey{} ? 12 : 60;
         }
-        return analysis::keyScore(candidate, chords, true, std::nullopt) + bonus;
-    });
-}
-
-constexpr std::size_t keyCount = 24;
-
-/// The 24 keys in search order: C major, C minor, D♭ major … B minor.
-SongKey keyAt(std::size_t index)
-{
-    return SongKey(static_cast<int>(index / 2), index % 2 == 1);
-}
-
-/// One bit per pitch class that a dominant of the chords resolves onto: only keys on those
-/// tonics gain from cadences.
-unsigned cadenceTonics(std::span<const RawChord> chords)
-{
-    unsigned tonics = 0;
-    for (std::size_t i = 0; i + 1 < chords.size(); ++i) {
-        if (chords[i].quality == Quality::dominant && (chords[i].root + 5) % 12 == chords[i + 1].root) {
-            tonics |= 1U << static_cast<unsigned>(chords[i + 1].root);
-        }
-    }
-    return tonics;
+        return analysis::keyScore(index, chords, weighted[index], cadences) + bonus;
+    }));
 }
 
 // The local key of every bar: the key search over the chords at most four bars away, with
 // the song key as reference. The weighted fits of each bar are summed once, and the windows
 // read them from running totals: fits are multiples of a half, so the sums are exact.
-std::vector<SongKey> localKeys(std::size_t barCount, const std::vector<RawChord>& chords, const SongKey& song)
+std::vector<SongKey> localKeys(const analysis::FitTable& fits, std::size_t barCount,
+                               const std::vector<RawChord>& chords, const SongKey& song)
 {
+    using analysis::keyAt;
+    using analysis::keyCount;
     std::vector<std::array<double, keyCount>> totals(barCount + 1, std::array<double, keyCount>{});
     for (const RawChord& chord : chords) {
+        const auto& row = fits(chord.root, chord.quality);
         for (std::size_t key = 0; key < keyCount; ++key) {
-            totals[chord.bar + 1][key] +=
-                SongAnalysis::chordFit(chord.root, chord.quality, keyAt(key)) * static_cast<double>(chord.beats);
+            totals[chord.bar + 1][key] += row[key] * static_cast<double>(chord.beats);
         }
     }
     for (std::size_t bar = 1; bar <= barCount; ++bar) {
@@ -154,7 +156,7 @@ std::vector<SongKey> localKeys(std::size_t barCount, const std::vector<RawChord>
         }
         const std::size_t low = bar >= 4 ? bar - 4 : 0;
         const std::size_t high = std::min(bar + 4, barCount - 1);
-        const unsigned cadences = cadenceTonics(window);
+        const unsigned cadences = analysis::cadenceTonics(window);
         std::size_t best = 0;
         double bestTotal = 0;
         for (std::size_t key = 0; key < keyCount; ++key) {
@@ -299,7 +301,8 @@ SongAnalysis SongAnalysis::analyze(const std::vector<PlayedBar>& bars, std::opti
     SongAnalysis analysis;
     std::vector<bool> stops(bars.size(), false);
     const std::vector<RawChord> chords = rawChords(bars, stops);
-    analysis.key = songKey(chords, givenKey);
+    const analysis::FitTable& fits = analysis::FitTable::shared();
+    analysis.key = songKey(fits, chords, givenKey);
     if (bars.empty()) {
         return analysis;
     }
@@ -312,7 +315,7 @@ SongAnalysis SongAnalysis::analyze(const std::vector<PlayedBar>& bars, std::opti
     }
     analysis.form = formOf(bars, starts, analysis.key);
     analysis.bars.resize(bars.size());
-    const std::vector<SongKey> keys = localKeys(bars.size(), chords, analysis.key);
+    const std::vector<SongKey> keys = localKeys(fits, bars.size(), chords, analysis.key);
     for (std::size_t index = 0; index < bars.size(); ++index) {
         Bar& bar = analysis.bars[index];
         bar.key = keys[index];

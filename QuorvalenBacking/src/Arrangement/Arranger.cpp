@@ -2,6 +2,7 @@
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 #include "QuorvalenBacking/Arrangement/BassPart.h"
 #include "QuorvalenBacking/Arrangement/EventOrder.h"
+#include "QuorvalenBacking/Arrangement/SectionDynamics.h"
 #include "QuorvalenBacking/Bass/BassLine.h"
 #include "QuorvalenBacking/Chart/ChartUnfolding.h"
 #include "QuorvalenBacking/Chart/ChordChart.h"
@@ -116,7 +117,7 @@ public:
         writeBass();
         playFinalChord(humanizer, random, lastVoicing);
         playStops(humanizer, random, lastVoicing);
-        silenceTacetKeys();
+        shapeSections();
         if (result_.style.leslieFast) {
             result_.fastLeslie = chorusRanges(result_.bars, places_, result_.endTick);
         }
@@ -173,6 +174,7 @@ private:
                 drums.push_back(DrumHit::struck(result_.endTick, 49, DrumVoice::crash, 110));
             }
         }
+        drums = SectionDynamics::applyToDrums(std::move(drums), result_.bars, played_);
         sortByTick(drums);
         DrumHit::applyHiHatChokes(drums, 0, true);
         DrumPolyphony::apply(drums);
@@ -244,13 +246,18 @@ private:
         sortByTick(result_.bass);
     }
 
-    /// A section that leaves the keys out has none of their events.
-    void silenceTacetKeys()
+    /// Sections that leave instruments out, or ask them to play soft or full.
+    void shapeSections()
     {
-        std::erase_if(result_.comping, [&](const ChordEvent& event) {
-            const auto bar = owningBar(event.tick, result_.bars, result_.division);
-            return bar && !played_[*bar].isPlaying(SectionInstrument::keys);
-        });
+        SectionDynamics::Context context;
+        context.bars = result_.bars;
+        context.played = played_;
+        context.division = result_.division;
+        context.endTick = result_.endTick;
+        context.steadyGroove = result_.style.isSteadyGroove();
+        context.keysPlayChords = options_.keysPlay == KeysPlay::chords;
+        context.generatedBass = !(options_.bassMode == BassMode::custom && options_.customBass);
+        SectionDynamics::applyToAccompaniment({result_.comping, result_.guitar, result_.bass}, context);
     }
 
     void writeBass()

@@ -19,11 +19,6 @@
 namespace qv {
 namespace {
 
-bool familyIsOneOf(const BackingStyle& style, std::initializer_list<std::string_view> families)
-{
-    return std::find(families.begin(), families.end(), style.key()) != families.end();
-}
-
 bool isStopBar(const ArrangerContext& context, std::size_t index)
 {
     return context.played[index].hit == BarHit::stop;
@@ -327,7 +322,7 @@ private:
             performed(humanizer_, random_, bar, shiftedByKeysOctave(std::move(voicing), style.keysOctave),
                       velocity, tick, length, tones.symbol);
         const bool bridge = place && place->role == SectionRole::bridge
-                            && !familyIsOneOf(style, {"reggae", "samba", "disco"});
+                            && !style.isSteadyGroove();
         if (bridge || (style.id == "jazz" && style.brushes)) {
             for (std::int64_t& offset : event.offsets) {
                 offset *= 5;

@@ -19,12 +19,6 @@ Dir alternating(int index)
     return index % 2 == 0 ? Dir::down : Dir::up;
 }
 
-bool breaksIntoArpeggio(const BackingStyle& style)
-{
-    const std::string& key = style.key();
-    return key != "reggae" && key != "samba" && key != "disco";
-}
-
 GuitarHit::Bar softened(GuitarHit::Bar hits)
 {
     for (GuitarHit& hit : hits) {
@@ -58,7 +52,7 @@ GuitarHit::Bar GuitarHit::forSection(const Bar& hits, const BackingStyle& style,
     case SectionRole::chorus:
         return hits;
     case SectionRole::bridge:
-        if (songPlay != GuitarPlay::open || leadsOn || !breaksIntoArpeggio(style)) {
+        if (songPlay != GuitarPlay::open || leadsOn || style.isSteadyGroove()) {
             return hits;
         }
         std::vector<double> positions = onsets;

@@ -14,12 +14,6 @@ namespace {
 
 using Bar = std::vector<CompHit>;
 
-bool isStraightFamily(const BackingStyle& style)
-{
-    const std::string& key = style.key();
-    return key == "reggae" || key == "samba" || key == "disco";
-}
-
 const Bar halfNotes{{0, 1.9, 0.56}, {2, 1.9, 0.5}};
 
 struct JazzBook {
@@ -108,7 +102,7 @@ double pushChance(const SongAnalysis::Bar& analysis, const SongAnalysis::Bar& ne
 
 std::optional<std::vector<Bar>> styleVerseBars(const BackingStyle& style)
 {
-    if (isStraightFamily(style)) {
+    if (style.isSteadyGroove()) {
         return std::nullopt;
     }
     if (style.id == "popBallad") {
@@ -144,14 +138,14 @@ std::optional<std::vector<Bar>> styleVerseBars(const BackingStyle& style)
 
 std::optional<Bar> halfNoteBar(const BackingStyle& style)
 {
-    return isStraightFamily(style) ? std::nullopt : std::optional<Bar>(halfNotes);
+    return style.isSteadyGroove() ? std::nullopt : std::optional<Bar>(halfNotes);
 }
 
 Bar sectionCompHits(const Bar& hits, const BackingStyle& style, SectionRole role, std::int64_t sectionBar,
                     bool leadsOn)
 {
     Bar shaped = hits;
-    if (role == SectionRole::bridge && !isStraightFamily(style)) {
+    if (role == SectionRole::bridge && !style.isSteadyGroove()) {
         shaped = halfNotes;
     } else if (role == SectionRole::verse) {
         if (const auto verses = styleVerseBars(style)) {

@@ -29,6 +29,9 @@ public:
     std::optional<double> add(double frequency) noexcept;
     // The frequency to show, none before a note is confirmed.
     std::optional<double> shown() const noexcept;
+    // Counts the times the memory forgot its note or took up a new one; a held note that
+    // moves keeps its count.
+    std::size_t generation() const noexcept { return generation_; }
 
 private:
     double recentMedian() const noexcept;
@@ -42,6 +45,7 @@ private:
     std::size_t count_ = 0;
     std::optional<double> unconfirmed_;
     std::optional<double> outlier_;
+    std::size_t generation_ = 0;
 };
 
 } // namespace qv

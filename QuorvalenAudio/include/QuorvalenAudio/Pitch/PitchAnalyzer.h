@@ -4,9 +4,11 @@
 #include "QuorvalenAudio/Pitch/LevelGate.h"
 #include "QuorvalenAudio/Pitch/MainsHum.h"
 #include "QuorvalenAudio/Pitch/NoteMemory.h"
+#include "QuorvalenAudio/Pitch/PhaseRefiner.h"
 #include "QuorvalenAudio/Pitch/PitchDSP.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace qv {
@@ -22,7 +24,8 @@ struct PitchReading {
 // The tuner's analysis of a live input: brings the input to at most 48 kHz (so that the
 // 4096-sample window holds two periods of B0 at every device rate), takes mains hum out once
 // heard, keeps the latest window and, every hop, gates it by level and estimates its pitch.
-// The shown frequency comes from the memory of the note that holds; after a note starts,
+// The shown frequency comes from the memory of the note that holds, refined from the phases
+// of its harmonics over a longer stretch once it has held a moment; after a note starts,
 // nothing new is shown until the window holds that note alone (the previous note stays
 // meanwhile), and a note that stops being periodic is forgotten after `forgetSeconds`.
 // Construction allocates; push never does. [one thread at a time]
@@ -71,16 +74,20 @@ private:
     PitchReading analyse();
     std::optional<double> shownAfter(const LevelGate::Verdict& verdict, const std::optional<PitchDSP::Result>& estimate,
                                      bool isHum);
+    std::optional<double> refined(std::optional<double> shown) noexcept;
+    std::span<const float> pitchWindow() const noexcept;
 
     double inputRate_;
     Decimator decimator_;
     std::vector<float> scratch_;
-    std::vector<float> window_; // the latest windowFrames samples, oldest first
+    std::vector<float> window_; // the latest PhaseRefiner::windowFrames samples, oldest first
     int sinceAnalysis_ = 0;
     int untilFull_ = 0; // samples still to come before the next reading counts
     MainsHum hum_;
     LevelGate gate_;
     NoteMemory memory_;
+    PhaseRefiner refiner_;
+    std::size_t refinedGeneration_ = 0;
     std::optional<double> previousNote_; // shown while a new note settles
     int settlingHops_ = 0;               // hops until the window holds the new note alone
     int missingHops_ = 0;                // hops since the last estimate of the note

@@ -71,6 +71,9 @@ struct BackingStyle {
 
     /// The family when there is one, else the identifier.
     const std::string& key() const { return family ? *family : id; }
+    /// Reggae, samba and disco (by family, or by id without one) keep their groove steady:
+    /// soft sections play it quieter rather than thinned out.
+    bool isSteadyGroove() const { return key() == "reggae" || key() == "samba" || key() == "disco"; }
 
     /// The bass pattern for a meter: compound in eighths, the waltz in 3/4, else the style's.
     BassPattern bassPattern(const Meter& meter) const;
