@@ -9,10 +9,10 @@
 namespace qv {
 namespace {
 
-constexpr std::int64_t division = 480;
+constexpr std::int64_t dynamicsDivision = 480;
 
 /// One bar's section state.
-struct BarSettings {
+struct SectionedBar {
     SectionEnergy energy = SectionEnergy::normal;
     std::optional<SectionPart> keys{};
     std::optional<SectionPart> drums{};
@@ -22,14 +22,14 @@ struct BarSettings {
 };
 
 /// Bars laid end to end with their played state, and the tick after the last.
-struct Song {
+struct SectionedSong {
     std::vector<ArrangedBar> bars;
     std::vector<PlayedBar> played;
     std::int64_t endTick = 0;
 
-    explicit Song(const std::vector<BarSettings>& settings)
+    explicit SectionedSong(const std::vector<SectionedBar>& settings)
     {
-        for (const BarSettings& setting : settings) {
+        for (const SectionedBar& setting : settings) {
             bars.push_back({endTick, setting.meter, {}, 0});
             PlayedBar bar;
             bar.meter = setting.meter;
@@ -41,40 +41,40 @@ struct Song {
             bar.drums.setPart(setting.keys, SectionInstrument::keys);
             bar.drums.setPart(setting.drums, SectionInstrument::drums);
             played.push_back(bar);
-            endTick += setting.meter.pulses * setting.meter.ticksPerPulse(division);
+            endTick += setting.meter.pulses * setting.meter.ticksPerPulse(dynamicsDivision);
         }
     }
 
     SectionDynamics::Context context(bool keysPlayChords = true, bool generatedBass = true) const
     {
-        return {bars, played, division, endTick, false, keysPlayChords, generatedBass};
+        return {bars, played, dynamicsDivision, endTick, false, keysPlayChords, generatedBass};
     }
 };
 
-GuitarStrum strum(std::uint8_t velocity)
+GuitarStrum softStrum(std::uint8_t velocity)
 {
     GuitarStrum played;
     played.velocity = velocity;
     return played;
 }
 
-ChordEvent chord(std::int64_t tick, std::string symbol, std::vector<int> midi = {48, 52, 55}, std::uint8_t velocity = 100)
+ChordEvent sectionChord(std::int64_t tick, std::string symbol, std::vector<int> midi = {48, 52, 55}, std::uint8_t velocity = 100)
 {
-    return {tick, division, std::move(midi), velocity, std::move(symbol), {}, {}};
+    return {tick, dynamicsDivision, std::move(midi), velocity, std::move(symbol), {}, {}};
 }
 
 TEST(SectionDynamicsTest, NormalSectionsOnlyLoseTheKeysOfSilentSectionsWithinAnEighthOfABeat)
 {
-    const Song song({{}, {.keys = SectionPart::tacet}});
+    const SectionedSong song({{}, {.keys = SectionPart::tacet}});
     const std::int64_t second = song.bars[1].start;
-    std::vector<ChordEvent> keys{chord(0, "C"), chord(second - division / 8 - 1, "C"), chord(second - division / 16, "C"),
-                                 chord(second + division, "C")};
-    std::vector<GuitarStrum> guitar{strum(90)};
+    std::vector<ChordEvent> keys{sectionChord(0, "C"), sectionChord(second - dynamicsDivision / 8 - 1, "C"), sectionChord(second - dynamicsDivision / 16, "C"),
+                                 sectionChord(second + dynamicsDivision, "C")};
+    std::vector<GuitarStrum> guitar{softStrum(90)};
     std::vector<NoteEvent> bass{{0, 480, 36, 100}, {second, 480, 36, 100}};
     const auto bassBefore = bass;
     SectionDynamics::applyToAccompaniment({keys, guitar, bass}, song.context());
     ASSERT_EQ(keys.size(), 2U);
-    EXPECT_EQ(keys[1].tick, second - division / 8 - 1);
+    EXPECT_EQ(keys[1].tick, second - dynamicsDivision / 8 - 1);
     EXPECT_EQ(keys[0].velocity, 100);
     EXPECT_EQ(guitar.front().velocity, 90);
     EXPECT_EQ(bass, bassBefore);
@@ -94,10 +94,10 @@ TEST(SectionDynamicsTest, VelocitiesScaleByInstrumentAndStayInRange)
                          Case{SectionEnergy::full, 120, 127, 127, 127, 127}, Case{SectionEnergy::soft, 1, 1, 1, 1, 1},
                          Case{SectionEnergy::soft, 61, 50, 50, 52, 49}}) {
         SCOPED_TRACE(testing::Message() << "velocity " << int(c.velocity));
-        const Song song({{.energy = c.energy}});
-        std::vector<ChordEvent> keys{chord(0, "C", {48, 52}, c.velocity)};
+        const SectionedSong song({{.energy = c.energy}});
+        std::vector<ChordEvent> keys{sectionChord(0, "C", {48, 52}, c.velocity)};
         keys[0].velocities = {c.velocity, c.velocity};
-        std::vector<GuitarStrum> guitar{strum(c.velocity)};
+        std::vector<GuitarStrum> guitar{softStrum(c.velocity)};
         std::vector<NoteEvent> bass{{0, 480, 36, c.velocity}};
         SectionDynamics::applyToAccompaniment({keys, guitar, bass}, song.context());
         EXPECT_EQ(keys[0].velocity, c.keys);
@@ -114,37 +114,37 @@ TEST(SectionDynamicsTest, VelocitiesScaleByInstrumentAndStayInRange)
 
 TEST(SectionDynamicsTest, SoftKeysThatDoNotPlayChordsHoldTheFirstOfARepeatedChord)
 {
-    const Song song({{.energy = SectionEnergy::soft}, {}});
+    const SectionedSong song({{.energy = SectionEnergy::soft}, {}});
     const std::int64_t bar = song.bars[1].start;
-    std::vector<ChordEvent> keys{chord(0, "C"), chord(division, "C"), chord(division + 10, "C", {60}),
-                                 chord(2 * division, "C"), chord(3 * division, "F")};
+    std::vector<ChordEvent> keys{sectionChord(0, "C"), sectionChord(dynamicsDivision, "C"), sectionChord(dynamicsDivision + 10, "C", {60}),
+                                 sectionChord(2 * dynamicsDivision, "C"), sectionChord(3 * dynamicsDivision, "F")};
     std::vector<GuitarStrum> guitar;
     std::vector<NoteEvent> bass;
     SectionDynamics::applyToAccompaniment({keys, guitar, bass}, song.context(false));
     ASSERT_EQ(keys.size(), 3U);
-    EXPECT_EQ(keys[0].duration, 3 * division) << "held until the chord changes";
+    EXPECT_EQ(keys[0].duration, 3 * dynamicsDivision) << "held until the chord changes";
     EXPECT_EQ(keys[1].midi, (std::vector<int>{60}));
     EXPECT_EQ(keys[1].velocity, 82);
-    EXPECT_EQ(keys[2].duration, bar - 3 * division) << "held to the bar's end";
+    EXPECT_EQ(keys[2].duration, bar - 3 * dynamicsDivision) << "held to the bar's end";
 
     // Playing chords, every event stays, only quieter.
-    std::vector<ChordEvent> played{chord(0, "C"), chord(division, "C")};
+    std::vector<ChordEvent> played{sectionChord(0, "C"), sectionChord(dynamicsDivision, "C")};
     SectionDynamics::applyToAccompaniment({played, guitar, bass}, song.context(true));
     ASSERT_EQ(played.size(), 2U);
-    EXPECT_EQ(played[1].duration, division);
+    EXPECT_EQ(played[1].duration, dynamicsDivision);
     EXPECT_EQ(played[1].velocity, 82);
 }
 
 TEST(SectionDynamicsTest, AWrittenBassLineThinsToStrongBeatsAndSustainsInSoftBars)
 {
-    const Song song({{.energy = SectionEnergy::soft}, {.energy = SectionEnergy::soft, .meter = Meter::threeFour}});
+    const SectionedSong song({{.energy = SectionEnergy::soft}, {.energy = SectionEnergy::soft, .meter = Meter::threeFour}});
     const std::int64_t waltz = song.bars[1].start;
     std::vector<NoteEvent> line;
     for (int beat = 0; beat < 4; ++beat) {
-        line.push_back({beat * division, division / 2, 36, 100});
+        line.push_back({beat * dynamicsDivision, dynamicsDivision / 2, 36, 100});
     }
     for (int beat = 0; beat < 3; ++beat) {
-        line.push_back({waltz + beat * division, division / 2, 38, 100});
+        line.push_back({waltz + beat * dynamicsDivision, dynamicsDivision / 2, 38, 100});
     }
     std::vector<ChordEvent> keys;
     std::vector<GuitarStrum> guitar;
@@ -152,22 +152,22 @@ TEST(SectionDynamicsTest, AWrittenBassLineThinsToStrongBeatsAndSustainsInSoftBar
     std::vector<NoteEvent> written = line;
     SectionDynamics::applyToAccompaniment({keys, guitar, written}, song.context(true, false));
     ASSERT_EQ(written.size(), 3U);
-    EXPECT_EQ(written[0], (NoteEvent{0, 2 * division, 36, 85}));
-    EXPECT_EQ(written[1], (NoteEvent{2 * division, waltz - 2 * division, 36, 85}));
+    EXPECT_EQ(written[0], (NoteEvent{0, 2 * dynamicsDivision, 36, 85}));
+    EXPECT_EQ(written[1], (NoteEvent{2 * dynamicsDivision, waltz - 2 * dynamicsDivision, 36, 85}));
     EXPECT_EQ(written[2], (NoteEvent{waltz, song.endTick - waltz, 38, 85}));
 
     std::vector<NoteEvent> generated = line;
     SectionDynamics::applyToAccompaniment({keys, guitar, generated}, song.context(true, true));
     ASSERT_EQ(generated.size(), line.size());
     EXPECT_TRUE(std::all_of(generated.begin(), generated.end(),
-                            [](const NoteEvent& note) { return note.velocity == 85 && note.duration == division / 2; }));
+                            [](const NoteEvent& note) { return note.velocity == 85 && note.duration == dynamicsDivision / 2; }));
 }
 
 TEST(SectionDynamicsTest, AFullSectionOpensOnACrashUnlessOneIsNearOrItStops)
 {
     struct Case {
         const char* name;
-        BarSettings entry;
+        SectionedBar entry;
         std::optional<std::int64_t> crashAt;
         bool added;
     };
@@ -180,7 +180,7 @@ TEST(SectionDynamicsTest, AFullSectionOpensOnACrashUnlessOneIsNearOrItStops)
                                std::nullopt, false},
                           Case{"inside a section", {.energy = SectionEnergy::full}, std::nullopt, false}}) {
         SCOPED_TRACE(c.name);
-        const Song song({{}, c.entry});
+        const SectionedSong song({{}, c.entry});
         const std::int64_t start = song.bars[1].start;
         std::vector<DrumHit> hits{DrumHit::struck(0, 36, DrumVoice::kick, 100)};
         if (c.crashAt) {
