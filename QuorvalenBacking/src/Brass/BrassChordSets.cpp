@@ -75,6 +75,20 @@ std::set<int> BrassSection::voicingPitchClasses(const ChordTones& chord)
     return classes;
 }
 
+std::set<int> BrassSection::guideTones(const ChordTones& chord)
+{
+    std::set<int> guides;
+    if (chord.third) {
+        guides.insert(chord.pitchClass(*chord.third));
+    }
+    if (chord.seventh) {
+        guides.insert(chord.pitchClass(*chord.seventh));
+    } else if (chord.fifth) {
+        guides.insert(chord.pitchClass(*chord.fifth));
+    }
+    return guides;
+}
+
 bool BrassSection::isOutsideChord(int midi, const ChordTones& chord)
 {
     const std::vector<int> tones = chordToneList(chord);

@@ -225,15 +225,7 @@ BrassVoicing BrassSection::lineVoicing(int top, const ChordTones& chord)
 
 BrassVoicing BrassSection::padVoicing(const ChordTones& chord, int near)
 {
-    std::set<int> guides;
-    if (chord.third) {
-        guides.insert(chord.pitchClass(*chord.third));
-    }
-    if (chord.seventh) {
-        guides.insert(chord.pitchClass(*chord.seventh));
-    } else if (chord.fifth) {
-        guides.insert(chord.pitchClass(*chord.fifth));
-    }
+    const std::set<int> guides = guideTones(chord);
     int top = 65;
     std::optional<int> bestDistance;
     for (int x = 62; x <= 69; ++x) {

@@ -17,6 +17,8 @@ std::set<int> chordPitchClasses(const ChordTones& chord);
 std::vector<int> chordToneList(const ChordTones& chord);
 /// Only the tones the chord has: root, third, fifth (8 under a flat thirteenth) and seventh.
 std::set<int> voicingPitchClasses(const ChordTones& chord);
+/// The third when there is one, and the seventh, or else the fifth, when there is one.
+std::set<int> guideTones(const ChordTones& chord);
 /// The note's pitch class is not in the chord tone list.
 bool isOutsideChord(int midi, const ChordTones& chord);
 /// Each pitch class as an interval 0…11 above the chord root.
