@@ -276,6 +276,23 @@ std::vector<BrassNote> BrassPerformer::perform(std::span<const BrassEvent> event
             voicing.resize(1);
         }
 
+        // A voice out of its player's reach moves by octaves into it, and a voice that only
+        // repeats an earlier one on the same player is played once.
+        BrassVoicing playable;
+        for (BrassVoice voice : voicing) {
+            const BrassRange range = brassPlayableRange(voice.instrument);
+            while (voice.midi > range.high) {
+                voice.midi -= 12;
+            }
+            while (voice.midi < range.low) {
+                voice.midi += 12;
+            }
+            if (std::ranges::find(playable, voice) == playable.end()) {
+                playable.push_back(voice);
+            }
+        }
+        voicing = std::move(playable);
+
         std::optional<int> tuba;
         if (school.tubaHits && (formation == BrassFormation::section || formation == BrassFormation::horns) &&
             event.texture == Texture::hit && event.accent == Accent::accent && !singleTrumpet) {

@@ -45,4 +45,25 @@ inline constexpr std::array<BrassNote::Instrument, 4> allBrassInstruments{
     BrassNote::Instrument::trumpet, BrassNote::Instrument::trombone, BrassNote::Instrument::horn,
     BrassNote::Instrument::tuba};
 
+/// The notes each instrument of the section can really play, lowest and highest.
+struct BrassRange {
+    int low = 0;
+    int high = 0;
+};
+
+constexpr BrassRange brassPlayableRange(BrassNote::Instrument instrument)
+{
+    switch (instrument) {
+    case BrassNote::Instrument::trumpet:
+        return {52, 86};
+    case BrassNote::Instrument::trombone:
+        return {40, 77};
+    case BrassNote::Instrument::horn:
+        return {41, 77};
+    case BrassNote::Instrument::tuba:
+        break;
+    }
+    return {28, 58};
+}
+
 } // namespace qv
