@@ -278,20 +278,7 @@ std::vector<BrassNote> BrassPerformer::perform(std::span<const BrassEvent> event
 
         // A voice out of its player's reach moves by octaves into it, and a voice that only
         // repeats an earlier one on the same player is played once.
-        BrassVoicing playable;
-        for (BrassVoice voice : voicing) {
-            const BrassRange range = brassPlayableRange(voice.instrument);
-            while (voice.midi > range.high) {
-                voice.midi -= 12;
-            }
-            while (voice.midi < range.low) {
-                voice.midi += 12;
-            }
-            if (std::ranges::find(playable, voice) == playable.end()) {
-                playable.push_back(voice);
-            }
-        }
-        voicing = std::move(playable);
+        voicing = BrassSection::playable(voicing);
 
         std::optional<int> tuba;
         if (school.tubaHits && (formation == BrassFormation::section || formation == BrassFormation::horns) &&

@@ -80,6 +80,24 @@ BrassVoicing BrassSection::avoidClashes(BrassVoicing voicing, const ChordTones& 
     return voicing;
 }
 
+BrassVoicing BrassSection::playable(const BrassVoicing& voicing)
+{
+    BrassVoicing kept;
+    for (BrassVoice voice : voicing) {
+        const BrassRange range = brassPlayableRange(voice.instrument);
+        while (voice.midi > range.high) {
+            voice.midi -= 12;
+        }
+        while (voice.midi < range.low) {
+            voice.midi += 12;
+        }
+        if (std::ranges::find(kept, voice) == kept.end()) {
+            kept.push_back(voice);
+        }
+    }
+    return kept;
+}
+
 BrassVoicing BrassSection::hitVoicing(int lead, const ChordTones& chord)
 {
     const std::set<int> classes = chordPitchClasses(chord);

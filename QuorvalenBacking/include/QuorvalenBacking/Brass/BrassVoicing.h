@@ -38,6 +38,9 @@ BrassVoicing padVoicing(const ChordTones& chord, int near);
 /// Moves inner voices that lie a minor second (or ninth) under a voice above them down to
 /// the next chord tone; a voice pushed below 40 joins the voice above it.
 BrassVoicing avoidClashes(BrassVoicing voicing, const ChordTones& chord);
+/// The voices moved by octaves into each player's reach, a voice that repeats an earlier one
+/// on the same player dropped.
+BrassVoicing playable(const BrassVoicing& voicing);
 
 } // namespace BrassSection
 
