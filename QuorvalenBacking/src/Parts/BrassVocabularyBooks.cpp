@@ -1,7 +1,32 @@
 #include "QuorvalenBacking/Parts/BrassVocabulary.h"
 
+#include <utility>
+
 namespace qv {
 namespace {
+
+/// A book's style traits beside its cells.
+struct BookTraits {
+    const char* phrases;
+    double anticipation;
+    BrassVocabulary::Entry entry;
+    bool falls;
+    bool bluesy;
+    bool chorusHeld;
+    bool swing;
+};
+
+BrassVocabulary withTraits(BrassVocabulary book, const BookTraits& traits)
+{
+    book.phrases = traits.phrases;
+    book.anticipation = traits.anticipation;
+    book.entry = traits.entry;
+    book.falls = traits.falls;
+    book.bluesy = traits.bluesy;
+    book.chorusHeld = traits.chorusHeld;
+    book.swing = traits.swing;
+    return book;
+}
 
 BrassVocabulary funkBook()
 {
@@ -27,14 +52,7 @@ BrassVocabulary funkBook()
     book.answer = {{2.5, 0.25, 3, 0.72}, {2.75, 0.25, 4, 0.72}, {3, 0.45, 5, 0.8}, {3.5, 0.45, 3, 0.76}};
     book.run = {{2.5, 0.25, 0, 0.7},   {2.75, 0.25, 1, 0.74}, {3, 0.25, 2, 0.78},
                 {3.25, 0.25, 3, 0.82}, {3.5, 0.25, 4, 0.86},  {3.75, 0.25, 5, 0.92}};
-    book.anticipation = 0.25;
-    book.entry = {0.8, 0.92};
-    book.falls = true;
-    book.bluesy = false;
-    book.chorusHeld = false;
-    book.phrases = "stabs";
-    book.swing = false;
-    return book;
+    return withTraits(std::move(book), {"stabs", 0.25, {0.8, 0.92}, true, false, false, false});
 }
 
 BrassVocabulary discoBook()
@@ -52,14 +70,7 @@ BrassVocabulary discoBook()
     book.answerHits = {{2, 1.8, 0.66}};
     book.answer = {{2.5, 0.45, 3, 0.72}, {3, 0.9, 5, 0.8}};
     book.run = {{3, 0.25, 0, 0.74}, {3.25, 0.25, 2, 0.8}, {3.5, 0.25, 4, 0.86}, {3.75, 0.25, 5, 0.92}};
-    book.anticipation = 0.5;
-    book.entry = {0.8, 0.92};
-    book.falls = true;
-    book.bluesy = false;
-    book.chorusHeld = false;
-    book.phrases = "stabs";
-    book.swing = false;
-    return book;
+    return withTraits(std::move(book), {"stabs", 0.5, {0.8, 0.92}, true, false, false, false});
 }
 
 BrassVocabulary soulBook()
@@ -71,14 +82,7 @@ BrassVocabulary soulBook()
     book.answerHits = {{3, 0.9, 0.66}};
     book.answer = {{2.5, 0.45, 2, 0.72}, {3, 0.9, 1, 0.76}};
     book.run = {{2, 0.45, 0, 0.72}, {2.5, 0.45, 1, 0.78}, {3, 0.45, 2, 0.84}, {3.5, 0.45, 3, 0.9}};
-    book.anticipation = 0.5;
-    book.entry = {0.8, 0.92};
-    book.falls = true;
-    book.bluesy = false;
-    book.chorusHeld = false;
-    book.phrases = "soul";
-    book.swing = false;
-    return book;
+    return withTraits(std::move(book), {"soul", 0.5, {0.8, 0.92}, true, false, false, false});
 }
 
 BrassVocabulary jazzBook()
@@ -90,14 +94,7 @@ BrassVocabulary jazzBook()
     book.answerHits = {{2.5, 0.45, 0.62}, {3, 0.9, 0.66}};
     book.answer = {{2.5, 0.45, 4, 0.72}, {3, 0.9, 3, 0.78}};
     book.run = {{2, 0.45, 0, 0.72}, {2.5, 0.45, 1, 0.78}, {3, 0.45, 3, 0.84}, {3.5, 0.45, 5, 0.9}};
-    book.anticipation = 0.5;
-    book.entry = {0.8, 0.92};
-    book.falls = true;
-    book.bluesy = false;
-    book.chorusHeld = false;
-    book.phrases = "shout";
-    book.swing = true;
-    return book;
+    return withTraits(std::move(book), {"shout", 0.5, {0.8, 0.92}, true, false, false, true});
 }
 
 BrassVocabulary bluesBook()
@@ -114,14 +111,7 @@ BrassVocabulary bluesBook()
     book.answerHits = {{3, 0.9, 0.66}};
     book.answer = {{2.5, 0.45, 1, 0.72}, {3, 0.9, 0, 0.78}};
     book.run = {{2, 0.45, 0, 0.72}, {2.5, 0.45, 1, 0.78}, {3, 0.45, 2, 0.84}, {3.5, 0.45, 4, 0.9}};
-    book.anticipation = 0.5;
-    book.entry = {0.8, 0.92};
-    book.falls = true;
-    book.bluesy = true;
-    book.chorusHeld = false;
-    book.phrases = "shout";
-    book.swing = true;
-    return book;
+    return withTraits(std::move(book), {"shout", 0.5, {0.8, 0.92}, true, true, false, true});
 }
 
 BrassVocabulary chaChaBook()
@@ -143,14 +133,7 @@ BrassVocabulary chaChaBook()
     book.answer = {{2.5, 0.45, 3, 0.72}, {3.5, 0.45, 5, 0.8}};
     book.run = {{2.5, 0.25, 0, 0.7},   {2.75, 0.25, 1, 0.74}, {3, 0.25, 2, 0.78},
                 {3.25, 0.25, 3, 0.82}, {3.5, 0.25, 4, 0.86},  {3.75, 0.25, 5, 0.92}};
-    book.anticipation = 0.5;
-    book.entry = {0.8, 0.92};
-    book.falls = true;
-    book.bluesy = false;
-    book.chorusHeld = false;
-    book.phrases = "latin";
-    book.swing = false;
-    return book;
+    return withTraits(std::move(book), {"latin", 0.5, {0.8, 0.92}, true, false, false, false});
 }
 
 BrassVocabulary reggaeBook()
@@ -161,14 +144,7 @@ BrassVocabulary reggaeBook()
     book.answerHits = {{1.5, 0.45, 0.6}, {3.5, 0.45, 0.62}};
     book.answer = {{2.5, 0.45, 1, 0.7}, {3, 0.9, 0, 0.74}};
     book.run = {};
-    book.anticipation = 0.5;
-    book.entry = {0.9, 0.84};
-    book.falls = false;
-    book.bluesy = false;
-    book.chorusHeld = false;
-    book.phrases = "reggae";
-    book.swing = false;
-    return book;
+    return withTraits(std::move(book), {"reggae", 0.5, {0.9, 0.84}, false, false, false, false});
 }
 
 BrassVocabulary rockBook()
@@ -180,14 +156,7 @@ BrassVocabulary rockBook()
     book.answerHits = {{3, 0.9, 0.66}};
     book.answer = {{3, 0.9, 3, 0.76}};
     book.run = {{2, 0.45, 0, 0.74}, {2.5, 0.45, 2, 0.8}, {3, 0.45, 3, 0.86}, {3.5, 0.45, 5, 0.9}};
-    book.anticipation = 0.5;
-    book.entry = {0.8, 0.92};
-    book.falls = false;
-    book.bluesy = false;
-    book.chorusHeld = false;
-    book.phrases = "accent";
-    book.swing = false;
-    return book;
+    return withTraits(std::move(book), {"accent", 0.5, {0.8, 0.92}, false, false, false, false});
 }
 
 BrassVocabulary popBalladBook()
@@ -198,14 +167,7 @@ BrassVocabulary popBalladBook()
     book.answerHits = {};
     book.answer = {{3, 0.9, 4, 0.62}};
     book.run = {};
-    book.anticipation = 0.0;
-    book.entry = {1.8, 0.7};
-    book.falls = false;
-    book.bluesy = false;
-    book.chorusHeld = true;
-    book.phrases = "pads";
-    book.swing = false;
-    return book;
+    return withTraits(std::move(book), {"pads", 0.0, {1.8, 0.7}, false, false, true, false});
 }
 
 } // namespace
