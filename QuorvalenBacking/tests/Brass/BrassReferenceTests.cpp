@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <sstream>
 
 namespace qv {
@@ -19,34 +18,6 @@ namespace {
 // QV_WRITE_REFERENCE_BRASS=1 remakes the references.
 
 const std::filesystem::path brassReferencePath = std::filesystem::path(QV_TEST_DATA_DIR) / "BrassReferences.txt";
-
-std::uint64_t brassHash(const std::vector<BrassNote>& notes)
-{
-    std::uint64_t h = 14695981039346656037ULL;
-    const auto add = [&h](std::uint64_t value) {
-        for (int b = 0; b < 8; ++b) {
-            h = (h ^ ((value >> (8 * b)) & 0xFF)) * 1099511628211ULL;
-        }
-    };
-    const auto addOptional = [&add](const std::optional<double>& value) {
-        add(value ? std::bit_cast<std::uint64_t>(*value) : 0xFFFF);
-    };
-    for (const BrassNote& note : notes) {
-        add(static_cast<std::uint64_t>(note.tick));
-        add(static_cast<std::uint64_t>(note.duration));
-        add(static_cast<std::uint64_t>(note.midi));
-        add(note.velocity);
-        add(static_cast<std::uint64_t>(note.instrument));
-        add((note.sustained ? 1U : 0U) | (note.swell ? 2U : 0U) | (note.shake ? 4U : 0U) | (note.rip ? 8U : 0U) |
-            (note.vibrato ? 16U : 0U) | (note.fp ? 32U : 0U) | (note.lead ? 64U : 0U));
-        addOptional(note.fall);
-        addOptional(note.scoop);
-        addOptional(note.doit);
-        add(note.mute ? static_cast<std::uint64_t>(*note.mute) : 0xFF);
-        add(note.tubaBelow ? static_cast<std::uint64_t>(*note.tubaBelow) : 0xFF);
-    }
-    return h;
-}
 
 struct BrassCase {
     std::string name;
@@ -83,7 +54,7 @@ TEST(BrassReferenceTest, EverySchoolsBrassStaysAsItWas)
     std::vector<std::string> lines;
     for (const BrassCase& c : everySchoolsBrass()) {
         std::ostringstream line;
-        line << c.name << '\t' << std::hex << brassHash(c.notes) << std::dec << '\t' << c.notes.size();
+        line << c.name << '\t' << std::hex << test::brassNotesHash(c.notes) << std::dec << '\t' << c.notes.size();
         lines.push_back(line.str());
     }
     test::expectReferenceLines(lines, brassReferencePath, "QV_WRITE_REFERENCE_BRASS");
@@ -92,23 +63,7 @@ TEST(BrassReferenceTest, EverySchoolsBrassStaysAsItWas)
 TEST(BrassReferenceTest, EverySchoolsBrassIsPlayable)
 {
     for (const BrassCase& c : everySchoolsBrass()) {
-        ASSERT_FALSE(c.notes.empty()) << c.name;
-        EXPECT_TRUE(std::ranges::is_sorted(c.notes, {}, &BrassNote::tick)) << c.name;
-        for (std::size_t i = 0; i < c.notes.size(); ++i) {
-            const BrassNote& note = c.notes[i];
-            const BrassRange range = brassPlayableRange(note.instrument);
-            EXPECT_TRUE(note.midi >= range.low && note.midi <= range.high)
-                << c.name << " instrument " << static_cast<int>(note.instrument) << " " << note.midi;
-            EXPECT_TRUE(note.velocity >= 1 && note.velocity <= 127) << c.name;
-            EXPECT_GE(note.duration, 1) << c.name;
-            EXPECT_GE(note.tick, 0) << c.name;
-            // Notes of one player starting together sound at once; a later attack on the same
-            // pitch cuts the sounding note in the render.
-            for (std::size_t j = i + 1; j < c.notes.size() && c.notes[j].tick <= note.tick + 15; ++j) {
-                EXPECT_FALSE(c.notes[j].instrument == note.instrument && c.notes[j].midi == note.midi)
-                    << c.name << " doubles " << note.midi << " at " << note.tick << " and " << c.notes[j].tick;
-            }
-        }
+        test::expectPlayableBrass(c.name, c.notes);
     }
 }
 

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <sstream>
 
 namespace qv {
@@ -36,27 +35,6 @@ BrassVoiceRequest voiceRequest(const test::BackingChart& chart, const BrassVocab
     request.end = chart.endTick;
     request.seed = textSeed("funk");
     return request;
-}
-
-std::uint64_t notesHash(const std::vector<BrassNote>& notes)
-{
-    std::uint64_t h = 14695981039346656037ULL;
-    const auto add = [&h](std::uint64_t value) {
-        for (int b = 0; b < 8; ++b) {
-            h = (h ^ ((value >> (8 * b)) & 0xFF)) * 1099511628211ULL;
-        }
-    };
-    for (const BrassNote& note : notes) {
-        add(static_cast<std::uint64_t>(note.tick));
-        add(static_cast<std::uint64_t>(note.duration));
-        add(static_cast<std::uint64_t>(note.midi));
-        add(note.velocity);
-        add(static_cast<std::uint64_t>(note.instrument));
-        add((note.sustained ? 1U : 0U) | (note.swell ? 2U : 0U) | (note.lead ? 4U : 0U));
-        add(note.fall ? std::bit_cast<std::uint64_t>(*note.fall) : 0xFFFF);
-        add(note.scoop ? std::bit_cast<std::uint64_t>(*note.scoop) : 0xFFFF);
-    }
-    return h;
 }
 
 struct VoicedCase {
@@ -97,7 +75,7 @@ TEST(BrassSectionVoicesTest, EveryStylesBrassStaysAsItWas)
     std::vector<std::string> lines;
     for (const VoicedCase& c : everyStylesVoices()) {
         std::ostringstream line;
-        line << c.name << '\t' << std::hex << notesHash(c.notes) << std::dec << '\t' << c.notes.size();
+        line << c.name << '\t' << std::hex << test::brassNotesHash(c.notes) << std::dec << '\t' << c.notes.size();
         lines.push_back(line.str());
     }
     test::expectReferenceLines(lines, vocabularyReferencePath, "QV_WRITE_REFERENCE_BRASS");
@@ -108,20 +86,7 @@ TEST(BrassSectionVoicesTest, EveryStylesBrassIsPlayable)
     std::size_t styles = 0;
     for (const VoicedCase& c : everyStylesVoices()) {
         ++styles;
-        ASSERT_FALSE(c.notes.empty()) << c.name;
-        EXPECT_TRUE(std::ranges::is_sorted(c.notes, {}, &BrassNote::tick)) << c.name;
-        for (std::size_t i = 0; i < c.notes.size(); ++i) {
-            const BrassNote& note = c.notes[i];
-            const BrassRange range = brassPlayableRange(note.instrument);
-            EXPECT_TRUE(note.midi >= range.low && note.midi <= range.high)
-                << c.name << " instrument " << static_cast<int>(note.instrument) << " " << note.midi;
-            EXPECT_GE(note.duration, 1) << c.name;
-            EXPECT_GE(note.velocity, 1) << c.name;
-            for (std::size_t j = i + 1; j < c.notes.size() && c.notes[j].tick <= note.tick + 15; ++j) {
-                EXPECT_FALSE(c.notes[j].instrument == note.instrument && c.notes[j].midi == note.midi)
-                    << c.name << " doubles " << note.midi << " at " << note.tick;
-            }
-        }
+        test::expectPlayableBrass(c.name, c.notes);
     }
     // Every style with a brass section has a phrase book.
     for (const BackingStyle& style : test::builtInStyleFixtures()) {

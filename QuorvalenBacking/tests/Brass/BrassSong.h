@@ -4,7 +4,11 @@
 
 #include "Strings/StringsChart.h"
 
+#include <gtest/gtest.h>
+
+#include <bit>
 #include <cmath>
+#include <string>
 
 namespace qv::test {
 
@@ -58,6 +62,56 @@ inline BrassComposeRequest brassRequest(const BackingChart& chart, const BrassSc
     };
     request.accents = [](std::size_t) { return std::optional<DrumAccents>{}; };
     return request;
+}
+
+/// A 64-bit hash of every field of every note.
+inline std::uint64_t brassNotesHash(const std::vector<BrassNote>& notes)
+{
+    std::uint64_t h = 14695981039346656037ULL;
+    const auto add = [&h](std::uint64_t value) {
+        for (int b = 0; b < 8; ++b) {
+            h = (h ^ ((value >> (8 * b)) & 0xFF)) * 1099511628211ULL;
+        }
+    };
+    const auto addOptional = [&add](const std::optional<double>& value) {
+        add(value ? std::bit_cast<std::uint64_t>(*value) : 0xFFFF);
+    };
+    for (const BrassNote& note : notes) {
+        add(static_cast<std::uint64_t>(note.tick));
+        add(static_cast<std::uint64_t>(note.duration));
+        add(static_cast<std::uint64_t>(note.midi));
+        add(note.velocity);
+        add(static_cast<std::uint64_t>(note.instrument));
+        add((note.sustained ? 1U : 0U) | (note.swell ? 2U : 0U) | (note.shake ? 4U : 0U) | (note.rip ? 8U : 0U) |
+            (note.vibrato ? 16U : 0U) | (note.fp ? 32U : 0U) | (note.lead ? 64U : 0U));
+        addOptional(note.fall);
+        addOptional(note.scoop);
+        addOptional(note.doit);
+        add(note.mute ? static_cast<std::uint64_t>(*note.mute) : 0xFF);
+        add(note.tubaBelow ? static_cast<std::uint64_t>(*note.tubaBelow) : 0xFF);
+    }
+    return h;
+}
+
+/// Every note within its player's reach, well formed and sorted, and no player sounding one
+/// pitch twice at once (notes starting within 15 ticks sound together).
+inline void expectPlayableBrass(const std::string& name, const std::vector<BrassNote>& notes)
+{
+    ASSERT_FALSE(notes.empty()) << name;
+    EXPECT_TRUE(std::ranges::is_sorted(notes, {}, &BrassNote::tick)) << name;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const BrassNote& note = notes[i];
+        const BrassRange range = brassPlayableRange(note.instrument);
+        EXPECT_TRUE(note.midi >= range.low && note.midi <= range.high)
+            << name << " instrument " << static_cast<int>(note.instrument) << " " << note.midi;
+        EXPECT_TRUE(note.velocity >= 1 && note.velocity <= 127) << name;
+        EXPECT_GE(note.duration, 1) << name;
+        EXPECT_GE(note.tick, 0) << name;
+        for (std::size_t j = i + 1; j < notes.size() && notes[j].tick <= note.tick + 15; ++j) {
+            EXPECT_FALSE(notes[j].instrument == note.instrument && notes[j].midi == note.midi)
+                << name << " doubles " << note.midi << " at " << note.tick << " and " << notes[j].tick;
+        }
+    }
 }
 
 } // namespace qv::test
