@@ -99,6 +99,7 @@ TEST(BrassPhraseMakerTest, NothingToSayChangesNothing)
 
 TEST(BrassPhraseMakerTest, PhrasesVaryAndLeadIntoTheirGoal)
 {
+    std::size_t runs = 0;
     for (const char* play : {"stabs", "shout", "soul", "accent", "latin", "reggae", "pads", ""}) {
         BrassPhraseMaker maker;
         for (std::int64_t bar = 0; bar < 40; ++bar) {
@@ -122,6 +123,7 @@ TEST(BrassPhraseMakerTest, PhrasesVaryAndLeadIntoTheirGoal)
             if (code / 16 == static_cast<int>(BrassContour::runUp) && notes.size() == 4 &&
                 notes.back().midi <= goal) {
                 // A run climbs scale step by scale step to one step under its goal.
+                ++runs;
                 EXPECT_EQ(notes.back().midi, BrassPhraseMaker::stepIn(goal, -1, cMajorScale));
                 for (std::size_t i = 1; i < notes.size(); ++i) {
                     EXPECT_EQ(notes[i].midi, BrassPhraseMaker::stepIn(notes[i - 1].midi, 1, cMajorScale));
@@ -129,6 +131,7 @@ TEST(BrassPhraseMakerTest, PhrasesVaryAndLeadIntoTheirGoal)
             }
         }
     }
+    EXPECT_GT(runs, 0U);
 }
 
 TEST(BrassPhraseMakerTest, DrawsAreHashedFromTheirKeys)

@@ -106,9 +106,21 @@ TEST(BrassVocabularyTest, LineOrnaments)
     EXPECT_TRUE(outside.shortened.empty());
     // A repeated note off the eighth grid gets no grace.
     EXPECT_TRUE(decorate({{0.75, 0.4, 0.8, 64}, {1.25, 0.5, 0.8, 64}}, 1).added.empty());
-    // Scoops only on long notes.
-    const BrassOrnaments::Ornamented scoops = decorate({{0, 0.5, 0.8, 60}, {1, 0.6, 0.8, 60}, {2, 2, 0.8, 60}}, 1);
-    EXPECT_FALSE(scoops.scooped.contains(0));
+    // Scoops only on long notes, nine times in ten at full amount; shortened notes keep at
+    // least 0.2 pulse and never grow.
+    std::size_t scooped = 0;
+    for (std::uint64_t seed = 0; seed < 400; ++seed) {
+        const BrassOrnaments::Ornamented ornamented =
+            BrassOrnaments::ornament({{0, 0.5, 0.8, 60}, {0.5, 0.6, 0.8, 60}, {2, 0.3, 0.8, 67}}, seed, placement,
+                                     segmentAt, 1, chart.bars[0], 480, chart.segments, std::nullopt);
+        EXPECT_FALSE(ornamented.scooped.contains(0));
+        scooped += ornamented.scooped.size();
+        for (const auto& [beat, length] : ornamented.shortened) {
+            EXPECT_GE(length, 0.2);
+            EXPECT_LE(length, beat == 0 ? 0.5 : 0.6);
+        }
+    }
+    EXPECT_NEAR(static_cast<double>(scooped) / 400, 0.9, 0.06);
 }
 
 TEST(BrassVocabularyTest, Levels)
