@@ -16,4 +16,23 @@ std::uint64_t BrassDice::seed(const std::vector<std::string>& parts)
     return hash;
 }
 
+std::size_t BrassDice::pick(std::span<const double> weights)
+{
+    double total = 0;
+    for (const double weight : weights) {
+        total += weight;
+    }
+    if (weights.empty() || !(total > 0)) {
+        return nextIndex(weights.size());
+    }
+    double r = total * next();
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        r -= weights[i];
+        if (r < 0) {
+            return i;
+        }
+    }
+    return weights.size() - 1;
+}
+
 } // namespace qv

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -47,6 +49,10 @@ struct BrassVocabulary {
     /// inner riff notes moved or anticipated, the answer moved a step or half a beat. The
     /// same seed always gives the same variant. [any thread]
     BrassVocabulary varied(std::int64_t seed) const;
+
+    /// The phrase book of a style id (exact spelling); none for styles without one. Several
+    /// styles share a book. [any thread]
+    static std::optional<BrassVocabulary> forStyle(std::string_view id);
 };
 
 } // namespace qv
