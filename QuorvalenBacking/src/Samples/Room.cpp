@@ -37,7 +37,7 @@ StereoSamples apply(const std::vector<float>& left, const std::vector<float>& ri
     }
     const float wet = std::min(amount, 100.0F) / 100;
     StereoSamples out{left, right};
-    ReverbTank tank(settingsFor(kind), sampleRate);
+    ReverbTank tank(settingsFor(kind), sampleRate / 2);
     tank.process(left, right, out.left, out.right, 1 - wet, wet);
     return out;
 }

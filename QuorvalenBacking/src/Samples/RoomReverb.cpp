@@ -15,8 +15,6 @@ constexpr float allPassFeedback = 0.5F;
 // Brings the summed combs to about the level of the dry sound.
 constexpr float inputGain = 0.02F;
 constexpr float outputGain = 3.0F;
-// Below this a comb's state is silence: keeps denormals out of long tails.
-constexpr float silence = 1e-20F;
 
 std::vector<float> delayLine(int length44k, double sampleRate)
 {
@@ -60,9 +58,6 @@ float ReverbTank::runChannel(Channel& channel, float input) const
     for (Comb& comb : channel.combs) {
         const float delayed = comb.buffer[comb.index];
         comb.store = delayed * undamped + comb.store * damp;
-        if (std::fabs(comb.store) < silence) {
-            comb.store = 0;
-        }
         comb.buffer[comb.index] = input + comb.store * settings_.feedback;
         comb.index = comb.index + 1 == comb.buffer.size() ? 0 : comb.index + 1;
         sum += delayed;
@@ -82,14 +77,29 @@ void ReverbTank::process(const std::vector<float>& left, const std::vector<float
     // The width crossfeeds the two tanks' outputs.
     const float direct = wetGain * outputGain * (settings_.width / 2 + 0.5F);
     const float cross = wetGain * outputGain * ((1 - settings_.width) / 2);
-    for (std::size_t j = 0; j < left.size(); ++j) {
+    const std::size_t frames = left.size();
+    float previousLeft = 0;
+    float previousRight = 0;
+    // The tank runs at half the rate: each step takes the mean of two input frames and gives
+    // the second frame its output and the first the midpoint from the step before.
+    for (std::size_t j = 0; j < frames; j += 2) {
+        const bool pair = j + 1 < frames;
+        const float mono = pair ? (left[j] + right[j] + left[j + 1] + right[j + 1]) * 0.5F : left[j] + right[j];
         const float delayed = preDelay_[preDelayIndex_];
-        preDelay_[preDelayIndex_] = (left[j] + right[j]) * inputGain;
+        preDelay_[preDelayIndex_] = mono * inputGain;
         preDelayIndex_ = preDelayIndex_ + 1 == preDelay_.size() ? 0 : preDelayIndex_ + 1;
         const float roomLeft = runChannel(left_, delayed);
         const float roomRight = runChannel(right_, delayed);
-        outLeft[j] = left[j] * dryGain + roomLeft * direct + roomRight * cross;
-        outRight[j] = right[j] * dryGain + roomRight * direct + roomLeft * cross;
+        const float midLeft = (previousLeft + roomLeft) * 0.5F;
+        const float midRight = (previousRight + roomRight) * 0.5F;
+        outLeft[j] = left[j] * dryGain + midLeft * direct + midRight * cross;
+        outRight[j] = right[j] * dryGain + midRight * direct + midLeft * cross;
+        if (pair) {
+            outLeft[j + 1] = left[j + 1] * dryGain + roomLeft * direct + roomRight * cross;
+            outRight[j + 1] = right[j + 1] * dryGain + roomRight * direct + roomLeft * cross;
+        }
+        previousLeft = roomLeft;
+        previousRight = roomRight;
     }
 }
 

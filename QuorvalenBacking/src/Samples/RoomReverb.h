@@ -24,10 +24,13 @@ ReverbSettings settingsFor(RoomKind kind);
 
 /// The reverberator of one call: six damped feedback combs in parallel per channel, then
 /// three all-passes in series, the right channel's delays a little longer than the left's.
-/// Delay lengths are scaled from 44.1 kHz to the rate. [any thread, one call at a time]
+/// It runs at half the stem's rate (a room's tail holds little above a quarter of the rate,
+/// and half the work keeps a song's stems quick); delay lengths are scaled from 44.1 kHz to
+/// the tank's rate. [any thread, one call at a time]
 class ReverbTank {
 public:
-    ReverbTank(const ReverbSettings& settings, double sampleRate);
+    /// `tankRate` is half the rate of the stem.
+    ReverbTank(const ReverbSettings& settings, double tankRate);
 
     /// out = in × dryGain + room × wetGain, frame by frame over the input's length.
     void process(const std::vector<float>& left, const std::vector<float>& right, std::vector<float>& outLeft,
