@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace qv {
 
@@ -42,6 +41,12 @@ int velocityDistance(const PitchedInstrument::Zone& zone, std::uint8_t velocity)
         return zone.lowVelocity - velocity;
     }
     return velocity > zone.highVelocity ? velocity - zone.highVelocity : 0;
+}
+
+// In floating point: a description may hold any 64-bit keys, whose difference would overflow.
+double keyDistance(std::int64_t center, std::int64_t key)
+{
+    return std::abs(static_cast<double>(center) - static_cast<double>(key));
 }
 
 } // namespace
@@ -94,7 +99,7 @@ std::optional<PitchedInstrument::Pick> PitchedInstrument::pick(std::int64_t key,
     if (candidates.empty()) {
         const Zone* nearest = nullptr;
         for (const Zone& zone : zones) {
-            if (nearest == nullptr || std::llabs(zone.center - key) < std::llabs(nearest->center - key)) {
+            if (nearest == nullptr || keyDistance(zone.center, key) < keyDistance(nearest->center, key)) {
                 nearest = &zone;
             }
         }
@@ -118,7 +123,7 @@ std::optional<PitchedInstrument::Pick> PitchedInstrument::pick(std::int64_t key,
     }
     const auto count = static_cast<std::int64_t>(chosen->files.size());
     const auto file = static_cast<std::size_t>(((index % count) + count) % count);
-    const double semitones = static_cast<double>(key - chosen->center) + chosen->tune / 100;
+    const double semitones = static_cast<double>(key) - static_cast<double>(chosen->center) + chosen->tune / 100;
     return Pick{chosen->files[file], std::pow(2.0, semitones / 12)};
 }
 
