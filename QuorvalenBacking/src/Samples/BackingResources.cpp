@@ -6,7 +6,10 @@
 #include "QuorvalenBacking/Keys/RhodesSynth.h"
 #include "QuorvalenBacking/Keys/SequenceSynth.h"
 #include "QuorvalenBacking/Samples/AudioFileReader.h"
-#include "Samples/TextFile.h"
+#include "Samples/ResourceFile.h"
+
+#include <span>
+#include <variant>
 
 namespace qv::BackingResources {
 
@@ -159,6 +162,33 @@ std::shared_ptr<LoadedPercussion> loadPercussion(const std::filesystem::path& ba
         std::move(instruments), std::make_shared<PercussionFileLevels>(backing / "percussion", readPercussionFile));
 }
 
+std::optional<StandardMIDIFile> readTake(const std::filesystem::path& backing, std::string_view name)
+{
+    const auto bytes = readResourceFile(backing / "takes" / (std::string(name) + ".mid"));
+    if (!bytes) {
+        return std::nullopt;
+    }
+    auto parsed = StandardMIDIFile::parse(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+    auto* file = std::get_if<StandardMIDIFile>(&parsed);
+    if (file == nullptr) {
+        return std::nullopt;
+    }
+    return std::move(*file);
+}
+
+std::optional<DrumPerformance> loadWaltzTake(const std::filesystem::path& backing, std::string_view styleID)
+{
+    if (styleID != "jazz") {
+        return std::nullopt;
+    }
+    const auto take = readTake(backing, "valse150");
+    if (!take) {
+        return std::nullopt;
+    }
+    return DrumPerformance::fromMIDI(*take, 16, 3, true);
+}
+
 std::vector<std::string> missingResources(const std::optional<std::filesystem::path>& backing)
 {
     std::error_code error;
@@ -174,7 +204,7 @@ std::vector<std::string> missingResources(const std::optional<std::filesystem::p
             missing.push_back(*keysFolder(keys));
         }
     }
-    if (!GuitarInstrument::fromJson(readDescriptionFile(*backing / "guitar" / "guitar.json").value_or(""))) {
+    if (!GuitarInstrument::fromJson(readResourceFile(*backing / "guitar" / "guitar.json").value_or(""))) {
         missing.emplace_back("guitar");
     }
     std::vector<std::string> required{"brass/trumpet", "brass/trombone"};

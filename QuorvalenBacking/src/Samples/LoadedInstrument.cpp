@@ -1,7 +1,7 @@
 #include "QuorvalenBacking/Samples/LoadedInstrument.h"
 
 #include "QuorvalenBacking/Samples/AudioFileReader.h"
-#include "Samples/TextFile.h"
+#include "Samples/ResourceFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ LoadedInstrument::LoadedInstrument(PitchedInstrument instrument, std::filesystem
 
 std::shared_ptr<LoadedInstrument> LoadedInstrument::open(const std::filesystem::path& directory)
 {
-    const auto text = readDescriptionFile(directory / "instrument.json");
+    const auto text = readResourceFile(directory / "instrument.json");
     auto instrument = text ? PitchedInstrument::fromJson(*text) : std::nullopt;
     if (!instrument) {
         return nullptr;

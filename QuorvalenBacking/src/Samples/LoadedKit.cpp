@@ -2,7 +2,7 @@
 
 #include "QuorvalenBacking/Samples/AudioFileReader.h"
 #include "QuorvalenBacking/Samples/DrumKitMap.h"
-#include "Samples/TextFile.h"
+#include "Samples/ResourceFile.h"
 
 #include <charconv>
 
@@ -26,7 +26,7 @@ LoadedKit::LoadedKit(SampleKit kit, std::filesystem::path directory)
 
 std::shared_ptr<LoadedKit> LoadedKit::open(const std::filesystem::path& directory)
 {
-    const auto text = readDescriptionFile(directory / "kit.json");
+    const auto text = readResourceFile(directory / "kit.json");
     auto kit = text ? SampleKit::fromJson(*text) : std::nullopt;
     if (!kit) {
         return nullptr;

@@ -2,6 +2,7 @@
 #include "QuorvalenBacking/Samples/AudioFileReader.h"
 #include "QuorvalenBacking/Samples/DrumKitMap.h"
 
+#include "Drums/DrumResources.h"
 #include "Samples/SampleFixtures.h"
 
 #include "TestSupport/TemporaryFolder.h"
@@ -131,6 +132,24 @@ TEST_F(BackingResourcesTest, theBuildTreeIsTriedBeforeTheInstallation)
     fs::create_directories(bin / "resources" / "Backing");
     EXPECT_EQ(BackingResources::locate(bin), bin / "resources" / "Backing");
     EXPECT_FALSE(BackingResources::locate(folder / "elsewhere" / "bin"));
+}
+
+TEST_F(BackingResourcesTest, theWaltzTakeIsTheJazzStylesOnly)
+{
+    const fs::path committed = test::backingResources();
+    const auto waltz = BackingResources::loadWaltzTake(committed, "jazz");
+    ASSERT_TRUE(waltz);
+    EXPECT_EQ(waltz->bars, 16);
+    EXPECT_EQ(waltz->beatsPerBar, 3);
+    EXPECT_FALSE(waltz->hits.empty());
+    for (const std::string_view style : {"Jazz", "swing", ""}) {
+        EXPECT_FALSE(BackingResources::loadWaltzTake(committed, style)) << style;
+    }
+    EXPECT_FALSE(BackingResources::loadWaltzTake(backing(), "jazz"));
+    folder.write("Backing/takes/valse150.mid", "plain text, no MIDI header");
+    EXPECT_FALSE(BackingResources::loadWaltzTake(backing(), "jazz"));
+    EXPECT_TRUE(BackingResources::readTake(committed, "Blues120"));
+    EXPECT_FALSE(BackingResources::readTake(committed, "absent"));
 }
 
 // The rendered folder of this build, when it has been rendered: every required resource

@@ -2,7 +2,7 @@
 #include "QuorvalenBacking/Samples/LoadedKit.h"
 
 #include "Samples/SampleFixtures.h"
-#include "Samples/TextFile.h"
+#include "Samples/ResourceFile.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST(SampleKit, picksTheLayerMovedByTheShiftAndTheFileInRoundRobin)
 
 TEST(SampleKit, decodesOnlyCompleteWellTypedKits)
 {
-    const auto kit = SampleKit::fromJson(readDescriptionFile(sampleFixture("kit/kit.json")).value_or(""));
+    const auto kit = SampleKit::fromJson(readResourceFile(sampleFixture("kit/kit.json")).value_or(""));
     ASSERT_TRUE(kit);
     EXPECT_EQ(SampleKit::fromJson(kit->toJson()), kit);
     const std::string refused[] = {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "QuorvalenBacking/Drums/DrumPerformance.h"
 #include "QuorvalenBacking/Guitar/LoadedGuitar.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
+#include "QuorvalenBacking/Midi/StandardMIDIFile.h"
 #include "QuorvalenBacking/Percussion/LoadedPercussion.h"
 #include "QuorvalenBacking/Samples/LoadedInstrument.h"
 #include "QuorvalenBacking/Samples/LoadedKit.h"
@@ -71,6 +73,14 @@ std::optional<StringInstruments> loadStringInstruments(const std::filesystem::pa
 
 /// The nine percussion instruments; null unless all nine open. [any thread]
 std::shared_ptr<LoadedPercussion> loadPercussion(const std::filesystem::path& backing);
+
+/// The drum take "takes/<name>.mid" parsed; none when it is missing, too large or not a
+/// MIDI file. Variant takes carry a subfolder in their name ("variantes/soul-2"). [any thread]
+std::optional<StandardMIDIFile> readTake(const std::filesystem::path& backing, std::string_view name);
+/// The jazz waltz, "takes/valse150.mid": 16 bars of three beats with its ending, for the
+/// style id "jazz" exactly; none for any other style or when the take cannot be read.
+/// [any thread]
+std::optional<DrumPerformance> loadWaltzTake(const std::filesystem::path& backing, std::string_view styleID);
 
 /// What a full backing needs and cannot open, by folder ("tamkit", "piano", "brass/trumpet",
 /// "strings/celli-sus", "percussion/congas" …), or "Backing" alone when the folder itself is

@@ -1,18 +1,18 @@
-#include "Samples/TextFile.h"
+#include "Samples/ResourceFile.h"
 
 #include <fstream>
 #include <iterator>
 
 namespace qv {
 
-std::optional<std::string> readDescriptionFile(const std::filesystem::path& path)
+std::optional<std::string> readResourceFile(const std::filesystem::path& path)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
         return std::nullopt;
     }
     const auto size = std::filesystem::file_size(path, error);
-    if (error || size > maximumDescriptionBytes) {
+    if (error || size > maximumResourceBytes) {
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
