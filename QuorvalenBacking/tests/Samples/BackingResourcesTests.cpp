@@ -1,6 +1,7 @@
 #include "QuorvalenBacking/Samples/BackingResources.h"
 #include "QuorvalenBacking/Samples/AudioFileReader.h"
 #include "QuorvalenBacking/Samples/DrumKitMap.h"
+#include "QuorvalenBacking/Samples/SharedSampleSets.h"
 
 #include "Drums/DrumResources.h"
 #include "Samples/SampleFixtures.h"
@@ -132,6 +133,18 @@ TEST_F(BackingResourcesTest, theBuildTreeIsTriedBeforeTheInstallation)
     fs::create_directories(bin / "resources" / "Backing");
     EXPECT_EQ(BackingResources::locate(bin), bin / "resources" / "Backing");
     EXPECT_FALSE(BackingResources::locate(folder / "elsewhere" / "bin"));
+}
+
+TEST_F(BackingResourcesTest, sharedSetsLoadOnceAndAFailedLoadIsNotRetried)
+{
+    fs::remove_all(backing() / "percussion" / "claves");
+    SharedSampleSets sets(backing());
+    EXPECT_TRUE(sets.strings());
+    EXPECT_FALSE(sets.percussion());
+    // Mending the folder later does not bring the set back.
+    fs::copy(backing() / "percussion" / "congas", backing() / "percussion" / "claves");
+    EXPECT_FALSE(sets.percussion());
+    EXPECT_TRUE(SharedSampleSets(backing()).percussion());
 }
 
 TEST_F(BackingResourcesTest, theWaltzTakeIsTheJazzStylesOnly)
