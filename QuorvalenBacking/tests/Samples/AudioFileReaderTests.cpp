@@ -30,6 +30,15 @@ TEST(AudioFileReader, monoGivesItsChannelTwiceAndThreeChannelsGiveTheFirstTwo)
     EXPECT_EQ(three->sampleRate, 48000);
 }
 
+TEST(AudioFileReader, aFileCutShortGivesTheFramesItHolds)
+{
+    // The header promises 64 frames; the data holds 10.
+    const auto cut = AudioFileReader::read(sampleFixture("audio/cut-short.wav"));
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->left.size(), 10U);
+    EXPECT_EQ(cut->right, cut->left);
+}
+
 TEST(AudioFileReader, aFileOfNoFramesGivesTwoEmptyChannels)
 {
     const auto empty = AudioFileReader::read(sampleFixture("audio/empty.wav"));
