@@ -33,7 +33,7 @@ std::optional<PercussionSampleAudio> readPercussionFile(const std::filesystem::p
     return PercussionSampleAudio{std::move(audio->left), audio->sampleRate};
 }
 
-std::string percussionFolder(PercussionInstrument instrument)
+std::string percussionInstrumentFolder(PercussionInstrument instrument)
 {
     return "percussion/" + std::string(rawValue(instrument));
 }
@@ -152,7 +152,7 @@ std::shared_ptr<LoadedPercussion> loadPercussion(const std::filesystem::path& ba
 {
     LoadedPercussion::Instruments instruments;
     for (const PercussionInstrument instrument : allPercussionInstruments) {
-        auto loaded = openInstrument(backing, percussionFolder(instrument));
+        auto loaded = openInstrument(backing, percussionInstrumentFolder(instrument));
         if (!loaded) {
             return nullptr;
         }
@@ -212,7 +212,7 @@ std::vector<std::string> missingResources(const std::optional<std::filesystem::p
         required.push_back(stringFolder(section, "sus"));
     }
     for (const PercussionInstrument instrument : allPercussionInstruments) {
-        required.push_back(percussionFolder(instrument));
+        required.push_back(percussionInstrumentFolder(instrument));
     }
     for (const std::string& name : required) {
         if (!instrumentOpens(*backing, name)) {

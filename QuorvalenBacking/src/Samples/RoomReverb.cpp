@@ -13,8 +13,8 @@ constexpr std::array<int, 3> allPassLengths{556, 441, 341};
 constexpr int stereoSpread = 23;
 constexpr float allPassFeedback = 0.5F;
 // Brings the summed combs to about the level of the dry sound.
-constexpr float inputGain = 0.02F;
-constexpr float outputGain = 3.0F;
+constexpr float roomInputGain = 0.02F;
+constexpr float roomOutputGain = 3.0F;
 
 std::vector<float> delayLine(int length44k, double sampleRate)
 {
@@ -75,8 +75,8 @@ void ReverbTank::process(const std::vector<float>& left, const std::vector<float
                          std::vector<float>& outRight, float dryGain, float wetGain)
 {
     // The width crossfeeds the two tanks' outputs.
-    const float direct = wetGain * outputGain * (settings_.width / 2 + 0.5F);
-    const float cross = wetGain * outputGain * ((1 - settings_.width) / 2);
+    const float direct = wetGain * roomOutputGain * (settings_.width / 2 + 0.5F);
+    const float cross = wetGain * roomOutputGain * ((1 - settings_.width) / 2);
     const std::size_t frames = left.size();
     float previousLeft = 0;
     float previousRight = 0;
@@ -86,7 +86,7 @@ void ReverbTank::process(const std::vector<float>& left, const std::vector<float
         const bool pair = j + 1 < frames;
         const float mono = pair ? (left[j] + right[j] + left[j + 1] + right[j + 1]) * 0.5F : left[j] + right[j];
         const float delayed = preDelay_[preDelayIndex_];
-        preDelay_[preDelayIndex_] = mono * inputGain;
+        preDelay_[preDelayIndex_] = mono * roomInputGain;
         preDelayIndex_ = preDelayIndex_ + 1 == preDelay_.size() ? 0 : preDelayIndex_ + 1;
         const float roomLeft = runChannel(left_, delayed);
         const float roomRight = runChannel(right_, delayed);

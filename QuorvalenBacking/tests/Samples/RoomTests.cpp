@@ -13,7 +13,7 @@ namespace {
 constexpr double roomRate = 44100;
 
 // A short decaying click at the start, then silence.
-std::vector<float> click(std::size_t frames, float level = 0.8F)
+std::vector<float> roomClick(std::size_t frames, float level = 0.8F)
 {
     std::vector<float> samples(frames);
     for (std::size_t j = 0; j < std::min<std::size_t>(frames, 64); ++j) {
@@ -22,7 +22,7 @@ std::vector<float> click(std::size_t frames, float level = 0.8F)
     return samples;
 }
 
-double energy(const std::vector<float>& samples, std::size_t from)
+double tailEnergy(const std::vector<float>& samples, std::size_t from)
 {
     double sum = 0;
     for (std::size_t j = from; j < samples.size(); ++j) {
@@ -44,8 +44,8 @@ TEST(Room, kindsAreReadFromTheirExactNames)
 
 TEST(Room, leavesTheInputAloneWhenThereIsNoRoomToAdd)
 {
-    const std::vector<float> left = click(500);
-    const std::vector<float> right = click(500, 0.4F);
+    const std::vector<float> left = roomClick(500);
+    const std::vector<float> right = roomClick(500, 0.4F);
     struct Case {
         Room::Kind kind;
         float amount;
@@ -58,7 +58,7 @@ TEST(Room, leavesTheInputAloneWhenThereIsNoRoomToAdd)
         {Room::Kind::mediumRoom, -10, left, right},
         {Room::Kind::mediumRoom, std::nanf(""), left, right},
         {Room::Kind::cathedral, 50, {}, {}},
-        {Room::Kind::plate, 50, left, click(499)},
+        {Room::Kind::plate, 50, left, roomClick(499)},
     };
     for (const Case& c : cases) {
         const StereoSamples out = Room::apply(c.left, c.right, c.kind, roomRate, c.amount);
@@ -81,16 +81,16 @@ TEST(Room, keepsTheLengthAndGivesTheSameOutputForTheSameInput)
 
 TEST(Room, fullyWetHoldsOnlyTheRoomAndLargerRoomsRingLonger)
 {
-    const std::vector<float> in = click(static_cast<std::size_t>(roomRate));
+    const std::vector<float> in = roomClick(static_cast<std::size_t>(roomRate));
     const StereoSamples wet = Room::apply(in, in, Room::Kind::mediumRoom, roomRate, 100);
     // Nothing of the click itself: silence until the first reflection returns.
     for (std::size_t j = 0; j < 1000; ++j) {
         ASSERT_EQ(wet.left[j], 0.0F) << j;
     }
-    EXPECT_GT(energy(wet.left, 1000), 0.0);
+    EXPECT_GT(tailEnergy(wet.left, 1000), 0.0);
 
     const auto tail = [&](Room::Kind kind) {
-        return energy(Room::apply(in, in, kind, roomRate, 100).left, static_cast<std::size_t>(0.5 * roomRate));
+        return tailEnergy(Room::apply(in, in, kind, roomRate, 100).left, static_cast<std::size_t>(0.5 * roomRate));
     };
     EXPECT_LT(tail(Room::Kind::smallRoom), tail(Room::Kind::mediumRoom));
     EXPECT_LT(tail(Room::Kind::mediumRoom), tail(Room::Kind::largeHall));
@@ -103,9 +103,9 @@ TEST(Room, fullyWetHoldsOnlyTheRoomAndLargerRoomsRingLonger)
 
 TEST(Room, sendsSplitEachBusBetweenDryAndOneSharedRoom)
 {
-    const std::vector<float> a = click(2000);
-    const std::vector<float> b = click(800, 0.3F);
-    const std::vector<float> longer = click(2500, 0.5F);
+    const std::vector<float> a = roomClick(2000);
+    const std::vector<float> b = roomClick(800, 0.3F);
+    const std::vector<float> longer = roomClick(2500, 0.5F);
     const auto plainSum = [](std::vector<float> sum, const std::vector<float>& add) {
         for (std::size_t j = 0; j < std::min(sum.size(), add.size()); ++j) {
             sum[j] += add[j];
@@ -128,8 +128,8 @@ TEST(Room, sendsSplitEachBusBetweenDryAndOneSharedRoom)
 
 TEST(Room, aClickInAMediumRoomRendersAsItsReference)
 {
-    const std::vector<float> in = click(22050);
-    const StereoSamples out = Room::apply(in, click(22050, 0.5F), Room::Kind::mediumRoom, roomRate, 30);
+    const std::vector<float> in = roomClick(22050);
+    const StereoSamples out = Room::apply(in, roomClick(22050, 0.5F), Room::Kind::mediumRoom, roomRate, 30);
     std::vector<float> both = out.left;
     both.insert(both.end(), out.right.begin(), out.right.end());
     test::expectMatchesSampleReference("room-medium-click", both, 101);

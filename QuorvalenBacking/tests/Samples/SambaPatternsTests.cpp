@@ -5,7 +5,7 @@
 namespace qv {
 namespace {
 
-SongAnalysis::Bar phrasePlace(std::int64_t phraseBar, std::int64_t phraseLength, bool turnaround = false)
+SongAnalysis::Bar sambaPhrasePlace(std::int64_t phraseBar, std::int64_t phraseLength, bool turnaround = false)
 {
     SongAnalysis::Bar bar;
     bar.phraseBar = phraseBar;
@@ -27,7 +27,7 @@ TEST(SambaPatterns, consecutiveCompedBarsNeverRepeatARhythm)
     int previous = -1;
     bool first = true;
     for (std::int64_t bar = 0; bar < 200; ++bar) {
-        const SongAnalysis::Bar place = phrasePlace(bar % 4, 4);
+        const SongAnalysis::Bar place = sambaPhrasePlace(bar % 4, 4);
         const auto choice = SambaPatterns::compingForBar(bar, &place, previous, first);
         if (choice.index >= 0) {
             ASSERT_TRUE(first || choice.index != previous) << bar;
@@ -47,10 +47,10 @@ TEST(SambaPatterns, onlyAPhrasesLastBarThatIsNoTurnaroundMayRest)
         bool mayRest;
     };
     const Case cases[] = {
-        {phrasePlace(3, 4), true},
-        {phrasePlace(3, 4, true), false},
-        {phrasePlace(2, 4), false},
-        {phrasePlace(0, 1), true},
+        {sambaPhrasePlace(3, 4), true},
+        {sambaPhrasePlace(3, 4, true), false},
+        {sambaPhrasePlace(2, 4), false},
+        {sambaPhrasePlace(0, 1), true},
     };
     for (const Case& c : cases) {
         int rests = 0;
