@@ -20,10 +20,11 @@ qv_render_start() {
     mkdir -p "$out"
 }
 
-# Renders a MIDI file with the SoundFont into a 16-bit WAV at 48 kHz.
+# Renders a MIDI file with the SoundFont into a 16-bit WAV at `render_rate` Hz (48 kHz
+# unless the script sets another rate).
 render() {
     local midi_file=$1 wav_file=$2
-    fluidsynth -ni -q -R 0 -C 0 -g 0.9 -r 48000 -T wav -O s16 -F "$wav_file" "$soundfont" "$midi_file" \
+    fluidsynth -ni -q -R 0 -C 0 -g 0.9 -r "${render_rate:-48000}" -T wav -O s16 -F "$wav_file" "$soundfont" "$midi_file" \
         >/dev/null 2>&1
 }
 
@@ -56,11 +57,16 @@ write_midi() {
 #
 # render_notes <channel 0-15> <program or -> <slot seconds> entry…
 # where an entry is name:note:velocity:held ticks (at 120 bpm, 960 ticks a second):keep seconds.
+# Controller settings sent before the first note, such as the modulation wheel for a
+# vibrato, go in `render_controls` as "controller:value …".
 render_notes() {
-    local channel=$1 program=$2 slot=$3 events="" entry name note velocity held keep
+    local channel=$1 program=$2 slot=$3 events="" entry name note velocity held keep control
     local slot_ticks=$((slot * 960)) pending=0 cuts=()
     shift 3
     [ "$program" = - ] || events="00c$(printf '%x%02x' "$channel" "$program")"
+    for control in ${render_controls:-}; do
+        events+="00b$(printf '%x%02x%02x' "$channel" "${control%%:*}" "${control##*:}")"
+    done
     for entry in "$@"; do
         IFS=: read -r name note velocity held keep <<<"$entry"
         events+="$(vlq "$pending")9$(printf '%x%02x%02x' "$channel" "$note" "$velocity")"

@@ -1,6 +1,6 @@
 # Shared set-up of ./run and ./test: installs the Debian packages that are missing,
-# configures the build named by $1 (a CMake preset) and renders the bass recordings,
-# saying which step it is at. Sourced, not run.
+# configures the build named by $1 (a CMake preset) and renders the bass recordings and
+# the backing instruments, saying which step it is at. Sourced, not run.
 
 qv_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -72,11 +72,11 @@ qv_configure() {
         -DQV_UNITY_BUILD="${QV_UNITY_BUILD:-ON}"
 }
 
-# Bass recordings rendered by the build into its resource folder, next to the
-# executable; quick when they are already there.
+# Bass recordings and backing instruments rendered by the build into its resource
+# folder, next to the executable; quick when they are already there.
 qv_render_samples() {
-    qv_step "Rendering the bass recordings (a minute or two the first time)"
-    cmake --build "$qv_root/build/$1" --target bass-samples
+    qv_step "Rendering the bass recordings and the backing instruments (a minute or two the first time)"
+    cmake --build "$qv_root/build/$1" --target bass-samples backing-samples
 }
 
 # Builds `$2` (everything when absent) of the build named by $1.

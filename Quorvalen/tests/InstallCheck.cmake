@@ -1,7 +1,7 @@
 # Installs the build into a fresh prefix and checks what a desktop gets from it: the
-# executable, the 30 bass recordings and the 54 drum hits where the installed app looks
-# for them, the icons, and desktop entry, AppStream metadata and MIME type that the
-# desktop's own tools accept.
+# executable, the 30 bass recordings, the 54 drum hits and the backing instruments where
+# the installed app looks for them, the icons, and desktop entry, AppStream metadata and
+# MIME type that the desktop's own tools accept.
 # Usage: cmake -DBUILD_DIR=<build tree> -DPREFIX=<empty folder> -P <this file>
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -22,6 +22,12 @@ if(NOT drum_hit_count EQUAL 54)
     message(FATAL_ERROR "${drum_hit_count} drum hits installed, 54 wanted")
 endif()
 set(wanted "${PREFIX}/bin/quorvalen" "${share}/icons/hicolor/scalable/apps/com.quorvalen.Quorvalen.svg")
+# The backing engine's folder: rendered instruments and kit beside the committed takes.
+foreach(file tamkit/kit.json piano/instrument.json vibes/instrument.json guitar/guitar.json
+        brass/trumpet/instrument.json strings/celli-sus/instrument.json percussion/congas/instrument.json
+        takes/valse150.mid)
+    list(APPEND wanted "${share}/quorvalen/Backing/${file}")
+endforeach()
 foreach(size 16 22 24 32 48 64 128 256 512)
     list(APPEND wanted "${share}/icons/hicolor/${size}x${size}/apps/com.quorvalen.Quorvalen.png")
 endforeach()

@@ -2,6 +2,7 @@
 
 #include "QuorvalenBacking/Bass/BassLine.h"
 #include "QuorvalenBacking/Parts/StableRandom.h"
+#include "QuorvalenBacking/Samples/SambaPatterns.h"
 
 #include <cmath>
 
@@ -84,27 +85,18 @@ std::vector<FigureNote> bossaFigure(const FigureContext& context)
 
 std::vector<FigureNote> sambaFigure(const FigureContext& context)
 {
-    static const std::vector<Variant> variants{
-        {{0, 0, 0.7, 96},
-         {0.75, -5, 0.22, 80},
-         {1, -5, 0.9, 110},
-         {2, 0, 0.7, 96},
-         {2.75, -5, 0.22, 80},
-         {3, -5, 0.9, 110}},
-        {{0, 0, 0.7, 96}, {1, -5, 0.9, 110}, {2, 0, 0.7, 96}, {3, -5, 0.9, 110}},
-        {{0, 0, 0.7, 96},
-         {0.75, -5, 0.22, 80},
-         {1, -5, 0.9, 110},
-         {2, 0, 0.7, 96},
-         {3, -5, 0.45, 104},
-         {3.5, 99, 0.45, 92}},
-        {{0, 0, 0.45, 96},
-         {0.5, 0, 0.22, 78},
-         {1, -5, 0.9, 110},
-         {2, 0, 0.7, 96},
-         {2.75, -5, 0.22, 80},
-         {3, -5, 0.9, 108}},
-    };
+    // The samba's figures are the engine's shared samba table.
+    static const std::vector<Variant> variants = [] {
+        std::vector<Variant> made;
+        for (const auto& figure : SambaPatterns::bassFigures()) {
+            Variant variant;
+            for (const SambaPatterns::BassFigureNote& note : figure) {
+                variant.push_back({note.beat, note.interval, note.length, note.velocity});
+            }
+            made.push_back(std::move(variant));
+        }
+        return made;
+    }();
     const SegmentNotes& n = context.notes;
     const std::int64_t fifthBelow = n.root >= 33 ? n.root - 5 : n.fifth;
     const std::int64_t leadIn = context.next != nullptr ? nearestNote(context.next->bass, n.root) : n.root;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "QuorvalenBacking/Percussion/PercussionFileLevels.h"
+#include "QuorvalenBacking/Percussion/PercussionInstrument.h"
+#include "QuorvalenBacking/Samples/LoadedInstrument.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace qv {
+
+/// The nine hand-percussion instruments loaded from their folders, each file levelled by
+/// its measured loudness. One set serves every render; a render holds `renderLock` for its
+/// whole stem and starts by resetting the round robin, so renders repeat exactly.
+class LoadedPercussion {
+public:
+    using Instruments = std::map<PercussionInstrument, std::shared_ptr<LoadedInstrument>>;
+
+    /// Installs the file levels of `levels` as each instrument's file gain.
+    LoadedPercussion(Instruments instruments, std::shared_ptr<PercussionFileLevels> levels);
+
+    /// Null when the set has no such instrument.
+    std::shared_ptr<LoadedInstrument> instrument(PercussionInstrument which) const;
+    const Instruments& instruments() const { return instruments_; }
+    /// Every instrument's round robin from its first file.
+    void resetCounters();
+
+    std::mutex renderLock;
+
+private:
+    Instruments instruments_;
+    std::shared_ptr<PercussionFileLevels> levels_;
+};
+
+} // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace qv::AudioFileReader {
+
+/// One sample file in memory: two channels of equal length (a mono file gives its channel
+/// twice, channels past the second are dropped) and the file's own rate.
+struct Audio {
+    std::vector<float> left{};
+    std::vector<float> right{};
+    double sampleRate = 0;
+
+    bool operator==(const Audio&) const = default;
+};
+
+/// The longest file read, in frames: ten minutes at 192 kHz. Sample files are seconds long;
+/// a longer header is refused before anything is allocated for it.
+inline constexpr std::int64_t maximumFrames = 10LL * 60 * 192000;
+/// The most channels a file may declare.
+inline constexpr int maximumChannels = 64;
+
+/// The whole file (WAV, FLAC, AIFF, Ogg: what libsndfile reads), no conversion of rate or
+/// level. None when the path is not a regular readable file, the format is unknown, the
+/// header declares no channel, too many channels, no rate or more than `maximumFrames`
+/// frames, or the samples cannot be read; a file of zero frames gives two empty channels.
+/// [any thread]
+std::optional<Audio> read(const std::filesystem::path& path);
+
+} // namespace qv::AudioFileReader

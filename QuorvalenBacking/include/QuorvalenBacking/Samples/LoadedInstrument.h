@@ -1,0 +1,60 @@
+#pragma once
+
+#include "QuorvalenBacking/Keys/KeysSource.h"
+#include "QuorvalenBacking/Samples/PitchedInstrument.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace qv {
+
+/// A pitched sample instrument opened from its folder: renders single notes by picking a
+/// zone and a file in round robin, reading the file at the pitch of the note and fading
+/// the release. Decoded files and rendered notes are kept for the object's life.
+///
+/// The caches and counters sit behind one lock, so a head render and a full render may
+/// share an instrument; renders that must repeat exactly empty the counters first.
+class LoadedInstrument final : public KeysSource {
+public:
+    /// The linear gain of a file; the sample sets install one to level their files.
+    using FileGain = std::function<float(const std::string& file)>;
+
+    LoadedInstrument(PitchedInstrument instrument, std::filesystem::path directory);
+
+    /// Reads "instrument.json" in `directory`; none when it is missing or does not decode.
+    /// [any thread]
+    static std::shared_ptr<LoadedInstrument> open(const std::filesystem::path& directory);
+
+    /// The note held `seconds` then released, at `sampleRate`; none when no zone or file
+    /// plays it or the file holds fewer than two samples. Lengths that are not finite or
+    /// rates that are not positive give none too. [any thread]
+    std::optional<StereoSamples> render(int midi, int velocity, double seconds, double sampleRate) override;
+
+    /// Round robin starts again from each zone's first file. [any thread]
+    void resetCounters();
+
+    /// Notes already rendered keep the gain they were made with. [any thread]
+    void setFileGain(FileGain gain);
+
+    const PitchedInstrument& instrument() const { return instrument_; }
+    const std::filesystem::path& directory() const { return directory_; }
+
+private:
+    const StereoSamples* fileAudio(const std::string& file);
+
+    PitchedInstrument instrument_;
+    std::filesystem::path directory_;
+    std::mutex lock_;
+    FileGain fileGain_;
+    std::map<std::string, StereoSamples> files_;
+    std::map<std::string, StereoSamples> notes_;
+    std::map<std::int64_t, std::int64_t> counters_;
+};
+
+} // namespace qv

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "QuorvalenBacking/Drums/DrumHit.h"
+#include "QuorvalenBacking/Drums/DrumTone.h"
+#include "QuorvalenBacking/Keys/KeysSource.h"
+#include "QuorvalenBacking/Samples/SampleKit.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace qv {
+
+/// The drum kit opened from its folder: answers which stereo sample sounds for a hit, with
+/// a small random shift of velocity layer and round robin per articulation, and keeps every
+/// decoded and every shaped sample.
+///
+/// No lock: a kit serves one render at a time, and the drum renderer resets its round robin
+/// and random state at the start of each render so that equal hits give equal samples.
+class LoadedKit {
+public:
+    LoadedKit(SampleKit kit, std::filesystem::path directory);
+
+    /// Reads "kit.json" in `directory`; none when it is missing or does not decode.
+    /// [any thread]
+    static std::shared_ptr<LoadedKit> open(const std::filesystem::path& directory);
+
+    /// The hit's sample with its file gain; none when the kit has no articulation, layer
+    /// file or readable file for it. Advances the round robin and the random state on every
+    /// call. [one thread at a time]
+    std::optional<StereoSamples> sample(const DrumHit& hit);
+    /// The sample shaped by the tone's shell for the hit's piece; the raw sample when that
+    /// shell changes nothing. [one thread at a time]
+    std::optional<StereoSamples> processedSample(const DrumHit& hit, const DrumTone& tone, double sampleRate);
+    /// Round robin from the first file, random state 7.
+    void resetRoundRobin();
+
+    const SampleKit& kit() const { return kit_; }
+    const std::filesystem::path& directory() const { return directory_; }
+    bool brushes() const { return brushes_; }
+    void setBrushes(bool brushes) { brushes_ = brushes; }
+    /// The file the last successful choice made, for the shaped-sample cache.
+    const std::optional<std::string>& lastFile() const { return lastFile_; }
+
+    /// The layer shift drawn from the random state: −1, 0 or +1.
+    static int layerShift(std::uint32_t& state);
+
+private:
+    static constexpr std::uint32_t initialState = 7;
+
+    SampleKit kit_;
+    std::filesystem::path directory_;
+    std::map<std::string, StereoSamples, std::less<>> cache_;
+    std::map<std::string, StereoSamples, std::less<>> processed_;
+    std::map<std::string, std::int64_t, std::less<>> counters_;
+    std::uint32_t rng_ = initialState;
+    std::optional<std::string> lastFile_;
+    bool brushes_ = false;
+};
+
+} // namespace qv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "QuorvalenBacking/Drums/DrumTone.h"
+#include "QuorvalenBacking/Keys/KeysSource.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+/// The room reverb of the backing stems: our own algorithm (parallel damped combs into
+/// series all-passes, after a pre-delay), one setting per room kind. Pure arithmetic in a
+/// fixed order, so the same input always gives the same output, sample for sample, and the
+/// output is always exactly as long as the input: a tail ringing past the end is cut.
+namespace qv::Room {
+
+using Kind = RoomKind;
+
+/// The order of the room menu.
+inline constexpr std::array<Kind, 6> allKinds{Kind::dry,       Kind::smallRoom, Kind::mediumRoom,
+                                              Kind::largeHall, Kind::plate,     Kind::cathedral};
+
+/// The case name, which is how songs store the room.
+std::string_view rawValue(Kind kind);
+/// Exactly one of the six case names; none for anything else.
+std::optional<Kind> kindFromRawValue(std::string_view text);
+
+/// One stereo bus and its share of the room, in percent.
+struct Send {
+    std::vector<float> left{};
+    std::vector<float> right{};
+    float wet = 0;
+};
+
+/// The pair in the room: `amount` percent of reverberated sound (0 dry only, 100 wet only,
+/// crossfaded linearly). The input unchanged for the dry kind, an empty input, an amount
+/// at or below 0 or not a number, or channels of different lengths. [any thread]
+StereoSamples apply(const std::vector<float>& left, const std::vector<float>& right, Kind kind, double sampleRate,
+                    float amount);
+
+/// Several buses into one room: each split between dry and room with equal power, the room
+/// part reverberated fully wet once, added to the dry sum. As long as the first bus; empty
+/// without buses. [any thread]
+StereoSamples applySends(const std::vector<Send>& buses, Kind kind, double sampleRate);
+
+} // namespace qv::Room

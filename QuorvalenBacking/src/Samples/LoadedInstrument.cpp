@@ -1,0 +1,100 @@
+#include "QuorvalenBacking/Samples/LoadedInstrument.h"
+
+#include "QuorvalenBacking/Samples/AudioFileReader.h"
+#include "Samples/ResourceFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+LoadedInstrument::LoadedInstrument(PitchedInstrument instrument, std::filesystem::path directory)
+    : instrument_(std::move(instrument)), directory_(std::move(directory))
+{
+}
+
+std::shared_ptr<LoadedInstrument> LoadedInstrument::open(const std::filesystem::path& directory)
+{
+    const auto text = readResourceFile(directory / "instrument.json");
+    auto instrument = text ? PitchedInstrument::fromJson(*text) : std::nullopt;
+    if (!instrument) {
+        return nullptr;
+    }
+    return std::make_shared<LoadedInstrument>(std::move(*instrument), directory);
+}
+
+void LoadedInstrument::resetCounters()
+{
+    const std::lock_guard guard(lock_);
+    counters_.clear();
+}
+
+void LoadedInstrument::setFileGain(FileGain gain)
+{
+    const std::lock_guard guard(lock_);
+    fileGain_ = std::move(gain);
+}
+
+const StereoSamples* LoadedInstrument::fileAudio(const std::string& file)
+{
+    if (const auto found = files_.find(file); found != files_.end()) {
+        return &found->second;
+    }
+    auto audio = AudioFileReader::read(directory_ / file);
+    if (!audio) {
+        return nullptr;
+    }
+    return &files_.emplace(file, StereoSamples{std::move(audio->left), std::move(audio->right)}).first->second;
+}
+
+std::optional<StereoSamples> LoadedInstrument::render(int midi, int velocity, double seconds, double sampleRate)
+{
+    const std::lock_guard guard(lock_);
+    const std::int64_t round = counters_[midi]++;
+    const auto picked = instrument_.pick(midi, static_cast<std::uint8_t>(std::clamp(velocity, 0, 255)), round);
+    if (!picked || !std::isfinite(seconds) || !(sampleRate > 0) || !(instrument_.sampleRate > 0) ||
+        !std::isfinite(picked->ratio) || !(picked->ratio > 0)) {
+        return std::nullopt;
+    }
+    const std::string key = picked->file + "|" + std::to_string(midi) + "|" +
+                            std::to_string(static_cast<std::int64_t>(std::clamp(seconds * 50, -1e15, 1e15))) + "|" +
+                            std::to_string(static_cast<std::int64_t>(sampleRate));
+    if (const auto cached = notes_.find(key); cached != notes_.end()) {
+        return cached->second;
+    }
+    const StereoSamples* source = fileAudio(picked->file);
+    if (source == nullptr || source->left.size() < 2) {
+        return std::nullopt;
+    }
+    // Every length is bounded by what the source holds before it becomes a frame count.
+    const double step = picked->ratio * instrument_.sampleRate / sampleRate;
+    const double available = std::floor(static_cast<double>(source->left.size() - 2) / step);
+    const double hold = std::floor(std::clamp(seconds * sampleRate, 0.0, available + 1));
+    const double release = std::floor(std::clamp(instrument_.release * sampleRate, 0.0, 1e12));
+    const auto frames = static_cast<std::int64_t>(std::min(hold + release, available));
+    StereoSamples note;
+    if (frames >= 1) {
+        const float gain = fileGain_ ? fileGain_(picked->file) : 1.0F;
+        const std::size_t rightLength = source->right.size();
+        note.left.resize(static_cast<std::size_t>(frames));
+        note.right.resize(static_cast<std::size_t>(frames));
+        for (std::int64_t i = 0; i < frames; ++i) {
+            const double position = static_cast<double>(i) * step;
+            const auto k = static_cast<std::size_t>(position);
+            const auto f = static_cast<float>(position - static_cast<double>(k));
+            const double index = static_cast<double>(i);
+            const float envelope =
+                index <= hold ? gain
+                              : gain * static_cast<float>(std::exp(-4 * (index - hold) / std::max(release, 1.0)));
+            const auto at = static_cast<std::size_t>(i);
+            note.left[at] = (source->left[k] * (1 - f) + source->left[k + 1] * f) * envelope;
+            // A right channel shorter than the left is read as silence where it ends.
+            const float r0 = k < rightLength ? source->right[k] : 0.0F;
+            const float r1 = k + 1 < rightLength ? source->right[k + 1] : 0.0F;
+            note.right[at] = (r0 * (1 - f) + r1 * f) * envelope;
+        }
+    }
+    return notes_.emplace(key, std::move(note)).first->second;
+}
+
+} // namespace qv

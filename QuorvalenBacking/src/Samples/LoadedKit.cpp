@@ -1,0 +1,110 @@
+#include "QuorvalenBacking/Samples/LoadedKit.h"
+
+#include "QuorvalenBacking/Samples/AudioFileReader.h"
+#include "QuorvalenBacking/Samples/DrumKitMap.h"
+#include "Samples/ResourceFile.h"
+
+#include <charconv>
+
+namespace qv {
+
+namespace {
+
+// The shortest text that reads back as the same double.
+std::string shortestText(double value)
+{
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
+} // namespace
+
+LoadedKit::LoadedKit(SampleKit kit, std::filesystem::path directory)
+    : kit_(std::move(kit)), directory_(std::move(directory))
+{
+}
+
+std::shared_ptr<LoadedKit> LoadedKit::open(const std::filesystem::path& directory)
+{
+    const auto text = readResourceFile(directory / "kit.json");
+    auto kit = text ? SampleKit::fromJson(*text) : std::nullopt;
+    if (!kit) {
+        return nullptr;
+    }
+    return std::make_shared<LoadedKit>(std::move(*kit), directory);
+}
+
+void LoadedKit::resetRoundRobin()
+{
+    counters_.clear();
+    rng_ = initialState;
+}
+
+int LoadedKit::layerShift(std::uint32_t& state)
+{
+    state = state * 1664525U + 1013904223U;
+    switch (state >> 30) {
+    case 1: return 0;
+    case 2: return 1;
+    default: return -1;
+    }
+}
+
+std::optional<StereoSamples> LoadedKit::sample(const DrumHit& hit)
+{
+    std::string_view name = DrumKitMap::name(hit);
+    if (brushes_) {
+        if (const auto brush = DrumKitMap::brushName(hit); brush && kit_.hasArticulation(*brush)) {
+            name = *brush;
+        }
+    }
+    auto counter = counters_.find(name);
+    if (counter == counters_.end()) {
+        counter = counters_.emplace(std::string(name), 0).first;
+    }
+    const std::int64_t round = counter->second++;
+    const int shift = layerShift(rng_);
+    const auto file = kit_.pick(name, hit.velocity, round, shift);
+    if (!file) {
+        return std::nullopt;
+    }
+    lastFile_ = *file;
+    if (const auto cached = cache_.find(*file); cached != cache_.end()) {
+        return cached->second;
+    }
+    auto audio = AudioFileReader::read(directory_ / *file);
+    if (!audio) {
+        return std::nullopt;
+    }
+    StereoSamples stereo{std::move(audio->left), std::move(audio->right)};
+    if (kit_.gains) {
+        if (const auto gain = kit_.gains->find(*file); gain != kit_.gains->end() && gain->second != 1.0F) {
+            for (float& value : stereo.left) {
+                value *= gain->second;
+            }
+            for (float& value : stereo.right) {
+                value *= gain->second;
+            }
+        }
+    }
+    return cache_.emplace(*file, std::move(stereo)).first->second;
+}
+
+std::optional<StereoSamples> LoadedKit::processedSample(const DrumHit& hit, const DrumTone& tone, double sampleRate)
+{
+    const DrumTone::Shell& shell = tone.shell(hit.voice);
+    auto raw = sample(hit);
+    if (shell == DrumTone::Shell{} || !raw) {
+        return raw;
+    }
+    const std::string key = *lastFile_ + "|" + shortestText(shell.pitch) + "|" + shortestText(shell.decay.value_or(-1)) +
+                            "|" + shortestText(shell.tone) + "|" + shortestText(shell.gain) + "|" +
+                            std::to_string(static_cast<std::int64_t>(sampleRate));
+    if (const auto cached = processed_.find(key); cached != processed_.end()) {
+        return cached->second;
+    }
+    auto [left, right] = shell.process(std::move(raw->left), std::move(raw->right), sampleRate);
+    return processed_.emplace(key, StereoSamples{std::move(left), std::move(right)}).first->second;
+}
+
+} // namespace qv

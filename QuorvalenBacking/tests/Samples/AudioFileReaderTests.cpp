@@ -1,0 +1,64 @@
+#include "QuorvalenBacking/Samples/AudioFileReader.h"
+
+#include "Samples/SampleFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace qv {
+namespace {
+
+using test::sampleFixture;
+
+TEST(AudioFileReader, monoGivesItsChannelTwiceAndThreeChannelsGiveTheFirstTwo)
+{
+    const auto mono = AudioFileReader::read(sampleFixture("audio/mono.wav"));
+    ASSERT_TRUE(mono);
+    ASSERT_EQ(mono->left.size(), 64U);
+    EXPECT_EQ(mono->left, mono->right);
+    EXPECT_FLOAT_EQ(mono->left[10], 1000.0F / 32768);
+    EXPECT_EQ(mono->sampleRate, 44100);
+
+    const auto three = AudioFileReader::read(sampleFixture("audio/three-channels.wav"));
+    ASSERT_TRUE(three);
+    ASSERT_EQ(three->left.size(), 32U);
+    ASSERT_EQ(three->right.size(), 32U);
+    EXPECT_FLOAT_EQ(three->left[5], 40.0F / 32768);
+    EXPECT_FLOAT_EQ(three->right[5], -40.0F / 32768);
+    // The file's own rate, not the rate anything renders at.
+    EXPECT_EQ(three->sampleRate, 48000);
+}
+
+TEST(AudioFileReader, aFileCutShortGivesTheFramesItHolds)
+{
+    // The header promises 64 frames; the data holds 10.
+    const auto cut = AudioFileReader::read(sampleFixture("audio/cut-short.wav"));
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->left.size(), 10U);
+    EXPECT_EQ(cut->right, cut->left);
+}
+
+TEST(AudioFileReader, aFileOfNoFramesGivesTwoEmptyChannels)
+{
+    const auto empty = AudioFileReader::read(sampleFixture("audio/empty.wav"));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->left.empty());
+    EXPECT_TRUE(empty->right.empty());
+}
+
+TEST(AudioFileReader, whatCannotBeReadGivesNothing)
+{
+    const auto fifo = std::filesystem::path(QV_TEST_OUTPUT_DIR) / "audio-file-reader.fifo";
+    std::filesystem::create_directories(fifo.parent_path());
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {sampleFixture("audio/absent.wav"), sampleFixture("audio/truncated.wav"),
+                                              sampleFixture("audio/not-audio.wav"), sampleFixture("audio"), fifo}) {
+        EXPECT_FALSE(AudioFileReader::read(path)) << path;
+    }
+    std::filesystem::remove(fifo);
+}
+
+} // namespace
+} // namespace qv

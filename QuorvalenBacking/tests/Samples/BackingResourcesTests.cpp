@@ -1,0 +1,236 @@
+#include "QuorvalenBacking/Samples/BackingResources.h"
+#include "QuorvalenBacking/Samples/AudioFileReader.h"
+#include "QuorvalenBacking/Samples/DrumKitMap.h"
+#include "QuorvalenBacking/Samples/SharedSampleSets.h"
+
+#include "Drums/DrumResources.h"
+#include "Samples/SampleFixtures.h"
+
+#include "TestSupport/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+using test::sampleFixture;
+namespace fs = std::filesystem;
+
+const char* const fixtureGuitar = R"({"name": "g", "sampleRate": 44100, "channels": 2, "openStrings": [64],
+    "samples": [{"string": 1, "fret": 0, "midi": 64, "kind": "tenue", "layer": "moyen", "played": "",
+                 "file": "loud.wav", "tune": 0, "peakDB": 0, "seconds": 0.1}]})";
+
+// A complete "Backing" folder made of the fixture instrument and kit.
+class BackingResourcesTest : public test::TemporaryFolderTest {
+protected:
+    void SetUp() override
+    {
+        std::vector<std::string> instruments{"piano", "vibes", "brass/trumpet", "brass/trombone", "brass/trumpet-sus",
+                                             "brass/trombone-sus"};
+        for (const std::string_view colour : BackingResources::brassColourFolders) {
+            instruments.push_back("brass/" + std::string(colour));
+        }
+        for (const std::string_view section : BackingResources::stringSections) {
+            instruments.push_back("strings/" + std::string(section) + "-sus");
+            instruments.push_back("strings/" + std::string(section) + "-pizz");
+        }
+        for (const PercussionInstrument instrument : allPercussionInstruments) {
+            instruments.push_back("percussion/" + std::string(rawValue(instrument)));
+        }
+        for (const std::string& name : instruments) {
+            fs::create_directories(backing() / name);
+            fs::copy(sampleFixture("instrument"), backing() / name);
+        }
+        fs::create_directories(backing() / "tamkit");
+        fs::copy(sampleFixture("kit"), backing() / "tamkit");
+        fs::create_directories(backing() / "guitar");
+        fs::copy_file(sampleFixture("instrument/loud.wav"), backing() / "guitar" / "loud.wav");
+        folder.write("Backing/guitar/guitar.json", fixtureGuitar);
+    }
+
+    fs::path backing() const { return folder / "Backing"; }
+};
+
+TEST_F(BackingResourcesTest, aCompleteFolderLoadsEverything)
+{
+    EXPECT_TRUE(BackingResources::missingResources(backing()).empty());
+    EXPECT_TRUE(BackingResources::loadKit(backing()));
+    EXPECT_TRUE(BackingResources::loadGuitar(backing()));
+    for (const BackingResources::Keys keys : BackingResources::allKeys) {
+        const auto source = BackingResources::loadKeys(backing(), keys);
+        ASSERT_TRUE(source) << rawValue(keys);
+        EXPECT_EQ(dynamic_cast<LoadedInstrument*>(source.get()) != nullptr, !isSynthesized(keys));
+    }
+    const auto brass = BackingResources::loadBrassInstruments(backing());
+    ASSERT_TRUE(brass);
+    EXPECT_EQ(brass->colours.size(), 8U);
+    EXPECT_TRUE(brass->trumpetSustain && brass->tromboneSustain);
+    const auto strings = BackingResources::loadStringInstruments(backing());
+    ASSERT_TRUE(strings);
+    EXPECT_EQ(strings->pizzicato.size(), 3U);
+    const auto percussion = BackingResources::loadPercussion(backing());
+    ASSERT_TRUE(percussion);
+    // The percussion files are levelled: the note is louder or softer than the file.
+    const auto note = percussion->instrument(PercussionInstrument::congas)->render(60, 100, 0.05, 44100);
+    ASSERT_TRUE(note);
+    EXPECT_NE(note->left[10], 0.25F);
+}
+
+TEST_F(BackingResourcesTest, aMissingFolderIsNamedAndOnlyItsSetIsLost)
+{
+    struct Case {
+        std::string removed;
+        std::vector<std::string> missing;
+    };
+    const Case cases[] = {
+        {"percussion/congas", {"percussion/congas"}},
+        {"strings/celli-sus", {"strings/celli-sus"}},
+        {"strings/violas-pizz", {}},
+        {"brass/horn", {}},
+        {"brass/trumpet", {"brass/trumpet"}},
+        {"tamkit", {"tamkit"}},
+        {"vibes", {"vibes"}},
+        {"guitar", {"guitar"}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(backing());
+        SetUp();
+        fs::remove_all(backing() / c.removed);
+        EXPECT_EQ(BackingResources::missingResources(backing()), c.missing) << c.removed;
+        EXPECT_EQ(BackingResources::loadPercussion(backing()) != nullptr, c.removed != "percussion/congas");
+        const auto strings = BackingResources::loadStringInstruments(backing());
+        EXPECT_EQ(strings.has_value(), c.removed != "strings/celli-sus");
+        if (strings) {
+            EXPECT_EQ(strings->pizzicato.contains("violas"), c.removed != "strings/violas-pizz");
+        }
+        const auto brass = BackingResources::loadBrassInstruments(backing());
+        EXPECT_EQ(brass.has_value(), c.removed != "brass/trumpet");
+        if (brass) {
+            EXPECT_EQ(brass->colours.contains("horn"), c.removed != "brass/horn");
+        }
+        EXPECT_EQ(BackingResources::loadKit(backing()) != nullptr, c.removed != "tamkit");
+        EXPECT_EQ(BackingResources::loadKeys(backing(), BackingResources::Keys::vibes) != nullptr, c.removed != "vibes");
+    }
+}
+
+TEST_F(BackingResourcesTest, aGuitarWithoutSamplesAndAnAbsentFolderAreReported)
+{
+    folder.write("Backing/guitar/guitar.json",
+                 R"({"name": "g", "sampleRate": 44100, "channels": 2, "openStrings": [], "samples": []})");
+    EXPECT_FALSE(BackingResources::loadGuitar(backing()));
+    EXPECT_EQ(BackingResources::missingResources(backing()), std::vector<std::string>{"guitar"});
+    EXPECT_EQ(BackingResources::missingResources(folder / "nowhere"), std::vector<std::string>{"Backing"});
+    EXPECT_EQ(BackingResources::missingResources(std::nullopt), std::vector<std::string>{"Backing"});
+}
+
+TEST_F(BackingResourcesTest, theBuildTreeIsTriedBeforeTheInstallation)
+{
+    const fs::path bin = folder / "prefix" / "bin";
+    fs::create_directories(folder / "prefix" / "share" / "quorvalen" / "Backing");
+    EXPECT_EQ(BackingResources::locate(bin), folder / "prefix" / "share" / "quorvalen" / "Backing");
+    fs::create_directories(bin / "resources" / "Backing");
+    EXPECT_EQ(BackingResources::locate(bin), bin / "resources" / "Backing");
+    EXPECT_FALSE(BackingResources::locate(folder / "elsewhere" / "bin"));
+}
+
+TEST_F(BackingResourcesTest, sharedSetsLoadOnceAndAFailedLoadIsNotRetried)
+{
+    fs::remove_all(backing() / "percussion" / "claves");
+    SharedSampleSets sets(backing());
+    EXPECT_TRUE(sets.strings());
+    EXPECT_FALSE(sets.percussion());
+    // Mending the folder later does not bring the set back.
+    fs::copy(backing() / "percussion" / "congas", backing() / "percussion" / "claves");
+    EXPECT_FALSE(sets.percussion());
+    EXPECT_TRUE(SharedSampleSets(backing()).percussion());
+}
+
+TEST_F(BackingResourcesTest, theWaltzTakeIsTheJazzStylesOnly)
+{
+    const fs::path committed = test::backingResources();
+    const auto waltz = BackingResources::loadWaltzTake(committed, "jazz");
+    ASSERT_TRUE(waltz);
+    EXPECT_EQ(waltz->bars, 16);
+    EXPECT_EQ(waltz->beatsPerBar, 3);
+    EXPECT_FALSE(waltz->hits.empty());
+    for (const std::string_view style : {"Jazz", "swing", ""}) {
+        EXPECT_FALSE(BackingResources::loadWaltzTake(committed, style)) << style;
+    }
+    EXPECT_FALSE(BackingResources::loadWaltzTake(backing(), "jazz"));
+    folder.write("Backing/takes/valse150.mid", "plain text, no MIDI header");
+    EXPECT_FALSE(BackingResources::loadWaltzTake(backing(), "jazz"));
+    EXPECT_TRUE(BackingResources::readTake(committed, "Blues120"));
+    EXPECT_FALSE(BackingResources::readTake(committed, "absent"));
+}
+
+// The rendered folder of this build, when it has been rendered: every required resource
+// opens, and a middle note of every instrument and a hit of every articulation of the kit
+// sound at a sensible level.
+TEST(RenderedBackingResources, everyInstrumentAndArticulationSounds)
+{
+    const fs::path rendered = QV_RENDERED_BACKING_DIR;
+    if (!fs::exists(rendered / ".rendered")) {
+        GTEST_SKIP() << "the backing instruments are not rendered (target backing-samples)";
+    }
+    ASSERT_EQ(BackingResources::missingResources(rendered), std::vector<std::string>{});
+    const auto rmsDecibels = [](const std::vector<float>& samples) {
+        double sum = 0;
+        for (const float value : samples) {
+            sum += static_cast<double>(value) * value;
+        }
+        return 10 * std::log10(sum / static_cast<double>(std::max<std::size_t>(samples.size(), 1)) + 1e-20);
+    };
+    std::vector<std::string> folders{"piano", "vibes", "brass/trumpet", "brass/trombone", "brass/trumpet-sus"};
+    for (const std::string_view colour : BackingResources::brassColourFolders) {
+        folders.push_back("brass/" + std::string(colour));
+    }
+    for (const std::string_view section : BackingResources::stringSections) {
+        folders.push_back("strings/" + std::string(section) + "-sus");
+        folders.push_back("strings/" + std::string(section) + "-pizz");
+    }
+    for (const std::string& name : folders) {
+        const auto instrument = BackingResources::openInstrument(rendered, name);
+        ASSERT_TRUE(instrument) << name;
+        const auto& zones = instrument->instrument().zones;
+        const std::int64_t middle = (zones.front().lowKey + zones.back().highKey) / 2;
+        const auto note = instrument->render(static_cast<int>(middle), 100, 0.5, 44100);
+        ASSERT_TRUE(note) << name;
+        EXPECT_GT(rmsDecibels(note->left), -45) << name;
+        EXPECT_LT(rmsDecibels(note->left), -6) << name;
+    }
+    const auto kit = BackingResources::loadKit(rendered);
+    ASSERT_TRUE(kit);
+    for (const auto& names : {std::vector(DrumKitMap::names.begin(), DrumKitMap::names.end()),
+                              std::vector(DrumKitMap::brushNames.begin(), DrumKitMap::brushNames.end())}) {
+        for (const std::string_view name : names) {
+            const auto file = kit->kit().pick(name, 100, 0, 0);
+            ASSERT_TRUE(file) << name;
+            const auto audio = AudioFileReader::read(rendered / "tamkit" / *file);
+            ASSERT_TRUE(audio) << name;
+            EXPECT_GT(rmsDecibels(audio->left), -50) << name;
+        }
+    }
+    const auto guitar = BackingResources::loadGuitar(rendered);
+    ASSERT_TRUE(guitar);
+    LoadedGuitar::RoundRobin counters;
+    for (const auto kind : {GuitarInstrument::Kind::tenue, GuitarInstrument::Kind::etouffee,
+                            GuitarInstrument::Kind::morte}) {
+        for (int string = 1; string <= 6; ++string) {
+            const auto note = guitar->render(string, 5, kind, 90, 0.3, 44100, 0.05, counters);
+            ASSERT_TRUE(note) << string;
+            EXPECT_GT(rmsDecibels(*note), -50) << string;
+        }
+    }
+    const auto percussion = BackingResources::loadPercussion(rendered);
+    ASSERT_TRUE(percussion);
+    for (const auto& [which, instrument] : percussion->instruments()) {
+        const auto note = instrument->render(60, 100, 2, 44100);
+        ASSERT_TRUE(note) << rawValue(which);
+        EXPECT_GT(rmsDecibels(note->left), -50) << rawValue(which);
+    }
+}
+
+} // namespace
+} // namespace qv

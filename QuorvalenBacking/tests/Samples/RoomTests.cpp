@@ -1,0 +1,139 @@
+#include "QuorvalenBacking/Samples/Room.h"
+
+#include "Samples/SampleFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+namespace qv {
+namespace {
+
+constexpr double roomRate = 44100;
+
+// A short decaying click at the start, then silence.
+std::vector<float> roomClick(std::size_t frames, float level = 0.8F)
+{
+    std::vector<float> samples(frames);
+    for (std::size_t j = 0; j < std::min<std::size_t>(frames, 64); ++j) {
+        samples[j] = level * std::exp(-0.1F * static_cast<float>(j));
+    }
+    return samples;
+}
+
+double tailEnergy(const std::vector<float>& samples, std::size_t from)
+{
+    double sum = 0;
+    for (std::size_t j = from; j < samples.size(); ++j) {
+        sum += static_cast<double>(samples[j]) * samples[j];
+    }
+    return sum;
+}
+
+TEST(Room, kindsAreReadFromTheirExactNames)
+{
+    for (const Room::Kind kind : Room::allKinds) {
+        EXPECT_EQ(Room::kindFromRawValue(Room::rawValue(kind)), kind);
+    }
+    EXPECT_EQ(Room::rawValue(Room::Kind::largeHall), "largeHall");
+    for (const std::string_view text : {"MediumRoom", "Dry", "hall", ""}) {
+        EXPECT_FALSE(Room::kindFromRawValue(text)) << text;
+    }
+}
+
+TEST(Room, leavesTheInputAloneWhenThereIsNoRoomToAdd)
+{
+    const std::vector<float> left = roomClick(500);
+    const std::vector<float> right = roomClick(500, 0.4F);
+    struct Case {
+        Room::Kind kind;
+        float amount;
+        std::vector<float> left;
+        std::vector<float> right;
+    };
+    const Case cases[] = {
+        {Room::Kind::dry, 50, left, right},
+        {Room::Kind::mediumRoom, 0, left, right},
+        {Room::Kind::mediumRoom, -10, left, right},
+        {Room::Kind::mediumRoom, std::nanf(""), left, right},
+        {Room::Kind::cathedral, 50, {}, {}},
+        {Room::Kind::plate, 50, left, roomClick(499)},
+    };
+    for (const Case& c : cases) {
+        const StereoSamples out = Room::apply(c.left, c.right, c.kind, roomRate, c.amount);
+        EXPECT_EQ(out.left, c.left) << Room::rawValue(c.kind) << " " << c.amount;
+        EXPECT_EQ(out.right, c.right) << Room::rawValue(c.kind) << " " << c.amount;
+    }
+}
+
+TEST(Room, keepsTheLengthAndGivesTheSameOutputForTheSameInput)
+{
+    // A hit at the very end: its tail is cut, the length stays.
+    std::vector<float> left(3000);
+    left[2990] = 1;
+    const StereoSamples first = Room::apply(left, left, Room::Kind::cathedral, roomRate, 40);
+    const StereoSamples second = Room::apply(left, left, Room::Kind::cathedral, roomRate, 40);
+    EXPECT_EQ(first.left.size(), left.size());
+    EXPECT_EQ(first.right.size(), left.size());
+    EXPECT_EQ(first, second);
+}
+
+TEST(Room, fullyWetHoldsOnlyTheRoomAndLargerRoomsRingLonger)
+{
+    const std::vector<float> in = roomClick(static_cast<std::size_t>(roomRate));
+    const StereoSamples wet = Room::apply(in, in, Room::Kind::mediumRoom, roomRate, 100);
+    // Nothing of the click itself: silence until the first reflection returns.
+    for (std::size_t j = 0; j < 1000; ++j) {
+        ASSERT_EQ(wet.left[j], 0.0F) << j;
+    }
+    EXPECT_GT(tailEnergy(wet.left, 1000), 0.0);
+
+    const auto tail = [&](Room::Kind kind) {
+        return tailEnergy(Room::apply(in, in, kind, roomRate, 100).left, static_cast<std::size_t>(0.5 * roomRate));
+    };
+    EXPECT_LT(tail(Room::Kind::smallRoom), tail(Room::Kind::mediumRoom));
+    EXPECT_LT(tail(Room::Kind::mediumRoom), tail(Room::Kind::largeHall));
+    EXPECT_LT(tail(Room::Kind::largeHall), tail(Room::Kind::cathedral));
+    for (const float value : wet.left) {
+        ASSERT_TRUE(std::isfinite(value));
+        ASSERT_LT(std::abs(value), 1.0F);
+    }
+}
+
+TEST(Room, sendsSplitEachBusBetweenDryAndOneSharedRoom)
+{
+    const std::vector<float> a = roomClick(2000);
+    const std::vector<float> b = roomClick(800, 0.3F);
+    const std::vector<float> longer = roomClick(2500, 0.5F);
+    const auto plainSum = [](std::vector<float> sum, const std::vector<float>& add) {
+        for (std::size_t j = 0; j < std::min(sum.size(), add.size()); ++j) {
+            sum[j] += add[j];
+        }
+        return sum;
+    };
+    // No room at all: the plain sum, the shorter bus over its own length, the longer cut.
+    const std::vector<float> expected = plainSum(plainSum(a, b), longer);
+    for (const auto& [kind, wet] : {std::pair{Room::Kind::mediumRoom, 0.0F}, std::pair{Room::Kind::dry, 60.0F}}) {
+        const StereoSamples out =
+            Room::applySends({{a, a, wet}, {b, b, wet}, {longer, longer, wet}}, kind, roomRate);
+        EXPECT_EQ(out.left, expected);
+        EXPECT_EQ(out.right, expected);
+    }
+    // One bus fully in the room reaches the output only through it.
+    const StereoSamples sent = Room::applySends({{a, a, 100}}, Room::Kind::plate, roomRate);
+    EXPECT_EQ(sent, Room::apply(a, a, Room::Kind::plate, roomRate, 100));
+    EXPECT_TRUE(Room::applySends({}, Room::Kind::plate, roomRate).left.empty());
+}
+
+TEST(Room, aClickInAMediumRoomRendersAsItsReference)
+{
+    const std::vector<float> in = roomClick(22050);
+    const StereoSamples out = Room::apply(in, roomClick(22050, 0.5F), Room::Kind::mediumRoom, roomRate, 30);
+    std::vector<float> both = out.left;
+    both.insert(both.end(), out.right.begin(), out.right.end());
+    test::expectMatchesSampleReference("room-medium-click", both, 101);
+}
+
+} // namespace
+} // namespace qv
