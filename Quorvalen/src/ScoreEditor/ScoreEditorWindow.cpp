@@ -11,6 +11,7 @@
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreToolSettings.h"
+#include "ScorePickers/EditorPickers.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "ScorePlayer/ScorePlayer.h"
 #include "ScorePlayer/ScorePlayheadClock.h"
@@ -154,6 +155,7 @@ QWidget* ScoreEditorWindow::paletteBody()
     auto* padded = new QWidget(scroll);
     auto* padding = new QVBoxLayout(padded);
     padding->setContentsMargins(14, 14, 14, 14);
+    padding->addWidget(EditorPickers::signaturePalette(*editor_, services_.defaults, padded));
     padding->addWidget(new EditorPalette(*editor_, padded));
     scroll->setWidget(padded);
     return scroll;
