@@ -51,10 +51,10 @@ void BendPicker::pick(std::size_t row)
 
 QWidget* BendPicker::makeChoices()
 {
-    std::vector<ScoreDropdown::Option> options;
+    options_.clear();
     for (std::size_t row = 0; row < BendChoices::choices().size(); ++row)
-        options.push_back({QVariant::fromValue(row), BendChoices::choiceLabel(BendChoices::choices()[row]), {}});
-    return new ScoreDropdownList(options, chosenRow(), 220, [this](std::size_t row) { pick(row); });
+        options_.push_back({QVariant::fromValue(row), BendChoices::choiceLabel(BendChoices::choices()[row]), {}});
+    return new ScoreDropdownList(options_, chosenRow(), 220, [this](std::size_t row) { pick(row); });
 }
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScoreEditor/ScoreDropdown.h"
 #include "ScorePickers/PaletteMenuRow.h"
 
 #include "QuorvalenModels/Score/Bend.h"
@@ -30,6 +31,8 @@ protected:
 private:
     std::function<void(const std::optional<Bend>&)> apply_;
     std::optional<Bend> current_;
+    // The list reads its rows from here while it is open.
+    std::vector<ScoreDropdown::Option> options_;
 };
 
 } // namespace qv

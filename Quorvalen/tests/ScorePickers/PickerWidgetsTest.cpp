@@ -119,6 +119,8 @@ TEST(BendPickerTest, RowTextsAndTheMarkedChoice)
     EXPECT_EQ(picker.value(), QString::fromUtf8("Bend 1½"));
     EXPECT_EQ(picker.chosenRow(), std::nullopt);
     picker.openPopover();
+    // The list paints its rows from options that outlive the call that opened it.
+    EXPECT_FALSE(picker.popover()->grab().isNull());
     picker.pick(6);
     EXPECT_FALSE(picker.isShowing());
     ASSERT_EQ(applied.size(), 1u);
