@@ -103,6 +103,19 @@ TEST_F(ToolPanelHostTest, FloatingFrameIsKeptAcrossARestart)
     EXPECT_EQ(host.floatingPanel()->geometry().topLeft(), QPoint(300, 200));
 }
 
+TEST_F(ToolPanelHostTest, AFirstFloatingPaletteOpensInsideTheWindowsLeadingEdge)
+{
+    ScoreEditorWindow* shown = show();
+    shown->move(100, 80);
+    QApplication::processEvents();
+    ToolPanelHost& host = *shown->palettes();
+    host.setShown(false);
+    host.setShown(true);
+    QApplication::processEvents();
+    const QRect owner = shown->frameGeometry();
+    EXPECT_EQ(host.floatingPanel()->pos(), QPoint(owner.left() + 12, owner.top() + 60));
+}
+
 TEST_F(ToolPanelHostTest, DockedPaletteIsRestoredDocked)
 {
     defaults->setBoolean(ScoreToolSettings::paletteDockedKey, true);
