@@ -1,6 +1,7 @@
 #include "ScoreEditor/PaletteKey.h"
 #include "ScorePickers/ArticulationPicker.h"
 #include "ScorePickers/BendPicker.h"
+#include "ScorePickers/DrumToggle.h"
 #include "ScorePickers/KeyTuningPickers.h"
 #include "ScorePickers/NoteKeyPickers.h"
 #include "ScorePickers/ScoreHeaderSheet.h"
@@ -125,6 +126,24 @@ TEST(BendPickerTest, RowTextsAndTheMarkedChoice)
     EXPECT_FALSE(picker.isShowing());
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0], Bend(Bend::Kind::preBend, 2));
+}
+
+TEST(DrumToggleTest, EachClickFlipsTheBoundFlagOnce)
+{
+    bool shown = true;
+    int writes = 0;
+    DrumToggle toggle({[&] { return shown; }, [&](const bool& value) {
+                           shown = value;
+                           ++writes;
+                       }});
+    EXPECT_TRUE(toggle.isOn());
+    toggle.click();
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(toggle.isOn());
+    toggle.click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(toggle.shownSystemImage(), "checkmark.circle.fill");
 }
 
 TEST(NoteKeyPickersTest, DynamicKeysSetOrClear)
