@@ -137,7 +137,15 @@ void ScoreEditorWindow::buildLayout()
         services_.clock = idleClock_;
     }
     scoreColumn->addWidget(new EditorTimelineStrip(*editor_, *services_.clock, this));
-    fretboards_->dockedCard()->setFixedHeight(178 + 34);
+    // The docked neck grows and shrinks with the tuning's strings: its caption, one row a
+    // string, its margins and the panel's header.
+    const auto fitFretboard = [this] {
+        const auto strings = static_cast<double>(editor_->score().tuning().strings.size());
+        fretboards_->dockedCard()->setFixedHeight(
+            static_cast<int>(FretboardEntry::captionHeight + FretboardEntry::stringSpacing * strings + 20 + 34));
+    };
+    fitFretboard();
+    connect(editor_.get(), &ScoreEditorView::changed, this, fitFretboard);
     scoreColumn->addWidget(fretboards_->dockedCard());
     for (ToolPanelHost* host : {palettes_, fretboards_})
         host->place(false);

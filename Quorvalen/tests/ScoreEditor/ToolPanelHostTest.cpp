@@ -116,6 +116,17 @@ TEST_F(ToolPanelHostTest, AFirstFloatingPaletteOpensInsideTheWindowsLeadingEdge)
     EXPECT_EQ(host.floatingPanel()->pos(), QPoint(owner.left() + 12, owner.top() + 60));
 }
 
+TEST_F(ToolPanelHostTest, TheDockedNeckFitsTheStringsOfTheTuning)
+{
+    ScoreEditorWindow* shown = show();
+    QFrame* card = shown->fretboards()->dockedCard();
+    EXPECT_EQ(card->height(), 212);
+    shown->editor().chooseTuning(Tuning::sixString());
+    EXPECT_EQ(card->height(), 212 + 2 * 34);
+    shown->editor().chooseTuning(Tuning::fiveString());
+    EXPECT_EQ(card->height(), 212 + 34);
+}
+
 TEST_F(ToolPanelHostTest, DockedPaletteIsRestoredDocked)
 {
     defaults->setBoolean(ScoreToolSettings::paletteDockedKey, true);
