@@ -12,6 +12,7 @@
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreToolSettings.h"
 #include "ScorePickers/EditorPickers.h"
+#include "ScorePickers/ScoreToolOwner.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "ScorePlayer/ScorePlayer.h"
 #include "ScorePlayer/ScorePlayheadClock.h"
@@ -33,6 +34,7 @@
 #include "QuorvalenDesign/InsetPanel.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -152,6 +154,7 @@ void ScoreEditorWindow::buildLayout()
     work->addLayout(scoreColumn, 1);
     column->addLayout(work, 1);
     canvas_->setFocus(Qt::OtherFocusReason);
+    connect(&ScoreToolOwner::shared(), &ScoreToolOwner::changed, this, &ScoreEditorWindow::placePanels);
 }
 
 QWidget* ScoreEditorWindow::paletteBody()
@@ -186,13 +189,26 @@ void ScoreEditorWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     ScoreQuitGuard::shared().registerEditor(quitKey_, editor_->quitEntry());
+    ScoreToolOwner::shared().claim(quitKey_);
     // Shown once the window is up, so that the panel stands beside it, not behind.
-    QTimer::singleShot(0, this, [this] {
-        for (ToolPanelHost* host : {palettes_, fretboards_})
-            host->place(isVisible() && !closing_);
-    });
+    QTimer::singleShot(0, this, &ScoreEditorWindow::placePanels);
     refresh();
     canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+void ScoreEditorWindow::placePanels()
+{
+    // Only the editor brought to the front last shows its floating panels.
+    const bool shown = isVisible() && !closing_ && ScoreToolOwner::shared().owns(quitKey_);
+    for (ToolPanelHost* host : {palettes_, fretboards_})
+        host->place(shown);
+}
+
+void ScoreEditorWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ScoreToolOwner::shared().claim(quitKey_);
 }
 
 void ScoreEditorWindow::refresh()

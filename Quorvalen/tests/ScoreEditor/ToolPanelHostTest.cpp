@@ -6,6 +6,7 @@
 #include "ScoreEditor/ScoreToolSettings.h"
 #include "ScoreEditor/ToolPanelHeader.h"
 #include "ScoreEditor/ToolsHeader.h"
+#include "ScorePickers/ScoreToolOwner.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
@@ -125,6 +126,24 @@ TEST_F(ToolPanelHostTest, TheDockedNeckFitsTheStringsOfTheTuning)
     EXPECT_EQ(card->height(), 212 + 2 * 34);
     shown->editor().chooseTuning(Tuning::fiveString());
     EXPECT_EQ(card->height(), 212 + 34);
+}
+
+TEST_F(ToolPanelHostTest, OnlyTheEditorBroughtForwardLastShowsItsFloatingPanels)
+{
+    ScoreEditorWindow* first = show();
+    QApplication::processEvents();
+    ASSERT_TRUE(first->palettes()->floatingPanel()->isVisible());
+    ScoreEditorWindow::Services services;
+    services.defaults = defaults.get();
+    ScoreEditorWindow second(open(*library().score(score.id())), services);
+    second.setAttribute(Qt::WA_DeleteOnClose, false);
+    second.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(first->palettes()->floatingPanel()->isVisible());
+    EXPECT_TRUE(second.palettes()->floatingPanel()->isVisible());
+    ScoreToolOwner::shared().claim(QUuid::createUuid());
+    EXPECT_FALSE(second.palettes()->floatingPanel()->isVisible()) << "a third owner hides both";
+    second.hide();
 }
 
 TEST_F(ToolPanelHostTest, DockedPaletteIsRestoredDocked)
