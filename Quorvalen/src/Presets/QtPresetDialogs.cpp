@@ -1,5 +1,6 @@
 #include "Presets/QtPresetDialogs.h"
 
+#include "ScorePickers/ExtensionKeeper.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenModels/Storage/ScoreStore.h"
@@ -85,13 +86,10 @@ QStringList QtPresetDialogs::chooseFilesToOpen(const QString& title)
 
 std::optional<QString> QtPresetDialogs::chooseSaveLocation(const QString& proposedName)
 {
-    QFileDialog dialog(QApplication::activeWindow());
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(documentFilter());
-    // Keeps the extension on a name typed without it.
-    dialog.setDefaultSuffix(
+    KeepingSaveDialog dialog(
+        QApplication::activeWindow(), QString(),
         QString::fromUtf8(ScoreStore::fileExtension.data(), qsizetype(ScoreStore::fileExtension.size())));
+    dialog.setNameFilter(documentFilter());
     dialog.selectFile(proposedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

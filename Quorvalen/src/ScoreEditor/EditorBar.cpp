@@ -3,6 +3,7 @@
 #include "PedalWindow/QuickHelpHover.h"
 #include "ScoreEditor/EditorSymbols.h"
 #include "ScoreEditor/ScoreEditorView.h"
+#include "ScorePickers/EditorPickers.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
@@ -68,6 +69,7 @@ EditorBar::EditorBar(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* 
     registerEditorSymbols();
     addGroup(transportGroup());
     addGroup(editingGroup());
+    addGroup(EditorPickers::headerPickers(editor_, this));
     addGroup(tempoGroup());
     addGroup(displayGroup(storedTranscriptionDisplay(defaults)));
     connect(&editor_, &ScoreEditorView::changed, this, &EditorBar::refresh);

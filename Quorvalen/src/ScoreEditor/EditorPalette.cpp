@@ -4,6 +4,7 @@
 #include "ScoreEditor/PaletteTexts.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "ScoreEditor/TokenStyle.h"
+#include "ScorePickers/EditorPickers.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -138,7 +139,7 @@ EditorPalette::EditorPalette(ScoreEditorView& editor, QWidget* parent) : QWidget
     playHint_ = paletteTextLabel(localized("scores.palette.play.hint"), BrandType::caption(),
                                  BrandColor::textTertiary(), this);
     column->addWidget(playHint_);
-    column->addLayout(paletteRow({muteKey_}));
+    column->addWidget(EditorPickers::noteSection(editor_, muteKey_, this));
     column->addStretch(1);
 
     connect(&editor_, &ScoreEditorView::changed, this, &EditorPalette::refresh);

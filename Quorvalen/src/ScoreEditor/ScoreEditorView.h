@@ -169,6 +169,28 @@ public:
     // Sounds the note with `id` through the shared player, unless it plays another score.
     void previewNoteWithID(const std::optional<Uuid>& id);
 
+    // Note pickers: what the selected notes that sound have in common, and one draft
+    // operation on the selection for each choice.
+    PlayingTechniques commonTechniques() const;
+    Articulation commonArticulation() const;
+    std::optional<Bend> commonBend() const;
+    // The dynamic of the first selected note that sounds.
+    std::optional<Dynamic> selectionDynamic() const;
+    void applyTechnique(PlayingTechniques technique, bool on);
+    void applyArticulation(const Articulation& articulation);
+    void applyBend(const std::optional<Bend>& bend);
+    void applyDynamic(const std::optional<Dynamic>& dynamic);
+
+    // Header pickers. The key is shown and chosen as it sounds in the score's tuning.
+    KeySignature shownKey() const;
+    void chooseKey(const KeySignature& key);
+    void chooseTuning(const Tuning& tuning);
+    void chooseOpeningSignature(const TimeSignature& signature);
+    // A signature from `measure` on; measure 1 changes the opening signature.
+    void applyTimeSignature(const TimeSignature& signature, std::int64_t measure);
+    // The header sheet's answer: renames when the title changed, then stores the credits.
+    void commitHeader(const QString& title, const ScoreCredits& credits);
+
     // Clipboard.
     void copySelection();
     void cutSelection();

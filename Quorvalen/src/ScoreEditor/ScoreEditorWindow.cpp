@@ -11,6 +11,8 @@
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreToolSettings.h"
+#include "ScorePickers/EditorPickers.h"
+#include "ScorePickers/ScoreToolOwner.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "ScorePlayer/ScorePlayer.h"
 #include "ScorePlayer/ScorePlayheadClock.h"
@@ -32,6 +34,7 @@
 #include "QuorvalenDesign/InsetPanel.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -136,13 +139,22 @@ void ScoreEditorWindow::buildLayout()
         services_.clock = idleClock_;
     }
     scoreColumn->addWidget(new EditorTimelineStrip(*editor_, *services_.clock, this));
-    fretboards_->dockedCard()->setFixedHeight(178 + 34);
+    // The docked neck grows and shrinks with the tuning's strings: its caption, one row a
+    // string, its margins and the panel's header.
+    const auto fitFretboard = [this] {
+        const auto strings = static_cast<double>(editor_->score().tuning().strings.size());
+        fretboards_->dockedCard()->setFixedHeight(
+            static_cast<int>(FretboardEntry::captionHeight + FretboardEntry::stringSpacing * strings + 20 + 34));
+    };
+    fitFretboard();
+    connect(editor_.get(), &ScoreEditorView::changed, this, fitFretboard);
     scoreColumn->addWidget(fretboards_->dockedCard());
     for (ToolPanelHost* host : {palettes_, fretboards_})
         host->place(false);
     work->addLayout(scoreColumn, 1);
     column->addLayout(work, 1);
     canvas_->setFocus(Qt::OtherFocusReason);
+    connect(&ScoreToolOwner::shared(), &ScoreToolOwner::changed, this, &ScoreEditorWindow::placePanels);
 }
 
 QWidget* ScoreEditorWindow::paletteBody()
@@ -154,6 +166,7 @@ QWidget* ScoreEditorWindow::paletteBody()
     auto* padded = new QWidget(scroll);
     auto* padding = new QVBoxLayout(padded);
     padding->setContentsMargins(14, 14, 14, 14);
+    padding->addWidget(EditorPickers::signaturePalette(*editor_, services_.defaults, padded));
     padding->addWidget(new EditorPalette(*editor_, padded));
     scroll->setWidget(padded);
     return scroll;
@@ -176,13 +189,26 @@ void ScoreEditorWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     ScoreQuitGuard::shared().registerEditor(quitKey_, editor_->quitEntry());
+    ScoreToolOwner::shared().claim(quitKey_);
     // Shown once the window is up, so that the panel stands beside it, not behind.
-    QTimer::singleShot(0, this, [this] {
-        for (ToolPanelHost* host : {palettes_, fretboards_})
-            host->place(isVisible() && !closing_);
-    });
+    QTimer::singleShot(0, this, &ScoreEditorWindow::placePanels);
     refresh();
     canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+void ScoreEditorWindow::placePanels()
+{
+    // Only the editor brought to the front last shows its floating panels.
+    const bool shown = isVisible() && !closing_ && ScoreToolOwner::shared().owns(quitKey_);
+    for (ToolPanelHost* host : {palettes_, fretboards_})
+        host->place(shown);
+}
+
+void ScoreEditorWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ScoreToolOwner::shared().claim(quitKey_);
 }
 
 void ScoreEditorWindow::refresh()

@@ -63,12 +63,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildLayout();
     QWidget* paletteBody();
     QWidget* fretboardBody();
     void refresh();
+    void placePanels();
     void publishActions();
     bool shouldClose();
     void windowWillClose();

@@ -3,6 +3,7 @@
 #include "ScoreEditor/FloatingToolPanel.h"
 #include "ScoreEditor/TokenStyle.h"
 #include "ScoreEditor/ToolPanelHeader.h"
+#include "ScorePickers/PanelPlacement.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -10,9 +11,9 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace qv {
 
@@ -78,15 +79,22 @@ void ToolPanelHost::place(bool windowShown)
     }
     card_->setVisible(shown && docked);
     const bool floats = shown && !docked && windowShown;
-    if (floats && !floating_->isVisible() && defaults_ != nullptr && !defaults_->text(look_.autosaveName)) {
-        // Never placed before: beside the window, at its leading edge or under it.
-        const QRect frame = window_->frameGeometry();
-        if (look_.tool == ScoreToolSettings::Tool::fretboard)
-            floating_->move(frame.left(), frame.bottom() + 8);
-        else
-            floating_->move(std::max(0, frame.left() - floating_->width() - 8), frame.top());
-    }
+    if (floats && !floating_->isVisible() && defaults_ != nullptr && !defaults_->text(look_.autosaveName))
+        placeBesideWindow();
     floating_->setVisible(floats);
+}
+
+void ToolPanelHost::placeBesideWindow()
+{
+    // Never placed before: inside the window's leading edge, or centred under it.
+    const QScreen* screen = window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
+    const auto placement = look_.tool == ScoreToolSettings::Tool::fretboard ? PanelPlacement::Placement::bottom
+                                                                            : PanelPlacement::Placement::leading;
+    const auto origin = PanelPlacement::origin(
+        placement, QRectF(window_->frameGeometry()), QSizeF(floating_->frameGeometry().size()),
+        screen != nullptr ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt);
+    if (origin)
+        floating_->move(origin->toPoint());
 }
 
 void ToolPanelHost::setShown(bool shown)

@@ -55,6 +55,8 @@ signals:
     void shownChanged(bool shown);
 
 private:
+    void placeBesideWindow();
+
     Look look_;
     DefaultsStore* defaults_;
     QWidget* window_;

@@ -5,6 +5,8 @@
 #include "ScoreEditor/EditorSymbols.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "ScoreEditor/ToolPanelHost.h"
+#include "ScorePickers/CreditLines.h"
+#include "ScorePickers/EditorPickers.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -28,6 +30,7 @@ ToolsHeader::ToolsHeader(ScoreEditorView& editor, ToolPanelHost& palettes, ToolP
     title_->setFont(BrandType::font(BrandType::sectionTitle()));
     title_->setContentsMargins(0, 0, 10, 0);
     reportHover(title_, "guide.partitions.tools.header");
+    EditorPickers::openHeaderSheetFrom(title_, editor_);
     addGroup(title_);
     paletteToggle_ = panelToggle("square.grid.2x2", "scores.tools.palette", palettes);
     fretboardToggle_ = panelToggle("guitars", "scores.tools.fretboard", fretboards);
@@ -57,9 +60,7 @@ void ToolsHeader::refresh()
 {
     const Score& score = editor_.score();
     QString title = QString::fromStdString(score.title);
-    const std::string& artist = score.credits.artist;
-    const std::string& album = score.credits.album;
-    const QString byline = QString::fromStdString(artist + (artist.empty() || album.empty() ? "" : " \u00B7 ") + album);
+    const QString byline = CreditLines::byline(score.credits).value_or(QString());
     title_->setText(byline.isEmpty() ? title
                                      : QStringLiteral("%1  <span style='font-size:11px; color:%2'>%3</span>")
                                            .arg(title.toHtmlEscaped(),

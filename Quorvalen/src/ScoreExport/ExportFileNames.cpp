@@ -1,26 +1,10 @@
 #include "ScoreExport/ExportFileNames.h"
 
-#include "ScoreExport/ScoreExportFormat.h"
+#include "ScorePickers/ExtensionKeeper.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace qv::ExportFileNames {
-
-namespace {
-
-bool isKnownExtension(const QString& extension)
-{
-    static const QStringList others{QStringLiteral("xml"),  QStringLiteral("mxl"),  QStringLiteral("midi"),
-                                    QStringLiteral("text"), QStringLiteral("json"), QStringLiteral("gp"),
-                                    QStringLiteral("gpx"),  QStringLiteral("gp5"),  QStringLiteral("png")};
-    for (const ScoreExportFormat format : allScoreExportFormats)
-        if (extension.compare(fileExtension(format), Qt::CaseInsensitive) == 0)
-            return true;
-    return others.contains(extension, Qt::CaseInsensitive);
-}
-
-} // namespace
 
 QString forTitle(const QString& title)
 {
@@ -31,19 +15,7 @@ QString forTitle(const QString& title)
 
 QString keepingExtension(const QString& path, const QString& extension)
 {
-    const QFileInfo info(path);
-    const QString name = info.fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    QString base = name;
-    if (dot > 0) {
-        const QString current = name.mid(dot + 1);
-        if (current == extension)
-            return path;
-        if (isKnownExtension(current))
-            base = name.left(dot);
-    }
-    const QString folder = path.left(path.size() - name.size());
-    return folder + base + QLatin1Char('.') + extension;
+    return ExtensionKeeper::keepingExtension(path, extension);
 }
 
 } // namespace qv::ExportFileNames

@@ -2,6 +2,7 @@
 
 #include "ScoreExport/PDFLayout.h"
 #include "ScoreExport/SectionNames.h"
+#include "ScorePickers/CreditLines.h"
 
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Score/Score.h"
@@ -57,29 +58,12 @@ std::optional<QString> structureLine(const Score& score)
 
 std::optional<QString> byline(const Score& score)
 {
-    QStringList parts;
-    for (const std::string* text : {&score.credits.artist, &score.credits.album})
-        if (!text->empty())
-            parts << QString::fromStdString(*text);
-    if (parts.isEmpty())
-        return std::nullopt;
-    return parts.join(dot);
+    return CreditLines::byline(score.credits);
 }
 
 std::optional<QString> authorLine(const Score& score)
 {
-    const std::string& words = score.credits.words;
-    const std::string& music = score.credits.music;
-    if (!words.empty() && words == music)
-        return localizedFormat("scores.credits.wordsAndMusic", {words});
-    QStringList parts;
-    if (!words.empty())
-        parts << localizedFormat("scores.credits.wordsBy", {words});
-    if (!music.empty())
-        parts << localizedFormat("scores.credits.musicBy", {music});
-    if (parts.isEmpty())
-        return std::nullopt;
-    return parts.join(dot);
+    return CreditLines::authorLine(score.credits);
 }
 
 Lines lines(const Score& score, const QString& instrument)

@@ -1,10 +1,8 @@
 #include "ScoreExport/QtScoreExportDialogs.h"
 
-#include "ScoreExport/ExportFileNames.h"
+#include "ScorePickers/ExtensionKeeper.h"
 #include "Shell/Localization/Localizer.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -32,30 +30,14 @@ void QtScoreExportDialogs::showFailure(const QString& message)
 
 std::optional<QString> QtScoreExportDialogs::chooseSavePath(const QString& fileName, ScoreExportFormat format)
 {
-    const QString extension = fileExtension(format);
-    QString proposal = fileName;
-    QString folder;
-    for (;;) {
-        QFileDialog dialog(parent_, localized("scores.export"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setMimeTypeFilters({mimeType(format)});
-        dialog.setDefaultSuffix(extension);
-        if (!folder.isEmpty())
-            dialog.setDirectory(folder);
-        dialog.selectFile(proposal);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        const QString chosen = dialog.selectedFiles().front();
-        const QString kept = ExportFileNames::keepingExtension(chosen, extension);
-        if (kept == chosen)
-            return chosen;
-        // The corrected name is confirmed in the panel again, so that the panel's own
-        // question about replacing a file asks about the file that will be written.
-        const QFileInfo info(kept);
-        folder = info.absolutePath();
-        proposal = info.fileName();
-    }
+    // The dialog keeps the format's extension in its name field itself, so the dialog's
+    // own question about replacing a file asks about the file that will be written.
+    KeepingSaveDialog dialog(parent_, localized("scores.export"), fileExtension(format));
+    dialog.setMimeTypeFilters({mimeType(format)});
+    dialog.selectFile(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
 }
 
 } // namespace qv

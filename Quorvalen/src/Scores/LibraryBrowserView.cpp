@@ -10,11 +10,13 @@
 #include "Scores/ScoreCard.h"
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreRow.h"
+#include "ScorePickers/LassoArea.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -137,6 +139,7 @@ void LibraryBrowserView::rebuild()
     items_.clear();
     auto* content = new QWidget;
     content->installEventFilter(this);
+    attachLasso(content);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(0);
@@ -181,6 +184,21 @@ void LibraryBrowserView::rebuild()
     scroll_->setWidget(content);
     scroll_->verticalScrollBar()->setValue(scrolled);
     showSelection();
+}
+
+void LibraryBrowserView::attachLasso(QWidget* content)
+{
+    new LassoArea<Uuid>(content, {[this] {
+                                      LassoFrames frames;
+                                      for (ScoreItem* item : items_)
+                                          frames.publish(QVariant::fromValue(item->score().id()),
+                                                         QRectF(item->geometry()));
+                                      return frames;
+                                  },
+                                  [this] { return browser_.selection(); }, [this] { return browser_.anchor(); },
+                                  [this](std::set<Uuid> selection, std::optional<Uuid> anchor) {
+                                      browser_.lassoSelect(std::move(selection), anchor);
+                                  }});
 }
 
 void LibraryBrowserView::showSelection()
@@ -307,8 +325,10 @@ bool LibraryBrowserView::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, &LibraryBrowserView::rebuild);
         return QWidget::eventFilter(watched, event);
     }
-    // A click on the empty space around the scores clears the selection.
-    if (event->type() == QEvent::MouseButtonPress && watched != nullptr
+    // A click on the empty space around the scores clears the selection, unless it
+    // starts a lasso that adds to it.
+    const bool adding = (QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
+    if (event->type() == QEvent::MouseButtonPress && watched != nullptr && !adding
         && !qobject_cast<ScoreItem*>(watched)) {
         setFocus(Qt::MouseFocusReason);
         browser_.clearSelection();

@@ -54,6 +54,7 @@ protected:
 private:
     void rebuild();
     void showSelection();
+    void attachLasso(QWidget* content);
     void connectItem(ScoreItem* item);
     QWidget* failureRow(const std::filesystem::path& path, const std::string& reason);
 

@@ -6,6 +6,7 @@
 #include "ScoreEditor/ScoreToolSettings.h"
 #include "ScoreEditor/ToolPanelHeader.h"
 #include "ScoreEditor/ToolsHeader.h"
+#include "ScorePickers/ScoreToolOwner.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
@@ -101,6 +102,48 @@ TEST_F(ToolPanelHostTest, FloatingFrameIsKeptAcrossARestart)
     QApplication::processEvents();
     EXPECT_EQ(host.floatingPanel()->size(), QSize(240, 500));
     EXPECT_EQ(host.floatingPanel()->geometry().topLeft(), QPoint(300, 200));
+}
+
+TEST_F(ToolPanelHostTest, AFirstFloatingPaletteOpensInsideTheWindowsLeadingEdge)
+{
+    ScoreEditorWindow* shown = show();
+    shown->move(100, 80);
+    QApplication::processEvents();
+    ToolPanelHost& host = *shown->palettes();
+    host.setShown(false);
+    host.setShown(true);
+    QApplication::processEvents();
+    const QRect owner = shown->frameGeometry();
+    EXPECT_EQ(host.floatingPanel()->pos(), QPoint(owner.left() + 12, owner.top() + 60));
+}
+
+TEST_F(ToolPanelHostTest, TheDockedNeckFitsTheStringsOfTheTuning)
+{
+    ScoreEditorWindow* shown = show();
+    QFrame* card = shown->fretboards()->dockedCard();
+    EXPECT_EQ(card->height(), 212);
+    shown->editor().chooseTuning(Tuning::sixString());
+    EXPECT_EQ(card->height(), 212 + 2 * 34);
+    shown->editor().chooseTuning(Tuning::fiveString());
+    EXPECT_EQ(card->height(), 212 + 34);
+}
+
+TEST_F(ToolPanelHostTest, OnlyTheEditorBroughtForwardLastShowsItsFloatingPanels)
+{
+    ScoreEditorWindow* first = show();
+    QApplication::processEvents();
+    ASSERT_TRUE(first->palettes()->floatingPanel()->isVisible());
+    ScoreEditorWindow::Services services;
+    services.defaults = defaults.get();
+    ScoreEditorWindow second(open(*library().score(score.id())), services);
+    second.setAttribute(Qt::WA_DeleteOnClose, false);
+    second.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(first->palettes()->floatingPanel()->isVisible());
+    EXPECT_TRUE(second.palettes()->floatingPanel()->isVisible());
+    ScoreToolOwner::shared().claim(QUuid::createUuid());
+    EXPECT_FALSE(second.palettes()->floatingPanel()->isVisible()) << "a third owner hides both";
+    second.hide();
 }
 
 TEST_F(ToolPanelHostTest, DockedPaletteIsRestoredDocked)

@@ -20,7 +20,9 @@
 
 #include "TestSupport/QtTestSupport.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -108,6 +110,35 @@ TEST_F(ScoresTabTest, TheTabListsFindsAndOpensScoresAndOffersTheFileCommands)
     EXPECT_EQ(tab.exporter()->sheet(), nullptr);
     for (ScoreDocumentWindow* each : readers)
         delete each;
+}
+
+// A drag on the empty space beside the cards selects those it touches.
+TEST_F(ScoresTabTest, ALassoDragSelectsTheCardsItTouches)
+{
+    for (const char* title : {"A", "B", "C"})
+        ASSERT_TRUE(library.save(makeScore(title)));
+    ScoresTab tab(library, services);
+    tab.resize(1100, 800);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    const auto& items = tab.browserView()->items();
+    ASSERT_EQ(items.size(), 3u);
+    QWidget* content = items[0]->parentWidget();
+    // From below the first row of cards, up over the first two.
+    const QRect first = items[0]->geometry();
+    const QRect second = items[1]->geometry();
+    const QPoint start(first.left() + 10, first.bottom() + 6);
+    const QPoint end(second.center());
+    QTest::mousePress(content, Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, QPointF(end), content->mapToGlobal(QPointF(end)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(content, &move);
+    QTest::mouseRelease(content, Qt::LeftButton, {}, end);
+    const auto selected = tab.browser().selectedScores();
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(selected[0].id(), items[0]->score().id());
+    EXPECT_EQ(selected[1].id(), items[1]->score().id());
+    EXPECT_EQ(tab.browser().anchor(), items[0]->score().id());
 }
 
 TEST_F(ScoresTabTest, ANewScoreAsksForTheStringsAndJoinsTheLibraryOnlyWhenSaved)

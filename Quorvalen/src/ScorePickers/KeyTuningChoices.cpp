@@ -1,0 +1,59 @@
+#include "ScorePickers/KeyTuningChoices.h"
+
+#include "Shell/Localization/Localizer.h"
+
+#include <QStringList>
+
+namespace qv {
+
+std::vector<KeyChoices::Row> KeyChoices::rows(const KeySignature& current)
+{
+    std::vector<Row> list;
+    for (std::int64_t fifths = -7; fifths <= 7; ++fifths)
+        list.push_back({fifths, accidentalCount(fifths), current.fifths() == fifths && !current.isMinor(),
+                        current.fifths() == fifths && current.isMinor()});
+    return list;
+}
+
+QString KeyChoices::accidentalCount(std::int64_t fifths)
+{
+    if (fifths == 0)
+        return localized("scores.key.count.none");
+    return localizedFormat("scores.key.count",
+                           {fifths < 0 ? -fifths : fifths, std::string(fifths < 0 ? "\u266D" : "\u266F")});
+}
+
+bool KeyChoices::isPlainKey(const KeySignature& key)
+{
+    return key.fifths() == 0 && !key.isMinor();
+}
+
+std::vector<Tuning> TuningChoices::rows(const Tuning& current)
+{
+    std::vector<Tuning> list;
+    if (current.isCustom())
+        list.push_back(current);
+    const std::vector<Tuning>& builtIn = Tuning::allWithExtras();
+    list.insert(list.end(), builtIn.begin(), builtIn.end());
+    return list;
+}
+
+QString TuningChoices::stringText(const Tuning& tuning)
+{
+    QString text;
+    const std::vector<std::string> names = tuning.displayStringNames(false);
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
+        text += QString::fromStdString(*name);
+    return text;
+}
+
+QString TuningChoices::spokenStringText(const Tuning& tuning)
+{
+    QStringList characters;
+    const QString text = stringText(tuning);
+    for (const QChar character : text)
+        characters.append(QString(character));
+    return characters.join(QLatin1Char(' '));
+}
+
+} // namespace qv

@@ -1,0 +1,233 @@
+#include "ScorePickers/KeyTuningPickers.h"
+
+#include "Notation/MusicTermNames.h"
+#include "ScorePickers/KeyTuningChoices.h"
+#include "Shell/Localization/LocalizedNames.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+QString keyName(const KeySignature& key)
+{
+    return QString::fromStdString(MusicTermNames::keyName(key.fifths(), key.isMinor()));
+}
+
+QFont semiboldCaption()
+{
+    QFont font = BrandType::font(BrandType::caption());
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+// The face both header buttons share: a text and a chevron on the well, 5 points apart.
+void paintHeaderButton(QPainter& painter, const PopoverButton& button, const QString& text, const QColor& colour)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(button.shownOpacity());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(BrandColor::well().color(&button));
+    painter.drawRoundedRect(QRectF(button.rect()), 6, 6);
+    painter.setFont(semiboldCaption());
+    painter.setPen(colour);
+    const double textWidth = QFontMetricsF(semiboldCaption()).horizontalAdvance(text);
+    painter.drawText(QRectF(8, 0, textWidth + 1, button.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+    Symbols::paint(painter, "chevron.down", QPointF(8 + textWidth + 5 + 4, button.height() / 2.0), 8,
+                   BrandColor::textTertiary().color(&button), QFont::Bold);
+}
+
+QSize headerButtonSize(const QString& text, int height)
+{
+    return {int(std::ceil(8 + QFontMetricsF(semiboldCaption()).horizontalAdvance(text) + 5 + 8 + 8)), height};
+}
+
+// A plain row of a popup: a whole-rectangle button drawing what `paint` draws.
+class ChoiceRow final : public QAbstractButton {
+public:
+    using Paint = std::function<void(QPainter&, const QRectF&, const QWidget&)>;
+    ChoiceRow(QSize size, Paint paint, QWidget* parent) : QAbstractButton(parent), paint_(std::move(paint))
+    {
+        setFixedSize(size);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint_(painter, QRectF(rect()), *this);
+    }
+
+private:
+    Paint paint_;
+};
+
+QLabel* tertiaryText(const QString& text, const QFont& font, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(BrandColor::textTertiary().color(parent).name(QColor::HexArgb)));
+    return label;
+}
+
+} // namespace
+
+KeySignaturePicker::KeySignaturePicker(Binding binding, QWidget* parent)
+    : PopoverButton(Side::below, parent), binding_(std::move(binding))
+{
+    setObjectName(QStringLiteral("keySignaturePicker"));
+    setToolTip(localized("scores.key.help"));
+}
+
+QString KeySignaturePicker::shownName() const
+{
+    return keyName(binding_.get());
+}
+
+QSize KeySignaturePicker::sizeHint() const
+{
+    return headerButtonSize(shownName(), 26);
+}
+
+void KeySignaturePicker::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const KeySignature key = binding_.get();
+    paintHeaderButton(painter, *this, shownName(),
+                      (KeyChoices::isPlainKey(key) ? BrandColor::text() : BrandColor::music()).color(this));
+    setAccessibleName(shownName());
+}
+
+QWidget* KeySignaturePicker::makeChoices()
+{
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("keyChoices"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(0);
+    QFont countFont = BrandType::font(10, BrandWeight::regular);
+    for (const auto& row : KeyChoices::rows(binding_.get())) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(6);
+        QLabel* count = tertiaryText(row.count, countFont, content);
+        count->setFixedWidth(26);
+        count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        line->addWidget(count);
+        for (const bool minor : {false, true}) {
+            const KeySignature key(row.fifths, minor);
+            const bool selected = minor ? row.minorSelected : row.majorSelected;
+            auto* button = new ChoiceRow(QSize(108, 22),
+                                         [name = keyName(key), selected](QPainter& painter, const QRectF& box,
+                                                                         const QWidget& widget) {
+                                             if (selected) {
+                                                 painter.setPen(Qt::NoPen);
+                                                 painter.setBrush(BrandColor::accent().color(&widget, 0.12));
+                                                 painter.drawRoundedRect(box, 4, 4);
+                                             }
+                                             BrandMusicText::Options options;
+                                             if (selected)
+                                                 options.weight = BrandWeight::bold;
+                                             painter.setPen(BrandColor::text().color(&widget));
+                                             BrandMusicText::draw(painter, box.adjusted(6, 0, -6, 0), name,
+                                                                  BrandType::caption(), options);
+                                         },
+                                         content);
+            button->setAccessibleName(keyName(key));
+            connect(button, &QAbstractButton::clicked, this, [this, key] {
+                binding_.set(key);
+                dismiss();
+                updateGeometry();
+                update();
+            });
+            line->addWidget(button);
+        }
+        column->addLayout(line);
+    }
+    return content;
+}
+
+TuningPicker::TuningPicker(Binding binding, QWidget* parent)
+    : PopoverButton(Side::below, parent), binding_(std::move(binding))
+{
+    setObjectName(QStringLiteral("tuningPicker"));
+    setToolTip(localized("scores.tuning.help"));
+    setAccessibleName(localized("scores.tuning.title"));
+    refresh();
+}
+
+void TuningPicker::refresh()
+{
+    setAccessibleDescription(TuningChoices::spokenStringText(binding_.get()));
+    updateGeometry();
+    update();
+}
+
+QSize TuningPicker::sizeHint() const
+{
+    return headerButtonSize(TuningChoices::stringText(binding_.get()), 26);
+}
+
+void TuningPicker::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintHeaderButton(painter, *this, TuningChoices::stringText(binding_.get()), BrandColor::text().color(this));
+}
+
+QWidget* TuningPicker::makeChoices()
+{
+    const Tuning current = binding_.get();
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("tuningChoices"));
+    content->setFixedWidth(280);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(8);
+    column->addWidget(tertiaryText(localized("scores.tuning.title").toUpper(), BrandType::font(BrandType::label()),
+                                   content));
+    for (const Tuning& tuning : TuningChoices::rows(current)) {
+        const bool chosen = tuning.id == current.id;
+        auto* row = new ChoiceRow(
+            QSize(248, 22),
+            [name = QString::fromStdString(localizedName(tuning)), strings = TuningChoices::stringText(tuning),
+             chosen](QPainter& painter, const QRectF& box, const QWidget& widget) {
+                if (chosen)
+                    Symbols::paint(painter, "checkmark", QPointF(box.left() + 6, box.center().y()), 10,
+                                   BrandColor::accent().color(&widget), QFont::Bold);
+                painter.setFont(BrandType::font(BrandType::control()));
+                painter.setPen(BrandColor::text().color(&widget));
+                painter.drawText(box.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
+                painter.setFont(BrandType::font(BrandType::caption()));
+                painter.setPen(BrandColor::textTertiary().color(&widget));
+                painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, strings);
+            },
+            content);
+        row->setAccessibleName(QString::fromStdString(localizedName(tuning)));
+        connect(row, &QAbstractButton::clicked, this, [this, tuning] {
+            binding_.set(tuning);
+            dismiss();
+            refresh();
+        });
+        column->addWidget(row);
+    }
+    QLabel* note = tertiaryText(localized("scores.tuning.note"), BrandType::font(10, BrandWeight::regular), content);
+    note->setWordWrap(true);
+    note->setContentsMargins(0, 4, 0, 0);
+    column->addWidget(note);
+    return content;
+}
+
+} // namespace qv

@@ -1,0 +1,128 @@
+#include "ScorePickers/PanelPlacement.h"
+#include "ScorePickers/WrappingRow.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+std::vector<QSizeF> widths(std::initializer_list<double> list, double height = 10)
+{
+    std::vector<QSizeF> sizes;
+    for (double width : list)
+        sizes.emplace_back(width, height);
+    return sizes;
+}
+
+TEST(WrappingRowTest, LinesBreakWhenTheNextChildWouldPassTheWidth)
+{
+    using Lines = std::vector<std::vector<std::size_t>>;
+    struct Case {
+        const char* name;
+        std::vector<QSizeF> sizes;
+        std::optional<double> width;
+        Lines lines;
+        QSizeF size;
+    };
+    for (const Case& c : {
+             Case{"three of 40 in 100", widths({40, 40, 40}), 100, {{0, 1}, {2}}, {86, 26}},
+             Case{"exactly full does not wrap", widths({47, 47}), 100, {{0, 1}}, {100, 10}},
+             Case{"no width, one line", widths({40, 40, 40}), std::nullopt, {{0, 1, 2}}, {132, 10}},
+             Case{"too wide alone", widths({150, 20}), 100, {{0}, {1}}, {150, 26}},
+             Case{"nothing", {}, 100, {}, {0, 0}},
+         }) {
+        const auto result = WrappingRow::breakLines(c.sizes, c.width, 6, 6);
+        EXPECT_EQ(result.lines, c.lines) << c.name;
+        EXPECT_EQ(result.size, c.size) << c.name;
+    }
+    // Lines of 20 and 30 with 6 between them: 56 high.
+    const std::vector<QSizeF> tall{{50, 20}, {60, 30}};
+    EXPECT_EQ(WrappingRow::breakLines(tall, 100, 6, 6).size.height(), 56);
+}
+
+TEST(WrappingRowTest, ChildrenAreCentredInTheirLine)
+{
+    const std::vector<QSizeF> sizes{{30, 10}, {30, 20}, {80, 8}};
+    const auto frames = WrappingRow::place(sizes, QRectF(5, 7, 100, 200), 6, 6);
+    EXPECT_EQ(frames[0], QRectF(5, 12, 30, 10));
+    EXPECT_EQ(frames[1], QRectF(41, 7, 30, 20));
+    EXPECT_EQ(frames[2], QRectF(5, 33, 80, 8));
+}
+
+TEST(WrappingRowTest, WidgetsFlowInTheOfferedWidth)
+{
+    QWidget holder;
+    auto* row = new WrappingRow(6, 6, &holder);
+    std::vector<QWidget*> children;
+    for (int i = 0; i < 3; ++i) {
+        auto* child = new QWidget(&holder);
+        child->setFixedSize(40, 10);
+        row->addWidget(child);
+        children.push_back(child);
+    }
+    EXPECT_EQ(row->heightForWidth(100), 26);
+    holder.resize(100, 40);
+    row->setGeometry(QRect(0, 0, 100, 40));
+    EXPECT_EQ(children[1]->geometry(), QRect(46, 0, 40, 10));
+    EXPECT_EQ(children[2]->geometry(), QRect(0, 16, 40, 10));
+}
+
+TEST(PanelPlacementTest, FirstPlacementBesideTheOwner)
+{
+    using PanelPlacement::Placement;
+    const QRectF screen(0, 25, 1600, 950);
+    struct Case {
+        const char* name;
+        Placement placement;
+        QRectF owner;
+        QSizeF panel;
+        std::optional<QRectF> area;
+        std::optional<QPointF> origin;
+    };
+    for (const Case& c : {
+             Case{"palette inside the leading edge", Placement::leading, {200, 100, 900, 700}, {230, 640}, screen,
+                  QPointF(212, 160)},
+             Case{"fretboard under the owner's bottom", Placement::bottom, {200, 100, 900, 500}, {600, 240}, screen,
+                  QPointF(350, 348)},
+             Case{"owner below the screen: above the visible bottom", Placement::bottom, {200, 300, 900, 900},
+                  {600, 240}, screen, QPointF(350, 723)},
+             Case{"pushed left at the right edge", Placement::bottom, {1200, 100, 380, 500}, {1100, 240}, screen,
+                  QPointF(500, 348)},
+             Case{"larger than the screen: the right edge and the top win", Placement::leading,
+                  {0, 25, 500, 500}, {2000, 1200}, screen, QPointF(-400, 25)},
+             Case{"no screen", Placement::leading, {0, 0, 10, 10}, {5, 5}, std::nullopt, std::nullopt},
+         })
+        EXPECT_EQ(PanelPlacement::origin(c.placement, c.owner, c.panel, c.area), c.origin) << c.name;
+}
+
+TEST(PanelPlacementTest, RememberedFramesAreFittedToTodaysRules)
+{
+    using PanelPlacement::Sizing;
+    const QSizeF minimum(230, 120);
+    EXPECT_EQ(PanelPlacement::fittedSize(Sizing::free, {200, 300}, minimum, {}, {}), QSizeF(230, 300));
+    EXPECT_EQ(PanelPlacement::fittedSize(Sizing::free, {300, 300}, minimum, {}, {}), std::nullopt);
+    EXPECT_EQ(PanelPlacement::fittedSize(Sizing::proportional, {550, 400}, {}, {1100, 240}, {}), QSizeF(550, 120));
+    EXPECT_EQ(PanelPlacement::fittedSize(Sizing::content, {1, 1}, {}, {}, {230, 500}), QSizeF(230, 500));
+}
+
+TEST(PanelPlacementTest, PaletteColumnHugsItsContentUpToTheScreen)
+{
+    struct Case {
+        std::optional<double> measured;
+        std::optional<double> screen;
+        double height;
+        bool scrolls;
+    };
+    for (const Case& c : {Case{328, 1000, 328, false}, Case{1228, 1000, 920, true},
+                          Case{std::nullopt, 1000, 400, false}, Case{1000, std::nullopt, 820, true}}) {
+        const auto column = PanelPlacement::paletteColumn(c.measured, c.screen);
+        EXPECT_EQ(column.height, c.height);
+        EXPECT_EQ(column.scrolls, c.scrolls);
+    }
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,316 @@
+#include "ScoreEditor/PaletteKey.h"
+#include "ScorePickers/ArticulationPicker.h"
+#include "ScorePickers/BendPicker.h"
+#include "ScorePickers/DrumToggle.h"
+#include "ScorePickers/KeyTuningPickers.h"
+#include "ScorePickers/NoteKeyPickers.h"
+#include "ScorePickers/ScoreHeaderSheet.h"
+#include "ScorePickers/SignaturePalette.h"
+#include "ScorePickers/TimeSignaturePicker.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using Attack = Articulation::Attack;
+using Length = Articulation::Length;
+
+QImage renderWidget(QWidget& widget)
+{
+    widget.resize(widget.sizeHint());
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The popup's buttons of a kind, in layout order.
+template <typename Button> std::vector<Button*> popupButtons(PopoverButton& picker)
+{
+    EXPECT_TRUE(picker.isShowing());
+    if (picker.popover() == nullptr)
+        return {};
+    const QList<Button*> found = picker.popover()->findChildren<Button*>();
+    return {found.begin(), found.end()};
+}
+
+int countPixels(const QImage& image, const QRect& area, const std::function<bool(QColor)>& test)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += test(image.pixelColor(x, y)) ? 1 : 0;
+    return count;
+}
+
+TEST(ArticulationPickerTest, AChoiceAppliesThenCloses)
+{
+    std::vector<Articulation> applied;
+    ArticulationPicker picker([&](const Articulation& a) { applied.push_back(a); });
+    picker.setCurrent({Attack::none, Length::staccato});
+    EXPECT_TRUE(picker.isActive());
+    picker.openPopover();
+    const auto buttons = popupButtons<QAbstractButton>(picker);
+    ASSERT_EQ(buttons.size(), 9u) << "three attacks, five lengths and the clear button";
+    QTest::mouseClick(buttons[1], Qt::LeftButton);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0], (Articulation{Attack::accent, Length::staccato}));
+    EXPECT_FALSE(picker.isShowing());
+}
+
+TEST(ArticulationPickerTest, ClearIsDisabledForAPlainArticulationAndADisabledRowStaysShut)
+{
+    ArticulationPicker picker([](const Articulation&) {});
+    picker.setCurrent(Articulation::plain());
+    EXPECT_FALSE(picker.isActive());
+    picker.openPopover();
+    auto* clear = picker.popover()->findChild<QPushButton*>(QStringLiteral("articulationClear"));
+    ASSERT_NE(clear, nullptr);
+    EXPECT_FALSE(clear->isEnabled());
+    picker.dismiss();
+    picker.setEnabled(false);
+    EXPECT_EQ(picker.shownOpacity(), 0.6);
+    picker.show();
+    QTest::mouseClick(&picker, Qt::LeftButton);
+    EXPECT_FALSE(picker.isShowing());
+}
+
+TEST(ArticulationPickerTest, GlyphsDrawTheirMarks)
+{
+    const auto render = [](const Articulation& articulation) {
+        QImage image(34, 30, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintArticulation(painter, QRectF(0, 0, 34, 30), articulation, 11, Qt::black);
+        return image;
+    };
+    const auto ink = [](QColor colour) { return colour.alpha() > 200; };
+    const auto faint = [](QColor colour) { return colour.alpha() > 0 && colour.alpha() < 120; };
+    const QImage plain = render(Articulation::plain());
+    EXPECT_GT(countPixels(plain, plain.rect(), faint), 0) << "a faint dashed line";
+    EXPECT_EQ(countPixels(plain, plain.rect(), ink), 0);
+    // Accent over staccato at unit 11: the dot's centre line is 22.59, the accent's 11.59.
+    const QImage accented = render({Attack::accent, Length::staccato});
+    EXPECT_GT(accented.pixelColor(17, 22).alpha(), 200) << "the dot";
+    EXPECT_GT(countPixels(accented, QRect(11, 8, 12, 7), ink), 0) << "the chevron";
+    EXPECT_EQ(countPixels(accented, QRect(0, 0, 34, 5), ink), 0);
+}
+
+TEST(BendPickerTest, RowTextsAndTheMarkedChoice)
+{
+    std::vector<std::optional<Bend>> applied;
+    BendPicker picker([&](const std::optional<Bend>& bend) { applied.push_back(bend); });
+    picker.setCurrent(std::nullopt);
+    EXPECT_FALSE(picker.value());
+    EXPECT_FALSE(picker.isActive());
+    EXPECT_EQ(picker.chosenRow(), 10u) << "\"none\" is marked";
+    picker.setCurrent(Bend(Bend::Kind::bend, 1));
+    EXPECT_EQ(picker.value(), QString::fromUtf8("Bend ¼"));
+    EXPECT_EQ(picker.chosenRow(), 0u);
+    picker.setCurrent(Bend::stored(Bend::Kind::bend, 6));
+    EXPECT_EQ(picker.value(), QString::fromUtf8("Bend 1½"));
+    EXPECT_EQ(picker.chosenRow(), std::nullopt);
+    picker.openPopover();
+    // The list paints its rows from options that outlive the call that opened it.
+    EXPECT_FALSE(picker.popover()->grab().isNull());
+    picker.pick(6);
+    EXPECT_FALSE(picker.isShowing());
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0], Bend(Bend::Kind::preBend, 2));
+}
+
+TEST(DrumToggleTest, EachClickFlipsTheBoundFlagOnce)
+{
+    bool shown = true;
+    int writes = 0;
+    DrumToggle toggle({[&] { return shown; }, [&](const bool& value) {
+                           shown = value;
+                           ++writes;
+                       }});
+    EXPECT_TRUE(toggle.isOn());
+    toggle.click();
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(toggle.isOn());
+    toggle.click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(toggle.shownSystemImage(), "checkmark.circle.fill");
+}
+
+TEST(NoteKeyPickersTest, DynamicKeysSetOrClear)
+{
+    std::vector<std::optional<Dynamic>> applied;
+    DynamicPicker picker([&](const std::optional<Dynamic>& d) { applied.push_back(d); });
+    picker.setState(Dynamic::mf, true);
+    picker.show();
+    ASSERT_EQ(picker.keys().size(), 8u);
+    EXPECT_TRUE(picker.keys()[4]->isOn());
+    QTest::mouseClick(picker.keys()[4], Qt::LeftButton, {}, QPoint(17, 17));
+    QTest::mouseClick(picker.keys()[5], Qt::LeftButton, {}, QPoint(17, 17));
+    EXPECT_EQ(applied, (std::vector<std::optional<Dynamic>>{std::nullopt, Dynamic::f}));
+    EXPECT_EQ(picker.keys()[1]->toolTip(), QString::fromUtf8("pp — pianissimo"));
+    picker.setState(std::nullopt, false);
+    QTest::mouseClick(picker.keys()[0], Qt::LeftButton, {}, QPoint(17, 17));
+    EXPECT_EQ(applied.size(), 2u) << "a disabled key takes no clicks";
+    EXPECT_EQ(picker.keys()[0]->shownOpacity(), 0.6);
+}
+
+TEST(NoteKeyPickersTest, TechniqueKeysSwitchAndTheLeadingViewStaysLit)
+{
+    std::vector<std::pair<PlayingTechniques, bool>> applied;
+    auto* mute = new PaletteKey({});
+    TechniquePicker picker(mute, [&](PlayingTechniques t, bool on) { applied.emplace_back(t, on); });
+    picker.setState(PlayingTechniques::vibrato | PlayingTechniques::slap, true);
+    picker.show();
+    ASSERT_EQ(picker.keys().size(), 7u);
+    EXPECT_TRUE(picker.keys()[0]->isOn());
+    EXPECT_TRUE(picker.keys()[5]->isOn());
+    QTest::mouseClick(picker.keys()[5], Qt::LeftButton, {}, QPoint(17, 17));
+    QTest::mouseClick(picker.keys()[6], Qt::LeftButton, {}, QPoint(17, 17));
+    ASSERT_EQ(applied.size(), 2u);
+    EXPECT_EQ(applied[0], std::make_pair(PlayingTechniques::slap, false));
+    EXPECT_EQ(applied[1], std::make_pair(PlayingTechniques::pop, true));
+    picker.setState({}, false);
+    EXPECT_TRUE(mute->isEnabled()) << "the picker does not dim its leading view";
+    // The first row: the leading view, then four keys.
+    EXPECT_EQ(mute->geometry().top(), picker.keys()[3]->geometry().top());
+    EXPECT_GT(picker.keys()[4]->geometry().top(), mute->geometry().top());
+}
+
+TEST(TimeSignaturePickerTest, ASignatureWithGroupingsKeepsThePopupOpenWithItsChips)
+{
+    TimeSignature bound;
+    TimeSignaturePicker picker({[&] { return bound; }, [&](const TimeSignature& s) { bound = s; }}, std::nullopt);
+    picker.show();
+    picker.openPopover();
+    EXPECT_EQ(picker.popover()->findChild<QWidget*>(QStringLiteral("groupingBlock")), nullptr);
+    // Cells are listed simple, compound, asymmetric: 7/8 is the 18th.
+    auto cells = popupButtons<QAbstractButton>(picker);
+    ASSERT_EQ(cells.size(), 20u);
+    QTest::mouseClick(cells[17], Qt::LeftButton);
+    EXPECT_EQ(bound, TimeSignature(7, RhythmicValue::eighth));
+    ASSERT_TRUE(picker.isShowing());
+    auto* block = picker.popover()->findChild<QWidget*>(QStringLiteral("groupingBlock"));
+    ASSERT_NE(block, nullptr);
+    const auto chips = block->findChildren<QAbstractButton*>();
+    ASSERT_EQ(chips.size(), 3u);
+    QTest::mouseClick(chips[2], Qt::LeftButton);
+    EXPECT_EQ(bound.grouping(), (std::vector<int>{3, 2, 2}));
+    EXPECT_FALSE(picker.isShowing());
+    // From 4/4's cell, 3/4 closes at once.
+    bound = TimeSignature();
+    picker.openPopover();
+    QTest::mouseClick(popupButtons<QAbstractButton>(picker)[1], Qt::LeftButton);
+    EXPECT_EQ(bound, TimeSignature(3, RhythmicValue::quarter));
+    EXPECT_FALSE(picker.isShowing());
+}
+
+TEST(TimeSignaturePickerTest, ThePaletteRowLightsItsGlyphWhileActive)
+{
+    TimeSignature bound(3, RhythmicValue::quarter);
+    TimeSignaturePicker picker({[&] { return bound; }, [&](const TimeSignature& s) { bound = s; }},
+                               QStringLiteral("From measure 3"));
+    EXPECT_EQ(picker.sizeHint(), QSize(202, 28));
+    const auto accentPixels = [&] {
+        const QImage image = renderWidget(picker);
+        const QColor accent = BrandColor::accent().color(&picker);
+        return countPixels(image, QRect(6, 3, 22, 22), [&](QColor c) {
+            return c.alpha() > 200 && std::abs(c.red() - accent.red()) < 12 && std::abs(c.green() - accent.green()) < 12;
+        });
+    };
+    picker.setPaletteActive(false);
+    const int idle = accentPixels();
+    picker.setPaletteActive(true);
+    EXPECT_GT(accentPixels(), idle + 10);
+}
+
+TEST(KeyTuningPickersTest, KeyChoicesWriteAndClose)
+{
+    KeySignature bound(-3, true);
+    KeySignaturePicker picker({[&] { return bound; }, [&](const KeySignature& k) { bound = k; }});
+    picker.show();
+    picker.openPopover();
+    const auto buttons = popupButtons<QAbstractButton>(picker);
+    ASSERT_EQ(buttons.size(), 30u);
+    QTest::mouseClick(buttons[4 * 2 + 1], Qt::LeftButton);
+    EXPECT_EQ(bound, KeySignature(-3, true)) << "the selected key written again";
+    EXPECT_FALSE(picker.isShowing());
+    picker.openPopover();
+    QTest::mouseClick(popupButtons<QAbstractButton>(picker)[8 * 2], Qt::LeftButton);
+    EXPECT_EQ(bound, KeySignature(1, false));
+}
+
+TEST(KeyTuningPickersTest, TuningRowsAndTheSpelledValue)
+{
+    Tuning bound = *Tuning::named("custom:43,38,33,26");
+    TuningPicker picker({[&] { return bound; }, [&](const Tuning& t) { bound = t; }});
+    picker.show();
+    picker.openPopover();
+    auto rows = popupButtons<QAbstractButton>(picker);
+    ASSERT_EQ(rows.size(), 7u);
+    QTest::mouseClick(rows[5], Qt::LeftButton);
+    EXPECT_EQ(bound.id, "fiveStringHighC");
+    EXPECT_EQ(picker.accessibleDescription(), QStringLiteral("E A D G C"));
+    picker.openPopover();
+    EXPECT_EQ(popupButtons<QAbstractButton>(picker).size(), 6u) << "the custom tuning left the list";
+    picker.dismiss();
+}
+
+TEST(ScoreHeaderSheetTest, ConfirmGivesTheTitleAsTypedAndTrimmedCredits)
+{
+    std::optional<std::pair<QString, ScoreCredits>> applied;
+    int cancels = 0;
+    ScoreHeaderSheet sheet(QStringLiteral("Song"), ScoreCredits("Ann", "", "", ""),
+                           [&](const QString& title, const ScoreCredits& credits) { applied = {title, credits}; },
+                           [&] { ++cancels; });
+    EXPECT_EQ(sheet.field(1)->text(), QStringLiteral("Ann"));
+    sheet.titleField()->setText(QStringLiteral("   "));
+    EXPECT_FALSE(sheet.confirmButton()->isEnabled());
+    sheet.titleField()->setText(QStringLiteral(" New "));
+    sheet.field(3)->setText(QStringLiteral("  Bo  "));
+    sheet.field(4)->setText(QStringLiteral("   "));
+    QTest::mouseClick(sheet.confirmButton(), Qt::LeftButton);
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(applied->first, QStringLiteral(" New "));
+    EXPECT_EQ(applied->second, ScoreCredits("Ann", "", "Bo", ""));
+    sheet.show();
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
+}
+
+TEST(SignaturePaletteTest, RemoveButtonOnlyWhereAChangeStarts)
+{
+    ScoreContent content;
+    content.tempo = Tempo(120, TimeSignature());
+    Score score(Uuid::random(), content);
+    score.signatureChanges = {{3, TimeSignature(3, RhythmicValue::quarter)}};
+    std::vector<std::pair<TimeSignature, std::int64_t>> applied;
+    SignaturePalette palette([&](const TimeSignature& s, std::int64_t m) { applied.emplace_back(s, m); }, nullptr);
+    EXPECT_FALSE(palette.isOpen()) << "closed on first use";
+    palette.setOpen(true);
+    palette.show();
+    palette.setScore(score, 2);
+    EXPECT_FALSE(palette.removeButton()->isVisible());
+    EXPECT_EQ(palette.picker()->signature(), TimeSignature());
+    palette.setScore(score, 3);
+    EXPECT_TRUE(palette.carries());
+    ASSERT_TRUE(palette.removeButton()->isVisible());
+    EXPECT_EQ(palette.picker()->title(), QStringLiteral("From measure 3"));
+    QTest::mouseClick(palette.removeButton(), Qt::LeftButton);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0], std::make_pair(TimeSignature(), std::int64_t{3}));
+    palette.setScore(score, 1);
+    EXPECT_FALSE(palette.removeButton()->isVisible());
+}
+
+} // namespace
+} // namespace qv
