@@ -37,6 +37,15 @@ struct BackingStyle {
     float bassDrive = 0;
     /// Amount of the organ drive; 0 is off.
     float organDrive = 0;
+    /// Amounts of the keys stem's auto-wah and phaser, and of the guitar's wah; 0 is off.
+    float keysWah = 0;
+    float keysPhaser = 0;
+    float guitarWah = 0;
+    /// Mix offsets in dB: the band sits `drumsUnder` against the drums, the keys and the
+    /// guitar a further `keysUnder` and `guitarUnder` below.
+    double drumsUnder = 0;
+    double keysUnder = 0;
+    double guitarUnder = 0;
 
     bool operator==(const BackingStyle&) const = default;
 
