@@ -29,7 +29,7 @@ public:
         Stem click = Stem::silence(length);
         const float level = static_cast<float>(std::pow(10.0, tone.shell(hit.voice).gain / 20) * hit.velocity / 127.0);
         for (std::int64_t i = 0; i < length; ++i) {
-            const float v = level * (0.5f + 0.01f * static_cast<float>(hit.voice)) * std::pow(0.99f, static_cast<float>(i));
+            const float v = level * (0.5f + 0.01f * static_cast<float>(hit.voice)) * std::pow(decay, static_cast<float>(i));
             click.left[static_cast<std::size_t>(i)] = v;
             click.right[static_cast<std::size_t>(i)] = -v;
         }
@@ -37,6 +37,7 @@ public:
     }
 
     std::int64_t length = 400;
+    float decay = 0.99f;
     int asked = 0;
     int renders = 0;
     bool brushes = false;
@@ -80,7 +81,7 @@ public:
 };
 
 /// Two bars of 4/4 at 120 bpm (a bar lasts 2 s) after a one-bar count-in: kick and snare on
-/// the beats, a chord on every half bar, a count-in note per beat.
+/// the beats, a chord on every half bar (the last ringing past the end), a count-in note per beat.
 inline ArrangedParts twoBarSong()
 {
     ArrangedParts parts;
@@ -97,6 +98,7 @@ inline ArrangedParts twoBarSong()
     }
     for (std::int64_t half = 0; half < 4; ++half)
         parts.comping.push_back({1920 + half * 960, 900, {60, 64, 67}, 90, "C", {}, {}});
+    parts.comping.back().duration = 1100; // rings past the loop's end
     for (std::int64_t beat = 0; beat < 4; ++beat)
         parts.countInNotes.push_back({beat * 480, 240, 81, 100});
     return parts;
