@@ -22,10 +22,9 @@ HeadBacking HeadBacking::render(const ArrangedParts& parts, std::int64_t fromBar
         ++end;
     const double length = (end == count ? static_cast<double>(parts.endTick) * spt : startOf(end)) - startOf(first);
 
-    RenderSources headSources = sources;
     const auto renderSlice = [&](std::int64_t from, std::int64_t to, std::int64_t lead) {
         return BackingRenderer::render(
-            parts.slice(static_cast<std::size_t>(from), static_cast<std::size_t>(to), lead), headSources,
+            parts.slice(static_cast<std::size_t>(from), static_cast<std::size_t>(to), lead), sources,
             sampleRate, BackingMix::standard(), nullptr);
     };
     const PreparedBacking main = renderSlice(first, end, parts.division / 2);
