@@ -71,7 +71,7 @@ struct CutStems {
     std::vector<Stem> loop;
 };
 
-CutStems cut(const std::vector<Stem>& song, const std::vector<Stem>& countIn, std::int64_t countInFrames,
+CutStems cutTimeline(const std::vector<Stem>& song, const std::vector<Stem>& countIn, std::int64_t countInFrames,
              std::int64_t endFrames)
 {
     CutStems out;
@@ -121,7 +121,7 @@ PreparedBacking render(const ArrangedParts& parts, const RenderSources& sources,
         RenderSources countInSources{sources.kit, sources.keys, nullptr, nullptr, {}, sources.room};
         countIn = renderGroupJobs(countInPart(parts), countInSources, ringOut, sampleRate, 22.0f, nullptr, threads).groups;
     }
-    CutStems stems = cut(song.groups, countIn, countInFrames, endFrames);
+    CutStems stems = cutTimeline(song.groups, countIn, countInFrames, endFrames);
 
     const double guitarLift = [&] {
         const auto school = GuitarSchools::school(parts.sound.guitarSchool);

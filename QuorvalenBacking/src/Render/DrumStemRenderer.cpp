@@ -16,7 +16,7 @@ std::int64_t tickFrame(std::int64_t tick, double secondsPerTick, double sampleRa
 }
 
 // Fades the sample to silence from frame m over the choke fade and drops what follows.
-void choke(Stem& sample, std::int64_t m, double fadeSeconds, double sampleRate)
+void chokeSample(Stem& sample, std::int64_t m, double fadeSeconds, double sampleRate)
 {
     const std::int64_t length = sample.frames();
     if (m >= length)
@@ -50,7 +50,7 @@ Stem renderDrums(std::span<const DrumHit> hits, DrumKitSource& kit, std::int64_t
         const std::int64_t start = tickFrame(hit.tick, secondsPerTick, sampleRate);
         if (hit.chokeTick) {
             const std::int64_t cut = tickFrame(*hit.chokeTick, secondsPerTick, sampleRate);
-            choke(*sample, std::max<std::int64_t>(cut - start, 0), hit.chokeFade, sampleRate);
+            chokeSample(*sample, std::max<std::int64_t>(cut - start, 0), hit.chokeFade, sampleRate);
         }
         stem.addAt(*sample, start, 1.4f);
     }

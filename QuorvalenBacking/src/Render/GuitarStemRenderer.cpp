@@ -122,13 +122,13 @@ GuitarTone chosenTone(const ArrangedParts& parts)
     return GuitarTone::forStyle(parts.style.id);
 }
 
-void process(Stem& bus, const GuitarTone& tone, double sampleRate)
+void processBus(Stem& bus, const GuitarTone& tone, double sampleRate)
 {
     auto [left, right] = tone.process(bus.left, bus.right, sampleRate);
     bus = {std::move(left), std::move(right)};
 }
 
-void drive(Stem& bus, bool heavy, double sampleRate)
+void driveBus(Stem& bus, bool heavy, double sampleRate)
 {
     auto [left, right] = GuitarDrive::process(bus.left, bus.right, heavy, sampleRate);
     bus = {std::move(left), std::move(right)};
@@ -199,12 +199,12 @@ Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::i
     const GuitarTone tone = chosenTone(parts);
     if (!(tone == GuitarTone::neutral())) {
         for (Stem* bus : {&buses.ringing, &buses.dry, &buses.chopped})
-            process(*bus, tone, sampleRate);
+            processBus(*bus, tone, sampleRate);
     }
     const float wetA = tone.room.value_or(wet);
     if (parts.guitarDrive || tone.heavyDrive) {
-        drive(buses.ringing, tone.heavyDrive, sampleRate);
-        drive(buses.dry, tone.heavyDrive, sampleRate);
+        driveBus(buses.ringing, tone.heavyDrive, sampleRate);
+        driveBus(buses.dry, tone.heavyDrive, sampleRate);
     }
     const auto bright = static_cast<float>(parts.sound.guitarBright);
     if (std::fabs(bright) > 1e-6f) {

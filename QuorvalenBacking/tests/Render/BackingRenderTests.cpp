@@ -15,7 +15,7 @@ using namespace BackingRenderer;
 using test::ClickKit;
 using test::SineKeys;
 
-constexpr double rate = 8000;
+constexpr double renderRate = 8000;
 
 double peakOf(const Stem& stem)
 {
@@ -38,9 +38,9 @@ TEST(BackingRenderTest, CutsCountInFirstPassAndLoop)
     ClickKit kit;
     SineKeys keys;
     const ArrangedParts parts = test::twoBarSong();
-    const PreparedBacking backing = render(parts, {&kit, &keys}, rate, BackingMix::standard(), nullptr);
+    const PreparedBacking backing = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
 
-    EXPECT_EQ(stemFrames(parts, rate), 72000); // three bars of 2 s and the 3 s tail
+    EXPECT_EQ(stemFrames(parts, renderRate), 72000); // three bars of 2 s and the 3 s tail
     for (const Stems* stems : {&backing.countIn, &backing.loop, &backing.firstLoop}) {
         ASSERT_EQ(stems->groups.size(), 7u);
         EXPECT_EQ(stems->drumsBoost, 1.0);
@@ -74,7 +74,7 @@ TEST(BackingRenderTest, CountInRingsOutOnceNotAtEveryLoop)
     // start can only be the count-in's ring.
     std::erase_if(parts.drums, [](const DrumHit& hit) { return hit.tick >= 1920; });
     parts.drums.push_back(DrumHit::struck(1920 * 3 - 480, 36, DrumVoice::kick, 100));
-    const PreparedBacking backing = render(parts, {&kit, &keys}, rate, BackingMix::standard(), nullptr);
+    const PreparedBacking backing = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
 
     const Stem& firstDrums = backing.firstLoop.groups[index(Group::drums)];
     const Stem& loopDrums = backing.loop.groups[index(Group::drums)];
@@ -94,7 +94,7 @@ TEST(BackingRenderTest, MixPeaksAtMinusOneDecibel)
 {
     ClickKit kit;
     SineKeys keys;
-    const PreparedBacking backing = render(test::twoBarSong(), {&kit, &keys}, rate, BackingMix::standard(), nullptr);
+    const PreparedBacking backing = render(test::twoBarSong(), {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
     EXPECT_NEAR(mixPeak(backing.loop.groups, backing.gains), 0.8912509381337456, 1e-6);
 }
 
@@ -104,7 +104,7 @@ TEST(BackingRenderTest, SongStartZeroHasNoCountIn)
     ArrangedParts parts = test::twoBarSong();
     parts.songStart = 0;
     parts.countInNotes.clear();
-    const PreparedBacking backing = render(parts, {&kit}, rate, BackingMix::standard(), nullptr);
+    const PreparedBacking backing = render(parts, {&kit}, renderRate, BackingMix::standard(), nullptr);
     EXPECT_EQ(backing.countIn.frames(), 0);
     EXPECT_EQ(backing.loop.frames(), 48000);
 }
@@ -114,9 +114,9 @@ TEST(BackingRenderTest, SectionLevelsSilenceAndFade)
     ClickKit kit;
     SineKeys keys;
     ArrangedParts parts = test::twoBarSong();
-    const PreparedBacking plain = render(parts, {&kit, &keys}, rate, BackingMix::standard(), nullptr);
+    const PreparedBacking plain = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
     parts.sectionLevels.push_back({1920, 3840, Group::keys, -60});
-    const PreparedBacking levelled = render(parts, {&kit, &keys}, rate, BackingMix::standard(), nullptr);
+    const PreparedBacking levelled = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
     const Stem& before = plain.firstLoop.groups[index(Group::keys)];
     const Stem& after = levelled.firstLoop.groups[index(Group::keys)];
     const std::int64_t e = 16000; // the level ends with the song's first bar; the ramp is 80 frames
@@ -132,8 +132,8 @@ TEST(BackingRenderTest, TwoThreadsGiveTheSameBackingAsOne)
     SineKeys keys;
     ArrangedParts parts = test::twoBarSong();
     parts.sound.kick.level = 3; // a drums reference and its boost
-    const PreparedBacking one = render(parts, {&kit, &keys}, rate, BackingMix::standard(), nullptr, 1);
-    const PreparedBacking two = render(parts, {&kit, &keys}, rate, BackingMix::standard(), nullptr, 2);
+    const PreparedBacking one = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr, 1);
+    const PreparedBacking two = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr, 2);
     EXPECT_EQ(one, two);
     // With a reference the drums are held under the ceiling together with the band.
     const Stem mixed = mixDown(one.loop.groups, one.gains);
@@ -146,10 +146,10 @@ TEST(StemCacheTest, SecondRenderComesFromTheCache)
     SineKeys keys;
     StemCache cache;
     ArrangedParts parts = test::twoBarSong();
-    const PreparedBacking first = render(parts, {&kit, &keys}, rate, BackingMix::standard(), &cache);
+    const PreparedBacking first = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
     EXPECT_EQ(cache.reused(), 0);
     const int asked = keys.asked;
-    const PreparedBacking second = render(parts, {&kit, &keys}, rate, BackingMix::standard(), &cache);
+    const PreparedBacking second = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
     EXPECT_EQ(first, second);
     EXPECT_EQ(cache.reused(), 2); // drums and keys
     // The count-in renders apart, never through the cache.
@@ -157,16 +157,16 @@ TEST(StemCacheTest, SecondRenderComesFromTheCache)
 
     // A keys brightness change touches only the keys; a tempo change misses everything.
     parts.sound.keysBright = 0.5;
-    render(parts, {&kit, &keys}, rate, BackingMix::standard(), &cache);
+    render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
     EXPECT_EQ(cache.reused(), 1);
     parts.tempo = 121;
-    render(parts, {&kit, &keys}, rate, BackingMix::standard(), &cache);
+    render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
     EXPECT_EQ(cache.reused(), 0);
     // A piece level: the reference is rendered and cached as well, and a second level hits it.
     parts.sound.kick.level = 2;
-    render(parts, {&kit, &keys}, rate, BackingMix::standard(), &cache);
+    render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
     parts.sound.kick.level = 4;
-    render(parts, {&kit, &keys}, rate, BackingMix::standard(), &cache);
+    render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
     EXPECT_EQ(cache.reused(), 2); // keys and the reference
 }
 
@@ -176,12 +176,12 @@ TEST(StemCacheTest, DryRoomKeepsEntriesWhenTheAmountChanges)
     SineKeys keys;
     StemCache cache;
     ArrangedParts parts = test::twoBarSong();
-    render(parts, {&kit, &keys}, rate, BackingMix::standard(), &cache);
+    render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
     parts.sound.roomAmount = 2;
-    render(parts, {&kit, &keys}, rate, BackingMix::standard(), &cache);
+    render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
     EXPECT_EQ(cache.reused(), 2);
     parts.sound.room = RoomKind::plate;
-    render(parts, {&kit, &keys}, rate, BackingMix::standard(), &cache);
+    render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
     EXPECT_EQ(cache.reused(), 0);
 }
 
@@ -215,7 +215,7 @@ TEST(RenderArrangementTest, RefusesEmptyAndOverlongSongsAndNamesMissingResources
 {
     SineKeys keys;
     ArrangedParts parts = test::twoBarSong();
-    const auto missingKit = renderArrangement(parts, {nullptr, &keys}, rate, BackingMix::standard(), nullptr);
+    const auto missingKit = renderArrangement(parts, {nullptr, &keys}, renderRate, BackingMix::standard(), nullptr);
     ASSERT_TRUE(missingKit.backing);
     EXPECT_EQ(missingKit.warning, "backing.error.resources");
     EXPECT_EQ(missingKit.missing, std::vector<std::string>{"tamkit"});
@@ -237,7 +237,7 @@ TEST(RenderArrangementTest, RefusesEmptyAndOverlongSongsAndNamesMissingResources
         parts.songStart = c.songStart;
         parts.endTick = c.endTick;
         parts.tempo = c.tempo;
-        const auto outcome = renderArrangement(parts, {nullptr, &keys}, rate, BackingMix::standard(), nullptr);
+        const auto outcome = renderArrangement(parts, {nullptr, &keys}, renderRate, BackingMix::standard(), nullptr);
         EXPECT_FALSE(outcome.backing);
         EXPECT_EQ(outcome.error, c.error);
     }

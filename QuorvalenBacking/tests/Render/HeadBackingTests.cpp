@@ -1,16 +1,14 @@
 #include "RenderFixtures.h"
 
-#include "QuorvalenBacking/Render/BackingSound.h"
 #include "QuorvalenBacking/Render/HeadBacking.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 namespace qv {
 namespace {
 
-constexpr double rate = 4000;
+constexpr double headRate = 4000;
 
 // Eight bars of 2 s, no count-in, one kick per bar so that each bar is heard.
 ArrangedParts eightBars()
@@ -43,7 +41,7 @@ TEST(HeadBackingTest, WholeBarsFromTheAskedBar)
         {3, 30, 3, 8 * 8000}, // wraps no further than its own first bar
     };
     for (const auto& c : cases) {
-        const HeadBacking head = HeadBacking::render(parts, c.fromBar, {&kit}, c.seconds, rate);
+        const HeadBacking head = HeadBacking::render(parts, c.fromBar, {&kit}, c.seconds, headRate);
         EXPECT_EQ(head.firstBar, c.firstBar) << c.fromBar;
         EXPECT_EQ(head.frames(), c.frames) << c.fromBar << " " << c.seconds;
         EXPECT_EQ(head.groups.size(), 7u);
@@ -55,10 +53,10 @@ TEST(HeadBackingTest, HeadOfAShortSongHoldsItOnce)
 {
     test::ClickKit kit;
     ArrangedParts parts = eightBars();
-    const HeadBacking whole = HeadBacking::render(parts, 0, {&kit}, 60, rate);
+    const HeadBacking whole = HeadBacking::render(parts, 0, {&kit}, 60, headRate);
     EXPECT_EQ(whole.frames(), 8 * 8000);
     // The wrapped bars follow the end: bar 0's kick right after bar 7.
-    const HeadBacking wrapped = HeadBacking::render(parts, 7, {&kit}, 4, rate);
+    const HeadBacking wrapped = HeadBacking::render(parts, 7, {&kit}, 4, headRate);
     EXPECT_GT(wrapped.groups[0].left[8000], wrapped.groups[0].left[8000 - 10]);
     EXPECT_EQ(wrapped.dropping(0), wrapped);
     EXPECT_EQ(wrapped.dropping(-5), wrapped);
@@ -67,68 +65,6 @@ TEST(HeadBackingTest, HeadOfAShortSongHoldsItOnce)
     EXPECT_EQ(later.groups[0].right.size(), later.groups[0].left.size());
     EXPECT_EQ(later.gains, wrapped.gains);
     EXPECT_EQ(HeadBacking{}.frames(), 0);
-}
-
-TEST(BackingSoundTest, PiecesTuneTheShells)
-{
-    const DrumTone::Shell shell{2, 0.3, 0.5, -1};
-    const struct {
-        BackingSound::Piece piece;
-        DrumTone::Shell expected;
-    } cases[] = {
-        {{0, 0, 0, 0}, shell},
-        {{0, 1, 0, 0}, {2, 0.04, 0.5, -1}},
-        {{0, 0.5, 0, 0}, {2, 0.18, 0.5, -1}},
-        {{0, 0.2, 0, 0}, {2, 0.3, 0.5, -1}}, // the shell's own decay is shorter
-        {{-1, 0, 0.8, 0}, {1, 0.3, 1, -1}},
-        {{0, 0, 0, -11.9}, {2, 0.3, 0.5, -12.9}},
-        {{0, 0, 0, -12}, {2, 0.3, 0.5, -std::numeric_limits<double>::infinity()}},
-    };
-    for (const auto& c : cases) {
-        const DrumTone::Shell tuned = applying(shell, c.piece);
-        EXPECT_EQ(tuned.pitch, c.expected.pitch);
-        ASSERT_TRUE(tuned.decay);
-        EXPECT_NEAR(*tuned.decay, *c.expected.decay, 1e-12);
-        EXPECT_EQ(tuned.tone, c.expected.tone);
-        EXPECT_EQ(tuned.gain, c.expected.gain);
-    }
-    // A neutral piece keeps even a missing decay.
-    EXPECT_EQ(applying(DrumTone::Shell{}, BackingSound::Piece{}), DrumTone::Shell{});
-    EXPECT_NEAR(applying(DrumTone::Shell{}, BackingSound::Piece{0, 0.5, 0, 0}).decay.value_or(0), 0.18, 1e-12);
-}
-
-TEST(BackingSoundTest, RoomSendsAndTrims)
-{
-    BackingSound sound;
-    sound.keysRoom = 150;
-    EXPECT_EQ(sound.roomSend(sound.keysRoom), 60.0);
-    EXPECT_EQ(sound.roomSend(12), 12.0);
-    sound.roomAmount = std::nan("");
-    EXPECT_EQ(sound.roomSend(12), 0.0);
-    sound.roomAmount = 2;
-    sound.room = RoomKind::dry;
-    EXPECT_EQ(sound.roomSend(12), 0.0);
-
-    DrumTone tone;
-    tone.room = 10;
-    sound.room = RoomKind::plate;
-    EXPECT_EQ(applying(tone, sound).room, 20.0f);
-    EXPECT_EQ(applying(tone, sound).roomKind, RoomKind::plate);
-    sound.drumsRoom = 40;
-    EXPECT_EQ(applying(tone, sound).room, 60.0f);
-
-    const struct {
-        std::optional<std::string> formation;
-        double trim;
-    } trims[] = {{"section", 0}, {"trumpet", -1}, {"duo", -0.5}, {"horns", -0.3}, {"choir", 0}, {std::nullopt, 0}};
-    for (const auto& t : trims) {
-        sound.brassFormation = t.formation;
-        EXPECT_EQ(sound.brassFormationTrim(), t.trim);
-    }
-    EXPECT_FALSE(sound.hasPieceLevels());
-    sound.toms.level = std::nan("");
-    EXPECT_TRUE(sound.hasPieceLevels());
-    EXPECT_FALSE(sound.withoutPieceLevels().hasPieceLevels());
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "QuorvalenBacking/Drums/DrumTone.h"
+#include "QuorvalenBacking/Percussion/PercussionKit.h"
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -82,9 +84,35 @@ struct BackingSound {
     bool hasPieceLevels() const;
     /// A copy whose six piece levels are 0.
     BackingSound withoutPieceLevels() const;
+    /// The kit `percussionKit` names; none when absent or not a kit.
+    std::optional<PercussionKit> selectedPercussionKit() const;
+    /// Rich unless the density is exactly "sober".
+    bool richPercussion() const { return percussionDensity != "sober"; }
+    /// The song's percussion switch, or whether the style has a kit of its own.
+    bool percussionIsOn(const BackingStyle& style) const;
+    /// The instruments to play: none for punk and metal; else the kit's (the style's when none
+    /// is given) at the density (the settings' when none is given), then the user's switches.
+    PercussionInstrumentSet percussionInstruments(const BackingStyle& style, std::optional<PercussionKit> kit,
+                                                  std::optional<bool> rich) const;
+    /// The instruments the user switched on.
+    PercussionInstrumentSet switchedOnPercussion() const;
+
     /// dB added to the brass target by the brass formation.
     double brassFormationTrim() const;
+
+    /// The JSON object stored in every backing song: the six pieces and every plain field
+    /// always, the optional ones only when set.
+    std::string toJson() const;
+    /// Missing keys take the standard values; the clamped fields are limited. None for a
+    /// value of the wrong type, an unknown room or hand, a piece missing one of its four
+    /// keys, or text that is not a JSON object.
+    static std::optional<BackingSound> fromJson(const std::string& text);
 };
+
+std::string_view rawValue(RoomKind kind);
+std::optional<RoomKind> roomKindFromRawValue(std::string_view text);
+std::string_view rawValue(DrumHand hand);
+std::optional<DrumHand> drumHandFromRawValue(std::string_view text);
 
 /// The shell tuned by a piece: decay shortened by `damp`, tone tilted, pitch moved, gain
 /// raised, or switched off at the mute level. A neutral piece leaves the shell exactly as is.
