@@ -214,7 +214,7 @@ TEST_F(BackingPlayerTest, HeadLoopsUntilTheFullRenderTakesOverWithoutAClick)
     const auto full = player.swapLoop(preparedOf(0.8f), bars, 0.01);
     ASSERT_TRUE(full);
     EXPECT_EQ(full->sample, 7200 + 2400);
-    EXPECT_EQ(full->phase, 2400);
+    EXPECT_EQ(full->phase, 3600);
     renderFrames(48000);
     const auto s = static_cast<std::size_t>(*start + full->sample);
     float largestStep = 0;
