@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
 
 namespace {
@@ -44,11 +46,13 @@ private:
 class TonePercussion final : public qv::PercussionSampleSet {
     class Voice final : public qv::KeysSource {
     public:
-        std::optional<qv::StereoSamples> render(int, int, double seconds, double) override
+        std::optional<qv::StereoSamples> render(int, int, double, double) override
         {
-            auto samples = decayingTone(2500, std::min(seconds, 0.4), 0.08);
-            return qv::StereoSamples{samples, samples};
+            return qv::StereoSamples{hit_, hit_};
         }
+
+    private:
+        std::vector<float> hit_ = decayingTone(2500, 0.4, 0.08);
     };
 
 public:
@@ -111,10 +115,13 @@ qv::ArrangedParts threeMinuteSong()
     return parts;
 }
 
-std::optional<qv::Stem> bassNote(int midi, std::uint8_t, double seconds, double)
+// One recorded note cut to the asked length, as the bass snapshot plays its samples.
+std::optional<qv::Stem> bassNote(int, std::uint8_t, double seconds, double)
 {
-    auto samples = decayingTone(440.0 * std::pow(2.0, (midi - 69) / 12.0), seconds, 1.0);
-    return qv::Stem{samples, samples};
+    static const std::vector<float> note = decayingTone(82.4, 4.0, 1.0);
+    const auto frames = std::min(note.size(), static_cast<std::size_t>(seconds * benchRate));
+    std::vector<float> cut(note.begin(), note.begin() + static_cast<std::ptrdiff_t>(frames));
+    return qv::Stem{cut, cut};
 }
 
 void BM_BackingRenderThreeMinutes(benchmark::State& state)
@@ -128,6 +135,9 @@ void BM_BackingRenderThreeMinutes(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(qv::BackingRenderer::render(parts, sources, benchRate, qv::BackingMix::standard(),
                                                              nullptr, qv::BackingRenderer::renderThreads));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void BM_BackingHeadRender(benchmark::State& state)

@@ -10,12 +10,14 @@ namespace qv {
 BackingPlayer::BackingPlayer(AudioHost& host) : host_(host), voice_(std::make_shared<BackingVoice>())
 {
     voice_->setService([this] { releaseFinished(); });
+    voice_->keepAlive(ownedStore_);
     applyVolumes();
     handle_ = host_.addClient(voice_, true, 1.0f);
 }
 
 BackingPlayer::~BackingPlayer()
 {
+    stop();
     voice_->setService({});
     host_.removeClient(handle_);
 }

@@ -106,7 +106,10 @@ private:
     AudioHost& host_;
     std::shared_ptr<BackingVoice> voice_;
     AudioClientHandle handle_;
-    std::map<const void*, Owned> owned_;
+    using OwnedMaterials = std::map<const void*, Owned>;
+    // Shared with the voice, which the host frees only after the audio thread let go of it.
+    std::shared_ptr<OwnedMaterials> ownedStore_ = std::make_shared<OwnedMaterials>();
+    OwnedMaterials& owned_ = *ownedStore_;
     // The timeline as the audio thread will have it once every sent command has applied.
     BackingTimeline timeline_{};
     const PreparedBacking* loaded_ = nullptr;

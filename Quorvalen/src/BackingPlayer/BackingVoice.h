@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace qv {
@@ -45,6 +46,9 @@ public:
     }
     void streamStopped() override;
 
+    /// [main thread] Kept alive with the voice: the host frees the voice only once the audio
+    /// thread has let go of it, so what its timelines name outlives the audio thread's use.
+    void keepAlive(std::shared_ptr<const void> owner) { keepAlive_ = std::move(owner); }
     /// [main thread] Run at every main-thread turn of the host.
     void setService(std::function<void()> service) { service_ = std::move(service); }
     /// [main thread] False when the command ring is full.
@@ -62,6 +66,7 @@ private:
     void mixFrame(std::int64_t v, float& left, float& right) noexcept;
 
     std::function<void()> service_;
+    std::shared_ptr<const void> keepAlive_;
     SpscRing<BackingCommand, 32> commands_;
     SpscRing<BackingTimeline, 64> released_;
     std::array<std::atomic<float>, BackingRenderer::groupCount> volumes_{};

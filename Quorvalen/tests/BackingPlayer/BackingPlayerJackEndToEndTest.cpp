@@ -63,7 +63,7 @@ public:
 
 // Exists only in the CTest entry labelled "audio" (ctest -L audio), which sets
 // QV_AUDIO_END_TO_END and runs it alone.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool backingPlayerEndToEndRegistered = [] {
     if (std::getenv("QV_AUDIO_END_TO_END")) {
         testing::RegisterTest("BackingPlayerJackEndToEnd", "PlaysALoopingBackingTrackThroughTheRealHost", nullptr,
                               nullptr, __FILE__, __LINE__,

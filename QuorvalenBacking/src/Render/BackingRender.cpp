@@ -1,6 +1,5 @@
 #include "QuorvalenBacking/Render/BackingRender.h"
 
-#include "QuorvalenBacking/Bass/StemDrive.h"
 #include "QuorvalenBacking/Guitar/GuitarSchool.h"
 #include "QuorvalenBacking/Render/MixOperations.h"
 #include "QuorvalenBacking/Render/RenderJobs.h"
@@ -15,26 +14,6 @@ namespace {
 
 constexpr double minusOneDBFS = 0.8912509381337456;
 constexpr float drumsCeiling = 0.9772372f;
-
-Stem renderBass(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames, double sampleRate)
-{
-    Stem bass = Stem::silence(frames);
-    if (!sources.bassNote)
-        return bass;
-    const double spt = parts.secondsPerTick();
-    for (const NoteEvent& note : parts.bass) {
-        const auto stem = sources.bassNote(static_cast<int>(note.midi), note.velocity,
-                                           static_cast<double>(note.duration) * spt, sampleRate);
-        if (stem)
-            bass.addAt(*stem, parts.frameOf(note.tick, sampleRate), 0.5f);
-    }
-    if (parts.style.bassDrive > 0) {
-        StereoStem driven = driveBassStem(bass.left, bass.right, sampleRate, parts.style.bassDrive);
-        bass = {std::move(driven.left), std::move(driven.right)};
-    }
-    const auto wet = static_cast<float>(parts.sound.roomSend(parts.sound.bassRoom));
-    return applyRoom(std::move(bass), parts.sound.room, sampleRate, wet, sources.room);
-}
 
 // The count-in events alone: the count-in notes and the drum hits before the song starts.
 ArrangedParts countInPart(const ArrangedParts& parts)
@@ -114,11 +93,10 @@ PreparedBacking render(const ArrangedParts& parts, const RenderSources& sources,
     const std::int64_t countInFrames = parts.frameOf(parts.songStart, sampleRate);
     const std::int64_t endFrames = parts.frameOf(parts.endTick, sampleRate);
     GroupStems song = renderGroupJobs(songPart(parts), sources, frames, sampleRate, 22.0f, cache, threads);
-    song.groups[static_cast<std::size_t>(index(Group::bass))] = renderBass(parts, sources, frames, sampleRate);
     std::vector<Stem> countIn;
     if (hasCountIn(parts)) {
         const std::int64_t ringOut = countInFrames + static_cast<std::int64_t>(tailSeconds * sampleRate);
-        RenderSources countInSources{sources.kit, sources.keys, nullptr, nullptr, {}, sources.room};
+        const RenderSources countInSources{sources.kit, sources.keys, nullptr, nullptr, {}, sources.room};
         countIn = renderGroupJobs(countInPart(parts), countInSources, ringOut, sampleRate, 22.0f, nullptr, threads).groups;
     }
     CutStems stems = cutTimeline(song.groups, countIn, countInFrames, endFrames);
@@ -128,16 +106,19 @@ PreparedBacking render(const ArrangedParts& parts, const RenderSources& sources,
         return school ? school->mixLift : 0.0;
     }();
     std::vector<double> gains = groupGains(stems.loop, parts.style, mix, song.drumsBoost, sampleRate,
-                                           parts.sound.brassFormationTrim(), guitarLift);
+                                           parts.sound.brassFormationTrim(), guitarLift, threads);
     if (!parts.sectionLevels.empty()) {
         const auto ramp = static_cast<std::int64_t>(0.01 * sampleRate);
         applySectionLevels(stems.loop, parts, countInFrames, ramp, sampleRate);
         applySectionLevels(stems.firstLoop, parts, countInFrames, ramp, sampleRate);
     }
-    std::vector<Stem> measured = stems.loop;
+    // With a reference the mix is measured with the wrapped reference in place of the drums.
+    Stem referenceLoop = song.drumsReference ? loopOf(*song.drumsReference, countInFrames, endFrames) : Stem{};
     if (song.drumsReference)
-        measured[0] = loopOf(*song.drumsReference, countInFrames, endFrames);
-    const double peak = mixPeak(measured, gains);
+        std::swap(stems.loop[0], referenceLoop);
+    const double peak = mixPeak(stems.loop, gains);
+    if (song.drumsReference)
+        std::swap(stems.loop[0], referenceLoop);
     const double norm = peak > 0 ? minusOneDBFS / peak : 1.0;
     for (double& gain : gains)
         gain *= norm;

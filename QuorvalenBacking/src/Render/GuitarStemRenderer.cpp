@@ -35,6 +35,9 @@ struct GuitarBuses {
     Stem ringing;
     Stem dry;
     Stem chopped;
+    // Buses no note reached stay silent through every effect, which is not run on them.
+    bool ringingUsed = false;
+    bool dryUsed = false;
 };
 
 void addMono(Stem& bus, const std::vector<float>& note, std::int64_t at, float gain)
@@ -89,6 +92,8 @@ void playStrum(GuitarBuses& buses, const GuitarStrum& strum, const ArrangedParts
     double offset = std::clamp(gap, 0.003, 0.008) * count * spread / -3.0;
     const double release = strum.chop ? 0.008 : strum.dry ? 0.005 : 0.04;
     Stem& bus = strum.chop ? buses.chopped : strum.dry ? buses.dry : buses.ringing;
+    buses.ringingUsed = buses.ringingUsed || &bus == &buses.ringing;
+    buses.dryUsed = buses.dryUsed || &bus == &buses.dry;
     for (const GuitarNote& note : order) {
         const auto& ticks = schedule.at(note.string);
         const auto next = std::upper_bound(ticks.begin(), ticks.end(), strum.tick);
@@ -190,26 +195,33 @@ Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::i
         anyChop = anyChop || strum.chop.has_value();
         playStrum(buses, strum, parts, schedule, guitar, counters, jitter, sampleRate);
     }
+    std::vector<Stem*> open;
+    if (buses.ringingUsed)
+        open.push_back(&buses.ringing);
+    if (buses.dryUsed)
+        open.push_back(&buses.dry);
     if (const float wah = parts.style.guitarWah; wah > 0) {
-        for (Stem* bus : {&buses.ringing, &buses.dry}) {
+        for (Stem* bus : open) {
             bus->left = GuitarWah::process(bus->left, sampleRate, wah);
             bus->right = GuitarWah::process(bus->right, sampleRate, wah);
         }
     }
     const GuitarTone tone = chosenTone(parts);
     if (!(tone == GuitarTone::neutral())) {
-        for (Stem* bus : {&buses.ringing, &buses.dry, &buses.chopped})
+        for (Stem* bus : open)
             processBus(*bus, tone, sampleRate);
+        if (anyChop)
+            processBus(buses.chopped, tone, sampleRate);
     }
     const float wetA = tone.room.value_or(wet);
     if (parts.guitarDrive || tone.heavyDrive) {
-        driveBus(buses.ringing, tone.heavyDrive, sampleRate);
-        driveBus(buses.dry, tone.heavyDrive, sampleRate);
+        for (Stem* bus : open)
+            driveBus(*bus, tone.heavyDrive, sampleRate);
     }
     const auto bright = static_cast<float>(parts.sound.guitarBright);
     if (std::fabs(bright) > 1e-6f) {
-        brightnessShelf(buses.ringing, bright, sampleRate);
-        brightnessShelf(buses.dry, bright, sampleRate);
+        for (Stem* bus : open)
+            brightnessShelf(*bus, bright, sampleRate);
     }
     std::vector<RoomSend> sends{{&buses.ringing, wetA}, {&buses.dry, std::min(3.0f, wetA)}};
     if (anyChop) {

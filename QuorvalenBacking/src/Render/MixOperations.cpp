@@ -2,16 +2,44 @@
 
 #include "QuorvalenBacking/Arrangement/BackingStyle.h"
 #include "QuorvalenBacking/Render/BackingMix.h"
+#include "QuorvalenBacking/Render/RenderJobs.h"
 #include "QuorvalenBacking/Render/StemGroup.h"
 
 #include <algorithm>
 #include <cmath>
+#include <array>
 #include <deque>
+#include <functional>
 
 namespace qv::BackingRenderer {
 
+namespace {
+
+bool silentStem(const Stem& stem)
+{
+    const auto quiet = [](float x) { return x == 0.0f; };
+    return std::all_of(stem.left.begin(), stem.left.end(), quiet) && std::all_of(stem.right.begin(), stem.right.end(), quiet);
+}
+
+// The loudness of every stem; silent ones are not filtered.
+std::vector<double> stemLevels(std::span<const Stem> stems, double sampleRate, int threads)
+{
+    std::vector<double> levels(stems.size(), 0.0);
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t g = 0; g < stems.size(); ++g) {
+        jobs.emplace_back([&, g] {
+            if (!silentStem(stems[g]))
+                levels[g] = BackingMix::loudness(stems[g].left, stems[g].right, sampleRate);
+        });
+    }
+    runJobs(jobs, threads);
+    return levels;
+}
+
+} // namespace
+
 std::vector<double> groupGains(std::span<const Stem> stems, const BackingStyle& style, const BackingMix& mix,
-                               double drumsBoost, double sampleRate, double brassTrim, double guitarLift)
+                               double drumsBoost, double sampleRate, double brassTrim, double guitarLift, int threads)
 {
     auto targets = mix.targets(style);
     targets[static_cast<std::size_t>(index(Group::brass))] += brassTrim;
@@ -19,12 +47,12 @@ std::vector<double> groupGains(std::span<const Stem> stems, const BackingStyle& 
     std::vector<double> gains(stems.size(), 0.0);
     if (stems.empty())
         return gains;
-    const auto level = [&](std::size_t g) { return BackingMix::loudness(stems[g].left, stems[g].right, sampleRate); };
-    const double drums = level(0);
+    const std::vector<double> levels = stemLevels(stems, sampleRate, threads);
+    const double drums = levels[0];
     gains[0] = drums > 0 ? std::pow(10.0, targets[0] / 20) : 0.0;
     const double reference = drums / drumsBoost;
     for (std::size_t g = 1; g < stems.size(); ++g) {
-        double measured = level(g);
+        double measured = levels[g];
         if (g == static_cast<std::size_t>(index(Group::percussion)) && measured > 0)
             measured = 0.07;
         const double target = g < targets.size() ? targets[g] : 0.0;
@@ -77,11 +105,30 @@ Stem lookAheadLimit(Stem pair, std::span<const float> ceilings, double sampleRat
 
 double mixPeak(std::span<const Stem> stems, std::span<const double> gains)
 {
-    const Stem mixed = mixDown(stems, gains);
+    if (stems.empty())
+        return 0;
+    // Frame by frame, in blocks, so that no whole mix is held.
+    constexpr std::size_t block = 4096;
+    const std::size_t frames = stems.front().left.size();
+    std::array<float, block> left{}, right{};
     double peak = 0;
-    for (std::size_t i = 0; i < mixed.left.size(); ++i)
-        peak = std::max({peak, static_cast<double>(std::fabs(mixed.left[i])),
-                         static_cast<double>(std::fabs(mixed.right[i]))});
+    for (std::size_t start = 0; start < frames; start += block) {
+        const std::size_t count = std::min(block, frames - start);
+        std::fill_n(left.begin(), count, 0.0f);
+        std::fill_n(right.begin(), count, 0.0f);
+        for (std::size_t g = 0; g < stems.size() && g < gains.size(); ++g) {
+            const auto gain = static_cast<float>(gains[g]);
+            const std::size_t last = std::min(stems[g].left.size(), start + count);
+            if (gains[g] == 0 || last <= start)
+                continue;
+            for (std::size_t i = start; i < last; ++i) {
+                left[i - start] += gain * stems[g].left[i];
+                right[i - start] += gain * stems[g].right[i];
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            peak = std::max({peak, static_cast<double>(std::fabs(left[i])), static_cast<double>(std::fabs(right[i]))});
+    }
     return peak;
 }
 

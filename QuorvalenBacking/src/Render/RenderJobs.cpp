@@ -1,5 +1,6 @@
 #include "QuorvalenBacking/Render/RenderJobs.h"
 
+#include "QuorvalenBacking/Bass/StemDrive.h"
 #include "QuorvalenBacking/Guitar/LoadedGuitar.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
 #include "QuorvalenBacking/Render/BackingMix.h"
@@ -7,6 +8,7 @@
 #include "QuorvalenBacking/Render/GuitarStemRenderer.h"
 #include "QuorvalenBacking/Render/KeysStemRenderer.h"
 #include "QuorvalenBacking/Render/PercussionStemRenderer.h"
+#include "QuorvalenBacking/Render/RoomSource.h"
 #include "QuorvalenBacking/Render/StemCache.h"
 
 #include <atomic>
@@ -120,13 +122,33 @@ void percussionJob(const JobContext& c, Stem& out)
     });
 }
 
+Stem renderBass(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames, double sampleRate)
+{
+    Stem bass = Stem::silence(frames);
+    if (!sources.bassNote)
+        return bass;
+    const double spt = parts.secondsPerTick();
+    for (const NoteEvent& note : parts.bass) {
+        const auto stem = sources.bassNote(static_cast<int>(note.midi), note.velocity,
+                                           static_cast<double>(note.duration) * spt, sampleRate);
+        if (stem)
+            bass.addAt(*stem, parts.frameOf(note.tick, sampleRate), 0.5f);
+    }
+    if (parts.style.bassDrive > 0) {
+        StereoStem driven = driveBassStem(bass.left, bass.right, sampleRate, parts.style.bassDrive);
+        bass = {std::move(driven.left), std::move(driven.right)};
+    }
+    const auto wet = static_cast<float>(parts.sound.roomSend(parts.sound.bassRoom));
+    return applyRoom(std::move(bass), parts.sound.room, sampleRate, wet, sources.room);
+}
+
 } // namespace
 
 GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames,
                            double sampleRate, float roomScale, StemCache* cache, int threads)
 {
     GroupStems out;
-    out.groups.assign(groupCount, Stem::silence(frames));
+    out.groups.resize(groupCount);
     if (cache != nullptr)
         cache->resetReused();
     const JobContext context{parts, sources,
@@ -143,7 +165,15 @@ GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sour
         jobs.emplace_back([&] { keysJob(context, slot(Group::keys)); });
     if (sources.percussion != nullptr && !parts.percussion.empty())
         jobs.emplace_back([&] { percussionJob(context, slot(Group::percussion)); });
+    // The bass is never cached: it renders beside the other jobs.
+    if (sources.bassNote)
+        jobs.emplace_back([&] { slot(Group::bass) = renderBass(parts, sources, frames, sampleRate); });
     runJobs(jobs, threads);
+    // Groups without a job stay silent at full length.
+    for (Stem& stem : out.groups) {
+        if (stem.frames() != frames)
+            stem = Stem::silence(frames);
+    }
     return out;
 }
 

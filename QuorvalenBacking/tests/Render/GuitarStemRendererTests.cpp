@@ -1,8 +1,11 @@
 #include "Keys/SampleReference.h"
 
+#include "QuorvalenBacking/Guitar/GuitarDrive.h"
+#include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Guitar/LoadedGuitar.h"
 #include "QuorvalenBacking/Render/ArrangedParts.h"
 #include "QuorvalenBacking/Render/GuitarStemRenderer.h"
+#include "QuorvalenBacking/Styles/StyleCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,23 @@ TEST(GuitarStemRendererTest, DriveSwitchesCrossfadeIntoTheToggledDrive)
         apart = std::max({apart, std::fabs(switched.left[i] - driven.left[i]), std::fabs(switched.right[i] - driven.right[i])});
     EXPECT_LT(apart, 1e-6f);
     EXPECT_NE(clean.slice(4000 + w, 24000), driven.slice(4000 + w, 24000));
+}
+
+// The renderer runs no effect on a bus that no note reached: that is only right while every
+// tone and the drive turn silence into silence.
+TEST(GuitarStemRendererTest, TonesAndDriveKeepSilenceSilent)
+{
+    const std::vector<float> silence(4000, 0.0f);
+    for (const StyleEntry& style : builtInStyles()) {
+        const auto [left, right] = GuitarTone::forStyle(style.id).process(silence, silence, guitarRate);
+        EXPECT_EQ(left, silence) << style.id;
+        EXPECT_EQ(right, silence) << style.id;
+    }
+    for (const bool heavy : {false, true}) {
+        const auto [left, right] = GuitarDrive::process(silence, silence, heavy, guitarRate);
+        EXPECT_EQ(left, silence);
+        EXPECT_EQ(right, silence);
+    }
 }
 
 TEST(GuitarStemRendererTest, MatchesItsReference)

@@ -25,9 +25,9 @@ struct GroupStems {
     std::optional<Stem> drumsReference{};
 };
 
-/// Renders the drums, keys, guitar and percussion of `parts` into stems of `frames` frames,
-/// one job per group that has its instrument and notes, through `cache` when given (its hit
-/// count is reset first). The bass stays silent here. [render thread]
+/// Renders every group of `parts` into stems of `frames` frames, one job per group that has
+/// its instrument and notes; the drums, keys, guitar and percussion go through `cache` when
+/// given (its hit count is reset first), the bass never does. [render thread]
 GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames,
                            double sampleRate, float roomScale, StemCache* cache, int threads);
 
