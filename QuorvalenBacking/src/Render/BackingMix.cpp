@@ -90,12 +90,41 @@ double BackingMix::rms(std::span<const float> left, std::span<const float> right
     return std::sqrt(sum / static_cast<double>(left.size()));
 }
 
+namespace {
+
+// The two weighting stages in one pass, the same sums in the same order as filteredEnergy.
+double weightedEnergy(std::span<const float> samples, const BackingMix::KWeighting& s1,
+                      const BackingMix::KWeighting& s2)
+{
+    double ax1 = 0, ax2 = 0, ay1 = 0, ay2 = 0;
+    double bx1 = 0, bx2 = 0, by1 = 0, by2 = 0;
+    double sum = 0;
+    for (const float sample : samples) {
+        const double x = sample;
+        const double a = s1.b0 * x + s1.b1 * ax1 + s1.b2 * ax2 - s1.a1 * ay1 - s1.a2 * ay2;
+        ax2 = ax1;
+        ax1 = x;
+        ay2 = ay1;
+        ay1 = a;
+        const double b = s2.b0 * a + s2.b1 * bx1 + s2.b2 * bx2 - s2.a1 * by1 - s2.a2 * by2;
+        bx2 = bx1;
+        bx1 = a;
+        by2 = by1;
+        by1 = b;
+        sum += b * b;
+    }
+    return sum;
+}
+
+} // namespace
+
 double BackingMix::loudness(std::span<const float> left, std::span<const float> right, double sampleRate)
 {
     if (left.empty())
         return 0;
-    const std::array<KWeighting, 2> stages{KWeighting::highShelf(sampleRate), KWeighting::highPass(sampleRate)};
-    const double energy = KWeighting::filteredEnergy(left, stages) + KWeighting::filteredEnergy(right, stages);
+    const KWeighting shelf = KWeighting::highShelf(sampleRate);
+    const KWeighting pass = KWeighting::highPass(sampleRate);
+    const double energy = weightedEnergy(left, shelf, pass) + weightedEnergy(right, shelf, pass);
     return std::sqrt(energy / (2.0 * static_cast<double>(left.size())));
 }
 

@@ -47,6 +47,11 @@ TEST(LoudnessWeightingTest, MeasuresStemsAsTheWeightingHearsThem)
     EXPECT_NEAR(20 * std::log10(BackingMix::loudness(high, high, 44100) * std::sqrt(2.0)), 0.69, 0.05);
     EXPECT_LT(BackingMix::loudness(low, low, 44100), 0.5 * BackingMix::rms(low, low));
     EXPECT_NEAR(BackingMix::rms(high, high), 1 / std::sqrt(2.0), 1e-4);
+    // The measure is the cascade's energy, exactly.
+    const std::array<K, 2> stages{K::highShelf(44100), K::highPass(44100)};
+    EXPECT_EQ(BackingMix::loudness(high, low, 44100),
+              std::sqrt((K::filteredEnergy(high, stages) + K::filteredEnergy(low, stages)) / (2.0 * 44100)));
+    EXPECT_NEAR(K::filteredEnergy(high, {}), 44100 * std::pow(BackingMix::rms(high, high), 2), 1e-6);
 }
 
 TEST(BackingMixTest, GainsTargetsAndStoredForm)
