@@ -23,9 +23,9 @@ void StemCache::store(const std::string& name, Key key, Stem stem)
         heldBytes_ -= bytesOf(old->stem);
         entries_.erase(old);
     }
-    if (bytes > byteCap)
+    if (bytes > byteCap_)
         return;
-    while (heldBytes_ + bytes > byteCap && !entries_.empty()) {
+    while (heldBytes_ + bytes > byteCap_ && !entries_.empty()) {
         heldBytes_ -= bytesOf(entries_.front().stem);
         entries_.pop_front();
     }

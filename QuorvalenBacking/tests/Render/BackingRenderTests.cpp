@@ -187,17 +187,17 @@ TEST(StemCacheTest, DryRoomKeepsEntriesWhenTheAmountChanges)
 
 TEST(StemCacheTest, StaysUnderItsMemoryCap)
 {
-    StemCache cache;
+    StemCache cache(64 * 1024);
     const auto key = [](std::int64_t frames) {
         StemCache::KeysKey k;
         k.common.frames = frames;
         return StemCache::Key{k};
     };
     // A quarter of the cap per stem (two channels of floats).
-    const std::int64_t quarter = StemCache::byteCap / 4 / 8;
+    const std::int64_t quarter = cache.byteCap() / 4 / 8;
     for (const char* name : {"drums", "keys", "guitar", "brass"})
         cache.store(name, key(quarter), Stem::silence(quarter));
-    EXPECT_EQ(cache.heldBytes(), StemCache::byteCap);
+    EXPECT_EQ(cache.heldBytes(), cache.byteCap());
     cache.store("strings", key(quarter), Stem::silence(quarter));
     EXPECT_EQ(cache.entryCount(), 4u);
     EXPECT_FALSE(cache.lookup("drums", key(quarter))); // the oldest went first
@@ -206,7 +206,7 @@ TEST(StemCacheTest, StaysUnderItsMemoryCap)
     cache.store("keys", key(quarter * 5), Stem::silence(quarter * 5));
     EXPECT_FALSE(cache.lookup("keys", key(quarter * 5)));
     EXPECT_EQ(cache.entryCount(), 3u);
-    EXPECT_LE(cache.heldBytes(), StemCache::byteCap);
+    EXPECT_LE(cache.heldBytes(), cache.byteCap());
     // A key of another kind never matches.
     EXPECT_FALSE(cache.lookup("strings", StemCache::Key{StemCache::DrumsKey{}}));
 }

@@ -24,13 +24,17 @@ namespace qv {
 /// that a render after a change re-renders only the groups the change touched. Shared by the
 /// render jobs of one render; the lock is held for a lookup or a store, never while rendering.
 ///
-/// Bounded in memory: the stems it holds never total more than `byteCap` bytes. A store that
-/// would pass the cap drops the entries stored longest ago first; a stem larger than the cap
-/// on its own is not kept.
+/// Bounded in memory: the stems it holds never total more than its cap. A store that would
+/// pass the cap drops the entries stored longest ago first; a stem larger than the cap on its
+/// own is not kept.
 class StemCache {
 public:
-    /// 512 MiB: about 25 minutes of stereo stems at 44.1 kHz, so every group of a long song fits.
-    static constexpr std::int64_t byteCap = std::int64_t{512} * 1024 * 1024;
+    /// 512 MiB: about 25 minutes of stereo stems at 44.1 kHz, so every group of a ten-minute
+    /// song fits twice over.
+    static constexpr std::int64_t defaultByteCap = std::int64_t{512} * 1024 * 1024;
+
+    explicit StemCache(std::int64_t byteCap = defaultByteCap) : byteCap_(byteCap) {}
+    std::int64_t byteCap() const { return byteCap_; }
 
     /// What every key shares: the render's length, tempo grid, style and room.
     struct Common {
@@ -102,6 +106,7 @@ private:
     };
     static std::int64_t bytesOf(const Stem& stem);
 
+    std::int64_t byteCap_;
     mutable std::mutex lock_;
     // Oldest store first.
     std::list<Entry> entries_;
