@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 
 namespace qv {
 namespace {
@@ -65,6 +67,30 @@ TEST(HeadBackingTest, HeadOfAShortSongHoldsItOnce)
     EXPECT_EQ(later.groups[0].right.size(), later.groups[0].left.size());
     EXPECT_EQ(later.gains, wrapped.gains);
     EXPECT_EQ(HeadBacking{}.frames(), 0);
+}
+
+TEST(ArrangedPartsTest, SliceKeepsItsBarsMovedToTheLead)
+{
+    ArrangedParts parts = eightBars();
+    DrumHit open = DrumHit::struck(3840 - 100, 46, DrumVoice::hatOpen, 90);
+    open.chokeTick = 3840 + 200;
+    parts.drums.push_back(open);
+    parts.fastLeslie = {{0, 4000}, {6000, std::numeric_limits<std::int64_t>::max()}};
+    parts.sectionLevels = {{0, 1000, BackingRenderer::Group::keys, -6}, {3000, 9000, BackingRenderer::Group::bass, -3}};
+    parts.countInNotes = {{0, 240, 81, 100}};
+    const ArrangedParts slice = parts.slice(2, 4, 240);
+    EXPECT_EQ(slice.songStart, 240);
+    EXPECT_EQ(slice.endTick, 240 + 2 * 1920);
+    EXPECT_EQ(slice.barStarts, (std::vector<std::int64_t>{240, 240 + 1920}));
+    EXPECT_TRUE(slice.countInNotes.empty());
+    // The kicks of bars 2 and 3, and the hat in the lead with its choke moved along.
+    ASSERT_EQ(slice.drums.size(), 3u);
+    EXPECT_EQ(slice.drums[0].tick, 240);
+    EXPECT_EQ(slice.drums[2].tick, 140);
+    EXPECT_EQ(slice.drums[2].chokeTick, 440);
+    EXPECT_EQ(slice.fastLeslie, (std::vector<TickRange>{{0, 4000 - 3600}, {6000 - 3600, std::numeric_limits<std::int64_t>::max()}}));
+    ASSERT_EQ(slice.sectionLevels.size(), 1u);
+    EXPECT_EQ(slice.sectionLevels[0].start, 3000 - 3600);
 }
 
 } // namespace
