@@ -24,7 +24,7 @@
 namespace qv::test {
 namespace {
 
-Preset userPreset(const std::string& name)
+Preset selectorUserPreset(const std::string& name)
 {
     Preset preset;
     preset.name = name;
@@ -86,7 +86,7 @@ TEST_F(PresetSelectorTest, TheMenuOffersWhatActsOnTheCurrentPresetOnlyForAUserPr
     const QString save = localized("presets.menu.save"), import = localized("presets.menu.import");
     EXPECT_EQ(describe(openMenu()), (factoryLines("Practice Clean") + QStringList{"--", save, "--", import}));
 
-    const Preset groove = userPreset("Groove");
+    const Preset groove = selectorUserPreset("Groove");
     manager->save(groove);
     const QStringList userLines{"[" + localized("presets.section.user") + "]",
                                 "Groove *",
@@ -124,7 +124,7 @@ TEST_F(PresetSelectorTest, TheMenuOffersWhatActsOnTheCurrentPresetOnlyForAUserPr
 
 TEST_F(PresetSelectorTest, WithoutACurrentPresetTheFaceShowsThePlaceholderAndNothingIsChecked)
 {
-    const Preset groove = userPreset("Groove");
+    const Preset groove = selectorUserPreset("Groove");
     manager->save(groove);
     manager->remove(groove);
     ASSERT_FALSE(manager->currentPreset());
@@ -140,7 +140,7 @@ TEST_F(PresetSelectorTest, ChoosingUpdatingAndDuplicatingActOnTheEngineAndTheLis
     EXPECT_EQ(manager->currentPreset()->id, heavy.id);
     EXPECT_EQ(rawValue(engine.ampControls().model), heavy.ampModel);
 
-    const Preset first = userPreset("First"), groove = userPreset("Groove");
+    const Preset first = selectorUserPreset("First"), groove = selectorUserPreset("Groove");
     manager->save(first);
     manager->save(groove);
     engine.setEffectEnabled("Fuzz", true);
@@ -171,7 +171,7 @@ TEST_F(PresetSelectorTest, ChoosingUpdatingAndDuplicatingActOnTheEngineAndTheLis
 
 TEST_F(PresetSelectorTest, DeletingAsksFirstAndNamesThePresetOfTheContextMenu)
 {
-    const Preset other = userPreset("Other"), groove = userPreset("Groove");
+    const Preset other = selectorUserPreset("Other"), groove = selectorUserPreset("Groove");
     manager->save(other);
     manager->save(groove);
     dialogs.confirmAnswers = {false, true};
@@ -191,7 +191,7 @@ TEST_F(PresetSelectorTest, DeletingAsksFirstAndNamesThePresetOfTheContextMenu)
 
 TEST_F(PresetSelectorTest, ExportAndImportEntriesGoThroughTheFileCommands)
 {
-    const Preset groove = userPreset("Groove");
+    const Preset groove = selectorUserPreset("Groove");
     manager->save(groove);
     const QString path = QString::fromStdString((folder / "groove.quorvalen").string());
     dialogs.saveAnswers = {path};
@@ -309,7 +309,7 @@ TEST_F(SavePresetSheetTest, SaveWaitsForANameAndStoresItTrimmed)
 
 TEST_F(SavePresetSheetTest, ADeclinedReplacementKeepsTheSheetAndTheName)
 {
-    manager->save(userPreset("Groove"));
+    manager->save(selectorUserPreset("Groove"));
     dialogs.confirmAnswers = {false};
     type("GROOVE");
     QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);

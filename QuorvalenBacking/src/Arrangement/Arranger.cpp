@@ -12,7 +12,7 @@
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Percussion/PercussionComposer.h"
 #include "QuorvalenBacking/Percussion/PercussionKit.h"
-#include "QuorvalenBacking/Percussion/PercussionSettings.h"
+#include "QuorvalenBacking/Percussion/PercussionChoices.h"
 
 #include "Arrangement/ArrangerContext.h"
 #include "Arrangement/ArrangerTiming.h"
@@ -306,7 +306,7 @@ private:
     void writePercussion()
     {
         const BackingStyle& style = result_.style;
-        const PercussionSettings settings;
+        const BackingSound& settings = options_.sound;
         if (!allowsPercussion(style) || !percussionWanted(played_, style, settings)) {
             return;
         }
@@ -320,6 +320,7 @@ private:
         request.swing = swing_;
         request.queries = percussionBarQueries(played_, style, settings);
         result_.percussion = composePercussionPart(request);
+        applyPercussionLevels(result_.percussion, settings);
     }
 
     void countInOnRoot()

@@ -7,6 +7,7 @@
 #include "QuorvalenBacking/Arrangement/ChordEvent.h"
 #include "QuorvalenBacking/Arrangement/Humanize.h"
 #include "QuorvalenBacking/Arrangement/KeysPlay.h"
+#include "QuorvalenBacking/Render/BackingSound.h"
 #include "QuorvalenBacking/Arrangement/NoteEvent.h"
 #include "QuorvalenBacking/Arrangement/RenderGroup.h"
 #include "QuorvalenBacking/Bass/BassMode.h"
@@ -70,6 +71,8 @@ struct BackingArrangement {
         std::optional<BassScales> guitarScales{};
         /// Drum takes of the style's other drum versions, by version id.
         std::map<std::string, DrumPerformance> sectionTakes{};
+        /// The song's sound settings: the percussion switch, instruments and levels among them.
+        BackingSound sound{};
 
         bool operator==(const Options&) const = default;
 

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Percussion/PercussionSettings.h"
+#include "QuorvalenBacking/Percussion/PercussionChoices.h"
 
 #include "QuorvalenBacking/Arrangement/BackingStyle.h"
 
@@ -38,7 +38,7 @@ std::optional<PercussionKit> sectionKit(const PlayedBar& bar)
 struct PercussionSong {
     std::vector<PlayedBar> bars;
     BackingStyle style;
-    PercussionSettings settings;
+    BackingSound settings;
 
     const PlayedBar* bar(std::int64_t i) const
     {
@@ -49,7 +49,7 @@ struct PercussionSong {
     {
         const PlayedBar* played = bar(i);
         const auto own = played ? sectionKit(*played) : std::nullopt;
-        return own ? own : settings.selectedKit();
+        return own ? own : settings.selectedPercussionKit();
     }
     bool isRich(std::int64_t i) const
     {
@@ -60,31 +60,31 @@ struct PercussionSong {
         if (played && played->drums.percussionDensity == "sober") {
             return false;
         }
-        return settings.isRich();
+        return settings.richPercussion();
     }
 };
 
 } // namespace
 
-std::optional<PercussionKit> PercussionSettings::selectedKit() const
+std::optional<PercussionKit> BackingSound::selectedPercussionKit() const
 {
     return percussionKit ? percussionKitFromRawValue(*percussionKit) : std::nullopt;
 }
 
-bool PercussionSettings::isOn(const BackingStyle& style) const
+bool BackingSound::percussionIsOn(const BackingStyle& style) const
 {
     return percussion.value_or(hasPercussionKit(style));
 }
 
-PercussionInstrumentSet PercussionSettings::instruments(const BackingStyle& style,
-                                                        std::optional<PercussionKit> kit,
-                                                        std::optional<bool> rich) const
+PercussionInstrumentSet BackingSound::percussionInstruments(const BackingStyle& style,
+                                                            std::optional<PercussionKit> kit,
+                                                            std::optional<bool> rich) const
 {
     if (!allowsPercussion(style)) {
         return {};
     }
     PercussionInstrumentSet played =
-        percussionKitInstruments(kit ? kit : percussionKitForStyle(style.id), rich.value_or(isRich()));
+        percussionKitInstruments(kit ? kit : percussionKitForStyle(style.id), rich.value_or(richPercussion()));
     for (const auto& [name, on] : percussionOn.value_or(std::map<std::string, bool>{})) {
         if (const auto instrument = percussionInstrumentFromRawValue(name)) {
             on ? played.insert(*instrument) : played.erase(*instrument);
@@ -93,7 +93,7 @@ PercussionInstrumentSet PercussionSettings::instruments(const BackingStyle& styl
     return played;
 }
 
-PercussionInstrumentSet PercussionSettings::switchedOn() const
+PercussionInstrumentSet BackingSound::switchedOnPercussion() const
 {
     PercussionInstrumentSet on;
     for (const auto& [name, isOn] : percussionOn.value_or(std::map<std::string, bool>{})) {
@@ -114,14 +114,14 @@ bool sectionAsksPercussion(const PlayedBar& bar)
 }
 
 bool percussionWanted(const std::vector<PlayedBar>& bars, const BackingStyle& style,
-                      const PercussionSettings& settings)
+                      const BackingSound& settings)
 {
     return allowsPercussion(style)
-           && (settings.isOn(style) || std::any_of(bars.begin(), bars.end(), sectionAsksPercussion));
+           && (settings.percussionIsOn(style) || std::any_of(bars.begin(), bars.end(), sectionAsksPercussion));
 }
 
 PercussionBarQueries percussionBarQueries(std::vector<PlayedBar> bars, const BackingStyle& style,
-                                          const PercussionSettings& settings)
+                                          const BackingSound& settings)
 {
     const auto song =
         std::make_shared<const PercussionSong>(PercussionSong{std::move(bars), style, settings});
@@ -131,7 +131,7 @@ PercussionBarQueries percussionBarQueries(std::vector<PlayedBar> bars, const Bac
         return bar != nullptr && (i == 0 || bar->entersSection);
     };
     q.plays = [song](std::int64_t i) {
-        const bool on = song->settings.isOn(song->style);
+        const bool on = song->settings.percussionIsOn(song->style);
         const PlayedBar* bar = song->bar(i);
         if (bar == nullptr) {
             return on;
@@ -157,19 +157,19 @@ PercussionBarQueries percussionBarQueries(std::vector<PlayedBar> bars, const Bac
         if (bar != nullptr && bar->drums.percussion) {
             return namedInstruments(*bar->drums.percussion);
         }
-        return song->settings.instruments(song->style, song->kit(i), song->isRich(i));
+        return song->settings.percussionInstruments(song->style, song->kit(i), song->isRich(i));
     };
     q.chosenInstruments = [song](std::int64_t i) {
         const PlayedBar* bar = song->bar(i);
         if (bar != nullptr && bar->drums.percussion) {
             return namedInstruments(*bar->drums.percussion);
         }
-        return song->settings.switchedOn();
+        return song->settings.switchedOnPercussion();
     };
     return q;
 }
 
-void applyPercussionLevels(std::vector<PercussionNote>& notes, const PercussionSettings& settings)
+void applyPercussionLevels(std::vector<PercussionNote>& notes, const BackingSound& settings)
 {
     if (!settings.percussionLevels || settings.percussionLevels->empty()) {
         return;

@@ -1,5 +1,5 @@
 #include "QuorvalenBacking/Arrangement/BackingStyle.h"
-#include "QuorvalenBacking/Percussion/PercussionSettings.h"
+#include "QuorvalenBacking/Percussion/PercussionChoices.h"
 
 #include "Percussion/PercussionFixtures.h"
 
@@ -27,7 +27,7 @@ SectionDrums withPart(SectionPart part)
     return drums;
 }
 
-TEST(PercussionSettingsTest, SectionsAskForPercussionAndTacetSilences)
+TEST(PercussionChoicesTest, SectionsAskForPercussionAndTacetSilences)
 {
     SectionDrums sober;
     sober.percussionDensity = "sober";
@@ -45,7 +45,7 @@ TEST(PercussionSettingsTest, SectionsAskForPercussionAndTacetSilences)
                                       sectionBar(noNames, true),
                                       sectionBar(withPart(SectionPart::full))};
     const BackingStyle rock = test::styleNamed("rock");
-    PercussionSettings settings;
+    BackingSound settings;
     EXPECT_TRUE(percussionWanted(bars, rock, settings));
     EXPECT_FALSE(percussionWanted({sectionBar({})}, rock, settings));
     EXPECT_FALSE(percussionWanted(bars, test::styleNamed("punk"), settings));
@@ -83,27 +83,27 @@ TEST(PercussionSettingsTest, SectionsAskForPercussionAndTacetSilences)
     EXPECT_EQ(percussionBarQueries(bars, rock, settings).kit(4), std::nullopt);
 }
 
-TEST(PercussionSettingsTest, UserSwitchesChangeTheKitsInstruments)
+TEST(PercussionChoicesTest, UserSwitchesChangeTheKitsInstruments)
 {
-    PercussionSettings settings;
+    BackingSound settings;
     settings.percussionOn =
         std::map<std::string, bool>{{"congas", false}, {"cowbell", true}, {"triangle", true}};
-    EXPECT_EQ(settings.instruments(test::styleNamed("funk"), std::nullopt, std::nullopt),
+    EXPECT_EQ(settings.percussionInstruments(test::styleNamed("funk"), std::nullopt, std::nullopt),
               (PercussionInstrumentSet{I::shaker, I::tambourine, I::cowbell}));
-    EXPECT_TRUE(settings.instruments(test::styleNamed("punk"), std::nullopt, std::nullopt).empty());
-    EXPECT_EQ(settings.switchedOn(), (PercussionInstrumentSet{I::cowbell}));
-    EXPECT_EQ(settings.instruments(test::styleNamed("rock"), PercussionKit::reggae, false),
+    EXPECT_TRUE(settings.percussionInstruments(test::styleNamed("punk"), std::nullopt, std::nullopt).empty());
+    EXPECT_EQ(settings.switchedOnPercussion(), (PercussionInstrumentSet{I::cowbell}));
+    EXPECT_EQ(settings.percussionInstruments(test::styleNamed("rock"), PercussionKit::reggae, false),
               (PercussionInstrumentSet{I::shaker, I::cowbell}));
 }
 
-TEST(PercussionSettingsTest, LevelsLiftLowerOrSilenceAnInstrument)
+TEST(PercussionChoicesTest, LevelsLiftLowerOrSilenceAnInstrument)
 {
     const std::vector<PercussionNote> notes{{0, I::shaker, 60, 80, 0},
                                             {10, I::congas, 60, 80, 4},
                                             {20, I::claves, 60, 80, 0},
                                             {30, I::bongos, 60, 80, 0},
                                             {40, I::cowbell, 60, 80, 0}};
-    PercussionSettings settings;
+    BackingSound settings;
     settings.percussionLevels = std::map<std::string, double>{
         {"shaker", -60}, {"congas", -59.9}, {"claves", std::nan("")}, {"bongos", 3}};
     auto levelled = notes;

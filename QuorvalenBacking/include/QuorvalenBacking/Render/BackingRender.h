@@ -1,0 +1,60 @@
+#pragma once
+
+#include "QuorvalenBacking/Render/ArrangedParts.h"
+#include "QuorvalenBacking/Render/BackingMix.h"
+#include "QuorvalenBacking/Render/PreparedBacking.h"
+#include "QuorvalenBacking/Render/RenderSources.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+class StemCache;
+
+namespace BackingRenderer {
+
+/// Seconds of release rendered after the song's end and laid onto the loop's start.
+inline constexpr double tailSeconds = 3;
+/// The longest song a render takes: whole-song stems of every group stay within a few GB.
+inline constexpr double maximumSongSeconds = 600;
+/// Threads of one render's group jobs.
+inline constexpr int renderThreads = 2;
+
+/// Frames of every group stem: the song plus the release tail, truncated.
+std::int64_t stemFrames(const ArrangedParts& parts, double sampleRate);
+
+/// Renders every group, cuts count-in, first pass and loop, balances the groups against the
+/// drums, applies the section levels and scales the gains so that the mix peaks at −1 dBFS.
+/// The count-in is rendered apart, so that its ring-out sounds once, in the first pass, and
+/// never at the loop's start. The song must not be longer than `maximumSongSeconds`.
+/// [render thread]
+PreparedBacking render(const ArrangedParts& parts, const RenderSources& sources, double sampleRate,
+                       const BackingMix& mix, StemCache* cache, int threads = renderThreads);
+
+/// What the render service gets back: the backing, or why there is none; the resources that
+/// were missing while the rest rendered.
+struct RenderOutcome {
+    std::optional<PreparedBacking> backing{};
+    /// A localisation key: "backing.error.empty" for a song without bars or tempo,
+    /// "backing.error.length" for one longer than `maximumSongSeconds`.
+    std::optional<std::string> error{};
+    /// Set when an instrument was missing: "backing.error.resources".
+    std::optional<std::string> warning{};
+    /// The missing resources, by folder name.
+    std::vector<std::string> missing{};
+};
+
+/// The render service's entry: checks the song, names what is missing and renders the rest.
+RenderOutcome renderArrangement(const ArrangedParts& parts, const RenderSources& sources, double sampleRate,
+                                const BackingMix& mix, StemCache* cache);
+
+/// Multiplies each group between the level's ticks by its gain, fading over `ramp` frames on
+/// both sides; stems start at frame `offset` of the song.
+void applySectionLevels(std::vector<Stem>& stems, const ArrangedParts& parts, std::int64_t offset, std::int64_t ramp,
+                        double sampleRate);
+
+} // namespace BackingRenderer
+
+} // namespace qv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "QuorvalenBacking/Drums/DrumHit.h"
+#include "QuorvalenBacking/Drums/DrumTone.h"
+#include "QuorvalenBacking/Render/Stem.h"
+
+#include <cstdint>
+#include <span>
+
+namespace qv {
+
+class DrumKitSource;
+class RoomSource;
+
+namespace BackingRenderer {
+
+/// The drums stem: one processed kit sample per hit at 1.4, cut and faded where a later hit
+/// chokes it, then the room when the tone asks for one. A piece switched off (gain −∞) is
+/// skipped without touching the round robin. Exactly `frames` frames. [render job]
+Stem renderDrums(std::span<const DrumHit> hits, DrumKitSource& kit, std::int64_t frames, const DrumTone& tone,
+                 bool brushes, double secondsPerTick, double sampleRate, const RoomSource* room);
+
+} // namespace BackingRenderer
+
+} // namespace qv

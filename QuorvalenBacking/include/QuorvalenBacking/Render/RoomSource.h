@@ -1,0 +1,34 @@
+#pragma once
+
+#include "QuorvalenBacking/Drums/DrumTone.h"
+#include "QuorvalenBacking/Render/Stem.h"
+
+#include <span>
+
+namespace qv {
+
+/// The room reverb the stem renderers send through, given to every render.
+class RoomSource {
+public:
+    virtual ~RoomSource() = default;
+
+    /// The stem through `kind` at `wet` percent; unchanged for a dry kind, an empty stem or
+    /// a wet of 0 or less. The result has the stem's length. [any thread]
+    virtual Stem apply(Stem stem, RoomKind kind, double sampleRate, float wet) const = 0;
+};
+
+/// One bus sent to the room.
+struct RoomSend {
+    const Stem* stem = nullptr;
+    float wet = 0;
+};
+
+/// Each send keeps sqrt(1 − w) of itself dry and sends sqrt(w) to one shared bus, w = wet / 100
+/// limited to 0…1 (0 in a dry room); the bus goes through the room fully wet when any w > 0.
+/// As long as the first send. Without a room the sends are only summed dry. [any thread]
+Stem mixRoomSends(std::span<const RoomSend> sends, RoomKind kind, double sampleRate, const RoomSource* room);
+
+/// The stem through the room, or the stem itself without one.
+Stem applyRoom(Stem stem, RoomKind kind, double sampleRate, float wet, const RoomSource* room);
+
+} // namespace qv

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Arrangement/ChordEvent.h"
+#include "QuorvalenBacking/Arrangement/NoteEvent.h"
+#include "QuorvalenBacking/Drums/DrumHit.h"
+#include "QuorvalenBacking/Drums/DrumTone.h"
+#include "QuorvalenBacking/Guitar/GuitarStrum.h"
+#include "QuorvalenBacking/Percussion/PercussionNote.h"
+#include "QuorvalenBacking/Render/ArrangedParts.h"
+#include "QuorvalenBacking/Render/Stem.h"
+
+#include <cstdint>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace qv {
+
+/// The last rendered stem of each cached group with a key of everything it depends on, so
+/// that a render after a change re-renders only the groups the change touched. Shared by the
+/// render jobs of one render; the lock is held for a lookup or a store, never while rendering.
+///
+/// Bounded in memory: the stems it holds never total more than its cap. A store that would
+/// pass the cap drops the entries stored longest ago first; a stem larger than the cap on its
+/// own is not kept.
+class StemCache {
+public:
+    /// 512 MiB: about 25 minutes of stereo stems at 44.1 kHz, so every group of a ten-minute
+    /// song fits twice over.
+    static constexpr std::int64_t defaultByteCap = std::int64_t{512} * 1024 * 1024;
+
+    explicit StemCache(std::int64_t byteCap = defaultByteCap) : byteCap_(byteCap) {}
+    std::int64_t byteCap() const { return byteCap_; }
+
+    /// What every key shares: the render's length, tempo grid, style and room.
+    struct Common {
+        double sampleRate = 0;
+        std::int64_t frames = 0;
+        double secondsPerTick = 0;
+        BackingStyle style{};
+        float room = 22;
+        RoomKind roomKind = RoomKind::mediumRoom;
+        bool operator==(const Common&) const = default;
+    };
+    struct DrumsKey {
+        Common common{};
+        const void* kit = nullptr;
+        std::vector<DrumHit> hits{};
+        DrumTone tone{};
+        bool operator==(const DrumsKey&) const = default;
+    };
+    struct KeysKey {
+        Common common{};
+        const void* instrument = nullptr;
+        std::vector<ChordEvent> comping{};
+        std::vector<NoteEvent> countIn{};
+        std::vector<TickRange> fastLeslie{};
+        double tempo = 0;
+        double bright = 0;
+        float wet = 0;
+        bool operator==(const KeysKey&) const = default;
+    };
+    struct GuitarKey {
+        Common common{};
+        const void* instrument = nullptr;
+        std::vector<GuitarStrum> strums{};
+        bool drive = false;
+        std::vector<TickRange> switches{};
+        std::optional<std::string> tone{};
+        double spread = 0;
+        double bright = 0;
+        float wet = 0;
+        bool operator==(const GuitarKey&) const = default;
+    };
+    struct PercussionKey {
+        Common common{};
+        const void* instrument = nullptr;
+        std::vector<PercussionNote> notes{};
+        float wet = 0;
+        bool operator==(const PercussionKey&) const = default;
+    };
+    using Key = std::variant<DrumsKey, KeysKey, GuitarKey, PercussionKey>;
+
+    /// The stored stem when the entry `name` holds an equal key of the same kind; counts a hit.
+    /// [any thread]
+    std::optional<Stem> lookup(const std::string& name, const Key& key);
+    /// Replaces the entry `name`. [any thread]
+    void store(const std::string& name, Key key, Stem stem);
+
+    /// Hits since the last reset.
+    int reused() const;
+    void resetReused();
+    /// Bytes of the stems held.
+    std::int64_t heldBytes() const;
+    std::size_t entryCount() const;
+
+private:
+    struct Entry {
+        std::string name;
+        Key key;
+        Stem stem;
+    };
+    static std::int64_t bytesOf(const Stem& stem);
+
+    std::int64_t byteCap_;
+    mutable std::mutex lock_;
+    // Oldest store first.
+    std::list<Entry> entries_;
+    std::int64_t heldBytes_ = 0;
+    int reused_ = 0;
+};
+
+} // namespace qv

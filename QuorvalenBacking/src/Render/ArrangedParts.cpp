@@ -1,0 +1,82 @@
+#include "QuorvalenBacking/Render/ArrangedParts.h"
+
+#include <limits>
+
+namespace qv {
+
+namespace {
+
+struct SliceWindow {
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+
+    bool holds(std::int64_t tick) const { return tick >= from && tick < to; }
+    std::int64_t moved(std::int64_t tick) const
+    {
+        return tick == std::numeric_limits<std::int64_t>::max() ? tick : tick - from;
+    }
+};
+
+template <typename Event, typename Move>
+std::vector<Event> eventsInside(const std::vector<Event>& events, const SliceWindow& window, Move move)
+{
+    std::vector<Event> kept;
+    for (const Event& event : events) {
+        if (window.holds(event.tick)) {
+            kept.push_back(event);
+            move(kept.back());
+        }
+    }
+    return kept;
+}
+
+std::vector<TickRange> rangesInside(const std::vector<TickRange>& ranges, const SliceWindow& window)
+{
+    std::vector<TickRange> kept;
+    for (const auto& [lower, upper] : ranges) {
+        if (upper >= window.from && lower < window.to)
+            kept.emplace_back(std::max(window.moved(lower), std::int64_t{0}), window.moved(upper));
+    }
+    return kept;
+}
+
+} // namespace
+
+ArrangedParts ArrangedParts::slice(std::size_t first, std::size_t end, std::int64_t lead) const
+{
+    const std::int64_t start = first < barStarts.size() ? barStarts[first] : endTick;
+    const SliceWindow window{start - lead, end < barStarts.size() ? barStarts[end] : endTick};
+    const auto shift = [&window](auto& event) { event.tick = window.moved(event.tick); };
+
+    ArrangedParts out;
+    out.division = division;
+    out.tempo = tempo;
+    out.style = style;
+    out.sound = sound;
+    out.songStart = start - window.from;
+    out.endTick = window.to - window.from;
+    for (std::size_t bar = first; bar < end && bar < barStarts.size(); ++bar)
+        out.barStarts.push_back(window.moved(barStarts[bar]));
+    const auto moveHit = [&window](DrumHit& hit) {
+        hit.tick = window.moved(hit.tick);
+        if (hit.chokeTick)
+            hit.chokeTick = window.moved(*hit.chokeTick);
+    };
+    out.drums = eventsInside(drums, window, moveHit);
+    if (referenceDrums)
+        out.referenceDrums = eventsInside(*referenceDrums, window, moveHit);
+    out.comping = eventsInside(comping, window, shift);
+    out.fastLeslie = rangesInside(fastLeslie, window);
+    out.guitar = eventsInside(guitar, window, shift);
+    out.guitarDrive = guitarDrive;
+    out.driveSwitches = rangesInside(driveSwitches, window);
+    out.bass = eventsInside(bass, window, shift);
+    out.percussion = eventsInside(percussion, window, shift);
+    for (const SectionLevel& level : sectionLevels) {
+        if (level.end >= window.from && level.start < window.to)
+            out.sectionLevels.push_back({level.start - window.from, level.end - window.from, level.group, level.db});
+    }
+    return out;
+}
+
+} // namespace qv

@@ -1,0 +1,234 @@
+#include "QuorvalenBacking/Render/GuitarStemRenderer.h"
+
+#include "QuorvalenBacking/Guitar/GuitarDrive.h"
+#include "QuorvalenBacking/Guitar/GuitarTone.h"
+#include "QuorvalenBacking/Guitar/GuitarWah.h"
+#include "QuorvalenBacking/Guitar/LoadedGuitar.h"
+#include "QuorvalenBacking/Render/ArrangedParts.h"
+#include "QuorvalenBacking/Render/MixOperations.h"
+#include "QuorvalenBacking/Render/RoomSource.h"
+#include "QuorvalenBacking/Styles/StyleCatalogue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace qv::BackingRenderer {
+
+namespace {
+
+using Kind = GuitarInstrument::Kind;
+
+// The strum jitter: a 32-bit linear congruential state read as a signed fraction.
+struct StrumJitter {
+    std::uint32_t state = 1509;
+
+    double next()
+    {
+        state = state * 1664525u + 1013904223u;
+        return std::clamp(static_cast<double>(static_cast<std::int32_t>(state)) / 2147483647.0, -1.0, 1.0);
+    }
+};
+
+struct GuitarBuses {
+    Stem ringing;
+    Stem dry;
+    Stem chopped;
+    // Buses no note reached stay silent through every effect, which is not run on them.
+    bool ringingUsed = false;
+    bool dryUsed = false;
+};
+
+void addMono(Stem& bus, const std::vector<float>& note, std::int64_t at, float gain)
+{
+    const std::int64_t last = std::min(at + static_cast<std::int64_t>(note.size()), bus.frames());
+    for (std::int64_t j = std::max<std::int64_t>(at, 0); j < last; ++j) {
+        const float v = gain * note[static_cast<std::size_t>(j - at)];
+        bus.left[static_cast<std::size_t>(j)] += v;
+        bus.right[static_cast<std::size_t>(j)] += v;
+    }
+}
+
+std::uint8_t noteVelocity(const GuitarStrum& strum, const GuitarNote& note)
+{
+    if (!strum.fingers || strum.fingers->empty())
+        return strum.velocity;
+    const auto found = std::find(strum.notes.begin(), strum.notes.end(), note);
+    if (found == strum.notes.end())
+        return strum.velocity;
+    const auto position = std::min(static_cast<std::size_t>(found - strum.notes.begin()), strum.fingers->size() - 1);
+    const double velocity = std::round((*strum.fingers)[position] * strum.velocity);
+    return static_cast<std::uint8_t>(std::clamp(velocity, 1.0, 127.0));
+}
+
+// The ticks of every strum that plays each string, ascending.
+std::map<int, std::vector<std::int64_t>> stringSchedule(const std::vector<GuitarStrum>& strums)
+{
+    std::map<int, std::vector<std::int64_t>> schedule;
+    for (const GuitarStrum& strum : strums)
+        for (const GuitarNote& note : strum.notes)
+            schedule[note.string].push_back(strum.tick);
+    for (auto& [string, ticks] : schedule)
+        std::sort(ticks.begin(), ticks.end());
+    return schedule;
+}
+
+void playStrum(GuitarBuses& buses, const GuitarStrum& strum, const ArrangedParts& parts,
+               const std::map<int, std::vector<std::int64_t>>& schedule, const LoadedGuitar& guitar,
+               LoadedGuitar::RoundRobin& counters, StrumJitter& jitter, double sampleRate)
+{
+    const double spt = parts.secondsPerTick();
+    const std::int64_t endTick = strum.tick + strum.duration;
+    const std::int64_t start = parts.frameOf(strum.tick, sampleRate);
+    const double t0 = static_cast<double>(strum.tick) * spt;
+    std::vector<GuitarNote> order = strum.notes;
+    if (strum.direction == GuitarHit::Direction::up)
+        std::reverse(order.begin(), order.end());
+    const bool muted = strum.kind != Kind::tenue;
+    const double gap = muted ? 0.004 : 0.008 - 0.003 * strum.velocity / 127.0;
+    const double spread = strum.spread * parts.sound.guitarSpread;
+    const auto count = static_cast<double>(std::max<std::size_t>(order.size(), 1) - 1);
+    double offset = std::clamp(gap, 0.003, 0.008) * count * spread / -3.0;
+    const double release = strum.chop ? 0.008 : strum.dry ? 0.005 : 0.04;
+    Stem& bus = strum.chop ? buses.chopped : strum.dry ? buses.dry : buses.ringing;
+    buses.ringingUsed = buses.ringingUsed || &bus == &buses.ringing;
+    buses.dryUsed = buses.dryUsed || &bus == &buses.dry;
+    for (const GuitarNote& note : order) {
+        const auto& ticks = schedule.at(note.string);
+        const auto next = std::upper_bound(ticks.begin(), ticks.end(), strum.tick);
+        const std::int64_t until = next == ticks.end() ? endTick : std::min(*next, endTick);
+        double seconds = static_cast<double>(until) * spt - t0;
+        if (strum.dry)
+            seconds = std::min(seconds, strum.kind == Kind::morte ? 0.02 : 0.05);
+        if (strum.chop)
+            seconds = std::min(seconds, *strum.chop);
+        const std::int64_t at = std::max<std::int64_t>(start + static_cast<std::int64_t>(sampleRate * offset), 0);
+        const auto sample = guitar.render(note.string, note.fret, strum.kind, noteVelocity(strum, note),
+                                          std::max(seconds, 0.015), sampleRate, release, counters);
+        if (sample)
+            addMono(bus, *sample, at, 0.45f);
+        if (strum.chop && strum.kind == Kind::etouffee) {
+            const auto layer = guitar.render(note.string, note.fret, Kind::tenue, strum.velocity, *strum.chop,
+                                             sampleRate, 0.02, counters);
+            if (layer)
+                addMono(buses.chopped, *layer, at, 0.22f);
+        }
+        offset += strumStep(muted, strum.velocity, jitter.next()) * spread;
+    }
+}
+
+GuitarTone chosenTone(const ArrangedParts& parts)
+{
+    if (parts.sound.guitarTone) {
+        if (const StyleEntry* style = builtInStyle(*parts.sound.guitarTone))
+            return GuitarTone::forStyle(style->id);
+    }
+    return GuitarTone::forStyle(parts.style.id);
+}
+
+void processBus(Stem& bus, const GuitarTone& tone, double sampleRate)
+{
+    auto [left, right] = tone.process(bus.left, bus.right, sampleRate);
+    bus = {std::move(left), std::move(right)};
+}
+
+void driveBus(Stem& bus, bool heavy, double sampleRate)
+{
+    auto [left, right] = GuitarDrive::process(bus.left, bus.right, heavy, sampleRate);
+    bus = {std::move(left), std::move(right)};
+}
+
+void brightnessShelf(Stem& bus, float amount, double sampleRate)
+{
+    const auto p = static_cast<float>(std::exp(-12566.370614359172 / sampleRate));
+    for (std::vector<float>* channel : {&bus.left, &bus.right}) {
+        float y = 0;
+        for (float& x : *channel) {
+            y = p * y + (1 - p) * x;
+            x = x + amount * (x - y);
+        }
+    }
+}
+
+Stem renderDriveSwitches(const ArrangedParts& parts, const LoadedGuitar& guitar, std::int64_t frames,
+                         double sampleRate, float wet, const RoomSource* room)
+{
+    ArrangedParts same = parts;
+    same.driveSwitches.clear();
+    ArrangedParts toggled = same;
+    toggled.guitarDrive = !parts.guitarDrive;
+    Stem main = renderGuitar(same, guitar, frames, sampleRate, wet, room);
+    const Stem other = renderGuitar(toggled, guitar, frames, sampleRate, wet, room);
+    const auto w = static_cast<std::int64_t>(std::max(std::floor(0.005 * sampleRate), 1.0));
+    constexpr auto open = std::numeric_limits<std::int64_t>::max();
+    for (const auto& [lower, upper] : parts.driveSwitches) {
+        const std::int64_t s = lower == open ? frames + w : parts.frameOf(lower, sampleRate);
+        const std::int64_t e = upper == open ? frames + w : parts.frameOf(upper, sampleRate);
+        const std::int64_t last = std::min({main.frames(), frames, other.frames(), e + w});
+        for (std::int64_t i = std::max<std::int64_t>(0, s - w); i < last; ++i) {
+            const double f = std::clamp(static_cast<double>(std::min(i - (s - w), (e + w) - i)) / (2.0 * static_cast<double>(w)),
+                                        0.0, 1.0);
+            const auto k = static_cast<std::size_t>(i);
+            main.left[k] = static_cast<float>(main.left[k] + (other.left[k] - main.left[k]) * f);
+            main.right[k] = static_cast<float>(main.right[k] + (other.right[k] - main.right[k]) * f);
+        }
+    }
+    return main;
+}
+
+} // namespace
+
+Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::int64_t frames, double sampleRate,
+                  float wet, const RoomSource* room)
+{
+    if (!parts.driveSwitches.empty())
+        return renderDriveSwitches(parts, guitar, frames, sampleRate, wet, room);
+    LoadedGuitar::RoundRobin counters;
+    StrumJitter jitter;
+    GuitarBuses buses{Stem::silence(frames), Stem::silence(frames), Stem::silence(frames)};
+    const auto schedule = stringSchedule(parts.guitar);
+    bool anyChop = false;
+    for (const GuitarStrum& strum : parts.guitar) {
+        if (strum.notes.empty())
+            continue;
+        anyChop = anyChop || strum.chop.has_value();
+        playStrum(buses, strum, parts, schedule, guitar, counters, jitter, sampleRate);
+    }
+    std::vector<Stem*> open;
+    if (buses.ringingUsed)
+        open.push_back(&buses.ringing);
+    if (buses.dryUsed)
+        open.push_back(&buses.dry);
+    if (const float wah = parts.style.guitarWah; wah > 0) {
+        for (Stem* bus : open) {
+            bus->left = GuitarWah::process(bus->left, sampleRate, wah);
+            bus->right = GuitarWah::process(bus->right, sampleRate, wah);
+        }
+    }
+    const GuitarTone tone = chosenTone(parts);
+    if (!(tone == GuitarTone::neutral())) {
+        for (Stem* bus : open)
+            processBus(*bus, tone, sampleRate);
+        if (anyChop)
+            processBus(buses.chopped, tone, sampleRate);
+    }
+    const float wetA = tone.room.value_or(wet);
+    if (parts.guitarDrive || tone.heavyDrive) {
+        for (Stem* bus : open)
+            driveBus(*bus, tone.heavyDrive, sampleRate);
+    }
+    const auto bright = static_cast<float>(parts.sound.guitarBright);
+    if (std::fabs(bright) > 1e-6f) {
+        for (Stem* bus : open)
+            brightnessShelf(*bus, bright, sampleRate);
+    }
+    std::vector<RoomSend> sends{{&buses.ringing, wetA}, {&buses.dry, std::min(3.0f, wetA)}};
+    if (anyChop) {
+        brightnessShelf(buses.chopped, bright + 0.8f, sampleRate);
+        sends.push_back({&buses.chopped, std::min(2.0f, wetA)});
+    }
+    return mixRoomSends(sends, parts.sound.room, sampleRate, room);
+}
+
+} // namespace qv::BackingRenderer

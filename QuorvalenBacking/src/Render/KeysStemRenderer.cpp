@@ -1,0 +1,119 @@
+#include "QuorvalenBacking/Render/KeysStemRenderer.h"
+
+#include "QuorvalenBacking/Bass/StemDrive.h"
+#include "QuorvalenBacking/Guitar/Biquad.h"
+#include "QuorvalenBacking/Guitar/GuitarWah.h"
+#include "QuorvalenBacking/Keys/ClavSynth.h"
+#include "QuorvalenBacking/Keys/OrganSynth.h"
+#include "QuorvalenBacking/Keys/Phaser.h"
+#include "QuorvalenBacking/Keys/PolySynth.h"
+#include "QuorvalenBacking/Keys/RhodesSynth.h"
+#include "QuorvalenBacking/Keys/SequenceSynth.h"
+#include "QuorvalenBacking/Render/ArrangedParts.h"
+#include "QuorvalenBacking/Render/RoomSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace qv::BackingRenderer {
+
+namespace {
+
+void placeKeysNote(Stem& stem, KeysSource& source, int midi, int velocity, double seconds, std::int64_t frame,
+                   double sampleRate)
+{
+    const auto note = source.render(midi, velocity, seconds, sampleRate);
+    if (note)
+        stem.addAt(Stem{note->left, note->right}, frame, 0.5f);
+}
+
+Stem organChain(Stem stem, const ArrangedParts& parts, double sampleRate)
+{
+    const float drive = parts.style.organDrive;
+    if (drive > 0) {
+        StereoStem driven = driveOrganStem(stem.left, stem.right, sampleRate, drive);
+        const Biquad body = Biquad::peak(200, sampleRate, 1.2589254117941673, 1.4);
+        body.apply(driven.left);
+        body.apply(driven.right);
+        stem = {std::move(driven.left), std::move(driven.right)};
+    }
+    OrganSynth::FastRanges fast;
+    for (const auto& [lower, upper] : parts.fastLeslie)
+        fast.emplace_back(parts.frameOf(lower, sampleRate), parts.frameOf(upper, sampleRate));
+    auto [left, right] = OrganSynth::leslie(stem.left, stem.right, std::move(fast), sampleRate);
+    return {std::move(left), std::move(right)};
+}
+
+// The voice's own effects; true when the phaser belongs to the voice.
+bool applyVoiceChain(Stem& stem, KeysSource& source, const ArrangedParts& parts, double sampleRate)
+{
+    if (dynamic_cast<OrganSynth*>(&source) != nullptr) {
+        stem = organChain(std::move(stem), parts, sampleRate);
+        return false;
+    }
+    if (dynamic_cast<PolySynth*>(&source) != nullptr) {
+        auto [left, right] = PolySynth::chorus(stem.left, stem.right, sampleRate);
+        stem = {std::move(left), std::move(right)};
+        return true;
+    }
+    if (dynamic_cast<SequenceSynth*>(&source) != nullptr) {
+        const auto delay = static_cast<std::size_t>(std::max(std::floor(15.0 / parts.tempo * sampleRate), 1.0));
+        auto left = SequenceSynth::echo(std::move(stem.left), delay);
+        auto right = SequenceSynth::echo(std::move(stem.right), delay);
+        auto [l, r] = PolySynth::chorus(left, right, sampleRate);
+        stem = {std::move(l), std::move(r)};
+        return true;
+    }
+    if (dynamic_cast<RhodesSynth*>(&source) != nullptr) {
+        auto [left, right] = RhodesSynth::tremolo(std::move(stem.left), std::move(stem.right), sampleRate);
+        stem = {std::move(left), std::move(right)};
+        return true;
+    }
+    if (dynamic_cast<ClavSynth*>(&source) != nullptr) {
+        if (parts.style.keysWah > 0) {
+            stem.left = GuitarWah::process(stem.left, sampleRate, parts.style.keysWah);
+            stem.right = GuitarWah::process(stem.right, sampleRate, parts.style.keysWah);
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+Stem renderKeys(const ArrangedParts& parts, KeysSource& source, std::int64_t frames, double sampleRate,
+                float roomScale, const RoomSource* room)
+{
+    Stem stem = Stem::silence(frames);
+    if (auto* organ = dynamic_cast<OrganSynth*>(&source))
+        organ->heavy = parts.style.organDrive > 0;
+    const double spt = parts.secondsPerTick();
+    for (const ChordEvent& event : parts.comping) {
+        const double seconds = static_cast<double>(event.duration) * spt;
+        for (std::size_t k = 0; k < event.midi.size(); ++k) {
+            const std::int64_t offset = k < event.offsets.size() ? event.offsets[k] : 0;
+            const int velocity = k < event.velocities.size() ? event.velocities[k] : event.velocity;
+            placeKeysNote(stem, source, event.midi[k], velocity, seconds, parts.frameOf(event.tick + offset, sampleRate),
+                          sampleRate);
+        }
+    }
+    for (const NoteEvent& note : parts.countInNotes) {
+        placeKeysNote(stem, source, static_cast<int>(note.midi), note.velocity,
+                      static_cast<double>(note.duration) * spt, parts.frameOf(note.tick, sampleRate), sampleRate);
+    }
+    const bool phased = applyVoiceChain(stem, source, parts, sampleRate);
+    if (phased && parts.style.keysPhaser > 0) {
+        stem.left = Phaser::process(stem.left, sampleRate, parts.style.keysPhaser, 0.0);
+        stem.right = Phaser::process(stem.right, sampleRate, parts.style.keysPhaser, std::numbers::pi / 2);
+    }
+    const double bright = parts.sound.keysBright;
+    if (std::fabs(bright) > 1e-6) {
+        stem.left = applyBrightness(std::move(stem.left), static_cast<float>(bright), sampleRate);
+        stem.right = applyBrightness(std::move(stem.right), static_cast<float>(bright), sampleRate);
+    }
+    const auto amount = static_cast<float>(parts.sound.roomSend(parts.sound.keysRoom));
+    return applyRoom(std::move(stem), parts.sound.room, sampleRate, roomScale * amount / 22.0f, room);
+}
+
+} // namespace qv::BackingRenderer

@@ -1,0 +1,77 @@
+#include "QuorvalenBacking/Render/PercussionStemRenderer.h"
+
+#include "QuorvalenBacking/Keys/KeysSource.h"
+#include "QuorvalenBacking/Render/ArrangedParts.h"
+#include "QuorvalenBacking/Render/PercussionSampleSet.h"
+#include "QuorvalenBacking/Render/RoomSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::BackingRenderer {
+
+namespace {
+
+struct PercussionVoicing {
+    double offset = 0;
+    double pan = 0;
+    bool dry = false;
+};
+
+PercussionVoicing voicingOf(PercussionInstrument instrument)
+{
+    switch (instrument) {
+    case PercussionInstrument::shaker:
+        return {-5, 0.35, false};
+    case PercussionInstrument::cabasa:
+        return {0, 0.25, false};
+    case PercussionInstrument::agogo:
+        return {0, -0.3, false};
+    case PercussionInstrument::cowbell:
+        return {0, 0.2, false};
+    case PercussionInstrument::claves:
+        return {0, -0.15, false};
+    case PercussionInstrument::guiro:
+        return {-4, -0.35, false};
+    case PercussionInstrument::bongos:
+        return {5, -0.2, true};
+    case PercussionInstrument::tambourine:
+        return {0, -0.3, false};
+    case PercussionInstrument::congas:
+        return {3, 0.3, true};
+    }
+    return {};
+}
+
+} // namespace
+
+Stem renderPercussion(const ArrangedParts& parts, PercussionSampleSet& set, std::int64_t frames, double sampleRate,
+                      float wet, const RoomSource* room)
+{
+    Stem roomBus = Stem::silence(frames);
+    Stem dryBus = Stem::silence(frames);
+    const std::lock_guard guard(set.renderLock);
+    set.resetCounters();
+    for (const PercussionNote& note : parts.percussion) {
+        KeysSource* instrument = set.instrument(note.instrument);
+        if (instrument == nullptr)
+            continue;
+        const auto sample = instrument->render(static_cast<int>(note.stroke), note.velocity, 2.0, sampleRate);
+        if (!sample)
+            continue;
+        const PercussionVoicing voicing = voicingOf(note.instrument);
+        const double v = std::clamp((note.velocity - 90) * 0.15, -18.0, 2.0);
+        const double gain = 0.5 * std::pow(10.0, (note.level + v + voicing.offset) / 20);
+        Stem placed{sample->left, sample->right};
+        for (float& x : placed.left)
+            x = static_cast<float>(x * gain * (1 - voicing.pan));
+        for (float& x : placed.right)
+            x = static_cast<float>(x * gain * (1 + voicing.pan));
+        (voicing.dry ? dryBus : roomBus).addAt(placed, parts.frameOf(note.tick, sampleRate), 1.0f);
+    }
+    Stem out = applyRoom(std::move(roomBus), parts.sound.room, sampleRate, wet, room);
+    out.addAt(dryBus, 0, 1.0f);
+    return out;
+}
+
+} // namespace qv::BackingRenderer

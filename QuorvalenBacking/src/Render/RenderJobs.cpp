@@ -1,0 +1,180 @@
+#include "QuorvalenBacking/Render/RenderJobs.h"
+
+#include "QuorvalenBacking/Bass/StemDrive.h"
+#include "QuorvalenBacking/Guitar/LoadedGuitar.h"
+#include "QuorvalenBacking/Keys/KeysSource.h"
+#include "QuorvalenBacking/Render/BackingMix.h"
+#include "QuorvalenBacking/Render/DrumStemRenderer.h"
+#include "QuorvalenBacking/Render/GuitarStemRenderer.h"
+#include "QuorvalenBacking/Render/KeysStemRenderer.h"
+#include "QuorvalenBacking/Render/PercussionStemRenderer.h"
+#include "QuorvalenBacking/Render/RoomSource.h"
+#include "QuorvalenBacking/Render/StemCache.h"
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+namespace qv::BackingRenderer {
+
+void runJobs(std::vector<std::function<void()>>& jobs, int threads)
+{
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i]();
+    };
+    std::vector<std::jthread> helpers;
+    const auto extra = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1) - 1), jobs.size());
+    for (std::size_t t = 0; t < extra; ++t)
+        helpers.emplace_back(work);
+    work();
+}
+
+namespace {
+
+// Looks the key up, or renders and stores the stem; the cache is never locked while rendering.
+template <typename Render>
+Stem throughCache(StemCache* cache, const std::string& name, const StemCache::Key& key, Render render)
+{
+    if (cache == nullptr)
+        return render();
+    if (auto stored = cache->lookup(name, key))
+        return std::move(*stored);
+    Stem stem = render();
+    cache->store(name, key, stem);
+    return stem;
+}
+
+struct JobContext {
+    const ArrangedParts& parts;
+    const RenderSources& sources;
+    StemCache::Common common;
+    StemCache* cache;
+};
+
+void drumsJob(const JobContext& c, GroupStems& out)
+{
+    const ArrangedParts& parts = c.parts;
+    const DrumTone base = DrumTone::forStyle(parts.style);
+    const DrumTone tone = applying(base, parts.sound);
+    const auto renderHits = [&](const std::vector<DrumHit>& hits, const DrumTone& t) {
+        return renderDrums(hits, *c.sources.kit, c.common.frames, t, parts.style.brushes, c.common.secondsPerTick,
+                           c.common.sampleRate, c.sources.room);
+    };
+    Stem& drums = out.groups[static_cast<std::size_t>(index(Group::drums))];
+    drums = throughCache(c.cache, "drums", StemCache::DrumsKey{c.common, c.sources.kit, parts.drums, tone},
+                         [&] { return renderHits(parts.drums, tone); });
+    const bool levels = parts.sound.hasPieceLevels();
+    if (!levels && !parts.referenceDrums)
+        return;
+    const std::vector<DrumHit>& hits = parts.referenceDrums ? *parts.referenceDrums : parts.drums;
+    const DrumTone referenceTone = levels ? applying(base, parts.sound.withoutPieceLevels()) : tone;
+    Stem reference =
+        throughCache(c.cache, "drumsReference", StemCache::DrumsKey{c.common, c.sources.kit, hits, referenceTone},
+                     [&] { return renderHits(hits, referenceTone); });
+    const double main = BackingMix::loudness(drums.left, drums.right, c.common.sampleRate);
+    const double ref = BackingMix::loudness(reference.left, reference.right, c.common.sampleRate);
+    out.drumsBoost = main > 0 && ref > 0 ? main / ref : 1.0;
+    out.drumsReference = std::move(reference);
+}
+
+void keysJob(const JobContext& c, Stem& out)
+{
+    const ArrangedParts& parts = c.parts;
+    const auto wet = static_cast<float>(parts.sound.roomSend(parts.sound.keysRoom) * c.common.room / 22);
+    const StemCache::KeysKey key{c.common,          c.sources.keys,         parts.comping,
+                                 parts.countInNotes, parts.fastLeslie,      parts.tempo,
+                                 parts.sound.keysBright, wet};
+    out = throughCache(c.cache, "keys", key, [&] {
+        return renderKeys(parts, *c.sources.keys, c.common.frames, c.common.sampleRate, c.common.room,
+                          c.sources.room);
+    });
+}
+
+void guitarJob(const JobContext& c, Stem& out)
+{
+    const ArrangedParts& parts = c.parts;
+    const auto wet = static_cast<float>(parts.sound.roomSend(parts.sound.guitarRoom));
+    const StemCache::GuitarKey key{c.common,
+                                   c.sources.guitar,
+                                   parts.guitar,
+                                   parts.guitarDrive,
+                                   parts.driveSwitches,
+                                   parts.sound.guitarTone,
+                                   parts.sound.guitarSpread,
+                                   parts.sound.guitarBright,
+                                   wet};
+    out = throughCache(c.cache, "guitar", key, [&] {
+        return renderGuitar(parts, *c.sources.guitar, c.common.frames, c.common.sampleRate, wet, c.sources.room);
+    });
+}
+
+void percussionJob(const JobContext& c, Stem& out)
+{
+    const ArrangedParts& parts = c.parts;
+    const double send = parts.sound.drumsRoom.value_or(static_cast<double>(DrumTone::forStyle(parts.style).room));
+    const auto wet = static_cast<float>(parts.sound.roomSend(send));
+    const StemCache::PercussionKey key{c.common, c.sources.percussion, parts.percussion, wet};
+    out = throughCache(c.cache, "percussion", key, [&] {
+        return renderPercussion(parts, *c.sources.percussion, c.common.frames, c.common.sampleRate, wet,
+                                c.sources.room);
+    });
+}
+
+Stem renderBass(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames, double sampleRate)
+{
+    Stem bass = Stem::silence(frames);
+    if (!sources.bassNote)
+        return bass;
+    const double spt = parts.secondsPerTick();
+    for (const NoteEvent& note : parts.bass) {
+        const auto stem = sources.bassNote(static_cast<int>(note.midi), note.velocity,
+                                           static_cast<double>(note.duration) * spt, sampleRate);
+        if (stem)
+            bass.addAt(*stem, parts.frameOf(note.tick, sampleRate), 0.5f);
+    }
+    if (parts.style.bassDrive > 0) {
+        StereoStem driven = driveBassStem(bass.left, bass.right, sampleRate, parts.style.bassDrive);
+        bass = {std::move(driven.left), std::move(driven.right)};
+    }
+    const auto wet = static_cast<float>(parts.sound.roomSend(parts.sound.bassRoom));
+    return applyRoom(std::move(bass), parts.sound.room, sampleRate, wet, sources.room);
+}
+
+} // namespace
+
+GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames,
+                           double sampleRate, float roomScale, StemCache* cache, int threads)
+{
+    GroupStems out;
+    out.groups.resize(groupCount);
+    if (cache != nullptr)
+        cache->resetReused();
+    const JobContext context{parts, sources,
+                             StemCache::Common{sampleRate, frames, parts.secondsPerTick(), parts.style, roomScale,
+                                               parts.sound.room},
+                             cache};
+    const auto slot = [&out](Group group) -> Stem& { return out.groups[static_cast<std::size_t>(index(group))]; };
+    std::vector<std::function<void()>> jobs;
+    if (sources.guitar != nullptr)
+        jobs.emplace_back([&] { guitarJob(context, slot(Group::guitar)); });
+    if (sources.kit != nullptr)
+        jobs.emplace_back([&] { drumsJob(context, out); });
+    if (sources.keys != nullptr)
+        jobs.emplace_back([&] { keysJob(context, slot(Group::keys)); });
+    if (sources.percussion != nullptr && !parts.percussion.empty())
+        jobs.emplace_back([&] { percussionJob(context, slot(Group::percussion)); });
+    // The bass is never cached: it renders beside the other jobs.
+    if (sources.bassNote)
+        jobs.emplace_back([&] { slot(Group::bass) = renderBass(parts, sources, frames, sampleRate); });
+    runJobs(jobs, threads);
+    // Groups without a job stay silent at full length.
+    for (Stem& stem : out.groups) {
+        if (stem.frames() != frames)
+            stem = Stem::silence(frames);
+    }
+    return out;
+}
+
+} // namespace qv::BackingRenderer

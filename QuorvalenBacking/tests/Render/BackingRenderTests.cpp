@@ -1,0 +1,247 @@
+#include "RenderFixtures.h"
+
+#include "QuorvalenBacking/Render/BackingRender.h"
+#include "QuorvalenBacking/Render/MixOperations.h"
+#include "QuorvalenBacking/Render/StemCache.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+using namespace BackingRenderer;
+using test::ClickKit;
+using test::SineKeys;
+
+constexpr double renderRate = 8000;
+
+double peakOf(const Stem& stem)
+{
+    double peak = 0;
+    for (std::size_t i = 0; i < stem.left.size(); ++i)
+        peak = std::max({peak, static_cast<double>(std::fabs(stem.left[i])), static_cast<double>(std::fabs(stem.right[i]))});
+    return peak;
+}
+
+double energy(const Stem& stem, std::int64_t from, std::int64_t to)
+{
+    double sum = 0;
+    for (std::int64_t i = std::max<std::int64_t>(from, 0); i < std::min(to, stem.frames()); ++i)
+        sum += std::fabs(stem.left[static_cast<std::size_t>(i)]);
+    return sum;
+}
+
+TEST(BackingRenderTest, CutsCountInFirstPassAndLoop)
+{
+    ClickKit kit;
+    SineKeys keys;
+    const ArrangedParts parts = test::twoBarSong();
+    const PreparedBacking backing = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
+
+    EXPECT_EQ(stemFrames(parts, renderRate), 72000); // three bars of 2 s and the 3 s tail
+    for (const Stems* stems : {&backing.countIn, &backing.loop, &backing.firstLoop}) {
+        ASSERT_EQ(stems->groups.size(), 7u);
+        EXPECT_EQ(stems->drumsBoost, 1.0);
+        EXPECT_FALSE(stems->drumsReference);
+        for (const Stem& stem : stems->groups)
+            EXPECT_EQ(stem.frames(), stems->frames());
+    }
+    EXPECT_EQ(backing.countIn.frames(), 16000);
+    EXPECT_EQ(backing.loop.frames(), 32000);
+    EXPECT_EQ(backing.firstLoop.frames(), 32000);
+    // The last chord's release and the last clicks ring into the tail, laid onto the loop's
+    // start; the first pass starts clean of it.
+    const Stem& loopKeys = backing.loop.groups[index(Group::keys)];
+    const Stem& firstKeys = backing.firstLoop.groups[index(Group::keys)];
+    EXPECT_NE(loopKeys.slice(0, 100), firstKeys.slice(0, 100));
+    EXPECT_EQ(loopKeys.slice(4000, 32000), firstKeys.slice(4000, 32000));
+    // Without guitar, bass callback or percussion those groups are silent, full-length stems.
+    for (const Group silent : {Group::bass, Group::guitar, Group::brass, Group::strings, Group::percussion})
+        EXPECT_EQ(peakOf(backing.loop.groups[index(silent)]), 0.0) << groupName(silent);
+}
+
+TEST(BackingRenderTest, CountInRingsOutOnceNotAtEveryLoop)
+{
+    ClickKit kit;
+    kit.length = 6000;
+    kit.decay = 0.9995f;
+    SineKeys keys;
+    ArrangedParts parts = test::twoBarSong();
+    parts.comping.clear();
+    // Only count-in clicks and notes: the song itself is silent, so whatever sounds at the loop
+    // start can only be the count-in's ring.
+    std::erase_if(parts.drums, [](const DrumHit& hit) { return hit.tick >= 1920; });
+    parts.drums.push_back(DrumHit::struck(1920 * 3 - 480, 36, DrumVoice::kick, 100));
+    const PreparedBacking backing = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
+
+    const Stem& firstDrums = backing.firstLoop.groups[index(Group::drums)];
+    const Stem& loopDrums = backing.loop.groups[index(Group::drums)];
+    // The last count-in click (0.5 s before the song) still rings at the first pass's start.
+    EXPECT_GT(energy(firstDrums, 0, 100), 0.0);
+    // The loop's start holds only the song's own tail (the kick half a beat before its end).
+    EXPECT_LT(energy(loopDrums, 0, 100), energy(firstDrums, 0, 100));
+    EXPECT_GT(energy(loopDrums, 0, 100), 0.0);
+    const Stem& firstKeys = backing.firstLoop.groups[index(Group::keys)];
+    const Stem& loopKeys = backing.loop.groups[index(Group::keys)];
+    EXPECT_EQ(energy(loopKeys, 0, 32000), 0.0);
+    EXPECT_EQ(energy(firstKeys, 400, 32000), 0.0); // the last count-in note ends 0.25 s + 20 ms after its beat
+    EXPECT_GT(energy(backing.countIn.groups[index(Group::keys)], 0, 16000), 0.0);
+}
+
+TEST(BackingRenderTest, MixPeaksAtMinusOneDecibel)
+{
+    ClickKit kit;
+    SineKeys keys;
+    const PreparedBacking backing = render(test::twoBarSong(), {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
+    EXPECT_NEAR(mixPeak(backing.loop.groups, backing.gains), 0.8912509381337456, 1e-6);
+}
+
+TEST(BackingRenderTest, SongStartZeroHasNoCountIn)
+{
+    ClickKit kit;
+    ArrangedParts parts = test::twoBarSong();
+    parts.songStart = 0;
+    parts.countInNotes.clear();
+    const PreparedBacking backing = render(parts, {&kit}, renderRate, BackingMix::standard(), nullptr);
+    EXPECT_EQ(backing.countIn.frames(), 0);
+    EXPECT_EQ(backing.loop.frames(), 48000);
+}
+
+TEST(BackingRenderTest, SectionLevelsSilenceAndFade)
+{
+    ClickKit kit;
+    SineKeys keys;
+    ArrangedParts parts = test::twoBarSong();
+    const PreparedBacking plain = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
+    parts.sectionLevels.push_back({1920, 3840, Group::keys, -60});
+    const PreparedBacking levelled = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
+    const Stem& before = plain.firstLoop.groups[index(Group::keys)];
+    const Stem& after = levelled.firstLoop.groups[index(Group::keys)];
+    const std::int64_t e = 16000; // the level ends with the song's first bar; the ramp is 80 frames
+    EXPECT_EQ(energy(after, 0, e), 0.0);
+    EXPECT_NEAR(after.left[e + 40] / before.left[e + 40], 0.5f, 1e-6);
+    EXPECT_EQ(after.slice(e + 80, 32000), before.slice(e + 80, 32000));
+    EXPECT_EQ(levelled.countIn, plain.countIn);
+}
+
+TEST(BackingRenderTest, TwoThreadsGiveTheSameBackingAsOne)
+{
+    ClickKit kit;
+    SineKeys keys;
+    ArrangedParts parts = test::twoBarSong();
+    parts.sound.kick.level = 3; // a drums reference and its boost
+    const PreparedBacking one = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr, 1);
+    const PreparedBacking two = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr, 2);
+    EXPECT_EQ(one, two);
+    // With a reference the drums are held under the ceiling together with the band.
+    const Stem mixed = mixDown(one.loop.groups, one.gains);
+    EXPECT_LE(peakOf(mixed), 0.9772372 + 1e-6);
+}
+
+TEST(StemCacheTest, SecondRenderComesFromTheCache)
+{
+    ClickKit kit;
+    SineKeys keys;
+    StemCache cache;
+    ArrangedParts parts = test::twoBarSong();
+    const PreparedBacking first = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
+    EXPECT_EQ(cache.reused(), 0);
+    const int asked = keys.asked;
+    const PreparedBacking second = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(cache.reused(), 2); // drums and keys
+    // The count-in renders apart, never through the cache.
+    EXPECT_EQ(keys.asked - asked, 4);
+
+    // A keys brightness change touches only the keys; a tempo change misses everything.
+    parts.sound.keysBright = 0.5;
+    render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
+    EXPECT_EQ(cache.reused(), 1);
+    parts.tempo = 121;
+    render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
+    EXPECT_EQ(cache.reused(), 0);
+    // A piece level: the reference is rendered and cached as well, and a second level hits it.
+    parts.sound.kick.level = 2;
+    render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
+    parts.sound.kick.level = 4;
+    render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
+    EXPECT_EQ(cache.reused(), 2); // keys and the reference
+}
+
+TEST(StemCacheTest, DryRoomKeepsEntriesWhenTheAmountChanges)
+{
+    ClickKit kit;
+    SineKeys keys;
+    StemCache cache;
+    ArrangedParts parts = test::twoBarSong();
+    render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
+    parts.sound.roomAmount = 2;
+    render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
+    EXPECT_EQ(cache.reused(), 2);
+    parts.sound.room = RoomKind::plate;
+    render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
+    EXPECT_EQ(cache.reused(), 0);
+}
+
+TEST(StemCacheTest, StaysUnderItsMemoryCap)
+{
+    StemCache cache(64 * 1024);
+    const auto key = [](std::int64_t frames) {
+        StemCache::KeysKey k;
+        k.common.frames = frames;
+        return StemCache::Key{k};
+    };
+    // A quarter of the cap per stem (two channels of floats).
+    const std::int64_t quarter = cache.byteCap() / 4 / 8;
+    for (const char* name : {"drums", "keys", "guitar", "brass"})
+        cache.store(name, key(quarter), Stem::silence(quarter));
+    EXPECT_EQ(cache.heldBytes(), cache.byteCap());
+    cache.store("strings", key(quarter), Stem::silence(quarter));
+    EXPECT_EQ(cache.entryCount(), 4u);
+    EXPECT_FALSE(cache.lookup("drums", key(quarter))); // the oldest went first
+    EXPECT_TRUE(cache.lookup("strings", key(quarter)));
+    // Replacing an entry frees its old stem; a stem over the cap is not kept at all.
+    cache.store("keys", key(quarter * 5), Stem::silence(quarter * 5));
+    EXPECT_FALSE(cache.lookup("keys", key(quarter * 5)));
+    EXPECT_EQ(cache.entryCount(), 3u);
+    EXPECT_LE(cache.heldBytes(), cache.byteCap());
+    // A key of another kind never matches.
+    EXPECT_FALSE(cache.lookup("strings", StemCache::Key{StemCache::DrumsKey{}}));
+}
+
+TEST(RenderArrangementTest, RefusesEmptyAndOverlongSongsAndNamesMissingResources)
+{
+    SineKeys keys;
+    ArrangedParts parts = test::twoBarSong();
+    const auto missingKit = renderArrangement(parts, {nullptr, &keys}, renderRate, BackingMix::standard(), nullptr);
+    ASSERT_TRUE(missingKit.backing);
+    EXPECT_EQ(missingKit.warning, "backing.error.resources");
+    EXPECT_EQ(missingKit.missing, std::vector<std::string>{"tamkit"});
+    EXPECT_GT(peakOf(missingKit.backing->loop.groups[index(Group::keys)]), 0.0);
+
+    const struct {
+        std::int64_t songStart;
+        std::int64_t endTick;
+        double tempo;
+        const char* error;
+    } cases[] = {
+        {0, 0, 120, "backing.error.empty"},
+        {1920, 1920, 120, "backing.error.empty"},
+        {0, 1920, 0, "backing.error.empty"},
+        {0, 1920, std::nan(""), "backing.error.empty"},
+        {0, 480 * 2 * 601, 120, "backing.error.length"},
+    };
+    for (const auto& c : cases) {
+        parts.songStart = c.songStart;
+        parts.endTick = c.endTick;
+        parts.tempo = c.tempo;
+        const auto outcome = renderArrangement(parts, {nullptr, &keys}, renderRate, BackingMix::standard(), nullptr);
+        EXPECT_FALSE(outcome.backing);
+        EXPECT_EQ(outcome.error, c.error);
+    }
+}
+
+} // namespace
+} // namespace qv

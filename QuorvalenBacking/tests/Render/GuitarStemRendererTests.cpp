@@ -1,0 +1,159 @@
+#include "Keys/SampleReference.h"
+
+#include "QuorvalenBacking/Guitar/GuitarDrive.h"
+#include "QuorvalenBacking/Guitar/GuitarTone.h"
+#include "QuorvalenBacking/Guitar/LoadedGuitar.h"
+#include "QuorvalenBacking/Render/ArrangedParts.h"
+#include "QuorvalenBacking/Render/GuitarStemRenderer.h"
+#include "QuorvalenBacking/Styles/StyleCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace qv {
+namespace {
+
+using namespace BackingRenderer;
+using Kind = GuitarInstrument::Kind;
+
+constexpr double guitarRate = 8000;
+
+// Every string and fret in every kind and layer; each file a decaying tone whose pitch
+// follows its name, so that notes are told apart.
+LoadedGuitar toneGuitar()
+{
+    GuitarInstrument instrument;
+    instrument.sampleRate = guitarRate;
+    for (int string = 1; string <= 6; ++string) {
+        for (int fret = 0; fret <= 5; ++fret) {
+            for (const char* kind : {"tenue", "etouffee", "morte"}) {
+                for (const char* layer : {"doux", "moyen", "fort"}) {
+                    GuitarInstrument::Sample sample;
+                    sample.string = string;
+                    sample.fret = fret;
+                    sample.kind = kind;
+                    sample.layer = layer;
+                    sample.file = std::to_string(string * 10 + fret) + ".wav";
+                    instrument.samples.push_back(sample);
+                }
+            }
+        }
+    }
+    const auto reader = [](const std::filesystem::path& path)
+        -> std::optional<std::pair<std::vector<float>, std::vector<float>>> {
+        const double pitch = 100.0 + 10.0 * std::stod(path.stem().string());
+        std::vector<float> audio(8000);
+        for (std::size_t i = 0; i < audio.size(); ++i)
+            audio[i] = static_cast<float>(0.5 * std::exp(-static_cast<double>(i) / 2000.0)
+                                          * std::sin(2 * M_PI * pitch * static_cast<double>(i) / guitarRate));
+        audio[0] = 0.0f;
+        return std::pair{audio, audio};
+    };
+    return LoadedGuitar(instrument, "/guitar", reader);
+}
+
+GuitarStrum guitarStrum(std::int64_t tick, std::vector<GuitarNote> notes)
+{
+    GuitarStrum s;
+    s.tick = tick;
+    s.duration = 480;
+    s.notes = std::move(notes);
+    return s;
+}
+
+ArrangedParts guitarSong()
+{
+    ArrangedParts parts;
+    parts.style.id = "no-such-style"; // a neutral tone
+    parts.sound.room = RoomKind::dry;
+    parts.guitar = {guitarStrum(0, {{6, 0}, {5, 2}, {4, 2}, {3, 1}, {2, 0}, {1, 0}}), guitarStrum(480, {{1, 3}}),
+                    guitarStrum(960, {{4, 2}, {3, 2}})};
+    parts.guitar[2].direction = GuitarHit::Direction::up;
+    parts.guitar[2].kind = Kind::etouffee;
+    parts.guitar[2].chop = 0.1;
+    parts.guitar[2].fingers = std::vector<double>{0.5};
+    return parts;
+}
+
+std::int64_t firstGuitarSound(const Stem& stem, std::int64_t from)
+{
+    for (std::int64_t i = from; i < stem.frames(); ++i)
+        if (stem.left[static_cast<std::size_t>(i)] != 0.0f)
+            return i;
+    return -1;
+}
+
+TEST(GuitarStemRendererTest, StrumsSpreadAroundTheirBeat)
+{
+    const LoadedGuitar guitar = toneGuitar();
+    ArrangedParts parts = guitarSong();
+    const Stem stem = renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr);
+    ASSERT_EQ(stem.frames(), 24000);
+    // Six strings start a third of their span before the beat (clamped to frame 0); a
+    // single note starts on its tick (frame 4000), its recording's first sample being 0.
+    EXPECT_EQ(firstGuitarSound(stem, 0), 1);
+    parts.guitar = {guitarStrum(480, {{1, 3}})};
+    EXPECT_EQ(firstGuitarSound(renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr), 0), 4001);
+    // At velocity 100 the strings lie 5.6 ms apart: five gaps make 28.2 ms, a third of it early.
+    parts.guitar = {guitarStrum(480, {{6, 0}, {5, 2}, {4, 2}, {3, 1}, {2, 0}, {1, 0}})};
+    EXPECT_EQ(firstGuitarSound(renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr), 0), 4000 - 75 + 1);
+    parts = guitarSong();
+    // Equal inputs give equal stems: the round robin and the jitter restart every render.
+    EXPECT_EQ(renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr), stem);
+    parts.guitar.clear();
+    EXPECT_EQ(renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr), Stem::silence(24000));
+}
+
+TEST(GuitarStemRendererTest, DriveSwitchesCrossfadeIntoTheToggledDrive)
+{
+    const LoadedGuitar guitar = toneGuitar();
+    ArrangedParts parts = guitarSong();
+    const Stem clean = renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr);
+    parts.guitarDrive = true;
+    const Stem driven = renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr);
+    parts.guitarDrive = false;
+    parts.driveSwitches = {{480, std::numeric_limits<std::int64_t>::max()}};
+    const Stem switched = renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr);
+    const std::int64_t w = 40; // 5 ms
+    EXPECT_EQ(switched.slice(0, 4000 - w), clean.slice(0, 4000 - w));
+    float apart = 0;
+    for (std::size_t i = 4000 + w; i < 24000; ++i)
+        apart = std::max({apart, std::fabs(switched.left[i] - driven.left[i]), std::fabs(switched.right[i] - driven.right[i])});
+    EXPECT_LT(apart, 1e-6f);
+    EXPECT_NE(clean.slice(4000 + w, 24000), driven.slice(4000 + w, 24000));
+}
+
+// The renderer runs no effect on a bus that no note reached: that is only right while every
+// tone and the drive turn silence into silence.
+TEST(GuitarStemRendererTest, TonesAndDriveKeepSilenceSilent)
+{
+    const std::vector<float> silence(4000, 0.0f);
+    for (const StyleEntry& style : builtInStyles()) {
+        const auto [left, right] = GuitarTone::forStyle(style.id).process(silence, silence, guitarRate);
+        EXPECT_EQ(left, silence) << style.id;
+        EXPECT_EQ(right, silence) << style.id;
+    }
+    for (const bool heavy : {false, true}) {
+        const auto [left, right] = GuitarDrive::process(silence, silence, heavy, guitarRate);
+        EXPECT_EQ(left, silence);
+        EXPECT_EQ(right, silence);
+    }
+}
+
+TEST(GuitarStemRendererTest, MatchesItsReference)
+{
+    const LoadedGuitar guitar = toneGuitar();
+    ArrangedParts parts = guitarSong();
+    parts.style.id = "funk";
+    parts.style.guitarWah = 0.6f;
+    parts.sound.guitarBright = 0.4;
+    parts.sound.guitarSpread = 1.5;
+    const Stem stem = renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr);
+    expectSamplesMatchReference("render-guitar-left", stem.left, 97);
+    expectSamplesMatchReference("render-guitar-right", stem.right, 97);
+}
+
+} // namespace
+} // namespace qv

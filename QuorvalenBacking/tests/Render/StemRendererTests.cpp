@@ -1,0 +1,195 @@
+#include "RenderFixtures.h"
+
+#include "Keys/SampleReference.h"
+
+#include "QuorvalenBacking/Keys/OrganSynth.h"
+#include "QuorvalenBacking/Keys/RhodesSynth.h"
+#include "QuorvalenBacking/Render/DrumStemRenderer.h"
+#include "QuorvalenBacking/Render/KeysStemRenderer.h"
+#include "QuorvalenBacking/Render/PercussionSampleSet.h"
+#include "QuorvalenBacking/Render/PercussionStemRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
+#include <thread>
+
+namespace qv {
+namespace {
+
+using namespace BackingRenderer;
+
+constexpr double stemRate = 8000;
+constexpr double stemSpt = 60.0 / (480 * 120); // 1/960 s per tick
+
+TEST(DrumStemRendererTest, PlacesChokesAndCutsHits)
+{
+    test::ClickKit kit;
+    kit.length = 100;
+    DrumTone tone;
+    DrumHit choked = DrumHit::struck(96, 46, DrumVoice::hatOpen, 127); // frame 800
+    choked.chokeTick = 96 + 3;                                         // cut 25 frames later
+    choked.chokeFade = 10.0 / stemRate;
+    DrumHit atOwnStart = DrumHit::struck(192, 46, DrumVoice::hatOpen, 127);
+    atOwnStart.chokeTick = 100;
+    atOwnStart.chokeFade = 0.00001; // shorter than a frame: still one frame
+    const std::vector<DrumHit> hits{DrumHit::struck(-6, 36, DrumVoice::kick, 127), choked, atOwnStart,
+                                    DrumHit::struck(1190, 38, DrumVoice::snare, 127)};
+    const Stem stem = renderDrums(hits, kit, 10000, tone, true, stemSpt, stemRate, nullptr);
+    ASSERT_EQ(stem.frames(), 10000);
+    EXPECT_FALSE(kit.brushes); // cleared after the render
+    // The kick began 50 frames before 0: only its tail is placed.
+    const float kickHead = 1.4f * 0.5f * std::pow(0.99f, 50.0f);
+    EXPECT_FLOAT_EQ(stem.left[0], kickHead);
+    EXPECT_EQ(stem.left[50], 0.0f);
+    // The choked hat fades over 10 frames from frame 25 and is silent after.
+    EXPECT_GT(stem.left[800 + 24], 0.0f);
+    EXPECT_NEAR(stem.left[800 + 30] / stem.left[800 + 24], 0.5f * std::pow(0.99f, 6.0f), 1e-5);
+    EXPECT_EQ(stem.left[800 + 35], 0.0f);
+    // A choke at or before the hit's start fades from its first frame over one frame.
+    EXPECT_GT(stem.left[1600], 0.0f);
+    EXPECT_EQ(stem.left[1601], 0.0f);
+    // The snare near the end is cut at the last frame.
+    EXPECT_GT(stem.left[9999], 0.0f);
+    EXPECT_EQ(stem.right[9999], -stem.left[9999]);
+}
+
+TEST(DrumStemRendererTest, SwitchedOffPiecesAndEmptyRenders)
+{
+    test::ClickKit kit;
+    DrumTone tone;
+    tone.snare.gain = -std::numeric_limits<double>::infinity();
+    const std::vector<DrumHit> hits{DrumHit::struck(0, 38, DrumVoice::snare, 100),
+                                    DrumHit::struck(0, 49, DrumVoice::crash, 100),
+                                    DrumHit::struck(0, 36, DrumVoice::kick, 100)};
+    const Stem none = renderDrums(hits, kit, 0, tone, false, stemSpt, stemRate, nullptr);
+    EXPECT_TRUE(none.left.empty() && none.right.empty());
+    EXPECT_EQ(kit.asked, 2); // the switched-off snare never reaches the kit
+    // With no room amount the room is not asked, whatever the kind.
+    const test::EchoRoom room;
+    tone.roomKind = RoomKind::cathedral;
+    renderDrums(hits, kit, 100, tone, false, stemSpt, stemRate, &room);
+    EXPECT_EQ(room.calls, 0);
+    tone.room = 20;
+    renderDrums(hits, kit, 100, tone, false, stemSpt, stemRate, &room);
+    EXPECT_EQ(room.calls, 1);
+}
+
+TEST(KeysStemRendererTest, NotesOffsetsAndVelocities)
+{
+    test::SineKeys keys;
+    ArrangedParts parts;
+    parts.sound.room = RoomKind::plate;
+    parts.sound.roomAmount = 0;
+    // Two notes but one offset and one velocity; MIDI 0 cannot be played; an empty chord.
+    parts.comping = {{0, 480, {69, 0, 81}, 64, "A", {96}, {127}}, {960, 480, {}, 100, "", {}, {}}};
+    const test::EchoRoom room;
+    const Stem stem = renderKeys(parts, keys, 16000, stemRate, 22, &room);
+    ASSERT_EQ(stem.frames(), 16000);
+    EXPECT_EQ(keys.asked, 3);
+    EXPECT_EQ(room.calls, 0); // no room amount
+    // The first note starts 96 ticks (800 frames) late at full velocity, the third at the
+    // event's velocity on time.
+    const auto a4 = *keys.render(69, 127, 0.5, stemRate);
+    const auto a5 = *keys.render(81, 64, 0.5, stemRate);
+    EXPECT_FLOAT_EQ(stem.left[801], 0.5f * (a4.left[1] + a5.left[801]));
+    EXPECT_FLOAT_EQ(stem.left[5], 0.5f * a5.left[5]);
+    EXPECT_EQ(stem.left[12000], 0.0f);
+}
+
+TEST(KeysStemRendererTest, RoomAndBrightness)
+{
+    test::SineKeys keys;
+    ArrangedParts parts;
+    parts.comping = {{0, 480, {69}, 100, "A", {}, {}}};
+    parts.sound.keysRoom = 150;
+    const test::EchoRoom room;
+    parts.sound.room = RoomKind::dry;
+    const Stem dry = renderKeys(parts, keys, 8000, stemRate, 22, &room);
+    EXPECT_EQ(room.calls, 0);
+    parts.sound.room = RoomKind::largeHall;
+    const Stem wet = renderKeys(parts, keys, 8000, stemRate, 22, &room);
+    EXPECT_EQ(room.calls, 1);
+    // The send is capped at 60 %.
+    EXPECT_FLOAT_EQ(wet.left[150], dry.left[150] + 0.6f * dry.left[50]);
+    parts.sound.room = RoomKind::dry;
+    parts.sound.keysBright = 1e-7;
+    EXPECT_EQ(renderKeys(parts, keys, 8000, stemRate, 22, &room), dry);
+    parts.sound.keysBright = 0.5;
+    EXPECT_NE(renderKeys(parts, keys, 8000, stemRate, 22, &room), dry);
+}
+
+TEST(KeysStemRendererTest, VoiceChainsMatchTheirReferences)
+{
+    ArrangedParts parts = test::twoBarSong();
+    parts.style.organDrive = 0.4f;
+    parts.fastLeslie = {{3840, 5760}};
+    OrganSynth organ;
+    const Stem organStem = renderKeys(parts, organ, 44100 * 7, 44100, 22, nullptr);
+    EXPECT_TRUE(organ.heavy);
+    expectSamplesMatchReference("render-organ-left", organStem.left, 997);
+    expectSamplesMatchReference("render-organ-right", organStem.right, 997);
+    parts.style.keysPhaser = 0.5f;
+    RhodesSynth rhodes;
+    const Stem rhodesStem = renderKeys(parts, rhodes, 44100 * 7, 44100, 22, nullptr);
+    expectSamplesMatchReference("render-rhodes-left", rhodesStem.left, 997);
+    expectSamplesMatchReference("render-rhodes-right", rhodesStem.right, 997);
+}
+
+// Each instrument a click whose level tells it apart; a set with no congas.
+class ClickPercussion final : public PercussionSampleSet {
+public:
+    KeysSource* instrument(PercussionInstrument instrument) override
+    {
+        return instrument == PercussionInstrument::congas ? nullptr : &keys;
+    }
+    void resetCounters() override { ++resets; }
+    test::SineKeys keys;
+    int resets = 0;
+};
+
+TEST(PercussionStemRendererTest, LevelsPansAndDryDrums)
+{
+    ClickPercussion set;
+    ArrangedParts parts;
+    parts.sound.room = RoomKind::smallRoom;
+    parts.percussion = {{0, PercussionInstrument::shaker, 69, 90, 0},
+                        {0, PercussionInstrument::congas, 69, 90, 0},
+                        {960, PercussionInstrument::bongos, 69, 110, 0}};
+    const Stem plain = renderPercussion(parts, set, 24000, stemRate, 0, nullptr);
+    EXPECT_EQ(set.resets, 1);
+    const auto note = *set.keys.render(69, 90, 2.0, stemRate);
+    const float shaker = static_cast<float>(0.5 * std::pow(10.0, -5.0 / 20));
+    EXPECT_FLOAT_EQ(plain.left[10], note.left[10] * shaker * 0.65f);
+    EXPECT_FLOAT_EQ(plain.right[10], note.left[10] * shaker * 1.35f);
+    // Through a room the shaker changes; bongos stay dry.
+    const test::EchoRoom room;
+    EXPECT_NE(renderPercussion(parts, set, 24000, stemRate, 30, &room), plain);
+    parts.percussion = {{960, PercussionInstrument::bongos, 69, 110, 0}};
+    EXPECT_EQ(renderPercussion(parts, set, 24000, stemRate, 30, &room), renderPercussion(parts, set, 24000, stemRate, 0, nullptr));
+    // Velocity 110 is capped at +2 dB, and the bongos get +5 dB, panned left.
+    const auto bongo = *set.keys.render(69, 110, 2.0, stemRate);
+    const Stem bongos = renderPercussion(parts, set, 24000, stemRate, 0, nullptr);
+    EXPECT_FLOAT_EQ(bongos.left[8010], bongo.left[10] * static_cast<float>(0.5 * std::pow(10.0, 7.0 / 20)) * 1.2f);
+}
+
+TEST(PercussionStemRendererTest, ConcurrentRendersMatchSerialOnes)
+{
+    ClickPercussion set;
+    ArrangedParts parts;
+    parts.sound.room = RoomKind::dry;
+    for (std::int64_t i = 0; i < 16; ++i)
+        parts.percussion.push_back({i * 120, PercussionInstrument::shaker, 60 + i, 100, 0});
+    const Stem serial = renderPercussion(parts, set, 20000, stemRate, 0, nullptr);
+    Stem a, b;
+    {
+        std::jthread first([&] { a = renderPercussion(parts, set, 20000, stemRate, 0, nullptr); });
+        std::jthread second([&] { b = renderPercussion(parts, set, 20000, stemRate, 0, nullptr); });
+    }
+    EXPECT_EQ(a, serial);
+    EXPECT_EQ(b, serial);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,158 @@
+// Renders a three-minute backing with every group playing (drums, organ, guitar, bass,
+// percussion) in the render's two job threads, and the six-second head render an edit asks
+// for. The samples are made here: the timing is the renderer's, not a file reader's.
+#include "QuorvalenBacking/Guitar/LoadedGuitar.h"
+#include "QuorvalenBacking/Keys/OrganSynth.h"
+#include "QuorvalenBacking/Render/BackingRender.h"
+#include "QuorvalenBacking/Render/DrumKitSource.h"
+#include "QuorvalenBacking/Render/HeadBacking.h"
+#include "QuorvalenBacking/Render/PercussionSampleSet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double benchRate = 44100;
+
+std::vector<float> decayingTone(double frequency, double seconds, double decay)
+{
+    std::vector<float> samples(static_cast<std::size_t>(seconds * benchRate));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = static_cast<double>(i) / benchRate;
+        samples[i] = static_cast<float>(0.5 * std::exp(-t / decay) * std::sin(2 * M_PI * frequency * t));
+    }
+    return samples;
+}
+
+class ToneKit final : public qv::DrumKitSource {
+public:
+    void beginRender(bool) override {}
+    void endRender() override {}
+    std::optional<qv::Stem> processedSample(const qv::DrumHit& hit, const qv::DrumTone&, double) override
+    {
+        const auto& samples = hit.voice == qv::DrumVoice::kick ? kick_ : hat_;
+        return qv::Stem{samples, samples};
+    }
+
+private:
+    std::vector<float> kick_ = decayingTone(60, 0.6, 0.15);
+    std::vector<float> hat_ = decayingTone(7000, 0.3, 0.05);
+};
+
+class TonePercussion final : public qv::PercussionSampleSet {
+    class Voice final : public qv::KeysSource {
+    public:
+        std::optional<qv::StereoSamples> render(int, int, double, double) override
+        {
+            return qv::StereoSamples{hit_, hit_};
+        }
+
+    private:
+        std::vector<float> hit_ = decayingTone(2500, 0.4, 0.08);
+    };
+
+public:
+    qv::KeysSource* instrument(qv::PercussionInstrument) override { return &voice_; }
+    void resetCounters() override {}
+
+private:
+    Voice voice_;
+};
+
+qv::LoadedGuitar toneGuitar()
+{
+    qv::GuitarInstrument instrument;
+    instrument.sampleRate = benchRate;
+    for (int string = 1; string <= 6; ++string) {
+        for (int fret = 0; fret <= 5; ++fret) {
+            for (const char* kind : {"tenue", "etouffee", "morte"}) {
+                qv::GuitarInstrument::Sample sample;
+                sample.string = string;
+                sample.fret = fret;
+                sample.kind = kind;
+                sample.layer = "moyen";
+                sample.file = std::to_string(string * 10 + fret) + ".wav";
+                instrument.samples.push_back(sample);
+            }
+        }
+    }
+    return {instrument, "/bench", [](const std::filesystem::path& path) {
+                auto samples = decayingTone(80.0 + 5.0 * std::stod(path.stem().string()), 3.0, 0.8);
+                return std::optional(std::pair{samples, samples});
+            }};
+}
+
+qv::ArrangedParts threeMinuteSong()
+{
+    qv::ArrangedParts parts;
+    parts.style.id = "rock";
+    parts.songStart = 1920;
+    parts.endTick = 1920 * 91; // a bar of count-in and 90 bars of 2 s
+    parts.sound.room = qv::RoomKind::dry;
+    for (std::int64_t bar = 1; bar < 91; ++bar) {
+        const std::int64_t at = bar * 1920;
+        parts.barStarts.push_back(at);
+        for (std::int64_t eighth = 0; eighth < 8; ++eighth) {
+            const auto voice = eighth % 4 == 0 ? qv::DrumVoice::kick : qv::DrumVoice::hatClosed;
+            parts.drums.push_back(qv::DrumHit::struck(at + eighth * 240, 42, voice, 100));
+            parts.percussion.push_back({at + eighth * 240, qv::PercussionInstrument::shaker, 60, 90, 0});
+        }
+        parts.comping.push_back({at, 900, {60, 64, 67, 71}, 90, "Cmaj7", {}, {}});
+        parts.comping.push_back({at + 960, 900, {62, 65, 69, 72}, 90, "Dm7", {}, {}});
+        for (std::int64_t beat = 0; beat < 4; ++beat) {
+            qv::GuitarStrum strum;
+            strum.tick = at + beat * 480;
+            strum.duration = 480;
+            strum.notes = {{6, 3}, {5, 2}, {4, 0}, {3, 0}, {2, 0}, {1, 3}};
+            parts.guitar.push_back(strum);
+            parts.bass.push_back({at + beat * 480, 460, 40, 100});
+        }
+    }
+    return parts;
+}
+
+// One recorded note cut to the asked length, as the bass snapshot plays its samples.
+std::optional<qv::Stem> bassNote(int, std::uint8_t, double seconds, double)
+{
+    static const std::vector<float> note = decayingTone(82.4, 4.0, 1.0);
+    const auto frames = std::min(note.size(), static_cast<std::size_t>(seconds * benchRate));
+    std::vector<float> cut(note.begin(), note.begin() + static_cast<std::ptrdiff_t>(frames));
+    return qv::Stem{cut, cut};
+}
+
+void BM_BackingRenderThreeMinutes(benchmark::State& state)
+{
+    const qv::ArrangedParts parts = threeMinuteSong();
+    ToneKit kit;
+    qv::OrganSynth organ;
+    const qv::LoadedGuitar guitar = toneGuitar();
+    TonePercussion percussion;
+    const qv::RenderSources sources{&kit, &organ, &guitar, &percussion, bassNote, nullptr};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qv::BackingRenderer::render(parts, sources, benchRate, qv::BackingMix::standard(),
+                                                             nullptr, qv::BackingRenderer::renderThreads));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_BackingHeadRender(benchmark::State& state)
+{
+    const qv::ArrangedParts parts = threeMinuteSong();
+    ToneKit kit;
+    qv::OrganSynth organ;
+    const qv::LoadedGuitar guitar = toneGuitar();
+    TonePercussion percussion;
+    const qv::RenderSources sources{&kit, &organ, &guitar, &percussion, bassNote, nullptr};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qv::HeadBacking::render(parts, 40, sources, 6.0, benchRate));
+}
+
+BENCHMARK(BM_BackingRenderThreeMinutes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BackingHeadRender)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
