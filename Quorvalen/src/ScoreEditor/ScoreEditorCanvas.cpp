@@ -69,6 +69,8 @@ void ScoreEditorCanvas::relayout()
     laidOutWidth_ = this->width();
     laidOutRevision_ = editor_.draft().revision;
     decorate();
+    // Moving the lyric fields repaints only where they were; the new lines need it all.
+    update();
 }
 
 // The selection and the cursor of each line, and where each line is drawn.

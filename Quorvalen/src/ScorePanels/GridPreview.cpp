@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -17,11 +18,46 @@ GridPreview::GridPreview(QWidget* parent) : QWidget(parent)
     setFixedHeight(56);
 }
 
+namespace {
+
+QFont previewChordFont()
+{
+    QFont font(QStringLiteral("serif"));
+    font.setPixelSize(11);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+QFont previewNumberFont()
+{
+    return BrandType::font(8, BrandWeight::regular);
+}
+
+} // namespace
+
 void GridPreview::setGrid(HarmonicGrid grid)
 {
     grid_ = std::move(grid);
-    setMinimumWidth(static_cast<int>(static_cast<double>(cellCount()) * cellWidth + 6));
+    setFixedWidth(sizeHint().width());
     update();
+}
+
+std::vector<double> GridPreview::cellWidths() const
+{
+    const QFontMetricsF chord(previewChordFont());
+    const QFontMetricsF number(previewNumberFont());
+    std::vector<double> widths;
+    for (std::int64_t n = 1; n <= cellCount(); ++n) {
+        double width = cellWidth;
+        for (const ChordEntry& entry : grid_.chordsInMeasure(n)) {
+            double line = chord.horizontalAdvance(QString::fromStdString(entry.symbol()));
+            if (entry.beat() >= 2)
+                line += 3 + number.horizontalAdvance(QString::number(entry.beat()));
+            width = std::max(width, line + 12);
+        }
+        widths.push_back(width);
+    }
+    return widths;
 }
 
 std::int64_t GridPreview::cellCount() const
@@ -31,21 +67,23 @@ std::int64_t GridPreview::cellCount() const
 
 QSize GridPreview::sizeHint() const
 {
-    return {static_cast<int>(static_cast<double>(cellCount()) * cellWidth + 6), 56};
+    double total = 6;
+    for (double width : cellWidths())
+        total += width;
+    return {static_cast<int>(std::ceil(total)), 56};
 }
 
 void GridPreview::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont number = BrandType::font(8, BrandWeight::regular);
-    QFont chordFont(QStringLiteral("serif"));
-    chordFont.setPixelSize(11);
-    chordFont.setWeight(QFont::DemiBold);
+    const QFont number = previewNumberFont();
+    const QFont chordFont = previewChordFont();
     const QFontMetricsF chordMetrics(chordFont);
     const QFontMetricsF numberMetrics(number);
-    for (std::int64_t n = 1; n <= cellCount(); ++n) {
-        const double x = static_cast<double>(n - 1) * cellWidth;
+    const std::vector<double> widths = cellWidths();
+    double x = 0;
+    for (std::int64_t n = 1; n <= cellCount(); x += widths[static_cast<std::size_t>(n - 1)], ++n) {
         painter.fillRect(QRectF(x, 0, 1, height()), BrandColor::text().color(this, 0.25));
         painter.setFont(number);
         painter.setPen(BrandColor::textTertiary().color(this));

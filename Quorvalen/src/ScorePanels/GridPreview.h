@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace qv {
 
 // The measures a chord-grid text gives: one cell per measure from 1 to the last chord,
@@ -18,6 +20,8 @@ public:
     explicit GridPreview(QWidget* parent = nullptr);
     void setGrid(HarmonicGrid grid);
     std::int64_t cellCount() const;
+    // Each cell is at least 58 points wide, wider when a chord line needs it.
+    std::vector<double> cellWidths() const;
     QSize sizeHint() const override;
 
 protected:

@@ -46,7 +46,8 @@ HarmonicGrid GridSheetText::parsedGrid() const
 std::vector<std::string> GridSheetText::unparsedSymbols() const
 {
     std::vector<std::string> symbols;
-    for (const ChordEntry& entry : parsedGrid().entries())
+    const HarmonicGrid parsed = parsedGrid();
+    for (const ChordEntry& entry : parsed.entries())
         if (!Chord::parse(entry.symbol())
             && std::find(symbols.begin(), symbols.end(), entry.symbol()) == symbols.end())
             symbols.push_back(entry.symbol());

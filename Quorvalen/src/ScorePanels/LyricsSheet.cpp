@@ -73,8 +73,10 @@ void LyricsSheet::showState()
 void LyricsSheet::rebuildRows()
 {
     while (QLayoutItem* item = rows_->takeAt(0)) {
-        if (QWidget* widget = item->widget())
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
             widget->deleteLater();
+        }
         delete item;
     }
     const auto lines = state_.lines();

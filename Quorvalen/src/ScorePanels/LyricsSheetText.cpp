@@ -15,7 +15,8 @@ LyricsSheetText::LyricsSheetText(const Lyrics& lyrics, std::int64_t measureCount
 std::vector<std::string> LyricsSheetText::lines() const
 {
     std::vector<std::string> texts;
-    for (const LyricLine& line : Lyrics::withText(text_).lines())
+    const Lyrics parsed = Lyrics::withText(text_);
+    for (const LyricLine& line : parsed.lines())
         texts.push_back(line.text);
     return texts;
 }

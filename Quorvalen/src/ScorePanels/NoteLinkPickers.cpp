@@ -75,7 +75,8 @@ void GracePicker::open()
 {
     if (list_ != nullptr || !isEnabled())
         return;
-    std::vector<ScoreDropdown::Option> options;
+    std::vector<ScoreDropdown::Option>& options = options_;
+    options.clear();
     std::optional<std::size_t> chosen;
     const auto& offered = GraceChoice::choices();
     for (std::size_t i = 0; i < offered.size(); ++i) {

@@ -30,6 +30,8 @@ public:
 private:
     Apply apply_;
     std::optional<GraceChoice> current_;
+    // The list paints from these rows while it is open.
+    std::vector<ScoreDropdown::Option> options_;
     QPointer<ScoreDropdownList> list_;
 };
 

@@ -110,6 +110,12 @@ TEST_F(ScorePanelsTest, LyricsSheetHandsBackTheWholeLyrics)
     const auto buttons = [&] { return sheet.anchorList()->findChildren<QPushButton*>(QStringLiteral("anchorButton")); };
     ASSERT_EQ(buttons().size(), 2);
     EXPECT_EQ(buttons()[1]->text(), localized("scores.lyrics.free"));
+    sheet.show();
+    QCoreApplication::processEvents();
+    QStringList rowTexts;
+    for (QLabel* label : sheet.anchorList()->findChildren<QLabel*>())
+        rowTexts << label->text();
+    EXPECT_EQ(rowTexts, (QStringList{"one", "two"}));
     sheet.editor()->setPlainText(QStringLiteral("one\ntwo\nthree"));
     sheet.toggleAnchor(2);
     EXPECT_EQ(sheet.editor()->toPlainText(), QStringLiteral("one\nthree\ntwo"));
