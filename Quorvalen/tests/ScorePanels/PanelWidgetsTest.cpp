@@ -7,6 +7,8 @@
 #include "ScorePanels/HarmonicGridSheet.h"
 #include "ScorePanels/LyricsSheet.h"
 #include "ScorePanels/NoteLinkPickers.h"
+#include "ScorePanels/ScalePaletteNames.h"
+#include "ScorePanels/ScalePalettePicker.h"
 #include "ScorePanels/SheetChip.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -229,6 +231,39 @@ TEST_F(ScorePanelsTest, InlineLyricsWriteOnReturnAndRemoveOneLine)
     EXPECT_EQ(editor->score().lyrics.linesInMeasure(1).at(1).text, "la la");
     EXPECT_EQ(editor->draft().revision, revision + 2);
     EXPECT_FALSE(fieldAt(1, 1)->hasFocus());
+}
+
+// Adding a scale from the catalogue makes it the active one in the same undo step; the
+// picker's title follows the palette it is handed.
+TEST_F(ScorePanelsTest, ScalePaletteChangesAreOneStepEach)
+{
+    ScalePalettePicker picker({[&](const auto& choice) { editor->activateScale(choice); },
+                               [&](const ScaleChoice& choice) { editor->addScale(choice); },
+                               [&](const ScaleChoice& choice) { editor->removeScale(choice); }});
+    picker.setPalette(editor->score().scales);
+    EXPECT_EQ(picker.title(), localized("scores.scale.choose"));
+    const auto revision = editor->draft().revision;
+    const ScaleChoice dorian{"dorian", 2};
+    editor->addScale(dorian);
+    EXPECT_EQ(editor->draft().revision, revision + 1);
+    EXPECT_EQ(editor->score().scales.choiceWithID(), dorian);
+    picker.setPalette(editor->score().scales);
+    EXPECT_EQ(picker.title(), ScalePaletteNames::choiceTitle(dorian));
+    picker.open();
+    ASSERT_NE(picker.popover(), nullptr);
+    EXPECT_EQ(picker.popover()->tonic(), 2) << "the catalogue starts on the active tonic";
+    const auto row = std::find_if(picker.popover()->scaleRows().begin(), picker.popover()->scaleRows().end(),
+                                  [](const auto& entry) { return entry.second == "dorian"; });
+    ASSERT_NE(row, picker.popover()->scaleRows().end());
+    EXPECT_TRUE(row->first->property("dimmed").toBool());
+    picker.popover()->noneButton()->click();
+    EXPECT_EQ(editor->draft().revision, revision + 2);
+    EXPECT_FALSE(editor->score().scales.choiceWithID());
+    editor->activateScale(std::nullopt);
+    EXPECT_EQ(editor->draft().revision, revision + 2) << "nothing changed, nothing recorded";
+    editor->removeScale(dorian);
+    EXPECT_EQ(editor->draft().revision, revision + 3);
+    EXPECT_TRUE(editor->score().scales.choices().empty());
 }
 
 } // namespace
