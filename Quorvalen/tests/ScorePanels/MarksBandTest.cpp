@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include "MarksFixtures.h"
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -20,10 +22,7 @@ MarksBand bandOf(const ScoreMarks& marks, std::int64_t first, std::int64_t last)
         first, last, marks, [first](std::int64_t m) { return 100.0 * static_cast<double>(m - first) + 10; }, 800);
 }
 
-ScoreMarks marksOf(std::initializer_list<std::pair<const std::int64_t, Mark>> entries)
-{
-    return ScoreMarks(ScoreMarks::ByMeasure(entries));
-}
+using test::marksOf;
 
 TEST(MarksBandTest, SignsTextsAndRehearsalsOfAMeasure)
 {

@@ -1,5 +1,7 @@
 #include "ScorePanels/NotationPaletteKeys.h"
 
+#include "MarksFixtures.h"
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -8,10 +10,7 @@ namespace {
 using Mark = ScoreMarks::Mark;
 using Ending = std::vector<std::int64_t>;
 
-ScoreMarks marksOf(std::initializer_list<std::pair<const std::int64_t, Mark>> entries)
-{
-    return ScoreMarks(ScoreMarks::ByMeasure(entries));
-}
+using test::marksOf;
 
 TEST(NotationPaletteKeysTest, KeysWriteTheFirstTheLastOrEveryMeasure)
 {
