@@ -41,6 +41,8 @@ public:
     bool toCodaSelected() const;
     bool fineSelected() const;
     bool rehearsalSelected(const std::string& label) const;
+    // The jump stored at the last measure, which the jump menu shows.
+    std::optional<ScoreMarks::Jump> jump() const { return marks_.mark(measures_.upper).jump; }
     // Some measure of the range has a mark.
     bool showsClear() const;
 

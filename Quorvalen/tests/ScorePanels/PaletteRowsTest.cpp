@@ -1,8 +1,10 @@
 #include "ScorePanels/JumpMenu.h"
 #include "ScorePanels/MarkHelpTexts.h"
+#include "ScorePanels/NotationPalette.h"
 #include "ScorePanels/PaletteRubrics.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/Localization/Localizer.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QTest>
@@ -55,6 +57,42 @@ TEST(JumpMenuTest, ShowsTheStoredJumpAndPicksReplaceOrRemove)
     ASSERT_NE(set.list(), nullptr);
     QTest::mouseClick(set.list()->content(), Qt::LeftButton, {}, set.list()->rowRect(0).center());
     EXPECT_EQ(applied, (std::vector<std::optional<ScoreMarks::Jump>>{std::nullopt, ScoreMarks::Jump::daCapo}));
+}
+
+} // namespace
+} // namespace qv
+
+namespace qv {
+namespace {
+
+// Keys hand over the changed marks; the clear key shows only where some measure has a
+// mark; a rubric header flips its stored open flag.
+TEST(NotationPaletteTest, KeysApplyChangedMarksOnly)
+{
+    test::TemporaryFolder folder;
+    DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
+    for (const auto& id : {"repeats", "endings", "jumps", "rehearsal"})
+        PaletteRubrics::setOpen(defaults, id, true);
+    std::vector<ScoreMarks> applied;
+    NotationPalette empty({}, {3, 6}, [&](const ScoreMarks& marks) { applied.push_back(marks); }, defaults);
+    EXPECT_EQ(empty.clearKey(), nullptr);
+    ASSERT_NE(empty.key(localized("scores.marks.help.segno")), nullptr);
+    empty.key(localized("scores.marks.help.segno"))->click();
+    empty.key(MarkHelpTexts::ending(QStringLiteral("1.")))->click();
+    ASSERT_EQ(applied.size(), 2u);
+    EXPECT_TRUE(applied[0].mark(3).segno);
+    for (std::int64_t m = 3; m <= 6; ++m)
+        EXPECT_EQ(applied[1].mark(m).ending, std::vector<std::int64_t>{1}) << m;
+
+    ScoreMarks::ByMeasure byMeasure;
+    byMeasure[4].fine = true;
+    NotationPalette marked(ScoreMarks(byMeasure), {3, 6}, [&](const ScoreMarks& marks) { applied.push_back(marks); },
+                           defaults);
+    ASSERT_NE(marked.clearKey(), nullptr);
+    marked.clearKey()->click();
+    EXPECT_TRUE(applied.back().isEmpty());
+    marked.rubricHeader(NotationPaletteKeys::Rubric::jumps)->click();
+    EXPECT_FALSE(PaletteRubrics::isOpen(defaults, "jumps"));
 }
 
 } // namespace
