@@ -20,6 +20,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -243,6 +245,20 @@ void ScoreEditorCanvas::mouseReleaseEvent(QMouseEvent* event)
     const auto geometry = geometryOf(band, lines_[band.line]);
     CanvasPointer::lineTapped(editor_, geometry, event->position() - band.rect.topLeft(),
                               extends(event->modifiers()));
+}
+
+// Marks and measure cells explain themselves in a tooltip.
+bool ScoreEditorCanvas::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (const auto text = extras_.toolTipAt(help->pos()))
+            QToolTip::showText(help->globalPos(), *text, this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void ScoreEditorCanvas::keyPressEvent(QKeyEvent* event)

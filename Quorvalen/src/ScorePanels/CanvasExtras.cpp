@@ -160,6 +160,20 @@ void CanvasExtras::paint(QPainter& painter) const
     painter.restore();
 }
 
+std::optional<QString> CanvasExtras::toolTipAt(QPointF point) const
+{
+    for (const Line& line : lines_) {
+        if (line.strip.contains(point) && MeasureStripCell::cellAt(line.cells, point.x()))
+            return localized("scores.marks.measure.help");
+        if (!line.marks)
+            continue;
+        for (const auto& [area, help] : MarksBandDrawing::helpAreas(*line.marks))
+            if (area.translated(line.marksOrigin).contains(point))
+                return help;
+    }
+    return std::nullopt;
+}
+
 bool CanvasExtras::mousePress(QMouseEvent& event, QWidget& canvas)
 {
     const QPointF point = event.position();

@@ -52,6 +52,8 @@ public:
 
     const std::vector<Line>& lines() const { return lines_; }
     void paint(QPainter& painter) const;
+    // The help text under a point of the canvas: a mark of a band, or a measure cell.
+    std::optional<QString> toolTipAt(QPointF point) const;
     // True when the press was on a measure cell and was handled.
     bool mousePress(QMouseEvent& event, QWidget& canvas);
 

@@ -2,6 +2,7 @@
 
 #include "Notation/EngravingInk.h"
 #include "ScoreExport/SectionNames.h"
+#include "ScorePanels/MarkHelpTexts.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandType.h"
@@ -30,6 +31,34 @@ QFont marksSystemFont(double size, QFont::Weight weight, bool italic = false)
     return font;
 }
 
+QFont glyphFont(const MarksBand& band)
+{
+    return marksSystemFont(band.printed ? 9 : 13, QFont::DemiBold);
+}
+
+double glyphSignSize(const MarksBand& band)
+{
+    return band.printed ? 10 : 15;
+}
+
+// The row of a glyph's text and signs, 4 points apart, starting at x or ending there.
+QRectF glyphRect(const MarksBand& band, const MarksBand::Glyph& glyph)
+{
+    const double rowHeight = band.printed ? MarksBand::printedGlyphRowHeight : MarksBand::glyphRowHeight;
+    const double textWidth = glyph.text.isEmpty() ? 0 : QFontMetricsF(glyphFont(band)).horizontalAdvance(glyph.text);
+    const auto signCount = static_cast<double>(glyph.signs.size());
+    const double width =
+        textWidth + signCount * glyphSignSize(band) + std::max(0.0, signCount + (textWidth > 0 ? 1 : 0) - 1) * 4;
+    return {glyph.trailing ? glyph.x - width : glyph.x, 0, width, rowHeight};
+}
+
+QRectF rehearsalRect(const MarksBand::Rehearsal& rehearsal)
+{
+    const QFontMetricsF metrics(BrandType::font(10, QFont::DemiBold));
+    return {std::max(rehearsal.x, 0.0), 2,
+            metrics.horizontalAdvance(localizedSectionName(rehearsal.label)) + 12, MarksBand::glyphRowHeight - 4};
+}
+
 void paintRehearsal(QPainter& painter, const MarksBand& band, const MarksBand::Rehearsal& rehearsal)
 {
     const double x = std::max(rehearsal.x, 0.0);
@@ -47,8 +76,7 @@ void paintRehearsal(QPainter& painter, const MarksBand& band, const MarksBand::R
         return;
     }
     const QFont font = BrandType::font(10, QFont::DemiBold);
-    const QFontMetricsF metrics(font);
-    const QRectF chip(x, 2, metrics.horizontalAdvance(name) + 12, MarksBand::glyphRowHeight - 4);
+    const QRectF chip = rehearsalRect(rehearsal);
     const QColor ink = marksInk(band);
     QColor fill = EngravingInk::screen().accent;
     fill.setAlphaF(0.16f);
@@ -62,14 +90,13 @@ void paintRehearsal(QPainter& painter, const MarksBand& band, const MarksBand::R
 
 void paintGlyph(QPainter& painter, const MarksBand& band, const MarksBand::Glyph& glyph)
 {
-    const double rowHeight = band.printed ? MarksBand::printedGlyphRowHeight : MarksBand::glyphRowHeight;
-    const double signSize = band.printed ? 10 : 15;
-    const QFont font = marksSystemFont(band.printed ? 9 : 13, QFont::DemiBold);
+    const QRectF row = glyphRect(band, glyph);
+    const double rowHeight = row.height();
+    const double signSize = glyphSignSize(band);
+    const QFont font = glyphFont(band);
     const QFontMetricsF metrics(font);
     const double textWidth = glyph.text.isEmpty() ? 0 : metrics.horizontalAdvance(glyph.text);
-    const auto signCount = static_cast<double>(glyph.signs.size());
-    double width = textWidth + signCount * signSize + std::max(0.0, signCount + (textWidth > 0 ? 1 : 0) - 1) * 4;
-    double x = glyph.trailing ? glyph.x - width : glyph.x;
+    double x = row.left();
     const QColor ink = marksInk(band);
     if (!glyph.text.isEmpty()) {
         painter.setFont(font);
@@ -107,6 +134,24 @@ void paintBrackets(QPainter& painter, const MarksBand& band)
 }
 
 } // namespace
+
+std::vector<std::pair<QRectF, QString>> helpAreas(const MarksBand& band)
+{
+    std::vector<std::pair<QRectF, QString>> areas;
+    if (band.printed)
+        return areas;
+    if (band.hasGlyphRow()) {
+        for (const auto& rehearsal : band.rehearsals)
+            areas.emplace_back(rehearsalRect(rehearsal), MarkHelpTexts::rehearsal(rehearsal.label));
+        for (const auto& glyph : band.glyphs)
+            areas.emplace_back(glyphRect(band, glyph), glyph.help);
+    }
+    const double lane = band.hasGlyphRow() ? MarksBand::glyphRowHeight + MarksBand::rowSpacing : 0;
+    for (const auto& bracket : band.brackets)
+        areas.emplace_back(QRectF(bracket.from, lane, std::max(bracket.to - bracket.from, 8.0), MarksBand::bracketLaneHeight),
+                           MarkHelpTexts::ending(bracket.title));
+    return areas;
+}
 
 void paintSign(QPainter& painter, MarksBand::Sign sign, double size, const QColor& color)
 {

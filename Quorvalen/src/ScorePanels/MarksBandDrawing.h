@@ -3,6 +3,11 @@
 #include "ScorePanels/MarksBand.h"
 
 #include <QColor>
+#include <QRectF>
+#include <QString>
+
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -14,6 +19,9 @@ namespace qv {
 namespace MarksBandDrawing {
 
 void paint(QPainter& painter, const MarksBand& band);
+// Where the band's marks explain themselves on screen: each glyph's row, each rehearsal
+// chip and each bracket (at least 8 points wide), with its help text.
+std::vector<std::pair<QRectF, QString>> helpAreas(const MarksBand& band);
 // A segno or coda in a size-by-size square at the painter's origin.
 void paintSign(QPainter& painter, MarksBand::Sign sign, double size, const QColor& color);
 

@@ -6,6 +6,8 @@
 #include "ScorePanels/EditorSheets.h"
 #include "ScorePanels/HarmonicGridSheet.h"
 #include "ScorePanels/LyricsSheet.h"
+#include "ScorePanels/MarkHelpTexts.h"
+#include "ScorePanels/MarksBandDrawing.h"
 #include "ScorePanels/NoteLinkPickers.h"
 #include "ScorePanels/ScalePaletteNames.h"
 #include "ScorePanels/ScalePalettePicker.h"
@@ -170,6 +172,11 @@ TEST_F(ScorePanelsTest, LyricsAndMarksAppearAroundTheLines)
     EXPECT_EQ(line.marks->rehearsals.size(), 1u);
     EXPECT_FALSE(line.lyrics) << "the inline fields show the first two lines of a measure";
     EXPECT_LT(line.marksOrigin.y(), canvas.bands().front().rect.top());
+    const auto areas = MarksBandDrawing::helpAreas(*line.marks);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(canvas.extras().toolTipAt(areas[0].first.center() + line.marksOrigin), MarkHelpTexts::rehearsal("A"));
+    EXPECT_EQ(canvas.extras().toolTipAt(line.strip.center()), localized("scores.marks.measure.help"));
+    EXPECT_EQ(canvas.extras().toolTipAt(QPointF(-50, -50)), std::nullopt);
     QLineEdit* first = canvas.findChild<QLineEdit*>();
     ASSERT_NE(first, nullptr);
     const auto fields = canvas.findChildren<QLineEdit*>();
