@@ -4,6 +4,7 @@
 #include "ScoreEditor/PaletteTexts.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "ScoreEditor/TokenStyle.h"
+#include "ScorePanels/NoteLinkPickers.h"
 #include "ScorePickers/EditorPickers.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -140,6 +141,14 @@ EditorPalette::EditorPalette(ScoreEditorView& editor, QWidget* parent) : QWidget
                                  BrandColor::textTertiary(), this);
     column->addWidget(playHint_);
     column->addWidget(EditorPickers::noteSection(editor_, muteKey_, this));
+    gracePicker_ = new GracePicker(
+        [this](const std::optional<GraceChoice>& choice) {
+            editor_.setGrace(choice ? choice->offset : 0, choice ? choice->link : NoteLink::none, !choice);
+        },
+        this);
+    linkPicker_ = new LinkPicker([this](NoteLink link) { editor_.setLink(link); }, this);
+    column->addWidget(gracePicker_);
+    column->addWidget(linkPicker_);
     column->addStretch(1);
 
     connect(&editor_, &ScoreEditorView::changed, this, &EditorPalette::refresh);
@@ -202,6 +211,9 @@ void EditorPalette::refreshPlaying()
     const bool muted = single != nullptr && !single->isRest() && single->isMuted();
     muteKey_->setOn(muted);
     muteKey_->setEnabled(single == nullptr || !single->isRest());
+    const bool pitched = editor_.hasPitchedSelection();
+    gracePicker_->setCurrent(GraceChoice::current(editor_.score().notes, editor_.selection()), pitched);
+    linkPicker_->setCurrent(selectionLink(editor_.score().notes, editor_.selection()), pitched);
 }
 
 } // namespace qv

@@ -10,6 +10,8 @@ class QLabel;
 
 namespace qv {
 
+class GracePicker;
+class LinkPicker;
 class ScoreEditorView;
 
 // The editor's palette column: figures, dots, rests and tuplet groups for the next entry
@@ -33,6 +35,8 @@ public:
     QLabel* readoutBeats() const { return readoutBeats_; }
     QLabel* refusalLine() const { return refusalLine_; }
     QLabel* playHint() const { return playHint_; }
+    GracePicker* gracePicker() const { return gracePicker_; }
+    LinkPicker* linkPicker() const { return linkPicker_; }
 
     // The figures, rests and groups the keys stand for, in display order.
     static const std::vector<RhythmicValue>& figureValues();
@@ -54,6 +58,8 @@ private:
     QLabel* readoutBeats_ = nullptr;
     QLabel* refusalLine_ = nullptr;
     QLabel* playHint_ = nullptr;
+    GracePicker* gracePicker_ = nullptr;
+    LinkPicker* linkPicker_ = nullptr;
 };
 
 } // namespace qv

@@ -20,6 +20,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -30,6 +32,7 @@ ScoreEditorCanvas::ScoreEditorCanvas(ScoreEditorView& editor, QWidget* parent)
 {
     ScoreCanvasAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
+    extras_.setLane(new LyricsLaneFields(editor_, *this));
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&editor_, &ScoreEditorView::changed, this, [this] {
         decorate();
@@ -62,13 +65,14 @@ void ScoreEditorCanvas::relayout()
 {
     const Score& score = editor_.score();
     const double width = std::max(1, this->width()) - 2 * margin;
-    const auto systems =
-        CanvasLayout::systems(score, width, static_cast<double>(editor_.draft().revision),
-                              DrumVisibility::drumsAreVisible(), editor_.toolWindows() ? &memo_ : nullptr);
-    lines_ = ScoreView::linesFor(score, systems);
+    systems_ = CanvasLayout::systems(score, width, static_cast<double>(editor_.draft().revision),
+                                     DrumVisibility::drumsAreVisible(), editor_.toolWindows() ? &memo_ : nullptr);
+    lines_ = ScoreView::linesFor(score, systems_);
     laidOutWidth_ = this->width();
     laidOutRevision_ = editor_.draft().revision;
     decorate();
+    // Moving the lyric fields repaints only where they were; the new lines need it all.
+    update();
 }
 
 // The selection and the cursor of each line, and where each line is drawn.
@@ -81,9 +85,11 @@ void ScoreEditorCanvas::decorate()
     const double shown = editor_.shownTime();
     const bool playing = editor_.isPlaying();
     bands_.clear();
+    extras_.begin(systems_);
     double y = margin;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         auto& line = lines_[i];
+        y = extras_.placeAbove(i, line, margin, y);
         const auto cursor =
             playing ? std::nullopt : CanvasLayout::timeInSystem(shown, line.start, line.duration);
         line.staff.selectedNoteIDs = editor_.selection();
@@ -100,8 +106,10 @@ void ScoreEditorCanvas::decorate()
             bands_.push_back({i, CanvasLineGeometry::Kind::tab, QRectF(QPointF(margin, y), size)});
             y += size.height() + CanvasLayout::spacingInsideLine;
         }
+        y = extras_.placeBelow(i, y);
         y += CanvasLayout::lineSpacing - CanvasLayout::spacingInsideLine;
     }
+    y = extras_.placeTrailing(margin, y, std::max(1, this->width()) - 2 * margin);
     setMinimumHeight(static_cast<int>(std::ceil(y + margin)));
 }
 
@@ -123,6 +131,7 @@ void ScoreEditorCanvas::paintEvent(QPaintEvent* event)
             TabDrawing::draw(painter, line.tab, EngravingInk::screen());
         painter.restore();
     }
+    extras_.paint(painter);
     if (clock_ != nullptr && clock_->isPlaying() && editor_.isPlayingThisScore()) {
         const double written = ScorePlayedOrder(editor_.score()).writtenTime(clock_->position());
         for (const Band& band : bands_) {
@@ -193,6 +202,8 @@ RendererLineGeometry geometryOf(const ScoreEditorCanvas::Band& band, const Score
 
 void ScoreEditorCanvas::mousePressEvent(QMouseEvent* event)
 {
+    if (extras_.mousePress(*event, *this))
+        return;
     if (event->button() != Qt::LeftButton)
         return;
     setFocus(Qt::MouseFocusReason);
@@ -234,6 +245,20 @@ void ScoreEditorCanvas::mouseReleaseEvent(QMouseEvent* event)
     const auto geometry = geometryOf(band, lines_[band.line]);
     CanvasPointer::lineTapped(editor_, geometry, event->position() - band.rect.topLeft(),
                               extends(event->modifiers()));
+}
+
+// Marks and measure cells explain themselves in a tooltip.
+bool ScoreEditorCanvas::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (const auto text = extras_.toolTipAt(help->pos()))
+            QToolTip::showText(help->globalPos(), *text, this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void ScoreEditorCanvas::keyPressEvent(QKeyEvent* event)

@@ -2,6 +2,7 @@
 
 #include "Notation/ScoreView.h"
 #include "ScoreEditor/CanvasLineGeometry.h"
+#include "ScorePanels/CanvasExtras.h"
 
 #include "QuorvalenModels/Engraving/ScreenLinesMemo.h"
 #include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
@@ -42,6 +43,8 @@ public:
     TranscriptionDisplay display() const { return display_; }
     const std::vector<ScoreView::Line>& lines() const { return lines_; }
     const std::vector<Band>& bands() const { return bands_; }
+    // The measure strips, marks and lyrics around the lines.
+    const CanvasExtras& extras() const { return extras_; }
     // Lays the lines out again now (normally done when the editor changes).
     void relayout();
     // While the clock plays this editor's score, a playhead moves over its lines.
@@ -54,6 +57,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     std::optional<std::size_t> bandAt(QPointF point) const;
@@ -65,7 +69,9 @@ private:
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
     ScreenLinesMemo memo_;
     std::vector<ScoreView::Line> lines_;
+    std::vector<ScoreSystem> systems_;
     std::vector<Band> bands_;
+    CanvasExtras extras_{editor_};
     int laidOutWidth_ = -1;
     std::int64_t laidOutRevision_ = -1;
     std::optional<std::size_t> pressBand_;

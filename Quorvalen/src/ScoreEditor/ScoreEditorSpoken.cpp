@@ -1,5 +1,6 @@
 // What the canvas tells assistive technologies: its value and its named actions.
 #include "ScoreEditor/ScoreEditorView.h"
+#include "ScorePanels/SpokenTexts.h"
 
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
@@ -8,21 +9,10 @@
 
 namespace qv {
 
-namespace {
-
-// The selected note, or rest, and the measure it begins in.
-QString describeNote(const TranscribedNote& note, std::int64_t measure)
-{
-    const QString name = note.isRest() ? localized("scores.rest") : QString::fromStdString(note.noteName());
-    return name + QStringLiteral(", ") + localizedFormat("a11y.timeline.measure", {measure});
-}
-
-} // namespace
-
 QString ScoreEditorView::accessibilityValue() const
 {
     if (const TranscribedNote* note = singleSelectedNote())
-        return describeNote(*note, measureAt(note->onset()));
+        return SpokenTexts::describeNote(*note, draft_.figureOfNote(note->id()), measureAt(note->onset()));
     if (selection_.size() < 2) {
         if (score().isEmpty())
             return localized("a11y.score.empty");

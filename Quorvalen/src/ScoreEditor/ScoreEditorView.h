@@ -217,6 +217,19 @@ public:
     ScoreQuitGuard::Editor quitEntry();
     ScoreEditingActions editingActions();
 
+    // Editing panels: each hands back a whole value or one choice, and every change is one
+    // undo step (a change that changes nothing records none).
+    void setGrace(std::int64_t offset, NoteLink link, bool remove);
+    void setLink(NoteLink link);
+    void writeLyric(std::int64_t measure, std::int64_t row, const std::string& text);
+    void commitLyrics(const Lyrics& lyrics);
+    void commitGrid(const HarmonicGrid& grid);
+    void changeSignature(const TimeSignature& signature, std::int64_t measure);
+    TimeSignature signatureAt(std::int64_t measure) const;
+    void activateScale(const std::optional<ScaleChoice>& choice);
+    void addScale(const ScaleChoice& choice);
+    void removeScale(const ScaleChoice& choice);
+
     // Accessibility.
     QString accessibilityValue() const;
     std::vector<SpokenAction> spokenActions();

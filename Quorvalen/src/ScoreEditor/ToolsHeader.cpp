@@ -5,6 +5,8 @@
 #include "ScoreEditor/EditorSymbols.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "ScoreEditor/ToolPanelHost.h"
+#include "ScorePanels/EditorSheets.h"
+#include "ScorePanels/ScalePalettePicker.h"
 #include "ScorePickers/CreditLines.h"
 #include "ScorePickers/EditorPickers.h"
 #include "Scores/ScoreLibrary.h"
@@ -34,6 +36,19 @@ ToolsHeader::ToolsHeader(ScoreEditorView& editor, ToolPanelHost& palettes, ToolP
     addGroup(title_);
     paletteToggle_ = panelToggle("square.grid.2x2", "scores.tools.palette", palettes);
     fretboardToggle_ = panelToggle("guitars", "scores.tools.fretboard", fretboards);
+    // The lyrics and chord-grid sheets open from here; each Save is one undoable change.
+    lyricsButton_ = new BrandToggle("music.note.list", std::nullopt, localized("scores.lyrics.title"), false, this);
+    connect(lyricsButton_, &QAbstractButton::clicked, this, [this] { EditorSheets::openLyrics(editor_, window()); });
+    addGroup(lyricsButton_);
+    gridButton_ = new BrandToggle("rectangle.3.group", std::nullopt, localized("scores.grid.title"), false, this);
+    connect(gridButton_, &QAbstractButton::clicked, this, [this] { EditorSheets::openGrid(editor_, window()); });
+    addGroup(gridButton_);
+    scalePicker_ = new ScalePalettePicker(
+        {[this](const std::optional<ScaleChoice>& choice) { editor_.activateScale(choice); },
+         [this](const ScaleChoice& choice) { editor_.addScale(choice); },
+         [this](const ScaleChoice& choice) { editor_.removeScale(choice); }},
+        this);
+    addGroup(scalePicker_);
     saved_ = new QLabel(this);
     saved_->setObjectName(QStringLiteral("savedStatus"));
     saved_->setContentsMargins(10, 0, 0, 0);
@@ -59,6 +74,7 @@ BrandToggle* ToolsHeader::panelToggle(const char* symbol, const char* titleKey, 
 void ToolsHeader::refresh()
 {
     const Score& score = editor_.score();
+    scalePicker_->setPalette(score.scales);
     QString title = QString::fromStdString(score.title);
     const QString byline = CreditLines::byline(score.credits).value_or(QString());
     title_->setText(byline.isEmpty() ? title

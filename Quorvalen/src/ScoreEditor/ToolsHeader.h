@@ -7,6 +7,7 @@ class QLabel;
 namespace qv {
 
 class BrandToggle;
+class ScalePalettePicker;
 class ScoreEditorView;
 class ToolPanelHost;
 
@@ -23,6 +24,9 @@ public:
     BrandToggle* paletteToggle() const { return paletteToggle_; }
     BrandToggle* fretboardToggle() const { return fretboardToggle_; }
     QLabel* savedStatus() const { return saved_; }
+    BrandToggle* lyricsButton() const { return lyricsButton_; }
+    BrandToggle* gridButton() const { return gridButton_; }
+    ScalePalettePicker* scalePicker() const { return scalePicker_; }
 
 private:
     BrandToggle* panelToggle(const char* symbol, const char* titleKey, ToolPanelHost& host);
@@ -33,6 +37,9 @@ private:
     BrandToggle* paletteToggle_ = nullptr;
     BrandToggle* fretboardToggle_ = nullptr;
     QLabel* saved_ = nullptr;
+    BrandToggle* lyricsButton_ = nullptr;
+    BrandToggle* gridButton_ = nullptr;
+    ScalePalettePicker* scalePicker_ = nullptr;
 };
 
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "ScoreExport/PDFLayout.h"
 #include "ScoreExport/PrintedLyrics.h"
 #include "ScoreExport/SectionNames.h"
+#include "ScorePanels/MarksBandDrawing.h"
 
 #include "Notation/EngravingInk.h"
 #include "Notation/ScoreView.h"
@@ -96,103 +97,21 @@ void drawBrackets(QPainter& painter, const std::vector<Bracket>& brackets)
     painter.restore();
 }
 
-QString jumpText(ScoreMarks::Jump jump)
-{
-    switch (jump) {
-    case ScoreMarks::Jump::daCapo:
-        return QStringLiteral("D.C.");
-    case ScoreMarks::Jump::dalSegno:
-        return QStringLiteral("D.S.");
-    case ScoreMarks::Jump::daCapoAlCoda:
-        return QStringLiteral("D.C. al Coda");
-    case ScoreMarks::Jump::dalSegnoAlCoda:
-        return QStringLiteral("D.S. al Coda");
-    case ScoreMarks::Jump::daCapoAlFine:
-        return QStringLiteral("D.C. al Fine");
-    case ScoreMarks::Jump::dalSegnoAlFine:
-        return QStringLiteral("D.S. al Fine");
-    }
-    return {};
-}
-
-/// Rehearsal marks, signs and jumps of the line's measures, with the ending brackets of
-/// the marks under them when any mark of the score has an ending.
+/// The band of navigation marks in its printed form: every line keeps the glyph row, and the
+/// bracket lane too when any measure of the score has an ending, so all lines of a score
+/// with endings have the same band height.
 PrintBlock marksBand(const ScoreSystem& system, const Score& score, double pixelsPerSecond)
 {
-    const double width = PDFLayout::current().contentWidth();
     const MeasureRange range = system.measureRange(PrintGeometry::measureDuration(score));
-    const auto x = [&](std::int64_t m) { return PrintGeometry::measureX(m, score, system, pixelsPerSecond); };
+    MarksBand band = MarksBand::makeBand(
+        range.lower, range.upper, score.marks,
+        [&](std::int64_t m) { return PrintGeometry::measureX(m, score, system, pixelsPerSecond); },
+        PDFLayout::current().contentWidth());
+    band.printed = true;
     const auto& marks = score.marks.byMeasure();
-    struct Label {
-        double x;
-        QString text;
-        bool boxed;
-    };
-    std::vector<Label> labels;
-    std::vector<Bracket> brackets;
-    bool reservesEndings = false;
-    for (auto it = marks.begin(); it != marks.end(); ++it) {
-        const auto& [m, mark] = *it;
-        reservesEndings = reservesEndings || mark.ending.has_value();
-        if (m < range.lower || m > range.upper)
-            continue;
-        if (mark.rehearsal)
-            labels.push_back(
-                {std::max(x(m) - 2, 0.0), QString::fromStdString(*mark.rehearsal).toUpper(), true});
-        QStringList signs;
-        if (mark.segno)
-            signs << QStringLiteral("\U0001D10B");
-        if (mark.coda)
-            signs << QStringLiteral("\U0001D10C");
-        if (!signs.isEmpty())
-            labels.push_back({x(m) + (mark.rehearsal ? 24 : 0), signs.join(' '), false});
-        QStringList after;
-        if (mark.toCoda)
-            after << QStringLiteral("To Coda");
-        if (mark.fine)
-            after << QStringLiteral("Fine");
-        if (mark.jump)
-            after << jumpText(*mark.jump);
-        if (!after.isEmpty()) {
-            const QString text = after.join(QStringLiteral(" · "));
-            const double w = QFontMetricsF(printFont(8, QFont::DemiBold)).horizontalAdvance(text);
-            labels.push_back({std::max(0.0, x(m + 1) - 8 - w), text, false});
-        }
-    }
-    for (auto it = marks.begin(); it != marks.end(); ++it) {
-        if (!it->second.ending)
-            continue;
-        // Consecutive measures with the same endings make one bracket.
-        const std::int64_t first = it->first;
-        auto last = it;
-        while (std::next(last) != marks.end() && std::next(last)->first == last->first + 1
-               && std::next(last)->second.ending == it->second.ending)
-            ++last;
-        if (last->first >= range.lower && first <= range.upper)
-            brackets.push_back({x(std::max(first, range.lower)) - 2,
-                                x(std::min(last->first, range.upper) + 1) - 6, first >= range.lower,
-                                last->first <= range.upper,
-                                QString::fromStdString(it->second.endingLabel().value_or(""))});
-        it = last;
-    }
-    const double height = bandStripHeight + (reservesEndings ? endingsHeight : 0);
-    return {QSizeF(width, height), [labels, brackets](QPainter& painter) {
-                for (const Label& label : labels) {
-                    if (label.boxed) {
-                        drawBoxedLabel(painter, label.text, label.x);
-                        continue;
-                    }
-                    painter.save();
-                    painter.setFont(printFont(8, QFont::DemiBold));
-                    painter.setPen(Qt::black);
-                    painter.drawText(QPointF(label.x, QFontMetricsF(painter.font()).ascent()), label.text);
-                    painter.restore();
-                }
-                painter.save();
-                painter.translate(0, bandStripHeight);
-                drawBrackets(painter, brackets);
-                painter.restore();
-            }};
+    band.reservesEndings = std::any_of(marks.begin(), marks.end(),
+                                       [](const auto& entry) { return entry.second.ending.has_value(); });
+    return {QSizeF(band.width, band.height()), [band](QPainter& painter) { MarksBandDrawing::paint(painter, band); }};
 }
 
 /// Labels of the sections that begin on the line, then the endings of the song form.

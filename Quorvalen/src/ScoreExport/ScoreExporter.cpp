@@ -1,6 +1,6 @@
 #include "ScoreExport/ScoreExporter.h"
 
-#include "ScoreExport/ChordHarmony.h"
+#include "ScorePanels/MusicXmlHarmony.h"
 #include "ScoreExport/ExportFileNames.h"
 #include "ScoreExport/ExportRefusals.h"
 #include "ScoreExport/ScoreExportDialogs.h"

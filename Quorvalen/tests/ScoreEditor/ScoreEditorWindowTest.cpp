@@ -1,8 +1,10 @@
 #include "ScoreEditorFixtures.h"
 
+#include "Notation/MusicTermNames.h"
 #include "ScoreEditor/RendererLineGeometry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
+#include "ScorePanels/SpokenTexts.h"
 #include "ScorePlayer/ScorePlayheadClock.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Shell/Guards/ScoreQuitGuard.h"
@@ -118,9 +120,11 @@ TEST_F(ScoreEditorWindowTest, TheCanvasSpeaksThroughAccessibility)
     actions->doAction(QAccessibleActionInterface::decreaseAction());
     const TranscribedNote& last = window->editor().score().notes.back();
     EXPECT_EQ(window->editor().selection(), std::set<Uuid>{last.id()});
+    // Pitch and octave, written value and measure.
     EXPECT_EQ(element->text(QAccessible::Value),
-              QString::fromStdString(last.noteName()) + QStringLiteral(", ")
-                  + localizedFormat("a11y.timeline.measure", {std::int64_t(1)}));
+              SpokenTexts::describePitch(last) + QStringLiteral(", ")
+                  + QString::fromStdString(MusicTermNames::durationName(*window->editor().draft().figureOfNote(last.id()), false))
+                  + QStringLiteral(", ") + localizedFormat("a11y.timeline.measure", {std::int64_t(1)}));
     EXPECT_TRUE(actions->actionNames().contains(localized("a11y.score.action.up")));
 
     window->editor().selectAll();

@@ -6,12 +6,19 @@
 #include "Shell/Localization/Localizer.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include "QuorvalenModels/Interchange/MusicXml/MusicXmlImport.h"
+
+#include "MusicTheory/Chord.h"
+#include "MusicTheory/NotationCore.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <span>
+#include <variant>
 
 namespace qv {
 namespace {
@@ -51,6 +58,31 @@ protected:
         request.format = format;
         request.drums = drums;
         exporter.start(score, request);
+    }
+
+    // xmllint's report on a written file against the shared MusicXML schema; none when the
+    // schema or xmllint is missing.
+    std::optional<std::string> schemaReport(const std::string& name)
+    {
+        const std::filesystem::path schema = std::filesystem::path(QV_CORPORA_DIR) / "musicxml" / "schema";
+        if (!std::filesystem::exists(schema / "musicxml.xsd") || !test::hasTool("xmllint"))
+            return std::nullopt;
+        const std::string catalog =
+            folder
+                .write("catalog.xml", "<?xml version=\"1.0\"?>\n<catalog "
+                                      "xmlns=\"urn:oasis:names:tc:entity:xmlns:xml:catalog\">\n"
+                                      "  <rewriteURI uriStartString=\"http://www.musicxml.org/xsd/\" "
+                                      "rewritePrefix=\"file://"
+                                          + schema.string()
+                                          + "/\"/>\n  <rewriteSystem "
+                                            "systemIdStartString=\"http://www.musicxml.org/xsd/\" "
+                                            "rewritePrefix=\"file://"
+                                          + schema.string() + "/\"/>\n</catalog>\n")
+                .string();
+        const std::string command = "XML_CATALOG_FILES='" + catalog + "' xmllint --noout --nonet --schema '"
+                                    + (schema / "musicxml.xsd").string() + "' '" + (folder / name).string()
+                                    + "' 2>&1; echo rc=$?";
+        return test::commandOutput(command);
     }
 
     test::TemporaryFolder folder;
@@ -132,35 +164,57 @@ TEST_F(ScoreExporterTest, APlayedTakeIsWrittenDownFirstOnlyForTheFormatsThatNeed
 
 TEST_F(ScoreExporterTest, ExportedMusicXMLValidatesAgainstTheSchema)
 {
-    const std::filesystem::path schema = std::filesystem::path(QV_CORPORA_DIR) / "musicxml" / "schema";
-    if (!std::filesystem::exists(schema / "musicxml.xsd"))
-        GTEST_SKIP() << "the MusicXML schema is not in the shared corpora";
-    if (!test::hasTool("xmllint"))
-        GTEST_SKIP() << "xmllint is not installed";
     Score score = test::writtenScore("Schema", 4);
     score.grid =
         HarmonicGrid({ChordEntry(Uuid::random(), 1, 1, "Cmaj7"), ChordEntry(Uuid::random(), 2, 1, "F#m7b5/C"),
                       ChordEntry(Uuid::random(), 3, 1, "G7sus4")});
     score.drums = {{0.0, GroovePiece::kick, false}, {0.5, GroovePiece::snare, true}};
     exportTo(score, ScoreExportFormat::musicXML, "schema.musicxml", true);
-    const std::string catalog =
-        folder
-            .write("catalog.xml", "<?xml version=\"1.0\"?>\n<catalog "
-                                  "xmlns=\"urn:oasis:names:tc:entity:xmlns:xml:catalog\">\n"
-                                  "  <rewriteURI uriStartString=\"http://www.musicxml.org/xsd/\" "
-                                  "rewritePrefix=\"file://"
-                                      + schema.string()
-                                      + "/\"/>\n  <rewriteSystem "
-                                        "systemIdStartString=\"http://www.musicxml.org/xsd/\" "
-                                        "rewritePrefix=\"file://"
-                                      + schema.string() + "/\"/>\n</catalog>\n")
-            .string();
-    const std::string command = "XML_CATALOG_FILES='" + catalog + "' xmllint --noout --nonet --schema '"
-                                + (schema / "musicxml.xsd").string() + "' '"
-                                + (folder / "schema.musicxml").string() + "' 2>&1; echo rc=$?";
-    const std::string report = test::commandOutput(command);
-    EXPECT_NE(report.find("rc=0"), std::string::npos) << report;
+    const auto report = schemaReport("schema.musicxml");
+    if (!report)
+        GTEST_SKIP() << "the MusicXML schema or xmllint is missing";
+    EXPECT_NE(report->find("rc=0"), std::string::npos) << *report;
     EXPECT_NE(folder.read("schema.musicxml").find("<harmony"), std::string::npos);
+}
+
+// Every named chord of the theory core, on roots with accidentals and over slash basses,
+// with lyrics beside them: the file validates and reads back with the same chords.
+TEST_F(ScoreExporterTest, ExportedChordsAndLyricsValidateAndReadBack)
+{
+    const char* roots[] = {"C", "F♯", "B♭"};
+    std::vector<std::string> symbols;
+    for (const char* root : roots)
+        for (const ChordSymbol& symbol : ChordSymbol::all())
+            for (const char* bass : {"", "/E"}) {
+                const auto chord = Chord::parse(root);
+                symbols.push_back(displayText(Chord{chord->root, symbol, std::nullopt}, NotationSystem::anglo) + bass);
+            }
+    const auto measures = static_cast<int>((symbols.size() + 1) / 2);
+    Score score = test::writtenScore("Chords", measures);
+    std::vector<ChordEntry> entries;
+    for (std::size_t i = 0; i < symbols.size(); ++i)
+        entries.emplace_back(Uuid::random(), static_cast<std::int64_t>(i / 2 + 1), i % 2 == 0 ? 1 : 3, symbols[i]);
+    score.grid = HarmonicGrid(entries);
+    score.lyrics = Lyrics({LyricLine(Uuid::random(), "first words", 1), LyricLine(Uuid::random(), "later", 3)});
+    exportTo(score, ScoreExportFormat::musicXML, "chords.musicxml");
+    if (const auto report = schemaReport("chords.musicxml")) {
+        EXPECT_NE(report->find("rc=0"), std::string::npos) << report->substr(0, 2000);
+    }
+    const std::string bytes = folder.read("chords.musicxml");
+    const auto read = MusicXMLImport::importScore(std::as_bytes(std::span(bytes.data(), bytes.size())), "Chords",
+                                                  Timestamp(), [](const std::string& label) { return label; });
+    ASSERT_TRUE(std::holds_alternative<Score>(read));
+    const Score& back = std::get<Score>(read);
+    ASSERT_EQ(back.grid.entries().size(), score.grid.entries().size());
+    for (std::size_t i = 0; i < score.grid.entries().size(); ++i) {
+        const auto& was = score.grid.entries()[i];
+        const auto& is = back.grid.entries()[i];
+        EXPECT_EQ(std::pair(was.measure(), was.beat()), std::pair(is.measure(), is.beat())) << was.symbol();
+        EXPECT_EQ(Chord::parse(is.symbol()), Chord::parse(was.symbol())) << was.symbol();
+    }
+    ASSERT_EQ(back.lyrics.lines().size(), 2u);
+    EXPECT_EQ(back.lyrics.lines()[1].text, "later");
+    EXPECT_EQ(back.lyrics.lines()[1].measure, std::optional<std::int64_t>(3));
 }
 
 TEST_F(ScoreExporterTest, ExportedMIDIReadsBackWithRepeatsPlayedOutAndDrumsOnlyWhenAsked)

@@ -4,6 +4,7 @@
 #include "ScoreExport/PageHeader.h"
 #include "ScoreExport/PrintGeometry.h"
 #include "ScoreExport/PrintedLyrics.h"
+#include "ScoreExport/PrintedSystem.h"
 #include "ScoreExport/ScorePDFExport.h"
 #include "ScoreExport/ScoreThumbnails.h"
 
@@ -91,6 +92,32 @@ TEST(ScorePDFExportTest, TrailingLyricsRunOverPagesWhenTheyAreLong)
     EXPECT_GE(withLyrics.pages.size(), 3u);
     expectNothingClipped(withLyrics);
     EXPECT_EQ(composed(score, false).pages.size(), 1u);
+}
+
+// A score with endings keeps the glyph row and the bracket lane above every printed line,
+// so all its lines carry a band of one height, with or without marks of their own.
+TEST(ScorePDFExportTest, PrintedMarksKeepOneBandHeightOnEveryLine)
+{
+    Score score = test::writtenScore("Marks", 12);
+    ScoreMarks::ByMeasure marks;
+    marks[1].rehearsal = "A";
+    marks[9].ending = std::vector<std::int64_t>{1};
+    marks[9].repeatEnd = 2;
+    score.marks = ScoreMarks(marks);
+    const auto systems = ScoreSystem::makeSystems(score, {{1, 4}, {5, 8}, {9, 12}});
+    ASSERT_EQ(systems.size(), 3u);
+    std::vector<double> bands;
+    for (const ScoreSystem& system : systems)
+        bands.push_back(PrintedSystem::row(system, score, TranscriptionDisplay::both, 100, 0).height()
+                        - PrintedSystem::content(system, score, TranscriptionDisplay::both, 100, 0).height());
+    EXPECT_EQ(bands[0], bands[1]);
+    EXPECT_EQ(bands[1], bands[2]);
+    EXPECT_GT(bands[0], 13 + 14);
+    score.marks = ScoreMarks(ScoreMarks::ByMeasure{{1, ScoreMarks::Mark{.rehearsal = "A"}}});
+    const double withoutEndings = PrintedSystem::row(systems[1], score, TranscriptionDisplay::both, 100, 0).height()
+                                  - PrintedSystem::content(systems[1], score, TranscriptionDisplay::both, 100, 0).height();
+    EXPECT_LT(withoutEndings, bands[1]) << "no bracket lane without endings";
+    EXPECT_GT(withoutEndings, 0) << "the glyph row is still laid out";
 }
 
 TEST(ScoreThumbnailTest, TheFirstLinesOfTakesAndWrittenScoresAreEngravedOnAPageImage)

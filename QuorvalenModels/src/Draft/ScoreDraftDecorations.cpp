@@ -4,6 +4,13 @@
 
 namespace qv {
 
+namespace {
+
+// The highest fret of a bass neck: a grace note is never set above it.
+constexpr std::int64_t highestGraceFret = 24;
+
+} // namespace
+
 std::vector<std::size_t> ScoreDraft::selectedNotes(const std::set<Uuid>& selection) const
 {
     std::vector<std::size_t> indices;
@@ -119,8 +126,9 @@ void ScoreDraft::setGrace(std::int64_t offset, bool remove, NoteLink link, const
         }
         std::optional<TabPosition> position;
         if (note.position()) {
+            // Checked for every note, also those read from files with frets off the neck.
             position = TabPosition{note.position()->string, note.position()->fret + offset};
-            if (position->fret < 0) {
+            if (position->fret < 0 || position->fret > highestGraceFret) {
                 return std::nullopt;
             }
         }

@@ -322,6 +322,32 @@ TEST(MusicXmlImportTest, CompositeSignaturesAndMetronomeUnitsGiveTheFilesBars)
     }
 }
 
+// Chord symbols land on the beat where they stand: their own text when the file gives
+// one, else a text made of root, kind and bass.
+TEST(MusicXmlImportTest, HarmoniesBecomeTheChordGrid)
+{
+    const auto harmony = [](const std::string& inner) { return "<harmony>" + inner + "</harmony>"; };
+    const std::string first =
+        "<attributes><divisions>1</divisions><time><beats>4</beats><beat-type>4</beat-type></time></attributes>"
+        + harmony(R"(<root><root-step>F</root-step><root-alter>1</root-alter></root>)"
+                               R"(<kind text="F♯m7♭5">half-diminished</kind>)")
+        + note("C", 3, 2)
+        + harmony("<root><root-step>B</root-step><root-alter>-1</root-alter></root><kind>dominant</kind>"
+                  "<bass><bass-step>D</bass-step></bass>")
+        + harmony("<root><root-step>G</root-step></root><kind>major</kind><offset>1</offset>") + note("D", 3, 1)
+        + note("E", 3, 1);
+    const std::string second =
+        "<attributes><divisions>2</divisions><time><beats>3</beats><beat-type>8</beat-type></time></attributes>"
+        + note("C", 3, 1) + harmony("<root><root-step>A</root-step></root><kind>minor</kind>") + note("C", 3, 2);
+    const Score score = imported(document({first, second}));
+    std::vector<std::tuple<std::int64_t, std::int64_t, std::string>> chords;
+    for (const ChordEntry& entry : score.grid.entries()) {
+        chords.emplace_back(entry.measure(), entry.beat(), entry.symbol());
+    }
+    EXPECT_EQ(chords, (std::vector<std::tuple<std::int64_t, std::int64_t, std::string>>{
+                          {1, 1, "F♯m7♭5"}, {1, 3, "Bb7/D"}, {1, 4, "G"}, {2, 2, "Am"}}));
+}
+
 TEST(MusicXmlImportTest, TheFirstTempoOfAnyPartIsTheScoresTempo)
 {
     const std::string parts =

@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -134,6 +135,7 @@ public:
         content.tempo = Tempo(bpm, signature);
         content.signatureChanges = MeasureMap::normalizeChanges(reader_.timeChanges, signature);
         content.lyrics = lyrics();
+        content.grid = grid(signature, content.signatureChanges);
         content.marks = marks();
         content.origin = ScoreContent::Origin::written;
         std::vector<TranscribedNote> notes =
@@ -321,6 +323,24 @@ private:
             lyrics.setLine(cut(text, maximumLyricLineBytes), measure, -1);
         }
         return lyrics;
+    }
+
+    /// Chord symbols on the beat of the signature in force at their measure.
+    HarmonicGrid grid(const TimeSignature& signature, const std::vector<SignatureChange>& changes) const
+    {
+        std::vector<ChordEntry> entries;
+        for (const Reader::ReadHarmony& harmony : reader_.harmonies) {
+            TimeSignature inForce = signature;
+            for (const SignatureChange& change : changes) {
+                if (change.measure <= harmony.measure) {
+                    inForce = change.signature;
+                }
+            }
+            const double beat = std::round(harmony.quarters / lengthInQuarters(inForce.unit())) + 1;
+            entries.emplace_back(Uuid::random(), harmony.measure, static_cast<std::int64_t>(std::clamp(beat, 1.0, 1e6)),
+                                 cut(harmony.symbol));
+        }
+        return HarmonicGrid(std::move(entries));
     }
 
     Reader& reader_;

@@ -87,6 +87,10 @@ void Reader::start(std::string_view name, const Attributes& attributes)
 
 void Reader::startInPart(std::string_view name, const Attributes& attributes)
 {
+    if (name == "harmony" || pendingHarmony_) {
+        startHarmony(name, attributes);
+        return;
+    }
     if (name == "measure") {
         measureStart_ = measureEnd_ = position_;
         tooLarge = tooLarge || measureNumber >= maximumMeasureNumber;
@@ -197,7 +201,9 @@ void Reader::end(std::string_view name)
 
 void Reader::endInPart(std::string_view name, std::string_view text)
 {
-    if (name == "words") {
+    if (pendingHarmony_) {
+        endHarmony(name, text);
+    } else if (name == "words") {
         if (directionBelow_ && !text.empty()) {
             lyrics.emplace_back(measureNumber, std::string(text));
         } else if (!directionBelow_) {

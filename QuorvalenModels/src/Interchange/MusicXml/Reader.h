@@ -128,6 +128,14 @@ public:
     std::map<std::int64_t, ScoreMarks::Jump> jumps;
     std::map<std::int64_t, ScoreMarks::Jump> soundJumps;
     std::vector<std::pair<std::int64_t, std::string>> lyrics;
+    /// A chord symbol of the line: its measure, its place in the measure in quarter notes
+    /// and its text (the kind's text attribute, else one made of root, kind and bass).
+    struct ReadHarmony {
+        std::int64_t measure = 1;
+        double quarters = 0;
+        std::string symbol;
+    };
+    std::vector<ReadHarmony> harmonies;
 
 private:
     bool inside(std::string_view name) const;
@@ -147,6 +155,8 @@ private:
     void offerTempo(double quartersPerMinute);
     void keepTime(std::string_view name, std::string_view text);
     void classifyWords(std::string_view text);
+    void startHarmony(std::string_view name, const Attributes& attributes);
+    void endHarmony(std::string_view name, std::string_view text);
     void finishNote();
     std::optional<std::int64_t> notePitch() const;
     NoteLink stopLink() const;
@@ -185,6 +195,16 @@ private:
     std::optional<std::pair<std::int64_t, std::vector<std::int64_t>>> openEnding_;
     bool directionBelow_ = false;
     std::optional<ReadGrace> pendingGrace_;
+    struct PendingHarmony {
+        ReadHarmony read;
+        std::string kindText;
+        std::string kind;
+        std::string rootStep;
+        std::int64_t rootAlter = 0;
+        std::string bassStep;
+        std::int64_t bassAlter = 0;
+    };
+    std::optional<PendingHarmony> pendingHarmony_;
     std::optional<Dynamic> pendingDynamic_;
     std::optional<Dynamic> writtenDynamic_;
     std::int64_t tuningLine_ = 0;

@@ -1,0 +1,69 @@
+// What the editing panels hand back to the editor: each is one draft operation, so one
+// undo step.
+#include "ScoreEditor/ScoreEditorView.h"
+
+#include "QuorvalenModels/Score/MeasureMap.h"
+
+namespace qv {
+
+void ScoreEditorView::setGrace(std::int64_t offset, NoteLink link, bool remove)
+{
+    const std::set<Uuid> ids = selection_;
+    applyDraftEdit([&](ScoreDraft& draft) { draft.setGrace(offset, remove, link, ids); });
+}
+
+void ScoreEditorView::setLink(NoteLink link)
+{
+    const std::set<Uuid> ids = selection_;
+    applyDraftEdit([&](ScoreDraft& draft) { draft.setLink(link, ids); });
+}
+
+void ScoreEditorView::writeLyric(std::int64_t measure, std::int64_t row, const std::string& text)
+{
+    Lyrics lyrics = score().lyrics;
+    if (lyrics.setLine(text, measure, row))
+        commitLyrics(lyrics);
+}
+
+void ScoreEditorView::commitLyrics(const Lyrics& lyrics)
+{
+    applyDraftEdit([&](ScoreDraft& draft) { draft.setLyrics(lyrics); });
+}
+
+void ScoreEditorView::commitGrid(const HarmonicGrid& grid)
+{
+    applyDraftEdit([&](ScoreDraft& draft) { draft.setGrid(grid); });
+}
+
+void ScoreEditorView::changeSignature(const TimeSignature& signature, std::int64_t measure)
+{
+    applyDraftEdit([&](ScoreDraft& draft) { draft.setSignatureChange(signature, measure); });
+}
+
+TimeSignature ScoreEditorView::signatureAt(std::int64_t measure) const
+{
+    return score().measureMap().signatureAt(measure);
+}
+
+void ScoreEditorView::activateScale(const std::optional<ScaleChoice>& choice)
+{
+    applyDraftEdit([&](ScoreDraft& draft) { draft.setActiveScale(choice); });
+}
+
+void ScoreEditorView::addScale(const ScaleChoice& choice)
+{
+    // A scale added from the catalogue becomes the active one, in the same step.
+    applyDraftEdit([&](ScoreDraft& draft) {
+        draft.editScales([&](ScalePalette& palette) {
+            const bool added = palette.add(choice);
+            return palette.activate(choice) || added;
+        });
+    });
+}
+
+void ScoreEditorView::removeScale(const ScaleChoice& choice)
+{
+    applyDraftEdit([&](ScoreDraft& draft) { draft.removeScale(choice); });
+}
+
+} // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "QuorvalenModels/Score/HarmonicGrid.h"
+
+#include <QWidget>
+
+#include <vector>
+
+namespace qv {
+
+// The measures a chord-grid text gives: one cell per measure from 1 to the last chord,
+// numbered, with its chords (the beat after a chord that is not on beat 1) and chords the
+// parser does not read in the accent colour. [main thread]
+class GridPreview : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr double cellWidth = 58;
+
+    explicit GridPreview(QWidget* parent = nullptr);
+    void setGrid(HarmonicGrid grid);
+    std::int64_t cellCount() const;
+    // Each cell is at least 58 points wide, wider when a chord line needs it.
+    std::vector<double> cellWidths() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    HarmonicGrid grid_;
+};
+
+} // namespace qv

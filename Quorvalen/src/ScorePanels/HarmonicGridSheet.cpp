@@ -1,0 +1,203 @@
+#include "ScorePanels/HarmonicGridSheet.h"
+
+#include "ScorePanels/GridPreview.h"
+#include "ScorePanels/SheetChip.h"
+#include "ScorePanels/SheetFrame.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace qv {
+
+namespace {
+
+constexpr int gridChipColumns = 7;
+
+QString romanNumeral(std::size_t index)
+{
+    static const std::array<const char*, 7> numerals{"I", "II", "III", "IV", "V", "VI", "VII"};
+    return QString::fromLatin1(numerals[index % numerals.size()]);
+}
+
+} // namespace
+
+HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(const HarmonicGrid&)> commit,
+                                     std::function<void()> cancel, QWidget* parent)
+    : QDialog(parent), state_(std::move(state)), commit_(std::move(commit)), cancel_(std::move(cancel))
+{
+    QVBoxLayout* column = SheetFrame::begin(*this, "harmonicGridSheet", "scores.grid.title", "scores.grid.hint");
+    editor_ = new QPlainTextEdit(this);
+    QFont mono(QStringLiteral("monospace"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(13);
+    editor_->setFont(mono);
+    editor_->setFixedHeight(120);
+    editor_->setAccessibleName(localized("scores.grid.title"));
+    editor_->setPlainText(QString::fromStdString(state_.text()));
+    connect(editor_, &QPlainTextEdit::textChanged, this, &HarmonicGridSheet::textEdited);
+    column->addWidget(editor_);
+    column->addWidget(buildChordBar());
+    count_ = SheetFrame::label({}, BrandType::font(BrandType::caption()), BrandColor::textTertiary(), this);
+    column->addWidget(count_);
+    warning_ = SheetFrame::label({}, BrandType::font(BrandType::caption()), BrandColor::accent(), this);
+    column->addWidget(warning_);
+    column->addWidget(SheetFrame::label(BrandType::styledText(BrandType::label(), localized("scores.grid.preview")),
+                                     BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), this));
+    auto* scroll = new QScrollArea(this);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFixedHeight(56);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* preview = new GridPreview(scroll);
+    preview_ = preview;
+    scroll->setWidget(preview);
+    scroll->setWidgetResizable(false);
+    column->addWidget(scroll);
+    SheetFrame::addButtons(*this, *column, [this] { this->cancel(); }, [this] { this->save(); });
+    refreshDerived();
+}
+
+QWidget* HarmonicGridSheet::buildChordBar()
+{
+    auto* bar = new QWidget(this);
+    bar->setFixedWidth(600);
+    auto* column = new QVBoxLayout(bar);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* header = new QHBoxLayout;
+    header->setSpacing(6);
+    header->addWidget(SheetFrame::label(BrandType::styledText(BrandType::label(), localized("scores.grid.chords")),
+                                     BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), bar));
+    header->addStretch(1);
+    barLine_ = new SheetChip(QStringLiteral("|"), true, std::nullopt, bar);
+    barLine_->setAccessibleName(localized("a11y.grid.barline"));
+    connect(barLine_, &QAbstractButton::clicked, this, [this] { insert("|"); });
+    header->addWidget(barLine_);
+    auto* toggle = new QPushButton(localized("scores.grid.all"), bar);
+    toggle->setFlat(true);
+    toggle->setFont(BrandType::font(10, BrandWeight::semibold));
+    connect(toggle, &QPushButton::clicked, this, &HarmonicGridSheet::toggleAll);
+    header->addWidget(toggle);
+    column->addLayout(header);
+    const auto diatonic = state_.diatonicSymbols();
+    if (diatonic.empty()) {
+        column->addWidget(SheetFrame::label(localized("scores.grid.nodiatonic"), BrandType::font(10, BrandWeight::regular),
+                                         BrandColor::textTertiary(), bar));
+    } else {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(5);
+        for (std::size_t i = 0; i < diatonic.size(); ++i) {
+            auto* chip = new SheetChip(QString::fromStdString(diatonic[i]), false, romanNumeral(i), bar);
+            connect(chip, &QAbstractButton::clicked, this, [this, symbol = diatonic[i]] { insert(symbol); });
+            diatonicChips_.push_back(chip);
+            row->addWidget(chip);
+        }
+        row->addStretch(1);
+        column->addLayout(row);
+    }
+    allPanel_ = new QWidget(bar);
+    auto* panel = new QVBoxLayout(allPanel_);
+    panel->setContentsMargins(0, 2, 0, 0);
+    panel->setSpacing(5);
+    auto* roots = new QHBoxLayout;
+    roots->setSpacing(4);
+    const auto names = state_.rootNames();
+    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+        auto* chip = new SheetChip(QString::fromStdString(names[static_cast<std::size_t>(pitchClass)]), false,
+                                   std::nullopt, allPanel_);
+        connect(chip, &QAbstractButton::clicked, this, [this, pitchClass] { setRoot(pitchClass); });
+        rootChips_.push_back(chip);
+        roots->addWidget(chip);
+    }
+    roots->addStretch(1);
+    panel->addLayout(roots);
+    chordGrid_ = new QGridLayout;
+    chordGrid_->setSpacing(4);
+    panel->addLayout(chordGrid_);
+    column->addWidget(allPanel_);
+    rebuildChordChips();
+    allPanel_->setVisible(state_.showingAll());
+    return bar;
+}
+
+void HarmonicGridSheet::rebuildChordChips()
+{
+    for (SheetChip* chip : chordChips_)
+        delete chip;
+    chordChips_.clear();
+    const auto texts = state_.allChordTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        auto* chip = new SheetChip(QString::fromStdString(texts[i]), false, std::nullopt, allPanel_);
+        connect(chip, &QAbstractButton::clicked, this, [this, symbol = texts[i]] { insert(symbol); });
+        chordGrid_->addWidget(chip, static_cast<int>(i) / gridChipColumns, static_cast<int>(i) % gridChipColumns);
+        chordChips_.push_back(chip);
+    }
+    for (std::size_t i = 0; i < rootChips_.size(); ++i)
+        rootChips_[i]->setChosen(static_cast<int>(i) == state_.root());
+}
+
+void HarmonicGridSheet::textEdited()
+{
+    state_.setText(editor_->toPlainText().toStdString());
+    refreshDerived();
+}
+
+void HarmonicGridSheet::refreshDerived()
+{
+    const HarmonicGrid parsed = state_.parsedGrid();
+    count_->setText(localizedFormat("scores.grid.count", {static_cast<std::int64_t>(parsed.entries().size()),
+                                                          parsed.lastMeasure()}));
+    const auto unparsed = state_.unparsedSymbols();
+    QStringList symbols;
+    for (const auto& symbol : unparsed)
+        symbols << QString::fromStdString(symbol);
+    warning_->setText(QStringLiteral("\u26A0 ") + localizedFormat("scores.grid.unparsed", {symbols.join(", ").toStdString()}));
+    warning_->setVisible(!unparsed.empty());
+    static_cast<GridPreview*>(preview_)->setGrid(parsed);
+}
+
+void HarmonicGridSheet::insert(const std::string& symbol)
+{
+    state_.insert(symbol);
+    const QSignalBlocker blocker(editor_);
+    editor_->setPlainText(QString::fromStdString(state_.text()));
+    editor_->moveCursor(QTextCursor::End);
+    refreshDerived();
+}
+
+void HarmonicGridSheet::toggleAll()
+{
+    state_.toggleAll();
+    allPanel_->setVisible(state_.showingAll());
+    adjustSize();
+}
+
+void HarmonicGridSheet::setRoot(int pitchClass)
+{
+    state_.setRoot(pitchClass);
+    rebuildChordChips();
+}
+
+void HarmonicGridSheet::save()
+{
+    commit_(state_.savedGrid());
+}
+
+void HarmonicGridSheet::cancel()
+{
+    cancel_();
+}
+
+} // namespace qv

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ScorePanels/GridSheetText.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
+namespace qv {
+
+class SheetChip;
+
+// The chord grid as text, with a chord bar that appends chords and bar lines, a count
+// line, a warning for symbols the chord parser does not read and a preview of the
+// measures. Save hands the grid back (unchanged while the text is untouched); Cancel
+// hands nothing back. Neither closes the sheet: the caller does. [main thread]
+class HarmonicGridSheet : public QDialog {
+    Q_OBJECT
+
+public:
+    HarmonicGridSheet(GridSheetText state, std::function<void(const HarmonicGrid&)> commit,
+                      std::function<void()> cancel, QWidget* parent = nullptr);
+
+    const GridSheetText& state() const { return state_; }
+    QPlainTextEdit* editor() const { return editor_; }
+    QLabel* countLine() const { return count_; }
+    QLabel* warning() const { return warning_; }
+    QWidget* preview() const { return preview_; }
+    const std::vector<SheetChip*>& diatonicChips() const { return diatonicChips_; }
+    const std::vector<SheetChip*>& chordChips() const { return chordChips_; }
+    const std::vector<SheetChip*>& rootChips() const { return rootChips_; }
+    SheetChip* barLineChip() const { return barLine_; }
+    QWidget* allChordsPanel() const { return allPanel_; }
+    void save();
+    void cancel();
+    // Appends through the sheet's state and shows the new text.
+    void insert(const std::string& symbol);
+    void toggleAll();
+    void setRoot(int pitchClass);
+
+private:
+    void textEdited();
+    void refreshDerived();
+    void rebuildChordChips();
+    QWidget* buildChordBar();
+
+    GridSheetText state_;
+    std::function<void(const HarmonicGrid&)> commit_;
+    std::function<void()> cancel_;
+    QPlainTextEdit* editor_ = nullptr;
+    QLabel* count_ = nullptr;
+    QLabel* warning_ = nullptr;
+    QWidget* preview_ = nullptr;
+    SheetChip* barLine_ = nullptr;
+    QWidget* allPanel_ = nullptr;
+    QGridLayout* chordGrid_ = nullptr;
+    std::vector<SheetChip*> diatonicChips_;
+    std::vector<SheetChip*> chordChips_;
+    std::vector<SheetChip*> rootChips_;
+};
+
+} // namespace qv

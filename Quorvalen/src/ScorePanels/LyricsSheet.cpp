@@ -1,0 +1,144 @@
+#include "ScorePanels/LyricsSheet.h"
+
+#include "ScorePanels/SheetFrame.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+QLabel* lyricsSectionLabel(const char* key, QWidget* parent)
+{
+    return SheetFrame::label(localized(key).toUpper(), BrandType::font(10, QFont::Bold), BrandColor::textTertiary(),
+                            parent);
+}
+
+} // namespace
+
+LyricsSheet::LyricsSheet(const Lyrics& lyrics, std::int64_t measureCount, std::function<void(const Lyrics&)> commit,
+                         std::function<void()> cancel, QWidget* parent)
+    : QDialog(parent), state_(lyrics, measureCount), commit_(std::move(commit)), cancel_(std::move(cancel))
+{
+    QVBoxLayout* column = SheetFrame::begin(*this, "lyricsSheet", "scores.lyrics.title", "scores.lyrics.hint");
+    column->addWidget(lyricsSectionLabel("scores.lyrics.text", this));
+    editor_ = new QPlainTextEdit(this);
+    editor_->setFont(BrandType::font(BrandType::control()));
+    editor_->setFixedHeight(260);
+    editor_->setAccessibleName(localized("scores.lyrics.text"));
+    editor_->setPlainText(QString::fromStdString(state_.text()));
+    connect(editor_, &QPlainTextEdit::textChanged, this, &LyricsSheet::textEdited);
+    column->addWidget(editor_);
+    column->addWidget(lyricsSectionLabel("scores.lyrics.anchors", this));
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    anchorList_ = new QWidget(scroll);
+    rows_ = new QVBoxLayout(anchorList_);
+    rows_->setContentsMargins(0, 0, 0, 0);
+    rows_->setSpacing(4);
+    scroll->setWidget(anchorList_);
+    column->addWidget(scroll);
+    SheetFrame::addButtons(*this, *column, [this] { this->cancel(); }, [this] { this->save(); });
+    rebuildRows();
+}
+
+void LyricsSheet::textEdited()
+{
+    state_.setText(editor_->toPlainText().toStdString());
+    rebuildRows();
+}
+
+void LyricsSheet::showState()
+{
+    if (editor_->toPlainText().toStdString() != state_.text()) {
+        const QSignalBlocker blocker(editor_);
+        editor_->setPlainText(QString::fromStdString(state_.text()));
+    }
+    rebuildRows();
+}
+
+void LyricsSheet::rebuildRows()
+{
+    while (QLayoutItem* item = rows_->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    const auto lines = state_.lines();
+    auto* scroll = anchorList_->parentWidget() != nullptr ? anchorList_->parentWidget()->parentWidget() : nullptr;
+    const int height = lines.empty() ? 40 : std::clamp(static_cast<int>(lines.size()) * 30, 56, 240);
+    if (scroll != nullptr)
+        scroll->setFixedHeight(height);
+    if (lines.empty()) {
+        rows_->addWidget(SheetFrame::label(localized("scores.lyrics.empty"), BrandType::font(BrandType::caption()),
+                                          BrandColor::textSecondary(), anchorList_));
+        return;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto* row = new QWidget(anchorList_);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(8);
+        layout->addWidget(SheetFrame::label(QString::fromStdString(lines[i]), BrandType::font(BrandType::caption()),
+                                           BrandColor::text(), row),
+                          1);
+        const auto anchor = state_.anchor(i);
+        auto* button = new QPushButton(anchor ? localizedFormat("scores.lyrics.measure", {*anchor})
+                                              : localized("scores.lyrics.free"),
+                                       row);
+        button->setObjectName(QStringLiteral("anchorButton"));
+        button->setFlat(true);
+        button->setFixedWidth(66);
+        button->setToolTip(localized("scores.lyrics.anchor.help"));
+        connect(button, &QPushButton::clicked, this, [this, i] { toggleAnchor(i); });
+        layout->addWidget(button);
+        auto* stepper = new QSpinBox(row);
+        stepper->setObjectName(QStringLiteral("anchorStepper"));
+        stepper->setRange(1, static_cast<int>(std::max<std::int64_t>(state_.measureCount(), 1)));
+        stepper->setValue(static_cast<int>(anchor.value_or(1)));
+        stepper->setEnabled(anchor.has_value());
+        stepper->setAccessibleName(localized("scores.lyrics.anchor.help"));
+        connect(stepper, &QSpinBox::valueChanged, this, [this, i](int value) { setAnchor(i, value); });
+        layout->addWidget(stepper);
+        rows_->addWidget(row);
+    }
+}
+
+void LyricsSheet::toggleAnchor(std::size_t line)
+{
+    state_.toggleAnchor(line);
+    showState();
+}
+
+void LyricsSheet::setAnchor(std::size_t line, std::int64_t measure)
+{
+    state_.setAnchor(measure, false, line);
+    QMetaObject::invokeMethod(this, [this] { showState(); }, Qt::QueuedConnection);
+}
+
+void LyricsSheet::save()
+{
+    commit_(state_.builtLyrics());
+}
+
+void LyricsSheet::cancel()
+{
+    cancel_();
+}
+
+} // namespace qv

@@ -1,0 +1,205 @@
+#include "ScorePanels/MarksBandDrawing.h"
+
+#include "Notation/EngravingInk.h"
+#include "ScoreExport/SectionNames.h"
+#include "ScorePanels/MarkHelpTexts.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace qv::MarksBandDrawing {
+
+namespace {
+
+QColor marksInk(const MarksBand& band)
+{
+    return band.printed ? QColor(Qt::black) : EngravingInk::screen().primary;
+}
+
+QFont marksSystemFont(double size, QFont::Weight weight, bool italic = false)
+{
+    QFont font;
+    font.setPixelSize(std::max(1, static_cast<int>(size)));
+    font.setWeight(weight);
+    font.setItalic(italic);
+    return font;
+}
+
+QFont glyphFont(const MarksBand& band)
+{
+    return marksSystemFont(band.printed ? 9 : 13, QFont::DemiBold);
+}
+
+double glyphSignSize(const MarksBand& band)
+{
+    return band.printed ? 10 : 15;
+}
+
+// The row of a glyph's text and signs, 4 points apart, starting at x or ending there.
+QRectF glyphRect(const MarksBand& band, const MarksBand::Glyph& glyph)
+{
+    const double rowHeight = band.printed ? MarksBand::printedGlyphRowHeight : MarksBand::glyphRowHeight;
+    const double textWidth = glyph.text.isEmpty() ? 0 : QFontMetricsF(glyphFont(band)).horizontalAdvance(glyph.text);
+    const auto signCount = static_cast<double>(glyph.signs.size());
+    const double width =
+        textWidth + signCount * glyphSignSize(band) + std::max(0.0, signCount + (textWidth > 0 ? 1 : 0) - 1) * 4;
+    return {glyph.trailing ? glyph.x - width : glyph.x, 0, width, rowHeight};
+}
+
+QRectF rehearsalRect(const MarksBand::Rehearsal& rehearsal)
+{
+    const QFontMetricsF metrics(BrandType::font(10, QFont::DemiBold));
+    return {std::max(rehearsal.x, 0.0), 2,
+            metrics.horizontalAdvance(localizedSectionName(rehearsal.label)) + 12, MarksBand::glyphRowHeight - 4};
+}
+
+void paintRehearsal(QPainter& painter, const MarksBand& band, const MarksBand::Rehearsal& rehearsal)
+{
+    const double x = std::max(rehearsal.x, 0.0);
+    const QString name = localizedSectionName(rehearsal.label);
+    if (band.printed) {
+        const QFont font = BrandType::font(8, QFont::Bold);
+        const QFontMetricsF metrics(font);
+        const QString text = name.toUpper();
+        const QRectF box(x, 0, metrics.horizontalAdvance(text) + 8, metrics.height() + 2);
+        painter.setFont(font);
+        painter.setPen(QPen(Qt::black, 0.6));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(box, 2, 2);
+        painter.drawText(box, Qt::AlignCenter, text);
+        return;
+    }
+    const QFont font = BrandType::font(10, QFont::DemiBold);
+    const QRectF chip = rehearsalRect(rehearsal);
+    const QColor ink = marksInk(band);
+    QColor fill = EngravingInk::screen().accent;
+    fill.setAlphaF(0.16f);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(chip, 4, 4);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(chip, Qt::AlignCenter, name);
+}
+
+void paintGlyph(QPainter& painter, const MarksBand& band, const MarksBand::Glyph& glyph)
+{
+    const QRectF row = glyphRect(band, glyph);
+    const double rowHeight = row.height();
+    const double signSize = glyphSignSize(band);
+    const QFont font = glyphFont(band);
+    const QFontMetricsF metrics(font);
+    const double textWidth = glyph.text.isEmpty() ? 0 : metrics.horizontalAdvance(glyph.text);
+    double x = row.left();
+    const QColor ink = marksInk(band);
+    if (!glyph.text.isEmpty()) {
+        painter.setFont(font);
+        painter.setPen(ink);
+        painter.drawText(QPointF(x, (rowHeight + metrics.ascent() - metrics.descent()) / 2), glyph.text);
+        x += textWidth + 4;
+    }
+    for (const MarksBand::Sign sign : glyph.signs) {
+        painter.save();
+        painter.translate(x, (rowHeight - signSize) / 2);
+        paintSign(painter, sign, signSize, ink);
+        painter.restore();
+        x += signSize + 4;
+    }
+}
+
+void paintBrackets(QPainter& painter, const MarksBand& band)
+{
+    const QColor ink = marksInk(band);
+    const QFont font = marksSystemFont(band.printed ? 7 : 10, QFont::DemiBold);
+    for (const MarksBand::Bracket& bracket : band.brackets) {
+        QPainterPath path(QPointF(bracket.from, bracket.opens ? 15 : 3));
+        path.lineTo(bracket.from, 3);
+        path.lineTo(bracket.to, 3);
+        if (bracket.closes)
+            path.lineTo(bracket.to, 15);
+        painter.setPen(QPen(ink, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+        if (bracket.opens && !bracket.title.isEmpty()) {
+            painter.setFont(font);
+            painter.drawText(QPointF(bracket.from + 4, 5 + QFontMetricsF(font).ascent()), bracket.title);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::pair<QRectF, QString>> helpAreas(const MarksBand& band)
+{
+    std::vector<std::pair<QRectF, QString>> areas;
+    if (band.printed)
+        return areas;
+    if (band.hasGlyphRow()) {
+        for (const auto& rehearsal : band.rehearsals)
+            areas.emplace_back(rehearsalRect(rehearsal), MarkHelpTexts::rehearsal(rehearsal.label));
+        for (const auto& glyph : band.glyphs)
+            areas.emplace_back(glyphRect(band, glyph), glyph.help);
+    }
+    const double lane = band.hasGlyphRow() ? MarksBand::glyphRowHeight + MarksBand::rowSpacing : 0;
+    for (const auto& bracket : band.brackets)
+        areas.emplace_back(QRectF(bracket.from, lane, std::max(bracket.to - bracket.from, 8.0), MarksBand::bracketLaneHeight),
+                           MarkHelpTexts::ending(bracket.title));
+    return areas;
+}
+
+void paintSign(QPainter& painter, MarksBand::Sign sign, double size, const QColor& color)
+{
+    const double w = size;
+    const double h = size;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    if (sign == MarksBand::Sign::coda) {
+        painter.setPen(QPen(color, std::max(size / 10, 1.0)));
+        painter.drawEllipse(QRectF(0.18 * w, 0.22 * h, 0.64 * w, 0.56 * h));
+        painter.setPen(QPen(color, std::max(size / 14, 0.8)));
+        painter.drawLine(QPointF(0.5 * w, 0), QPointF(0.5 * w, h));
+        painter.drawLine(QPointF(0, 0.5 * h), QPointF(w, 0.5 * h));
+    } else {
+        QFont serif(QStringLiteral("serif"));
+        serif.setPixelSize(std::max(1, static_cast<int>(0.95 * size)));
+        serif.setWeight(QFont::DemiBold);
+        serif.setItalic(true);
+        painter.setFont(serif);
+        painter.setPen(color);
+        painter.drawText(QRectF(0, 0, w, h), Qt::AlignCenter, localized("S"));
+        painter.setPen(QPen(color, std::max(size / 14, 0.8)));
+        painter.drawLine(QPointF(0.15 * w, 0.92 * h), QPointF(0.85 * w, 0.08 * h));
+        const double d = 0.12 * size;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(QRectF(0.12 * w - d / 2, 0.42 * h, d, d));
+        painter.drawEllipse(QRectF(0.88 * w - d / 2, 0.48 * h, d, d));
+    }
+    painter.restore();
+}
+
+void paint(QPainter& painter, const MarksBand& band)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (band.hasGlyphRow()) {
+        for (const auto& rehearsal : band.rehearsals)
+            paintRehearsal(painter, band, rehearsal);
+        for (const auto& glyph : band.glyphs)
+            paintGlyph(painter, band, glyph);
+        painter.translate(0, (band.printed ? MarksBand::printedGlyphRowHeight : MarksBand::glyphRowHeight)
+                                 + MarksBand::rowSpacing);
+    }
+    if (band.hasBracketLane())
+        paintBrackets(painter, band);
+    painter.restore();
+}
+
+} // namespace qv::MarksBandDrawing

@@ -1,0 +1,82 @@
+#include "ScorePanels/PaletteMenuRow.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qv {
+
+PaletteMenuRow::PaletteMenuRow(QString title, Glyph glyph, QWidget* parent)
+    : QAbstractButton(parent), title_(std::move(title)), glyph_(std::move(glyph))
+{
+    setFixedSize(rowWidth, rowHeight);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(title_);
+}
+
+void PaletteMenuRow::setValue(std::optional<QString> value, bool active)
+{
+    value_ = std::move(value);
+    active_ = active;
+    setAccessibleDescription(value_.value_or(QString()));
+    update();
+}
+
+void PaletteMenuRow::setGlyph(Glyph glyph)
+{
+    glyph_ = std::move(glyph);
+    update();
+}
+
+QSize PaletteMenuRow::sizeHint() const
+{
+    return {rowWidth, rowHeight};
+}
+
+void PaletteMenuRow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(isEnabled() ? 1.0 : disabledOpacity);
+    const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath well;
+    well.addRoundedRect(bounds, 6, 6);
+    painter.fillPath(well, BrandColor::well().color(this));
+    painter.setPen(QPen(BrandColor::text().color(this, 0.25), 1));
+    painter.drawPath(well);
+
+    double x = 6;
+    const QColor glyphColor = active_ ? BrandColor::accent().color(this) : BrandColor::textTertiary().color(this);
+    if (glyph_)
+        glyph_(painter, QRectF(x, (height() - 22) / 2.0, 22, 22), glyphColor);
+    x += 22 + 8;
+    const QFont titleFont = BrandType::font(11, BrandWeight::semibold);
+    painter.setFont(titleFont);
+    painter.setPen(BrandColor::text().color(this));
+    const QFontMetricsF titleMetrics(titleFont);
+    const double titleWidth = titleMetrics.horizontalAdvance(title_);
+    painter.drawText(QRectF(x, 0, titleWidth + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, title_);
+    const double chevronRight = width() - 10;
+    Symbols::paint(painter, "chevron.down", QPointF(chevronRight - 4.5, height() / 2.0), 9,
+                   BrandColor::textTertiary().color(this), QFont::DemiBold);
+    if (value_) {
+        const double left = x + titleWidth + 4;
+        const double right = chevronRight - 9 - 8;
+        QFont valueFont = BrandType::font(BrandType::caption());
+        QFontMetricsF metrics(valueFont);
+        if (metrics.horizontalAdvance(*value_) > right - left) {
+            valueFont.setPixelSize(std::max(1, static_cast<int>(valueFont.pixelSize() * 0.75)));
+            metrics = QFontMetricsF(valueFont);
+        }
+        painter.setFont(valueFont);
+        painter.setPen(BrandColor::accent().color(this));
+        const QString shown = metrics.elidedText(*value_, Qt::ElideRight, std::max(0.0, right - left));
+        painter.drawText(QRectF(left, 0, right - left, height()), Qt::AlignVCenter | Qt::AlignRight, shown);
+    }
+}
+
+} // namespace qv

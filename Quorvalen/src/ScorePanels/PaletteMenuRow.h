@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractButton>
+
+#include <functional>
+#include <optional>
+
+namespace qv {
+
+// The face of a palette button that opens a list: a glyph, a title, the current value and
+// a down chevron on a rounded well, 202 × 28 points. The glyph is painted in the accent
+// colour while a non-neutral choice is set. A disabled row stays on screen, faded to 0.6,
+// and takes no clicks. [main thread]
+class PaletteMenuRow : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    using Glyph = std::function<void(QPainter& painter, const QRectF& box, const QColor& color)>;
+
+    static constexpr int rowWidth = 202;
+    static constexpr int rowHeight = 28;
+    static constexpr double disabledOpacity = 0.6;
+
+    PaletteMenuRow(QString title, Glyph glyph, QWidget* parent = nullptr);
+
+    void setValue(std::optional<QString> value, bool active);
+    const std::optional<QString>& value() const { return value_; }
+    bool isActive() const { return active_; }
+    void setGlyph(Glyph glyph);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString title_;
+    Glyph glyph_;
+    std::optional<QString> value_;
+    bool active_ = false;
+};
+
+} // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "QuorvalenModels/Theory/ScaleChoice.h"
+#include "QuorvalenModels/Theory/ScalePalette.h"
+
+#include <QString>
+
+#include <string>
+
+namespace qv {
+
+// Names the scale palette picker shows. [main thread]
+namespace ScalePaletteNames {
+
+// "C", "Db" … "Bb"; 11 and every other value give "B".
+std::string pitchClassFlatName(int pitchClass);
+// "note." + the flat name when translated, else the flat spelling with ♭ (D♭).
+QString localizedPitchClassName(int pitchClass);
+// The capitalised tonic name and the scale's display name; the tonic alone when the
+// scale is not in the library.
+QString choiceTitle(const ScaleChoice& choice);
+// The palette already holds `scaleID` on `tonic`: its catalogue row is dimmed.
+bool holds(const ScalePalette& palette, const std::string& scaleID, int tonic);
+// The formula a catalogue row shows; the chromatic scale's stored words are translated.
+QString formulaText(const std::string& formula);
+
+} // namespace ScalePaletteNames
+
+} // namespace qv

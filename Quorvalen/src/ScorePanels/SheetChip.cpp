@@ -1,0 +1,78 @@
+#include "ScorePanels/SheetChip.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+QFont chipTextFont()
+{
+    return BrandType::font(BrandType::caption().size, BrandWeight::semibold);
+}
+
+QFont chipSubtitleFont()
+{
+    return BrandType::font(7, BrandWeight::regular);
+}
+
+} // namespace
+
+SheetChip::SheetChip(QString text, bool highlighted, std::optional<QString> subtitle, QWidget* parent)
+    : QAbstractButton(parent), highlighted_(highlighted), subtitle_(std::move(subtitle))
+{
+    setText(text);
+    setToolTip(text);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void SheetChip::setChosen(bool chosen)
+{
+    chosen_ = chosen;
+    update();
+}
+
+QSize SheetChip::sizeHint() const
+{
+    const QFontMetricsF text(chipTextFont());
+    double height = text.height() + 6;
+    double width = text.horizontalAdvance(this->text());
+    if (subtitle_) {
+        const QFontMetricsF small(chipSubtitleFont());
+        height += small.height() + 1;
+        width = std::max(width, small.horizontalAdvance(*subtitle_));
+    }
+    return {static_cast<int>(std::ceil(width + 14)), static_cast<int>(std::ceil(height))};
+}
+
+void SheetChip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath plate;
+    plate.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    painter.fillPath(plate, chosen_ ? BrandColor::accent().color(this, 0.25) : BrandColor::text().color(this, 0.08));
+    if (chosen_) {
+        painter.setPen(QPen(BrandColor::accent().color(this), 1));
+        painter.drawPath(plate);
+    }
+    const QFontMetricsF metrics(chipTextFont());
+    painter.setFont(chipTextFont());
+    painter.setPen(highlighted_ ? BrandColor::music().color(this) : BrandColor::text().color(this));
+    painter.drawText(QRectF(0, 3, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, text());
+    if (subtitle_) {
+        painter.setFont(chipSubtitleFont());
+        painter.setPen(BrandColor::textTertiary().color(this));
+        painter.drawText(QRectF(0, 3 + metrics.height() + 1, width(), height()), Qt::AlignHCenter | Qt::AlignTop,
+                         *subtitle_);
+    }
+}
+
+} // namespace qv

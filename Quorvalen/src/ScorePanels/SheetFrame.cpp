@@ -1,0 +1,59 @@
+#include "ScorePanels/SheetFrame.h"
+
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qv::SheetFrame {
+
+QLabel* label(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent)
+{
+    auto* shown = new QLabel(text, parent);
+    shown->setFont(font);
+    shown->setWordWrap(true);
+    QPalette palette = shown->palette();
+    palette.setColor(QPalette::WindowText, color.color(parent));
+    shown->setPalette(palette);
+    return shown;
+}
+
+QVBoxLayout* begin(QDialog& sheet, const char* objectName, const char* titleKey, const char* hintKey)
+{
+    sheet.setObjectName(QString::fromLatin1(objectName));
+    sheet.setWindowTitle(localized(titleKey));
+    sheet.setFixedWidth(640);
+    sheet.setAutoFillBackground(true);
+    QPalette palette = sheet.palette();
+    palette.setColor(QPalette::Window, BrandColor::editor().color(&sheet));
+    sheet.setPalette(palette);
+    auto* column = new QVBoxLayout(&sheet);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(12);
+    column->addWidget(label(localized(titleKey), BrandType::font(BrandType::sectionTitle()), BrandColor::text(), &sheet));
+    column->addWidget(label(localized(hintKey), BrandType::font(BrandType::caption()), BrandColor::textTertiary(), &sheet));
+    return column;
+}
+
+void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cancel, std::function<void()> save)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cancelButton = new QPushButton(localized("scores.cancel"), &sheet);
+    cancelButton->setShortcut(QKeySequence(Qt::Key_Escape));
+    QObject::connect(cancelButton, &QPushButton::clicked, &sheet, std::move(cancel));
+    auto* saveButton = new QPushButton(localized("scores.save"), &sheet);
+    saveButton->setDefault(true);
+    QObject::connect(saveButton, &QPushButton::clicked, &sheet, std::move(save));
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(saveButton);
+    column.addLayout(buttons);
+}
+
+} // namespace qv::SheetFrame

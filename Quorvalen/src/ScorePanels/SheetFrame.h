@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QFont;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+namespace qv {
+
+struct BrandColor;
+
+// The frame the editor's sheets share: 640 points wide on the editor colour, a column
+// padded 20 with 12 between rows, a title and a hint on top, Cancel (Escape) and Save
+// (Return) at the bottom. [main thread]
+namespace SheetFrame {
+
+// The sheet's column, already holding the title and the hint.
+QVBoxLayout* begin(QDialog& sheet, const char* objectName, const char* titleKey, const char* hintKey);
+void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cancel, std::function<void()> save);
+QLabel* label(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent);
+
+} // namespace SheetFrame
+
+} // namespace qv

@@ -1,0 +1,99 @@
+#include "ScorePanels/JumpMenu.h"
+#include "ScorePanels/MarkHelpTexts.h"
+#include "ScorePanels/NotationPalette.h"
+#include "ScorePanels/PaletteRubrics.h"
+
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/Localization/Localizer.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(PaletteRubricsTest, StoredFlagsDefaultsAndCollapseAll)
+{
+    test::TemporaryFolder folder;
+    DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
+    std::vector<std::string> ids;
+    for (const auto& entry : PaletteRubrics::catalog())
+        ids.push_back(entry.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"signature", "duration", "play", "repeats", "endings", "jumps",
+                                             "rehearsal"}));
+    for (const auto& id : ids) {
+        EXPECT_EQ(PaletteRubrics::isOpen(defaults, id), id == "duration" || id == "play") << id;
+        EXPECT_FALSE(PaletteRubrics::isHidden(defaults, id)) << id;
+    }
+    EXPECT_EQ(PaletteRubrics::openKey("jumps"), "scores.palette.jumps");
+    EXPECT_EQ(PaletteRubrics::hiddenKey("jumps"), "scores.palette.jumps.hidden");
+    PaletteRubrics::setHidden(defaults, "endings", true);
+    PaletteRubrics::setOpen(defaults, "endings", true);
+    PaletteRubrics::collapseAll(defaults);
+    for (const auto& id : ids)
+        EXPECT_FALSE(PaletteRubrics::isOpen(defaults, id)) << id;
+    EXPECT_TRUE(PaletteRubrics::isHidden(defaults, "endings")) << "collapsing leaves the hidden flag";
+}
+
+TEST(JumpMenuTest, ShowsTheStoredJumpAndPicksReplaceOrRemove)
+{
+    JumpMenu empty(std::nullopt, 7, [](const auto&) {});
+    EXPECT_FALSE(empty.value());
+    EXPECT_FALSE(empty.isActive());
+    EXPECT_TRUE(empty.accessibleDescription().isEmpty());
+    EXPECT_TRUE(empty.toolTip().endsWith(MarkHelpTexts::measurePlace(7, 7)));
+
+    std::vector<std::optional<ScoreMarks::Jump>> applied;
+    JumpMenu set(ScoreMarks::Jump::dalSegnoAlCoda, 7, [&](const auto& jump) { applied.push_back(jump); });
+    EXPECT_EQ(set.value(), QStringLiteral("D.S. al Coda"));
+    EXPECT_TRUE(set.isActive());
+    set.open();
+    ASSERT_NE(set.list(), nullptr);
+    QTest::mouseClick(set.list()->content(), Qt::LeftButton, {}, set.list()->rowRect(3).center());
+    QTest::qWait(0);
+    set.open();
+    ASSERT_NE(set.list(), nullptr);
+    QTest::mouseClick(set.list()->content(), Qt::LeftButton, {}, set.list()->rowRect(0).center());
+    EXPECT_EQ(applied, (std::vector<std::optional<ScoreMarks::Jump>>{std::nullopt, ScoreMarks::Jump::daCapo}));
+}
+
+} // namespace
+} // namespace qv
+
+namespace qv {
+namespace {
+
+// Keys hand over the changed marks; the clear key shows only where some measure has a
+// mark; a rubric header flips its stored open flag.
+TEST(NotationPaletteTest, KeysApplyChangedMarksOnly)
+{
+    test::TemporaryFolder folder;
+    DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
+    for (const auto& id : {"repeats", "endings", "jumps", "rehearsal"})
+        PaletteRubrics::setOpen(defaults, id, true);
+    std::vector<ScoreMarks> applied;
+    NotationPalette empty({}, {3, 6}, [&](const ScoreMarks& marks) { applied.push_back(marks); }, defaults);
+    EXPECT_EQ(empty.clearKey(), nullptr);
+    ASSERT_NE(empty.key(localized("scores.marks.help.segno")), nullptr);
+    empty.key(localized("scores.marks.help.segno"))->click();
+    empty.key(MarkHelpTexts::ending(QStringLiteral("1.")))->click();
+    ASSERT_EQ(applied.size(), 2u);
+    EXPECT_TRUE(applied[0].mark(3).segno);
+    for (std::int64_t m = 3; m <= 6; ++m)
+        EXPECT_EQ(applied[1].mark(m).ending, std::vector<std::int64_t>{1}) << m;
+
+    ScoreMarks::ByMeasure byMeasure;
+    byMeasure[4].fine = true;
+    NotationPalette marked(ScoreMarks(byMeasure), {3, 6}, [&](const ScoreMarks& marks) { applied.push_back(marks); },
+                           defaults);
+    ASSERT_NE(marked.clearKey(), nullptr);
+    marked.clearKey()->click();
+    EXPECT_TRUE(applied.back().isEmpty());
+    marked.rubricHeader(NotationPaletteKeys::Rubric::jumps)->click();
+    EXPECT_FALSE(PaletteRubrics::isOpen(defaults, "jumps"));
+}
+
+} // namespace
+} // namespace qv

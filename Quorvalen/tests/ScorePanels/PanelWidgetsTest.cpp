@@ -1,0 +1,277 @@
+#include "../ScoreEditor/ScoreEditorFixtures.h"
+
+#include "ScoreEditor/EditorPalette.h"
+#include "ScoreEditor/ScoreDropdownList.h"
+#include "ScoreEditor/ScoreEditorCanvas.h"
+#include "ScorePanels/EditorSheets.h"
+#include "ScorePanels/HarmonicGridSheet.h"
+#include "ScorePanels/LyricsSheet.h"
+#include "ScorePanels/MarkHelpTexts.h"
+#include "ScorePanels/MarksBandDrawing.h"
+#include "ScorePanels/NoteLinkPickers.h"
+#include "ScorePanels/ScalePaletteNames.h"
+#include "ScorePanels/ScalePalettePicker.h"
+#include "ScorePanels/SheetChip.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class ScorePanelsTest : public test::ScoreEditorTest {
+protected:
+    void SetUp() override
+    {
+        Score score = test::makeScore("Panels", 4);
+        for (std::size_t i = 0; i < score.notes.size(); ++i)
+            score.notes[i] = score.notes[i].withPosition(TabPosition{2, static_cast<std::int64_t>(i)});
+        editor = openStored(score);
+        ids = noteIDs(*editor);
+    }
+
+    std::unique_ptr<ScoreEditorView> editor;
+    std::vector<Uuid> ids;
+};
+
+// Each palette picker hands one choice to the editor, which makes it one undo step.
+TEST_F(ScorePanelsTest, PickersChangeTheSelectionInOneStepEach)
+{
+    EditorPalette palette(*editor);
+    GracePicker& grace = *palette.gracePicker();
+    LinkPicker& link = *palette.linkPicker();
+    EXPECT_FALSE(grace.isEnabled());
+    EXPECT_FALSE(link.isEnabled());
+    editor->setSelection(pick(ids, {1, 3}));
+    ASSERT_TRUE(grace.isEnabled());
+    grace.open();
+    ASSERT_NE(grace.list(), nullptr);
+    const auto revision = editor->draft().revision;
+    // The first choice: a hammer-on from two frets below; note 1 sits on fret 1 and gets none.
+    QTest::mouseClick(grace.list()->content(), Qt::LeftButton, {}, grace.list()->rowRect(0).center());
+    EXPECT_EQ(editor->draft().revision, revision + 1);
+    EXPECT_FALSE(editor->score().notes[1].grace());
+    ASSERT_TRUE(editor->score().notes[3].grace());
+    EXPECT_EQ(editor->score().notes[3].grace()->position(), (TabPosition{2, 1}));
+    EXPECT_EQ(grace.current(), std::nullopt) << "note 1, first in score order, has no grace";
+    editor->setSelection(pick(ids, {3}));
+    EXPECT_EQ(grace.current(), (GraceChoice{-2, NoteLink::legato}));
+    EXPECT_EQ(grace.value(), GraceChoice::label({-2, NoteLink::legato}));
+
+    EXPECT_FALSE(link.value().has_value());
+    link.open();
+    ASSERT_NE(link.choices(), nullptr);
+    link.choices()->button(NoteLink::slide)->click();
+    EXPECT_EQ(editor->draft().revision, revision + 2);
+    EXPECT_EQ(link.current(), NoteLink::slide);
+    EXPECT_EQ(link.value(), linkDisplayName(NoteLink::slide));
+    editor->undo();
+    EXPECT_EQ(editor->score().notes[3].link(), NoteLink::none);
+}
+
+TEST_F(ScorePanelsTest, GridSheetSavesOnlyATouchedText)
+{
+    HarmonicGrid grid({ChordEntry(Uuid::random(), 1, 1, "C"), ChordEntry(Uuid::random(), 1, 2, "G")});
+    editor->commitGrid(grid);
+    std::vector<HarmonicGrid> saved;
+    int cancels = 0;
+    HarmonicGridSheet sheet(EditorSheets::gridState(*editor), [&](const HarmonicGrid& g) { saved.push_back(g); },
+                            [&] { ++cancels; });
+    EXPECT_EQ(sheet.editor()->toPlainText(), QStringLiteral("| C G |"));
+    sheet.save();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0], editor->score().grid);
+    ASSERT_FALSE(sheet.diatonicChips().empty());
+    sheet.diatonicChips()[1]->click();
+    EXPECT_EQ(sheet.editor()->toPlainText(), QStringLiteral("| C G | Dm7 "));
+    sheet.barLineChip()->click();
+    EXPECT_EQ(sheet.editor()->toPlainText(), QStringLiteral("| C G | Dm7 | "));
+    EXPECT_TRUE(sheet.countLine()->text().contains(QStringLiteral("3")));
+    sheet.editor()->setPlainText(QStringLiteral("| C | Xyz |"));
+    EXPECT_FALSE(sheet.warning()->isHidden());
+    EXPECT_TRUE(sheet.warning()->text().contains(QStringLiteral("Xyz")));
+    sheet.cancel();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(saved.size(), 1u);
+    sheet.toggleAll();
+    sheet.setRoot(2);
+    EXPECT_EQ(sheet.chordChips().front()->text(), QStringLiteral("D"));
+    EXPECT_TRUE(sheet.rootChips()[2]->isChosen());
+}
+
+TEST_F(ScorePanelsTest, LyricsSheetHandsBackTheWholeLyrics)
+{
+    std::optional<Lyrics> saved;
+    LyricsSheet sheet(Lyrics({LyricLine(Uuid::random(), "one", 1), LyricLine(Uuid::random(), "two")}), 8,
+                      [&](const Lyrics& lyrics) { saved = lyrics; }, [] {});
+    EXPECT_EQ(sheet.editor()->toPlainText(), QStringLiteral("one\ntwo"));
+    const auto buttons = [&] { return sheet.anchorList()->findChildren<QPushButton*>(QStringLiteral("anchorButton")); };
+    ASSERT_EQ(buttons().size(), 2);
+    EXPECT_EQ(buttons()[1]->text(), localized("scores.lyrics.free"));
+    sheet.show();
+    QCoreApplication::processEvents();
+    QStringList rowTexts;
+    for (QLabel* label : sheet.anchorList()->findChildren<QLabel*>())
+        rowTexts << label->text();
+    EXPECT_EQ(rowTexts, (QStringList{"one", "two"}));
+    sheet.editor()->setPlainText(QStringLiteral("one\ntwo\nthree"));
+    sheet.toggleAnchor(2);
+    EXPECT_EQ(sheet.editor()->toPlainText(), QStringLiteral("one\nthree\ntwo"));
+    sheet.save();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->lines().size(), 3u);
+    EXPECT_EQ(saved->lines()[1].measure, std::optional<std::int64_t>(1));
+    EXPECT_EQ(saved->lines()[2].measure, std::nullopt);
+}
+
+// The canvas draws a cell per measure above each line; clicking one picks the measure, and
+// a signature change from a measure on is one undo step.
+TEST_F(ScorePanelsTest, MeasureStripPicksMeasuresAndSignaturesChangeInOneStep)
+{
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 600);
+    canvas.relayout();
+    ASSERT_FALSE(canvas.extras().lines().empty());
+    const auto& cells = canvas.extras().lines()[0].cells;
+    ASSERT_FALSE(cells.empty());
+    const QRectF strip = canvas.extras().lines()[0].strip;
+    const QPoint first(static_cast<int>(cells[0].x + cells[0].width / 2), static_cast<int>(strip.center().y()));
+    QTest::mouseClick(&canvas, Qt::LeftButton, {}, first);
+    EXPECT_EQ(editor->measureSelection(), (MeasureRange{1, 1}));
+    EXPECT_TRUE(canvas.extras().lines()[0].cells[0].selected);
+    const auto revision = editor->draft().revision;
+    editor->changeSignature(TimeSignature(3, RhythmicValue::quarter), 2);
+    EXPECT_EQ(editor->draft().revision, revision + 1);
+    EXPECT_EQ(editor->signatureAt(2), TimeSignature(3, RhythmicValue::quarter));
+    editor->changeSignature(TimeSignature(3, RhythmicValue::quarter), 2);
+    EXPECT_EQ(editor->draft().revision, revision + 1) << "the signature in force changes nothing";
+    editor->undo();
+    EXPECT_EQ(editor->signatureAt(2), TimeSignature());
+}
+
+TEST_F(ScorePanelsTest, LyricsAndMarksAppearAroundTheLines)
+{
+    ScoreMarks::ByMeasure marks;
+    marks[1].rehearsal = "A";
+    Lyrics lyrics({LyricLine(Uuid::random(), "sung", 1), LyricLine(Uuid::random(), "free")});
+    editor->applyDraftEdit([&](ScoreDraft& draft) {
+        draft.setMarks(ScoreMarks(marks));
+        draft.setLyrics(lyrics);
+    });
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 600);
+    canvas.relayout();
+    const auto& line = canvas.extras().lines().at(0);
+    ASSERT_TRUE(line.marks);
+    EXPECT_EQ(line.marks->rehearsals.size(), 1u);
+    EXPECT_FALSE(line.lyrics) << "the inline fields show the first two lines of a measure";
+    EXPECT_LT(line.marksOrigin.y(), canvas.bands().front().rect.top());
+    const auto areas = MarksBandDrawing::helpAreas(*line.marks);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(canvas.extras().toolTipAt(areas[0].first.center() + line.marksOrigin), MarkHelpTexts::rehearsal("A"));
+    EXPECT_EQ(canvas.extras().toolTipAt(line.strip.center()), localized("scores.marks.measure.help"));
+    EXPECT_EQ(canvas.extras().toolTipAt(QPointF(-50, -50)), std::nullopt);
+    QLineEdit* first = canvas.findChild<QLineEdit*>();
+    ASSERT_NE(first, nullptr);
+    const auto fields = canvas.findChildren<QLineEdit*>();
+    const auto sung = std::find_if(fields.begin(), fields.end(), [](QLineEdit* f) { return f->text() == "sung"; });
+    ASSERT_NE(sung, fields.end());
+    EXPECT_GT((*sung)->y(), canvas.bands().back().rect.top());
+    editor->writeLyric(1, 1, "second");
+    EXPECT_EQ(editor->score().lyrics.linesInMeasure(1).size(), 2u);
+    editor->undo();
+    EXPECT_EQ(editor->score().lyrics.linesInMeasure(1).size(), 1u);
+}
+
+// Typing inline: Return writes the field and moves on; Return in an emptied field removes
+// that one line and never the line that moves up into it.
+TEST_F(ScorePanelsTest, InlineLyricsWriteOnReturnAndRemoveOneLine)
+{
+    editor->commitLyrics(Lyrics({LyricLine(Uuid::random(), "one", 1), LyricLine(Uuid::random(), "two", 1),
+                                 LyricLine(Uuid::random(), "three", 1)}));
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 600);
+    canvas.show();
+    canvas.activateWindow();
+    canvas.relayout();
+    const auto fieldAt = [&](std::int64_t measure, std::int64_t row) {
+        for (QLineEdit* f : canvas.findChildren<QLineEdit*>())
+            if (f->accessibleName() == localizedFormat("a11y.lyrics.slot", {measure, row + 1}))
+                return f;
+        return static_cast<QLineEdit*>(nullptr);
+    };
+    QLineEdit* top = fieldAt(1, 0);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->text(), "one");
+    EXPECT_EQ(fieldAt(1, 1)->text(), "two");
+    const auto revision = editor->draft().revision;
+    top->setFocus();
+    QCoreApplication::processEvents();
+    top->selectAll();
+    QTest::keyClick(top, Qt::Key_Backspace);
+    QTest::keyClick(top, Qt::Key_Return);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    top->clearFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor->draft().revision, revision + 1);
+    const auto lines = editor->score().lyrics.linesInMeasure(1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "two");
+    EXPECT_EQ(fieldAt(1, 0)->text(), "two");
+
+    // The last slot of the score: Return writes and leaves no lyric field focused.
+    QLineEdit* second = fieldAt(1, 1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text(), "three");
+    second->setFocus();
+    second->selectAll();
+    QTest::keyClicks(second, "la la");
+    QTest::keyClick(second, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor->score().lyrics.linesInMeasure(1).at(1).text, "la la");
+    EXPECT_EQ(editor->draft().revision, revision + 2);
+    EXPECT_FALSE(fieldAt(1, 1)->hasFocus());
+}
+
+// Adding a scale from the catalogue makes it the active one in the same undo step; the
+// picker's title follows the palette it is handed.
+TEST_F(ScorePanelsTest, ScalePaletteChangesAreOneStepEach)
+{
+    ScalePalettePicker picker({[&](const auto& choice) { editor->activateScale(choice); },
+                               [&](const ScaleChoice& choice) { editor->addScale(choice); },
+                               [&](const ScaleChoice& choice) { editor->removeScale(choice); }});
+    picker.setPalette(editor->score().scales);
+    EXPECT_EQ(picker.title(), localized("scores.scale.choose"));
+    const auto revision = editor->draft().revision;
+    const ScaleChoice dorian{"dorian", 2};
+    editor->addScale(dorian);
+    EXPECT_EQ(editor->draft().revision, revision + 1);
+    EXPECT_EQ(editor->score().scales.choiceWithID(), dorian);
+    picker.setPalette(editor->score().scales);
+    EXPECT_EQ(picker.title(), ScalePaletteNames::choiceTitle(dorian));
+    picker.open();
+    ASSERT_NE(picker.popover(), nullptr);
+    EXPECT_EQ(picker.popover()->tonic(), 2) << "the catalogue starts on the active tonic";
+    const auto row = std::find_if(picker.popover()->scaleRows().begin(), picker.popover()->scaleRows().end(),
+                                  [](const auto& entry) { return entry.second == "dorian"; });
+    ASSERT_NE(row, picker.popover()->scaleRows().end());
+    EXPECT_TRUE(row->first->property("dimmed").toBool());
+    picker.popover()->noneButton()->click();
+    EXPECT_EQ(editor->draft().revision, revision + 2);
+    EXPECT_FALSE(editor->score().scales.choiceWithID());
+    editor->activateScale(std::nullopt);
+    EXPECT_EQ(editor->draft().revision, revision + 2) << "nothing changed, nothing recorded";
+    editor->removeScale(dorian);
+    EXPECT_EQ(editor->draft().revision, revision + 3);
+    EXPECT_TRUE(editor->score().scales.choices().empty());
+}
+
+} // namespace
+} // namespace qv
