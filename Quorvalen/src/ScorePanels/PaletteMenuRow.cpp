@@ -40,42 +40,50 @@ QSize PaletteMenuRow::sizeHint() const
 void PaletteMenuRow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(isEnabled() ? 1.0 : disabledOpacity);
-    const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    paintFace(painter, *this, title_, glyph_, value_, active_);
+}
+
+void PaletteMenuRow::paintFace(QPainter& painter, const QWidget& widget, const QString& title, const Glyph& glyph,
+                               const std::optional<QString>& value, bool lit)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double width = widget.width();
+    const double height = widget.height();
+    const QRectF bounds = QRectF(widget.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath well;
     well.addRoundedRect(bounds, 6, 6);
-    painter.fillPath(well, BrandColor::well().color(this));
-    painter.setPen(QPen(BrandColor::text().color(this, 0.25), 1));
+    painter.fillPath(well, BrandColor::well().color(&widget));
+    painter.setPen(QPen(BrandColor::text().color(&widget, 0.25), 1));
     painter.drawPath(well);
 
     double x = 6;
-    const QColor glyphColor = active_ ? BrandColor::accent().color(this) : BrandColor::textTertiary().color(this);
-    if (glyph_)
-        glyph_(painter, QRectF(x, (height() - 22) / 2.0, 22, 22), glyphColor);
+    const QColor glyphColor = lit ? BrandColor::accent().color(&widget) : BrandColor::textTertiary().color(&widget);
+    if (glyph)
+        glyph(painter, QRectF(x, (height - 22) / 2.0, 22, 22), glyphColor);
     x += 22 + 8;
     const QFont titleFont = BrandType::font(11, BrandWeight::semibold);
     painter.setFont(titleFont);
-    painter.setPen(BrandColor::text().color(this));
+    painter.setPen(BrandColor::text().color(&widget));
     const QFontMetricsF titleMetrics(titleFont);
-    const double titleWidth = titleMetrics.horizontalAdvance(title_);
-    painter.drawText(QRectF(x, 0, titleWidth + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, title_);
-    const double chevronRight = width() - 10;
-    Symbols::paint(painter, "chevron.down", QPointF(chevronRight - 4.5, height() / 2.0), 9,
-                   BrandColor::textTertiary().color(this), QFont::DemiBold);
-    if (value_) {
+    const double titleWidth = titleMetrics.horizontalAdvance(title);
+    painter.drawText(QRectF(x, 0, titleWidth + 1, height), Qt::AlignVCenter | Qt::AlignLeft, title);
+    const double chevronRight = width - 10;
+    Symbols::paint(painter, "chevron.down", QPointF(chevronRight - 4.5, height / 2.0), 9,
+                   BrandColor::textTertiary().color(&widget), QFont::DemiBold);
+    if (value) {
         const double left = x + titleWidth + 4;
         const double right = chevronRight - 9 - 8;
         QFont valueFont = BrandType::font(BrandType::caption());
         QFontMetricsF metrics(valueFont);
-        if (metrics.horizontalAdvance(*value_) > right - left) {
+        if (metrics.horizontalAdvance(*value) > right - left) {
             valueFont.setPixelSize(std::max(1, static_cast<int>(valueFont.pixelSize() * 0.75)));
             metrics = QFontMetricsF(valueFont);
         }
         painter.setFont(valueFont);
-        painter.setPen(BrandColor::accent().color(this));
-        const QString shown = metrics.elidedText(*value_, Qt::ElideRight, std::max(0.0, right - left));
-        painter.drawText(QRectF(left, 0, right - left, height()), Qt::AlignVCenter | Qt::AlignRight, shown);
+        painter.setPen(BrandColor::accent().color(&widget));
+        const QString shown = metrics.elidedText(*value, Qt::ElideRight, std::max(0.0, right - left));
+        painter.drawText(QRectF(left, 0, right - left, height), Qt::AlignVCenter | Qt::AlignRight, shown);
     }
 }
 

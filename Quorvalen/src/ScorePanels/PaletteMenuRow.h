@@ -29,6 +29,11 @@ public:
     void setGlyph(Glyph glyph);
     QSize sizeHint() const override;
 
+    // Paints a palette row's face over all of `widget`: the rows that open a list and those
+    // that open a popover look alike. `lit` tints the glyph in the accent colour.
+    static void paintFace(QPainter& painter, const QWidget& widget, const QString& title, const Glyph& glyph,
+                          const std::optional<QString>& value, bool lit);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

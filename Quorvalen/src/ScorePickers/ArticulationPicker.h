@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScorePickers/PaletteMenuRow.h"
+#include "ScorePickers/PopoverMenuRow.h"
 
 #include "QuorvalenModels/Score/Articulation.h"
 
@@ -15,7 +15,7 @@ void paintArticulation(QPainter& painter, const QRectF& box, const Articulation&
 
 // The palette row that sets the articulation of the selected notes: attack and length
 // chosen apart in its popup, and a button that clears both. [main thread]
-class ArticulationPicker : public PaletteMenuRow {
+class ArticulationPicker : public PopoverMenuRow {
     Q_OBJECT
 
 public:

@@ -12,7 +12,7 @@
 namespace qv {
 
 BendPicker::BendPicker(std::function<void(const std::optional<Bend>&)> apply, QWidget* parent)
-    : PaletteMenuRow(Side::trailing, localized("scores.bend"),
+    : PopoverMenuRow(Side::trailing, localized("scores.bend"),
                      [](QPainter& painter, const QRectF& box, const QColor& colour) {
                          Symbols::paint(painter, "arrow.up.right", box.center(), 11, colour, QFont::Bold);
                      },

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScoreEditor/ScoreDropdown.h"
-#include "ScorePickers/PaletteMenuRow.h"
+#include "ScorePickers/PopoverMenuRow.h"
 
 #include "QuorvalenModels/Score/Bend.h"
 
@@ -12,7 +12,7 @@ namespace qv {
 
 // The palette row that gives the selected notes a bend or takes it away: ten bends and
 // "none" in a list beside the row. [main thread]
-class BendPicker : public PaletteMenuRow {
+class BendPicker : public PopoverMenuRow {
     Q_OBJECT
 
 public:

@@ -134,7 +134,7 @@ void paintSignatureSign(QPainter& painter, QPointF centre, const TimeSignature& 
 }
 
 TimeSignaturePicker::TimeSignaturePicker(Binding binding, std::optional<QString> paletteTitle, QWidget* parent)
-    : PaletteMenuRow(Side::below, paletteTitle.value_or(QString()), {}, parent), binding_(std::move(binding)),
+    : PopoverMenuRow(Side::below, paletteTitle.value_or(QString()), {}, parent), binding_(std::move(binding)),
       palette_(paletteTitle.has_value())
 {
     setObjectName(QStringLiteral("timeSignaturePicker"));
@@ -165,7 +165,7 @@ void TimeSignaturePicker::refresh()
 QSize TimeSignaturePicker::sizeHint() const
 {
     if (palette_)
-        return PaletteMenuRow::sizeHint();
+        return PopoverMenuRow::sizeHint();
     const TimeSignature current = signature();
     const double glyph = TimeSignatureSign::width(current.beats(), current.unit(), 13).width;
     return {int(std::ceil(8 + glyph + 5 + 8 + 8)), 30};
@@ -174,7 +174,7 @@ QSize TimeSignaturePicker::sizeHint() const
 void TimeSignaturePicker::paintEvent(QPaintEvent* event)
 {
     if (palette_) {
-        PaletteMenuRow::paintEvent(event);
+        PopoverMenuRow::paintEvent(event);
         return;
     }
     QPainter painter(this);

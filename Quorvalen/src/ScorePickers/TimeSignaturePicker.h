@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScorePickers/PaletteMenuRow.h"
+#include "ScorePickers/PopoverMenuRow.h"
 
 #include "QuorvalenModels/Score/TimeSignature.h"
 
@@ -18,7 +18,7 @@ void paintSignatureSign(QPainter& painter, QPointF centre, const TimeSignature& 
 // signatures of five beats or more. As a compact glyph button in the editor bar, or as a
 // palette row with a title. Every value it writes is validated by the score model.
 // [main thread]
-class TimeSignaturePicker : public PaletteMenuRow {
+class TimeSignaturePicker : public PopoverMenuRow {
     Q_OBJECT
 
 public:

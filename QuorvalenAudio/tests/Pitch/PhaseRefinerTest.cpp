@@ -15,7 +15,7 @@ namespace {
 constexpr double refinerRate = 48000;
 constexpr int refinerHop = 1024;
 
-double centsBetween(double frequency, double reference)
+double refinedCents(double frequency, double reference)
 {
     return 1200 * std::log2(frequency / reference);
 }
@@ -67,7 +67,7 @@ TEST(PhaseRefinerTest, PinsAHeldNoteDownToAHundredthOfACentInNoise)
         refiner.restart(c.frequency * std::exp2(4.0 / 1200));
         const auto answers = refine(refiner, tone(c.frequency, 1.5, c.noiseDb));
         ASSERT_TRUE(answers.back());
-        EXPECT_NEAR(centsBetween(*answers.back(), c.frequency), 0, 0.01);
+        EXPECT_NEAR(refinedCents(*answers.back(), c.frequency), 0, 0.01);
     }
 }
 
@@ -100,12 +100,12 @@ TEST(PhaseRefinerTest, FollowsAPegTurnedWhileTheNoteHolds)
         return static_cast<std::size_t>((seconds * refinerRate - PhaseRefiner::windowFrames) / refinerHop);
     };
     ASSERT_TRUE(answers[hopAt(0.95)]);
-    EXPECT_NEAR(centsBetween(*answers[hopAt(0.95)], held), 0, 0.05);
+    EXPECT_NEAR(refinedCents(*answers[hopAt(0.95)], held), 0, 0.05);
     const double settled =
         1.0 + (PhaseRefiner::windowFrames + (PhaseRefiner::moveSpanHops + 2) * refinerHop) / refinerRate;
     ASSERT_TRUE(answers[hopAt(settled)]);
-    EXPECT_NEAR(centsBetween(*answers[hopAt(settled)], turned), 0, 0.3);
-    EXPECT_NEAR(centsBetween(*answers.back(), turned), 0, 0.05);
+    EXPECT_NEAR(refinedCents(*answers[hopAt(settled)], turned), 0, 0.3);
+    EXPECT_NEAR(refinedCents(*answers.back(), turned), 0, 0.05);
 }
 
 } // namespace

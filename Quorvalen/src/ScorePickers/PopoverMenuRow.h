@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScorePanels/PaletteMenuRow.h"
 #include "ScorePickers/PickerPopover.h"
 
 #include <functional>
@@ -7,18 +8,18 @@
 
 namespace qv {
 
-// A palette row that opens a picker: a 22-point glyph in the row's colour, the title, the
-// current value when there is one and a chevron, 202 × 28 points. The glyph is lit while
-// the row is active (something is set). [main thread]
-class PaletteMenuRow : public PopoverButton {
+// A palette row that opens a picker in a popover, with the face of every palette row
+// (`PaletteMenuRow::paintFace`), 202 × 28 points. The glyph is lit while the row is active
+// (something is set) or its popover is open. [main thread]
+class PopoverMenuRow : public PopoverButton {
     Q_OBJECT
 
 public:
-    using Glyph = std::function<void(QPainter& painter, const QRectF& box, const QColor& colour)>;
-    static constexpr double rowWidth = 202;
-    static constexpr double rowHeight = 28;
+    using Glyph = PaletteMenuRow::Glyph;
+    static constexpr double rowWidth = PaletteMenuRow::rowWidth;
+    static constexpr double rowHeight = PaletteMenuRow::rowHeight;
 
-    PaletteMenuRow(Side side, QString title, Glyph glyph, QWidget* parent = nullptr);
+    PopoverMenuRow(Side side, QString title, Glyph glyph, QWidget* parent = nullptr);
 
     void setRow(std::optional<QString> value, bool active);
     void setGlyph(Glyph glyph);
