@@ -1,10 +1,11 @@
 #include "Notation/ScoreView.h"
 
+#include "Notation/LinePlanner.h"
 #include "Notation/PlayheadMark.h"
-#include "Notation/ScoreLinePlan.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
 #include "ScorePlayer/ScorePlayheadClock.h"
+#include "ScoreSections/SectionBands.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 
@@ -64,8 +65,8 @@ public:
     void updateHeight()
     {
         double height = margin;
-        for (const auto& line : view_.lines()) {
-            height += lineHeight(line) + lineGap;
+        for (std::size_t i = 0; i < view_.lines().size(); ++i) {
+            height += lineHeight(i) + lineGap;
         }
         setMinimumHeight(static_cast<int>(std::ceil(height + margin)));
         update();
@@ -76,8 +77,8 @@ public:
     {
         double y = margin;
         for (std::size_t i = 0; i < index && i < view_.lines().size(); ++i)
-            y += lineHeight(view_.lines()[i]) + lineGap;
-        return {y, index < view_.lines().size() ? lineHeight(view_.lines()[index]) : 0.0};
+            y += lineHeight(i) + lineGap;
+        return {y, index < view_.lines().size() ? lineHeight(index) : 0.0};
     }
 
 protected:
@@ -94,6 +95,17 @@ protected:
             const bool here = playhead && playhead->first == i;
             painter.save();
             painter.translate(margin, y);
+            if (i < view_.bands().size()) {
+                const auto& bands = view_.bands()[i];
+                if (!bands.sections.empty()) {
+                    SectionBands::paintSections(painter, bands.sections, this);
+                    painter.translate(0, SectionBands::bandHeight);
+                }
+                if (!bands.endings.empty()) {
+                    SectionBands::paintEndings(painter, bands.endings, EngravingInk::screen().primary);
+                    painter.translate(0, SectionBands::bandHeight);
+                }
+            }
             if (showsStaff()) {
                 StaffDrawing::draw(painter, line.staff, EngravingInk::screen());
                 if (here) {
@@ -113,7 +125,7 @@ protected:
                 }
             }
             painter.restore();
-            y += lineHeight(line) + lineGap;
+            y += lineHeight(i) + lineGap;
         }
     }
 
@@ -121,9 +133,15 @@ private:
     bool showsStaff() const { return view_.display() != TranscriptionDisplay::tab; }
     bool showsTab() const { return view_.display() != TranscriptionDisplay::staff; }
 
-    double lineHeight(const ScoreView::Line& line) const
+    double lineHeight(std::size_t index) const
     {
-        return (showsStaff() ? StaffDrawing::size(line.staff).height() : 0)
+        const ScoreView::Line& line = view_.lines()[index];
+        double bands = 0;
+        if (index < view_.bands().size()) {
+            bands += view_.bands()[index].sections.empty() ? 0 : SectionBands::bandHeight;
+            bands += view_.bands()[index].endings.empty() ? 0 : SectionBands::bandHeight;
+        }
+        return bands + (showsStaff() ? StaffDrawing::size(line.staff).height() : 0)
                + (showsTab() ? TabDrawing::size(line.tab).height() : 0);
     }
 
@@ -143,6 +161,7 @@ ScoreView::~ScoreView() = default;
 void ScoreView::setScore(const Score& score)
 {
     score_ = score;
+    order_.emplace(score);
     relayout();
 }
 
@@ -226,7 +245,7 @@ std::optional<double> ScoreView::shownPlayhead() const
 {
     if (clock_ == nullptr || !clock_->isPlaying() || (playsHere_ && !playsHere_()))
         return std::nullopt;
-    return clock_->position();
+    return order_ ? order_->writtenTime(clock_->position()) : clock_->position();
 }
 
 void ScoreView::followPlayhead()
@@ -255,11 +274,21 @@ void ScoreView::relayout()
 {
     laidOutWidth_ = viewport()->width();
     lines_.clear();
+    bands_.clear();
     if (score_) {
-        ScoreLinePlan::Settings settings;
-        settings.width = std::max(200.0, static_cast<double>(laidOutWidth_) - 2 * margin);
-        settings.scale = screenScale;
-        lines_ = linesFor(*score_, ScoreLinePlan::systems(*score_, settings));
+        const double width =
+            std::max(LinePlanner::minimumLineWidth, static_cast<double>(laidOutWidth_) - 2 * margin);
+        const auto revision = static_cast<double>(score_->modified.time_since_epoch().count());
+        const auto systems =
+            LinePlanner::systems(*score_, width, revision, DrumVisibility::drumsAreVisible(), &memo_);
+        lines_ = linesFor(*score_, systems);
+        LinePlanner::justify(lines_, width);
+        // The song form shows over the lines of a score without marks of its own.
+        if (score_->marks.byMeasure().empty() && !score_->sections.sections().empty()) {
+            for (std::size_t i = 0; i < systems.size() && i < lines_.size(); ++i)
+                bands_.push_back({SectionBands::sectionMarks(systems[i], *score_, lines_[i].tab),
+                                  SectionBands::endingMarks(systems[i], *score_, lines_[i].tab)});
+        }
         // Under a staff the drum line stands once, above the staff, as on printed pages.
         if (display_ == TranscriptionDisplay::both) {
             for (Line& line : lines_)

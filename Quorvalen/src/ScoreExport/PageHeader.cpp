@@ -1,7 +1,7 @@
 #include "ScoreExport/PageHeader.h"
 
 #include "ScoreExport/PDFLayout.h"
-#include "ScoreExport/SectionNames.h"
+#include "ScoreSections/SectionNames.h"
 
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Score/Score.h"
@@ -45,7 +45,7 @@ std::optional<QString> structureLine(const Score& score)
         return std::nullopt;
     QStringList blocks;
     for (const ScoreSections::Block& block : score.sections.blocks(score.measureCount())) {
-        QString text = localizedSectionName(block.label);
+        QString text = localizedScoreSectionName(block.label);
         if (block.passes >= 2)
             text += QStringLiteral(" ×") + QString::number(block.passes);
         blocks << text;
