@@ -123,6 +123,16 @@ void ScorePlaybackBar::selectRegion(PlaybackRegion region)
     refreshControls();
 }
 
+void ScorePlaybackBar::seek(double played)
+{
+    if (player_.isPlaying())
+        player_.stop();
+    playback_.playhead = played;
+    playback_.showsPlayhead = true;
+    timeline_->setPlayhead(played);
+    refreshControls();
+}
+
 void ScorePlaybackBar::hideOwnControls()
 {
     playButton_->hide();

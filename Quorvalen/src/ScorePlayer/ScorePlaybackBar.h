@@ -41,6 +41,8 @@ public:
     // A passage chosen to play: the player stops, the playhead shows at its start and it
     // becomes the region; looping keeps its setting.
     void selectRegion(PlaybackRegion region);
+    // Shows the playhead at a played time, stopping the player; the region stays.
+    void seek(double played);
 
     const ScorePlayback& playback() const { return playback_; }
     ScoreTimeline& timeline() const { return *timeline_; }

@@ -6,6 +6,7 @@
 #include "ScorePlayer/ScorePlayer.h"
 #include "ScorePlayer/ScorePlayheadClock.h"
 #include "ScoreReader/ReaderControlRow.h"
+#include "ScoreReader/ReaderPageAccessible.h"
 #include "ScoreSections/SongStrip.h"
 #include "Scores/ScoreFacts.h"
 #include "Scores/ScoreLibrary.h"
@@ -128,6 +129,29 @@ void ScoreReaderWindow::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+bool ScoreReaderWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The spoken page covers the lines exactly.
+    if (watched == notation_ && event->type() == QEvent::Resize && spokenPage_ != nullptr)
+        spokenPage_->setGeometry(notation_->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+std::optional<double> ScoreReaderWindow::writtenPlayhead() const
+{
+    const Score* shown = score();
+    if (shown == nullptr || playbackBar_ == nullptr)
+        return std::nullopt;
+    std::optional<double> played;
+    if (player_ != nullptr && player_->isPlaying())
+        played = player_->position();
+    else if (playbackBar_->playback().showsPlayhead)
+        played = playbackBar_->playback().playhead;
+    if (!played)
+        return std::nullopt;
+    return ScorePlayedOrder(*shown).writtenTime(*played);
+}
+
 void ScoreReaderWindow::refresh()
 {
     const Score* score = this->score();
@@ -185,6 +209,22 @@ void ScoreReaderWindow::showNotation(const Score& score)
         view->setDisplay(display_);
         if (playbackBar_ != nullptr)
             view->setPlayheadClock(playback_.clock, [this] { return playbackBar_->isPlayingThisScore(); });
+    }
+    if (playbackBar_ != nullptr) {
+        ReaderPageAccessible::Hooks hooks;
+        hooks.score = [this] { return this->score(); };
+        hooks.writtenPlayhead = [this] { return writtenPlayhead(); };
+        hooks.seek = [this](double written) {
+            if (const Score* shown = this->score())
+                if (const auto played = ScorePlayedOrder(*shown).firstPlayedTime(written))
+                    playbackBar_->seek(*played);
+        };
+        hooks.isPlaying = [this] { return player_ != nullptr && player_->isPlaying(); };
+        hooks.togglePlayback = [this] { playbackBar_->togglePlayback(); };
+        spokenPage_ = new ReaderPageAccessible(std::move(hooks), notation_);
+        spokenPage_->setGeometry(notation_->rect());
+        spokenPage_->show();
+        notation_->installEventFilter(this);
     }
 }
 

@@ -17,6 +17,7 @@ namespace qv {
 class BrandButton;
 class DefaultsStore;
 class ReaderControlRow;
+class ReaderPageAccessible;
 class ScoreExportButton;
 class ScoreLibrary;
 class ScorePlaybackBar;
@@ -56,6 +57,11 @@ public:
     ReaderControlRow& controls() const { return *controls_; }
     // The song in playing order; hidden for a score without sections or navigation marks.
     SongStrip& songStrip() const { return *songStrip_; }
+    // The page as assistive technology meets it; none without a player.
+    ReaderPageAccessible* spokenPage() const { return spokenPage_; }
+    // The playhead in written time: the player's position while it plays this score, the
+    // still playhead while it shows, none otherwise.
+    std::optional<double> writtenPlayhead() const;
     QWidget* notation() const { return notation_; }
     ScoreExportButton* exportButton() const { return exportButton_; }
     BrandButton* editButton() const;
@@ -67,6 +73,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();
@@ -87,6 +94,7 @@ private:
     QVBoxLayout* content_;
     QWidget* notation_ = nullptr;
     SongStrip* songStrip_;
+    ReaderPageAccessible* spokenPage_ = nullptr;
     Playback playback_;
     // The player may go before a window that is still open when the application quits.
     QPointer<ScorePlayer> player_;

@@ -5,6 +5,7 @@
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScoreTimeline.h"
 #include "ScoreReader/ReaderControlRow.h"
+#include "ScoreReader/ReaderPageAccessible.h"
 #include "ScoreReader/ScoreReaderWindow.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -15,6 +16,8 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -190,6 +193,41 @@ TEST_F(ScoreReaderWindowTest, TheWindowKeepsItsMinimumSizeOnTheEditorBackdrop)
     const QImage image = window->grab().toImage();
     EXPECT_EQ(image.pixelColor(4, image.height() - 4).rgb(), BrandColor::editor().color(window.get()).rgb());
     EXPECT_TRUE(window->controls().isCompact() || window->controls().width() >= 720 - 48);
+}
+
+TEST_F(ScoreReaderWindowTest, AssistiveTechnologyHearsTheNoteAtThePlayheadAndStepsThroughTheNotes)
+{
+    const Score score = test::makeScore("Spoken", 8);
+    ASSERT_TRUE(scores.save(score));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_NE(window->spokenPage(), nullptr);
+    EXPECT_EQ(window->spokenPage()->geometry(), window->notation()->rect()) << "it covers the lines";
+    EXPECT_TRUE(window->spokenPage()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(window->spokenPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(QAccessible::Name), localized("a11y.score.label"));
+    EXPECT_EQ(page->text(QAccessible::Description), localized("a11y.score.hint"));
+    EXPECT_EQ(page->text(QAccessible::Value), localized("a11y.score.start"));
+    QAccessibleActionInterface* actions = page->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().contains(localized("scores.play")));
+
+    // Stepping shows the playhead on the first note, then on the next one.
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_TRUE(window->playbackBar()->playback().showsPlayhead);
+    EXPECT_DOUBLE_EQ(window->playbackBar()->playback().playhead, 0);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_DOUBLE_EQ(window->playbackBar()->playback().playhead, 0.5);
+    EXPECT_TRUE(
+        page->text(QAccessible::Value).endsWith(localizedFormat("a11y.timeline.measure", {std::int64_t(1)})));
+
+    // The named action plays and stops like the row's button; stepping while playing stops.
+    actions->doAction(localized("scores.play"));
+    ASSERT_TRUE(player.isPlaying());
+    EXPECT_TRUE(actions->actionNames().contains(localized("scores.stop")));
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_FALSE(player.isPlaying());
 }
 
 } // namespace
