@@ -5,6 +5,7 @@
 #include "ScoreSections/SectionNames.h"
 #include "ScoreSections/SectionsSymbols.h"
 #include "ScoreSections/SectionsWidgets.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandButton.h"
@@ -23,6 +24,12 @@
 namespace qv {
 
 namespace {
+
+// "n bars", singular for one.
+QString sectionsBars(std::int64_t count)
+{
+    return QString::fromStdString(localizedCount("scores.sections.bars", count));
+}
 
 // One row of the available list: colour bar, name, "not played", repeat count, bars.
 class AvailableSectionRow : public QAbstractButton {
@@ -66,7 +73,7 @@ protected:
                        localized("scores.sections.unplayed"));
         }
         const std::int64_t bars = block_.measures.last - block_.measures.first + 1;
-        QString trailing = localizedFormat("scores.sections.bars", {bars});
+        QString trailing = sectionsBars(bars);
         p.setFont(BrandType::font(10, QFont::Normal));
         p.setPen(BrandColor::textTertiary().color(this));
         const QRectF right(0, 0, width() - 8, height());
@@ -366,9 +373,7 @@ QWidget* ScoreSectionsEditor::detailPane()
                  Qt::QueuedConnection);
          }},
         160, 200.0, pane);
-    auto* bars = new QLabel(
-        localizedFormat("scores.sections.bars", {focused->measures.last - focused->measures.first + 1}),
-        pane);
+    auto* bars = new QLabel(sectionsBars(focused->measures.last - focused->measures.first + 1), pane);
     bars->setFont(BrandType::font(BrandType::control()));
     header->addWidget(colour);
     header->addWidget(name_);
@@ -447,7 +452,7 @@ QWidget* ScoreSectionsEditor::endingsRow(const ScoreSections::Section& section)
         connect(shorter, &QAbstractButton::clicked, this,
                 [this, i] { change([&](SongFormState& s) { return s.changeEndingLength(i, -1); }); });
         auto* text = new QLabel(QString::fromStdString(endings[i].passesLabel()) + QStringLiteral(" ")
-                                    + localizedFormat("scores.sections.bars", {endings[i].length()}),
+                                    + sectionsBars(endings[i].length()),
                                 row);
         text->setFont(BrandType::font(11, QFont::DemiBold));
         auto* longer = sectionsStep("plus", "scores.sections.ending.longer", row);
