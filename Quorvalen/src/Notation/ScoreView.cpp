@@ -11,6 +11,7 @@
 
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -60,7 +61,7 @@ void addRepeats(ScoreView::Line& line, const Score& score, const ScoreSystem& sy
 /// Paints the laid-out lines of its view, one below the other.
 class ScoreViewCanvas : public QWidget {
 public:
-    explicit ScoreViewCanvas(const ScoreView& view) : view_(view) {}
+    explicit ScoreViewCanvas(ScoreView& view) : view_(view) {}
 
     void updateHeight()
     {
@@ -82,6 +83,28 @@ public:
     }
 
 protected:
+    // A click on a staff or a tablature tells the view the written time under it.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QPointF at = event->position();
+        double y = margin;
+        for (std::size_t i = 0; i < view_.lines().size(); ++i) {
+            const auto& line = view_.lines()[i];
+            const double height = lineHeight(i);
+            if (at.y() >= y && at.y() < y + height) {
+                const double x = at.x() - margin;
+                const double notation = y + height - notationHeight(line);
+                const bool onStaff =
+                    showsStaff() && at.y() < notation + StaffDrawing::size(line.staff).height();
+                const double time = onStaff || !showsTab() ? line.staff.timeAtX(x) : line.tab.timeAtX(x);
+                emit view_.lineClicked(line.start + time);
+                return;
+            }
+            y += height + lineGap;
+        }
+        QWidget::mousePressEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -133,6 +156,12 @@ private:
     bool showsStaff() const { return view_.display() != TranscriptionDisplay::tab; }
     bool showsTab() const { return view_.display() != TranscriptionDisplay::staff; }
 
+    double notationHeight(const ScoreView::Line& line) const
+    {
+        return (showsStaff() ? StaffDrawing::size(line.staff).height() : 0)
+               + (showsTab() ? TabDrawing::size(line.tab).height() : 0);
+    }
+
     double lineHeight(std::size_t index) const
     {
         const ScoreView::Line& line = view_.lines()[index];
@@ -141,11 +170,10 @@ private:
             bands += view_.bands()[index].sections.empty() ? 0 : SectionBands::bandHeight;
             bands += view_.bands()[index].endings.empty() ? 0 : SectionBands::bandHeight;
         }
-        return bands + (showsStaff() ? StaffDrawing::size(line.staff).height() : 0)
-               + (showsTab() ? TabDrawing::size(line.tab).height() : 0);
+        return bands + notationHeight(line);
     }
 
-    const ScoreView& view_;
+    ScoreView& view_;
 };
 
 ScoreView::ScoreView(QWidget* parent) : QScrollArea(parent), canvas_(new ScoreViewCanvas(*this))
@@ -163,6 +191,27 @@ void ScoreView::setScore(const Score& score)
     score_ = score;
     order_.emplace(score);
     relayout();
+}
+
+void ScoreView::setStillPlayhead(std::optional<double> written)
+{
+    if (stillPlayhead_ == written)
+        return;
+    stillPlayhead_ = written;
+    applyStillPlayhead();
+    canvas_->update();
+}
+
+void ScoreView::applyStillPlayhead()
+{
+    for (Line& line : lines_) {
+        std::optional<double> local;
+        if (stillPlayhead_ && *stillPlayhead_ >= line.start - 1e-9
+            && *stillPlayhead_ < line.start + line.duration - 1e-9)
+            local = *stillPlayhead_ - line.start;
+        line.staff.cursorTime = local;
+        line.tab.cursorTime = local;
+    }
 }
 
 void ScoreView::setDisplay(TranscriptionDisplay display)
@@ -283,6 +332,7 @@ void ScoreView::relayout()
             LinePlanner::systems(*score_, width, revision, DrumVisibility::drumsAreVisible(), &memo_);
         lines_ = linesFor(*score_, systems);
         LinePlanner::justify(lines_, width);
+        applyStillPlayhead();
         // The song form shows over the lines of a score without marks of its own.
         if (score_->marks.byMeasure().empty() && !score_->sections.sections().empty()) {
             for (std::size_t i = 0; i < systems.size() && i < lines_.size(); ++i)

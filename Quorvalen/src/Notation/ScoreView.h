@@ -56,6 +56,8 @@ public:
     /// a playhead line moves over the staff and tablature of the line it is on, and the
     /// view scrolls to keep that line in sight.
     void setPlayheadClock(const ScorePlayheadClock* clock, std::function<bool()> playsHere = {});
+    /// The playhead shown while playback is stopped, in written time; none hides it.
+    void setStillPlayhead(std::optional<double> written);
     /// The playhead's written time while it shows here.
     std::optional<double> shownPlayhead() const;
     /// The line that shows score time t and the time on it; none past the last line.
@@ -72,14 +74,20 @@ public:
     static std::vector<Line> linesFor(const Score& score, const std::vector<ScoreSystem>& systems,
                                       StaffRenderer staffBase, TabRenderer tabBase);
 
+signals:
+    /// A click on a staff or a tablature, at the written time under the pointer.
+    void lineClicked(double written);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void relayout();
     void followPlayhead();
+    void applyStillPlayhead();
 
     std::optional<Score> score_;
+    std::optional<double> stillPlayhead_;
     // Converts the clock's played time into the written time of the lines.
     std::optional<ScorePlayedOrder> order_;
     TranscriptionDisplay display_ = TranscriptionDisplay::both;

@@ -67,4 +67,19 @@ std::optional<double> ReaderSpoken::stepTarget(const Score& score, std::optional
     return notes[static_cast<std::size_t>(index)]->onset();
 }
 
+double ReaderSpoken::snapToNotes(const Score& score, double t)
+{
+    const TranscribedNote* sounding = nullptr;
+    for (const TranscribedNote* note : orderedNotes(score))
+        if (note->onset() - 1e-6 <= t && t < note->onset() + note->duration() - 1e-6)
+            sounding = note;
+    if (sounding != nullptr)
+        return sounding->onset();
+    const double end = score.endTime();
+    const double quarter = 60.0 / score.tempo.bpm();
+    if (t < end && quarter > 0)
+        return std::max(0.0, std::floor(t / quarter + 1e-9) * quarter);
+    return end;
+}
+
 } // namespace qv

@@ -26,6 +26,10 @@ QString value(const Score& score, std::optional<double> written);
 // one. None for a score without notes.
 std::optional<double> stepTarget(const Score& score, std::optional<double> written, int step);
 
+// Where a click at written time t puts the playhead: the onset of a note sounding there,
+// else t on the quarter-note grid before the end of the last note, else that end.
+double snapToNotes(const Score& score, double t);
+
 } // namespace ReaderSpoken
 
 } // namespace qv

@@ -7,6 +7,7 @@
 #include "ScorePlayer/ScorePlayheadClock.h"
 #include "ScoreReader/ReaderControlRow.h"
 #include "ScoreReader/ReaderPageAccessible.h"
+#include "ScoreReader/ReaderSpoken.h"
 #include "ScoreSections/SongStrip.h"
 #include "Scores/ScoreFacts.h"
 #include "Scores/ScoreLibrary.h"
@@ -137,6 +138,17 @@ bool ScoreReaderWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void ScoreReaderWindow::seekWritten(double written)
+{
+    const Score* shown = score();
+    if (shown == nullptr || playbackBar_ == nullptr)
+        return;
+    // A time the song form never plays changes nothing.
+    if (const auto played =
+            ScorePlayedOrder(*shown).firstPlayedTime(ReaderSpoken::snapToNotes(*shown, written)))
+        playbackBar_->seek(*played);
+}
+
 std::optional<double> ScoreReaderWindow::writtenPlayhead() const
 {
     const Score* shown = score();
@@ -207,18 +219,16 @@ void ScoreReaderWindow::showNotation(const Score& score)
     content_->setStretch(2, 0);
     if (auto* view = qobject_cast<ScoreView*>(notation_)) {
         view->setDisplay(display_);
-        if (playbackBar_ != nullptr)
+        if (playbackBar_ != nullptr) {
             view->setPlayheadClock(playback_.clock, [this] { return playbackBar_->isPlayingThisScore(); });
+            connect(view, &ScoreView::lineClicked, this, &ScoreReaderWindow::seekWritten);
+        }
     }
     if (playbackBar_ != nullptr) {
         ReaderPageAccessible::Hooks hooks;
         hooks.score = [this] { return this->score(); };
         hooks.writtenPlayhead = [this] { return writtenPlayhead(); };
-        hooks.seek = [this](double written) {
-            if (const Score* shown = this->score())
-                if (const auto played = ScorePlayedOrder(*shown).firstPlayedTime(written))
-                    playbackBar_->seek(*played);
-        };
+        hooks.seek = [this](double written) { seekWritten(written); };
         hooks.isPlaying = [this] { return player_ != nullptr && player_->isPlaying(); };
         hooks.togglePlayback = [this] { playbackBar_->togglePlayback(); };
         spokenPage_ = new ReaderPageAccessible(std::move(hooks), notation_);
@@ -253,6 +263,9 @@ void ScoreReaderWindow::refreshControls()
     state.title = QString::fromStdString(score->title);
     state.facts = ScoreFacts::text(*score);
     controls_->show(state);
+    // While stopped, the page shows the playhead as a still cursor.
+    if (auto* view = qobject_cast<ScoreView*>(notation_))
+        view->setStillPlayhead(state.playing ? std::nullopt : writtenPlayhead());
 }
 
 void ScoreReaderWindow::chooseDisplay(TranscriptionDisplay display)

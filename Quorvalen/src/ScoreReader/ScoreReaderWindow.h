@@ -79,6 +79,8 @@ private:
     void refresh();
     void refreshControls();
     void followClock();
+    // Moves the playhead to the note under a written time, at its first played time.
+    void seekWritten(double written);
     void closeGone();
     void chooseDisplay(TranscriptionDisplay display);
     void showDrums(bool shown);

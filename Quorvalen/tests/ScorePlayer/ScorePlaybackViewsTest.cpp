@@ -158,12 +158,15 @@ TEST_F(ScorePlaybackWindowTest, SpacePlaysTheScoreWithAPlayheadOverTheNotation)
     // The other score's window shows no playhead.
     EXPECT_FALSE(qobject_cast<ScoreView*>(otherWindow->notation())->shownPlayhead());
 
-    // Space again pauses where the player was; the playhead mark goes.
+    // Space again pauses where the player was; the moving mark gives way to the still
+    // playhead there.
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_FALSE(player.isPlaying());
     EXPECT_NEAR(window->playbackBar()->playback().playhead, 1.0, 0.04);
     EXPECT_NEAR(window->playbackBar()->timeline().playhead(), 1.0, 0.04);
-    EXPECT_EQ(changedPixels(), 0);
+    ASSERT_TRUE(view->lines().front().tab.cursorTime.has_value());
+    EXPECT_NEAR(*view->lines().front().tab.cursorTime, 1.0, 0.04);
+    EXPECT_GT(changedPixels(), 0);
 
     // Closing the window stops its score.
     QTest::keyClick(window, Qt::Key_Space);

@@ -65,5 +65,19 @@ TEST(ReaderSpokenTest, StepsStayWithinTheNotes)
     EXPECT_EQ(ReaderSpoken::stepTarget(test::makeScore("Empty", 0), 0, 1), std::nullopt);
 }
 
+TEST(ReaderSpokenTest, AClickSnapsToTheNoteOrTheBeatBeforeIt)
+{
+    // Notes at 0 (0.5 s), a chord at 1, a note from just before 2; nothing sounds at 0.7.
+    const Score score = spokenScore();
+    struct Case {
+        double clicked;
+        double snapped;
+    };
+    for (const Case& c :
+         {Case{0.2, 0}, Case{0.7, 0.5}, Case{1.3, 1}, Case{2.2, 2 - 1e-10}, Case{9, 2.5 - 1e-10}}) {
+        EXPECT_DOUBLE_EQ(ReaderSpoken::snapToNotes(score, c.clicked), c.snapped) << c.clicked;
+    }
+}
+
 } // namespace
 } // namespace qv

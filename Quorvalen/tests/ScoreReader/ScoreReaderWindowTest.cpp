@@ -2,6 +2,8 @@
 #include "../Scores/ScoreFixtures.h"
 
 #include "Notation/ScoreView.h"
+#include "Notation/StaffDrawing.h"
+#include "Notation/TabDrawing.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScoreTimeline.h"
 #include "ScoreReader/ReaderControlRow.h"
@@ -193,6 +195,30 @@ TEST_F(ScoreReaderWindowTest, TheWindowKeepsItsMinimumSizeOnTheEditorBackdrop)
     const QImage image = window->grab().toImage();
     EXPECT_EQ(image.pixelColor(4, image.height() - 4).rgb(), BrandColor::editor().color(window.get()).rgb());
     EXPECT_TRUE(window->controls().isCompact() || window->controls().width() >= 720 - 48);
+}
+
+TEST_F(ScoreReaderWindowTest, AClickOnALineMovesThePlayheadThereAndShowsItStill)
+{
+    const Score score = test::makeScore("Clicked", 32);
+    ASSERT_TRUE(scores.save(score));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    ScoreView& view = page(*window);
+    ASSERT_FALSE(view.lines().empty());
+    EXPECT_FALSE(view.lines().front().tab.cursorTime);
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    ASSERT_TRUE(player.isPlaying());
+
+    // A click in the middle of the first line's tablature, which lies under its staff.
+    const auto& line = view.lines().front();
+    const double x = line.tab.xPosition(2.2) * line.tab.scale + 12;
+    const double y = 12 + StaffDrawing::size(line.staff).height() + TabDrawing::size(line.tab).height() / 2;
+    QTest::mouseClick(view.widget(), Qt::LeftButton, {}, QPointF(x, y).toPoint());
+    EXPECT_FALSE(player.isPlaying()) << "the click stops playback";
+    EXPECT_TRUE(window->playbackBar()->playback().showsPlayhead);
+    EXPECT_DOUBLE_EQ(window->playbackBar()->playback().playhead, 2) << "the note sounding there";
+    ASSERT_TRUE(view.lines().front().tab.cursorTime.has_value());
+    EXPECT_DOUBLE_EQ(*view.lines().front().tab.cursorTime, 2);
 }
 
 TEST_F(ScoreReaderWindowTest, AssistiveTechnologyHearsTheNoteAtThePlayheadAndStepsThroughTheNotes)
