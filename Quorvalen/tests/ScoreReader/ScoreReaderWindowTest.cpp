@@ -163,6 +163,33 @@ TEST_F(ScoreReaderWindowTest, TheNotationChoiceIsStoredAndShown)
     }
 }
 
+TEST_F(ScoreReaderWindowTest, TheDrumSwitchShowsForADrumPartAndIsRemembered)
+{
+    struct Case {
+        int notes;
+        bool drums;
+    };
+    for (const Case& c : {Case{8, false}, Case{8, true}, Case{0, true}}) {
+        Score score = test::makeScore("Drums", c.notes);
+        if (c.drums)
+            score.drums = {GrooveHit{0, GroovePiece::other, false}, GrooveHit{1, GroovePiece::other, true}};
+        ASSERT_TRUE(scores.save(score));
+        std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        ReaderControlRow& row = window->controls();
+        EXPECT_EQ(row.drumsToggle()->isVisible(), c.drums) << c.notes;
+        EXPECT_EQ(row.playButton()->isEnabled(), c.notes > 0) << "drum hits alone play nothing";
+        if (!c.drums)
+            continue;
+        EXPECT_TRUE(row.drumsToggle()->isOn());
+        row.drumsToggle()->click();
+        EXPECT_EQ(defaults.boolean("partitions.drums.visible"), false);
+        EXPECT_FALSE(row.drumsToggle()->isOn());
+        row.drumsToggle()->click();
+        EXPECT_EQ(defaults.boolean("partitions.drums.visible"), true);
+    }
+}
+
 TEST_F(ScoreReaderWindowTest, SpacePlaysAfterAClickAnywhereAndCtrlWCloses)
 {
     const Score score = test::makeScore("Keys", 8);
