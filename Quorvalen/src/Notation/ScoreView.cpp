@@ -12,6 +12,7 @@
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -105,17 +106,24 @@ protected:
         QWidget::mousePressEvent(event);
     }
 
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), EngravingInk::screen().paper);
+        painter.fillRect(event->rect(), EngravingInk::screen().paper);
         const auto shown = view_.shownPlayhead();
         const auto playhead = shown ? view_.lineAtTime(*shown) : std::nullopt;
         const QColor color = BrandColor::accent().color(this, 0.85);
+        // Only the lines in the exposed part: a long score scrolls most of them out of sight.
+        const QRectF exposed = QRectF(event->rect()).adjusted(0, -margin, 0, margin);
         double y = margin;
         for (std::size_t i = 0; i < view_.lines().size(); ++i) {
             const auto& line = view_.lines()[i];
             const bool here = playhead && playhead->first == i;
+            const double height = lineHeight(i);
+            if (y > exposed.bottom() || y + height < exposed.top()) {
+                y += height + lineGap;
+                continue;
+            }
             painter.save();
             painter.translate(margin, y);
             if (i < view_.bands().size()) {
@@ -148,7 +156,7 @@ protected:
                 }
             }
             painter.restore();
-            y += lineHeight(i) + lineGap;
+            y += height + lineGap;
         }
     }
 
