@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenModels/Score/Score.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 
 namespace qv::bench {
@@ -17,6 +18,33 @@ inline TranscribedNote::Fields bassLineNote(int measure, int index)
     f.duration = index < 4 ? 0.25 : 0.5;
     f.velocity = 0.8f;
     return f;
+}
+
+/// Eighths and quarters over 200 measures of 4/4 at 120 per minute, with accidentals,
+/// rests and a few techniques, like a transcribed bass line.
+inline Score twoHundredMeasures()
+{
+    std::vector<TranscribedNote> notes;
+    for (int m = 0; m < 200; ++m) {
+        const double start = m * 2.0;
+        for (int i = 0; i < 6; ++i) {
+            TranscribedNote::Fields f = bassLineNote(m, i);
+            f.confidence = 1;
+            if (m % 8 == 3 && i < 3) {
+                f.techniques = PlayingTechniques::palmMute;
+            }
+            notes.emplace_back(std::move(f));
+        }
+        if (m % 16 == 15) {
+            notes.pop_back();
+            notes.push_back(TranscribedNote::rest(start + 1.5, 0.5));
+        }
+    }
+    ScoreContent content;
+    content.title = "Bench";
+    content.tempo = Tempo(120);
+    content.notes = std::move(notes);
+    return Score(Uuid::random(), std::move(content));
 }
 
 } // namespace qv::bench

@@ -5,7 +5,7 @@
 #include "BenchApplication.h"
 #include "BenchBassLine.h"
 
-#include "Notation/ScoreLinePlan.h"
+#include "Notation/LinePlanner.h"
 #include "Notation/ScoreView.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
@@ -21,43 +21,17 @@ namespace {
 
 using namespace qv;
 
-/// Eighths and quarters over 200 measures of 4/4 at 120 per minute, with accidentals,
-/// rests and a few techniques, like a transcribed bass line.
-Score twoHundredMeasures()
-{
-    std::vector<TranscribedNote> notes;
-    for (int m = 0; m < 200; ++m) {
-        const double start = m * 2.0;
-        for (int i = 0; i < 6; ++i) {
-            TranscribedNote::Fields f = bench::bassLineNote(m, i);
-            f.confidence = 1;
-            if (m % 8 == 3 && i < 3) {
-                f.techniques = PlayingTechniques::palmMute;
-            }
-            notes.emplace_back(std::move(f));
-        }
-        if (m % 16 == 15) {
-            notes.pop_back();
-            notes.push_back(TranscribedNote::rest(start + 1.5, 0.5));
-        }
-    }
-    ScoreContent content;
-    content.title = "Bench";
-    content.tempo = Tempo(120);
-    content.notes = std::move(notes);
-    return Score(Uuid::random(), std::move(content));
-}
-
 std::vector<ScoreView::Line> layOut(const Score& score)
 {
-    ScoreLinePlan::Settings settings;
-    settings.width = 1200;
-    return ScoreView::linesFor(score, ScoreLinePlan::systems(score, settings));
+    ScreenLinesMemo memo;
+    auto lines = ScoreView::linesFor(score, LinePlanner::systems(score, 1200, 0, true, &memo));
+    LinePlanner::justify(lines, 1200);
+    return lines;
 }
 
 void BM_EngravingLayout(benchmark::State& state)
 {
-    const Score score = twoHundredMeasures();
+    const Score score = bench::twoHundredMeasures();
     for (auto _ : state) {
         benchmark::DoNotOptimize(layOut(score));
     }
@@ -68,7 +42,7 @@ BENCHMARK(BM_EngravingLayout)->Unit(benchmark::kMillisecond);
 void BM_EngravingDraw(benchmark::State& state)
 {
     bench::ensureApplication();
-    const Score score = twoHundredMeasures();
+    const Score score = bench::twoHundredMeasures();
     const auto lines = layOut(score);
     double height = 0;
     double width = 0;

@@ -1,15 +1,18 @@
 #include "Notation/ScoreView.h"
 
+#include "Notation/LinePlanner.h"
 #include "Notation/PlayheadMark.h"
-#include "Notation/ScoreLinePlan.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
 #include "ScorePlayer/ScorePlayheadClock.h"
+#include "ScoreSections/SectionBands.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
@@ -59,13 +62,13 @@ void addRepeats(ScoreView::Line& line, const Score& score, const ScoreSystem& sy
 /// Paints the laid-out lines of its view, one below the other.
 class ScoreViewCanvas : public QWidget {
 public:
-    explicit ScoreViewCanvas(const ScoreView& view) : view_(view) {}
+    explicit ScoreViewCanvas(ScoreView& view) : view_(view) {}
 
     void updateHeight()
     {
         double height = margin;
-        for (const auto& line : view_.lines()) {
-            height += lineHeight(line) + lineGap;
+        for (std::size_t i = 0; i < view_.lines().size(); ++i) {
+            height += lineHeight(i) + lineGap;
         }
         setMinimumHeight(static_cast<int>(std::ceil(height + margin)));
         update();
@@ -76,24 +79,64 @@ public:
     {
         double y = margin;
         for (std::size_t i = 0; i < index && i < view_.lines().size(); ++i)
-            y += lineHeight(view_.lines()[i]) + lineGap;
-        return {y, index < view_.lines().size() ? lineHeight(view_.lines()[index]) : 0.0};
+            y += lineHeight(i) + lineGap;
+        return {y, index < view_.lines().size() ? lineHeight(index) : 0.0};
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    // A click on a staff or a tablature tells the view the written time under it.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QPointF at = event->position();
+        double y = margin;
+        for (std::size_t i = 0; i < view_.lines().size(); ++i) {
+            const auto& line = view_.lines()[i];
+            const double height = lineHeight(i);
+            if (at.y() >= y && at.y() < y + height) {
+                const double x = at.x() - margin;
+                const double notation = y + height - notationHeight(line);
+                const bool onStaff =
+                    showsStaff() && at.y() < notation + StaffDrawing::size(line.staff).height();
+                const double time = onStaff || !showsTab() ? line.staff.timeAtX(x) : line.tab.timeAtX(x);
+                emit view_.lineClicked(line.start + time);
+                return;
+            }
+            y += height + lineGap;
+        }
+        QWidget::mousePressEvent(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), EngravingInk::screen().paper);
+        painter.fillRect(event->rect(), EngravingInk::screen().paper);
         const auto shown = view_.shownPlayhead();
         const auto playhead = shown ? view_.lineAtTime(*shown) : std::nullopt;
         const QColor color = BrandColor::accent().color(this, 0.85);
+        // Only the lines in the exposed part: a long score scrolls most of them out of sight.
+        const QRectF exposed = QRectF(event->rect()).adjusted(0, -margin, 0, margin);
         double y = margin;
         for (std::size_t i = 0; i < view_.lines().size(); ++i) {
             const auto& line = view_.lines()[i];
             const bool here = playhead && playhead->first == i;
+            const double height = lineHeight(i);
+            if (y > exposed.bottom() || y + height < exposed.top()) {
+                y += height + lineGap;
+                continue;
+            }
             painter.save();
             painter.translate(margin, y);
+            if (i < view_.bands().size()) {
+                const auto& bands = view_.bands()[i];
+                if (!bands.sections.empty()) {
+                    SectionBands::paintSections(painter, bands.sections, this);
+                    painter.translate(0, SectionBands::bandHeight);
+                }
+                if (!bands.endings.empty()) {
+                    SectionBands::paintEndings(painter, bands.endings, EngravingInk::screen().primary);
+                    painter.translate(0, SectionBands::bandHeight);
+                }
+            }
             if (showsStaff()) {
                 StaffDrawing::draw(painter, line.staff, EngravingInk::screen());
                 if (here) {
@@ -113,7 +156,7 @@ protected:
                 }
             }
             painter.restore();
-            y += lineHeight(line) + lineGap;
+            y += height + lineGap;
         }
     }
 
@@ -121,13 +164,24 @@ private:
     bool showsStaff() const { return view_.display() != TranscriptionDisplay::tab; }
     bool showsTab() const { return view_.display() != TranscriptionDisplay::staff; }
 
-    double lineHeight(const ScoreView::Line& line) const
+    double notationHeight(const ScoreView::Line& line) const
     {
         return (showsStaff() ? StaffDrawing::size(line.staff).height() : 0)
                + (showsTab() ? TabDrawing::size(line.tab).height() : 0);
     }
 
-    const ScoreView& view_;
+    double lineHeight(std::size_t index) const
+    {
+        const ScoreView::Line& line = view_.lines()[index];
+        double bands = 0;
+        if (index < view_.bands().size()) {
+            bands += view_.bands()[index].sections.empty() ? 0 : SectionBands::bandHeight;
+            bands += view_.bands()[index].endings.empty() ? 0 : SectionBands::bandHeight;
+        }
+        return bands + notationHeight(line);
+    }
+
+    ScoreView& view_;
 };
 
 ScoreView::ScoreView(QWidget* parent) : QScrollArea(parent), canvas_(new ScoreViewCanvas(*this))
@@ -143,7 +197,29 @@ ScoreView::~ScoreView() = default;
 void ScoreView::setScore(const Score& score)
 {
     score_ = score;
+    order_.emplace(score);
     relayout();
+}
+
+void ScoreView::setStillPlayhead(std::optional<double> written)
+{
+    if (stillPlayhead_ == written)
+        return;
+    stillPlayhead_ = written;
+    applyStillPlayhead();
+    canvas_->update();
+}
+
+void ScoreView::applyStillPlayhead()
+{
+    for (Line& line : lines_) {
+        std::optional<double> local;
+        if (stillPlayhead_ && *stillPlayhead_ >= line.start - 1e-9
+            && *stillPlayhead_ < line.start + line.duration - 1e-9)
+            local = *stillPlayhead_ - line.start;
+        line.staff.cursorTime = local;
+        line.tab.cursorTime = local;
+    }
 }
 
 void ScoreView::setDisplay(TranscriptionDisplay display)
@@ -226,7 +302,7 @@ std::optional<double> ScoreView::shownPlayhead() const
 {
     if (clock_ == nullptr || !clock_->isPlaying() || (playsHere_ && !playsHere_()))
         return std::nullopt;
-    return clock_->position();
+    return order_ ? order_->writtenTime(clock_->position()) : clock_->position();
 }
 
 void ScoreView::followPlayhead()
@@ -255,11 +331,22 @@ void ScoreView::relayout()
 {
     laidOutWidth_ = viewport()->width();
     lines_.clear();
+    bands_.clear();
     if (score_) {
-        ScoreLinePlan::Settings settings;
-        settings.width = std::max(200.0, static_cast<double>(laidOutWidth_) - 2 * margin);
-        settings.scale = screenScale;
-        lines_ = linesFor(*score_, ScoreLinePlan::systems(*score_, settings));
+        const double width =
+            std::max(LinePlanner::minimumLineWidth, static_cast<double>(laidOutWidth_) - 2 * margin);
+        const auto revision = static_cast<double>(score_->modified.time_since_epoch().count());
+        const auto systems =
+            LinePlanner::systems(*score_, width, revision, DrumVisibility::drumsAreVisible(), &memo_);
+        lines_ = linesFor(*score_, systems);
+        LinePlanner::justify(lines_, width);
+        applyStillPlayhead();
+        // The song form shows over the lines of a score without marks of its own.
+        if (score_->marks.byMeasure().empty() && !score_->sections.sections().empty()) {
+            for (std::size_t i = 0; i < systems.size() && i < lines_.size(); ++i)
+                bands_.push_back({SectionBands::sectionMarks(systems[i], *score_, lines_[i].tab),
+                                  SectionBands::endingMarks(systems[i], *score_, lines_[i].tab)});
+        }
         // Under a staff the drum line stands once, above the staff, as on printed pages.
         if (display_ == TranscriptionDisplay::both) {
             for (Line& line : lines_)

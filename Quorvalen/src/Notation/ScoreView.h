@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Notation/EngravingInk.h"
+#include "ScoreSections/SectionBands.h"
 
+#include "QuorvalenModels/Engraving/ScreenLinesMemo.h"
 #include "QuorvalenModels/Engraving/StaffRenderer.h"
 #include "QuorvalenModels/Engraving/TabRenderer.h"
 #include "QuorvalenModels/Score/Score.h"
+#include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
 #include <QPointer>
 #include <QScrollArea>
@@ -42,12 +45,20 @@ public:
         double duration = 0; ///< to its last bar line
     };
     const std::vector<Line>& lines() const { return lines_; }
+    /// The section and ending bands over each line, when the score's song form shows.
+    struct LineBands {
+        std::vector<SectionBands::SectionMark> sections;
+        std::vector<SectionBands::EndingMark> endings;
+    };
+    const std::vector<LineBands>& bands() const { return bands_; }
 
     /// While the clock plays this view's score (as `playsHere` tells; always without it),
     /// a playhead line moves over the staff and tablature of the line it is on, and the
     /// view scrolls to keep that line in sight.
     void setPlayheadClock(const ScorePlayheadClock* clock, std::function<bool()> playsHere = {});
-    /// The playhead's time while it shows here.
+    /// The playhead shown while playback is stopped, in written time; none hides it.
+    void setStillPlayhead(std::optional<double> written);
+    /// The playhead's written time while it shows here.
     std::optional<double> shownPlayhead() const;
     /// The line that shows score time t and the time on it; none past the last line.
     std::optional<std::pair<std::size_t, double>> lineAtTime(double t) const;
@@ -63,18 +74,28 @@ public:
     static std::vector<Line> linesFor(const Score& score, const std::vector<ScoreSystem>& systems,
                                       StaffRenderer staffBase, TabRenderer tabBase);
 
+signals:
+    /// A click on a staff or a tablature, at the written time under the pointer.
+    void lineClicked(double written);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void relayout();
     void followPlayhead();
+    void applyStillPlayhead();
 
     std::optional<Score> score_;
+    std::optional<double> stillPlayhead_;
+    // Converts the clock's played time into the written time of the lines.
+    std::optional<ScorePlayedOrder> order_;
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
     std::vector<Line> lines_;
+    std::vector<LineBands> bands_;
     ScoreViewCanvas* canvas_ = nullptr;
     int laidOutWidth_ = -1;
+    ScreenLinesMemo memo_;
     QPointer<const ScorePlayheadClock> clock_;
     std::function<bool()> playsHere_;
     std::optional<std::size_t> followedLine_;

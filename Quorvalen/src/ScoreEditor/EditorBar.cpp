@@ -39,7 +39,9 @@ BrandIconButton* barIconButton(const char* symbol, std::string_view label, const
     return button;
 }
 
-std::string_view displayTitleKey(TranscriptionDisplay display)
+} // namespace
+
+std::string_view transcriptionDisplayTitleKey(TranscriptionDisplay display)
 {
     switch (display) {
     case TranscriptionDisplay::tab:
@@ -51,8 +53,6 @@ std::string_view displayTitleKey(TranscriptionDisplay display)
     }
     return "transcription.view.both";
 }
-
-} // namespace
 
 TranscriptionDisplay storedTranscriptionDisplay(const DefaultsStore* defaults)
 {
@@ -148,7 +148,8 @@ QWidget* EditorBar::displayGroup(TranscriptionDisplay shown)
 {
     std::vector<BrandSegment::Option> options;
     for (TranscriptionDisplay display : allTranscriptionDisplays)
-        options.push_back({QString::fromStdString(std::string(rawValue(display))), localized(displayTitleKey(display))});
+        options.push_back({QString::fromStdString(std::string(rawValue(display))),
+                           localized(transcriptionDisplayTitleKey(display))});
     display_ = new BrandSegment({}, options, QString::fromStdString(std::string(rawValue(shown))), this);
     reportHover(display_, "guide.partitions.bar.display");
     connect(display_, &BrandSegment::selected, this, [this](const QVariant& option) {

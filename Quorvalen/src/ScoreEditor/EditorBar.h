@@ -5,6 +5,7 @@
 #include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
 
 #include <functional>
+#include <string_view>
 
 class QLabel;
 
@@ -75,6 +76,8 @@ private:
     bool statusEmphasised_ = false;
 };
 
+// The localisation key of a display mode's title.
+std::string_view transcriptionDisplayTitleKey(TranscriptionDisplay display);
 // The display mode the editor shows, as stored; tablature when nothing is stored.
 TranscriptionDisplay storedTranscriptionDisplay(const DefaultsStore* defaults);
 

@@ -1,10 +1,10 @@
 #include "ScoreEditor/ScoreEditorCanvas.h"
 
 #include "Notation/EngravingInk.h"
+#include "Notation/LinePlanner.h"
 #include "Notation/PlayheadMark.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
-#include "ScoreEditor/CanvasLayout.h"
 #include "ScoreEditor/CanvasPointer.h"
 #include "ScoreEditor/RendererLineGeometry.h"
 #include "ScoreEditor/ScoreCanvasAccessible.h"
@@ -65,9 +65,10 @@ void ScoreEditorCanvas::relayout()
 {
     const Score& score = editor_.score();
     const double width = std::max(1, this->width()) - 2 * margin;
-    systems_ = CanvasLayout::systems(score, width, static_cast<double>(editor_.draft().revision),
-                                     DrumVisibility::drumsAreVisible(), editor_.toolWindows() ? &memo_ : nullptr);
+    systems_ = LinePlanner::systems(score, width, static_cast<double>(editor_.draft().revision),
+                                    DrumVisibility::drumsAreVisible(), editor_.toolWindows() ? &memo_ : nullptr);
     lines_ = ScoreView::linesFor(score, systems_);
+    LinePlanner::justify(lines_, width);
     laidOutWidth_ = this->width();
     laidOutRevision_ = editor_.draft().revision;
     decorate();
@@ -91,7 +92,7 @@ void ScoreEditorCanvas::decorate()
         auto& line = lines_[i];
         y = extras_.placeAbove(i, line, margin, y);
         const auto cursor =
-            playing ? std::nullopt : CanvasLayout::timeInSystem(shown, line.start, line.duration);
+            playing ? std::nullopt : LinePlanner::timeInSystem(shown, line.start, line.duration);
         line.staff.selectedNoteIDs = editor_.selection();
         line.tab.selectedNoteIDs = editor_.selection();
         line.staff.cursorTime = cursor;
@@ -99,15 +100,15 @@ void ScoreEditorCanvas::decorate()
         if (display_ != TranscriptionDisplay::tab) {
             const QSizeF size = StaffDrawing::size(line.staff);
             bands_.push_back({i, CanvasLineGeometry::Kind::staff, QRectF(QPointF(margin, y), size)});
-            y += size.height() + CanvasLayout::spacingInsideLine;
+            y += size.height() + LinePlanner::spacingInsideLine;
         }
         if (display_ != TranscriptionDisplay::staff) {
             const QSizeF size = TabDrawing::size(line.tab);
             bands_.push_back({i, CanvasLineGeometry::Kind::tab, QRectF(QPointF(margin, y), size)});
-            y += size.height() + CanvasLayout::spacingInsideLine;
+            y += size.height() + LinePlanner::spacingInsideLine;
         }
         y = extras_.placeBelow(i, y);
-        y += CanvasLayout::lineSpacing - CanvasLayout::spacingInsideLine;
+        y += LinePlanner::lineSpacing - LinePlanner::spacingInsideLine;
     }
     y = extras_.placeTrailing(margin, y, std::max(1, this->width()) - 2 * margin);
     setMinimumHeight(static_cast<int>(std::ceil(y + margin)));
@@ -136,7 +137,7 @@ void ScoreEditorCanvas::paintEvent(QPaintEvent* event)
         const double written = ScorePlayedOrder(editor_.score()).writtenTime(clock_->position());
         for (const Band& band : bands_) {
             const auto& line = lines_[band.line];
-            if (const auto time = CanvasLayout::timeInSystem(written, line.start, line.duration))
+            if (const auto time = LinePlanner::timeInSystem(written, line.start, line.duration))
                 drawPlayhead(painter, band, *time);
         }
     }

@@ -6,16 +6,18 @@
 #include "ScoreEditor/EditorTimelineStrip.h"
 #include "ScoreEditor/FloatingToolPanel.h"
 #include "ScoreEditor/FretboardEntry.h"
-#include "ScoreEditor/ToolPanelHost.h"
-#include "ScoreEditor/ToolsHeader.h"
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreToolSettings.h"
+#include "ScoreEditor/ToolPanelHost.h"
+#include "ScoreEditor/ToolsHeader.h"
 #include "ScorePickers/EditorPickers.h"
 #include "ScorePickers/ScoreToolOwner.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "ScorePlayer/ScorePlayer.h"
 #include "ScorePlayer/ScorePlayheadClock.h"
+#include "ScoreSections/EditorSectionsLink.h"
+#include "ScoreSections/ScoreSectionsChannel.h"
 #include "Scores/NewScoreStringsSheet.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/QtScoreDialogs.h"
@@ -30,6 +32,7 @@
 #include "Shell/Windows/WindowCloseWatcher.h"
 #include "Shell/Windows/WindowFrameMemory.h"
 
+#include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/InsetPanel.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -99,7 +102,17 @@ void ScoreEditorWindow::buildLayout()
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
     auto* bar = new EditorBar(*editor_, services_.defaults, this);
-    column->addWidget(bar);
+    auto* barRow = new QHBoxLayout;
+    barRow->addWidget(bar, 1);
+    new EditorSectionsLink(*editor_, ScoreSectionsChannel::shared(), this);
+    if (WindowManager* windows = services_.windows) {
+        auto* sections = new BrandButton(BrandButtonKind::secondary, localized("scores.sections.open"), this);
+        sections->setToolTip(localized("scores.sections.open.help"));
+        connect(sections, &QAbstractButton::clicked, this,
+                [this, windows] { ScoreWindows::openSections(*windows, editor_->score()); });
+        barRow->addWidget(sections, 0, Qt::AlignTop);
+    }
+    column->addLayout(barRow);
     palettes_ = new ToolPanelHost({ScoreToolSettings::Tool::palette, "scores.tools.palette", "scores.palette.menu.help",
                                    ScoreToolSettings::paletteAutosaveName, QSize(230, 640), QSize(230, 120)},
                                   paletteBody(), services_.defaults, this);

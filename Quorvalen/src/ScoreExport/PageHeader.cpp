@@ -1,8 +1,8 @@
 #include "ScoreExport/PageHeader.h"
 
 #include "ScoreExport/PDFLayout.h"
-#include "ScoreExport/SectionNames.h"
 #include "ScorePickers/CreditLines.h"
+#include "ScoreSections/SectionNames.h"
 
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Score/Score.h"
@@ -46,7 +46,7 @@ std::optional<QString> structureLine(const Score& score)
         return std::nullopt;
     QStringList blocks;
     for (const ScoreSections::Block& block : score.sections.blocks(score.measureCount())) {
-        QString text = localizedSectionName(block.label);
+        QString text = localizedScoreSectionName(block.label);
         if (block.passes >= 2)
             text += QStringLiteral(" ×") + QString::number(block.passes);
         blocks << text;

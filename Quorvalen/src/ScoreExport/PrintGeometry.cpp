@@ -1,5 +1,7 @@
 #include "ScoreExport/PrintGeometry.h"
 
+#include "Notation/LinePlanner.h"
+
 #include "ScoreExport/PDFLayout.h"
 
 #include "QuorvalenModels/Engraving/BarLineEngraving.h"
@@ -78,7 +80,7 @@ double systemPixelsPerSecond(const ScoreSystem& system, const Score& score, cons
     const double free = layout.contentWidth() - lead;
     const double stretch = free / (end * scale);
     const double natural = end * p * scale;
-    if (free > 0 && (natural >= 0.6 * free || !system.isFinal))
+    if (LinePlanner::fillsWidth(natural, free, system.isFinal))
         return stretch;
     const std::optional<double> gap = system.tightestGap();
     if (!gap || free <= 0 || *gap <= 0)

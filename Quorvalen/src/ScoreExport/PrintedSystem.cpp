@@ -2,8 +2,8 @@
 
 #include "ScoreExport/PDFLayout.h"
 #include "ScoreExport/PrintedLyrics.h"
-#include "ScoreExport/SectionNames.h"
 #include "ScorePanels/MarksBandDrawing.h"
+#include "ScoreSections/SectionNames.h"
 
 #include "Notation/EngravingInk.h"
 #include "Notation/ScoreView.h"
@@ -127,7 +127,7 @@ PrintBlock sectionBand(const ScoreSystem& system, const Score& score, double pix
     for (const ScoreSections::Section& section : score.sections.sections()) {
         anyEndings = anyEndings || section.endings.has_value();
         if (section.measure >= range.lower && section.measure <= range.upper) {
-            QString text = localizedSectionName(section.label);
+            QString text = localizedScoreSectionName(section.label);
             if (section.passes >= 2)
                 text += QStringLiteral(" ×") + QString::number(section.passes);
             labels.emplace_back(std::max(x(section.measure) - 2, 0.0), text.toUpper());

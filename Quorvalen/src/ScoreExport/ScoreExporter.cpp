@@ -5,7 +5,7 @@
 #include "ScoreExport/ExportRefusals.h"
 #include "ScoreExport/ScoreExportDialogs.h"
 #include "ScoreExport/ScorePDFExport.h"
-#include "ScoreExport/SectionNames.h"
+#include "ScoreSections/SectionNames.h"
 
 #include "QuorvalenModels/Interchange/AsciiTab/AsciiTabExport.h"
 #include "QuorvalenModels/Interchange/Midi/MidiExport.h"
@@ -74,7 +74,7 @@ std::variant<QByteArray, QString> ScoreExporter::exportBytes(const Score& score,
     case ScoreExportFormat::musicXML: {
         const auto text = MusicXMLExport::exportScore(
             score, now, instrument, musicXMLHarmony,
-            [](const std::string& label) { return localizedSectionName(label).toStdString(); }, drums);
+            [](const std::string& label) { return localizedScoreSectionName(label).toStdString(); }, drums);
         if (const auto* failure = std::get_if<MusicXMLExport::Failure>(&text))
             return refusalText(*failure);
         return utf8(std::get<std::string>(text));

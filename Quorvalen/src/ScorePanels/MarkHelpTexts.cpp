@@ -1,6 +1,6 @@
 #include "ScorePanels/MarkHelpTexts.h"
 
-#include "ScoreExport/SectionNames.h"
+#include "ScoreSections/SectionNames.h"
 #include "Shell/Localization/Localizer.h"
 
 namespace qv::MarkHelpTexts {

@@ -5,6 +5,8 @@
 #include "ScorePlayer/ScoreTimeline.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenModels/Score/ScorePlayedOrder.h"
+
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -44,9 +46,12 @@ ScorePlaybackBar::ScorePlaybackBar(ScorePlayer& player, const ScorePlayheadClock
     connect(timeline_, &ScoreTimeline::playheadMoved, this, [this](double playhead) {
         playback_.playhead = playhead;
         playback_.showsPlayhead = true;
+        refreshControls();
     });
-    connect(timeline_, &ScoreTimeline::regionChanged, this,
-            [this](std::optional<PlaybackRegion> region) { playback_.region = region; });
+    connect(timeline_, &ScoreTimeline::regionChanged, this, [this](std::optional<PlaybackRegion> region) {
+        playback_.region = region;
+        refreshControls();
+    });
     connect(&player_, &ScorePlayer::playingChanged, this, &ScorePlaybackBar::refreshControls);
     connect(&player_, &ScorePlayer::errorTextChanged, this, &ScorePlaybackBar::refreshControls);
     scoreChanged();
@@ -60,8 +65,11 @@ bool ScorePlaybackBar::isPlayingThisScore() const
 
 void ScorePlaybackBar::scoreChanged()
 {
-    if (const Score* score = score_())
-        timeline_->setScale(TimelineScale(score->endTime(), score->tempo, score->measureMap()));
+    // The timeline runs in played time: the score unfolded through its repeats and song form.
+    if (const Score* score = score_()) {
+        const Score played = ScorePlayedOrder(*score).score();
+        timeline_->setScale(TimelineScale(played.endTime(), played.tempo, played.measureMap()));
+    }
     refreshControls();
 }
 
@@ -73,7 +81,7 @@ void ScorePlaybackBar::togglePlayback()
     // Another window's score playing counts as stopped here: this window starts its own.
     if (player_.isPlaying() && player_.playingID() != score->id())
         player_.stop();
-    playback_.togglePlayback(*score, player_);
+    playback_.togglePlayback(ScorePlayedOrder(*score).score(), player_);
     timeline_->setPlayhead(playback_.playhead);
     refreshControls();
 }
@@ -84,12 +92,51 @@ void ScorePlaybackBar::toggleLooping()
     if (score == nullptr)
         return;
     if (isPlayingThisScore()) {
-        playback_.toggleLooping(*score, player_);
+        playback_.toggleLooping(ScorePlayedOrder(*score).score(), player_);
     } else {
         playback_.looping = !playback_.looping;
     }
     timeline_->setPlayhead(playback_.playhead);
     refreshControls();
+}
+
+void ScorePlaybackBar::rewind()
+{
+    // Rewinding stops the shared player, whichever window's score it plays.
+    if (player_.isPlaying())
+        player_.stop();
+    playback_.playhead = playback_.region ? playback_.region->start : 0;
+    playback_.showsPlayhead = true;
+    timeline_->setPlayhead(playback_.playhead);
+    refreshControls();
+}
+
+void ScorePlaybackBar::selectRegion(PlaybackRegion region)
+{
+    if (player_.isPlaying())
+        player_.stop();
+    playback_.playhead = region.start;
+    playback_.showsPlayhead = true;
+    playback_.region = region;
+    timeline_->setRegion(region);
+    timeline_->setPlayhead(region.start);
+    refreshControls();
+}
+
+void ScorePlaybackBar::seek(double played)
+{
+    if (player_.isPlaying())
+        player_.stop();
+    playback_.playhead = played;
+    playback_.showsPlayhead = true;
+    timeline_->setPlayhead(played);
+    refreshControls();
+}
+
+void ScorePlaybackBar::hideOwnControls()
+{
+    playButton_->hide();
+    loopButton_->hide();
 }
 
 void ScorePlaybackBar::refreshControls()
@@ -107,6 +154,7 @@ void ScorePlaybackBar::refreshControls()
     error_->setVisible(error.has_value());
     if (error)
         error_->setText(*error);
+    emit transportChanged();
 }
 
 } // namespace qv

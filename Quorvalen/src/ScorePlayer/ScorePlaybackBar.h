@@ -33,12 +33,26 @@ public:
     void scoreChanged();
     void togglePlayback();
     void toggleLooping();
+    // Stops the player and puts the playhead at the start of the region (0 without one).
+    void rewind();
+    // For a window whose own control row plays, rewinds and loops: only the timeline and
+    // the player's failure stay here.
+    void hideOwnControls();
+    // A passage chosen to play: the player stops, the playhead shows at its start and it
+    // becomes the region; looping keeps its setting.
+    void selectRegion(PlaybackRegion region);
+    // Shows the playhead at a played time, stopping the player; the region stays.
+    void seek(double played);
 
     const ScorePlayback& playback() const { return playback_; }
     ScoreTimeline& timeline() const { return *timeline_; }
     bool isPlayingThisScore() const;
     // The player's last failure as the window shows it.
     QLabel& errorLabel() const { return *error_; }
+
+signals:
+    // The playback state or the player's playing state changed.
+    void transportChanged();
 
 private:
     void refreshControls();

@@ -71,10 +71,14 @@ const Score* ScoreLibrary::score(const Uuid& id) const
 void ScoreLibrary::reload()
 {
     ScoreStore::Listing listing = store_.list();
-    // Older documents kept their song form as sections; they are rewritten once with
-    // marks, keeping their modification date and so their place in the list.
+    // Older documents kept their repeats in their sections; they are rewritten once with
+    // marks, keeping their modification date and so their place in the list. A score with
+    // a song order of its own is left alone: marks cannot hold that order, and moving it
+    // over would lose what the sections window made.
     int migrated = 0;
     for (const Score& listed : listing.scores) {
+        if (listed.sections.form())
+            continue;
         if (const std::optional<Score> moved = listed.migratedSectionsToMarks()) {
             try {
                 store_.save(*moved);

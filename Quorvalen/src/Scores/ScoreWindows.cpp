@@ -31,6 +31,11 @@ void ScoreWindows::openEditor(WindowManager& windows, const Score& score)
     windows.openWindow(editorGroup, toQUuid(score.id()));
 }
 
+void ScoreWindows::openSections(WindowManager& windows, const Score& score)
+{
+    windows.openWindow(sectionsGroup, toQUuid(score.id()));
+}
+
 void ScoreWindows::openNewScore(WindowManager& windows)
 {
     const Uuid id = Uuid::random();

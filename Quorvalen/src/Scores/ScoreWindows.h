@@ -18,9 +18,11 @@ namespace ScoreWindows {
 
 inline const QString readerGroup = QStringLiteral("score-reader");
 inline const QString editorGroup = QStringLiteral("score-editor");
+inline const QString sectionsGroup = QStringLiteral("score-sections");
 
 void openReader(WindowManager& windows, const Score& score);
 void openEditor(WindowManager& windows, const Score& score);
+void openSections(WindowManager& windows, const Score& score);
 void openNewScore(WindowManager& windows);
 
 // Takes `id` out of the pending new scores; false when it was not one.

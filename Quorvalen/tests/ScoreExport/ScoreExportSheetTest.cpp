@@ -7,7 +7,7 @@
 #include "ScoreExport/ScorePagePreview.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
-#include "Scores/ScoreDocumentWindow.h"
+#include "ScoreReader/ScoreReaderWindow.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "TestSupport/QtTestSupport.h"
@@ -159,7 +159,7 @@ TEST_F(ScoreExportSheetTest, TheScoreWindowsButtonOpensTheSheetAndTheChoiceReach
     ScoreLibrary library{folder / "Partitions", std::nullopt, clock.clock()};
     const Score score = test::writtenScore("Window", 2);
     ASSERT_TRUE(library.save(score));
-    ScoreDocumentWindow window(library, score.id(), {}, {}, &defaults);
+    ScoreReaderWindow window(library, score.id(), {}, {}, &defaults);
     window.show();
     ScoreExportButton* button = window.exportButton();
     ASSERT_NE(button, nullptr);

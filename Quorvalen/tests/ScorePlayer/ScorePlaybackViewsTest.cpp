@@ -5,7 +5,7 @@
 #include "Notation/ScoreView.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScoreTimeline.h"
-#include "Scores/ScoreDocumentWindow.h"
+#include "ScoreReader/ScoreReaderWindow.h"
 #include "Shell/Localization/LocalizedFormat.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -122,16 +122,16 @@ TEST_F(ScorePlaybackWindowTest, SpacePlaysTheScoreWithAPlayheadOverTheNotation)
     ASSERT_TRUE(scores.save(score));
     ASSERT_TRUE(scores.save(other));
     const auto open = [this](const Score& shown) {
-        return new ScoreDocumentWindow(scores, shown.id(),
-                                       [](const Score& s, QWidget* parent) {
-                                           auto* view = new ScoreView(parent);
-                                           view->setScore(s);
-                                           return view;
-                                       },
-                                       {&player, &clock});
+        return new ScoreReaderWindow(scores, shown.id(),
+                                     [](const Score& s, QWidget* parent) {
+                                         auto* view = new ScoreView(parent);
+                                         view->setScore(s);
+                                         return view;
+                                     },
+                                     {&player, &clock});
     };
     auto* window = open(score);
-    std::unique_ptr<ScoreDocumentWindow> otherWindow(open(other));
+    std::unique_ptr<ScoreReaderWindow> otherWindow(open(other));
     otherWindow->setAttribute(Qt::WA_DeleteOnClose, false);
     window->resize(900, 600);
     window->show();
@@ -158,12 +158,15 @@ TEST_F(ScorePlaybackWindowTest, SpacePlaysTheScoreWithAPlayheadOverTheNotation)
     // The other score's window shows no playhead.
     EXPECT_FALSE(qobject_cast<ScoreView*>(otherWindow->notation())->shownPlayhead());
 
-    // Space again pauses where the player was; the playhead mark goes.
+    // Space again pauses where the player was; the moving mark gives way to the still
+    // playhead there.
     QTest::keyClick(window, Qt::Key_Space);
     EXPECT_FALSE(player.isPlaying());
     EXPECT_NEAR(window->playbackBar()->playback().playhead, 1.0, 0.04);
     EXPECT_NEAR(window->playbackBar()->timeline().playhead(), 1.0, 0.04);
-    EXPECT_EQ(changedPixels(), 0);
+    ASSERT_TRUE(view->lines().front().tab.cursorTime.has_value());
+    EXPECT_NEAR(*view->lines().front().tab.cursorTime, 1.0, 0.04);
+    EXPECT_GT(changedPixels(), 0);
 
     // Closing the window stops its score.
     QTest::keyClick(window, Qt::Key_Space);
@@ -181,7 +184,7 @@ TEST_F(ScorePlaybackWindowTest, TheWindowTellsWhyNothingPlays)
     ScorePlayer silent = makePlayer(missing);
     const Score score = test::makeScore("Groove", 4);
     ASSERT_TRUE(scores.save(score));
-    ScoreDocumentWindow window(scores, score.id(), {}, {&silent, &clock});
+    ScoreReaderWindow window(scores, score.id(), {}, {&silent, &clock});
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
     window.playbackBar()->togglePlayback();
@@ -205,9 +208,8 @@ TEST_F(ScorePlaybackWindowTest, AWindowOpenWhenThePlayerGoesClosesWithoutIt)
                                                                 {}});
     const Score score = test::makeScore("Groove", 4);
     ASSERT_TRUE(scores.save(score));
-    auto window =
-        std::make_unique<ScoreDocumentWindow>(scores, score.id(), ScoreDocumentWindow::NotationView{},
-                                              ScoreDocumentWindow::Playback{shortLived.get(), &clock});
+    auto window = std::make_unique<ScoreReaderWindow>(scores, score.id(), ScoreReaderWindow::NotationView{},
+                                                      ScoreReaderWindow::Playback{shortLived.get(), &clock});
     window->playbackBar()->togglePlayback();
     ASSERT_TRUE(shortLived->isPlaying());
     // As when the application quits: the audio services go first.

@@ -48,7 +48,8 @@ TEST_F(ScoreFilesAppTest, AScoreFileOpensInAReaderWindowAndAMissingFileIsTold)
         QTest::qWaitFor([&] { return !app->windows().groupWindows(ScoreWindows::readerGroup).empty(); },
                         test::patientMilliseconds));
     QWidget* reader = app->windows().groupWindows(ScoreWindows::readerGroup).front();
-    EXPECT_EQ(reader->windowTitle(), QStringLiteral("Command line groove"));
+    EXPECT_EQ(reader->windowTitle(),
+              localizedFormat("scores.window.read", {std::string("Command line groove")}));
     delete reader;
 
     // The alert is modal: it is answered from the event loop it runs.

@@ -37,6 +37,24 @@ TEST_F(ScoreLibraryTest, AFreshAccountHasNoFolderUntilTheFirstSave)
     EXPECT_TRUE(std::filesystem::exists(scores() / (score.id().toString() + ".quorvalen")));
 }
 
+TEST_F(ScoreLibraryTest, RepeatsKeptInSectionsMoveToMarksButASongOrderStays)
+{
+    auto library = make();
+    std::vector<ScoreSections::Section> sections(2);
+    sections[0] = {"Verse", 1, 2};
+    sections[1] = {"Chorus", 3};
+    for (const bool ordered : {false, true}) {
+        Score score = makeScore(ordered ? "Ordered" : "Older", 24);
+        score.sections = ordered ? ScoreSections(sections, std::vector<std::string>{"Chorus", "Verse"})
+                                 : ScoreSections(sections);
+        ASSERT_TRUE(library->save(score));
+        const Score* listed = library->score(score.id());
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(listed->sections.sections().empty(), !ordered) << ordered;
+        EXPECT_EQ(listed->marks.isEmpty(), ordered) << ordered;
+    }
+}
+
 TEST_F(ScoreLibraryTest, OnlyTheExactLowerCaseExtensionIsListed)
 {
     const Score score = makeScore("Loud");

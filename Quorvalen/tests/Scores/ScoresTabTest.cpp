@@ -1,15 +1,16 @@
 #include "ScoreFixtures.h"
 
+#include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreExport/ScoreExportButton.h"
+#include "ScoreReader/ScoreReaderWindow.h"
 #include "Scores/LibraryBrowser.h"
 #include "Scores/LibraryBrowserView.h"
 #include "Scores/NewScoreStringsSheet.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/ScoreCard.h"
-#include "Scores/ScoreDocumentWindow.h"
 #include "Scores/ScoreItem.h"
 #include "Scores/ScoreWindows.h"
 #include "Scores/ScoresServices.h"
@@ -40,7 +41,7 @@ protected:
         services.windows = &windows;
         services.defaults = &defaults;
         windows.registerGroup(ScoreWindows::readerGroup, [this](const std::optional<QUuid>& value) {
-            return new ScoreDocumentWindow(library, idOf(value), {});
+            return new ScoreReaderWindow(library, idOf(value), {});
         });
         windows.registerGroup(ScoreWindows::editorGroup, [this](const std::optional<QUuid>& value) {
             return ScoreEditorWindow::open(library, idOf(value), {});
@@ -50,7 +51,7 @@ protected:
     {
         return *Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString());
     }
-    template <typename Window = ScoreDocumentWindow> std::vector<Window*> open(const QString& group) const
+    template <typename Window = ScoreReaderWindow> std::vector<Window*> open(const QString& group) const
     {
         std::vector<Window*> found;
         for (QWidget* each : windows.groupWindows(group))
@@ -91,7 +92,7 @@ TEST_F(ScoresTabTest, TheTabListsFindsAndOpensScoresAndOffersTheFileCommands)
     QTest::mouseDClick(card, Qt::LeftButton, {}, card->rect().center());
     const auto readers = open(ScoreWindows::readerGroup);
     ASSERT_EQ(readers.size(), 1u);
-    EXPECT_EQ(readers.front()->windowTitle(), QStringLiteral("Éclair"));
+    EXPECT_EQ(readers.front()->windowTitle(), localizedFormat("scores.window.read", {std::string("Éclair")}));
 
     const FocusedValues values = FocusedValuesRegistry::shared().valuesFor(&tab);
     ASSERT_TRUE(values.newDocumentAction && values.scoreFileActions);
@@ -108,7 +109,7 @@ TEST_F(ScoresTabTest, TheTabListsFindsAndOpensScoresAndOffersTheFileCommands)
     EXPECT_TRUE(tab.exporter()->sheet()->isVisible());
     tab.exporter()->sheet()->cancelButton()->click();
     EXPECT_EQ(tab.exporter()->sheet(), nullptr);
-    for (ScoreDocumentWindow* each : readers)
+    for (ScoreReaderWindow* each : readers)
         delete each;
 }
 
@@ -194,7 +195,7 @@ TEST_F(ScoresTabTest, TheReaderOpensItsScoreInTheEditor)
 {
     const Score score = makeScore("Read then edit");
     ASSERT_TRUE(library.save(score));
-    ScoreDocumentWindow reader(library, score.id(), {});
+    ScoreReaderWindow reader(library, score.id(), {});
     reader.setEditAction([this](const Score& shown) { ScoreWindows::openEditor(windows, shown); });
     reader.editButton()->click();
     const auto editors = open<ScoreEditorWindow>(ScoreWindows::editorGroup);
@@ -209,8 +210,8 @@ TEST_F(ScoresTabTest, TheNotationTakesTheHeightTheTitleAndFactsLeave)
     const Score score = makeScore("Walking bass");
     ASSERT_TRUE(library.save(score));
     QWidget* notation = nullptr;
-    ScoreDocumentWindow window(library, score.id(),
-                               [&](const Score&, QWidget* parent) { return notation = new QWidget(parent); });
+    ScoreReaderWindow window(library, score.id(),
+                             [&](const Score&, QWidget* parent) { return notation = new QWidget(parent); });
     window.resize(900, 700);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -18,11 +18,13 @@
 #include "QuorvalenDesign/KeyboardReach.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
-#include "ScoreExport/ScoreThumbnails.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
+#include "ScoreExport/ScoreThumbnails.h"
+#include "ScoreReader/ScoreReaderWindow.h"
+#include "ScoreSections/ScoreSectionsChannel.h"
+#include "ScoreSections/ScoreSectionsWindow.h"
 #include "Scores/DesktopScoreFiles.h"
 #include "Scores/InterchangeImporters.h"
-#include "Scores/ScoreDocumentWindow.h"
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreWindows.h"
 #include "Scores/ScoresServices.h"
@@ -80,10 +82,23 @@ QWidget* readerWindow(const std::optional<QUuid>& value, QSize size)
     if (!id)
         return sized(new QWidget, "score.reader.title", size);
     const ScoresServices& services = ScoresServices::shared();
-    auto* window = new ScoreDocumentWindow(ScoreLibrary::shared(), *id, services.notationView,
-                                           {services.player, services.playhead}, services.defaults);
+    auto* window = new ScoreReaderWindow(ScoreLibrary::shared(), *id, services.notationView,
+                                         {services.player, services.playhead}, services.defaults);
     if (WindowManager* windows = services.windows)
         window->setEditAction([windows](const Score& score) { ScoreWindows::openEditor(*windows, score); });
+    window->resize(size);
+    return window;
+}
+
+// The song form of a score, edited through its open editor or saved to the library;
+// without a value it shows nothing.
+QWidget* sectionsWindow(const std::optional<QUuid>& value, QSize size)
+{
+    const std::optional<Uuid> id =
+        value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
+    if (!id)
+        return sized(new QWidget, "score.sections.title", size);
+    auto* window = new ScoreSectionsWindow(*id, ScoreSectionsChannel::shared(), ScoreLibrary::shared());
     window->resize(size);
     return window;
 }
@@ -256,7 +271,7 @@ void QuorvalenApp::registerWindowGroups()
         return readerWindow(value, QSize(1240, 760));
     });
     windows_->registerGroup(QStringLiteral("score-sections"), [](const std::optional<QUuid>& value) {
-        return groupWindow(value, true, "score.sections.title", "ScoreSectionsWindow", QSize(1040, 680));
+        return sectionsWindow(value, QSize(1040, 680));
     });
     windows_->registerGroup(QStringLiteral("grid-editor"), [](const std::optional<QUuid>& value) {
         return groupWindow(value, false, "backing.editor.title", "BackingSongEditorWindow", QSize());

@@ -18,7 +18,7 @@
 #include "ScoreExport/ExportFixtures.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "ScoreExport/ScoreExportSheet.h"
-#include "Scores/ScoreDocumentWindow.h"
+#include "ScoreReader/ScoreReaderWindow.h"
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreWindows.h"
 #include "Settings/SettingsView.h"
@@ -168,7 +168,7 @@ protected:
         ScoreWindows::openReader(app->windows(), score);
         const auto readers = app->windows().groupWindows(ScoreWindows::readerGroup);
         ASSERT_FALSE(readers.empty());
-        auto* reader = qobject_cast<ScoreDocumentWindow*>(readers.back());
+        auto* reader = qobject_cast<ScoreReaderWindow*>(readers.back());
         ASSERT_NE(reader, nullptr);
         read(QStringLiteral("reader"), *reader);
         ASSERT_NE(reader->exportButton(), nullptr);

@@ -1,11 +1,11 @@
-#include "ScoreExport/SectionNames.h"
+#include "ScoreSections/SectionNames.h"
 
 #include "QuorvalenModels/Score/ScoreSections.h"
 #include "Shell/Localization/Localizer.h"
 
 namespace qv {
 
-QString localizedSectionName(const std::optional<std::string>& label)
+QString localizedScoreSectionName(const std::optional<std::string>& label)
 {
     if (!label)
         return localized("scores.sections.unnamed");

@@ -10,6 +10,6 @@ namespace qv {
 /// The shown name of a section label: its base word translated ("scores.section.<word>")
 /// with the rest of the label kept; an absent label is the unnamed section.
 /// [main thread]
-QString localizedSectionName(const std::optional<std::string>& label);
+QString localizedScoreSectionName(const std::optional<std::string>& label);
 
 } // namespace qv

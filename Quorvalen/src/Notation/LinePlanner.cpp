@@ -1,0 +1,139 @@
+#include "Notation/LinePlanner.h"
+
+#include "QuorvalenModels/Engraving/StaffMetrics.h"
+#include "QuorvalenModels/Score/Score.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+double LinePlanner::repeatAllowance(const Score& score)
+{
+    const auto& marks = score.marks.byMeasure();
+    const bool repeats =
+        std::any_of(marks.begin(), marks.end(), [](const auto& entry) { return entry.second.repeatStart; });
+    return repeats ? RepeatBarEngraving::headroom : 0;
+}
+
+double LinePlanner::availableWidth(const Score& score, double width)
+{
+    return width - (repeatAllowance(score) + fixedOverhead) * lineScale;
+}
+
+int LinePlanner::measuresPerLine(const Score& score, double width)
+{
+    const double room = availableWidth(score, width);
+    const double perMeasure = ScoreSystem::signatureGutter(score, lineScale).first
+                              + ScoreSystem::longestMeasureDuration(score) * pixelsPerSecond * lineScale;
+    if (!(room > 0) || !(perMeasure > 0))
+        return 1;
+    const double fitting = std::floor(room / perMeasure);
+    return fitting < 2 ? 1 : static_cast<int>(std::min(fitting, 1.0e6));
+}
+
+std::optional<std::vector<MeasureRange>> LinePlanner::planScreenLines(const Score& score, double width)
+{
+    const auto extents = ScreenLinesMemo::measureExtents(score);
+    if (extents.empty())
+        return std::nullopt;
+    const double k = pixelsPerSecond * lineScale;
+    const double gutter = ScoreSystem::signatureGutter(score, lineScale).first;
+    const double room = availableWidth(score, width);
+    const auto last = static_cast<std::int64_t>(extents.size()) - 1;
+    std::vector<MeasureRange> lines;
+    std::int64_t a = 0;
+    while (a <= last) {
+        std::int64_t end = a;
+        for (std::int64_t b = a + 1;; ++b) {
+            if (b > last) {
+                end = last;
+                break;
+            }
+            if (b - a >= maximumMeasuresPerLine) {
+                end = a + maximumMeasuresPerLine - 1;
+                break;
+            }
+            double running = 0;
+            double need = 0;
+            for (std::int64_t j = a; j <= b; ++j) {
+                const auto& [duration, overhang] = extents[static_cast<std::size_t>(j)];
+                need = std::max(need, running + (duration + overhang) * k);
+                running += duration * k + gutter;
+            }
+            need = std::max(need, running);
+            if (room < need) {
+                end = b - 1;
+                break;
+            }
+        }
+        lines.push_back({a + 1, end + 1});
+        a = end + 1;
+    }
+    return lines;
+}
+
+std::vector<ScoreSystem> LinePlanner::systems(const Score& score, double width, double revision, bool drums,
+                                              ScreenLinesMemo* memo)
+{
+    if (memo != nullptr) {
+        const auto& groups = memo->lineGroups(ScreenLinesMemo::Key::of(score.id(), revision, width, drums),
+                                              [&] { return planScreenLines(score, width); });
+        if (groups)
+            return ScoreSystem::makeSystems(score, *groups);
+    }
+    return ScoreSystem::makeFixedLines(score, measuresPerLine(score, width), score.tempo.secondsPerMeasure());
+}
+
+bool LinePlanner::fillsWidth(double natural, double width, bool last)
+{
+    return width > 0 && (!last || natural >= shortLastLine * width);
+}
+
+namespace {
+
+// The x of the line's closing bar line is a + b × pixels per second: the renderer's lead,
+// bar padding and spacing do not depend on the speed of its time axis.
+template <typename Renderer> std::pair<double, double> closingBarOnTimeAxis(Renderer renderer, double end)
+{
+    renderer.metrics.pixelsPerSecond = 0;
+    const double fixed = renderer.xPosition(end);
+    renderer.metrics.pixelsPerSecond = 1;
+    return {fixed, renderer.xPosition(end) - fixed};
+}
+
+} // namespace
+
+void LinePlanner::justify(std::vector<ScoreView::Line>& lines, double width)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ScoreView::Line& line = lines[i];
+        const double scale = line.tab.scale;
+        if (!(scale > 0))
+            continue;
+        const double target = width / scale;
+        const auto [tabFixed, tabSlope] = closingBarOnTimeAxis(line.tab, line.duration);
+        const auto [staffFixed, staffSlope] = closingBarOnTimeAxis(line.staff, line.duration);
+        if (!(tabSlope > 0) || !(staffSlope > 0))
+            continue;
+        // The wider of the two drawings decides, so that neither runs past the width.
+        const double speed = std::min((target - tabFixed) / tabSlope, (target - staffFixed) / staffSlope);
+        const double current = line.tab.metrics.pixelsPerSecond;
+        const double natural =
+            std::max(tabFixed + tabSlope * current, staffFixed + staffSlope * current) * scale;
+        // A screen line never shrinks: a measure wider than the page scrolls rather than crowds.
+        if (!fillsWidth(natural, width, i + 1 == lines.size()) || !(speed > current))
+            continue;
+        line.tab.metrics.pixelsPerSecond = speed;
+        line.staff.metrics.pixelsPerSecond = speed;
+    }
+}
+
+std::optional<double> LinePlanner::timeInSystem(double shown, double start, double duration)
+{
+    if (start - 1e-9 <= shown && shown < start + duration - 1e-9)
+        return shown - start;
+    return std::nullopt;
+}
+
+} // namespace qv

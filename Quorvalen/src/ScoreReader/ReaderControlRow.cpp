@@ -1,0 +1,156 @@
+#include "ScoreReader/ReaderControlRow.h"
+
+#include "PedalWindow/QuickHelpHover.h"
+#include "ScoreEditor/EditorBar.h"
+#include "ScoreSections/SectionsSymbols.h"
+#include "ScoreSections/SectionsWidgets.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+
+namespace qv {
+
+namespace {
+
+// Controls of the row take the keyboard by Tab only: a click leaves the focus with the
+// reader, so the space key keeps playing and stopping.
+template <typename Control> Control* readerControl(Control* control, const char* topic)
+{
+    control->setFocusPolicy(Qt::TabFocus);
+    if (topic != nullptr)
+        reportHover(control, topic);
+    return control;
+}
+
+QBoxLayout* readerGroupRow(QWidget* group, int spacing)
+{
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(spacing);
+    return row;
+}
+
+} // namespace
+
+ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
+{
+    registerSectionsSymbols();
+    transport_ = new QWidget(this);
+    QBoxLayout* transportRow = readerGroupRow(transport_, 12);
+    play_ = readerControl(new BrandButton(BrandButtonKind::primary, localized("scores.play"), transport_),
+                          "guide.partitions.play.play");
+    play_->setToolTip(localized("scores.play.help"));
+    rewind_ = readerControl(new BrandIconButton("backward.end.fill", localized("scores.rewind"), transport_),
+                            "guide.partitions.bar.home");
+    loop_ = readerControl(
+        new BrandToggle("repeat", std::nullopt, localized("partitions.loop"), false, transport_),
+        "guide.partitions.bar.loop");
+    loop_->setToolTip(localized("scores.loop"));
+    auto* steps = new QHBoxLayout;
+    steps->setSpacing(8);
+    steps->addWidget(rewind_);
+    steps->addWidget(loop_);
+    QWidget* divider = designRule(transport_, 1, 30);
+    title_ = new QLabel(transport_);
+    title_->setFont(BrandType::font(BrandType::sectionTitle()));
+    facts_ = new QLabel(transport_);
+    facts_->setFont(BrandType::font(BrandType::caption()));
+    auto* titleBlock = new QVBoxLayout;
+    titleBlock->setSpacing(3);
+    titleBlock->addWidget(title_);
+    titleBlock->addWidget(facts_);
+    title_->setMinimumWidth(200);
+    transportRow->addWidget(play_);
+    transportRow->addLayout(steps);
+    transportRow->addWidget(divider);
+    transportRow->addLayout(titleBlock, 1);
+
+    view_ = new QWidget(this);
+    viewRow_ = readerGroupRow(view_, 10);
+    std::vector<BrandSegment::Option> options;
+    for (TranscriptionDisplay display : allTranscriptionDisplays)
+        options.push_back({QString::fromStdString(std::string(rawValue(display))),
+                           localized(transcriptionDisplayTitleKey(display))});
+    display_ = new BrandSegment({}, options, QStringLiteral("both"), view_);
+    display_->setToolTip(localized("partitions.display"));
+    reportHover(display_, "guide.partitions.bar.display");
+    for (BrandSegmentCell* cell : display_->cells())
+        cell->setFocusPolicy(Qt::TabFocus);
+    drums_ = readerControl(new BrandToggle("drum", std::nullopt, localized("partitions.drums"), true, view_),
+                           "guide.partitions.tools.drums");
+    drums_->setToolTip(localized("partitions.drums.help"));
+    edit_ = readerControl(
+        new BrandButton(BrandButtonKind::secondary, localized("partitions.editShort"), view_), nullptr);
+    edit_->setSymbol("pencil");
+    viewRow_->addWidget(display_);
+    viewRow_->addWidget(drums_);
+    viewRow_->addWidget(edit_);
+
+    layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->addWidget(transport_, 1);
+    layout_->addWidget(view_, 0);
+
+    connect(play_, &QAbstractButton::clicked, this, &ReaderControlRow::playPressed);
+    connect(rewind_, &QAbstractButton::clicked, this, &ReaderControlRow::rewindPressed);
+    connect(loop_, &QAbstractButton::clicked, this, &ReaderControlRow::loopPressed);
+    connect(edit_, &QAbstractButton::clicked, this, &ReaderControlRow::editPressed);
+    connect(drums_, &QAbstractButton::clicked, this, [this] { emit drumsToggled(!drums_->isOn()); });
+    connect(display_, &BrandSegment::selected, this, [this](const QVariant& option) {
+        if (const auto display = transcriptionDisplayFromRaw(option.toString().toStdString()))
+            emit displayChosen(*display);
+    });
+    arrange();
+}
+
+void ReaderControlRow::show(const State& state)
+{
+    play_->setText(localized(state.playing ? "scores.stop" : "scores.play"));
+    play_->setSymbol(state.playing ? "stop.fill" : "play.fill");
+    play_->setEnabled(state.hasNotes);
+    loop_->setEnabled(state.hasRegion);
+    loop_->setOn(state.looping && state.hasRegion);
+    display_->setSelection(QString::fromStdString(std::string(rawValue(state.display))));
+    drums_->setVisible(state.hasDrums);
+    drums_->setOn(state.showsDrums);
+    title_->setText(state.title);
+    title_->setToolTip(state.title);
+    facts_->setText(state.facts);
+    arrange();
+}
+
+void ReaderControlRow::addViewControl(QWidget* control)
+{
+    control->setParent(view_);
+    viewRow_->addWidget(control);
+    arrange();
+}
+
+void ReaderControlRow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void ReaderControlRow::arrange()
+{
+    // The one row needs the transport at its natural size, 12 points and the view group.
+    const int wide = transport_->sizeHint().width() + 12 + view_->sizeHint().width();
+    const bool compact = width() < wide;
+    if (compact == compact_ && layout_->count() > 0)
+        return;
+    compact_ = compact;
+    layout_->setDirection(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    layout_->setSpacing(compact ? 12 : 16);
+    layout_->setAlignment(view_, compact ? Qt::AlignLeft : Qt::AlignRight);
+}
+
+} // namespace qv

@@ -1,0 +1,85 @@
+#include "ScoreReader/ReaderSpoken.h"
+
+#include "Shell/Localization/Localizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+std::vector<const TranscribedNote*> ReaderSpoken::orderedNotes(const Score& score)
+{
+    std::vector<const TranscribedNote*> notes;
+    notes.reserve(score.notes.size());
+    for (const TranscribedNote& note : score.notes)
+        notes.push_back(&note);
+    std::stable_sort(notes.begin(), notes.end(), [](const TranscribedNote* a, const TranscribedNote* b) {
+        if (a->onset() != b->onset())
+            return a->onset() < b->onset();
+        return a->midiNote() < b->midiNote();
+    });
+    return notes;
+}
+
+const TranscribedNote* ReaderSpoken::currentNote(const Score& score, std::optional<double> written)
+{
+    if (!written)
+        return nullptr;
+    const TranscribedNote* current = nullptr;
+    for (const TranscribedNote* note : orderedNotes(score))
+        if (note->onset() <= *written + 1e-6)
+            current = note;
+    return current;
+}
+
+std::int64_t ReaderSpoken::measureOf(const Score& score, double time)
+{
+    if (!score.signatureChanges.empty())
+        return score.measureMap().measureAtTime(time);
+    const double measure = score.tempo.secondsPerMeasure();
+    if (!(measure > 0))
+        return 1;
+    return static_cast<std::int64_t>(std::floor(time / measure + 1e-9)) + 1;
+}
+
+QString ReaderSpoken::value(const Score& score, std::optional<double> written)
+{
+    const TranscribedNote* note = currentNote(score, written);
+    if (note == nullptr)
+        return localized("a11y.score.start");
+    const QString name = note->isRest() ? localized("scores.rest") : QString::fromStdString(note->noteName());
+    return name + QStringLiteral(", ")
+           + localizedFormat("a11y.timeline.measure", {measureOf(score, note->onset())});
+}
+
+std::optional<double> ReaderSpoken::stepTarget(const Score& score, std::optional<double> written, int step)
+{
+    const auto notes = orderedNotes(score);
+    if (notes.empty())
+        return std::nullopt;
+    const TranscribedNote* current = currentNote(score, written);
+    const auto found = std::find(notes.begin(), notes.end(), current);
+    const auto count = static_cast<std::int64_t>(notes.size());
+    const std::int64_t index =
+        current == nullptr || found == notes.end()
+            ? 0
+            : std::clamp<std::int64_t>(static_cast<std::int64_t>(found - notes.begin()) + step, 0, count - 1);
+    return notes[static_cast<std::size_t>(index)]->onset();
+}
+
+double ReaderSpoken::snapToNotes(const Score& score, double t)
+{
+    const TranscribedNote* sounding = nullptr;
+    for (const TranscribedNote* note : orderedNotes(score))
+        if (note->onset() - 1e-6 <= t && t < note->onset() + note->duration() - 1e-6)
+            sounding = note;
+    if (sounding != nullptr)
+        return sounding->onset();
+    const double end = score.endTime();
+    const double quarter = 60.0 / score.tempo.bpm();
+    if (t < end && quarter > 0)
+        return std::max(0.0, std::floor(t / quarter + 1e-9) * quarter);
+    return end;
+}
+
+} // namespace qv

@@ -1,0 +1,301 @@
+#include "ScoreReader/ScoreReaderWindow.h"
+
+#include "Notation/ScoreView.h"
+#include "ScoreExport/ScoreExportButton.h"
+#include "ScorePlayer/ScorePlaybackBar.h"
+#include "ScorePlayer/ScorePlayer.h"
+#include "ScorePlayer/ScorePlayheadClock.h"
+#include "ScoreReader/ReaderControlRow.h"
+#include "ScoreReader/ReaderPageAccessible.h"
+#include "ScoreReader/ReaderSpoken.h"
+#include "ScoreSections/SongStrip.h"
+#include "Scores/ScoreFacts.h"
+#include "Scores/ScoreLibrary.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
+
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenModels/Score/ScorePlayedOrder.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+constexpr const char* readerDisplayKey = "transcriptionDisplay";
+constexpr const char* readerDrumsKey = "partitions.drums.visible";
+
+} // namespace
+
+ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, NotationView notationView,
+                                     QWidget* parent)
+    : ScoreReaderWindow(library, id, std::move(notationView), Playback{}, nullptr, parent)
+{
+}
+
+ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, NotationView notationView,
+                                     Playback playback, DefaultsStore* defaults, QWidget* parent)
+    : QWidget(parent), library_(library), id_(id), notationView_(std::move(notationView)),
+      playback_(playback), player_(playback.player), defaults_(defaults)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(minimumContent);
+    setFocusPolicy(Qt::StrongFocus);
+    // The page lies on the editor's own backdrop, as in the editor.
+    setAutoFillBackground(true);
+    QPalette backdrop = palette();
+    backdrop.setColor(QPalette::Window, BrandColor::editor().color(this));
+    setPalette(backdrop);
+    if (defaults_ != nullptr)
+        display_ = transcriptionDisplayFromRaw(defaults_->text(readerDisplayKey).value_or(""))
+                       .value_or(TranscriptionDisplay::both);
+
+    content_ = new QVBoxLayout(this);
+    content_->setContentsMargins(24, 24, 24, 24);
+    content_->setSpacing(20);
+    controls_ = new ReaderControlRow(this);
+    controls_->editButton()->hide();
+    content_->addWidget(controls_);
+    content_->addStretch(1);
+    songStrip_ = new SongStrip(this);
+    songStrip_->hide();
+    content_->addWidget(songStrip_);
+    if (playback_.player != nullptr && playback_.clock != nullptr) {
+        playbackBar_ = new ScorePlaybackBar(
+            *playback_.player, *playback_.clock, [this] { return score(); }, this);
+        playbackBar_->hideOwnControls();
+        content_->addWidget(playbackBar_);
+        connect(controls_, &ReaderControlRow::playPressed, playbackBar_, &ScorePlaybackBar::togglePlayback);
+        connect(controls_, &ReaderControlRow::rewindPressed, playbackBar_, &ScorePlaybackBar::rewind);
+        connect(controls_, &ReaderControlRow::loopPressed, playbackBar_, &ScorePlaybackBar::toggleLooping);
+        connect(playbackBar_, &ScorePlaybackBar::transportChanged, this, &ScoreReaderWindow::refreshControls);
+        connect(songStrip_, &SongStrip::selected, playbackBar_, &ScorePlaybackBar::selectRegion);
+        connect(playback_.clock, &ScorePlayheadClock::positionChanged, this, &ScoreReaderWindow::followClock);
+        connect(playback_.clock, &ScorePlayheadClock::playingChanged, this, &ScoreReaderWindow::followClock);
+        auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+        space->setContext(Qt::WindowShortcut);
+        connect(space, &QShortcut::activated, this, [this] {
+            const Score* shown = score();
+            if (shown != nullptr && !shown->isEmpty())
+                playbackBar_->togglePlayback();
+        });
+    }
+    auto* close = new QShortcut(QKeySequence::Close, this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    connect(controls_, &ReaderControlRow::displayChosen, this, &ScoreReaderWindow::chooseDisplay);
+    connect(controls_, &ReaderControlRow::drumsToggled, this, &ScoreReaderWindow::showDrums);
+    connect(controls_, &ReaderControlRow::editPressed, this, [this] {
+        if (const Score* shown = score(); shown != nullptr && edit_)
+            edit_(*shown);
+    });
+    connect(&library_, &ScoreLibrary::changed, this, &ScoreReaderWindow::refresh);
+    refresh();
+}
+
+ScoreReaderWindow::~ScoreReaderWindow()
+{
+    if (player_ != nullptr)
+        player_->stopIfPlaying(id_);
+    FocusedValuesRegistry::shared().withdraw(this);
+}
+
+const Score* ScoreReaderWindow::score() const
+{
+    return library_.score(id_);
+}
+
+BrandButton* ScoreReaderWindow::editButton() const
+{
+    return controls_->editButton();
+}
+
+void ScoreReaderWindow::setEditAction(std::function<void(const Score&)> edit)
+{
+    edit_ = std::move(edit);
+    controls_->editButton()->setVisible(static_cast<bool>(edit_));
+}
+
+void ScoreReaderWindow::mousePressEvent(QMouseEvent* event)
+{
+    // A click on an empty part of the window ends any text editing and gives the keyboard
+    // back to the reader, so that the space key plays and stops again.
+    setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(event);
+}
+
+bool ScoreReaderWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The spoken page covers the lines exactly.
+    if (watched == notation_ && event->type() == QEvent::Resize && spokenPage_ != nullptr)
+        spokenPage_->setGeometry(notation_->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScoreReaderWindow::seekWritten(double written)
+{
+    const Score* shown = score();
+    if (shown == nullptr || playbackBar_ == nullptr)
+        return;
+    // A time the song form never plays changes nothing.
+    if (const auto played =
+            ScorePlayedOrder(*shown).firstPlayedTime(ReaderSpoken::snapToNotes(*shown, written)))
+        playbackBar_->seek(*played);
+}
+
+std::optional<double> ScoreReaderWindow::writtenPlayhead() const
+{
+    const Score* shown = score();
+    if (shown == nullptr || playbackBar_ == nullptr)
+        return std::nullopt;
+    std::optional<double> played;
+    if (player_ != nullptr && player_->isPlaying())
+        played = player_->position();
+    else if (playbackBar_->playback().showsPlayhead)
+        played = playbackBar_->playback().playhead;
+    if (!played)
+        return std::nullopt;
+    return ScorePlayedOrder(*shown).writtenTime(*played);
+}
+
+void ScoreReaderWindow::refresh()
+{
+    const Score* score = this->score();
+    if (score == nullptr) {
+        closeGone();
+        return;
+    }
+    const QString title = QString::fromStdString(score->title);
+    shownTitle_ = title;
+    setWindowTitle(localizedFormat("scores.window.read", {score->title}));
+    if (defaults_ != nullptr && exportButton_ == nullptr) {
+        exportButton_ = new ScoreExportButton(*score, *defaults_, this);
+        exportButton_->setFocusPolicy(Qt::TabFocus);
+        controls_->addViewControl(exportButton_);
+        // The File menu's Export command opens the same sheet while this window is in front.
+        FocusedValues values;
+        values.scoreFileActions = ScoreFileActions{{}, {}, [this] {
+                                                       if (const Score* shown = this->score();
+                                                           shown != nullptr && !shown->isEmpty())
+                                                           exportButton_->click();
+                                                   }};
+        FocusedValuesRegistry::shared().publish(this, std::move(values));
+    } else if (exportButton_ != nullptr) {
+        exportButton_->setScore(*score);
+    }
+    refreshControls();
+    const std::int64_t modified = score->modified.time_since_epoch().count();
+    if (shownModified_ == modified)
+        return;
+    shownModified_ = modified;
+    showNotation(*score);
+    const bool hasForm = !score->sections.sections().empty() || score->marks.hasNavigation();
+    songStrip_->setVisible(hasForm);
+    if (hasForm)
+        songStrip_->setPlayed(ScorePlayedOrder(*score).segments());
+    if (playbackBar_ != nullptr)
+        playbackBar_->scoreChanged();
+}
+
+void ScoreReaderWindow::showNotation(const Score& score)
+{
+    if (auto* view = qobject_cast<ScoreView*>(notation_)) {
+        // A new version of the same score keeps the page, its width and its scroll position.
+        view->setScore(score);
+        return;
+    }
+    delete notation_;
+    notation_ = notationView_ ? notationView_(score, this) : nullptr;
+    if (notation_ == nullptr)
+        return;
+    content_->insertWidget(1, notation_, 1);
+    // The page takes the room the empty window leaves to its spacer.
+    content_->setStretch(2, 0);
+    if (auto* view = qobject_cast<ScoreView*>(notation_)) {
+        view->setDisplay(display_);
+        if (playbackBar_ != nullptr) {
+            view->setPlayheadClock(playback_.clock, [this] { return playbackBar_->isPlayingThisScore(); });
+            connect(view, &ScoreView::lineClicked, this, &ScoreReaderWindow::seekWritten);
+        }
+    }
+    if (playbackBar_ != nullptr) {
+        ReaderPageAccessible::Hooks hooks;
+        hooks.score = [this] { return this->score(); };
+        hooks.writtenPlayhead = [this] { return writtenPlayhead(); };
+        hooks.seek = [this](double written) { seekWritten(written); };
+        hooks.isPlaying = [this] { return player_ != nullptr && player_->isPlaying(); };
+        hooks.togglePlayback = [this] { playbackBar_->togglePlayback(); };
+        spokenPage_ = new ReaderPageAccessible(std::move(hooks), notation_);
+        spokenPage_->setGeometry(notation_->rect());
+        spokenPage_->show();
+        notation_->installEventFilter(this);
+    }
+}
+
+void ScoreReaderWindow::followClock()
+{
+    const bool here =
+        playbackBar_ != nullptr && playbackBar_->isPlayingThisScore() && playback_.clock->isPlaying();
+    songStrip_->setPosition(here ? std::optional<double>(playback_.clock->position()) : std::nullopt);
+}
+
+void ScoreReaderWindow::refreshControls()
+{
+    const Score* score = this->score();
+    if (score == nullptr)
+        return;
+    ReaderControlRow::State state;
+    state.playing = player_ != nullptr && player_->isPlaying();
+    state.hasNotes = !score->isEmpty() && playbackBar_ != nullptr;
+    if (playbackBar_ != nullptr) {
+        state.looping = playbackBar_->playback().looping;
+        state.hasRegion = playbackBar_->playback().region.has_value();
+    }
+    state.hasDrums = !score->drums.empty();
+    state.showsDrums = defaults_ == nullptr || defaults_->boolean(readerDrumsKey).value_or(true);
+    state.display = display_;
+    state.title = QString::fromStdString(score->title);
+    state.facts = ScoreFacts::text(*score);
+    controls_->show(state);
+    // While stopped, the page shows the playhead as a still cursor.
+    if (auto* view = qobject_cast<ScoreView*>(notation_))
+        view->setStillPlayhead(state.playing ? std::nullopt : writtenPlayhead());
+}
+
+void ScoreReaderWindow::chooseDisplay(TranscriptionDisplay display)
+{
+    display_ = display;
+    if (defaults_ != nullptr)
+        defaults_->setText(readerDisplayKey, rawValue(display));
+    if (auto* view = qobject_cast<ScoreView*>(notation_))
+        view->setDisplay(display);
+    refreshControls();
+}
+
+void ScoreReaderWindow::showDrums(bool shown)
+{
+    if (defaults_ != nullptr)
+        defaults_->setBoolean(readerDrumsKey, shown);
+    if (const Score* score = this->score(); auto* view = qobject_cast<ScoreView*>(notation_))
+        view->setScore(*score);
+    refreshControls();
+}
+
+void ScoreReaderWindow::closeGone()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    // A reader never closes without a word: the library's error line tells why.
+    library_.setErrorText(shownTitle_ ? localizedFormat("scores.reader.gone", {shownTitle_->toStdString()})
+                                      : localized("scores.reader.missing"));
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+} // namespace qv

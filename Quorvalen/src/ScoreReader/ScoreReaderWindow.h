@@ -1,0 +1,111 @@
+#pragma once
+
+#include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
+#include "QuorvalenModels/Score/Score.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace qv {
+
+class BrandButton;
+class DefaultsStore;
+class ReaderControlRow;
+class ReaderPageAccessible;
+class ScoreExportButton;
+class ScoreLibrary;
+class ScorePlaybackBar;
+class ScorePlayer;
+class ScorePlayheadClock;
+class SongStrip;
+
+// The "score-reader" window of one score of the library, read full-window: the control
+// row (play and stop, rewind, loop, title and facts, notation, drums, edit) above the
+// page, the timeline under it. It follows the library live: a save shows at once and
+// keeps the transport; a score that leaves the library closes the window and the
+// library's error line says so. Space plays and stops, also after a click anywhere in
+// the window; Ctrl+W closes it. [main thread]
+class ScoreReaderWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    using NotationView = std::function<QWidget*(const Score&, QWidget* parent)>;
+
+    struct Playback {
+        ScorePlayer* player = nullptr;
+        const ScorePlayheadClock* clock = nullptr;
+    };
+
+    // The smallest content the window may be resized to.
+    static constexpr QSize minimumContent{720, 420};
+
+    ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, NotationView notationView,
+                      QWidget* parent = nullptr);
+    // Without a defaults store the window has no export button and remembers no choice.
+    ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, NotationView notationView, Playback playback,
+                      DefaultsStore* defaults = nullptr, QWidget* parent = nullptr);
+    ~ScoreReaderWindow() override;
+
+    const Uuid& scoreID() const { return id_; }
+    ScorePlaybackBar* playbackBar() const { return playbackBar_; }
+    ReaderControlRow& controls() const { return *controls_; }
+    // The song in playing order; hidden for a score without sections or navigation marks.
+    SongStrip& songStrip() const { return *songStrip_; }
+    // The page as assistive technology meets it; none without a player.
+    ReaderPageAccessible* spokenPage() const { return spokenPage_; }
+    // The playhead in written time: the player's position while it plays this score, the
+    // still playhead while it shows, none otherwise.
+    std::optional<double> writtenPlayhead() const;
+    QWidget* notation() const { return notation_; }
+    ScoreExportButton* exportButton() const { return exportButton_; }
+    BrandButton* editButton() const;
+    TranscriptionDisplay display() const { return display_; }
+    // Adds the button that opens the score in its editor.
+    void setEditAction(std::function<void(const Score&)> edit);
+    // The library's score; null once it is gone.
+    const Score* score() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refresh();
+    void refreshControls();
+    void followClock();
+    // Moves the playhead to the note under a written time, at its first played time.
+    void seekWritten(double written);
+    void closeGone();
+    void chooseDisplay(TranscriptionDisplay display);
+    void showDrums(bool shown);
+    void showNotation(const Score& score);
+
+    ScoreLibrary& library_;
+    Uuid id_;
+    NotationView notationView_;
+    std::optional<std::int64_t> shownModified_;
+    // The title of the score last shown, for the message when it leaves the library.
+    std::optional<QString> shownTitle_;
+    ReaderControlRow* controls_;
+    QVBoxLayout* content_;
+    QWidget* notation_ = nullptr;
+    SongStrip* songStrip_;
+    ReaderPageAccessible* spokenPage_ = nullptr;
+    Playback playback_;
+    // The player may go before a window that is still open when the application quits.
+    QPointer<ScorePlayer> player_;
+    ScorePlaybackBar* playbackBar_ = nullptr;
+    DefaultsStore* defaults_;
+    ScoreExportButton* exportButton_ = nullptr;
+    std::function<void(const Score&)> edit_;
+    TranscriptionDisplay display_ = TranscriptionDisplay::both;
+    bool closing_ = false;
+};
+
+} // namespace qv

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "QuorvalenModels/Storage/Uuid.h"
+
+#include <QObject>
+
+namespace qv {
+
+class ScoreEditorView;
+class ScoreSectionsChannel;
+
+// Offers an open score editor to the sections window: its score and cursor measure are
+// published again at every change of the editor, and new sections from the window go
+// into the editor's draft as one undoable edit. Withdrawn when the link goes (with its
+// editor window). [main thread]
+class EditorSectionsLink : public QObject {
+    Q_OBJECT
+
+public:
+    EditorSectionsLink(ScoreEditorView& editor, ScoreSectionsChannel& channel, QObject* parent = nullptr);
+    ~EditorSectionsLink() override;
+
+private:
+    void publish();
+
+    ScoreEditorView& editor_;
+    ScoreSectionsChannel& channel_;
+    // The id last published: the link may outlive its editor's state while a window goes.
+    Uuid published_;
+};
+
+} // namespace qv

@@ -1,0 +1,500 @@
+#include "ScoreSections/ScoreSectionsEditor.h"
+
+#include "ScoreEditor/ScoreDropdown.h"
+#include "ScoreSections/SectionChip.h"
+#include "ScoreSections/SectionNames.h"
+#include "ScoreSections/SectionsSymbols.h"
+#include "ScoreSections/SectionsWidgets.h"
+#include "Shell/Localization/LocalizedNames.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+// "n bars", singular for one.
+QString sectionsBars(std::int64_t count)
+{
+    return QString::fromStdString(localizedCount("scores.sections.bars", count));
+}
+
+// One row of the available list: colour bar, name, "not played", repeat count, bars.
+class AvailableSectionRow : public QAbstractButton {
+public:
+    AvailableSectionRow(const SongFormState::Block& block, bool focused, bool played, QWidget* parent)
+        : QAbstractButton(parent), block_(block), focused_(focused), played_(played)
+    {
+        setFocusPolicy(Qt::TabFocus);
+        setFixedHeight(34);
+        setAccessibleName(localizedScoreSectionName(block.label));
+        if (block.label)
+            setToolTip(localized("scores.sections.drag.toSong"));
+    }
+
+    bool isFocusedBlock() const { return focused_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(played_ ? 1.0 : 0.55);
+        if (focused_) {
+            QPainterPath back;
+            back.addRoundedRect(QRectF(rect()), 5, 5);
+            p.fillPath(back, BrandColor::accent().color(this, 0.12));
+        }
+        QPainterPath bar;
+        bar.addRoundedRect(QRectF(8, (height() - 22) / 2.0, 4, 22), 2, 2);
+        p.fillPath(bar, SectionChip::tint(block_.label).color(this));
+        QFont name = BrandType::font(13, focused_ ? QFont::Bold : QFont::DemiBold);
+        p.setFont(name);
+        p.setPen((focused_ ? BrandColor::text() : BrandColor::textSecondary()).color(this));
+        const QString shown = localizedScoreSectionName(block_.label);
+        p.drawText(QRectF(20, 0, width() - 20, height()), Qt::AlignVCenter | Qt::AlignLeft, shown);
+        double x = 20 + QFontMetricsF(name).horizontalAdvance(shown) + 8;
+        if (!played_) {
+            p.setFont(BrandType::font(9, QFont::DemiBold));
+            p.setPen(BrandColor::textTertiary().color(this));
+            p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft,
+                       localized("scores.sections.unplayed"));
+        }
+        const std::int64_t bars = block_.measures.last - block_.measures.first + 1;
+        QString trailing = sectionsBars(bars);
+        p.setFont(BrandType::font(10, QFont::Normal));
+        p.setPen(BrandColor::textTertiary().color(this));
+        const QRectF right(0, 0, width() - 8, height());
+        p.drawText(right, Qt::AlignVCenter | Qt::AlignRight, trailing);
+        if (block_.passes >= 2) {
+            const double barsWidth = QFontMetricsF(p.font()).horizontalAdvance(trailing);
+            p.setFont(BrandType::font(10, QFont::Black));
+            p.setPen(BrandColor::music().color(this));
+            p.drawText(right.adjusted(0, 0, -barsWidth - 8, 0), Qt::AlignVCenter | Qt::AlignRight,
+                       QStringLiteral("\u00D7%1").arg(block_.passes));
+        }
+    }
+
+private:
+    SongFormState::Block block_;
+    bool focused_;
+    bool played_;
+};
+
+// The chip of a played row: the section's colour, its name and repeat count.
+class PlayedSectionChip : public QAbstractButton {
+public:
+    PlayedSectionChip(const SongFormState::Block& block, QWidget* parent)
+        : QAbstractButton(parent), block_(block)
+    {
+        setFocusPolicy(Qt::TabFocus);
+        setFixedHeight(24);
+        setAccessibleName(localizedScoreSectionName(block.label));
+        setToolTip(localized("scores.sections.drag.help"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath back;
+        back.addRoundedRect(QRectF(rect()), 4, 4);
+        p.fillPath(back, SectionChip::tint(block_.label).color(this));
+        p.setPen(BrandColor::ink().color(this));
+        p.setFont(BrandType::font(11, QFont::Bold));
+        QString text = localizedScoreSectionName(block_.label);
+        if (block_.passes >= 2)
+            text += QStringLiteral("  \u00D7%1").arg(block_.passes);
+        p.drawText(QRectF(rect()).adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+    }
+
+private:
+    SongFormState::Block block_;
+};
+
+QLabel* sectionsTitle(const char* key, QWidget* parent)
+{
+    auto* title = new QLabel(BrandType::styledText(BrandType::label(), localized(key)), parent);
+    title->setFont(BrandType::textFont(BrandType::label()));
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(parent));
+    title->setPalette(palette);
+    return title;
+}
+
+QLabel* sectionsHint(const QString& text, QWidget* parent)
+{
+    auto* hint = new QLabel(text, parent);
+    hint->setWordWrap(true);
+    hint->setFont(BrandType::font(10, QFont::Normal));
+    QPalette palette = hint->palette();
+    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(parent));
+    hint->setPalette(palette);
+    return hint;
+}
+
+BrandToggle* sectionsChoice(const QString& title, bool chosen, const QString& help, QWidget* parent)
+{
+    auto* choice = new BrandToggle("", std::nullopt, title, chosen, parent);
+    choice->setToolTip(help);
+    choice->setAccessibleName(help);
+    return choice;
+}
+
+BrandIconButton* sectionsStep(const char* symbol, const char* help, QWidget* parent)
+{
+    auto* step = new BrandIconButton(symbol, localized(help), parent);
+    step->setToolTip(localized(help));
+    return step;
+}
+
+void clearSectionsLayout(QLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            widget->deleteLater();
+        else if (QLayout* inner = item->layout())
+            clearSectionsLayout(inner);
+        delete item;
+    }
+}
+
+} // namespace
+
+ScoreSectionsEditor::ScoreSectionsEditor(Score score, std::int64_t cursorMeasure, SongFormState::Apply apply,
+                                         QWidget* parent)
+    : QWidget(parent), state_(std::move(score), cursorMeasure, std::move(apply))
+{
+    registerSectionsSymbols();
+    auto* body = new QHBoxLayout(this);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+
+    auto* leftArea = new QScrollArea(this);
+    leftArea->setFrameShape(QFrame::NoFrame);
+    leftArea->setWidgetResizable(true);
+    leftArea->setFixedWidth(290);
+    auto* leftContent = new QWidget(leftArea);
+    leftContent->setAutoFillBackground(true);
+    QPalette well = leftContent->palette();
+    well.setColor(QPalette::Window, BrandColor::well().color(this));
+    leftContent->setPalette(well);
+    left_ = new QVBoxLayout(leftContent);
+    left_->setContentsMargins(18, 18, 18, 18);
+    left_->setSpacing(10);
+    leftArea->setWidget(leftContent);
+
+    QWidget* divider = designRule(this, 1, 0);
+
+    auto* detailArea = new QScrollArea(this);
+    detailArea->setFrameShape(QFrame::NoFrame);
+    detailArea->setWidgetResizable(true);
+    auto* detailContent = new QWidget(detailArea);
+    detail_ = new QVBoxLayout(detailContent);
+    detail_->setContentsMargins(22, 22, 22, 22);
+    detail_->setSpacing(18);
+    detailArea->setWidget(detailContent);
+
+    body->addWidget(leftArea);
+    body->addWidget(divider);
+    body->addWidget(detailArea, 1);
+    rebuild();
+}
+
+void ScoreSectionsEditor::setScore(Score score, std::int64_t cursorMeasure)
+{
+    state_.setScore(std::move(score), cursorMeasure);
+    rebuild();
+}
+
+void ScoreSectionsEditor::change(const std::function<bool(SongFormState&)>& operation)
+{
+    operation(state_);
+    rebuild();
+}
+
+void ScoreSectionsEditor::rebuild()
+{
+    clearSectionsLayout(left_);
+    clearSectionsLayout(detail_);
+    availableRows_.clear();
+    playedRows_.clear();
+    QWidget* column = left_->parentWidget();
+
+    left_->addWidget(sectionsTitle("scores.sections.available", column));
+    const auto focused = state_.focusedBlock();
+    for (const SongFormState::Block& block : state_.writtenBlocks()) {
+        QWidget* row = availableRow(block, focused && focused->measures == block.measures);
+        availableRows_.push_back(row);
+        left_->addWidget(row);
+    }
+    left_->addSpacing(8);
+    left_->addWidget(designRule(column, 0, 1));
+    left_->addSpacing(8);
+    left_->addWidget(sectionsTitle("scores.sections.played", column));
+    left_->addWidget(sectionsHint(localized("scores.sections.drag.help"), column));
+    const auto played = state_.playedBlocks();
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        QWidget* row =
+            playedRow(played[i], static_cast<std::int64_t>(i), static_cast<std::int64_t>(played.size()));
+        playedRows_.push_back(row);
+        left_->addWidget(row);
+    }
+    std::vector<ScoreDropdown::Option> options;
+    for (const SongFormState::Option& option : state_.addToSongOptions())
+        options.push_back({QString::fromStdString(option.value), option.label,
+                           option.note.isEmpty() ? std::nullopt : std::optional<QString>(option.note)});
+    addToSong_ = new ScoreDropdown(
+        localized("scores.sections.addToSong"), std::move(options),
+        {[] { return QVariant(); },
+         [this](const QVariant& value) {
+             const std::string picked = value.toString().toStdString();
+             QMetaObject::invokeMethod(
+                 this, [this, picked] { change([&](SongFormState& s) { return s.addToSong(picked); }); },
+                 Qt::QueuedConnection);
+         }},
+        254, 260.0, column);
+    left_->addWidget(addToSong_);
+    if (state_.sections().form()) {
+        auto* reset =
+            new BrandButton(BrandButtonKind::quiet, localized("scores.sections.resetOrder"), column);
+        connect(reset, &QAbstractButton::clicked, this,
+                [this] { change([](SongFormState& s) { return s.resetOrder(); }); });
+        left_->addWidget(reset, 0, Qt::AlignLeft);
+    }
+    left_->addStretch(1);
+
+    detail_->addWidget(detailPane());
+    detail_->addStretch(1);
+}
+
+QWidget* ScoreSectionsEditor::availableRow(const SongFormState::Block& block, bool focused)
+{
+    auto* row = new AvailableSectionRow(block, focused, state_.isPlayed(block), left_->parentWidget());
+    connect(row, &QAbstractButton::clicked, this, [this, block] {
+        change([&](SongFormState& s) {
+            s.selectWritten(block);
+            return false;
+        });
+    });
+    return row;
+}
+
+QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::int64_t index,
+                                        std::int64_t count)
+{
+    auto* row = new QWidget(left_->parentWidget());
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    auto* position = new QLabel(QString::number(index + 1), row);
+    position->setFixedWidth(16);
+    position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    position->setFont(BrandType::font(10, QFont::DemiBold));
+    auto* chip = new PlayedSectionChip(block, row);
+    connect(chip, &QAbstractButton::clicked, this, [this, block] {
+        change([&](SongFormState& s) {
+            s.selectPlayed(block);
+            return false;
+        });
+    });
+    auto* earlier = sectionsStep("arrow.up", "scores.sections.a11y.earlier", row);
+    earlier->setEnabled(index >= 1);
+    connect(earlier, &QAbstractButton::clicked, this,
+            [this, index] { change([&](SongFormState& s) { return s.moveInSong(index, index - 1); }); });
+    auto* later = sectionsStep("arrow.down", "scores.sections.a11y.later", row);
+    later->setEnabled(index < count - 1);
+    connect(later, &QAbstractButton::clicked, this,
+            [this, index] { change([&](SongFormState& s) { return s.moveInSong(index, index + 1); }); });
+    auto* remove =
+        new BrandIconButton("xmark",
+                            localizedFormat("scores.sections.a11y.remove",
+                                            {localizedScoreSectionName(block.label).toStdString()}),
+                            row);
+    connect(remove, &QAbstractButton::clicked, this,
+            [this, index] { change([&](SongFormState& s) { return s.removeFromSong(index); }); });
+    layout->addWidget(position);
+    layout->addWidget(chip, 1);
+    layout->addWidget(earlier);
+    layout->addWidget(later);
+    layout->addWidget(remove);
+    return row;
+}
+
+QWidget* ScoreSectionsEditor::detailPane()
+{
+    auto* pane = new QWidget(detail_->parentWidget());
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(18);
+    name_ = nullptr;
+    const auto focused = state_.focusedBlock();
+    if (!focused) {
+        column->addWidget(sectionsHint(localized("scores.sections.none"), pane));
+        return pane;
+    }
+    // The header: colour, the name chosen among the standard names, the bar count, delete.
+    auto* header = new QHBoxLayout;
+    header->setSpacing(14);
+    auto* colour = new QWidget(pane);
+    colour->setFixedSize(5, 30);
+    colour->setAutoFillBackground(true);
+    QPalette tint = colour->palette();
+    tint.setColor(QPalette::Window, SectionChip::tint(focused->label).color(this));
+    colour->setPalette(tint);
+    std::vector<ScoreDropdown::Option> names;
+    const std::string base = focused->label ? ScoreSections::baseLabel(*focused->label) : std::string();
+    for (const char* standard : standardSectionNames)
+        names.push_back({QString::fromLatin1(standard),
+                         localizedScoreSectionName(base == standard ? focused->label
+                                                                    : std::optional<std::string>(standard)),
+                         std::nullopt});
+    names.push_back({QString(), localized("scores.sections.noSection"), std::nullopt});
+    name_ = new ScoreDropdown(
+        localized("scores.section"), std::move(names),
+        {[base] { return QVariant(QString::fromStdString(base)); },
+         [this](const QVariant& value) {
+             const std::string picked = value.toString().toStdString();
+             QMetaObject::invokeMethod(
+                 this, [this, picked] { change([&](SongFormState& s) { return s.pickName(picked); }); },
+                 Qt::QueuedConnection);
+         }},
+        160, 200.0, pane);
+    auto* bars = new QLabel(sectionsBars(focused->measures.last - focused->measures.first + 1), pane);
+    bars->setFont(BrandType::font(BrandType::control()));
+    header->addWidget(colour);
+    header->addWidget(name_);
+    header->addWidget(bars);
+    header->addStretch(1);
+    if (focused->label) {
+        auto* remove = new BrandIconButton("trash", localized("scores.sections.delete"), pane);
+        remove->setToolTip(localized("scores.sections.delete"));
+        connect(remove, &QAbstractButton::clicked, this,
+                [this] { change([](SongFormState& s) { return s.deleteFocused(); }); });
+        header->addWidget(remove);
+    }
+    column->addLayout(header);
+    if (const ScoreSections::Section* section = state_.focusedSection()) {
+        column->addWidget(passesRow(*section));
+        if (section->passes >= 2)
+            column->addWidget(endingsRow(*section));
+        column->addWidget(rangeRow(*section));
+    }
+    column->addWidget(sectionsHint(
+        localized(focused->label ? "scores.sections.detail.hint" : "scores.sections.unnamed.hint"), pane));
+    return pane;
+}
+
+QWidget* ScoreSectionsEditor::passesRow(const ScoreSections::Section& section)
+{
+    auto* row = new QWidget(detail_->parentWidget());
+    QHBoxLayout* layout = sectionsDetailRow(row);
+    layout->addWidget(sectionsTitle("scores.sections.passes", row));
+    for (std::int64_t n = 1; n <= 4; ++n) {
+        auto* choice = sectionsChoice(QStringLiteral("\u00D7%1").arg(n), section.passes == n,
+                                      localizedFormat("a11y.sections.passes", {n}), row);
+        connect(choice, &QAbstractButton::clicked, this,
+                [this, n] { change([&](SongFormState& s) { return s.setPasses(n); }); });
+        layout->addWidget(choice);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+QWidget* ScoreSectionsEditor::endingsRow(const ScoreSections::Section& section)
+{
+    auto* row = new QWidget(detail_->parentWidget());
+    QHBoxLayout* layout = sectionsDetailRow(row);
+    layout->addWidget(sectionsTitle("scores.sections.endingsTitle", row));
+    const std::int64_t p = section.passes;
+    const auto current = state_.sections().endingPattern(section.label);
+    QString each;
+    QString lastDiffers;
+    for (std::int64_t pass = 1; pass <= p; ++pass) {
+        each += (pass > 1 ? QStringLiteral(" ") : QString()) + QString::number(pass) + QStringLiteral(".");
+        lastDiffers +=
+            (pass == p ? QStringLiteral(" ") : QString()) + QString::number(pass) + QStringLiteral(".");
+    }
+    struct PatternChoice {
+        std::optional<ScoreSections::EndingPattern> pattern;
+        QString title;
+        const char* key;
+    };
+    std::vector<PatternChoice> choices{
+        {std::nullopt, QStringLiteral("\u2014"), "scores.sections.endings.none"},
+        {ScoreSections::EndingPattern::each, each, "scores.sections.endings.each"}};
+    if (p > 2)
+        choices.push_back(
+            {ScoreSections::EndingPattern::lastDiffers, lastDiffers, "scores.sections.endings.lastDiffers"});
+    for (const PatternChoice& choice : choices) {
+        auto* button = sectionsChoice(choice.title, choice.pattern == current, localized(choice.key), row);
+        connect(button, &QAbstractButton::clicked, this, [this, pattern = choice.pattern] {
+            change([&](SongFormState& s) { return s.setEndingPattern(pattern); });
+        });
+        layout->addWidget(button);
+    }
+    const auto endings = state_.sections().endingsInSection(section.label, state_.measureCount());
+    for (std::size_t i = 0; i < endings.size(); ++i) {
+        auto* shorter = sectionsStep("minus", "scores.sections.ending.shorter", row);
+        connect(shorter, &QAbstractButton::clicked, this,
+                [this, i] { change([&](SongFormState& s) { return s.changeEndingLength(i, -1); }); });
+        auto* text = new QLabel(QString::fromStdString(endings[i].passesLabel()) + QStringLiteral(" ")
+                                    + sectionsBars(endings[i].length()),
+                                row);
+        text->setFont(BrandType::font(11, QFont::DemiBold));
+        auto* longer = sectionsStep("plus", "scores.sections.ending.longer", row);
+        connect(longer, &QAbstractButton::clicked, this,
+                [this, i] { change([&](SongFormState& s) { return s.changeEndingLength(i, 1); }); });
+        layout->addWidget(shorter);
+        layout->addWidget(text);
+        layout->addWidget(longer);
+    }
+    layout->addStretch(1);
+    return row;
+}
+
+QWidget* ScoreSectionsEditor::rangeRow(const ScoreSections::Section& section)
+{
+    auto* row = new QWidget(detail_->parentWidget());
+    QHBoxLayout* layout = sectionsDetailRow(row);
+    const auto range = state_.sections().measureRange(section.label, state_.measureCount());
+    if (!range)
+        return row;
+    const auto stepper = [&](const char* title, std::int64_t value, const char* key,
+                             std::function<bool(SongFormState&, std::int64_t)> step) {
+        layout->addWidget(sectionsTitle(title, row));
+        auto* minus = sectionsStep("minus", (std::string(key) + ".minus").c_str(), row);
+        auto* shown = new QLabel(QString::number(value), row);
+        shown->setFont(BrandType::font(13, QFont::DemiBold));
+        auto* plus = sectionsStep("plus", (std::string(key) + ".plus").c_str(), row);
+        connect(minus, &QAbstractButton::clicked, this,
+                [this, step] { change([&](SongFormState& s) { return step(s, -1); }); });
+        connect(plus, &QAbstractButton::clicked, this,
+                [this, step] { change([&](SongFormState& s) { return step(s, 1); }); });
+        layout->addWidget(minus);
+        layout->addWidget(shown);
+        layout->addWidget(plus);
+    };
+    stepper("scores.sections.from", range->first, "scores.sections.from",
+            [](SongFormState& s, std::int64_t d) { return s.moveStartBy(d); });
+    layout->addSpacing(12);
+    stepper("scores.sections.to", range->last, "scores.sections.to",
+            [](SongFormState& s, std::int64_t d) { return s.moveEndBy(d); });
+    layout->addStretch(1);
+    return row;
+}
+
+} // namespace qv

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ScoreSections/SongFormState.h"
+
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace qv {
+
+class BrandButton;
+class ScoreDropdown;
+
+// The song-form editor of one score: the sections in written order ("available"), the
+// song order built from them ("played") and the detail pane of the section in focus
+// (its name, passes, endings and measure range). It never writes the score: each change
+// goes to `apply` as a whole new sections value, and the host hands the changed score
+// back with `setScore`. [main thread]
+class ScoreSectionsEditor : public QWidget {
+    Q_OBJECT
+
+public:
+    ScoreSectionsEditor(Score score, std::int64_t cursorMeasure, SongFormState::Apply apply,
+                        QWidget* parent = nullptr);
+
+    void setScore(Score score, std::int64_t cursorMeasure);
+    SongFormState& state() { return state_; }
+    const SongFormState& state() const { return state_; }
+
+    // The rows as shown, for the window's tests and accessibility.
+    const std::vector<QWidget*>& availableRows() const { return availableRows_; }
+    const std::vector<QWidget*>& playedRows() const { return playedRows_; }
+    ScoreDropdown* addToSongButton() const { return addToSong_; }
+    ScoreDropdown* nameDropdown() const { return name_; }
+
+private:
+    // Runs a change and redraws from the new state (also when nothing changed, for the
+    // focus may have moved).
+    void change(const std::function<bool(SongFormState&)>& operation);
+    void rebuild();
+    QWidget* availableRow(const SongFormState::Block& block, bool focused);
+    QWidget* playedRow(const SongFormState::Block& block, std::int64_t index, std::int64_t count);
+    QWidget* detailPane();
+    QWidget* passesRow(const ScoreSections::Section& section);
+    QWidget* endingsRow(const ScoreSections::Section& section);
+    QWidget* rangeRow(const ScoreSections::Section& section);
+
+    SongFormState state_;
+    QVBoxLayout* left_;
+    QVBoxLayout* detail_;
+    std::vector<QWidget*> availableRows_;
+    std::vector<QWidget*> playedRows_;
+    ScoreDropdown* addToSong_ = nullptr;
+    ScoreDropdown* name_ = nullptr;
+    QWidget* content_ = nullptr;
+};
+
+} // namespace qv

@@ -1,0 +1,169 @@
+#include "Scores/ScoreFixtures.h"
+
+#include "Notation/LinePlanner.h"
+#include "Notation/ScoreView.h"
+
+#include "QuorvalenModels/Engraving/StaffMetrics.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::makeScore;
+
+// Four quarter notes per 2-second measure at 120 bpm.
+Score scoreOfMeasures(int measures)
+{
+    return makeScore("Lines", 4 * measures);
+}
+
+std::vector<std::int64_t> lengths(const std::vector<MeasureRange>& lines)
+{
+    std::vector<std::int64_t> result;
+    for (const MeasureRange& line : lines)
+        result.push_back(line.upper - line.lower + 1);
+    return result;
+}
+
+double perMeasure(const Score& score)
+{
+    return ScoreSystem::signatureGutter(score, LinePlanner::lineScale).first
+           + ScoreSystem::longestMeasureDuration(score) * LinePlanner::pixelsPerSecond
+                 * LinePlanner::lineScale;
+}
+
+TEST(LinePlannerTest, LinesHoldAtLeastOneAndAtMostEightMeasures)
+{
+    const Score score = scoreOfMeasures(20);
+    const double overhead = LinePlanner::fixedOverhead * LinePlanner::lineScale;
+    struct Case {
+        double width;
+        std::vector<std::int64_t> lines;
+    };
+    for (const Case& c : {Case{overhead - 1, std::vector<std::int64_t>(20, 1)}, Case{100000, {8, 8, 4}}}) {
+        const auto planned = LinePlanner::planScreenLines(score, c.width);
+        ASSERT_TRUE(planned.has_value());
+        EXPECT_EQ(lengths(*planned), c.lines) << c.width;
+        EXPECT_EQ(planned->front().lower, 1);
+        EXPECT_EQ(planned->back().upper, 20);
+    }
+    EXPECT_EQ(LinePlanner::measuresPerLine(score, overhead - 1), 1);
+    EXPECT_FALSE(LinePlanner::planScreenLines(makeScore("Empty", 0), 1000).has_value());
+}
+
+TEST(LinePlannerTest, ARepeatStartWidensTheOverheadOfEveryLine)
+{
+    Score score = scoreOfMeasures(12);
+    const double overhead = LinePlanner::fixedOverhead * LinePlanner::lineScale;
+    // Room for exactly three measures without a repeat.
+    const double width = overhead + 3 * perMeasure(score) + 1;
+    EXPECT_EQ(LinePlanner::measuresPerLine(score, width), 3);
+    EXPECT_EQ(LinePlanner::repeatAllowance(score), 0);
+
+    ScoreMarks::Mark mark;
+    mark.repeatStart = true;
+    score.marks = ScoreMarks(ScoreMarks::ByMeasure{{5, mark}});
+    EXPECT_EQ(LinePlanner::repeatAllowance(score), RepeatBarEngraving::headroom);
+    EXPECT_EQ(LinePlanner::measuresPerLine(score, width), 2);
+}
+
+TEST(LinePlannerTest, ScreenLinesArePlannedOncePerRevisionAndWidth)
+{
+    const Score score = scoreOfMeasures(6);
+    ScreenLinesMemo memo;
+    const auto first = LinePlanner::systems(score, 900, 1, true, &memo);
+    const auto again = LinePlanner::systems(score, 900.7, 1, true, &memo);
+    ASSERT_EQ(first.size(), again.size());
+    EXPECT_FALSE(first.empty());
+    const auto fixed = LinePlanner::systems(score, 900, 1, true, nullptr);
+    EXPECT_FALSE(fixed.empty());
+}
+
+// Where the closing bar of a line lands on screen, in points.
+double lineEnd(const ScoreView::Line& line)
+{
+    return line.tab.xPosition(line.duration) * line.tab.scale;
+}
+
+std::vector<ScoreView::Line> justifiedLines(const Score& score, double width)
+{
+    ScreenLinesMemo memo;
+    auto lines = ScoreView::linesFor(score, LinePlanner::systems(score, width, 0, true, &memo));
+    LinePlanner::justify(lines, width);
+    return lines;
+}
+
+TEST(LinePlannerTest, ThePageLeavesItsMeasuresTheWidthLessTheLineHead)
+{
+    // A reader scroll area of 980 points: 900 for the line, 757.44 for measures; a repeat
+    // start anywhere takes 14 more unscaled points from every line.
+    Score score = scoreOfMeasures(4);
+    EXPECT_DOUBLE_EQ(LinePlanner::availableWidth(score, 900), 900 - 198 * 0.72);
+    ScoreMarks::Mark mark;
+    mark.repeatStart = true;
+    score.marks = ScoreMarks(ScoreMarks::ByMeasure{{3, mark}});
+    EXPECT_DOUBLE_EQ(LinePlanner::availableWidth(score, 900), 900 - 212 * 0.72);
+}
+
+TEST(LinePlannerTest, FullLinesEndAtTheWidthAndAShortLastLineKeepsItsSpacing)
+{
+    struct Case {
+        int measures;
+        double width;
+        bool lastFills;
+    };
+    // 19 measures at 900 points: full lines and a last line of three measures; 24 measures
+    // end on a full line; 17 leave a single measure on the last line.
+    for (const Case& c : {Case{19, 900, false}, Case{24, 900, true}, Case{17, 1200, false}}) {
+        const Score score = scoreOfMeasures(c.measures);
+        const auto lines = justifiedLines(score, c.width);
+        ASSERT_GE(lines.size(), 2u) << c.measures;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            EXPECT_NEAR(lineEnd(lines[i]), c.width, 1e-6) << c.measures << " line " << i;
+            EXPECT_DOUBLE_EQ(lines[i].staff.metrics.pixelsPerSecond, lines[i].tab.metrics.pixelsPerSecond);
+            EXPECT_LE(lines[i].staff.xPosition(lines[i].duration) * lines[i].staff.scale, c.width + 1e-6);
+        }
+        const auto& last = lines.back();
+        if (c.lastFills)
+            EXPECT_NEAR(lineEnd(last), c.width, 1e-6) << c.measures;
+        else
+            EXPECT_EQ(last.tab.metrics.pixelsPerSecond, LinePlanner::pixelsPerSecond) << c.measures;
+    }
+}
+
+TEST(LinePlannerTest, AMeasureWiderThanTheLineIsNeverSqueezed)
+{
+    const Score score = scoreOfMeasures(3);
+    const auto lines = justifiedLines(score, LinePlanner::minimumLineWidth);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.tab.metrics.pixelsPerSecond, LinePlanner::pixelsPerSecond);
+        EXPECT_GT(lineEnd(line), LinePlanner::minimumLineWidth);
+    }
+}
+
+TEST(LinePlannerTest, AShortLastLineIsToldFromAFullOne)
+{
+    struct Case {
+        double natural;
+        bool last;
+        bool fills;
+    };
+    for (const Case& c :
+         {Case{100, false, true}, Case{599, true, false}, Case{600, true, true}, Case{1200, true, true}}) {
+        EXPECT_EQ(LinePlanner::fillsWidth(c.natural, 1000, c.last), c.fills) << c.natural << c.last;
+    }
+    EXPECT_FALSE(LinePlanner::fillsWidth(0, 0, false));
+}
+
+TEST(LinePlannerTest, TheCursorShowsOnTheLineThatHoldsItsTime)
+{
+    EXPECT_EQ(LinePlanner::timeInSystem(4, 4, 8), 0.0);
+    EXPECT_EQ(LinePlanner::timeInSystem(11.5, 4, 8), 7.5);
+    EXPECT_EQ(LinePlanner::timeInSystem(12 - 1e-10, 4, 8), std::nullopt) << "the next line's start";
+    EXPECT_EQ(LinePlanner::timeInSystem(3.9, 4, 8), std::nullopt);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,287 @@
+#include "../ScorePlayer/OfflinePlayerFixture.h"
+#include "../Scores/ScoreFixtures.h"
+
+#include "Notation/ScoreView.h"
+#include "Notation/StaffDrawing.h"
+#include "Notation/TabDrawing.h"
+#include "ScorePlayer/ScorePlaybackBar.h"
+#include "ScorePlayer/ScoreTimeline.h"
+#include "ScoreReader/ReaderControlRow.h"
+#include "ScoreReader/ReaderPageAccessible.h"
+#include "ScoreReader/ScoreReaderWindow.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "TestSupport/QtTestSupport.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class ScoreReaderWindowTest : public test::OfflinePlayerFixture {
+protected:
+    // `exposed`: waits for the window to show (not for one that closes itself at once).
+    ScoreReaderWindow* open(const Uuid& id, bool exposed = true)
+    {
+        auto* window = new ScoreReaderWindow(
+            scores, id,
+            [](const Score& s, QWidget* parent) {
+                auto* view = new ScoreView(parent);
+                view->setScore(s);
+                return view;
+            },
+            {&player, &clock}, &defaults);
+        window->setEditAction([this](const Score& s) { edited.push_back(s.id()); });
+        window->resize(1000, 700);
+        window->show();
+        if (exposed) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+        return window;
+    }
+
+    static ScoreView& page(const ScoreReaderWindow& window)
+    {
+        return *qobject_cast<ScoreView*>(window.notation());
+    }
+
+    ScorePlayer player = makePlayer(library);
+    test::SteppingClock steps;
+    ScoreLibrary scores{folder / "Partitions", std::nullopt, steps.clock()};
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    std::vector<Uuid> edited;
+};
+
+TEST_F(ScoreReaderWindowTest, AWindowWithoutItsScoreClosesAndTheLibrarySaysWhy)
+{
+    const Score score = test::makeScore("Gone soon", 8);
+    ASSERT_TRUE(scores.save(score));
+    struct Case {
+        bool saved;
+        QString message;
+    };
+    for (const Case& c : {Case{false, localized("scores.reader.missing")},
+                          Case{true, localizedFormat("scores.reader.gone", {std::string("Gone soon")})}}) {
+        scores.setErrorText(std::nullopt);
+        QPointer<ScoreReaderWindow> window = open(c.saved ? score.id() : Uuid::random(), c.saved);
+        if (c.saved) {
+            EXPECT_TRUE(window->isVisible());
+            ASSERT_TRUE(scores.remove(score));
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, test::patientMilliseconds)) << c.saved;
+        EXPECT_EQ(scores.errorText(), c.message);
+    }
+}
+
+TEST_F(ScoreReaderWindowTest, ASaveShowsAtOnceAndKeepsTheTransport)
+{
+    const Score score = test::makeScore("Groove", 8);
+    ASSERT_TRUE(scores.save(score));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    ScoreView* shown = &page(*window);
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    ASSERT_TRUE(player.isPlaying());
+    advance(ScorePlayer::lead + 1.0);
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    ASSERT_FALSE(player.isPlaying());
+    const double playhead = window->playbackBar()->playback().playhead;
+    EXPECT_NEAR(playhead, 1.0, 0.05);
+    const std::size_t linesBefore = shown->lines().size();
+
+    Score longer = *scores.score(score.id());
+    longer.notes = test::makeScore("Groove", 64).notes;
+    ASSERT_TRUE(scores.save(longer));
+    EXPECT_EQ(&page(*window), shown) << "the page stays, with its width and scroll position";
+    EXPECT_GT(shown->lines().size(), linesBefore);
+    EXPECT_DOUBLE_EQ(window->playbackBar()->playback().playhead, playhead);
+}
+
+TEST_F(ScoreReaderWindowTest, TheControlRowFollowsThePlayerAndTheRegion)
+{
+    const Score score = test::makeScore("Row", 16);
+    ASSERT_TRUE(scores.save(score));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    ReaderControlRow& row = window->controls();
+    EXPECT_EQ(row.playButton()->kind(), BrandButtonKind::primary);
+    EXPECT_EQ(row.editButton()->kind(), BrandButtonKind::secondary);
+    EXPECT_LT(row.geometry().bottom(), window->notation()->geometry().top())
+        << "the transport is above the page";
+    EXPECT_FALSE(row.loopToggle()->isEnabled()) << "no region yet";
+    EXPECT_FALSE(row.drumsToggle()->isVisible()) << "a score without drum hits";
+
+    row.playButton()->click();
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_EQ(row.playButton()->text(), localized("scores.stop"));
+    advance(ScorePlayer::lead + 1.0);
+    row.rewindButton()->click();
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(row.playButton()->text(), localized("scores.play"));
+    EXPECT_DOUBLE_EQ(window->playbackBar()->playback().playhead, 0);
+    EXPECT_TRUE(window->playbackBar()->playback().showsPlayhead);
+
+    window->playbackBar()->timeline().setPlayhead(2.5);
+    window->playbackBar()->timeline().accessibleNamedAction(0);
+    ASSERT_TRUE(window->playbackBar()->playback().region.has_value());
+    EXPECT_TRUE(row.loopToggle()->isEnabled());
+    row.loopToggle()->click();
+    EXPECT_TRUE(row.loopToggle()->isOn());
+    row.rewindButton()->click();
+    EXPECT_DOUBLE_EQ(window->playbackBar()->playback().playhead,
+                     window->playbackBar()->playback().region->start);
+
+    row.editButton()->click();
+    EXPECT_EQ(edited, std::vector<Uuid>{score.id()});
+}
+
+TEST_F(ScoreReaderWindowTest, TheNotationChoiceIsStoredAndShown)
+{
+    const Score score = test::makeScore("Choice", 8);
+    ASSERT_TRUE(scores.save(score));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(page(*window).display(), TranscriptionDisplay::both) << "the default with nothing stored";
+    for (BrandSegmentCell* cell : window->controls().displaySegment()->cells()) {
+        QTest::mouseClick(cell, Qt::LeftButton);
+        const auto chosen = transcriptionDisplayFromRaw(cell->option().toString().toStdString());
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(page(*window).display(), *chosen);
+        EXPECT_EQ(defaults.text("transcriptionDisplay"), std::string(rawValue(*chosen)));
+        EXPECT_TRUE(cell->isChosen());
+    }
+}
+
+TEST_F(ScoreReaderWindowTest, TheDrumSwitchShowsForADrumPartAndIsRemembered)
+{
+    struct Case {
+        int notes;
+        bool drums;
+    };
+    for (const Case& c : {Case{8, false}, Case{8, true}, Case{0, true}}) {
+        Score score = test::makeScore("Drums", c.notes);
+        if (c.drums)
+            score.drums = {GrooveHit{0, GroovePiece::other, false}, GrooveHit{1, GroovePiece::other, true}};
+        ASSERT_TRUE(scores.save(score));
+        std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        ReaderControlRow& row = window->controls();
+        EXPECT_EQ(row.drumsToggle()->isVisible(), c.drums) << c.notes;
+        EXPECT_EQ(row.playButton()->isEnabled(), c.notes > 0) << "drum hits alone play nothing";
+        if (!c.drums)
+            continue;
+        EXPECT_TRUE(row.drumsToggle()->isOn());
+        row.drumsToggle()->click();
+        EXPECT_EQ(defaults.boolean("partitions.drums.visible"), false);
+        EXPECT_FALSE(row.drumsToggle()->isOn());
+        row.drumsToggle()->click();
+        EXPECT_EQ(defaults.boolean("partitions.drums.visible"), true);
+    }
+}
+
+TEST_F(ScoreReaderWindowTest, SpacePlaysAfterAClickAnywhereAndCtrlWCloses)
+{
+    const Score score = test::makeScore("Keys", 8);
+    ASSERT_TRUE(scores.save(score));
+    QPointer<ScoreReaderWindow> window = open(score.id());
+    ReaderControlRow& row = window->controls();
+    const std::vector<QWidget*> clickedWidgets{row.displaySegment()->cells().front(), row.titleLabel(),
+                                               window->notation(), window.data()};
+    for (QWidget* clicked : clickedWidgets) {
+        QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::keyClick(window->focusWidget() != nullptr ? window->focusWidget() : window.data(),
+                        Qt::Key_Space);
+        EXPECT_TRUE(player.isPlaying()) << clicked->metaObject()->className();
+        QTest::keyClick(window.data(), Qt::Key_Space);
+        EXPECT_FALSE(player.isPlaying());
+    }
+    QTest::keyClick(window.data(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, test::patientMilliseconds));
+}
+
+TEST_F(ScoreReaderWindowTest, TheWindowKeepsItsMinimumSizeOnTheEditorBackdrop)
+{
+    const Score score = test::makeScore("Small", 8);
+    ASSERT_TRUE(scores.save(score));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(300, 200);
+    EXPECT_GE(window->width(), 720);
+    EXPECT_GE(window->height(), 420);
+    const QImage image = window->grab().toImage();
+    EXPECT_EQ(image.pixelColor(4, image.height() - 4).rgb(), BrandColor::editor().color(window.get()).rgb());
+    EXPECT_TRUE(window->controls().isCompact() || window->controls().width() >= 720 - 48);
+}
+
+TEST_F(ScoreReaderWindowTest, AClickOnALineMovesThePlayheadThereAndShowsItStill)
+{
+    const Score score = test::makeScore("Clicked", 32);
+    ASSERT_TRUE(scores.save(score));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    ScoreView& view = page(*window);
+    ASSERT_FALSE(view.lines().empty());
+    EXPECT_FALSE(view.lines().front().tab.cursorTime);
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    ASSERT_TRUE(player.isPlaying());
+
+    // A click in the middle of the first line's tablature, which lies under its staff.
+    const auto& line = view.lines().front();
+    const double x = line.tab.xPosition(2.2) * line.tab.scale + 12;
+    const double y = 12 + StaffDrawing::size(line.staff).height() + TabDrawing::size(line.tab).height() / 2;
+    QTest::mouseClick(view.widget(), Qt::LeftButton, {}, QPointF(x, y).toPoint());
+    EXPECT_FALSE(player.isPlaying()) << "the click stops playback";
+    EXPECT_TRUE(window->playbackBar()->playback().showsPlayhead);
+    EXPECT_DOUBLE_EQ(window->playbackBar()->playback().playhead, 2) << "the note sounding there";
+    ASSERT_TRUE(view.lines().front().tab.cursorTime.has_value());
+    EXPECT_DOUBLE_EQ(*view.lines().front().tab.cursorTime, 2);
+}
+
+TEST_F(ScoreReaderWindowTest, AssistiveTechnologyHearsTheNoteAtThePlayheadAndStepsThroughTheNotes)
+{
+    const Score score = test::makeScore("Spoken", 8);
+    ASSERT_TRUE(scores.save(score));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_NE(window->spokenPage(), nullptr);
+    EXPECT_EQ(window->spokenPage()->geometry(), window->notation()->rect()) << "it covers the lines";
+    EXPECT_TRUE(window->spokenPage()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(window->spokenPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(QAccessible::Name), localized("a11y.score.label"));
+    EXPECT_EQ(page->text(QAccessible::Description), localized("a11y.score.hint"));
+    EXPECT_EQ(page->text(QAccessible::Value), localized("a11y.score.start"));
+    QAccessibleActionInterface* actions = page->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().contains(localized("scores.play")));
+
+    // Stepping shows the playhead on the first note, then on the next one.
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_TRUE(window->playbackBar()->playback().showsPlayhead);
+    EXPECT_DOUBLE_EQ(window->playbackBar()->playback().playhead, 0);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_DOUBLE_EQ(window->playbackBar()->playback().playhead, 0.5);
+    EXPECT_TRUE(
+        page->text(QAccessible::Value).endsWith(localizedFormat("a11y.timeline.measure", {std::int64_t(1)})));
+
+    // The named action plays and stops like the row's button; stepping while playing stops.
+    actions->doAction(localized("scores.play"));
+    ASSERT_TRUE(player.isPlaying());
+    EXPECT_TRUE(actions->actionNames().contains(localized("scores.stop")));
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_FALSE(player.isPlaying());
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,125 @@
+#include "ScoreSections/SectionChip.h"
+#include "ScoreSections/SongStrip.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(SectionChipTest, TheColourFollowsTheStoredBaseWord)
+{
+    struct Case {
+        std::optional<std::string> label;
+        const BrandColor* colour;
+    };
+    for (const Case& c :
+         {Case{std::nullopt, &BrandColor::textTertiary()}, Case{"Intro", &BrandColor::textSecondary()},
+          Case{"Outro 2", &BrandColor::textSecondary()}, Case{"Verse 3", &BrandColor::musicMuted()},
+          Case{"A", &BrandColor::musicMuted()}, Case{"B 2", &BrandColor::music()},
+          Case{"Chorus -1", &BrandColor::music()}, Case{"Solo", &BrandColor::warning()},
+          Case{"D", &BrandColor::brass()}, Case{"verse", &BrandColor::textTertiary()},
+          Case{"Verse2", &BrandColor::textTertiary()}, Case{"Chorus x", &BrandColor::textTertiary()},
+          Case{"2", &BrandColor::textTertiary()}}) {
+        EXPECT_EQ(&SectionChip::tint(c.label), c.colour) << c.label.value_or("(none)");
+    }
+}
+
+TEST(SectionChipTest, TheTextIsTheUpperCasedNameWithItsRepeatCount)
+{
+    struct Case {
+        std::optional<std::string> label;
+        std::int64_t passes;
+        QString text;
+    };
+    const QString unnamed = localized("scores.sections.unnamed").toUpper();
+    for (const Case& c :
+         {Case{"Chorus", 2, QStringLiteral("CHORUS \u00D72")}, Case{"Verse 2", 1, QStringLiteral("VERSE 2")},
+          Case{"Bridge", 0, QStringLiteral("BRIDGE")}, Case{"Solo", 12, QStringLiteral("SOLO \u00D712")},
+          Case{std::nullopt, 1, unnamed}}) {
+        EXPECT_EQ(SectionChip::text(c.label, c.passes), c.text);
+    }
+}
+
+PlayedSegment segment(std::optional<std::string> label, std::int64_t pass, double start, double length = 4)
+{
+    return {start, start, length, std::move(label), pass};
+}
+
+TEST(SongStripTest, SegmentsJoinIntoPassagesByLabelAndPass)
+{
+    using Passage = SongStrip::Passage;
+    struct Case {
+        const char* name;
+        std::vector<PlayedSegment> segments;
+        std::vector<Passage> passages;
+    };
+    const std::vector<Case> cases{
+        {"nothing", {}, {}},
+        {"a repeated verse then a chorus",
+         {segment("Verse", 1, 0), segment("Verse", 2, 4), segment("Chorus", 1, 8)},
+         {{0, "Verse", 2, 0, 8}, {1, "Chorus", 1, 8, 12}}},
+        {"unnamed passes, then a new unnamed pass 1",
+         {segment(std::nullopt, 1, 0), segment(std::nullopt, 2, 4), segment(std::nullopt, 1, 8)},
+         {{0, std::nullopt, 2, 0, 8}, {1, std::nullopt, 1, 8, 12}}},
+        {"labels compared exactly",
+         {segment("Verse", 1, 0), segment("Verse 2", 1, 4)},
+         {{0, "Verse", 1, 0, 4}, {1, "Verse 2", 1, 4, 8}}},
+        {"a passage that starts at pass 3",
+         {segment("Solo", 3, 0), segment("Solo", 4, 4)},
+         {{0, "Solo", 4, 0, 8}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SongStrip::passages(c.segments), c.passages) << c.name;
+}
+
+TEST(SongStripTest, TheCurrentPassageTakesTheLaterOneOnABoundary)
+{
+    const auto passages = SongStrip::passages({segment("Verse", 1, 0), segment("Chorus", 1, 4)});
+    struct Case {
+        std::optional<double> position;
+        std::optional<std::size_t> current;
+    };
+    for (const Case& c : {Case{std::nullopt, std::nullopt}, Case{0, 0}, Case{4 - 1e-10, 1}, Case{3.9, 0},
+                          Case{8, std::nullopt}}) {
+        EXPECT_EQ(SongStrip::currentPassage(passages, c.position), c.current) << c.position.value_or(-1);
+    }
+}
+
+TEST(SongStripTest, AClickOnAChipHandsItsSpanAndThePlayingChipIsOutlined)
+{
+    SongStrip strip;
+    strip.setPlayed({segment("Verse", 1, 0), segment("Verse", 2, 4), segment("Chorus", 1, 8)});
+    strip.resize(strip.sizeHint().width() + 40, 24);
+    QSignalSpy selected(&strip, &SongStrip::selected);
+    QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.chipRect(1).center().toPoint());
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().front().value<PlaybackRegion>(), (PlaybackRegion{8, 12}));
+
+    const auto accentPixels = [&] {
+        const QImage image = strip.grab().toImage();
+        const QColor accent = BrandColor::accent().color(&strip);
+        int count = 0;
+        const QRect chip = strip.chipRect(0).toAlignedRect().adjusted(-2, -2, 2, 2);
+        for (int y = chip.top(); y <= chip.bottom(); ++y)
+            for (int x = chip.left(); x <= chip.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += std::abs(c.red() - accent.red()) + std::abs(c.green() - accent.green())
+                             + std::abs(c.blue() - accent.blue())
+                         < 40;
+            }
+        return count;
+    };
+    EXPECT_LT(accentPixels(), 4);
+    strip.setPosition(2);
+    EXPECT_GT(accentPixels(), 20);
+}
+
+} // namespace
+} // namespace qv

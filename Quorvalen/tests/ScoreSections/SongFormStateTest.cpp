@@ -1,0 +1,162 @@
+#include "../Scores/ScoreFixtures.h"
+
+#include "ScoreSections/SongFormState.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using Section = ScoreSections::Section;
+
+// 16 bars of quarter notes in 4/4 (four notes a bar), with the given sections.
+Score scoreWithSections(std::vector<Section> sections,
+                        std::optional<std::vector<std::string>> form = std::nullopt)
+{
+    Score score = test::makeScore("Form", 64);
+    score.sections = ScoreSections(std::move(sections), std::move(form));
+    return score;
+}
+
+Section section(std::string label, std::int64_t measure, std::int64_t passes = 1)
+{
+    return {std::move(label), measure, passes};
+}
+
+// A state whose applies go back into it, as a host does, and are counted.
+struct Host {
+    explicit Host(Score score, std::int64_t cursor = 1)
+        : state(std::move(score), cursor, [this](const ScoreSections& s) {
+              ++applies;
+              Score next = state.score();
+              next.sections = s;
+              state.setScore(next, 1);
+          })
+    {
+    }
+    SongFormState state;
+    int applies = 0;
+};
+
+std::vector<std::string> labels(const std::vector<ScoreSections::Block>& blocks)
+{
+    std::vector<std::string> result;
+    for (const auto& block : blocks)
+        result.push_back(block.label.value_or("-"));
+    return result;
+}
+
+TEST(SongFormStateTest, TheFocusFollowsTheChoiceThenTheCursor)
+{
+    Host host(scoreWithSections({section("Verse", 5), section("Chorus", 9)}), 10);
+    auto focused = host.state.focusedBlock();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->label, "Chorus") << "the block under the cursor";
+    host.state.selectWritten(host.state.writtenBlocks().front());
+    EXPECT_EQ(host.state.focusedBlock()->label, std::nullopt) << "the unnamed bars 1 to 4";
+    EXPECT_EQ(host.state.focusedBlock()->measures, (ScoreSections::MeasureRange{1, 4}));
+    // Naming the stretch focuses the new section; deleting it falls back to the cursor.
+    EXPECT_TRUE(host.state.pickName("Intro"));
+    EXPECT_EQ(host.state.focusedBlock()->label, "Intro");
+    EXPECT_TRUE(host.state.deleteFocused());
+    EXPECT_EQ(host.state.focusedBlock()->label, std::nullopt);
+    EXPECT_EQ(host.applies, 2);
+}
+
+TEST(SongFormStateTest, EditsThatChangeNothingApplyNothing)
+{
+    struct Case {
+        const char* name;
+        std::int64_t firstSection;
+        std::function<bool(SongFormState&)> edit;
+    };
+    const std::vector<Case> cases{
+        {"the name a section already has", 1, [](SongFormState& s) { return s.pickName("Verse"); }},
+        {"no section for an unnamed stretch", 5,
+         [](SongFormState& s) {
+             s.selectWritten(s.writtenBlocks().front());
+             return s.pickName("");
+         }},
+        {"the passes it has", 1, [](SongFormState& s) { return s.setPasses(1); }},
+        {"the first section before bar 1", 1, [](SongFormState& s) { return s.moveStartBy(-5); }},
+        {"the last section past the last bar", 1, [](SongFormState& s) { return s.moveEndBy(100); }},
+        {"resetting an order that is the written one", 1, [](SongFormState& s) { return s.resetOrder(); }},
+        {"a label no section has", 1, [](SongFormState& s) { return s.addToSong("Bridge"); }},
+    };
+    for (const Case& c : cases) {
+        Host host(scoreWithSections({section("Verse 2", c.firstSection)}));
+        EXPECT_FALSE(c.edit(host.state)) << c.name;
+        EXPECT_EQ(host.applies, 0) << c.name;
+    }
+}
+
+TEST(SongFormStateTest, TheSongOrderIsBuiltReorderedAndReset)
+{
+    Host host(scoreWithSections({section("Verse", 5), section("Chorus", 9)}));
+    EXPECT_EQ(labels(host.state.playedBlocks()), (std::vector<std::string>{"-", "Verse", "Chorus"}));
+    // The first change turns the written order into a form, with an Intro before bar 5.
+    EXPECT_TRUE(host.state.addToSong("Chorus"));
+    EXPECT_EQ(labels(host.state.playedBlocks()),
+              (std::vector<std::string>{"Intro", "Verse", "Chorus", "Chorus"}));
+    EXPECT_TRUE(host.state.moveInSong(3, 0));
+    EXPECT_EQ(labels(host.state.playedBlocks()),
+              (std::vector<std::string>{"Chorus", "Intro", "Verse", "Chorus"}));
+    EXPECT_TRUE(host.state.removeFromSong(1));
+    EXPECT_EQ(labels(host.state.playedBlocks()), (std::vector<std::string>{"Chorus", "Verse", "Chorus"}));
+    EXPECT_FALSE(host.state.isPlayed(host.state.writtenBlocks().front())) << "Intro left out of the song";
+    EXPECT_TRUE(host.state.resetOrder());
+    EXPECT_FALSE(host.state.sections().form().has_value());
+    EXPECT_EQ(host.applies, 4);
+}
+
+TEST(SongFormStateTest, TheAddListOffersExistingSectionsThenUnusedStandardNames)
+{
+    Host empty(scoreWithSections({}));
+    const auto offered = empty.state.addToSongOptions();
+    ASSERT_EQ(offered.size(), 10u) << "the standard names, each from bar 1";
+    EXPECT_EQ(offered.front().value, "+Intro");
+    EXPECT_FALSE(offered.front().note.isEmpty());
+
+    Host used(scoreWithSections({section("Verse 2", 1), section("Chorus", 5)}), 5);
+    const auto options = used.state.addToSongOptions();
+    ASSERT_EQ(options.size(), 2u) << "every bar is named and a section starts at the cursor";
+    EXPECT_EQ(options[0].value, "Verse 2");
+    EXPECT_EQ(options[1].value, "Chorus");
+
+    // Picking a new name creates the section where the cursor is and appends it.
+    Host creating(scoreWithSections({section("Verse", 1)}), 9);
+    EXPECT_TRUE(creating.state.addToSong("+Bridge"));
+    ASSERT_NE(creating.state.sections().section("Bridge"), nullptr);
+    EXPECT_EQ(creating.state.sections().section("Bridge")->measure, 9);
+    EXPECT_EQ(labels(creating.state.playedBlocks()), (std::vector<std::string>{"Verse", "Bridge", "Bridge"}));
+    EXPECT_EQ(creating.state.focusedBlock()->label, "Bridge");
+    EXPECT_EQ(creating.applies, 1) << "the new section and its entry go out together";
+}
+
+TEST(SongFormStateTest, PassesEndingsAndRangeFollowTheModel)
+{
+    Host host(scoreWithSections({section("Verse", 1), section("Chorus", 5)}));
+    host.state.selectWritten(host.state.writtenBlocks().front());
+    EXPECT_TRUE(host.state.setPasses(2));
+    EXPECT_TRUE(host.state.setEndingPattern(ScoreSections::EndingPattern::each));
+    auto endings = host.state.sections().endingsInSection("Verse", host.state.measureCount());
+    ASSERT_EQ(endings.size(), 2u);
+    EXPECT_EQ(endings[0].first, 3);
+    EXPECT_EQ(endings[1].last, 4);
+    EXPECT_FALSE(host.state.changeEndingLength(0, -1)) << "an ending is at least one bar";
+    EXPECT_TRUE(host.state.changeEndingLength(0, 1));
+    endings = host.state.sections().endingsInSection("Verse", host.state.measureCount());
+    EXPECT_EQ(endings[0].length(), 2);
+    EXPECT_FALSE(host.state.changeEndingLength(1, 1)) << "no bar would be left before the endings";
+
+    // The end steps move the next section's start; an end before it leaves bars unnamed.
+    EXPECT_TRUE(host.state.moveEndBy(1));
+    EXPECT_EQ(host.state.sections().section("Chorus")->measure, 6);
+    EXPECT_TRUE(host.state.endHere(3));
+    EXPECT_EQ(labels(host.state.writtenBlocks()), (std::vector<std::string>{"Verse", "-", "Chorus"}));
+    EXPECT_TRUE(host.state.newSectionHere(4));
+    EXPECT_EQ(host.state.focusedBlock()->label, "Verse 2");
+}
+
+} // namespace
+} // namespace qv
