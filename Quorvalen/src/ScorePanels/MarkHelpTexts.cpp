@@ -42,7 +42,7 @@ QString repeatEnd(std::int64_t count)
 
 QString rehearsal(const std::string& label)
 {
-    return localizedFormat("scores.marks.help.rehearsal", {localizedSectionName(label).toStdString()});
+    return localizedFormat("scores.marks.help.rehearsal", {localizedScoreSectionName(label).toStdString()});
 }
 
 QString measurePlace(std::int64_t first, std::int64_t last)

@@ -56,13 +56,13 @@ QRectF rehearsalRect(const MarksBand::Rehearsal& rehearsal)
 {
     const QFontMetricsF metrics(BrandType::font(10, QFont::DemiBold));
     return {std::max(rehearsal.x, 0.0), 2,
-            metrics.horizontalAdvance(localizedSectionName(rehearsal.label)) + 12, MarksBand::glyphRowHeight - 4};
+            metrics.horizontalAdvance(localizedScoreSectionName(rehearsal.label)) + 12, MarksBand::glyphRowHeight - 4};
 }
 
 void paintRehearsal(QPainter& painter, const MarksBand& band, const MarksBand::Rehearsal& rehearsal)
 {
     const double x = std::max(rehearsal.x, 0.0);
-    const QString name = localizedSectionName(rehearsal.label);
+    const QString name = localizedScoreSectionName(rehearsal.label);
     if (band.printed) {
         const QFont font = BrandType::font(8, QFont::Bold);
         const QFontMetricsF metrics(font);

@@ -84,7 +84,7 @@ NotationPalette::NotationPalette(ScoreMarks marks, MeasureRange measures, std::f
         for (const std::string& label : NotationPaletteKeys::rehearsalLabels()) {
             if (inRow++ % 2 == 0)
                 row = nullptr;
-            addKey(content, row, localizedSectionName(label), keys_.rehearsalSelected(label),
+            addKey(content, row, localizedScoreSectionName(label), keys_.rehearsalSelected(label),
                    MarkHelpTexts::rehearsal(label), first, keys_.pressRehearsal(label));
         }
     });

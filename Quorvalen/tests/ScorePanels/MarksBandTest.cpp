@@ -151,7 +151,7 @@ TEST(MarkHelpTextsTest, PlacesLabelsAndJumps)
     EXPECT_EQ(MarkHelpTexts::ending(QStringLiteral("1.2.")),
               localizedFormat("scores.marks.help.ending", {std::string("1.2.")}));
     EXPECT_EQ(MarkHelpTexts::rehearsal("Verse"),
-              localizedFormat("scores.marks.help.rehearsal", {localizedSectionName("Verse").toStdString()}));
+              localizedFormat("scores.marks.help.rehearsal", {localizedScoreSectionName("Verse").toStdString()}));
     const std::pair<ScoreMarks::Jump, const char*> jumps[] = {
         {ScoreMarks::Jump::daCapo, "D.C."},
         {ScoreMarks::Jump::dalSegno, "D.S."},
