@@ -205,5 +205,32 @@ TEST(GuitarPhaseTest, PlainStrumsRingUnchoppedOnFullOrTopChords)
     }
 }
 
+TEST(GuitarPhaseTest, BluesVersesOutsideAPlainBluesStrikeBeatsTwoAndFour)
+{
+    const auto a = arranged(chartOf("[Verse] Cmaj7 | Am7 | Dm7 | G7 | Cmaj7 | Am7 | Dm7 | G7 | [Chorus] C7 | F7 | C7 | G7 |"),
+                            "blues");
+    const std::int64_t pulse = a.division;
+    std::size_t figures = 0;
+    for (std::size_t b = 0; b < 8; ++b) {
+        const std::int64_t start = a.bars[b].start;
+        std::vector<GuitarStrum> strums;
+        for (const GuitarStrum& strum : a.guitar) {
+            if (strum.tick >= start - pulse / 8 && strum.tick < a.bars[b + 1].start - pulse / 8) {
+                strums.push_back(strum);
+            }
+        }
+        if (strums.size() != 2 || strums[0].duration != pulse * 45 / 100) {
+            continue;
+        }
+        ++figures;
+        EXPECT_NEAR(static_cast<double>(strums[0].tick - start), static_cast<double>(pulse), pulse / 8.0) << b;
+        EXPECT_NEAR(static_cast<double>(strums[1].tick - start), 3.0 * pulse, pulse / 8.0) << b;
+        // One level for both, give or take the jitter; the verse's dynamics scale it after.
+        EXPECT_NEAR(strums[0].velocity, strums[1].velocity, 0.16 * strums[0].velocity + 2) << b;
+        EXPECT_LT(strums[0].velocity, 0.52 * a.style.guitarBody * 127 * 1.08 + 1) << b;
+    }
+    EXPECT_EQ(figures, 8U);
+}
+
 } // namespace
 } // namespace qv
