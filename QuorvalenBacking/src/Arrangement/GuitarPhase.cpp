@@ -88,7 +88,7 @@ std::vector<int> pitchesOf(const Grip& grip)
     return pitches;
 }
 
-Grip highest(const Grip& grip, std::size_t count)
+Grip highestNotes(const Grip& grip, std::size_t count)
 {
     return count >= grip.size() ? grip : Grip(grip.end() - static_cast<std::ptrdiff_t>(count), grip.end());
 }
@@ -345,12 +345,12 @@ private:
         }
         if (style.guitarLowMid && voicerStyle == GuitarVoicer::Style::full && tenue && play_ == GuitarPlay::open
             && grip->size() >= 4) {
-            grip = highest(*grip, 3);
+            grip = highestNotes(*grip, 3);
         } else if (reshaped && tenue && grip->size() >= 4) {
             if (hit.velocity < 0.5) {
-                grip = highest(*grip, 3);
+                grip = highestNotes(*grip, 3);
             } else if (hit.direction == GuitarHit::Direction::up) {
-                grip = highest(*grip, 4);
+                grip = highestNotes(*grip, 4);
             }
         }
         if (voicerStyle == GuitarVoicer::Style::power) {

@@ -5,7 +5,7 @@
 namespace qv {
 namespace {
 
-std::string_view styleName(GuitarVoicer::Style style)
+std::string_view voicerStyleName(GuitarVoicer::Style style)
 {
     switch (style) {
     case GuitarVoicer::Style::full:
@@ -40,7 +40,7 @@ std::string GuitarVoicings::key(const ChordTones& tones, GuitarVoicer::Style sty
     }
     std::string text = tones.symbol;
     text += '|';
-    text += styleName(style);
+    text += voicerStyleName(style);
     text += '|';
     text += std::to_string(position);
     return text;

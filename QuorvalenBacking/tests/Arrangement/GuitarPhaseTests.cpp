@@ -23,7 +23,7 @@ BackingArrangement::Options guitarPlaying(GuitarPlay play)
     return options;
 }
 
-GuitarStrum strumOf(std::vector<GuitarNote> notes, std::int64_t tick = 960)
+GuitarStrum strumOver(std::vector<GuitarNote> notes, std::int64_t tick = 960)
 {
     GuitarStrum strum;
     strum.tick = tick;
@@ -152,9 +152,9 @@ TEST(GuitarPhaseTest, BassClashesDropOnlyTheRubbingNotes)
         {"everything rubs", {{960, 480, 47, 100}, {960, 480, 51, 100}, {960, 480, 54, 100}}, chord},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(dropBassClashes(strumOf(chord), c.bass, 480).notes, c.kept) << c.name;
+        EXPECT_EQ(dropBassClashes(strumOver(chord), c.bass, 480).notes, c.kept) << c.name;
     }
-    GuitarStrum fingered = strumOf(chord);
+    GuitarStrum fingered = strumOver(chord);
     fingered.fingers = std::vector<double>{0.5, 0.7};
     const auto thinned = dropBassClashes(fingered, {{960, 480, 51, 100}}, 480);
     EXPECT_EQ(thinned.notes, (std::vector<GuitarNote>{{5, 3}, {3, 0}}));
