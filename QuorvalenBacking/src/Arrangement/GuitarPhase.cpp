@@ -476,8 +476,9 @@ private:
             request.guitarTick = [this](std::int64_t gridTick, std::size_t bar) {
                 return humanizer_.strumTick(gridTick, context_.bars[bar], random_);
             };
+            // The school's last resort grips sit near where the guitar's own chords left the hand.
             request.cachedGrip = [this](const ChordTones& tones, GuitarVoicer::Style style) {
-                return voicings_.grip(tones, style, std::nullopt);
+                return voicings_.grip(tones, style, previous_);
             };
             const auto part = composeGuitarPart(request);
             const auto kept = eventsOfBars<GuitarStrum>(part, context_.bars, context_.division, usesSchool);
