@@ -1,7 +1,9 @@
 #include "QuorvalenBacking/Arrangement/ArrangementError.h"
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 #include "QuorvalenBacking/Arrangement/BassPart.h"
+#include "QuorvalenBacking/Arrangement/CompingPhrasing.h"
 #include "QuorvalenBacking/Arrangement/EventOrder.h"
+#include "QuorvalenBacking/Arrangement/Interplay.h"
 #include "QuorvalenBacking/Arrangement/SectionDynamics.h"
 #include "QuorvalenBacking/Bass/BassLine.h"
 #include "QuorvalenBacking/Chart/ChartUnfolding.h"
@@ -19,6 +21,9 @@
 #include "Arrangement/ChordToneLookup.h"
 #include "Arrangement/DrumTimeline.h"
 #include "Arrangement/EventSelection.h"
+#include "Arrangement/GuitarBassClashes.h"
+#include "Arrangement/GuitarPhase.h"
+#include "Arrangement/GuitarVoicings.h"
 #include "Arrangement/KeysPhase.h"
 #include "Arrangement/SectionRanges.h"
 #include "Arrangement/SectionVariants.h"
@@ -99,14 +104,17 @@ public:
     BackingArrangement run()
     {
         played_ = playedBars(chart_, options_.choruses);
-        phraseEnds_ = phraseEnds(played_);
+        phraseEnds_ = sectionPhraseEnds(played_);
         placeCountIn();
         layTimeline();
         analyse();
+        phraseBars_ = phraseCounters(static_cast<std::int64_t>(played_.size()), analysis_.bars);
+        const auto stylePhraseEnds = phraseEnds(played_, analysis_.bars);
         const ArrangerContext context{result_.style,   options_,      result_.bars,     played_,
                                       segments_,       result_.drums, analysis_,        places_,
                                       phraseEnds_,     fillFlags_,    result_.division, result_.songStart,
-                                      result_.endTick, result_.tempo, swing_,           compingGrid()};
+                                      result_.endTick, result_.tempo, swing_,           compingGrid(),
+                                      phraseBars_,     stylePhraseEnds};
         AccentGrid accents(context);
         CompingRandom random{CompingRandom::keysSeed};
         ChordHumanizer humanizer(
@@ -114,6 +122,7 @@ public:
             [this](const Meter& meter) { return grooves_.builtMeterPerformance(meter); });
         std::optional<std::vector<int>> lastVoicing;
         result_.comping = keysPart(context, accents, humanizer, random, lastVoicing);
+        result_.guitar = guitarPart(context, accents, humanizer, voicings_, result_.comping, result_.guitarDrive);
         writeBass();
         playFinalChord(humanizer, random, lastVoicing);
         playStops(humanizer, random, lastVoicing);
@@ -121,6 +130,12 @@ public:
         if (result_.style.leslieFast) {
             result_.fastLeslie = chorusRanges(result_.bars, places_, result_.endTick);
         }
+        if (namesGuitarSchool(played_)) {
+            for (GuitarStrum& strum : result_.guitar) {
+                strum = dropBassClashes(strum, result_.bass, result_.division);
+            }
+        }
+        fitKeysAndGuitar();
         writePercussion();
         result_.sectionLevels = sectionLevels(result_.bars, played_, result_.endTick);
         countInOnRoot();
@@ -211,6 +226,7 @@ private:
     {
         const auto windows = stopWindows(result_.bars, played_, result_.endTick, result_.division);
         applyStops(result_.comping, windows);
+        applyStops(result_.guitar, windows);
         applyStops(result_.bass, windows);
         for (const StopWindow& window : windows) {
             const auto index = segmentIndex(window.start, segments_);
@@ -232,6 +248,9 @@ private:
                 result_.comping.push_back(
                     {played.tick, d, notes, 105, tones.symbol, played.offsets, played.velocities});
             }
+            if (std::none_of(result_.guitar.begin(), result_.guitar.end(), startsInWindow)) {
+                strikeGuitar(tones, window.start, d, 105);
+            }
             if (std::none_of(result_.bass.begin(), result_.bass.end(), startsInWindow)) {
                 std::int64_t near = 33;
                 for (const NoteEvent& note : result_.bass) {
@@ -243,7 +262,43 @@ private:
             }
         }
         sortByTick(result_.comping);
+        sortByTick(result_.guitar);
         sortByTick(result_.bass);
+    }
+
+    /// A full chord struck down and left ringing, where the song stops or ends.
+    void strikeGuitar(const ChordTones& tones, std::int64_t tick, std::int64_t duration, std::uint8_t velocity)
+    {
+        auto grip = voicings_.grip(tones, GuitarVoicer::Style::full, std::nullopt);
+        if (!grip) {
+            return;
+        }
+        GuitarStrum strum;
+        strum.tick = tick;
+        strum.duration = duration;
+        strum.notes = std::move(*grip);
+        strum.velocity = velocity;
+        strum.symbol = tones.symbol;
+        result_.guitar.push_back(std::move(strum));
+    }
+
+    /// Keys and guitar heard together: keys notes rubbing against the band move or go, the
+    /// chord left behind is cut where one of them anticipates the next, and a suspended keys
+    /// chord meets the guitar's third.
+    void fitKeysAndGuitar()
+    {
+        const std::vector<Interplay::BrassSound> noBrass;
+        result_.comping = Interplay::repairKeysVoicings(result_.comping, noBrass, result_.guitar, result_.bass);
+        Interplay::cutAtAnticipations(result_.comping, result_.guitar, result_.bars, result_.division);
+        std::vector<std::int64_t> barStarts;
+        barStarts.reserve(result_.bars.size());
+        for (const ArrangedBar& bar : result_.bars) {
+            barStarts.push_back(bar.start);
+        }
+        auto [guitar, keys] =
+            Interplay::resolveSuspensions(result_.guitar, result_.comping, barStarts, result_.division);
+        result_.guitar = std::move(guitar);
+        result_.comping = std::move(keys);
     }
 
     /// Sections that leave instruments out, or ask them to play soft or full.
@@ -280,6 +335,10 @@ private:
         request.drummer.tempo = result_.tempo;
         request.drummer.songStart = result_.songStart;
         result_.bass = bassPart(request);
+        if (options_.effectiveBassMode() == BassMode::style) {
+            result_.bass = addBassApproaches(std::move(result_.bass), result_.bars, played_, result_.division,
+                                             phraseBars_, result_.style, swing_);
+        }
     }
 
     /// The closing chord on the ending: keys and bass hold the last chord for three pulses.
@@ -299,7 +358,9 @@ private:
             {played.tick, length, notes, 100, tones.symbol, played.offsets, played.velocities});
         const std::int64_t near = result_.bass.empty() ? 33 : result_.bass.back().midi;
         result_.bass.push_back({result_.endTick, length, BassLine::nearestNote(tones.root, near), 105});
+        strikeGuitar(tones, result_.endTick, length, 100);
         sortByTick(result_.comping);
+        sortByTick(result_.guitar);
         sortByTick(result_.bass);
     }
 
@@ -353,10 +414,12 @@ private:
     BackingArrangement result_;
     std::vector<PlayedBar> played_;
     std::vector<bool> phraseEnds_;
+    std::vector<std::int64_t> phraseBars_;
     std::vector<bool> fillFlags_;
     std::vector<ChordSegment> segments_;
     SongAnalysis analysis_;
     std::vector<SectionPlace> places_;
+    GuitarVoicings voicings_;
     std::int64_t ticksPerPulse_ = 480;
     std::int64_t pulses_ = 4;
     std::int64_t countInBars_ = 0;

@@ -36,6 +36,10 @@ struct ArrangerContext {
     double swing = 0.5;
     /// Comping grid steps per pulse.
     int grid = 2;
+    /// Per bar: its counter in the style's phrasing, a multiple of four where a phrase starts.
+    std::vector<std::int64_t> stylePhraseBars{};
+    /// Per bar: it closes a phrase of the style's phrasing.
+    std::vector<bool> stylePhraseEnds{};
 
     std::int64_t barEnd(std::size_t index) const
     {

@@ -58,7 +58,7 @@ const DrumPerformance* DrumGrooves::builtMeterPerformance(const Meter& meter) co
     return found == meters_.end() ? nullptr : &found->second;
 }
 
-std::vector<bool> phraseEnds(const std::vector<PlayedBar>& bars)
+std::vector<bool> sectionPhraseEnds(const std::vector<PlayedBar>& bars)
 {
     const std::size_t count = bars.size();
     std::vector<bool> ends(count, false);

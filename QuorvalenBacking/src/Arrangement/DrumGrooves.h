@@ -51,7 +51,7 @@ private:
 
 /// One flag per played bar: the bar ends its section, or it is the 8th, 16th … bar of a
 /// section whose length is a multiple of 8 above 8.
-std::vector<bool> phraseEnds(const std::vector<PlayedBar>& bars);
+std::vector<bool> sectionPhraseEnds(const std::vector<PlayedBar>& bars);
 
 /// Per drum-playing bar of a groove (phrase end, chart fill): whether the bar plays one of the
 /// loop's fill bars. A phrase end asks for one only when the loop has fills of its own.

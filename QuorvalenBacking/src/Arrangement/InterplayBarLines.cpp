@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Arrangement/Interplay.h"
 
+#include "QuorvalenBacking/Arrangement/EventOrder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -35,12 +37,6 @@ struct BarLine {
     bool changesChord() const { return nextSymbol && (!lastSymbol || *lastSymbol != *nextSymbol); }
     bool isNext(const std::string& symbol) const { return nextSymbol && symbol == *nextSymbol; }
 };
-
-template <typename Event> void sortByTick(std::vector<Event>& events)
-{
-    std::stable_sort(events.begin(), events.end(),
-                     [](const Event& a, const Event& b) { return a.tick < b.tick; });
-}
 
 /// The brass lands on the downbeat without a push of its own.
 bool brassLandsAlone(const BarLine& line, const std::vector<BrassSound>& brass)

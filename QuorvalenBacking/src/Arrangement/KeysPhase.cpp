@@ -5,6 +5,7 @@
 #include "Arrangement/EventSelection.h"
 #include "Arrangement/SchoolChoice.h"
 
+#include "QuorvalenBacking/Arrangement/CompingPhrasing.h"
 #include "QuorvalenBacking/Arrangement/EventOrder.h"
 #include "QuorvalenBacking/Chart/StableSeeds.h"
 #include "QuorvalenBacking/Keys/CompingFeel.h"
@@ -182,10 +183,8 @@ private:
         const ArrangedBar& bar = context_.bars[i];
         const auto patterns = style.compPatterns(bar.meter);
         const SongAnalysis::Bar* analysed = context_.analysis.bar(static_cast<std::int64_t>(i));
-        const std::int64_t phraseBar = analysed != nullptr ? analysed->phraseBar : 0;
-        std::vector<CompHit> hits = patterns.empty()
-                                        ? std::vector<CompHit>{}
-                                        : patterns[static_cast<std::size_t>(phraseBar) % patterns.size()];
+        std::vector<CompHit> hits =
+            keysBarCells(style, bar.meter, context_.stylePhraseBars[i], context_.stylePhraseEnds[i], patterns);
         if (place) {
             hits = CompingPatterns::sectionCompHits(hits, style, place->role, place->bar, place->leadsOn);
         }

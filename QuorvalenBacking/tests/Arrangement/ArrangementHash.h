@@ -43,6 +43,25 @@ public:
             addAll(event.offsets);
             addAll(event.velocities);
         }
+        for (const GuitarStrum& strum : a.guitar) {
+            add(strum.tick);
+            add(strum.duration);
+            add(strum.velocity);
+            add(static_cast<int>(strum.direction));
+            add(static_cast<int>(strum.kind));
+            add(strum.symbol);
+            add(strum.dry);
+            add(std::bit_cast<std::uint64_t>(strum.chop.value_or(-1.0)));
+            add(std::bit_cast<std::uint64_t>(strum.spread));
+            add(static_cast<std::int64_t>(strum.notes.size()));
+            for (const GuitarNote& note : strum.notes) {
+                add(note.string);
+                add(note.fret);
+            }
+            for (const double finger : strum.fingers.value_or(std::vector<double>{})) {
+                add(std::bit_cast<std::uint64_t>(finger));
+            }
+        }
         for (const NoteEvent& note : a.bass) {
             addNote(note);
         }
@@ -76,13 +95,13 @@ public:
 
     std::uint64_t value() const { return h_; }
 
-    /// "name, hash, bars, drum hits, keys chords, bass notes, percussion notes".
+    /// "name, hash, bars, drum hits, keys chords, bass notes, percussion notes, guitar strums".
     static std::string line(const std::string& name, const BackingArrangement& a)
     {
         std::ostringstream text;
         text << name << '\t' << std::hex << ArrangementHash(a).value() << std::dec << '\t' << a.bars.size()
              << '\t' << a.drums.size() << '\t' << a.comping.size() << '\t' << a.bass.size() << '\t'
-             << a.percussion.size();
+             << a.percussion.size() << '\t' << a.guitar.size();
         return text.str();
     }
 

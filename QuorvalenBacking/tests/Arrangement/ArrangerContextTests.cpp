@@ -27,7 +27,7 @@ struct ContextFixture {
     ArrangerContext context() const
     {
         return {style,      options, bars, played, segments, drums, analysis, places,
-                phraseEnds, fills,   480,  0,      3840,     120,   swing,    grid};
+                phraseEnds, fills,   480,  0,      3840,     120,   swing,    grid, {0, 1}, phraseEnds};
     }
 };
 

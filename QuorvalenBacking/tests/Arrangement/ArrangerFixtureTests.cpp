@@ -1,4 +1,5 @@
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
+#include "QuorvalenBacking/Guitar/GuitarVoicer.h"
 #include "QuorvalenBacking/IReal/IRealLinks.h"
 
 #include "Arrangement/ArrangementHash.h"
@@ -41,6 +42,9 @@ const FixtureChart fixtureCharts[] = {
      "[Intro:drums.vol=-6,keys=off] N.C. | N.C. | [A:double] Em7 | A7 | Dm7 | G7 | [B:off] Cmaj7 | Fmaj7 |"
      " [A] Xq9 | Hmaj | Em7 A7 | Dm7 G7 |"},
     {"compound", "Am . | Dm . | E7 . | Am . |", Meter::sixEight},
+    {"guitar schools",
+     "[A] C7 | F7 | C7 | C7 | [B:guitar.school=memphis] F7 | F7 | C7 | A7 | [C:guitar.school=rock] Dm7 | G7 |"
+     " C7 A7 | Dm7 G7 |"},
 };
 
 struct Variation {
@@ -79,8 +83,68 @@ bool isChordTone(const ChordTones& tones, int midi)
                        [&](int tension) { return tones.pitchClass(tension) == pc; });
 }
 
+/// The strum pushes the next bar's first chord within a pulse before its bar line.
+bool anticipates(const BackingArrangement& a, const GuitarStrum& strum)
+{
+    for (const ArrangedBar& bar : a.bars) {
+        if (bar.start > strum.tick) {
+            return bar.start - strum.tick <= a.division && !bar.chords.empty()
+                   && bar.chords.front().symbol == strum.symbol;
+        }
+    }
+    return false;
+}
+
+/// The guitar part: sorted, on the neck, audible; chords voiced from their own tones; where a
+/// section names a school, nothing rubs a semitone or a minor ninth above a bass note struck
+/// with it.
+void expectPlayableGuitar(const BackingArrangement& a, bool guardsBass)
+{
+    EXPECT_TRUE(sortedByTick(a.guitar));
+    for (const GuitarStrum& strum : a.guitar) {
+        EXPECT_GE(strum.tick, a.songStart);
+        EXPECT_GT(strum.duration, 0);
+        EXPECT_GE(strum.velocity, 1);
+        EXPECT_LE(strum.velocity, 127);
+        ASSERT_FALSE(strum.notes.empty()) << strum.tick;
+        std::vector<int> strings;
+        for (const GuitarNote& note : strum.notes) {
+            EXPECT_GE(note.string, 1);
+            EXPECT_LE(note.string, 6);
+            EXPECT_GE(note.fret, 0);
+            EXPECT_LE(note.fret, 17);
+            strings.push_back(note.string);
+        }
+        std::sort(strings.begin(), strings.end());
+        EXPECT_EQ(std::adjacent_find(strings.begin(), strings.end()), strings.end()) << "one note per string";
+        const auto tones = ChordTones::make(strum.symbol);
+        ASSERT_TRUE(tones) << strum.symbol;
+        if (guardsBass) {
+            // The guard runs before keys and guitar are fitted together; the pushes that fitting
+            // adds into the next bar's chord come after it.
+            std::size_t rubbing = 0;
+            for (const GuitarNote& note : strum.notes) {
+                rubbing += std::any_of(a.bass.begin(), a.bass.end(), [&](const NoteEvent& bass) {
+                    const auto above = GuitarVoicer::midiOf(note) - bass.midi;
+                    return std::abs(bass.tick - strum.tick) < a.division / 8 && (above == 1 || above == 13);
+                }) ? 1 : 0;
+            }
+            EXPECT_TRUE(rubbing == 0 || rubbing == strum.notes.size() || anticipates(a, strum))
+                << "strum at " << strum.tick;
+        }
+        if (strum.notes.size() < 3) {
+            continue;
+        }
+        for (const GuitarNote& note : strum.notes) {
+            const int midi = GuitarVoicer::midiOf(note);
+            const bool suspended = tones->pitchClass(5) == midi % 12;
+            EXPECT_TRUE(isChordTone(*tones, midi) || suspended) << strum.symbol << " strummed with " << midi;
+        }
+    }
+}
+
 /// What every arrangement holds to, whatever the chart and style.
-void expectPlayable(const BackingArrangement& a, bool ending)
+void expectPlayable(const BackingArrangement& a, bool ending, bool guitarSchools = false)
 {
     ASSERT_FALSE(a.bars.empty());
     EXPECT_EQ(a.bars.front().start, a.songStart);
@@ -108,18 +172,20 @@ void expectPlayable(const BackingArrangement& a, bool ending)
         const auto tones = ChordTones::make(event.symbol);
         ASSERT_TRUE(tones) << event.symbol;
         // A chord tone, or the fourth of a chord held suspended before it resolves; inside the
-        // keys register, a top note doubled up to 86 at most.
+        // keys register, a top note doubled up to 86 at most, give or take the three semitones
+        // a voice may move to stay clear of the guitar and bass.
         for (const int note : event.midi) {
             const bool suspended = tones->fifth == 7 && tones->pitchClass(5) == ((note % 12) + 12) % 12;
             EXPECT_TRUE(isChordTone(*tones, note) || suspended) << event.symbol << " voiced with " << note;
-            EXPECT_GE(note, 50);
-            EXPECT_LE(note, 86 + a.style.keysOctave);
+            EXPECT_GE(note, 50 - 3);
+            EXPECT_LE(note, 86 + 3 + a.style.keysOctave);
         }
         for (const std::uint8_t velocity : event.velocities) {
             EXPECT_GE(velocity, 1);
             EXPECT_LE(velocity, 127);
         }
     }
+    expectPlayableGuitar(a, guitarSchools);
     for (const NoteEvent& note : a.bass) {
         EXPECT_GE(note.tick, a.songStart);
         EXPECT_GT(note.duration, 0);
@@ -139,7 +205,8 @@ TEST(ArrangerFixtureTest, EveryFixtureChartInEveryStyleStaysAsItWas)
                 const std::string name = style.id + " / " + fixture.name + " / " + variation.name;
                 SCOPED_TRACE(name);
                 const auto arrangement = test::arranged(chart, style.id, variation.options);
-                expectPlayable(arrangement, variation.options.ending);
+                expectPlayable(arrangement, variation.options.ending,
+                               std::string_view(fixture.text).find("guitar.school") != std::string_view::npos);
                 lines.push_back(test::ArrangementHash::line(name, arrangement));
             }
         }
@@ -152,7 +219,7 @@ TEST(ArrangerFixtureTest, TheSameCallGivesTheSameArrangementAlsoInTwoThreadsAtOn
 {
     const ChordChart chart = test::chartOf(fixtureCharts[1].text);
     const auto options = variations()[1].options;
-    for (const char* style : {"jazz", "funk", "samba"}) {
+    for (const char* style : {"jazz", "funk", "samba", "rock", "blues"}) {
         const auto once = test::ArrangementHash(test::arranged(chart, style, options)).value();
         EXPECT_EQ(test::ArrangementHash(test::arranged(chart, style, options)).value(), once) << style;
         std::uint64_t first = 0;

@@ -107,7 +107,7 @@ TEST(DrumGroovesTest, PhraseEndsEveryEightBarsOfLongSections)
         {{}, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(endsOf(phraseEnds(c.bars)), c.ends) << c.bars.size();
+        EXPECT_EQ(endsOf(sectionPhraseEnds(c.bars)), c.ends) << c.bars.size();
     }
     EXPECT_EQ(grooveFillFlags({{true, false}, {false, true}, {false, false}}, false),
               (std::vector<bool>{false, true, false}));

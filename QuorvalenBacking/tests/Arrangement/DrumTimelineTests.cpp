@@ -42,7 +42,7 @@ Laid lay(std::string_view text, const DrumFillLibrary* fills)
     const auto& rock = test::styleInputs("rock");
     const auto played = unfold(test::chartOf(text)).bars;
     DrumGrooves grooves(rock.take, nullptr, false);
-    return {layDrums(played, phraseEnds(played), 0, grooves, fills, snareMedianVelocity(rock.take.hits)),
+    return {layDrums(played, sectionPhraseEnds(played), 0, grooves, fills, snareMedianVelocity(rock.take.hits)),
             rock.take.division};
 }
 

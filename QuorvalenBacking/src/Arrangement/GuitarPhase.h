@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Arrangement/ArrangerContext.h"
+#include "Arrangement/GuitarVoicings.h"
+
+#include "QuorvalenBacking/Arrangement/ChordEvent.h"
+#include "QuorvalenBacking/Guitar/GuitarHit.h"
+#include "QuorvalenBacking/Guitar/GuitarStrum.h"
+#include "QuorvalenBacking/Keys/CompingRandom.h"
+
+#include <vector>
+
+namespace qv {
+
+/// The guitar's own random stream: the keys stream goes on untouched by however many strokes
+/// the guitar plays.
+inline constexpr std::int32_t guitarRandomSeed = 3009;
+
+/// The hits are plain strokes: ringing, unchopped, full or top chords.
+bool plainStrums(const std::vector<GuitarHit>& hits);
+
+/// Some bar's section names a guitar school for the song's guitar.
+bool namesGuitarSchool(const std::vector<PlayedBar>& played);
+
+/// The guitar part: broken chords or strummed chords by the options' guitar play, then the bars
+/// whose sections name a guitar school written by that school. Draws only from its own stream
+/// (`guitarRandomSeed`); the schools hear `keys`; `drive` turns full chords into power chords held to the next stroke.
+/// Sorted by tick, stable.
+std::vector<GuitarStrum> guitarPart(const ArrangerContext& context, AccentGrid& accents, ChordHumanizer& humanizer,
+                                    GuitarVoicings& voicings, const std::vector<ChordEvent>& keys, bool drive);
+
+} // namespace qv
