@@ -1,3 +1,4 @@
+#include "Plugins/SwhAmp.h"
 #include "PedalWindowFixture.h"
 
 #include "PedalWindow/PedalBoardView.h"
@@ -13,7 +14,7 @@ namespace {
 
 using Mode = PedalWindowController::BoardMode;
 
-constexpr const char* amp = "http://plugin.org.uk/swh-plugins/amp";
+using test::swhAmp;
 
 // The pedal window's board with one of the machine's swh plug-ins loaded on the running engine.
 class PedalWindowPluginTest : public test::PedalWindowFixture {
@@ -25,10 +26,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !engine.availablePlugins().empty(); }, 10000));
         const auto& available = engine.availablePlugins();
         if (std::none_of(available.begin(), available.end(),
-                         [](const auto& plugin) { return plugin.uri == amp; }))
+                         [](const auto& plugin) { return plugin.uri == swhAmp; }))
             GTEST_SKIP() << "swh-lv2 is not installed";
         std::optional<bool> loaded;
-        engine.loadPlugin(amp, [&](bool result) { loaded = result; });
+        engine.loadPlugin(swhAmp, [&](bool result) { loaded = result; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.has_value(); }, 10000));
         ASSERT_TRUE(*loaded);
         token = engine.loadedPlugins()[0].token();

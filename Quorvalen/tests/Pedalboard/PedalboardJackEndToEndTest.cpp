@@ -1,3 +1,4 @@
+#include "Plugins/SwhAmp.h"
 #include "TestSupport/AllocationCounter.h"
 #include "Audio/AudioFixtures.h"
 #include "JackServer.h"
@@ -49,7 +50,7 @@ std::shared_ptr<PluginStage> swhAmplifier(double rate)
 {
     auto world = std::make_shared<PluginWorld>();
     auto result =
-        PluginInstance::load(world, "http://plugin.org.uk/swh-plugins/amp", rate, 4096, WorkerMode::threaded);
+        PluginInstance::load(world, test::swhAmp, rate, 4096, WorkerMode::threaded);
     if (auto* instance = std::get_if<std::unique_ptr<PluginInstance>>(&result))
         return std::make_shared<PluginStage>(std::move(*instance));
     return nullptr;

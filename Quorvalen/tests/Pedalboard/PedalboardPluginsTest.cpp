@@ -1,3 +1,4 @@
+#include "Plugins/SwhAmp.h"
 #include "PedalboardFixture.h"
 
 #include "Shell/Localization/Localizer.h"
@@ -12,7 +13,7 @@
 namespace qv {
 namespace {
 
-constexpr const char* amp = "http://plugin.org.uk/swh-plugins/amp";
+using test::swhAmp;
 constexpr const char* equaliser = "http://plugin.org.uk/swh-plugins/dj_eq";
 
 // The engine with the machine's swh plug-ins, on the offline host.
@@ -25,7 +26,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !engine.availablePlugins().empty(); }, 10000));
         bool found = false;
         for (const auto& plugin : engine.availablePlugins())
-            found = found || plugin.uri == amp;
+            found = found || plugin.uri == swhAmp;
         if (!found)
             GTEST_SKIP() << "swh-lv2 is not installed";
     }
@@ -52,7 +53,7 @@ protected:
 TEST_F(PedalboardPluginsTest, ALoadedPluginJoinsTheChainAfterTheCabinetAndSounds)
 {
     const float before = peak(play(0.3), 7200);
-    ASSERT_TRUE(load(amp));
+    ASSERT_TRUE(load(swhAmp));
     ASSERT_EQ(engine.loadedPlugins().size(), 1u);
     EXPECT_EQ(engine.chainOrder().back(), engine.loadedPlugins()[0].token());
     quieten(0);
@@ -66,7 +67,7 @@ TEST_F(PedalboardPluginsTest, ALoadedPluginJoinsTheChainAfterTheCabinetAndSounds
 TEST_F(PedalboardPluginsTest, TheBypassSetterAlwaysReachesTheAudioAndPublishesOnlyChanges)
 {
     const float before = peak(play(0.3), 7200);
-    ASSERT_TRUE(load(amp));
+    ASSERT_TRUE(load(swhAmp));
     quieten(0);
     const auto id = engine.loadedPlugins()[0].id;
     QSignalSpy published(&engine, &PedalboardEngine::loadedPluginsChanged);
@@ -84,7 +85,7 @@ TEST_F(PedalboardPluginsTest, TheBypassSetterAlwaysReachesTheAudioAndPublishesOn
 
 TEST_F(PedalboardPluginsTest, AChainOrderNamingAPluginNoLongerLoadedDropsItsEntry)
 {
-    ASSERT_TRUE(load(amp));
+    ASSERT_TRUE(load(swhAmp));
     const auto kept = engine.loadedPlugins()[0].token();
     const auto gone = LoadedPlugin{}.token();
     auto order = PedalChain::defaultOrderList();
@@ -112,9 +113,9 @@ TEST_F(PedalboardPluginsTest, AFailedLoadIsReportedWithItsReasonAndChangesNothin
 
 TEST_F(PedalboardPluginsTest, MovesFollowTheRackActions)
 {
-    ASSERT_TRUE(load(amp));
+    ASSERT_TRUE(load(swhAmp));
     ASSERT_TRUE(load(equaliser));
-    ASSERT_TRUE(load(amp));
+    ASSERT_TRUE(load(swhAmp));
     const auto a = engine.loadedPlugins()[0].id, b = engine.loadedPlugins()[1].id,
                c = engine.loadedPlugins()[2].id;
     const auto ids = [this] {
@@ -139,12 +140,12 @@ TEST_F(PedalboardPluginsTest, MovesFollowTheRackActions)
 
 TEST_F(PedalboardPluginsTest, APresetsPluginsComeBackWithTheirStateAfterAStop)
 {
-    ASSERT_TRUE(load(amp));
+    ASSERT_TRUE(load(swhAmp));
     quieten(0);
     engine.setPluginBypass(engine.loadedPlugins()[0].id, false);
     const auto states = engine.pluginStates();
     ASSERT_EQ(states.size(), 1u);
-    EXPECT_EQ(states[0].uri, amp);
+    EXPECT_EQ(states[0].uri, swhAmp);
     ASSERT_TRUE(states[0].state);
     auto order = engine.presetChainOrder();
     order.erase(order.end() - 1);
@@ -183,7 +184,7 @@ TEST_F(PedalboardPluginsTest, AnAutomaticRestartKeepsTheLoadedPlugins)
 
 TEST_F(PedalboardPluginsTest, ALaterPresetWinsOverOneStillInstalling)
 {
-    PluginState first{0, 0, 0, "A", false, std::nullopt, amp};
+    PluginState first{0, 0, 0, "A", false, std::nullopt, swhAmp};
     PluginState second{0, 0, 0, "B", false, std::nullopt, equaliser};
     engine.applyPresetPlugins({first, first}, true, std::nullopt);
     engine.applyPresetPlugins({second}, true, std::nullopt);
@@ -198,7 +199,7 @@ TEST_F(PedalboardPluginsTest, ALaterPresetWinsOverOneStillInstalling)
 // the engine: the plug-in arrives during the restart and the restarted engine plays it.
 TEST_F(PedalboardPluginsTest, APresetsPluginArrivingDuringAnAutomaticRestartIsInstalled)
 {
-    engine.applyPresetPlugins({PluginState{0, 0, 0, "A", false, std::nullopt, amp}}, false, std::nullopt);
+    engine.applyPresetPlugins({PluginState{0, 0, 0, "A", false, std::nullopt, swhAmp}}, false, std::nullopt);
     engine.restart(); // before the load's result can come back to the main thread
     ASSERT_FALSE(engine.isRunning());
     ASSERT_TRUE(waitForPlugins(1)) << "kept for the restart";
@@ -232,12 +233,12 @@ TEST_F(PedalboardPluginsTest, AChainHoldsAtMostTheCapAndSaysSo)
     QSignalSpy notices(&engine, &PedalboardEngine::pluginNotice);
     const std::int64_t cap = PedalboardEngine::maximumPlugins;
     engine.applyPresetPlugins(std::vector<PluginState>(static_cast<std::size_t>(cap) + 8,
-                                                       PluginState{0, 0, 0, "A", false, std::nullopt, amp}),
+                                                       PluginState{0, 0, 0, "A", false, std::nullopt, swhAmp}),
                               false, std::nullopt);
     ASSERT_EQ(notices.count(), 1);
     EXPECT_EQ(notices[0][1].toString(), localizedFormat("plugins.notice.full.message", {cap + 8, cap}));
     ASSERT_TRUE(waitForPlugins(static_cast<std::size_t>(cap)));
-    EXPECT_FALSE(load(amp));
+    EXPECT_FALSE(load(swhAmp));
     EXPECT_EQ(engine.lastLoadRefusal(), localizedFormat("plugins.refusal.full", {cap}));
     EXPECT_EQ(engine.loadedPlugins().size(), static_cast<std::size_t>(cap));
 }
@@ -246,19 +247,19 @@ TEST_F(PedalboardPluginsTest, AChainHoldsAtMostTheCapAndSaysSo)
 // cleanly left on record is not installed again without the user's word.
 TEST_F(PedalboardPluginsTest, PluginsInUseWhenTheAppWentDownAreHeldBackUntilTheUserAllowsThem)
 {
-    ASSERT_TRUE(load(amp));
-    EXPECT_EQ(defaults.textList(PedalboardEngine::pluginsInUseKey), std::vector<std::string>{amp});
+    ASSERT_TRUE(load(swhAmp));
+    EXPECT_EQ(defaults.textList(PedalboardEngine::pluginsInUseKey), std::vector<std::string>{swhAmp});
     engine.unloadPlugin(engine.loadedPlugins()[0].id);
     EXPECT_FALSE(defaults.contains(PedalboardEngine::pluginsInUseKey));
     engine.stop();
 
-    defaults.setTextList(PedalboardEngine::pluginsInUseKey, {amp}); // left by a crash
+    defaults.setTextList(PedalboardEngine::pluginsInUseKey, {swhAmp}); // left by a crash
     auto* restartScheduler = new test::FakeScheduler;
     auto next = std::make_unique<PedalboardEngine>(
         PedalboardEngine::Dependencies{hostService, deviceManager, defaults, nullptr},
         std::unique_ptr<Scheduler>(restartScheduler), std::make_unique<MicrophoneAccess>(), clock);
     QSignalSpy asked(next.get(), &PedalboardEngine::pluginsHeldBack);
-    next->storePresetPlugins({PluginState{0, 0, 0, "Suspect", false, std::nullopt, amp},
+    next->storePresetPlugins({PluginState{0, 0, 0, "Suspect", false, std::nullopt, swhAmp},
                               PluginState{0, 0, 0, "Innocent", false, std::nullopt, equaliser}},
                              false, std::nullopt);
     next->start();

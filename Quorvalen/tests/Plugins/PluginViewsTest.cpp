@@ -1,3 +1,4 @@
+#include "Plugins/SwhAmp.h"
 #include "Pedalboard/PedalboardFixture.h"
 
 #include "Amp/AmpWindows.h"
@@ -98,7 +99,7 @@ TEST_F(PluginViewsTest, TheCatalogueLoadsAndTheRackBypassesMovesAndRemoves)
     CatalogueRow* row = rows.front();
     clickAt(*row, row->buttonRect().center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return engine.loadedPlugins().size() == 1; }, 10000));
-    ASSERT_TRUE(load("http://plugin.org.uk/swh-plugins/amp"));
+    ASSERT_TRUE(load(test::swhAmp));
 
     auto modules = modulesOf(view);
     ASSERT_EQ(modules.size(), 2u);
@@ -136,7 +137,7 @@ TEST_F(PluginViewsTest, TheRackAndTheCatalogueKeepWhatAChangeDoesNotTouch)
     const std::vector<QPointer<CatalogueRow>> made(rows.begin(), rows.end());
     ASSERT_TRUE(load(eq));
     const QPointer<RackModule> first = modulesOf(view).at(0);
-    ASSERT_TRUE(load("http://plugin.org.uk/swh-plugins/amp"));
+    ASSERT_TRUE(load(test::swhAmp));
     auto modules = modulesOf(view);
     ASSERT_EQ(modules.size(), 2u);
     EXPECT_EQ(modules[0], first.data()) << "a load keeps the modules already there";
@@ -304,7 +305,7 @@ std::unique_ptr<QWidget> editorOf(PedalboardEngine& engine, const QUuid& plugin)
 TEST_F(PluginViewsTest, TheGenericEditorChangesWhatThePluginPlays)
 {
     const float before = peak(play(0.3), 7200);
-    ASSERT_TRUE(load("http://plugin.org.uk/swh-plugins/amp"));
+    ASSERT_TRUE(load(test::swhAmp));
     const QUuid id = engine.loadedPlugins()[0].id;
     auto editor = editorOf(engine, id);
     ASSERT_TRUE(editor);
