@@ -10,9 +10,11 @@ class QLabel;
 
 namespace qv {
 
+class DefaultsStore;
+class PaletteSection;
 class ScoreEditorView;
 
-// The editor's palette column: figures, dots, rests and tuplet groups for the next entry
+// The editor's palette column, in sections the user can fold away: figures, dots, rests and tuplet groups for the next entry
 // or the selected notes, the figure readout, the refusal line, and the playing section
 // with its mute key. Every key shows the editor's state and hands one operation back to
 // it. [main thread]
@@ -22,7 +24,8 @@ class EditorPalette : public QWidget {
 public:
     static constexpr int columnWidth = 202;
 
-    explicit EditorPalette(ScoreEditorView& editor, QWidget* parent = nullptr);
+    // `defaults` remembers which sections the user folded away; none: all start open.
+    explicit EditorPalette(ScoreEditorView& editor, DefaultsStore* defaults = nullptr, QWidget* parent = nullptr);
 
     const std::vector<PaletteKey*>& figureKeys() const { return figureKeys_; }
     const std::vector<PaletteKey*>& dotKeys() const { return dotKeys_; }
@@ -33,6 +36,8 @@ public:
     QLabel* readoutBeats() const { return readoutBeats_; }
     QLabel* refusalLine() const { return refusalLine_; }
     QLabel* playHint() const { return playHint_; }
+    PaletteSection* durationSection() const { return durationSection_; }
+    PaletteSection* playSection() const { return playSection_; }
 
     // The figures, rests and groups the keys stand for, in display order.
     static const std::vector<RhythmicValue>& figureValues();
@@ -54,6 +59,8 @@ private:
     QLabel* readoutBeats_ = nullptr;
     QLabel* refusalLine_ = nullptr;
     QLabel* playHint_ = nullptr;
+    PaletteSection* durationSection_ = nullptr;
+    PaletteSection* playSection_ = nullptr;
 };
 
 } // namespace qv

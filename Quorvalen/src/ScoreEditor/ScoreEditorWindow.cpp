@@ -154,7 +154,7 @@ QWidget* ScoreEditorWindow::paletteBody()
     auto* padded = new QWidget(scroll);
     auto* padding = new QVBoxLayout(padded);
     padding->setContentsMargins(14, 14, 14, 14);
-    padding->addWidget(new EditorPalette(*editor_, padded));
+    padding->addWidget(new EditorPalette(*editor_, services_.defaults, padded));
     scroll->setWidget(padded);
     return scroll;
 }
