@@ -71,7 +71,10 @@ std::optional<std::pair<std::int64_t, std::int64_t>> FretboardEntry::positionAt(
 QString FretboardEntry::caption() const
 {
     QString text = localized(editor_.fretboardLabelKey());
-    if (const TranscribedNote* single = editor_.singleSelectedNote(); single != nullptr && !single->isRest())
+    // The chord under the cursor and its scale come first; the selected note's name otherwise.
+    if (const std::optional<QString> chord = editor_.fretboardCaption())
+        text += QStringLiteral(" \u00B7 ") + *chord;
+    else if (const TranscribedNote* single = editor_.singleSelectedNote(); single != nullptr && !single->isRest())
         text += QStringLiteral(" \u00B7 ") + QString::fromStdString(single->noteName());
     return text;
 }
