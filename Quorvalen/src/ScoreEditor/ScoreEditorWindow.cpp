@@ -151,6 +151,8 @@ QWidget* ScoreEditorWindow::paletteBody()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    // The palette grows and shrinks as its sections open and close.
+    scroll->setWidgetResizable(true);
     auto* padded = new QWidget(scroll);
     auto* padding = new QVBoxLayout(padded);
     padding->setContentsMargins(14, 14, 14, 14);
