@@ -170,6 +170,19 @@ TEST_F(FretboardEntryTest, ChordUnderTheCursorChoosesTheScaleAndCaption)
             FretboardEntry neck(*editor);
             EXPECT_TRUE(neck.caption().endsWith(*caption));
         }
+        // The neck marks exactly the places of the highlighted scale, its roots apart.
+        const std::vector<FretboardEntry::ScaleMark> marks = FretboardEntry(*editor).scaleMarks();
+        EXPECT_EQ(marks.empty(), !scale);
+        const std::vector<int>& open = editor->score().tuning().strings;
+        for (const FretboardEntry::ScaleMark& mark : marks) {
+            const int pitchClass = (open[static_cast<std::size_t>(mark.string)] + static_cast<int>(mark.fret)) % 12;
+            EXPECT_TRUE(Scale::withID(scale->scaleID)->contains(pitchClass, scale->tonic));
+            EXPECT_EQ(mark.tonic, pitchClass == scale->tonic);
+        }
+        if (scale) {
+            const auto roots = std::count_if(marks.begin(), marks.end(), [](const auto& mark) { return mark.tonic; });
+            EXPECT_GE(roots, static_cast<long>(open.size() * 2)) << "a root at least twice a string over 24 frets";
+        }
     }
 }
 
