@@ -1,6 +1,7 @@
 #include "ScoreEditor/EditorPalette.h"
 
 #include "Notation/MusicTermNames.h"
+#include "ScoreEditor/PaletteSection.h"
 #include "ScoreEditor/PaletteTexts.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "ScoreEditor/TokenStyle.h"
@@ -85,7 +86,8 @@ const std::vector<RhythmicValue>& EditorPalette::restValues()
     return values;
 }
 
-EditorPalette::EditorPalette(ScoreEditorView& editor, QWidget* parent) : QWidget(parent), editor_(editor)
+EditorPalette::EditorPalette(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* parent)
+    : QWidget(parent), editor_(editor)
 {
     setObjectName(QStringLiteral("editorPalette"));
     setFixedWidth(columnWidth);
@@ -111,44 +113,54 @@ EditorPalette::EditorPalette(ScoreEditorView& editor, QWidget* parent) : QWidget
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(paletteKeyGap);
-    column->addWidget(paletteTextLabel(localized("scores.palette.duration"), BrandType::label(),
-                                       BrandColor::textSecondary(), this));
-    column->addWidget(paletteCaption("scores.figure", this));
-    column->addLayout(paletteGrid(figureKeys_));
-    column->addWidget(paletteCaption("scores.dotted", this));
-    column->addLayout(paletteRow(dotKeys_));
-    column->addWidget(paletteCaption("scores.rests", this));
-    column->addLayout(paletteRow(restKeys_));
-    column->addWidget(paletteCaption("scores.group", this));
-    column->addLayout(paletteGrid(groupKeys_));
+    durationSection_ = new PaletteSection(localized("scores.palette.duration"), "scores.palette.duration", defaults, this);
+    auto* durations = new QWidget;
+    auto* stack = new QVBoxLayout(durations);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(paletteKeyGap);
+    stack->addWidget(paletteCaption("scores.figure", durations));
+    stack->addLayout(paletteGrid(figureKeys_));
+    stack->addWidget(paletteCaption("scores.dotted", durations));
+    stack->addLayout(paletteRow(dotKeys_));
+    stack->addWidget(paletteCaption("scores.rests", durations));
+    stack->addLayout(paletteRow(restKeys_));
+    stack->addWidget(paletteCaption("scores.group", durations));
+    stack->addLayout(paletteGrid(groupKeys_));
     auto* readout = new QVBoxLayout;
     readout->setSpacing(3);
-    readoutName_ = paletteTextLabel({}, BrandType::caption(), BrandColor::music(), this);
+    readoutName_ = paletteTextLabel({}, BrandType::caption(), BrandColor::music(), durations);
     QFont nameFont = BrandType::font(11, BrandWeight::semibold);
     readoutName_->setFont(nameFont);
-    readoutBeats_ = paletteTextLabel({}, BrandType::caption(), BrandColor::textTertiary(), this);
+    readoutBeats_ = paletteTextLabel({}, BrandType::caption(), BrandColor::textTertiary(), durations);
     readout->addWidget(readoutName_);
     readout->addWidget(readoutBeats_);
-    column->addLayout(readout);
+    stack->addLayout(readout);
+    durationSection_->setContent(durations);
+    column->addWidget(durationSection_);
     refusalLine_ = paletteTextLabel({}, BrandType::caption(), BrandColor::warning(), this);
     refusalLine_->setObjectName(QStringLiteral("paletteRefusal"));
     refusalLine_->setFont(BrandType::font(10, BrandWeight::medium));
     refusalLine_->setContentsMargins(0, 6, 0, 6);
     column->addWidget(refusalLine_);
-    column->addWidget(paletteTextLabel(localized("scores.palette.play"), BrandType::label(),
-                                       BrandColor::textSecondary(), this));
+    playSection_ = new PaletteSection(localized("scores.palette.play"), "scores.palette.play", defaults, this);
+    auto* playing = new QWidget;
+    auto* playingStack = new QVBoxLayout(playing);
+    playingStack->setContentsMargins(0, 0, 0, 0);
+    playingStack->setSpacing(paletteKeyGap);
     playHint_ = paletteTextLabel(localized("scores.palette.play.hint"), BrandType::caption(),
-                                 BrandColor::textTertiary(), this);
-    column->addWidget(playHint_);
-    column->addWidget(EditorPickers::noteSection(editor_, muteKey_, this));
+                                 BrandColor::textTertiary(), playing);
+    playingStack->addWidget(playHint_);
+    playingStack->addWidget(EditorPickers::noteSection(editor_, muteKey_, playing));
     gracePicker_ = new GracePicker(
         [this](const std::optional<GraceChoice>& choice) {
             editor_.setGrace(choice ? choice->offset : 0, choice ? choice->link : NoteLink::none, !choice);
         },
-        this);
-    linkPicker_ = new LinkPicker([this](NoteLink link) { editor_.setLink(link); }, this);
-    column->addWidget(gracePicker_);
-    column->addWidget(linkPicker_);
+        playing);
+    linkPicker_ = new LinkPicker([this](NoteLink link) { editor_.setLink(link); }, playing);
+    playingStack->addWidget(gracePicker_);
+    playingStack->addWidget(linkPicker_);
+    playSection_->setContent(playing);
+    column->addWidget(playSection_);
     column->addStretch(1);
 
     connect(&editor_, &ScoreEditorView::changed, this, &EditorPalette::refresh);

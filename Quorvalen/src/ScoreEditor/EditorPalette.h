@@ -10,11 +10,13 @@ class QLabel;
 
 namespace qv {
 
+class DefaultsStore;
 class GracePicker;
 class LinkPicker;
+class PaletteSection;
 class ScoreEditorView;
 
-// The editor's palette column: figures, dots, rests and tuplet groups for the next entry
+// The editor's palette column, in sections the user can fold away: figures, dots, rests and tuplet groups for the next entry
 // or the selected notes, the figure readout, the refusal line, and the playing section
 // with its mute key. Every key shows the editor's state and hands one operation back to
 // it. [main thread]
@@ -24,7 +26,8 @@ class EditorPalette : public QWidget {
 public:
     static constexpr int columnWidth = 202;
 
-    explicit EditorPalette(ScoreEditorView& editor, QWidget* parent = nullptr);
+    // `defaults` remembers which sections the user folded away; none: all start open.
+    explicit EditorPalette(ScoreEditorView& editor, DefaultsStore* defaults = nullptr, QWidget* parent = nullptr);
 
     const std::vector<PaletteKey*>& figureKeys() const { return figureKeys_; }
     const std::vector<PaletteKey*>& dotKeys() const { return dotKeys_; }
@@ -37,6 +40,8 @@ public:
     QLabel* playHint() const { return playHint_; }
     GracePicker* gracePicker() const { return gracePicker_; }
     LinkPicker* linkPicker() const { return linkPicker_; }
+    PaletteSection* durationSection() const { return durationSection_; }
+    PaletteSection* playSection() const { return playSection_; }
 
     // The figures, rests and groups the keys stand for, in display order.
     static const std::vector<RhythmicValue>& figureValues();
@@ -60,6 +65,8 @@ private:
     QLabel* playHint_ = nullptr;
     GracePicker* gracePicker_ = nullptr;
     LinkPicker* linkPicker_ = nullptr;
+    PaletteSection* durationSection_ = nullptr;
+    PaletteSection* playSection_ = nullptr;
 };
 
 } // namespace qv

@@ -6,6 +6,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenModels/Theory/Scale.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -71,9 +72,32 @@ std::optional<std::pair<std::int64_t, std::int64_t>> FretboardEntry::positionAt(
 QString FretboardEntry::caption() const
 {
     QString text = localized(editor_.fretboardLabelKey());
-    if (const TranscribedNote* single = editor_.singleSelectedNote(); single != nullptr && !single->isRest())
+    // The chord under the cursor and its scale come first; the selected note's name otherwise.
+    if (const std::optional<QString> chord = editor_.fretboardCaption())
+        text += QStringLiteral(" \u00B7 ") + *chord;
+    else if (const TranscribedNote* single = editor_.singleSelectedNote(); single != nullptr && !single->isRest())
         text += QStringLiteral(" \u00B7 ") + QString::fromStdString(single->noteName());
     return text;
+}
+
+std::vector<FretboardEntry::ScaleMark> FretboardEntry::scaleMarks() const
+{
+    const std::optional<ScaleChoice> choice = editor_.fretboardScale();
+    const Scale* scale = choice ? Scale::withID(choice->scaleID) : nullptr;
+    if (scale == nullptr)
+        return {};
+    const std::vector<int>& openClasses = editor_.score().tuning().strings;
+    std::vector<ScaleMark> marks;
+    for (std::int64_t string = 0; string < stringCount(); ++string) {
+        if (static_cast<std::size_t>(string) >= openClasses.size())
+            break;
+        for (int fret = 0; fret <= maxFret; ++fret) {
+            const int pitch = openClasses[static_cast<std::size_t>(string)] + fret;
+            if (scale->contains(pitch, choice->tonic))
+                marks.push_back({string, fret, ((pitch - choice->tonic) % 12 + 12) % 12 == 0});
+        }
+    }
+    return marks;
 }
 
 void FretboardEntry::mouseReleaseEvent(QMouseEvent* event)
@@ -116,6 +140,14 @@ void FretboardEntry::paintEvent(QPaintEvent*)
         if (static_cast<std::size_t>(string) < names.size())
             painter.drawText(QRectF(0, y - 10, gutter - 6, 20), Qt::AlignRight | Qt::AlignVCenter,
                              QString::fromStdString(names[static_cast<std::size_t>(string)]));
+    }
+    // The scale under the cursor's chord, faint, its roots ringed, so the hand finds it.
+    const QColor scaleColour = BrandColor::accent().color(this, 0.35);
+    for (const ScaleMark& mark : scaleMarks()) {
+        const QPointF centre = centreOf(mark.string, mark.fret);
+        painter.setPen(mark.tonic ? QPen(BrandColor::accent().color(this), 1.5) : QPen(Qt::NoPen));
+        painter.setBrush(scaleColour);
+        painter.drawEllipse(centre, 6, 6);
     }
     if (const TranscribedNote* single = editor_.singleSelectedNote(); single != nullptr && single->position()) {
         painter.setPen(Qt::NoPen);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -32,6 +33,14 @@ public:
     // The centre of a string and fret, for tests and for drawing.
     QPointF centreOf(std::int64_t string, std::int64_t fret) const;
     QString caption() const;
+    // A place of the neck in the scale the editor highlights; `tonic` for its root.
+    struct ScaleMark {
+        std::int64_t string = 0;
+        std::int64_t fret = 0;
+        bool tonic = false;
+    };
+    // Every place of the highlighted scale on the neck, string by string; none without a scale.
+    std::vector<ScaleMark> scaleMarks() const;
     QSize sizeHint() const override;
 
 protected:

@@ -166,6 +166,14 @@ public:
     void fretboardTap(std::int64_t string, std::int64_t fret);
     // "scores.place", "scores.replace" or "scores.retune": what a tap will do.
     std::string_view fretboardLabelKey() const;
+    // The grid's chord at the selected note's onset, or at the cursor, counted in beats of
+    // the opening metre; none for an empty grid or a tempo without a beat.
+    std::optional<ChordEntry> chordAtCursor() const;
+    // The scale the neck highlights: the one the chord at the cursor suggests, else the
+    // score palette's active choice.
+    std::optional<ScaleChoice> fretboardScale() const;
+    // "symbol · scale name" for a chord at the cursor whose suggested scale is known.
+    std::optional<QString> fretboardCaption() const;
     // Sounds the note with `id` through the shared player, unless it plays another score.
     void previewNoteWithID(const std::optional<Uuid>& id);
 
@@ -248,6 +256,7 @@ private:
     void libraryChanged();
     void succeeded();
     double measureSeconds() const;
+    std::optional<ScaleChoice> chordScaleAtCursor() const;
 
     ScoreLibrary& library_;
     ScoreClipboard& clipboard_;

@@ -176,11 +176,13 @@ QWidget* ScoreEditorWindow::paletteBody()
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    // The palette grows and shrinks as its sections open and close.
+    scroll->setWidgetResizable(true);
     auto* padded = new QWidget(scroll);
     auto* padding = new QVBoxLayout(padded);
     padding->setContentsMargins(14, 14, 14, 14);
     padding->addWidget(EditorPickers::signaturePalette(*editor_, services_.defaults, padded));
-    padding->addWidget(new EditorPalette(*editor_, padded));
+    padding->addWidget(new EditorPalette(*editor_, services_.defaults, padded));
     scroll->setWidget(padded);
     return scroll;
 }

@@ -1,7 +1,10 @@
 #include "ScoreEditorFixtures.h"
 
 #include "ScoreEditor/EditorPalette.h"
+#include "ScoreEditor/PaletteSection.h"
 #include "ScoreEditor/PaletteTexts.h"
+
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <QLabel>
 #include <QTest>
@@ -250,6 +253,30 @@ TEST_F(EditorPaletteTest, PreviewSoundsOnlyANoteOfThisScoreWhenThePlayerIsFree)
         editor->previewNoteWithID(id);
         EXPECT_EQ(player.previews.size(), c.sounds ? 1u : 0u) << c.name;
     }
+}
+
+TEST_F(EditorPaletteTest, FoldedSectionsStayFoldedInTheNextPalette)
+{
+    const QString path = QString::fromStdString((folder / "defaults.json").string());
+    {
+        DefaultsStore defaults(path);
+        EditorPalette palette(*editor, &defaults);
+        EXPECT_TRUE(palette.durationSection()->isOpen());
+        EXPECT_TRUE(palette.playSection()->isOpen());
+        QTest::mouseClick(palette.durationSection()->header(), Qt::LeftButton);
+        EXPECT_FALSE(palette.durationSection()->isOpen());
+        EXPECT_FALSE(palette.figureKeys().front()->isVisibleTo(&palette));
+        EXPECT_TRUE(palette.muteKey()->isVisibleTo(&palette));
+    }
+    // As after a restart: a new store read from the same file.
+    DefaultsStore reread(path);
+    EditorPalette palette(*editor, &reread);
+    EXPECT_FALSE(palette.durationSection()->isOpen());
+    EXPECT_FALSE(palette.figureKeys().front()->isVisibleTo(&palette));
+    EXPECT_TRUE(palette.playSection()->isOpen());
+    palette.durationSection()->header()->click();
+    EXPECT_TRUE(palette.figureKeys().front()->isVisibleTo(&palette));
+    EXPECT_EQ(reread.boolean("scores.palette.duration"), true);
 }
 
 } // namespace

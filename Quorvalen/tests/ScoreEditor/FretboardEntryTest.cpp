@@ -2,6 +2,8 @@
 
 #include "ScoreEditor/FretboardEntry.h"
 
+#include "QuorvalenModels/Theory/Scale.h"
+
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -100,6 +102,88 @@ TEST_F(FretboardEntryTest, TapRetunesTheSelectedNoteOrFillsTheSelectedRest)
     tap(3, 0);
     EXPECT_FALSE(noteAt(0.5)->isRest());
     EXPECT_EQ(noteAt(0.5)->midiNote(), 28);
+}
+
+// The neck follows the grid's chord under the cursor (or under the single selected note),
+// counted in beats of the opening metre, and falls back to the score palette's scale.
+TEST_F(FretboardEntryTest, ChordUnderTheCursorChoosesTheScaleAndCaption)
+{
+    const ScaleChoice fallback{"major", 5};
+    struct Case {
+        const char* name;
+        TimeSignature metre;
+        std::vector<std::tuple<std::int64_t, std::int64_t, const char*>> chords;
+        bool palette;
+        double cursor;
+        bool selectNoteAt4s; // the selected note's onset wins over the cursor
+        std::optional<std::string> chord;
+        std::optional<int> tonic; // of the highlighted scale
+        bool captioned;
+    };
+    const TimeSignature common(4, RhythmicValue::quarter);
+    const TimeSignature sixEight(6, RhythmicValue::eighth);
+    const std::vector<Case> cases = {
+        {"measure 3 starts at 4 s", common, {{1, 1, "C7"}, {3, 1, "Am7"}}, false, 4.0, false, "Am7", 9, true},
+        {"just before measure 3", common, {{1, 1, "C7"}, {3, 1, "Am7"}}, false, 3.99, false, "C7", 0, true},
+        {"the selected note decides", common, {{1, 1, "C7"}, {3, 1, "Am7"}}, false, 0, true, "Am7", 9, true},
+        {"eighth beats under 6/8", sixEight, {{1, 1, "C7"}, {1, 4, "Am7"}}, false, 0.75, false, "Am7", 9, true},
+        {"an eighth beat earlier", sixEight, {{1, 1, "C7"}, {1, 4, "Am7"}}, false, 0.74, false, "C7", 0, true},
+        {"first chord comes later", common, {{2, 1, "C7"}}, true, 0.5, false, std::nullopt, 5, false},
+        {"empty grid, palette scale", common, {}, true, 0, false, std::nullopt, 5, false},
+        {"empty grid, no palette", common, {}, false, 0, false, std::nullopt, std::nullopt, false},
+        {"unreadable chord", common, {{1, 1, "zz?"}}, true, 0, false, "zz?", 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Score score = makeScore("Neck", 0);
+        score.tempo = Tempo(120, c.metre);
+        std::vector<ChordEntry> entries;
+        for (const auto& [measure, beat, symbol] : c.chords)
+            entries.emplace_back(Uuid::random(), measure, beat, symbol);
+        score.grid = HarmonicGrid(entries);
+        if (c.palette)
+            score.scales = ScalePalette::activating({fallback}, fallback.id());
+        TranscribedNote::Fields note;
+        note.id = Uuid::random();
+        note.midiNote = 40;
+        note.onset = 4.0;
+        note.duration = 0.5;
+        score.notes.emplace_back(note);
+        editor = std::make_unique<ScoreEditorView>(ScoreEditorView::Services{library(), clipboard, &player}, score,
+                                                   std::nullopt, std::set<Uuid>{}, false, true);
+        editor->applyDraftEdit([&](ScoreDraft& draft) { draft.cursor = c.cursor; });
+        if (c.selectNoteAt4s)
+            editor->setSelection({note.id});
+
+        const std::optional<ChordEntry> chord = editor->chordAtCursor();
+        EXPECT_EQ(chord ? std::optional(chord->symbol()) : std::nullopt, c.chord);
+        const std::optional<ScaleChoice> scale = editor->fretboardScale();
+        EXPECT_EQ(scale ? std::optional(scale->tonic) : std::nullopt, c.tonic);
+        if (scale) {
+            EXPECT_NE(Scale::withID(scale->scaleID), nullptr);
+        }
+        const std::optional<QString> caption = editor->fretboardCaption();
+        ASSERT_EQ(caption.has_value(), c.captioned);
+        if (caption) {
+            EXPECT_TRUE(caption->startsWith(QString::fromStdString(*c.chord) + QStringLiteral(" \u00B7 ")));
+            EXPECT_GT(caption->size(), QString::fromStdString(*c.chord).size() + 3);
+            FretboardEntry neck(*editor);
+            EXPECT_TRUE(neck.caption().endsWith(*caption));
+        }
+        // The neck marks exactly the places of the highlighted scale, its roots apart.
+        const std::vector<FretboardEntry::ScaleMark> marks = FretboardEntry(*editor).scaleMarks();
+        EXPECT_EQ(marks.empty(), !scale);
+        const std::vector<int>& open = editor->score().tuning().strings;
+        for (const FretboardEntry::ScaleMark& mark : marks) {
+            const int pitchClass = (open[static_cast<std::size_t>(mark.string)] + static_cast<int>(mark.fret)) % 12;
+            EXPECT_TRUE(Scale::withID(scale->scaleID)->contains(pitchClass, scale->tonic));
+            EXPECT_EQ(mark.tonic, pitchClass == scale->tonic);
+        }
+        if (scale) {
+            const auto roots = std::count_if(marks.begin(), marks.end(), [](const auto& mark) { return mark.tonic; });
+            EXPECT_GE(roots, static_cast<long>(open.size() * 2)) << "a root at least twice a string over 24 frets";
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,152 @@
+#include "ScoreEditor/EmbeddedEditorBar.h"
+
+#include "ScoreEditor/EditorSymbols.h"
+#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ToolbarIconButton.h"
+#include "ScoreExport/ScoreExportButton.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenLabel.h"
+
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QFrame* embeddedBarDivider(QWidget* parent)
+{
+    auto* divider = new QFrame(parent);
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFixedHeight(18);
+    return divider;
+}
+
+} // namespace
+
+QString countedLabel(const QString& label, std::size_t count)
+{
+    if (count == 0)
+        return label;
+    return label + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
+}
+
+EmbeddedEditorBar::EmbeddedEditorBar(ScoreEditorView& editor, DefaultsStore* defaults, OpenWindow openWindow,
+                                     QWidget* parent)
+    : QWidget(parent), editor_(editor), openWindow_(std::move(openWindow))
+{
+    setObjectName(QStringLiteral("embeddedEditorBar"));
+    registerEditorSymbols();
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+
+    deleteRest_ = iconButton("trash", "scores.delete.rest");
+    connect(deleteRest_, &QAbstractButton::clicked, this,
+            [this] { editor_.deleteSelectedNote(*editor_.selection().begin(), false); });
+    deleteClose_ = iconButton("arrow.left.to.line", "scores.delete.close");
+    connect(deleteClose_, &QAbstractButton::clicked, this,
+            [this] { editor_.deleteSelectedNote(*editor_.selection().begin(), true); });
+    backspace_ = iconButton("delete.left", "scores.backspace");
+    connect(backspace_, &QAbstractButton::clicked, this,
+            [this] { editor_.applyDraftEdit([](ScoreDraft& draft) { draft.deleteBackward(); }); });
+    undo_ = iconButton("arrow.uturn.backward", "scores.undo");
+    connect(undo_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::undo);
+    cursorBack_ = iconButton("chevron.left", "scores.cursor.back");
+    connect(cursorBack_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::stepCursorBack);
+    cursorForward_ = iconButton("chevron.right", "scores.cursor.forward");
+    connect(cursorForward_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::stepCursorForward);
+    cursorEnd_ = iconButton("chevron.right.to.line", "scores.cursor.end");
+    connect(cursorEnd_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::moveCursorToEnd);
+    rewind_ = iconButton("backward.end.fill", "scores.rewind");
+    connect(rewind_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::rewind);
+    loop_ = new BrandToggle("repeat", std::nullopt, QString(), false, this);
+    loop_->setToolTip(localized("scores.loop"));
+    loop_->setAccessibleName(localized("scores.loop"));
+    connect(loop_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::toggleLoop);
+    play_ = new BrandButton(BrandButtonKind::primary, localized("scores.play"), this);
+    play_->setToolTip(localized("scores.play.help"));
+    connect(play_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::togglePlayback);
+
+    sections_ = new BrandButton(BrandButtonKind::quiet, localized("scores.sections"), this);
+    sections_->setSymbol("rectangle.split.3x1");
+    sections_->setToolTip(localized("scores.sections.title"));
+    connect(sections_, &QAbstractButton::clicked, this, &EmbeddedEditorBar::openSections);
+    lyrics_ = new BrandButton(BrandButtonKind::quiet, localized("scores.lyrics"), this);
+    lyrics_->setSymbol("text.quote");
+    lyrics_->setToolTip(localized("scores.lyrics.title"));
+    connect(lyrics_, &QAbstractButton::clicked, this, &EmbeddedEditorBar::lyricsRequested);
+    if (defaults != nullptr)
+        export_ = new ScoreExportButton(editor_.score(), *defaults, this);
+    save_ = new BrandButton(BrandButtonKind::secondary, localized("scores.save"), this);
+    connect(save_, &QAbstractButton::clicked, &editor_, [this] { editor_.save(); });
+    error_ = new TokenLabel(QString(), BrandType::font(BrandType::caption()), BrandColor::danger(), this);
+    error_->setObjectName(QStringLiteral("embeddedEditorError"));
+
+    for (QWidget* control : std::initializer_list<QWidget*>{deleteRest_, deleteClose_, backspace_, undo_})
+        row->addWidget(control, 0, Qt::AlignVCenter);
+    row->addWidget(embeddedBarDivider(this), 0, Qt::AlignVCenter);
+    for (QWidget* control : std::initializer_list<QWidget*>{cursorBack_, cursorForward_, cursorEnd_})
+        row->addWidget(control, 0, Qt::AlignVCenter);
+    row->addWidget(embeddedBarDivider(this), 0, Qt::AlignVCenter);
+    for (QWidget* control : std::initializer_list<QWidget*>{rewind_, loop_, play_})
+        row->addWidget(control, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    for (QWidget* control : std::initializer_list<QWidget*>{sections_, lyrics_, export_, save_, error_})
+        if (control != nullptr)
+            row->addWidget(control, 0, Qt::AlignVCenter);
+
+    connect(&editor_, &ScoreEditorView::changed, this, &EmbeddedEditorBar::refresh);
+    refresh();
+}
+
+ToolbarIconButton* EmbeddedEditorBar::iconButton(const char* symbol, std::string_view key)
+{
+    return new ToolbarIconButton(symbol, localized(key), this);
+}
+
+void EmbeddedEditorBar::openSections()
+{
+    if (openWindow_)
+        openWindow_(QStringLiteral("score-sections"),
+                    QUuid::fromString(QString::fromStdString(editor_.score().id().toString())));
+}
+
+void EmbeddedEditorBar::refresh()
+{
+    const Score& score = editor_.score();
+    const bool single = editor_.selection().size() == 1;
+    deleteRest_->setVisible(single);
+    deleteClose_->setVisible(single);
+    backspace_->setVisible(!single);
+    undo_->setEnabled(editor_.draft().canUndo());
+
+    const ScorePlayback& transport = editor_.transport();
+    loop_->setEnabled(transport.region.has_value());
+    loop_->setOn(transport.looping && transport.region.has_value());
+    const bool playing = editor_.isPlaying();
+    play_->setText(localized(playing ? "scores.stop" : "scores.play"));
+    play_->setSymbol(playing ? "stop.fill" : "play.fill");
+    play_->setEnabled(!score.isEmpty());
+
+    const std::size_t sectionCount = score.sections.sections().size();
+    sections_->setVisible(sectionCount > 0);
+    sections_->setText(countedLabel(localized("scores.sections"), sectionCount));
+    lyrics_->setText(countedLabel(localized("scores.lyrics"), score.lyrics.lines().size()));
+    if (export_ != nullptr)
+        export_->setScore(score);
+    const bool pending = editor_.hasUnsavedChanges();
+    save_->setText(localized(pending ? "scores.save.pending" : "scores.save"));
+    save_->setSymbol(pending ? "square.and.arrow.down.fill" : "square.and.arrow.down");
+    save_->setEnabled(!score.isEmpty());
+    const std::optional<QString>& error = editor_.errorText();
+    error_->setText(error.value_or(QString()));
+    error_->setVisible(error.has_value());
+}
+
+} // namespace qv

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QUuid>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace qv {
+
+class BrandButton;
+class BrandToggle;
+class DefaultsStore;
+class ScoreEditorView;
+class ScoreExportButton;
+class ToolbarIconButton;
+
+// The one row of controls of an editor embedded in another screen (an editor without tool
+// windows): delete or backspace, undo, cursor steps, rewind, loop and play, then the
+// song-form window, the lyrics, export and save, and the last failure at the end. It keeps
+// nothing: every control is shown from the editor's state and calls one of its operations.
+// [main thread]
+class EmbeddedEditorBar : public QWidget {
+    Q_OBJECT
+
+public:
+    // Opens a window of a group with a value; how the host shows windows.
+    using OpenWindow = std::function<void(const QString& group, const QUuid& value)>;
+
+    // `defaults` keeps the export choices; without it the row has no export button.
+    EmbeddedEditorBar(ScoreEditorView& editor, DefaultsStore* defaults, OpenWindow openWindow,
+                      QWidget* parent = nullptr);
+
+    ToolbarIconButton* deleteRestButton() const { return deleteRest_; }
+    ToolbarIconButton* deleteCloseButton() const { return deleteClose_; }
+    ToolbarIconButton* backspaceButton() const { return backspace_; }
+    ToolbarIconButton* undoButton() const { return undo_; }
+    ToolbarIconButton* cursorBackButton() const { return cursorBack_; }
+    ToolbarIconButton* cursorForwardButton() const { return cursorForward_; }
+    ToolbarIconButton* cursorEndButton() const { return cursorEnd_; }
+    ToolbarIconButton* rewindButton() const { return rewind_; }
+    BrandToggle* loopToggle() const { return loop_; }
+    BrandButton* playButton() const { return play_; }
+    BrandButton* sectionsButton() const { return sections_; }
+    BrandButton* lyricsButton() const { return lyrics_; }
+    ScoreExportButton* exportButton() const { return export_; }
+    BrandButton* saveButton() const { return save_; }
+    QLabel* errorLine() const { return error_; }
+
+    // Shows the editor's state again; also called when the player starts or stops.
+    void refresh();
+
+signals:
+    // The lyrics button was pressed: the host presents the lyrics sheet.
+    void lyricsRequested();
+
+private:
+    ToolbarIconButton* iconButton(const char* symbol, std::string_view key);
+    void openSections();
+
+    ScoreEditorView& editor_;
+    OpenWindow openWindow_;
+    ToolbarIconButton* deleteRest_ = nullptr;
+    ToolbarIconButton* deleteClose_ = nullptr;
+    ToolbarIconButton* backspace_ = nullptr;
+    ToolbarIconButton* undo_ = nullptr;
+    ToolbarIconButton* cursorBack_ = nullptr;
+    ToolbarIconButton* cursorForward_ = nullptr;
+    ToolbarIconButton* cursorEnd_ = nullptr;
+    ToolbarIconButton* rewind_ = nullptr;
+    BrandToggle* loop_ = nullptr;
+    BrandButton* play_ = nullptr;
+    BrandButton* sections_ = nullptr;
+    BrandButton* lyrics_ = nullptr;
+    ScoreExportButton* export_ = nullptr;
+    BrandButton* save_ = nullptr;
+    QLabel* error_ = nullptr;
+};
+
+// A label followed by " (count)", or the label alone for a count of 0.
+QString countedLabel(const QString& label, std::size_t count);
+
+} // namespace qv

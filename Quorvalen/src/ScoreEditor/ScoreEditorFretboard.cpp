@@ -1,0 +1,59 @@
+#include "ScoreEditor/ScoreEditorView.h"
+
+#include "Scales/ScaleTexts.h"
+
+#include "QuorvalenModels/Theory/ChordScaleSuggestion.h"
+#include "QuorvalenModels/Theory/Scale.h"
+
+#include <cmath>
+
+namespace qv {
+
+std::optional<ChordEntry> ScoreEditorView::chordAtCursor() const
+{
+    const Score& shown = score();
+    if (shown.grid.isEmpty())
+        return std::nullopt;
+    // Only the opening metre counts here: the neck follows the written beat grid.
+    const TimeSignature& signature = shown.tempo.signature();
+    const double beatSeconds = 60 / shown.tempo.bpm() * lengthInQuarters(signature.unit());
+    const std::int64_t beats = signature.beats();
+    if (!(beatSeconds > 0) || beats <= 0)
+        return std::nullopt;
+    const TranscribedNote* single = singleSelectedNote();
+    const double time = single != nullptr ? single->onset() : draft_.cursor;
+    const double index = std::floor(time / beatSeconds);
+    if (!std::isfinite(index))
+        return std::nullopt;
+    const auto beatIndex = static_cast<std::int64_t>(index);
+    const std::int64_t measure = beatIndex / beats + 1 - (beatIndex < 0 && beatIndex % beats != 0 ? 1 : 0);
+    const std::int64_t beat = ((beatIndex % beats) + beats) % beats + 1;
+    return shown.grid.chordAt(measure, beat);
+}
+
+std::optional<ScaleChoice> ScoreEditorView::chordScaleAtCursor() const
+{
+    const std::optional<ChordEntry> entry = chordAtCursor();
+    if (!entry)
+        return std::nullopt;
+    const std::optional<Chord> chord = Chord::parse(entry->symbol());
+    return chord ? suggestedScale(*chord) : std::nullopt;
+}
+
+std::optional<ScaleChoice> ScoreEditorView::fretboardScale() const
+{
+    if (const std::optional<ScaleChoice> suggested = chordScaleAtCursor())
+        return suggested;
+    return score().scales.choiceWithID();
+}
+
+std::optional<QString> ScoreEditorView::fretboardCaption() const
+{
+    const std::optional<ScaleChoice> suggested = chordScaleAtCursor();
+    const Scale* scale = suggested ? Scale::withID(suggested->scaleID) : nullptr;
+    if (scale == nullptr)
+        return std::nullopt;
+    return QString::fromStdString(chordAtCursor()->symbol() + " \u00B7 " + scaleDisplayName(*scale));
+}
+
+} // namespace qv
