@@ -20,6 +20,7 @@
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "ScoreExport/ScoreThumbnails.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
+#include "BackingLibrary/BackingDocumentRoute.h"
 #include "Scores/DesktopScoreFiles.h"
 #include "Scores/InterchangeImporters.h"
 #include "Scores/ScoreDocumentWindow.h"
@@ -143,6 +144,7 @@ void QuorvalenApp::registerScenes()
         scores.routes.presetFiles = [this](const QStringList& paths) {
             return delegate_->presets().importPresetFiles(paths);
         };
+        scores.routes.backingTrack = openBackingDocument;
         scores.importers = interchangeImporters();
         scores.player = audio_->scorePlayer.get();
         scores.playhead = audio_->playhead.get();
