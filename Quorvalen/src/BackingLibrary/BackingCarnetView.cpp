@@ -119,6 +119,7 @@ void BackingCarnetView::buildLayout()
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("BackingCarnetList"));
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setSpacing(3);
     list_->installEventFilter(this);
     connect(list_, &QListWidget::itemSelectionChanged, this, &BackingCarnetView::takeListSelection);
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
@@ -299,9 +300,10 @@ void BackingCarnetView::showOpened()
     const bool hasEntry = opened_.has_value();
     openedTitle_->setText(hasEntry ? opened_->title : localized("backing.carnet.nothingOpen"));
     openedFacts_->setText(hasEntry ? entryFacts(*opened_) : QString());
-    openedChart_->setPlainText(hasEntry ? QString::fromStdString(chartText(opened_->chart)).replace(
-                                              QStringLiteral(" [")  , QStringLiteral("\n["))
-                                        : QString());
+    // One line per section, as a musician reads a chart.
+    QString chart = hasEntry ? QString::fromStdString(chartText(opened_->chart)) : QString();
+    chart.replace(QStringLiteral("| ["), QStringLiteral("|\n[")).replace(QStringLiteral(" ["), QStringLiteral("\n["));
+    openedChart_->setPlainText(chart.startsWith(QStringLiteral("|\n[")) ? chart.mid(2) : chart);
     saveAsSong_->setEnabled(hasEntry && std::holds_alternative<BackingTemplate>(opened_->source));
     const bool songsChosen = !selectedSongs().empty();
     exportDocument_->setEnabled(songsChosen);

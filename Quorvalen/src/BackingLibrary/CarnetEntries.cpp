@@ -24,18 +24,26 @@ std::optional<Enum> fromRawName(const std::array<std::string_view, N>& names, st
     return found == names.end() ? std::nullopt : std::optional(static_cast<Enum>(found - names.begin()));
 }
 
-// "rockKeyChange" reads "Rock key change" where no translation names the template.
+// "rockKeyChange" reads "Rock key change", "bossaAABA" "Bossa AABA" and "blues12"
+// "Blues 12" where no translation names the template.
 QString spelledOutID(const std::string& id)
 {
     QString words;
     for (std::size_t i = 0; i < id.size(); ++i) {
         const QChar c = QChar::fromLatin1(id[i]);
-        if (i == 0)
+        const QChar previous = i > 0 ? QChar::fromLatin1(id[i - 1]) : QChar();
+        const bool nextIsLower = i + 1 < id.size() && QChar::fromLatin1(id[i + 1]).isLower();
+        if (i == 0) {
             words += c.toUpper();
-        else if (c.isUpper() && !QChar::fromLatin1(id[i - 1]).isUpper())
-            words += QLatin1Char(' ') + c.toLower();
-        else
-            words += c == QLatin1Char('_') ? QLatin1Char(' ') : c;
+        } else if (c == QLatin1Char('_')) {
+            words += QLatin1Char(' ');
+        } else if (c.isUpper() && previous.isLower()) {
+            words += QLatin1Char(' ') + (nextIsLower ? c.toLower() : c);
+        } else if (c.isDigit() && previous.isLetter()) {
+            words += QLatin1Char(' ') + c;
+        } else {
+            words += c;
+        }
     }
     return words;
 }
