@@ -27,8 +27,8 @@ namespace qv {
 
 namespace {
 
-constexpr std::string_view collectionKey = "Quorvalen.backing.carnet.collection";
-constexpr std::string_view sortKey = "Quorvalen.backing.carnet.sort";
+constexpr std::string_view carnetCollectionKey = "Quorvalen.backing.carnet.collection";
+constexpr std::string_view carnetSortKey = "Quorvalen.backing.carnet.sort";
 constexpr std::array<carnet::Sort, 4> sortMenu{carnet::Sort::title, carnet::Sort::modified, carnet::Sort::tempo,
                                                carnet::Sort::style};
 
@@ -57,8 +57,8 @@ BackingCarnetView::BackingCarnetView(BackingSongLibrary& library, DefaultsStore&
       actions_(std::make_unique<BackingFileActions>(library, *dialogs_)), styles_(carnet::styleMenuOrder())
 {
     setObjectName(QStringLiteral("BackingCarnetView"));
-    collection_ = carnet::collectionFromRaw(defaults_.text(collectionKey).value_or("")).value_or(carnet::Collection::mine);
-    sort_ = carnet::sortFromRaw(defaults_.text(sortKey).value_or("")).value_or(carnet::Sort::modified);
+    collection_ = carnet::collectionFromRaw(defaults_.text(carnetCollectionKey).value_or("")).value_or(carnet::Collection::mine);
+    sort_ = carnet::sortFromRaw(defaults_.text(carnetSortKey).value_or("")).value_or(carnet::Sort::modified);
     buildLayout();
     connect(&library_, &BackingSongLibrary::songsChanged, this, &BackingCarnetView::refresh);
     connect(&library_, &BackingSongLibrary::errorChanged, this, &BackingCarnetView::refresh);
@@ -183,7 +183,7 @@ void BackingCarnetView::setCollection(carnet::Collection collection)
     if (collection == collection_)
         return;
     collection_ = collection;
-    defaults_.setText(collectionKey, std::string(rawValue(collection)));
+    defaults_.setText(carnetCollectionKey, std::string(rawValue(collection)));
     selection_.clear();
     anchor_.reset();
     refresh();
@@ -193,7 +193,7 @@ void BackingCarnetView::setSort(carnet::Sort sort)
 {
     sortChooser_->setCurrentIndex(static_cast<int>(std::ranges::find(sortMenu, sort) - sortMenu.begin()));
     sort_ = sort;
-    defaults_.setText(sortKey, std::string(rawValue(sort)));
+    defaults_.setText(carnetSortKey, std::string(rawValue(sort)));
     showEntries();
 }
 
@@ -335,6 +335,26 @@ std::vector<BackingSong> BackingCarnetView::selectedSongs() const
     return songs;
 }
 
+void BackingCarnetView::requestDeleteSelection()
+{
+    std::vector<BackingSong> doomed;
+    QStringList titles;
+    for (const auto& entry : visible_) {
+        if (const auto* stored = std::get_if<BackingSong>(&entry.source); stored && selection_.contains(entry.id)) {
+            doomed.push_back(*stored);
+            titles << entry.title;
+        }
+    }
+    if (doomed.empty() || !dialogs_->confirmDelete(titles))
+        return;
+    for (const auto& gone : doomed) {
+        selection_.erase(gone.id.toString());
+        if (opened_ && opened_->id == gone.id.toString())
+            opened_.reset();
+    }
+    library_.remove(doomed);
+}
+
 void BackingCarnetView::reveal(const BackingSong& song)
 {
     setCollection(carnet::Collection::mine);
@@ -363,6 +383,10 @@ bool BackingCarnetView::eventFilter(QObject* watched, QEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return openSelection();
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        requestDeleteSelection();
+        return true;
     default:
         return QWidget::eventFilter(watched, event);
     }

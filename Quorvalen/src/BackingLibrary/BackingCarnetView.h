@@ -54,6 +54,8 @@ public:
     const std::optional<carnet::Entry>& opened() const { return opened_; }
     // Stores the opened entry as a new song of the library and shows it there.
     std::optional<BackingSong> saveOpenedAsSong();
+    // Deletes the chosen songs of the library once the user confirms; templates stay.
+    void requestDeleteSelection();
     // The library's and the notebook's songs for the chosen entries.
     std::vector<BackingSong> selectedSongs() const;
 

@@ -25,6 +25,8 @@ public:
     virtual std::optional<QString> chooseExportFile(const QString& suggestedName, const QString& extension) = 0;
     // The folder several songs go to; none when cancelled.
     virtual std::optional<QString> chooseExportFolder(int songCount) = 0;
+    // Whether the chosen songs really go; their titles are listed.
+    virtual bool confirmDelete(const QStringList& titles) = 0;
     // The plain text on the clipboard, else its URLs.
     virtual QString clipboardText() = 0;
 };

@@ -14,8 +14,8 @@ namespace qv::carnet {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> collectionNames{"mine", "templates"};
-constexpr std::array<std::string_view, 4> sortNames{"title", "modified", "tempo", "style"};
+constexpr std::array<std::string_view, 2> carnetCollectionNames{"mine", "templates"};
+constexpr std::array<std::string_view, 4> carnetSortNames{"title", "modified", "tempo", "style"};
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> fromRawName(const std::array<std::string_view, N>& names, std::string_view raw)
@@ -64,22 +64,22 @@ bool titleBefore(const Entry& a, const Entry& b)
 
 std::string_view rawValue(Collection collection)
 {
-    return collectionNames[static_cast<std::size_t>(collection)];
+    return carnetCollectionNames[static_cast<std::size_t>(collection)];
 }
 
 std::string_view rawValue(Sort sort)
 {
-    return sortNames[static_cast<std::size_t>(sort)];
+    return carnetSortNames[static_cast<std::size_t>(sort)];
 }
 
 std::optional<Collection> collectionFromRaw(std::string_view raw)
 {
-    return fromRawName<Collection>(collectionNames, raw);
+    return fromRawName<Collection>(carnetCollectionNames, raw);
 }
 
 std::optional<Sort> sortFromRaw(std::string_view raw)
 {
-    return fromRawName<Sort>(sortNames, raw);
+    return fromRawName<Sort>(carnetSortNames, raw);
 }
 
 std::vector<Entry> entries(Collection collection, const std::vector<BackingSong>& songs)

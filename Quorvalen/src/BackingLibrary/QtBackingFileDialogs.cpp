@@ -58,6 +58,18 @@ std::optional<QString> QtBackingFileDialogs::chooseExportFolder(int songCount)
     return folder.isEmpty() ? std::nullopt : std::optional(folder);
 }
 
+bool QtBackingFileDialogs::confirmDelete(const QStringList& titles)
+{
+    QMessageBox box(QMessageBox::Warning, localizedFormat("backing.carnet.delete.title", {std::int64_t{titles.size()}}),
+                    titles.join(QLatin1Char('\n')), QMessageBox::NoButton, parent_);
+    QPushButton* remove = box.addButton(localized("backing.carnet.delete"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(localized("scores.cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == remove;
+}
+
 QString QtBackingFileDialogs::clipboardText()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();

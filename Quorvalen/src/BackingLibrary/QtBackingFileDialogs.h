@@ -18,6 +18,7 @@ public:
     QStringList chooseImportFiles() override;
     std::optional<QString> chooseExportFile(const QString& suggestedName, const QString& extension) override;
     std::optional<QString> chooseExportFolder(int songCount) override;
+    bool confirmDelete(const QStringList& titles) override;
     QString clipboardText() override;
 
 private:

@@ -38,6 +38,11 @@ public:
     }
     std::optional<QString> chooseExportFolder(int) override { return exportFolder; }
     QString clipboardText() override { return clipboard; }
+    bool confirmDelete(const QStringList& titles) override
+    {
+        deletionsAsked.push_back(titles.join(QLatin1Char(',')).toStdString());
+        return deleteAnswer;
+    }
 
     Strings alerts;
     Strings conflictsAsked;
@@ -47,6 +52,8 @@ public:
     std::optional<QString> exportPath;
     std::optional<QString> exportFolder;
     QString clipboard;
+    Strings deletionsAsked;
+    bool deleteAnswer = false;
 };
 
 BackingSong song(const std::string& title, double tempo, std::int64_t secondsAgo, const std::string& style = "blues")
@@ -163,6 +170,24 @@ TEST_F(BackingCarnetTest, KeyboardStepsStayInsideTheListAndReturnOpensOne)
     EXPECT_EQ(view.selection(), std::set<std::string>{view.visible()[0].id});
     view.setQuery(QStringLiteral("nothing"));
     EXPECT_FALSE(view.moveSelection(1));
+}
+
+TEST_F(BackingCarnetTest, DeleteAsksAndRemovesOnlyTheChosenSongs)
+{
+    addSongs({song("Keep", 100, 30), song("Drop", 100, 10)});
+    pressInList(Qt::Key_Right);
+    pressInList(Qt::Key_Delete);
+    EXPECT_EQ(dialogs->deletionsAsked, Strings{"Drop"});
+    EXPECT_EQ(songTitles(), (Strings{"Drop", "Keep"}));
+    dialogs->deleteAnswer = true;
+    pressInList(Qt::Key_Delete);
+    EXPECT_EQ(songTitles(), Strings{"Keep"});
+    EXPECT_TRUE(view.selection().empty());
+
+    view.setCollection(carnet::Collection::templates);
+    pressInList(Qt::Key_Right);
+    pressInList(Qt::Key_Delete);
+    EXPECT_EQ(dialogs->deletionsAsked.size(), 2u);
 }
 
 TEST_F(BackingCarnetTest, ColumnsFollowTheGridWidth)

@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 15> majorKeyNames{"Cb", "Gb", "Db", "Ab",
 constexpr std::array<std::string_view, 15> minorKeyNames{"Ab", "Eb", "Bb", "F", "C",  "G",  "D", "A",
                                                          "E",  "B",  "F#", "C#", "G#", "D#", "A#"};
 
-std::string lowered(std::string_view text)
+std::string asciiLowered(std::string_view text)
 {
     std::string result(text);
     std::ranges::transform(result, result.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -133,14 +133,14 @@ std::optional<KeySignature> parseKeyName(std::string_view name)
 
 std::optional<std::string> resolveStyleName(std::string_view name)
 {
-    const std::string wanted = lowered(name);
+    const std::string wanted = asciiLowered(name);
     for (const auto& style : BackingStyle::builtIn()) {
-        if (lowered(style.id) == wanted) {
+        if (asciiLowered(style.id) == wanted) {
             return style.id;
         }
     }
     for (const auto& [old, replacement] : legacyStyleIDs()) {
-        if (lowered(old) == wanted) {
+        if (asciiLowered(old) == wanted) {
             return std::string(old);
         }
     }
@@ -180,7 +180,7 @@ std::optional<BackingSong> read(std::string_view text, const Defaults& defaults,
         }
         const auto colon = line.find(':');
         if (chartLines.empty() && colon != std::string_view::npos) {
-            const auto keyword = std::ranges::find(headerKeywords, lowered(line.substr(0, colon)));
+            const auto keyword = std::ranges::find(headerKeywords, asciiLowered(line.substr(0, colon)));
             if (keyword != headerKeywords.end()) {
                 headers[static_cast<std::size_t>(keyword - headerKeywords.begin())] = std::string(trimmedBlanks(line.substr(colon + 1)));
                 continue;

@@ -8,7 +8,7 @@ namespace qv {
 namespace {
 
 using test::sampleSong;
-using ReadError = BackingTrackDocument::ReadError;
+using DocumentReadError = BackingTrackDocument::ReadError;
 
 Bytes plainBytes(const nlohmann::json& json)
 {
@@ -26,7 +26,7 @@ nlohmann::json documentJson(const BackingSong& song)
     return parseDocumentJson(QuorvalenFileCodec::decode(BackingTrackDocument::encode(song, std::nullopt)));
 }
 
-std::optional<ReadError> readError(const Bytes& data)
+std::optional<DocumentReadError> readError(const Bytes& data)
 {
     try {
         BackingTrackDocument::read(data);
@@ -68,20 +68,20 @@ TEST(BackingTrackDocument, RecognisesAndRefusesByKindAndVersion)
         const char* name;
         std::function<void(nlohmann::json&)> change;
         bool recognised;
-        std::optional<ReadError> error;
+        std::optional<DocumentReadError> error;
     };
     const std::vector<Case> cases{
         {"as written", [](auto&) {}, true, std::nullopt},
-        {"no kind", [](auto& j) { j.erase("kind"); }, false, ReadError::unreadable},
-        {"pedalboard", [](auto& j) { j["kind"] = "quorvalen.pedalboard"; }, false, ReadError::unreadable},
-        {"kind in capitals", [](auto& j) { j["kind"] = "Quorvalen.Backtrack"; }, false, ReadError::unreadable},
-        {"no song", [](auto& j) { j.erase("song"); }, true, ReadError::unreadable},
-        {"document version 2", [](auto& j) { j["formatVersion"] = 2; }, true, ReadError::tooNew},
-        {"song version 2", [](auto& j) { j["song"]["formatVersion"] = 2; }, true, ReadError::tooNew},
+        {"no kind", [](auto& j) { j.erase("kind"); }, false, DocumentReadError::unreadable},
+        {"pedalboard", [](auto& j) { j["kind"] = "quorvalen.pedalboard"; }, false, DocumentReadError::unreadable},
+        {"kind in capitals", [](auto& j) { j["kind"] = "Quorvalen.Backtrack"; }, false, DocumentReadError::unreadable},
+        {"no song", [](auto& j) { j.erase("song"); }, true, DocumentReadError::unreadable},
+        {"document version 2", [](auto& j) { j["formatVersion"] = 2; }, true, DocumentReadError::tooNew},
+        {"song version 2", [](auto& j) { j["song"]["formatVersion"] = 2; }, true, DocumentReadError::tooNew},
         {"newer with a reshaped song", [](auto& j) { j["formatVersion"] = 3; j["song"]["chart"] = "later form"; }, true,
-         ReadError::tooNew},
+         DocumentReadError::tooNew},
         {"document version 0", [](auto& j) { j["formatVersion"] = 0; }, true, std::nullopt},
-        {"no version", [](auto& j) { j.erase("formatVersion"); }, true, ReadError::unreadable},
+        {"no version", [](auto& j) { j.erase("formatVersion"); }, true, DocumentReadError::unreadable},
     };
     for (const auto& c : cases) {
         auto json = base;
@@ -96,7 +96,7 @@ TEST(BackingTrackDocument, GarbageIsNoDocument)
     for (const std::string text : {"", "QVF1 broken", "[1, 2]", "{\"kind\": 3}"}) {
         const Bytes data(text.begin(), text.end());
         EXPECT_FALSE(BackingTrackDocument::isBackingFile(data)) << text;
-        EXPECT_EQ(readError(data), ReadError::unreadable) << text;
+        EXPECT_EQ(readError(data), DocumentReadError::unreadable) << text;
     }
 }
 

@@ -8,11 +8,11 @@ namespace {
 
 using test::sampleSong;
 
-const songtext::Defaults defaults{"Untitled", "jazz", 100, "organ"};
+const songtext::Defaults textDefaults{"Untitled", "jazz", 100, "organ"};
 
 BackingSong readSong(std::string_view text)
 {
-    auto song = songtext::read(text, defaults, test::fixedDate(0));
+    auto song = songtext::read(text, textDefaults, test::fixedDate(0));
     EXPECT_TRUE(song) << text;
     return song.value_or(BackingSong{});
 }
@@ -109,13 +109,13 @@ TEST(SongTextForm, CommentsBlankLinesAndLateHeaders)
     EXPECT_EQ(split.chart, test::chartFromText("| C | F | | G | C |"));
 
     // A space before the colon makes no header, and everything after it is chart text.
-    EXPECT_FALSE(songtext::read("Tempo : 120\nKey: F\n| C |", defaults, test::fixedDate(0)));
+    EXPECT_FALSE(songtext::read("Tempo : 120\nKey: F\n| C |", textDefaults, test::fixedDate(0)));
 }
 
 TEST(SongTextForm, TextsWithoutAChartGiveNoSong)
 {
     for (const std::string text : {"Title: Only headers\nTempo: 120\n", "C F G C", "", "| C | D.S.al.Fine |"}) {
-        EXPECT_FALSE(songtext::read(text, defaults, test::fixedDate(0))) << text;
+        EXPECT_FALSE(songtext::read(text, textDefaults, test::fixedDate(0))) << text;
     }
 }
 
