@@ -4,6 +4,7 @@
 #include "Amp/AmpWindows.h"
 #include "Amp/ChainStrip/PedalboardView.h"
 #include "Audio/AudioServices.h"
+#include "BackingLibrary/BackingDocumentRoute.h"
 #include "Help/QuickHelp.h"
 #include "Notation/ScoreView.h"
 #include "PedalWindow/CaseTolex.h"
@@ -158,6 +159,7 @@ void QuorvalenApp::registerScenes()
         scores.routes.presetFiles = [this](const QStringList& paths) {
             return delegate_->presets().importPresetFiles(paths);
         };
+        scores.routes.backingTrack = openBackingDocument;
         scores.importers = interchangeImporters();
         scores.player = audio_->scorePlayer.get();
         scores.playhead = audio_->playhead.get();

@@ -4,6 +4,8 @@
 #include "Amp/AmpPageServices.h"
 #include "Amp/AmpTabView.h"
 #include "Backing/BackingSession.h"
+#include "BackingLibrary/BackingCarnetView.h"
+#include "BackingLibrary/BackingSongLibrary.h"
 #include "Help/QuickHelp.h"
 #include "Metronome/FloatingMetronomeView.h"
 #include "Metronome/MetronomeEngine.h"
@@ -140,7 +142,7 @@ QWidget* ContentView::makeTabView(AppTab tab) const
             view = new PlaceholderView("nav.transcription", "PartitionsTab");
         break;
     case AppTab::backing:
-        view = new PlaceholderView("nav.backing", "BackingTrackView");
+        view = new BackingCarnetView(BackingSongLibrary::shared(), controller_.defaults());
         break;
     }
     view->setProperty("contentFontScale", contentFontScale());

@@ -1,0 +1,24 @@
+#include "BackingLibrary/BackingDocumentRoute.h"
+
+#include "BackingLibrary/BackingFileActions.h"
+#include "BackingLibrary/BackingSongLibrary.h"
+#include "BackingLibrary/QtBackingFileDialogs.h"
+#include "Shell/MainWindow/Navigator.h"
+
+#include <QApplication>
+
+namespace qv {
+
+void openBackingDocument(const QString& path)
+{
+    QtBackingFileDialogs dialogs(QApplication::activeWindow());
+    BackingSongLibrary& library = BackingSongLibrary::shared();
+    BackingFileActions actions(library, dialogs);
+    const auto songs = actions.importFiles({path});
+    if (songs.empty())
+        return;
+    Navigator::shared().requestTab(AppTab::backing);
+    library.requestReveal(songs.front().id);
+}
+
+} // namespace qv

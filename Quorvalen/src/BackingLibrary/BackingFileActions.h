@@ -1,0 +1,50 @@
+#pragma once
+
+#include "BackingLibrary/BackingFileDialogs.h"
+#include "BackingLibrary/BackingSongLibrary.h"
+
+#include <QuorvalenBacking/Library/SongExport.h>
+#include <QuorvalenBacking/Library/SongTextForm.h>
+
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace qv {
+
+// Bringing songs into the library and writing them out, telling the user every failure.
+// [main thread]
+class BackingFileActions {
+public:
+    BackingFileActions(BackingSongLibrary& library, BackingFileDialogs& dialogs);
+
+    // What a song read from a text or a link takes when the text does not say.
+    void setDefaults(songtext::Defaults defaults) { defaults_ = std::move(defaults); }
+    // Where documents that are no backing tracks (scores) go; without it they are refused.
+    void setOtherDocuments(std::function<void(const QStringList&)> route) { otherDocuments_ = std::move(route); }
+
+    // Documents, texts in the song text form and files with iReal links; the songs taken in.
+    std::vector<BackingSong> importFiles(const QStringList& paths);
+    std::vector<BackingSong> importChosenFiles() { return importFiles(dialogs_.chooseImportFiles()); }
+    // The iReal links on the clipboard.
+    std::vector<BackingSong> importPastedLink();
+    // The songs of every iReal link in the text; none when it holds no link.
+    std::optional<std::vector<BackingSong>> importLinks(const std::string& text);
+    // A song read from a document: saved, found already stored, or kept beside the stored
+    // song of its id as the user chooses; none when cancelled or not saved.
+    std::optional<BackingSong> addImportedSong(const BackingSong& song);
+
+    // One song through a save panel, several into a chosen folder.
+    void exportSongs(const std::vector<BackingSong>& songs, songexport::Format format);
+
+private:
+    std::optional<BackingSong> importDocument(const Bytes& bytes);
+
+    BackingSongLibrary& library_;
+    BackingFileDialogs& dialogs_;
+    songtext::Defaults defaults_{"", "blues", 120, "piano"};
+    std::function<void(const QStringList&)> otherDocuments_;
+};
+
+} // namespace qv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace qv {
+
+
+// The questions and messages of the song import and export, so that the flows can run
+// without windows in tests.
+// [main thread]
+class BackingFileDialogs {
+public:
+    enum class Conflict { keepBoth, replace, cancel };
+
+    virtual ~BackingFileDialogs() = default;
+    // One modal alert titled with the library's name.
+    virtual void alert(const QString& message) = 0;
+    virtual Conflict askConflict(const QString& storedTitle) = 0;
+    // Text, HTML and document files; empty when cancelled.
+    virtual QStringList chooseImportFiles() = 0;
+    // Where one song goes; none when cancelled.
+    virtual std::optional<QString> chooseExportFile(const QString& suggestedName, const QString& extension) = 0;
+    // The folder several songs go to; none when cancelled.
+    virtual std::optional<QString> chooseExportFolder(int songCount) = 0;
+    // Whether the chosen songs really go; their titles are listed.
+    virtual bool confirmDelete(const QStringList& titles) = 0;
+    // The plain text on the clipboard, else its URLs.
+    virtual QString clipboardText() = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,208 @@
+#include "BackingLibrary/CarnetEntries.h"
+
+#include "Scores/TitleCollation.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <QuorvalenBacking/Arrangement/BackingStyle.h>
+#include <QuorvalenBacking/Keys/KeysInstrument.h>
+#include <QuorvalenBacking/Library/SongTextForm.h>
+
+#include <algorithm>
+#include <array>
+
+namespace qv::carnet {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> carnetCollectionNames{"mine", "templates"};
+constexpr std::array<std::string_view, 4> carnetSortNames{"title", "modified", "tempo", "style"};
+
+template <typename Enum, std::size_t N>
+std::optional<Enum> fromRawName(const std::array<std::string_view, N>& names, std::string_view raw)
+{
+    const auto found = std::ranges::find(names, raw);
+    return found == names.end() ? std::nullopt : std::optional(static_cast<Enum>(found - names.begin()));
+}
+
+// "rockKeyChange" reads "Rock key change", "bossaAABA" "Bossa AABA" and "blues12"
+// "Blues 12" where no translation names the template.
+QString spelledOutID(const std::string& id)
+{
+    QString words;
+    for (std::size_t i = 0; i < id.size(); ++i) {
+        const QChar c = QChar::fromLatin1(id[i]);
+        const QChar previous = i > 0 ? QChar::fromLatin1(id[i - 1]) : QChar();
+        const bool nextIsLower = i + 1 < id.size() && QChar::fromLatin1(id[i + 1]).isLower();
+        if (i == 0) {
+            words += c.toUpper();
+        } else if (c == QLatin1Char('_')) {
+            words += QLatin1Char(' ');
+        } else if (c.isUpper() && previous.isLower()) {
+            words += QLatin1Char(' ') + (nextIsLower ? c.toLower() : c);
+        } else if (c.isDigit() && previous.isLetter()) {
+            words += QLatin1Char(' ') + c;
+        } else {
+            words += c;
+        }
+    }
+    return words;
+}
+
+QString templateTitle(const BackingTemplate& backingTemplate)
+{
+    const auto name = Localizer::shared().translation("backing.template." + backingTemplate.id);
+    return (name ? QString::fromStdString(*name) : spelledOutID(backingTemplate.id)) + QStringLiteral(" · ") +
+           QString::fromStdString(songtext::keyName(backingTemplate.key));
+}
+
+bool titleBefore(const Entry& a, const Entry& b)
+{
+    return TitleCollation::compare(a.title, b.title) < 0;
+}
+
+} // namespace
+
+std::string_view rawValue(Collection collection)
+{
+    return carnetCollectionNames[static_cast<std::size_t>(collection)];
+}
+
+std::string_view rawValue(Sort sort)
+{
+    return carnetSortNames[static_cast<std::size_t>(sort)];
+}
+
+std::optional<Collection> collectionFromRaw(std::string_view raw)
+{
+    return fromRawName<Collection>(carnetCollectionNames, raw);
+}
+
+std::optional<Sort> sortFromRaw(std::string_view raw)
+{
+    return fromRawName<Sort>(carnetSortNames, raw);
+}
+
+std::vector<Entry> entries(Collection collection, const std::vector<BackingSong>& songs)
+{
+    std::vector<Entry> result;
+    if (collection == Collection::mine) {
+        for (const auto& song : songs) {
+            result.push_back({song.id.toString(), QString::fromStdString(song.title), song.chart, song.style,
+                              song.tempo, song.key, song.modified, song});
+        }
+        return result;
+    }
+    for (const auto& backingTemplate : BackingTemplate::all()) {
+        auto chart = backingTemplate.chart();
+        if (!chart)
+            continue;
+        result.push_back({"template." + backingTemplate.id, templateTitle(backingTemplate), std::move(*chart),
+                          backingTemplate.style, backingTemplate.tempo, backingTemplate.key, std::nullopt,
+                          backingTemplate});
+    }
+    return result;
+}
+
+QString styleName(const std::string& styleID)
+{
+    const auto name = Localizer::shared().translation("backing.style." + styleID);
+    return QString::fromStdString(name.value_or(styleID));
+}
+
+StyleMenuOrder styleMenuOrder()
+{
+    std::vector<std::string> ids;
+    for (const auto& style : BackingStyle::builtIn())
+        ids.push_back(style.id);
+    std::ranges::stable_sort(ids, [](const std::string& a, const std::string& b) {
+        return TitleCollation::compare(styleName(a), styleName(b)) < 0;
+    });
+    StyleMenuOrder order;
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        order.emplace(ids[i], i);
+    return order;
+}
+
+std::vector<Entry> visibleEntries(std::vector<Entry> entries, const QString& query, Sort sort,
+                                  Collection collection, const StyleMenuOrder& styles)
+{
+    if (!query.isEmpty()) {
+        std::erase_if(entries, [&](const Entry& entry) { return !TitleCollation::contains(entry.title, query); });
+    }
+    const auto stylePosition = [&](const Entry& entry) {
+        const auto found = styles.find(entry.style);
+        return found == styles.end() ? styles.size() : found->second;
+    };
+    const auto styleBefore = [&](const Entry& a, const Entry& b) {
+        const auto pa = stylePosition(a);
+        const auto pb = stylePosition(b);
+        return pa != pb ? pa < pb : titleBefore(a, b);
+    };
+    switch (sort) {
+    case Sort::title:
+        std::ranges::stable_sort(entries, titleBefore);
+        break;
+    case Sort::modified:
+        if (collection == Collection::templates) {
+            std::ranges::stable_sort(entries, styleBefore);
+        } else {
+            std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
+                return a.modified.value_or(Timestamp::min()) > b.modified.value_or(Timestamp::min());
+            });
+        }
+        break;
+    case Sort::tempo:
+        std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) { return a.tempo < b.tempo; });
+        break;
+    case Sort::style:
+        std::ranges::stable_sort(entries, styleBefore);
+        break;
+    }
+    return entries;
+}
+
+std::optional<std::string> steppedSelection(const std::vector<Entry>& visible,
+                                            const std::optional<std::string>& anchor, int step)
+{
+    if (visible.empty())
+        return std::nullopt;
+    const auto found = anchor ? std::ranges::find(visible, *anchor, &Entry::id) : visible.end();
+    if (found == visible.end())
+        return visible.front().id;
+    const auto last = static_cast<std::ptrdiff_t>(visible.size()) - 1;
+    const auto target = std::clamp<std::ptrdiff_t>((found - visible.begin()) + step, 0, last);
+    return visible[static_cast<std::size_t>(target)].id;
+}
+
+int columns(Layout layout, double gridWidth)
+{
+    if (layout == Layout::list)
+        return 1;
+    const auto fitting = static_cast<int>((gridWidth - 8 + 28) / 208);
+    return fitting >= 2 ? fitting : 1;
+}
+
+BackingSong songOf(const Entry& entry, const QString& title, Timestamp now)
+{
+    if (const auto* song = std::get_if<BackingSong>(&entry.source))
+        return *song;
+    const auto& backingTemplate = std::get<BackingTemplate>(entry.source);
+    BackingSong song;
+    song.id = Uuid::random();
+    song.title = title.toStdString();
+    song.chart = entry.chart;
+    song.style = backingTemplate.style;
+    song.tempo = backingTemplate.tempo;
+    song.key = backingTemplate.key;
+    song.keys = std::string(qv::rawValue(backingTemplate.keys.value_or(BackingResources::Keys::piano)));
+    song.created = now;
+    song.modified = now;
+    if (backingTemplate.drumPlay) {
+        BackingSound sound = BackingSound::standard();
+        sound.setDrumPlay(backingTemplate.drumPlay);
+        song.sound = std::move(sound);
+    }
+    return song;
+}
+
+} // namespace qv::carnet

@@ -1,0 +1,86 @@
+#include "BackingLibrary/QtBackingFileDialogs.h"
+
+#include "Shell/Localization/Localizer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+namespace qv {
+
+void QtBackingFileDialogs::alert(const QString& message)
+{
+    QMessageBox::warning(parent_, localized("backing.library"), message);
+}
+
+BackingFileDialogs::Conflict QtBackingFileDialogs::askConflict(const QString& storedTitle)
+{
+    QMessageBox box(QMessageBox::Question, localizedFormat("backing.file.conflict.title", {storedTitle.toStdString()}),
+                    localized("backing.file.conflict.text"), QMessageBox::NoButton, parent_);
+    QPushButton* keepBoth = box.addButton(localized("scores.open.keepBoth"), QMessageBox::AcceptRole);
+    QPushButton* replace = box.addButton(localized("scores.open.replace"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(localized("scores.cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(keepBoth);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == keepBoth)
+        return Conflict::keepBoth;
+    return box.clickedButton() == replace ? Conflict::replace : Conflict::cancel;
+}
+
+QStringList QtBackingFileDialogs::chooseImportFiles()
+{
+    return QFileDialog::getOpenFileNames(parent_, localized("backing.file.import.title"), QString(),
+                                         QStringLiteral("%1 (*.txt *.html *.htm *.quorvalen)")
+                                             .arg(localized("backing.file.import.filter")));
+}
+
+std::optional<QString> QtBackingFileDialogs::chooseExportFile(const QString& suggestedName, const QString& extension)
+{
+    QFileDialog dialog(parent_, localized("backing.file.export.title"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("*.%1").arg(extension));
+    dialog.setDefaultSuffix(extension);
+    dialog.selectFile(suggestedName + QLatin1Char('.') + extension);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front();
+}
+
+std::optional<QString> QtBackingFileDialogs::chooseExportFolder(int songCount)
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent_, localizedFormat("backing.file.export.titleMany", {std::int64_t{songCount}}));
+    return folder.isEmpty() ? std::nullopt : std::optional(folder);
+}
+
+bool QtBackingFileDialogs::confirmDelete(const QStringList& titles)
+{
+    QMessageBox box(QMessageBox::Warning, localizedFormat("backing.carnet.delete.title", {std::int64_t{titles.size()}}),
+                    titles.join(QLatin1Char('\n')), QMessageBox::NoButton, parent_);
+    QPushButton* remove = box.addButton(localized("backing.carnet.delete"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(localized("scores.cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == remove;
+}
+
+QString QtBackingFileDialogs::clipboardText()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (data == nullptr)
+        return {};
+    if (data->hasText() && !data->text().isEmpty())
+        return data->text();
+    QStringList urls;
+    for (const QUrl& url : data->urls())
+        urls << url.toString();
+    return urls.join(QLatin1Char('\n'));
+}
+
+} // namespace qv

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "QuorvalenBacking/Library/BackingSong.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+/// The user's backing songs: one JSON file per song in one folder, named after the song's id,
+/// re-read in full after every change so that `songs` is always the folder's content. Files
+/// are written atomically; a file that does not read is left where it is, untouched, and
+/// listed in `failures`. Not thread-safe: one owner calls it. [main thread]
+class BackingSongStore {
+public:
+    struct Failure {
+        enum class Kind {
+            /// The file could not be read or holds no valid song; `detail` says why.
+            unreadable,
+            /// The song was written by a newer version of the program.
+            tooNew,
+        };
+        std::filesystem::path path;
+        Kind kind = Kind::unreadable;
+        std::string detail;
+        bool operator==(const Failure&) const = default;
+    };
+
+    /// The last failed save or delete, for the view that tells the user.
+    struct Error {
+        enum class Operation { save, remove };
+        Operation operation = Operation::save;
+        std::string description;
+        bool operator==(const Error&) const = default;
+    };
+
+    using Clock = std::function<Timestamp()>;
+
+    /// Reads the folder, which is not made until the first save.
+    explicit BackingSongStore(std::filesystem::path directory, Clock clock = {});
+
+    const std::filesystem::path& directory() const { return directory_; }
+    /// Newest `modified` first; equal dates keep the folder's listing order.
+    const std::vector<BackingSong>& songs() const { return songs_; }
+    const std::vector<Failure>& failures() const { return failures_; }
+    /// Kept until someone clears it; a later success leaves it.
+    const std::optional<Error>& lastError() const { return lastError_; }
+    void clearError() { lastError_.reset(); }
+
+    /// The song's file in the folder.
+    std::filesystem::path fileOf(const Uuid& id) const;
+
+    void reload();
+    /// Writes the song stamped with the current time and answers it as written; none when the
+    /// folder could not be made or the song not written (then the folder is not re-read).
+    std::optional<BackingSong> save(const BackingSong& song);
+    /// Writes every song it can, re-reads the folder once and answers the songs written, in
+    /// order; the first failure becomes `lastError`.
+    std::vector<BackingSong> saveAll(const std::vector<BackingSong>& songs);
+    /// Removes each song's file; the first failure becomes `lastError`.
+    void remove(const std::vector<BackingSong>& songs);
+
+private:
+    Timestamp now() const;
+    void write(const BackingSong& song) const;
+
+    std::filesystem::path directory_;
+    Clock clock_;
+    std::vector<BackingSong> songs_;
+    std::vector<Failure> failures_;
+    std::optional<Error> lastError_;
+};
+
+/// The bytes of a song file: the song's JSON, pretty-printed with sorted keys. Throws
+/// JsonWriteError for a song that cannot be written. [any thread]
+std::string songFileText(const BackingSong& song);
+
+} // namespace qv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "QuorvalenBacking/Library/BackingSong.h"
+#include "QuorvalenBacking/Library/SongTextForm.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv::songimport {
+
+/// What the song links of one text gave.
+struct LinkSongs {
+    /// Songs the arranger can play, in link order, ready to be saved.
+    std::vector<BackingSong> accepted;
+    /// "Title (5/8, 11/8)" for each song with a meter the arranger cannot play.
+    std::vector<std::string> refused;
+    /// False when not one linked song could be read at all.
+    bool anyRead = false;
+};
+
+/// The songs of every iReal song link in the text; none when the text holds no link. Songs
+/// that cannot be read are dropped. [any thread]
+std::optional<LinkSongs> readLinks(std::string_view text, const songtext::Defaults& defaults, Timestamp now);
+
+/// How a song read from a document meets the library.
+enum class Arrival {
+    /// No song has its id: save it.
+    newSong,
+    /// The stored song of that id plays the same: nothing to write.
+    alreadyStored,
+    /// The stored song of that id differs: the user chooses.
+    conflict,
+};
+
+/// The stored song of that id, or none.
+const BackingSong* storedWithID(const std::vector<BackingSong>& stored, const Uuid& id);
+Arrival arrival(const BackingSong& song, const std::vector<BackingSong>& stored);
+
+/// The song as a second song beside the stored one: a new id, the copy's title and a new
+/// creation date.
+BackingSong keptBesideStored(BackingSong song, std::string copyTitle, Timestamp now);
+
+/// Text read from a file: invalid UTF-8 sequences become U+FFFD.
+std::string decodedText(std::string_view bytes);
+
+} // namespace qv::songimport

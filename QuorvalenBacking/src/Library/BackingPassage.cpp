@@ -1,0 +1,92 @@
+#include "QuorvalenBacking/Library/BackingPassage.h"
+
+#include <algorithm>
+
+namespace qv {
+
+std::vector<SectionBlock> sectionBlocks(const ChordChart& chart)
+{
+    std::vector<SectionBlock> blocks;
+    const auto count = static_cast<std::int64_t>(chart.bars.size());
+    for (std::int64_t bar = 0; bar < count; ++bar) {
+        const auto& section = chart.bars[static_cast<std::size_t>(bar)].section;
+        if (bar == 0 || section) {
+            if (!blocks.empty())
+                blocks.back().end = bar;
+            blocks.push_back({static_cast<std::int64_t>(blocks.size()), section, bar, count});
+        }
+    }
+    return blocks;
+}
+
+std::int64_t sectionRepeatCount(const ChordChart& chart, const SectionBlock& block)
+{
+    if (block.end <= block.first)
+        return 1;
+    const auto bar = [&](std::int64_t index) -> const ChartBar& { return chart.bars[static_cast<std::size_t>(index)]; };
+    bool endings = false;
+    std::int64_t marks = 0;
+    for (std::int64_t index = block.first; index < block.end; ++index) {
+        endings = endings || bar(index).ending.has_value();
+        marks += (bar(index).repeatStart ? 1 : 0) + (bar(index).repeatEnd ? 1 : 0);
+    }
+    const ChartBar& last = bar(block.end - 1);
+    if (endings && last.ending && *last.ending >= 2)
+        return 2;
+    if (!endings && marks == 2 && bar(block.first).repeatStart && last.repeatEnd)
+        return std::max<std::int64_t>(*last.repeatEnd, 1);
+    return 1;
+}
+
+std::vector<BackingPassage> BackingPassage::makePassages(const ChordChart& chart)
+{
+    const auto blocks = sectionBlocks(chart);
+    std::vector<BackingPassage> passages;
+    if (chart.form && !chart.form->empty()) {
+        for (std::size_t i = 0; i < chart.form->size(); ++i) {
+            const std::string& name = (*chart.form)[i];
+            const auto found = std::ranges::find_if(blocks, [&](const SectionBlock& b) { return b.label == name; });
+            BackingPassage passage{static_cast<std::int64_t>(i), name, std::nullopt, 1};
+            if (found != blocks.end()) {
+                passage.block = *found;
+                passage.times = sectionRepeatCount(chart, *found);
+            }
+            passages.push_back(std::move(passage));
+        }
+        return passages;
+    }
+    for (const auto& block : blocks)
+        passages.push_back({block.index, block.label, block, sectionRepeatCount(chart, block)});
+    return passages;
+}
+
+std::string sectionBaseName(std::string_view name)
+{
+    const auto space = name.find(' ');
+    if (space == std::string_view::npos || space == 0)
+        return std::string(name);
+    const auto number = name.substr(space + 1);
+    const bool whole = !number.empty() && number.find(' ') == std::string_view::npos
+                    && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    return whole ? std::string(name.substr(0, space)) : std::string(name);
+}
+
+std::string_view sectionColorToken(const std::optional<std::string>& name)
+{
+    if (!name)
+        return "text.tertiary";
+    const std::string base = sectionBaseName(*name);
+    if (base == "Intro" || base == "Outro")
+        return "text.secondary";
+    if (base == "Verse" || base == "A")
+        return "music.muted";
+    if (base == "Chorus" || base == "B")
+        return "music";
+    if (base == "Solo" || base == "C")
+        return "warning";
+    if (base == "Bridge" || base == "D")
+        return "brass";
+    return "text.tertiary";
+}
+
+} // namespace qv

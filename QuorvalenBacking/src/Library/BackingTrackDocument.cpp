@@ -1,0 +1,94 @@
+#include "QuorvalenBacking/Library/BackingTrackDocument.h"
+
+#include <QuorvalenModels/Score/ScoreJson.h>
+#include <QuorvalenModels/Storage/DocumentJson.h>
+#include <QuorvalenModels/Storage/JsonFields.h>
+
+namespace qv {
+
+namespace json = jsonfields;
+
+namespace {
+
+/// The document's JSON object, or none when the data is no framed or plain JSON object.
+std::optional<nlohmann::json> documentObject(const Bytes& data)
+{
+    try {
+        auto value = parseDocumentJson(QuorvalenFileCodec::decode(data));
+        if (value.is_object()) {
+            return value;
+        }
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+bool isBackingTrackKind(const nlohmann::json& object)
+{
+    const auto found = object.find("kind");
+    return found != object.end() && found->is_string()
+        && found->get_ref<const std::string&>() == BackingTrackDocument::kind;
+}
+
+/// A version that is present and a whole number above `current`.
+bool isNewerVersion(const nlohmann::json& object, std::int64_t current)
+{
+    const auto found = object.find("formatVersion");
+    return found != object.end() && found->is_number_integer() && found->get<std::int64_t>() > current;
+}
+
+} // namespace
+
+const char* BackingTrackDocument::ReadFailure::what() const noexcept
+{
+    return error == ReadError::tooNew ? "written by a newer version" : "no readable backing-track document";
+}
+
+Bytes BackingTrackDocument::encode(const BackingSong& song, const std::optional<Score>& bassLine)
+{
+    nlohmann::json object{
+        {"kind", std::string(kind)},
+        {"formatVersion", currentFormatVersion},
+        {"song", toJson(song)},
+    };
+    if (bassLine) {
+        object["bassLine"] = toJson(*bassLine);
+    }
+    const std::string text = writeDocumentJson(object);
+    return QuorvalenFileCodec::encode(
+        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+BackingTrackDocument BackingTrackDocument::read(const Bytes& data)
+{
+    const auto object = documentObject(data);
+    if (!object || !isBackingTrackKind(*object)) {
+        throw ReadFailure(ReadError::unreadable);
+    }
+    // The versions are looked at before anything else is decoded: a newer program may have
+    // changed the song's shape, and its user must hear "too new", not "unreadable".
+    const auto song = object->find("song");
+    if (isNewerVersion(*object, currentFormatVersion)
+        || (song != object->end() && song->is_object() && isNewerVersion(*song, BackingSong::currentFormatVersion))) {
+        throw ReadFailure(ReadError::tooNew);
+    }
+    try {
+        BackingTrackDocument document;
+        json::requiredInt(*object, "formatVersion");
+        document.song = backingSongFromJson(json::required(*object, "song")).normalized();
+        if (const auto* bassLine = json::member(*object, "bassLine")) {
+            document.bassLine = scoreFromJson(*bassLine);
+        }
+        return document;
+    } catch (const std::exception&) {
+        throw ReadFailure(ReadError::unreadable);
+    }
+}
+
+bool BackingTrackDocument::isBackingFile(const Bytes& data)
+{
+    const auto object = documentObject(data);
+    return object && isBackingTrackKind(*object);
+}
+
+} // namespace qv

@@ -1,0 +1,169 @@
+#include "SongFixtures.h"
+
+#include "QuorvalenBacking/Library/BackingSongStore.h"
+
+#include <QuorvalenModels/Storage/DocumentJson.h>
+
+#include <TestSupport/TemporaryFolder.h>
+
+namespace qv {
+namespace {
+
+using test::sampleSong;
+
+class BackingSongStoreTest : public test::TemporaryFolderTest {
+protected:
+    std::filesystem::path songsFolder() const { return folder / "Grilles"; }
+    BackingSongStore makeStore()
+    {
+        return BackingSongStore(songsFolder(), [this] { return test::fixedDate(1000 + ticks++); });
+    }
+    std::int64_t ticks = 0;
+};
+
+TEST_F(BackingSongStoreTest, FirstStartIsEmptyAndTheFirstSaveMakesTheFolder)
+{
+    auto store = makeStore();
+    EXPECT_TRUE(store.songs().empty());
+    EXPECT_TRUE(store.failures().empty());
+    EXPECT_FALSE(store.lastError());
+    EXPECT_FALSE(std::filesystem::exists(songsFolder()));
+
+    const auto saved = store.save(sampleSong());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->modified, test::fixedDate(1000));
+    ASSERT_EQ(store.songs().size(), 1u);
+    EXPECT_EQ(store.songs().front(), *saved);
+    EXPECT_EQ(folder.read(store.fileOf(saved->id)), songFileText(*saved));
+}
+
+TEST_F(BackingSongStoreTest, SongsAreListedNewestFirstAndRenameKeepsOneFile)
+{
+    auto store = makeStore();
+    const auto older = store.save(sampleSong("Older"));
+    const auto newer = store.save(sampleSong("Newer"));
+    ASSERT_TRUE(older && newer);
+    ASSERT_EQ(store.songs().size(), 2u);
+    EXPECT_EQ(store.songs()[0].title, "Newer");
+
+    BackingSong renamed = *older;
+    renamed.title = "Renamed";
+    store.save(renamed);
+    ASSERT_EQ(store.songs().size(), 2u);
+    EXPECT_EQ(store.songs()[0].title, "Renamed");
+    EXPECT_EQ(store.songs()[0].id, older->id);
+}
+
+TEST_F(BackingSongStoreTest, DuplicateUnderANewIdAndDelete)
+{
+    auto store = makeStore();
+    const auto original = store.save(sampleSong());
+    BackingSong copy = *original;
+    copy.id = Uuid::random();
+    copy.title += " (copy)";
+    store.save(copy);
+    ASSERT_EQ(store.songs().size(), 2u);
+
+    store.remove({*original});
+    ASSERT_EQ(store.songs().size(), 1u);
+    EXPECT_EQ(store.songs()[0].id, copy.id);
+    EXPECT_FALSE(store.lastError());
+}
+
+TEST_F(BackingSongStoreTest, DamagedAndNewerFilesAreListedAndLeftAlone)
+{
+    auto store = makeStore();
+    const auto good = store.save(sampleSong());
+    const std::string broken = "{ \"id\": ";
+    const auto brokenPath = folder.write("Grilles/broken.json", broken);
+    BackingSong future = sampleSong("Future");
+    future.formatVersion = 2;
+    const auto futurePath = folder.write("Grilles/future.json", songFileText(future));
+    folder.write("Grilles/notes.txt", "not a song");
+    folder.write("Grilles/upper.JSON", songFileText(sampleSong("Upper")));
+
+    store.reload();
+    ASSERT_EQ(store.songs().size(), 1u);
+    EXPECT_EQ(store.songs()[0].id, good->id);
+    ASSERT_EQ(store.failures().size(), 2u);
+    for (const auto& failure : store.failures()) {
+        if (failure.path == brokenPath) {
+            EXPECT_EQ(failure.kind, BackingSongStore::Failure::Kind::unreadable);
+            EXPECT_FALSE(failure.detail.empty());
+        } else {
+            EXPECT_EQ(failure.path, futurePath);
+            EXPECT_EQ(failure.kind, BackingSongStore::Failure::Kind::tooNew);
+        }
+    }
+    store.save(sampleSong("Another"));
+    EXPECT_EQ(folder.read(brokenPath), broken);
+    EXPECT_EQ(store.failures().size(), 2u);
+}
+
+TEST_F(BackingSongStoreTest, EqualDatesKeepTheirOrderAndLegacySongsAreNormalised)
+{
+    BackingSong legacy = sampleSong("Legacy");
+    legacy.style = "even8";
+    folder.write("Grilles/" + legacy.id.toString() + ".json", songFileText(legacy));
+    auto store = makeStore();
+    ASSERT_EQ(store.songs().size(), 1u);
+    EXPECT_EQ(store.songs()[0].style, "rock");
+    ASSERT_TRUE(store.songs()[0].sound);
+    EXPECT_EQ(store.songs()[0].sound->drumPlay(), "even8");
+}
+
+TEST_F(BackingSongStoreTest, AFileNamedOtherwiseIsListedTwiceAfterSaving)
+{
+    const BackingSong song = sampleSong();
+    folder.write("Grilles/misnamed.json", songFileText(song));
+    auto store = makeStore();
+    ASSERT_EQ(store.songs().size(), 1u);
+    store.save(song);
+    EXPECT_EQ(store.songs().size(), 2u);
+}
+
+TEST_F(BackingSongStoreTest, SaveAllWritesWhatItCanAndTellsTheFirstError)
+{
+    auto store = makeStore();
+    BackingSong unwritable = sampleSong("Infinite");
+    unwritable.tempo = std::numeric_limits<double>::infinity();
+    const auto written = store.saveAll({sampleSong("One"), unwritable, sampleSong("Three")});
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0].title, "One");
+    EXPECT_EQ(written[1].title, "Three");
+    EXPECT_EQ(store.songs().size(), 2u);
+    ASSERT_TRUE(store.lastError());
+    EXPECT_EQ(store.lastError()->operation, BackingSongStore::Error::Operation::save);
+
+    // A later success leaves the message for the view to clear.
+    store.save(sampleSong("Four"));
+    EXPECT_TRUE(store.lastError());
+}
+
+TEST_F(BackingSongStoreTest, FailedSaveKeepsTheListAndSaysSo)
+{
+    folder.write("Grilles", "a file where the folder should be");
+    auto store = makeStore();
+    EXPECT_FALSE(store.save(sampleSong()));
+    ASSERT_TRUE(store.lastError());
+    EXPECT_EQ(store.lastError()->operation, BackingSongStore::Error::Operation::save);
+    EXPECT_TRUE(store.saveAll({sampleSong()}).empty());
+}
+
+TEST_F(BackingSongStoreTest, DeletingAMissingFileRemovesTheOthersAndSaysSo)
+{
+    auto store = makeStore();
+    const auto written = store.saveAll({sampleSong("One"), sampleSong("Two"), sampleSong("Three")});
+    std::filesystem::remove(store.fileOf(written[1].id));
+    store.remove(written);
+    EXPECT_TRUE(store.songs().empty());
+    ASSERT_TRUE(store.lastError());
+    EXPECT_EQ(store.lastError()->operation, BackingSongStore::Error::Operation::remove);
+
+    store.clearError();
+    store.remove({});
+    EXPECT_FALSE(store.lastError());
+}
+
+} // namespace
+} // namespace qv

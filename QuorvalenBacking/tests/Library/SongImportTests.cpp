@@ -1,0 +1,87 @@
+#include "SongFixtures.h"
+
+#include "QuorvalenBacking/Library/SongImport.h"
+
+namespace qv {
+namespace {
+
+using test::sampleSong;
+
+const songtext::Defaults linkDefaults{"", "bossa", 132, "vibes"};
+
+std::string linkedSong(const std::string& title, const std::string& music)
+{
+    // Links carry their spaces escaped.
+    std::string song = title + "=Composer==Medium Swing=C==1r34LbKcu7" + music + "=Jazz-Medium Swing=120=1";
+    for (auto at = song.find(' '); at != std::string::npos; at = song.find(' ', at)) {
+        song.replace(at, 1, "%20");
+    }
+    return song;
+}
+
+TEST(SongImportLinks, TextWithoutLinksIsNoLinkImport)
+{
+    EXPECT_FALSE(songimport::readLinks("Title: x\n| C |", linkDefaults, test::fixedDate(0)));
+}
+
+TEST(SongImportLinks, PlayableSongsAreAcceptedAndOthersRefusedWithTheirMeters)
+{
+    const std::string page = "<a href=\"irealb://" + linkedSong("Seven", "[T74C   |G   Z") + "===" +
+                             linkedSong("Odd", "[T58C   |G   Z") + "===Playlist\">songs</a> and irealb://" +
+                             linkedSong("Plain", "[T44F   |C   Z");
+    const auto read = songimport::readLinks(page, linkDefaults, test::fixedDate(0));
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->anyRead);
+    ASSERT_EQ(read->accepted.size(), 2u);
+    EXPECT_EQ(read->accepted[0].title, "Seven");
+    EXPECT_EQ(read->accepted[0].chart.meter, (Meter{7, 4, 7, 1}));
+    EXPECT_EQ(read->accepted[1].title, "Plain");
+    EXPECT_EQ(read->accepted[1].keys, "vibes");
+    EXPECT_EQ(read->refused, std::vector<std::string>{"Odd (5/8)"});
+}
+
+TEST(SongImportLinks, LinksWithoutReadableSongsReadNothing)
+{
+    const auto read = songimport::readLinks("irealb://nothing-here", linkDefaults, test::fixedDate(0));
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->anyRead);
+    EXPECT_TRUE(read->accepted.empty());
+}
+
+TEST(SongImportArrival, NewSameOrConflicting)
+{
+    const BackingSong stored = sampleSong();
+    BackingSong sameContent = stored;
+    sameContent.modified = test::fixedDate(5000);
+    BackingSong retitled = stored;
+    retitled.title = "Other title";
+    const std::vector<BackingSong> library{sampleSong("Unrelated"), stored};
+
+    EXPECT_EQ(songimport::arrival(sampleSong(), library), songimport::Arrival::newSong);
+    EXPECT_EQ(songimport::arrival(sameContent, library), songimport::Arrival::alreadyStored);
+    EXPECT_EQ(songimport::arrival(retitled, library), songimport::Arrival::conflict);
+
+    const BackingSong copy = songimport::keptBesideStored(retitled, "Other title (copy)", test::fixedDate(9));
+    EXPECT_NE(copy.id, stored.id);
+    EXPECT_EQ(copy.title, "Other title (copy)");
+    EXPECT_EQ(copy.created, test::fixedDate(9));
+    EXPECT_EQ(songimport::arrival(copy, library), songimport::Arrival::newSong);
+}
+
+TEST(SongImportText, InvalidBytesBecomeReplacementCharacters)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"plain", "plain"},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},
+        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+        {"\xC3", "\xEF\xBF\xBD"},
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(songimport::decodedText(bytes), text);
+    }
+}
+
+} // namespace
+} // namespace qv
