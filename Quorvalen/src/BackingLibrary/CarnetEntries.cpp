@@ -198,8 +198,8 @@ BackingSong songOf(const Entry& entry, const QString& title, Timestamp now)
     song.created = now;
     song.modified = now;
     if (backingTemplate.drumPlay) {
-        BackingSound sound = BackingSound::standard();
-        sound.setDrumPlay(backingTemplate.drumPlay);
+        BackingSound sound;
+        sound.drumPlay = backingTemplate.drumPlay;
         song.sound = std::move(sound);
     }
     return song;

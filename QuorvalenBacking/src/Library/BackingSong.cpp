@@ -52,7 +52,7 @@ std::optional<Uuid> optionalUuid(const nlohmann::json& object, std::string_view 
 
 bool BackingSong::sameContent(const BackingSong& other) const
 {
-    const BackingSound& standardSound = BackingSound::standard();
+    const BackingSound standardSound{};
     return title == other.title && chart == other.chart && style == other.style && tempo == other.tempo
         && key == other.key && keys == other.keys && bassMode() == other.bassMode()
         && bassVersion.value_or(0) == other.bassVersion.value_or(0) && bassLineID == other.bassLineID
@@ -65,14 +65,14 @@ BackingSong BackingSong::normalized() const
     BackingSong song = *this;
     if (const auto legacy = legacyStyle(song.style)) {
         song.style = legacy->first;
-        BackingSound replaced = song.sound.value_or(BackingSound::standard());
-        replaced.setDrumPlay(legacy->second);
+        BackingSound replaced = song.sound.value_or(BackingSound{});
+        replaced.drumPlay = legacy->second;
         song.sound = std::move(replaced);
     }
     if (song.sound) {
-        if (const auto tone = song.sound->guitarTone()) {
+        if (const auto tone = song.sound->guitarTone) {
             if (const auto legacy = legacyStyle(*tone)) {
-                song.sound->setGuitarTone(legacy->first);
+                song.sound->guitarTone = legacy->first;
             }
         }
     }
@@ -127,7 +127,7 @@ nlohmann::json toJson(const BackingSong& song)
         object["transposition"] = *song.transposition;
     }
     if (song.sound) {
-        object["sound"] = song.sound->members;
+        object["sound"] = nlohmann::json::parse(song.sound->toJson());
     }
     if (song.linkedScoreID) {
         object["linkedScoreID"] = song.linkedScoreID->toString();
@@ -158,7 +158,10 @@ BackingSong backingSongFromJson(const nlohmann::json& value)
     song.bassLineID = optionalUuid(object, "bassLineID");
     song.transposition = json::optionalInt(object, "transposition");
     if (const auto* sound = json::member(object, "sound")) {
-        song.sound = BackingSound{json::object(*sound, "sound")};
+        song.sound = BackingSound::fromJson(json::object(*sound, "sound").dump());
+        if (!song.sound) {
+            throw JsonReadError("\"sound\" holds settings that cannot be read");
+        }
     }
     song.linkedScoreID = optionalUuid(object, "linkedScoreID");
     return song;

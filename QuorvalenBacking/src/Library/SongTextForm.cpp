@@ -230,8 +230,8 @@ std::optional<BackingSong> read(std::string_view text, const Defaults& defaults,
     if (play && BackingStyle::named(song.style)) {
         const auto versions = drumVersions(song.style);
         if (std::ranges::any_of(versions, [&](const DrumVersion& version) { return version.id == *play; })) {
-            BackingSound sound = BackingSound::standard();
-            sound.setDrumPlay(*play);
+            BackingSound sound;
+            sound.drumPlay = *play;
             song.sound = std::move(sound);
         }
     }

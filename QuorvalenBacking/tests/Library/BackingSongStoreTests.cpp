@@ -109,7 +109,7 @@ TEST_F(BackingSongStoreTest, EqualDatesKeepTheirOrderAndLegacySongsAreNormalised
     ASSERT_EQ(store.songs().size(), 1u);
     EXPECT_EQ(store.songs()[0].style, "rock");
     ASSERT_TRUE(store.songs()[0].sound);
-    EXPECT_EQ(store.songs()[0].sound->drumPlay(), "even8");
+    EXPECT_EQ(store.songs()[0].sound->drumPlay, "even8");
 }
 
 TEST_F(BackingSongStoreTest, AFileNamedOtherwiseIsListedTwiceAfterSaving)

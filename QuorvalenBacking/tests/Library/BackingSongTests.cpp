@@ -11,6 +11,14 @@
 namespace qv {
 namespace {
 
+BackingSound soundWith(std::optional<std::string> drumPlay, std::optional<std::string> guitarTone = std::nullopt)
+{
+    BackingSound sound;
+    sound.drumPlay = std::move(drumPlay);
+    sound.guitarTone = std::move(guitarTone);
+    return sound;
+}
+
 using test::sampleSong;
 
 TEST(BackingSongJson, OptionalFieldsAreLeftOutAndReadBackAbsent)
@@ -32,7 +40,7 @@ TEST(BackingSongJson, EveryFieldRoundTripsAndUnknownKeysAreDropped)
     song.bassVersion = 3;
     song.bassLineID = Uuid::random();
     song.transposition = 5;
-    song.sound = BackingSound{{{"drumPlay", "even8"}, {"roomAmount", 12}}};
+    song.sound = soundWith("even8");
     song.linkedScoreID = Uuid::random();
     auto json = toJson(song);
     json["comment"] = "from a later build";
@@ -128,9 +136,9 @@ TEST(BackingSongEquality, DefaultsAndTranspositionClasses)
         {"bass absent and unknown", bass(std::nullopt), bass("walking"), true},
         {"bass roots and style", bass("roots"), bass("style"), false},
         {"bass version absent and 0", [](auto& s) { s.bassVersion.reset(); }, [](auto& s) { s.bassVersion = 0; }, true},
-        {"sound absent and standard", [](auto& s) { s.sound.reset(); }, [](auto& s) { s.sound = BackingSound::standard(); },
+        {"sound absent and standard", [](auto& s) { s.sound.reset(); }, [](auto& s) { s.sound = BackingSound{}; },
          true},
-        {"sound drum play", [](auto&) {}, [](auto& s) { s.sound = BackingSound{{{"drumPlay", "even8"}}}; }, false},
+        {"sound drum play", [](auto&) {}, [](auto& s) { s.sound = soundWith("even8"); }, false},
         {"keys", [](auto&) {}, [](auto& s) { s.keys = "organ"; }, false},
         {"key mode", [](auto&) {}, [](auto& s) { s.key = KeySignature(-1, true); }, false},
         {"nan tempo", [](auto& s) { s.tempo = std::nan(""); }, [](auto& s) { s.tempo = std::nan(""); }, false},
@@ -152,16 +160,16 @@ TEST(BackingSongNormalized, LegacyStylesAndGuitarTones)
     const BackingSong fromLegacy = legacy.normalized();
     EXPECT_EQ(fromLegacy.style, "rock");
     ASSERT_TRUE(fromLegacy.sound);
-    EXPECT_EQ(fromLegacy.sound->drumPlay(), "even8");
+    EXPECT_EQ(fromLegacy.sound->drumPlay, "even8");
     EXPECT_EQ(fromLegacy.normalized(), fromLegacy);
 
     BackingSong tone = sampleSong();
     tone.style = "rock";
-    tone.sound = BackingSound{{{"guitarTone", "even8"}, {"drumPlay", "rock"}}};
+    tone.sound = soundWith("rock", "even8");
     const BackingSong fromTone = tone.normalized();
     EXPECT_EQ(fromTone.style, "rock");
-    EXPECT_EQ(fromTone.sound->guitarTone(), "rock");
-    EXPECT_EQ(fromTone.sound->drumPlay(), "rock");
+    EXPECT_EQ(fromTone.sound->guitarTone, "rock");
+    EXPECT_EQ(fromTone.sound->drumPlay, "rock");
 
     BackingSong capital = sampleSong();
     capital.style = "Even8";

@@ -82,10 +82,10 @@ TEST(SongTextForm, HeaderValuesAndTheirFallbacks)
         {"Style: popballad", [](const auto& s) { EXPECT_EQ(s.style, "popBallad"); }},
         {"Style: EVEN8", [](const auto& s) {
              EXPECT_EQ(s.style, "rock");
-             EXPECT_EQ(s.sound->drumPlay(), "even8");
+             EXPECT_EQ(s.sound->drumPlay, "even8");
          }},
         {"Style: polka", [](const auto& s) { EXPECT_EQ(s.style, "jazz"); }},
-        {"Style: rock\nplay: even8", [](const auto& s) { EXPECT_EQ(s.sound->drumPlay(), "even8"); }},
+        {"Style: rock\nplay: even8", [](const auto& s) { EXPECT_EQ(s.sound->drumPlay, "even8"); }},
         {"Style: blues\nplay: even8", [](const auto& s) { EXPECT_FALSE(s.sound); }},
         {"Title:\nMeter: 3/4", [](const auto& s) {
              EXPECT_EQ(s.title, "Untitled");
