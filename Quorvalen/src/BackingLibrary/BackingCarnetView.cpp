@@ -36,7 +36,8 @@ QString sortLabel(carnet::Sort sort)
 {
     if (sort == carnet::Sort::style)
         return localized("backing.carnet.sort.style");
-    return localized("partitions.sort." + std::string(rawValue(sort)));
+    const std::string key = "partitions.sort." + std::string(rawValue(sort));
+    return localized(key);
 }
 
 QString entryFacts(const carnet::Entry& entry)
@@ -79,7 +80,8 @@ void BackingCarnetView::buildLayout()
     auto* top = new QHBoxLayout;
     collections_ = new QButtonGroup(this);
     for (const auto collection : {carnet::Collection::mine, carnet::Collection::templates}) {
-        auto* button = new QPushButton(localized("backing.carnet." + std::string(rawValue(collection))), this);
+        const std::string key = "backing.carnet." + std::string(rawValue(collection));
+        auto* button = new QPushButton(localized(key), this);
         button->setCheckable(true);
         button->setChecked(collection == collection_);
         collections_->addButton(button, static_cast<int>(collection));

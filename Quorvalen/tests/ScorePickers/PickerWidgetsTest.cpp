@@ -218,7 +218,7 @@ TEST(TimeSignaturePickerTest, ThePaletteRowLightsItsGlyphWhileActive)
 {
     TimeSignature bound(3, RhythmicValue::quarter);
     TimeSignaturePicker picker({[&] { return bound; }, [&](const TimeSignature& s) { bound = s; }},
-                               QStringLiteral("From measure 3"));
+                               QStringLiteral("Measure 3"));
     EXPECT_EQ(picker.sizeHint(), QSize(202, 28));
     const auto accentPixels = [&] {
         const QImage image = renderWidget(picker);
@@ -304,7 +304,7 @@ TEST(SignaturePaletteTest, RemoveButtonOnlyWhereAChangeStarts)
     palette.setScore(score, 3);
     EXPECT_TRUE(palette.carries());
     ASSERT_TRUE(palette.removeButton()->isVisible());
-    EXPECT_EQ(palette.picker()->title(), QStringLiteral("From measure 3"));
+    EXPECT_EQ(palette.picker()->title(), QStringLiteral("Measure 3"));
     QTest::mouseClick(palette.removeButton(), Qt::LeftButton);
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0], std::make_pair(TimeSignature(), std::int64_t{3}));
