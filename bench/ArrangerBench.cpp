@@ -83,6 +83,18 @@ void BM_ArrangeThreeMinuteSong(benchmark::State& state, const char* id)
     }
 }
 
+/// The same song with brass, strings and percussion switched on whatever the style plays.
+void BM_ArrangeEveryGroupOn(benchmark::State& state, const char* id)
+{
+    StyleSong song(id);
+    song.options.sound.brass = true;
+    song.options.sound.strings = true;
+    song.options.sound.percussion = true;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(song.arrange());
+    }
+}
+
 void BM_HeadExcerpt(benchmark::State& state, const char* id)
 {
     const StyleSong song(id);
@@ -95,6 +107,7 @@ void BM_HeadExcerpt(benchmark::State& state, const char* id)
 
 #define QV_ARRANGER_BENCH(id)                                                                                \
     BENCHMARK_CAPTURE(BM_ArrangeThreeMinuteSong, id, #id)->Unit(benchmark::kMillisecond);                    \
+    BENCHMARK_CAPTURE(BM_ArrangeEveryGroupOn, id, #id)->Unit(benchmark::kMillisecond);                       \
     BENCHMARK_CAPTURE(BM_HeadExcerpt, id, #id)->Unit(benchmark::kMillisecond)
 
 QV_ARRANGER_BENCH(rock);

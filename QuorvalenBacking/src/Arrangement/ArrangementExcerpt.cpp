@@ -84,6 +84,8 @@ BackingArrangement BackingArrangement::excerpt(std::int64_t first, std::int64_t 
     }
     cut.comping = eventsIn(comping, window);
     cut.guitar = eventsIn(guitar, window);
+    cut.brass = eventsIn(brass, window);
+    cut.strings = eventsIn(strings, window);
     cut.percussion = eventsIn(percussion, window);
     cut.bass = eventsIn(bass, window);
     for (const SectionLevel& level : sectionLevels) {

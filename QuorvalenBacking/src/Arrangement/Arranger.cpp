@@ -18,6 +18,7 @@
 
 #include "Arrangement/ArrangerContext.h"
 #include "Arrangement/ArrangerTiming.h"
+#include "Arrangement/BrassPhase.h"
 #include "Arrangement/ChordToneLookup.h"
 #include "Arrangement/DrumTimeline.h"
 #include "Arrangement/EventSelection.h"
@@ -28,6 +29,7 @@
 #include "Arrangement/SectionRanges.h"
 #include "Arrangement/SectionVariants.h"
 #include "Arrangement/StopWindows.h"
+#include "Arrangement/StringsPhase.h"
 
 #include <algorithm>
 
@@ -135,7 +137,10 @@ public:
                 strum = dropBassClashes(strum, result_.bass, result_.division);
             }
         }
+        result_.brass = brassPart(context, accents, random, {result_.comping, result_.guitar, result_.bass});
+        fitBandToBrass(result_, segments_, options_.sound);
         fitKeysAndGuitar();
+        result_.strings = stringsPart(result_, segments_, played_, options_.sound);
         writePercussion();
         result_.sectionLevels = sectionLevels(result_.bars, played_, result_.endTick);
         countInOnRoot();
@@ -287,8 +292,8 @@ private:
     /// chord meets the guitar's third.
     void fitKeysAndGuitar()
     {
-        const std::vector<Interplay::BrassSound> noBrass;
-        result_.comping = Interplay::repairKeysVoicings(result_.comping, noBrass, result_.guitar, result_.bass);
+        result_.comping =
+            Interplay::repairKeysVoicings(result_.comping, result_.brass, result_.guitar, result_.bass);
         Interplay::cutAtAnticipations(result_.comping, result_.guitar, result_.bars, result_.division);
         std::vector<std::int64_t> barStarts;
         barStarts.reserve(result_.bars.size());

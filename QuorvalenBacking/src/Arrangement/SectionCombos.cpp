@@ -7,7 +7,7 @@ namespace qv {
 BackingArrangement::Combo baseCombo(const BackingStyle& style, const BackingArrangement::Options& options,
                                     bool guitarDrive)
 {
-    BackingArrangement::Combo combo{options.keysPlay, options.guitarPlay, std::nullopt, guitarDrive,
+    BackingArrangement::Combo combo{options.keysPlay, options.guitarPlay, options.sound.brassLevel, guitarDrive,
                                     std::nullopt};
     const auto versions = drumVersions(style.id);
     if (!versions.empty()) {

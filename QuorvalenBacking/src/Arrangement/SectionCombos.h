@@ -15,8 +15,8 @@
 
 namespace qv {
 
-/// The song-wide play choice: the options' keys and guitar play and drive, and the style's
-/// first drum version.
+/// The song-wide play choice: the options' keys and guitar play and drive, the sound's brass
+/// level word, and the style's first drum version.
 BackingArrangement::Combo baseCombo(const BackingStyle& style, const BackingArrangement::Options& options,
                                     bool guitarDrive);
 

@@ -105,12 +105,14 @@ void applySectionVariants(BackingArrangement& arrangement, const VariantRequest&
     const std::int64_t division = arrangement.division;
     arrangement.comping = eventsWithCombo(arrangement.comping, bars, division, combos, base, base);
     arrangement.guitar = eventsWithCombo(arrangement.guitar, bars, division, combos, base, base);
+    arrangement.brass = eventsWithCombo(arrangement.brass, bars, division, combos, base, base);
     arrangement.drums = eventsWithCombo(arrangement.drums, bars, division, combos, base, base);
     for (const auto& combo : variants) {
         BackingArrangement::Options options = request.options;
         options.keysPlay = combo.keys;
         options.guitarPlay = combo.guitar;
         options.guitarDrive = combo.drive;
+        options.sound.brassLevel = combo.brass;
         const bool otherDrums =
             combo.drums && combo.drums != base.drums && request.options.sectionTakes.contains(*combo.drums);
         const auto arranged =
@@ -126,15 +128,18 @@ void applySectionVariants(BackingArrangement& arrangement, const VariantRequest&
                      eventsWithCombo(arranged->comping, bars, division, combos, base, combo));
         appendEvents(arrangement.guitar,
                      eventsWithCombo(arranged->guitar, bars, division, combos, base, combo));
+        appendEvents(arrangement.brass, eventsWithCombo(arranged->brass, bars, division, combos, base, combo));
         appendEvents(arrangement.drums,
                      eventsWithCombo(arranged->drums, bars, division, combos, base, combo));
     }
     arrangement.driveSwitches = driveSwitches(arrangement, combos, base);
     trimToComboRun(arrangement.comping, bars, division, combos);
     trimToComboRun(arrangement.guitar, bars, division, combos);
+    trimToComboRun(arrangement.brass, bars, division, combos);
     sortByTick(arrangement.drums);
     sortByTick(arrangement.comping);
     sortByTick(arrangement.guitar);
+    sortByTick(arrangement.brass);
 }
 
 } // namespace qv

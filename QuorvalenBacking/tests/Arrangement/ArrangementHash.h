@@ -75,6 +75,17 @@ public:
             add(note.velocity);
             add(std::bit_cast<std::uint64_t>(note.level));
         }
+        for (const BrassNote& note : a.brass) {
+            addBrass(note);
+        }
+        for (const StringNote& note : a.strings) {
+            add(note.tick);
+            add(note.duration);
+            add(note.midi);
+            add(note.velocity);
+            add(static_cast<int>(note.section));
+            add(note.pizzicato);
+        }
         for (const auto& level : a.sectionLevels) {
             add(level.start);
             add(level.end);
@@ -95,13 +106,15 @@ public:
 
     std::uint64_t value() const { return h_; }
 
-    /// "name, hash, bars, drum hits, keys chords, bass notes, percussion notes, guitar strums".
+    /// "name, hash, bars, drum hits, keys chords, bass notes, percussion notes, guitar strums,
+    /// brass notes, string notes".
     static std::string line(const std::string& name, const BackingArrangement& a)
     {
         std::ostringstream text;
         text << name << '\t' << std::hex << ArrangementHash(a).value() << std::dec << '\t' << a.bars.size()
              << '\t' << a.drums.size() << '\t' << a.comping.size() << '\t' << a.bass.size() << '\t'
-             << a.percussion.size() << '\t' << a.guitar.size();
+             << a.percussion.size() << '\t' << a.guitar.size() << '\t' << a.brass.size() << '\t'
+             << a.strings.size();
         return text.str();
     }
 
@@ -138,6 +151,26 @@ private:
             add(hit.chokeTick.value_or(-1));
             add(std::bit_cast<std::uint64_t>(hit.chokeFade));
         }
+    }
+    void addOptional(const std::optional<double>& value)
+    {
+        add(value ? std::bit_cast<std::uint64_t>(*value) : 0xFFFFULL);
+    }
+    void addBrass(const BrassNote& note)
+    {
+        add(note.tick);
+        add(note.duration);
+        add(note.midi);
+        add(note.velocity);
+        add(static_cast<int>(note.instrument));
+        for (const bool flag : {note.sustained, note.swell, note.shake, note.rip, note.vibrato, note.fp, note.lead}) {
+            add(flag);
+        }
+        addOptional(note.fall);
+        addOptional(note.scoop);
+        addOptional(note.doit);
+        add(note.mute ? static_cast<int>(*note.mute) : -1);
+        add(note.tubaBelow.value_or(-1));
     }
     void addNote(const NoteEvent& note)
     {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <tuple>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -143,6 +145,45 @@ void expectPlayableGuitar(const BackingArrangement& a, bool guardsBass)
     }
 }
 
+/// No two notes of one player group start together on one pitch.
+template <typename Note, typename Group>
+void expectNoUnisonStarts(const std::vector<Note>& notes, Group group, const char* part)
+{
+    std::set<std::tuple<std::int64_t, int, int>> starts;
+    for (const Note& note : notes) {
+        const auto key = std::tuple(note.tick, static_cast<int>(group(note)), static_cast<int>(note.midi));
+        EXPECT_TRUE(starts.insert(key).second) << part << " doubles " << note.midi << " at " << note.tick;
+    }
+}
+
+/// Brass and strings stay in their players' ranges, sorted, inside the song.
+void expectPlayableBrassAndStrings(const BackingArrangement& a)
+{
+    EXPECT_TRUE(sortedByTick(a.brass));
+    EXPECT_TRUE(sortedByTick(a.strings));
+    for (const BrassNote& note : a.brass) {
+        const BrassRange range = brassPlayableRange(note.instrument);
+        EXPECT_GE(note.midi, range.low) << note.tick;
+        EXPECT_LE(note.midi, range.high) << note.tick;
+        EXPECT_GE(note.tick, 0);
+        EXPECT_LT(note.tick, a.endTick);
+        EXPECT_GE(note.duration, 1);
+        EXPECT_GE(note.velocity, 1);
+        EXPECT_LE(note.velocity, 127);
+    }
+    expectNoUnisonStarts(a.brass, [](const BrassNote& note) { return note.instrument; }, "brass");
+    for (const StringNote& note : a.strings) {
+        EXPECT_GE(note.midi, 36) << note.tick;
+        EXPECT_LE(note.midi, 91) << note.tick;
+        EXPECT_GE(note.tick, a.songStart);
+        EXPECT_LT(note.tick, a.endTick);
+        EXPECT_GE(note.duration, 1);
+        EXPECT_GE(note.velocity, 1);
+        EXPECT_LE(note.velocity, 127);
+    }
+    expectNoUnisonStarts(a.strings, [](const StringNote& note) { return note.section; }, "strings");
+}
+
 /// What every arrangement holds to, whatever the chart and style.
 void expectPlayable(const BackingArrangement& a, bool ending, bool guitarSchools = false)
 {
@@ -186,6 +227,7 @@ void expectPlayable(const BackingArrangement& a, bool ending, bool guitarSchools
         }
     }
     expectPlayableGuitar(a, guitarSchools);
+    expectPlayableBrassAndStrings(a);
     for (const NoteEvent& note : a.bass) {
         EXPECT_GE(note.tick, a.songStart);
         EXPECT_GT(note.duration, 0);
@@ -250,6 +292,8 @@ std::vector<Event> shiftedWindow(const std::vector<Event>& events, std::int64_t 
 TEST(ArrangerFixtureTest, AnExcerptHoldsTheArrangementOverItsBars)
 {
     const auto whole = test::arranged(test::chartOf(fixtureCharts[5].text), "soul", variations()[1].options);
+    ASSERT_FALSE(whole.brass.empty());
+    ASSERT_FALSE(whole.strings.empty());
     const auto n = static_cast<std::int64_t>(whole.bars.size());
     const std::int64_t half = whole.division / 2;
     const struct {
@@ -276,6 +320,8 @@ TEST(ArrangerFixtureTest, AnExcerptHoldsTheArrangementOverItsBars)
         EXPECT_EQ(cut.comping, shiftedWindow(whole.comping, from, to));
         EXPECT_EQ(cut.bass, shiftedWindow(whole.bass, from, to));
         EXPECT_EQ(cut.percussion, shiftedWindow(whole.percussion, from, to));
+        EXPECT_EQ(cut.brass, shiftedWindow(whole.brass, from, to));
+        EXPECT_EQ(cut.strings, shiftedWindow(whole.strings, from, to));
         const auto hits = shiftedWindow(whole.drums, from, to);
         ASSERT_EQ(cut.drums.size(), hits.size());
         for (std::size_t i = 0; i < hits.size(); ++i) {

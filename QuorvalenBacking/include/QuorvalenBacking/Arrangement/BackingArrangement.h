@@ -13,12 +13,15 @@
 #include "QuorvalenBacking/Bass/BassMode.h"
 #include "QuorvalenBacking/Bass/BassModeLine.h"
 #include "QuorvalenBacking/Bass/CustomBassLine.h"
+#include "QuorvalenBacking/Brass/BrassFormation.h"
+#include "QuorvalenBacking/Brass/BrassNote.h"
 #include "QuorvalenBacking/Chart/SectionEnums.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
 #include "QuorvalenBacking/Drums/DrumPerformance.h"
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
 #include "QuorvalenBacking/Percussion/PercussionNote.h"
+#include "QuorvalenBacking/Strings/StringNote.h"
 
 #include <compare>
 #include <cstdint>
@@ -121,6 +124,17 @@ struct BackingArrangement {
         bool operator==(const Combo&) const = default;
     };
 
+    /// Who writes the brass of one bar: a brass school (none: the style's own writing) and the
+    /// players of the section.
+    struct BrassCombo {
+        std::optional<std::string> school{};
+        BrassFormation formation = BrassFormation::section;
+
+        bool operator==(const BrassCombo&) const = default;
+        /// By school, none counting as the empty text, then by the formation's raw value.
+        bool operator<(const BrassCombo& other) const;
+    };
+
     /// A half-open tick range.
     using TickRange = std::pair<std::int64_t, std::int64_t>;
 
@@ -141,6 +155,8 @@ struct BackingArrangement {
     std::optional<std::vector<DrumHit>> referenceDrums{};
     std::vector<ChordEvent> comping{};
     std::vector<GuitarStrum> guitar{};
+    std::vector<BrassNote> brass{};
+    std::vector<StringNote> strings{};
     std::vector<PercussionNote> percussion{};
     std::vector<SectionLevel> sectionLevels{};
     std::vector<NoteEvent> bass{};
