@@ -34,6 +34,21 @@ public:
     bool notesUnchanged(const BackingRequest& request) override { return request.tempo == 120; }
 };
 
+// A gated work, the gate and the signal that the first render waits at it.
+struct GatedSetup {
+    std::vector<double> rendered;
+    std::promise<void> open;
+    std::unique_ptr<GatedWork> work = std::make_unique<GatedWork>();
+    std::future<void> started;
+
+    GatedSetup()
+    {
+        work->rendered = &rendered;
+        work->gate = open.get_future().share();
+        started = work->started.get_future();
+    }
+};
+
 BackingRequest requestAt(double tempo)
 {
     BackingRequest request;
@@ -43,34 +58,29 @@ BackingRequest requestAt(double tempo)
 
 TEST(BackingRenderServiceTest, RunsJobsInOrderAndSkipsThoseCancelledBeforeTheyStart)
 {
-    std::vector<double> rendered;
-    std::promise<void> open;
-    auto work = std::make_unique<GatedWork>();
-    work->rendered = &rendered;
-    work->gate = open.get_future().share();
-    auto started = work->started.get_future();
+    GatedSetup setup;
 
     std::mutex mutex;
     std::vector<BackingRenderService::Outcome> outcomes;
     std::promise<void> last;
     {
-        BackingRenderService service(std::move(work));
+        BackingRenderService service(std::move(setup.work));
         const auto keep = [&](BackingRenderService::Outcome outcome) {
             const std::lock_guard lock(mutex);
             outcomes.push_back(std::move(outcome));
         };
         auto first = service.render(requestAt(100), keep);
-        started.wait();
+        setup.started.wait();
         // The running job is past its cancellation point: it finishes anyway.
         first.cancel();
         service.render(requestAt(110), keep).cancel();
         service.render(requestAt(0), keep);
         std::promise<bool> unchanged;
         service.notesUnchanged(requestAt(120), [&](bool same) { unchanged.set_value(same); });
-        open.set_value();
+        setup.open.set_value();
         EXPECT_TRUE(unchanged.get_future().get());
     }
-    EXPECT_EQ(rendered, (std::vector<double>{100, 0}));
+    EXPECT_EQ(setup.rendered, (std::vector<double>{100, 0}));
     ASSERT_EQ(outcomes.size(), 2U);
     EXPECT_DOUBLE_EQ(std::get<BackingRender>(outcomes[0]).loopSeconds, 0.6);
     EXPECT_EQ(std::get<RenderError>(outcomes[1]).kind, RenderError::Kind::empty);
@@ -78,24 +88,19 @@ TEST(BackingRenderServiceTest, RunsJobsInOrderAndSkipsThoseCancelledBeforeTheySt
 
 TEST(BackingRenderServiceTest, ClosingDropsQueuedJobsAndWaitsForTheRunningOne)
 {
-    std::vector<double> rendered;
-    std::promise<void> open;
-    auto work = std::make_unique<GatedWork>();
-    work->rendered = &rendered;
-    work->gate = open.get_future().share();
-    auto started = work->started.get_future();
+    GatedSetup setup;
     int answers = 0;
     {
-        BackingRenderService service(std::move(work));
+        BackingRenderService service(std::move(setup.work));
         service.render(requestAt(100), [&](auto) { ++answers; });
-        started.wait();
+        setup.started.wait();
         service.render(requestAt(90), [&](auto) { ++answers; });
-        open.set_value();
+        setup.open.set_value();
     }
     // Either the queued job was dropped at closing or it ran before the close came; the
     // running one always answered.
     EXPECT_GE(answers, 1);
-    EXPECT_EQ(rendered.front(), 100);
+    EXPECT_EQ(setup.rendered.front(), 100);
 }
 
 } // namespace
