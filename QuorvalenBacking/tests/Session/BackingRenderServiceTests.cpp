@@ -11,13 +11,13 @@ namespace {
 
 // Renders the request's tempo into the loop length; the first render waits until the test
 // lets it go, so that the test can queue and cancel behind it.
-class GatedWork : public BackingRenderService::Work {
+class GatedWork : public BackingRenderWork {
 public:
     std::promise<void> started;
     std::shared_future<void> gate;
     std::vector<double>* rendered = nullptr;
 
-    BackingRenderService::Outcome render(const BackingRequest& request) override
+    std::variant<BackingRender, RenderError> render(const BackingRequest& request) override
     {
         if (rendered->empty()) {
             started.set_value();

@@ -16,6 +16,17 @@
 
 namespace qv {
 
+/// The heavy work behind the render service: arranging, loading samples and rendering. It is
+/// only ever called on the service's thread, one call at a time. [service thread]
+class BackingRenderWork {
+public:
+    virtual ~BackingRenderWork() = default;
+    virtual std::variant<BackingRender, RenderError> render(const BackingRequest& request) = 0;
+    /// Whether `request` arranges to the same notes as the last full render; false before
+    /// any full render.
+    virtual bool notesUnchanged(const BackingRequest& request) = 0;
+};
+
 /// Arranges and renders backing requests on a thread of its own, one job at a time, so that
 /// neither the main thread nor the audio thread ever waits for a render. A job whose ticket
 /// was cancelled before it started is skipped; one that started runs to its end and the
@@ -25,16 +36,7 @@ public:
     using Notes = RenderedNotes;
     using Outcome = std::variant<BackingRender, RenderError>;
 
-    /// The heavy work behind the service: arranging, loading samples and rendering. It is only
-    /// ever called on the service's thread, one call at a time. [service thread]
-    class Work {
-    public:
-        virtual ~Work() = default;
-        virtual Outcome render(const BackingRequest& request) = 0;
-        /// Whether `request` arranges to the same notes as the last full render; false before
-        /// any full render.
-        virtual bool notesUnchanged(const BackingRequest& request) = 0;
-    };
+    using Work = BackingRenderWork;
 
     /// Cancels a job that has not started yet. [any thread]
     class Ticket {
