@@ -1,18 +1,407 @@
 #include "Backing/BackingSession.h"
 
+#include "Backing/BackingSessionSettings.h"
+#include "BackingPlayer/BackingPlayer.h"
+
+#include "QuorvalenBacking/Chart/ChartText.h"
+#include "QuorvalenBacking/Session/BackingRender.h"
+#include "QuorvalenBacking/Session/BackingRenderService.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+
+#include <QPointer>
+
+#include <cmath>
+
 namespace qv {
+
+namespace {
+
+// Twelve bars of blues in F: the song a session holds before anything is loaded.
+ChordChart startingBluesChart()
+{
+    auto parsed = parseChartText("| F7 | Bb7 | F7 | F7 | Bb7 | Bb7 | F7 | D7 | Gm7 | C7 | F7 | C7 |", "", Meter::fourFour);
+    auto chart = std::get<ChordChart>(std::move(parsed));
+    chart.tempo = 120;
+    return chart;
+}
+
+// Tonic pitch class of the key: the major tonic from the circle of fifths, three semitones
+// lower for a minor key.
+SongKey songKeyOf(const KeySignature& key)
+{
+    const auto major = static_cast<int>(((key.fifths() * 7) % 12 + 12) % 12);
+    return {key.isMinor() ? major - 3 : major, key.isMinor()};
+}
+
+} // namespace
+
+struct BackingSession::Rendering {
+    std::unique_ptr<BackingRenderService> service{};
+    std::optional<BackingRender> render{};
+    std::optional<BackingRenderService::Ticket> job{};
+};
+
+BackingSession::BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingRenderService::Work> work,
+                               AudioHost* host, bool isEditorCopy, QObject* parent)
+    : QObject(parent),
+      defaults_(defaults),
+      isEditorCopy_(isEditorCopy),
+      rendering_(std::make_unique<Rendering>()),
+      chart_(startingBluesChart())
+{
+    if (work)
+        rendering_->service = std::make_unique<BackingRenderService>(std::move(work));
+    if (host)
+        player_ = std::make_unique<BackingPlayer>(*host);
+    const auto settings = BackingSessionSettings::read(defaults_);
+    volumeDB_ = settings.volumeDB;
+    keysPlay_ = settings.keysPlay;
+    guitarDrive_ = settings.guitarDrive;
+    guitarPlay_ = settings.guitarPlay;
+    showBassNotes_ = settings.showBassNotes;
+    renderDelay_.setSingleShot(true);
+    renderDelay_.setInterval(renderDelayMs);
+    connect(&renderDelay_, &QTimer::timeout, this, &BackingSession::startRender);
+}
+
+BackingSession::~BackingSession()
+{
+    if (rendering_->job)
+        rendering_->job->cancel();
+    // The service waits for a running job; its answer finds no session and is dropped.
+    rendering_->service.reset();
+}
+
+const BackingRender* BackingSession::render() const
+{
+    return rendering_->render ? &*rendering_->render : nullptr;
+}
 
 BackingSession& BackingSession::shared()
 {
-    static BackingSession session;
+    // Rendering joins once the arrangement can be turned into stems; until then the
+    // shared session holds and edits the song without sound.
+    static BackingSession session(DefaultsStore::standard(), nullptr, nullptr, false);
     return session;
+}
+
+void BackingSession::setChart(ChordChart chart)
+{
+    const bool changed = chart != chart_;
+    chart_ = std::move(chart);
+    emit songChanged();
+    if (changed)
+        requestRender();
+}
+
+void BackingSession::setKey(KeySignature key)
+{
+    key_ = key;
+    emit songChanged();
+}
+
+void BackingSession::setStyle(BackingStyle style)
+{
+    const bool changed = !(style == style_);
+    style_ = std::move(style);
+    emit songChanged();
+    if (changed)
+        requestRender();
+}
+
+void BackingSession::setTempo(double bpm)
+{
+    // A tempo that is not a number is no tempo: a request carrying it would never equal
+    // itself, and its render would be dropped and started again without end.
+    if (std::isnan(bpm))
+        return;
+    const double tempo = ChordChart::clampedTempo(bpm);
+    const bool changed = tempo != tempo_;
+    tempo_ = tempo;
+    emit songChanged();
+    if (changed)
+        requestRender();
+}
+
+void BackingSession::setKeys(BackingResources::Keys keys)
+{
+    const bool changed = keys != keys_;
+    keys_ = keys;
+    emit songChanged();
+    if (changed)
+        requestRender();
+}
+
+void BackingSession::setBassMode(BassMode mode)
+{
+    const bool changed = mode != bassMode_;
+    bassMode_ = mode;
+    emit songChanged();
+    if (changed)
+        requestRender();
+}
+
+void BackingSession::setBassVersion(std::int64_t version)
+{
+    const bool changed = version != bassVersion_;
+    bassVersion_ = version;
+    emit songChanged();
+    if (changed)
+        requestRender();
+}
+
+void BackingSession::setSound(BackingSound sound)
+{
+    const bool changed = !(sound == sound_);
+    sound_ = std::move(sound);
+    emit songChanged();
+    if (changed)
+        requestRender();
+}
+
+void BackingSession::setKeysPlay(KeysPlay play)
+{
+    const bool changed = play != keysPlay_;
+    keysPlay_ = play;
+    emit songChanged();
+    if (!changed)
+        return;
+    if (!isEditorCopy_)
+        storeKeysPlay(defaults_, play);
+    requestRender();
+}
+
+void BackingSession::setGuitarPlay(GuitarPlay play)
+{
+    const bool changed = play != guitarPlay_;
+    guitarPlay_ = play;
+    emit songChanged();
+    if (!changed)
+        return;
+    if (!isEditorCopy_)
+        storeGuitarPlay(defaults_, play);
+    requestRender();
+}
+
+void BackingSession::setGuitarDrive(bool drive)
+{
+    const bool changed = drive != guitarDrive_;
+    guitarDrive_ = drive;
+    emit songChanged();
+    if (!changed)
+        return;
+    writeSetting(storeGuitarDrive, drive);
+    requestRender();
+}
+
+void BackingSession::setShowBassNotes(bool shows)
+{
+    showBassNotes_ = shows;
+    emit displayChanged();
+    writeSetting(storeShowBassNotes, shows);
+}
+
+void BackingSession::writeSetting(void (*store)(DefaultsStore&, bool), bool value)
+{
+    if (!isEditorCopy_)
+        store(defaults_, value);
+}
+
+void BackingSession::setTrims(std::vector<double> trims)
+{
+    trims.resize(BackingRenderer::groupCount, 0.0);
+    trims_ = std::move(trims);
+    emit mixChanged();
+    applyTrims();
+}
+
+void BackingSession::setMutedTracks(std::set<BackingRenderer::Group> groups)
+{
+    mutedTracks_ = std::move(groups);
+    emit mixChanged();
+    applyMutes();
+}
+
+void BackingSession::setBassMuted(bool muted)
+{
+    bassMuted_ = muted;
+    emit mixChanged();
+    if (player_)
+        player_->setMuted(BackingRenderer::Group::bass, muted);
+}
+
+void BackingSession::setVolumeDB(double db)
+{
+    volumeDB_ = db;
+    emit mixChanged();
+    if (!isEditorCopy_)
+        storeBackingVolume(defaults_, db);
+}
+
+void BackingSession::setShowsCarnet(bool shows)
+{
+    showsCarnet_ = shows;
+    emit displayChanged();
+}
+
+void BackingSession::applyTrims()
+{
+    if (!player_)
+        return;
+    for (const auto group : BackingRenderer::allGroups)
+        player_->setTrim(group, trims_[static_cast<std::size_t>(group)]);
+}
+
+void BackingSession::applyMutes()
+{
+    if (!player_)
+        return;
+    using BackingRenderer::Group;
+    for (const auto group : {Group::drums, Group::keys, Group::guitar})
+        player_->setMuted(group, mutedTracks_.contains(group));
+}
+
+BackingRequest BackingSession::makeRequest() const
+{
+    BackingRequest request;
+    request.chart = chart_;
+    request.style = style_;
+    request.tempo = tempo_;
+    request.countIn = BackingArrangement::CountIn::hiHat;
+    request.keys = keys_;
+    request.bassMode = bassMode_;
+    request.bassVersion = bassVersion_;
+    request.guitarPlay = guitarPlay_;
+    request.keysPlay = keysPlay_;
+    request.guitarDrive = guitarDrive_;
+    request.sound = sound_;
+    request.key = songKeyOf(key_);
+    return request;
+}
+
+void BackingSession::requestRender()
+{
+    if (isEditorCopy_ || !rendering_->service)
+        return;
+    if (status_ != Status::playing)
+        setStatus(Status::preparing);
+    renderDelay_.start();
+}
+
+void BackingSession::startRender()
+{
+    if (rendering_->job)
+        rendering_->job->cancel();
+    auto request = makeRequest();
+    const QPointer<BackingSession> session(this);
+    rendering_->job = rendering_->service->render(request, [session, request](BackingRenderService::Outcome outcome) {
+        // Back to the main thread; dropped when the session is gone by then.
+        QMetaObject::invokeMethod(
+            session.data(),
+            [session, request, outcome = std::move(outcome)]() mutable {
+                if (session)
+                    session->finishRender(request, std::get_if<BackingRender>(&outcome),
+                                          std::get_if<RenderError>(&outcome));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void BackingSession::finishRender(const BackingRequest& request, BackingRender* render, const RenderError* error)
+{
+    if (!(request == makeRequest())) {
+        // A change came in while this render ran: render what the session holds now
+        // rather than leave the transport waiting.
+        if (!renderDelay_.isActive())
+            startRender();
+        return;
+    }
+    rendering_->job.reset();
+    if (error) {
+        playWhenReady_ = false;
+        if (player_ && status_ == Status::playing)
+            player_->stop();
+        setStatus(Status::failed, error->messageKey());
+        return;
+    }
+    install(std::move(*render));
+}
+
+void BackingSession::install(BackingRender&& render)
+{
+    unreadSymbols_ = render.unreadSymbols;
+    const bool playing = status_ == Status::playing && player_ && player_->isPlaying();
+    if (player_) {
+        if (playing) {
+            const double rate = render.prepared.sampleRate;
+            const auto framesOf = [rate](const std::vector<double>& starts) {
+                std::vector<std::int64_t> frames;
+                for (const double start : starts)
+                    if (start >= 0)
+                        frames.push_back(static_cast<std::int64_t>(std::round(start * rate)));
+                return frames;
+            };
+            const auto boundaries = framesOf(rendering_->render ? rendering_->render->barStarts : std::vector<double>{});
+            const auto newBoundaries = framesOf(render.barStarts);
+            if (!player_->swapTo(render.prepared, boundaries, newBoundaries, swapLeadSeconds))
+                player_->load(render.prepared);
+        } else {
+            player_->load(render.prepared);
+        }
+        applyTrims();
+        applyMutes();
+        player_->setMuted(BackingRenderer::Group::bass, bassMuted_);
+    }
+    rendering_->render = std::move(render);
+    emit renderInstalled();
+    if (playing)
+        setStatus(Status::playing);
+    else if (playWhenReady_)
+        startPlaying();
+    else
+        setStatus(Status::ready);
+}
+
+void BackingSession::play()
+{
+    if (status_ == Status::playing)
+        return;
+    const auto& installed = rendering_->render;
+    if (installed && installed->request == makeRequest() && !renderDelay_.isActive()) {
+        startPlaying();
+        return;
+    }
+    playWhenReady_ = true;
+    if (!renderDelay_.isActive() && !rendering_->job)
+        requestRender();
+}
+
+void BackingSession::startPlaying()
+{
+    playWhenReady_ = false;
+    if (player_ && !player_->play(0, true, 0.05)) {
+        setStatus(Status::failed, "backing.error.audio");
+        return;
+    }
+    setStatus(Status::playing);
 }
 
 void BackingSession::stop()
 {
+    playWhenReady_ = false;
     if (status_ != Status::playing)
         return;
-    status_ = Status::ready;
+    if (player_)
+        player_->stop();
+    setStatus(Status::ready);
+}
+
+void BackingSession::setStatus(Status status, std::string failure)
+{
+    if (status == status_ && failure == failure_)
+        return;
+    status_ = status;
+    failure_ = std::move(failure);
     emit statusChanged();
 }
 

@@ -1,0 +1,232 @@
+#include "Backing/BackingSession.h"
+#include "Backing/BackingSessionSettings.h"
+
+#include "QuorvalenBacking/Session/BackingRenderService.h"
+
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <future>
+#include <limits>
+
+namespace qv {
+namespace {
+
+using Status = BackingSession::Status;
+
+// Renders at once, or waits at a gate the test opens; answers with an error when asked to.
+class FakeRenderWork : public BackingRenderWork {
+public:
+    struct Shared {
+        std::atomic<int> renders = 0;
+        std::atomic<bool> waiting = false;
+        std::optional<std::shared_future<void>> gate{};
+        std::optional<RenderError> error{};
+    };
+
+    explicit FakeRenderWork(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+    std::variant<BackingRender, RenderError> render(const BackingRequest& request) override
+    {
+        ++shared_->renders;
+        if (shared_->gate) {
+            shared_->waiting = true;
+            shared_->gate->wait();
+            shared_->gate.reset();
+        }
+        if (shared_->error)
+            return *shared_->error;
+        BackingRender render;
+        render.request = request;
+        render.barStarts = {-2, 0, 2};
+        render.unreadSymbols = {"Q9"};
+        return render;
+    }
+    bool notesUnchanged(const BackingRequest&) override { return false; }
+
+private:
+    std::shared_ptr<Shared> shared_;
+};
+
+class BackingSessionTest : public ::testing::Test {
+protected:
+    std::unique_ptr<BackingSession> makeSession(bool editorCopy = false)
+    {
+        return std::make_unique<BackingSession>(defaults, std::make_unique<FakeRenderWork>(work), nullptr,
+                                                editorCopy);
+    }
+    // Lets the main thread run until the condition holds; generous, for a loaded machine.
+    template <typename Condition>
+    static bool eventually(Condition condition)
+    {
+        for (int turn = 0; turn < 2000 && !condition(); ++turn)
+            QTest::qWait(10);
+        return condition();
+    }
+    static void waitForStatus(const BackingSession& session, Status status)
+    {
+        EXPECT_TRUE(eventually([&] { return session.status() == status; })) << static_cast<int>(status);
+    }
+
+    test::TemporaryFolder folder;
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    std::shared_ptr<FakeRenderWork::Shared> work = std::make_shared<FakeRenderWork::Shared>();
+};
+
+TEST_F(BackingSessionTest, StoredSettingsReadBackWithFallbacks)
+{
+    const struct {
+        nlohmann::json volume;
+        nlohmann::json keysPlay;
+        double volumeDB;
+        KeysPlay expectedKeysPlay;
+    } cases[] = {
+        {3.0, "arpeggio", 3, KeysPlay::arpeggio},
+        {-150, "sequence", -std::numeric_limits<double>::infinity(), KeysPlay::sequence},
+        {-100, "bogus", -std::numeric_limits<double>::infinity(), KeysPlay::chords},
+        {"loud", 7, 0, KeysPlay::chords},
+    };
+    for (const auto& c : cases) {
+        defaults.setValue("Quorvalen.backing.volumeDB", c.volume);
+        defaults.setValue("Quorvalen.backing.keysPlay", c.keysPlay);
+        const auto settings = BackingSessionSettings::read(defaults);
+        EXPECT_EQ(settings.volumeDB, c.volumeDB) << c.volume;
+        EXPECT_EQ(settings.keysPlay, c.expectedKeysPlay) << c.keysPlay;
+    }
+    auto session = makeSession();
+    session->setVolumeDB(-std::numeric_limits<double>::infinity());
+    EXPECT_EQ(defaults.integer("Quorvalen.backing.volumeDB"), -100);
+    EXPECT_EQ(BackingSessionSettings::read(defaults).volumeDB, -std::numeric_limits<double>::infinity());
+}
+
+TEST_F(BackingSessionTest, OnlyChangesTheSoundDependsOnAskForARender)
+{
+    auto session = makeSession();
+    session->setTempo(121);
+    waitForStatus(*session, Status::ready);
+    const struct {
+        const char* name;
+        void (*change)(BackingSession&);
+        bool renders;
+    } cases[] = {
+        {"same tempo", [](BackingSession& s) { s.setTempo(s.tempo()); }, false},
+        {"same style", [](BackingSession& s) { s.setStyle(s.style()); }, false},
+        {"same sound", [](BackingSession& s) { s.setSound(s.sound()); }, false},
+        {"same keys", [](BackingSession& s) { s.setKeys(s.keys()); }, false},
+        {"key", [](BackingSession& s) { s.setKey(KeySignature(2, false)); }, false},
+        {"trims", [](BackingSession& s) { s.setTrims({1, 2, 3, 4, 5, 6, 7}); }, false},
+        {"volume", [](BackingSession& s) { s.setVolumeDB(-6); }, false},
+        {"tempo", [](BackingSession& s) { s.setTempo(90); }, true},
+        {"tempo not a number", [](BackingSession& s) { s.setTempo(std::nan("")); }, false},
+        {"bass version", [](BackingSession& s) { s.setBassVersion(2); }, true},
+        {"keys play", [](BackingSession& s) { s.setKeysPlay(KeysPlay::arpeggio); }, true},
+    };
+    for (const auto& c : cases) {
+        c.change(*session);
+        EXPECT_EQ(session->status() == Status::preparing, c.renders) << c.name;
+        waitForStatus(*session, Status::ready);
+    }
+    EXPECT_EQ(defaults.text("Quorvalen.backing.keysPlay"), "arpeggio");
+}
+
+TEST_F(BackingSessionTest, TempoIsKeptWithinThePlayableRange)
+{
+    auto session = makeSession();
+    const struct {
+        double set;
+        double kept;
+    } cases[] = {{10, 40}, {400, 300}, {140, 140}, {std::nan(""), 140}};
+    for (const auto& c : cases) {
+        session->setTempo(c.set);
+        EXPECT_EQ(session->tempo(), c.kept) << c.set;
+    }
+}
+
+TEST_F(BackingSessionTest, EditorCopiesNeitherRenderNorWriteSettings)
+{
+    auto copy = makeSession(true);
+    copy->setKeysPlay(KeysPlay::sequence);
+    copy->setGuitarDrive(true);
+    copy->setShowBassNotes(true);
+    copy->setVolumeDB(-12);
+    copy->setTempo(99);
+    EXPECT_EQ(copy->keysPlay(), KeysPlay::sequence);
+    EXPECT_EQ(copy->status(), Status::idle);
+    EXPECT_TRUE(defaults.storedKeys().empty());
+    EXPECT_EQ(work->renders, 0);
+}
+
+TEST_F(BackingSessionTest, PlayWaitsForItsRenderThenPlays)
+{
+    auto session = makeSession();
+    session->play();
+    EXPECT_EQ(session->status(), Status::preparing);
+    waitForStatus(*session, Status::playing);
+    ASSERT_TRUE(session->render());
+    EXPECT_EQ(session->render()->request, session->makeRequest());
+    EXPECT_EQ(session->unreadSymbols(), std::vector<std::string>{"Q9"});
+    session->stop();
+    EXPECT_EQ(session->status(), Status::ready);
+}
+
+TEST_F(BackingSessionTest, ARenderOvertakenByAChangeIsRedoneForTheNewState)
+{
+    std::promise<void> open;
+    work->gate = open.get_future().share();
+    auto session = makeSession();
+    session->play();
+    ASSERT_TRUE(eventually([&] { return work->waiting.load(); }));
+    session->setTempo(95);
+    open.set_value();
+    waitForStatus(*session, Status::playing);
+    EXPECT_EQ(session->render()->request.tempo, 95);
+    EXPECT_GE(work->renders, 2);
+}
+
+TEST_F(BackingSessionTest, StopWhilePreparingLeavesTheRenderReadyButSilent)
+{
+    auto session = makeSession();
+    session->play();
+    session->stop();
+    waitForStatus(*session, Status::ready);
+    EXPECT_TRUE(session->render());
+}
+
+TEST_F(BackingSessionTest, FailedRendersNameTheirMessage)
+{
+    work->error = RenderError{RenderError::Kind::meter, {}};
+    auto session = makeSession();
+    session->play();
+    waitForStatus(*session, Status::failed);
+    EXPECT_EQ(session->failure(), "backing.error.meter");
+}
+
+TEST_F(BackingSessionTest, RequestsCarryTheShownKeyAsTonicAndMode)
+{
+    auto session = makeSession();
+    const struct {
+        KeySignature key;
+        SongKey expected;
+    } cases[] = {
+        {{-1, false}, {5, false}},
+        {{-1, true}, {2, true}},
+        {{0, true}, {9, true}},
+        {{1, false}, {7, false}},
+        {{1, true}, {4, true}},
+    };
+    for (const auto& c : cases) {
+        session->setKey(c.key);
+        EXPECT_EQ(session->makeRequest().key, c.expected) << c.key.fifths();
+    }
+    EXPECT_EQ(session->makeRequest().countIn, BackingArrangement::CountIn::hiHat);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "QuorvalenBacking/Analysis/SongKey.h"
+#include "QuorvalenBacking/Arrangement/BackingArrangement.h"
+#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Arrangement/KeysPlay.h"
+#include "QuorvalenBacking/Bass/BassMode.h"
+#include "QuorvalenBacking/Bass/BassModeLine.h"
+#include "QuorvalenBacking/Bass/CustomBassLine.h"
+#include "QuorvalenBacking/Chart/ChordChart.h"
+#include "QuorvalenBacking/Guitar/GuitarPlay.h"
+#include "QuorvalenBacking/Keys/KeysInstrument.h"
+#include "QuorvalenBacking/Render/BackingSound.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace qv {
+
+/// Everything a backing render depends on. A finished render is still wanted exactly when its
+/// request equals the one the session would make now; a tempo that is not a number never
+/// equals anything, so such a render is always redone.
+struct BackingRequest {
+    ChordChart chart{};
+    BackingStyle style{};
+    double tempo = 120;
+    BackingArrangement::CountIn countIn = BackingArrangement::CountIn::hiHat;
+    BackingResources::Keys keys = BackingResources::Keys::piano;
+    BassMode bassMode = BassMode::style;
+    std::int64_t bassVersion = 0;
+    std::optional<CustomBassLine> customBass{};
+    /// Per chord symbol, the pitch classes a part may use; absent when no scale rule applies
+    /// (an empty map is a rule that allows nothing, not the absence of one).
+    std::optional<BassScales> bassScales{};
+    std::optional<BassScales> brassScales{};
+    std::optional<BassScales> guitarScales{};
+    GuitarPlay guitarPlay = GuitarPlay::open;
+    KeysPlay keysPlay = KeysPlay::chords;
+    bool guitarDrive = false;
+    BackingSound sound{};
+    std::optional<SongKey> key{};
+
+    bool operator==(const BackingRequest&) const = default;
+};
+
+} // namespace qv

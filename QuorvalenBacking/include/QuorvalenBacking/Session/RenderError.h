@@ -1,0 +1,43 @@
+#pragma once
+
+#include "QuorvalenBacking/Chart/Meter.h"
+
+#include <string>
+
+namespace qv {
+
+/// Why the render service could not arrange a request.
+struct RenderError {
+    enum class Kind {
+        /// The arranger refused the chart's meter (`meter`).
+        meter,
+        /// The drum kit cannot be found or opened.
+        resources,
+        /// The style's drum take cannot be loaded.
+        take,
+        /// The arranger failed for any other reason.
+        empty,
+    };
+
+    Kind kind = Kind::empty;
+    Meter meter{};
+
+    bool operator==(const RenderError&) const = default;
+
+    /// The localisation key of the message the session shows.
+    std::string messageKey() const
+    {
+        switch (kind) {
+        case Kind::meter:
+            return "backing.error.meter";
+        case Kind::empty:
+            return "backing.error.empty";
+        case Kind::resources:
+        case Kind::take:
+            break;
+        }
+        return "backing.error.resources";
+    }
+};
+
+} // namespace qv

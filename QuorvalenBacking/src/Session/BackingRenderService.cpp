@@ -1,0 +1,64 @@
+#include "QuorvalenBacking/Session/BackingRenderService.h"
+
+namespace qv {
+
+BackingRenderService::BackingRenderService(std::unique_ptr<Work> work)
+    : work_(std::move(work)), thread_([this] { run(); })
+{
+}
+
+BackingRenderService::~BackingRenderService()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+        for (auto& job : jobs_)
+            job.ticket.cancel();
+    }
+    wake_.notify_all();
+    thread_.join();
+}
+
+BackingRenderService::Ticket BackingRenderService::render(BackingRequest request, RenderDone done)
+{
+    Ticket ticket;
+    enqueue(ticket, [this, request = std::move(request), done = std::move(done)] { done(work_->render(request)); });
+    return ticket;
+}
+
+BackingRenderService::Ticket BackingRenderService::notesUnchanged(BackingRequest request, NotesDone done)
+{
+    Ticket ticket;
+    enqueue(ticket,
+            [this, request = std::move(request), done = std::move(done)] { done(work_->notesUnchanged(request)); });
+    return ticket;
+}
+
+void BackingRenderService::enqueue(const Ticket& ticket, std::function<void()> job)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back({ticket, std::move(job)});
+    }
+    wake_.notify_one();
+}
+
+void BackingRenderService::run()
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (jobs_.empty())
+                return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        // Cancellation is looked at only here: a job that started runs to its end.
+        if (!job.ticket.isCancelled())
+            job.run();
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,107 @@
+#include "QuorvalenBacking/Session/BackingRenderService.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
+#include <vector>
+
+namespace qv {
+namespace {
+
+// Renders the request's tempo into the loop length; the first render waits until the test
+// lets it go, so that the test can queue and cancel behind it.
+class GatedWork : public BackingRenderWork {
+public:
+    std::promise<void> started;
+    std::shared_future<void> gate;
+    std::vector<double>* rendered = nullptr;
+
+    std::variant<BackingRender, RenderError> render(const BackingRequest& request) override
+    {
+        if (rendered->empty()) {
+            started.set_value();
+            gate.wait();
+        }
+        rendered->push_back(request.tempo);
+        if (request.tempo <= 0)
+            return RenderError{RenderError::Kind::empty, {}};
+        BackingRender render;
+        render.request = request;
+        render.loopSeconds = 60 / request.tempo;
+        return render;
+    }
+    bool notesUnchanged(const BackingRequest& request) override { return request.tempo == 120; }
+};
+
+// A gated work, the gate and the signal that the first render waits at it.
+struct GatedSetup {
+    std::vector<double> rendered;
+    std::promise<void> open;
+    std::unique_ptr<GatedWork> work = std::make_unique<GatedWork>();
+    std::future<void> started;
+
+    GatedSetup()
+    {
+        work->rendered = &rendered;
+        work->gate = open.get_future().share();
+        started = work->started.get_future();
+    }
+};
+
+BackingRequest requestAt(double tempo)
+{
+    BackingRequest request;
+    request.tempo = tempo;
+    return request;
+}
+
+TEST(BackingRenderServiceTest, RunsJobsInOrderAndSkipsThoseCancelledBeforeTheyStart)
+{
+    GatedSetup setup;
+
+    std::mutex mutex;
+    std::vector<BackingRenderService::Outcome> outcomes;
+    std::promise<void> last;
+    {
+        BackingRenderService service(std::move(setup.work));
+        const auto keep = [&](BackingRenderService::Outcome outcome) {
+            const std::lock_guard lock(mutex);
+            outcomes.push_back(std::move(outcome));
+        };
+        auto first = service.render(requestAt(100), keep);
+        setup.started.wait();
+        // The running job is past its cancellation point: it finishes anyway.
+        first.cancel();
+        service.render(requestAt(110), keep).cancel();
+        service.render(requestAt(0), keep);
+        std::promise<bool> unchanged;
+        service.notesUnchanged(requestAt(120), [&](bool same) { unchanged.set_value(same); });
+        setup.open.set_value();
+        EXPECT_TRUE(unchanged.get_future().get());
+    }
+    EXPECT_EQ(setup.rendered, (std::vector<double>{100, 0}));
+    ASSERT_EQ(outcomes.size(), 2U);
+    EXPECT_DOUBLE_EQ(std::get<BackingRender>(outcomes[0]).loopSeconds, 0.6);
+    EXPECT_EQ(std::get<RenderError>(outcomes[1]).kind, RenderError::Kind::empty);
+}
+
+TEST(BackingRenderServiceTest, ClosingDropsQueuedJobsAndWaitsForTheRunningOne)
+{
+    GatedSetup setup;
+    int answers = 0;
+    {
+        BackingRenderService service(std::move(setup.work));
+        service.render(requestAt(100), [&](auto) { ++answers; });
+        setup.started.wait();
+        service.render(requestAt(90), [&](auto) { ++answers; });
+        setup.open.set_value();
+    }
+    // Either the queued job was dropped at closing or it ran before the close came; the
+    // running one always answered.
+    EXPECT_GE(answers, 1);
+    EXPECT_EQ(setup.rendered.front(), 100);
+}
+
+} // namespace
+} // namespace qv
