@@ -46,9 +46,9 @@ private:
 class TonePercussion final : public qv::PercussionSampleSet {
     class Voice final : public qv::KeysSource {
     public:
-        std::optional<qv::StereoSamples> render(int, int, double, double) override
+        std::optional<qv::Stem> render(int, int, double, double) override
         {
-            return qv::StereoSamples{hit_, hit_};
+            return qv::Stem{hit_, hit_};
         }
 
     private:

@@ -43,7 +43,7 @@ void ChordPlaybackEngine::playChord(const Chord& chord)
     playChord(chordTones(chord));
 }
 
-void ChordPlaybackEngine::playChord(const ChordTones& chord)
+void ChordPlaybackEngine::playChord(const BassChordTones& chord)
 {
     stop();
     const auto voicing = bassVoicing(chord);

@@ -38,7 +38,7 @@ public:
     ~ChordPlaybackEngine() override;
 
     void playChord(const Chord& chord);
-    void playChord(const ChordTones& chord);
+    void playChord(const BassChordTones& chord);
     void playNotes(const std::vector<int>& midiNotes);
     void playSequence(const std::vector<int>& midiNotes, double step, double noteLength,
                       double lastNoteLength);

@@ -17,9 +17,9 @@ int pitchClass(int midi)
 
 } // namespace
 
-ChordTones chordTones(const Chord& chord)
+BassChordTones chordTones(const Chord& chord)
 {
-    ChordTones tones;
+    BassChordTones tones;
     tones.root = chord.root.pitchClass();
     if (chord.bass)
         tones.bass = chord.bass->pitchClass();
@@ -28,7 +28,7 @@ ChordTones chordTones(const Chord& chord)
     return tones;
 }
 
-std::vector<int> bassVoicing(const ChordTones& chord)
+std::vector<int> bassVoicing(const BassChordTones& chord)
 {
     const int bassClass = pitchClass(chord.bass.value_or(chord.root));
     int bass = bassMidiMin;

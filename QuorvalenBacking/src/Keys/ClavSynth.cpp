@@ -101,7 +101,7 @@ std::optional<std::vector<float>> ClavSynth::synthesise(int midi, int velocity, 
     return samples;
 }
 
-std::optional<StereoSamples> ClavSynth::render(int midi, int velocity, double seconds, double sampleRate)
+std::optional<Stem> ClavSynth::render(int midi, int velocity, double seconds, double sampleRate)
 {
     const std::string key = cacheKey(midi, velocity, seconds);
     return cache_.noteFor(key, [&] { return monoNote(synthesise(midi, velocity, seconds, sampleRate, seedFor(key))); });

@@ -109,7 +109,7 @@ double leslieRead(const std::vector<float>& source, std::size_t n, double positi
 
 } // namespace
 
-std::optional<StereoSamples> OrganSynth::render(int midi, int velocity, double seconds, double sampleRate)
+std::optional<Stem> OrganSynth::render(int midi, int velocity, double seconds, double sampleRate)
 {
     const bool heavyNow = heavy.load();
     const std::string key = synthCacheKey(midi, velocity / 16, static_cast<long long>(50 * seconds)) +

@@ -21,7 +21,7 @@ struct SynthFilter {
     }
 };
 
-std::optional<StereoSamples> polyNote(int midi, int velocity, double seconds, double sampleRate)
+std::optional<Stem> polyNote(int midi, int velocity, double seconds, double sampleRate)
 {
     const double f = noteFrequency(midi);
     const auto length = static_cast<std::int64_t>((seconds + 0.15) * sampleRate);
@@ -33,7 +33,7 @@ std::optional<StereoSamples> polyNote(int midi, int velocity, double seconds, do
     SynthPhase down{0.37, f / 1.004051543955916 / sampleRate};
     SynthPhase sub{0, f / 2 / sampleRate};
     SynthFilter leftFilter, rightFilter;
-    StereoSamples note{std::vector<float>(static_cast<std::size_t>(length)),
+    Stem note{std::vector<float>(static_cast<std::size_t>(length)),
                        std::vector<float>(static_cast<std::size_t>(length))};
     for (std::int64_t i = 0; i < length; ++i) {
         const double t = static_cast<double>(i) / sampleRate;
@@ -58,7 +58,7 @@ std::optional<StereoSamples> polyNote(int midi, int velocity, double seconds, do
 
 } // namespace
 
-std::optional<StereoSamples> PolySynth::render(int midi, int velocity, double seconds, double sampleRate)
+std::optional<Stem> PolySynth::render(int midi, int velocity, double seconds, double sampleRate)
 {
     const std::string key = synthCacheKey(midi, velocity / 8, static_cast<long long>(50 * seconds));
     return cache_.noteFor(key, [&] { return polyNote(midi, velocity, seconds, sampleRate); });

@@ -38,7 +38,7 @@ std::optional<std::vector<float>> rhodesNote(int midi, int velocity, double seco
 
 } // namespace
 
-std::optional<StereoSamples> RhodesSynth::render(int midi, int velocity, double seconds, double sampleRate)
+std::optional<Stem> RhodesSynth::render(int midi, int velocity, double seconds, double sampleRate)
 {
     const std::string key = synthCacheKey(midi, velocity / 8, static_cast<long long>(50 * seconds));
     return cache_.noteFor(key, [&] { return monoNote(rhodesNote(midi, velocity, seconds, sampleRate)); });

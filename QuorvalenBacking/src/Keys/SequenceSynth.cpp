@@ -43,7 +43,7 @@ std::optional<std::vector<float>> sequenceNote(int midi, int velocity, double se
 
 } // namespace
 
-std::optional<StereoSamples> SequenceSynth::render(int midi, int velocity, double seconds, double sampleRate)
+std::optional<Stem> SequenceSynth::render(int midi, int velocity, double seconds, double sampleRate)
 {
     const std::string key = synthCacheKey(midi, velocity / 8, static_cast<long long>(100 * seconds));
     return cache_.noteFor(key, [&] { return monoNote(sequenceNote(midi, velocity, seconds, sampleRate)); });

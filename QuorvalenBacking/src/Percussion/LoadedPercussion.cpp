@@ -13,10 +13,10 @@ LoadedPercussion::LoadedPercussion(Instruments instruments, std::shared_ptr<Perc
     }
 }
 
-std::shared_ptr<LoadedInstrument> LoadedPercussion::instrument(PercussionInstrument which) const
+KeysSource* LoadedPercussion::instrument(PercussionInstrument which)
 {
     const auto found = instruments_.find(which);
-    return found != instruments_.end() ? found->second : nullptr;
+    return found != instruments_.end() ? found->second.get() : nullptr;
 }
 
 void LoadedPercussion::resetCounters()

@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Render/ArrangedParts.h"
 
+#include "QuorvalenBacking/Arrangement/BackingArrangement.h"
+
 #include <limits>
 
 namespace qv {
@@ -72,11 +74,38 @@ ArrangedParts ArrangedParts::slice(std::size_t first, std::size_t end, std::int6
     out.driveSwitches = rangesInside(driveSwitches, window);
     out.bass = eventsInside(bass, window, shift);
     out.percussion = eventsInside(percussion, window, shift);
+    out.strings = eventsInside(strings, window, shift);
     for (const SectionLevel& level : sectionLevels) {
         if (level.end >= window.from && level.start < window.to)
             out.sectionLevels.push_back({level.start - window.from, level.end - window.from, level.group, level.db});
     }
     return out;
+}
+
+ArrangedParts ArrangedParts::of(const BackingArrangement& arrangement, const BackingSound& sound)
+{
+    ArrangedParts parts;
+    parts.division = arrangement.division;
+    parts.tempo = arrangement.tempo;
+    parts.style = arrangement.style;
+    parts.sound = sound;
+    parts.songStart = arrangement.songStart;
+    parts.endTick = arrangement.endTick;
+    parts.barStarts.reserve(arrangement.bars.size());
+    for (const ArrangedBar& bar : arrangement.bars)
+        parts.barStarts.push_back(bar.start);
+    parts.drums = arrangement.drums;
+    parts.referenceDrums = arrangement.referenceDrums;
+    parts.comping = arrangement.comping;
+    parts.countInNotes = arrangement.countInNotes;
+    parts.fastLeslie = arrangement.fastLeslie;
+    parts.guitar = arrangement.guitar;
+    parts.guitarDrive = arrangement.guitarDrive;
+    parts.driveSwitches = arrangement.driveSwitches;
+    parts.bass = arrangement.bass;
+    parts.percussion = arrangement.percussion;
+    parts.sectionLevels = arrangement.sectionLevels;
+    return parts;
 }
 
 } // namespace qv

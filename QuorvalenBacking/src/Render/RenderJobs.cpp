@@ -10,6 +10,7 @@
 #include "QuorvalenBacking/Render/PercussionStemRenderer.h"
 #include "QuorvalenBacking/Render/RoomSource.h"
 #include "QuorvalenBacking/Render/StemCache.h"
+#include "QuorvalenBacking/Render/StringsStemRenderer.h"
 
 #include <atomic>
 #include <string>
@@ -122,6 +123,16 @@ void percussionJob(const JobContext& c, Stem& out)
     });
 }
 
+void stringsJob(const JobContext& c, Stem& out)
+{
+    const ArrangedParts& parts = c.parts;
+    const auto wet = static_cast<float>(parts.sound.roomSend(28));
+    const StemCache::StringsKey key{c.common, c.sources.strings, parts.strings, wet};
+    out = throughCache(c.cache, "strings", key, [&] {
+        return renderStrings(parts, *c.sources.strings, c.common.frames, c.common.sampleRate, wet, c.sources.room);
+    });
+}
+
 Stem renderBass(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames, double sampleRate)
 {
     Stem bass = Stem::silence(frames);
@@ -165,6 +176,8 @@ GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sour
         jobs.emplace_back([&] { keysJob(context, slot(Group::keys)); });
     if (sources.percussion != nullptr && !parts.percussion.empty())
         jobs.emplace_back([&] { percussionJob(context, slot(Group::percussion)); });
+    if (sources.strings != nullptr && !parts.strings.empty())
+        jobs.emplace_back([&] { stringsJob(context, slot(Group::strings)); });
     // The bass is never cached: it renders beside the other jobs.
     if (sources.bassNote)
         jobs.emplace_back([&] { slot(Group::bass) = renderBass(parts, sources, frames, sampleRate); });

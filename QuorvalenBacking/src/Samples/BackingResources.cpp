@@ -132,20 +132,21 @@ std::optional<BrassInstruments> loadBrassInstruments(const std::filesystem::path
     return brass;
 }
 
-std::optional<StringInstruments> loadStringInstruments(const std::filesystem::path& backing)
+std::shared_ptr<LoadedStrings> loadStrings(const std::filesystem::path& backing)
 {
-    StringInstruments strings;
-    for (const std::string_view section : stringSections) {
-        auto sustain = openInstrument(backing, stringFolder(section, "sus"));
-        if (!sustain) {
-            return std::nullopt;
+    LoadedStrings::Instruments sustain;
+    LoadedStrings::Instruments pizzicato;
+    for (const StringNote::Section section : allStringSections) {
+        auto held = openInstrument(backing, stringFolder(rawValue(section), "sus"));
+        if (!held) {
+            return nullptr;
         }
-        strings.sustain.emplace(std::string(section), std::move(sustain));
-        if (auto pizzicato = openInstrument(backing, stringFolder(section, "pizz"))) {
-            strings.pizzicato.emplace(std::string(section), std::move(pizzicato));
+        sustain.emplace(section, std::move(held));
+        if (auto plucked = openInstrument(backing, stringFolder(rawValue(section), "pizz"))) {
+            pizzicato.emplace(section, std::move(plucked));
         }
     }
-    return strings;
+    return std::make_shared<LoadedStrings>(std::move(sustain), std::move(pizzicato));
 }
 
 std::shared_ptr<LoadedPercussion> loadPercussion(const std::filesystem::path& backing)

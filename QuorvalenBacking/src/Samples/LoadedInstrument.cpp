@@ -35,7 +35,7 @@ void LoadedInstrument::setFileGain(FileGain gain)
     fileGain_ = std::move(gain);
 }
 
-const StereoSamples* LoadedInstrument::fileAudio(const std::string& file)
+const Stem* LoadedInstrument::fileAudio(const std::string& file)
 {
     if (const auto found = files_.find(file); found != files_.end()) {
         return &found->second;
@@ -44,10 +44,10 @@ const StereoSamples* LoadedInstrument::fileAudio(const std::string& file)
     if (!audio) {
         return nullptr;
     }
-    return &files_.emplace(file, StereoSamples{std::move(audio->left), std::move(audio->right)}).first->second;
+    return &files_.emplace(file, Stem{std::move(audio->left), std::move(audio->right)}).first->second;
 }
 
-std::optional<StereoSamples> LoadedInstrument::render(int midi, int velocity, double seconds, double sampleRate)
+std::optional<Stem> LoadedInstrument::render(int midi, int velocity, double seconds, double sampleRate)
 {
     const std::lock_guard guard(lock_);
     const std::int64_t round = counters_[midi]++;
@@ -62,7 +62,7 @@ std::optional<StereoSamples> LoadedInstrument::render(int midi, int velocity, do
     if (const auto cached = notes_.find(key); cached != notes_.end()) {
         return cached->second;
     }
-    const StereoSamples* source = fileAudio(picked->file);
+    const Stem* source = fileAudio(picked->file);
     if (source == nullptr || source->left.size() < 2) {
         return std::nullopt;
     }
@@ -72,7 +72,7 @@ std::optional<StereoSamples> LoadedInstrument::render(int midi, int velocity, do
     const double hold = std::floor(std::clamp(seconds * sampleRate, 0.0, available + 1));
     const double release = std::floor(std::clamp(instrument_.release * sampleRate, 0.0, 1e12));
     const auto frames = static_cast<std::int64_t>(std::min(hold + release, available));
-    StereoSamples note;
+    Stem note;
     if (frames >= 1) {
         const float gain = fileGain_ ? fileGain_(picked->file) : 1.0F;
         const std::size_t rightLength = source->right.size();

@@ -34,10 +34,11 @@ std::shared_ptr<LoadedKit> LoadedKit::open(const std::filesystem::path& director
     return std::make_shared<LoadedKit>(std::move(*kit), directory);
 }
 
-void LoadedKit::resetRoundRobin()
+void LoadedKit::beginRender(bool brushes)
 {
     counters_.clear();
     rng_ = initialState;
+    brushes_ = brushes;
 }
 
 int LoadedKit::layerShift(std::uint32_t& state)
@@ -50,7 +51,7 @@ int LoadedKit::layerShift(std::uint32_t& state)
     }
 }
 
-std::optional<StereoSamples> LoadedKit::sample(const DrumHit& hit)
+std::optional<Stem> LoadedKit::sample(const DrumHit& hit)
 {
     std::string_view name = DrumKitMap::name(hit);
     if (brushes_) {
@@ -76,7 +77,7 @@ std::optional<StereoSamples> LoadedKit::sample(const DrumHit& hit)
     if (!audio) {
         return std::nullopt;
     }
-    StereoSamples stereo{std::move(audio->left), std::move(audio->right)};
+    Stem stereo{std::move(audio->left), std::move(audio->right)};
     if (kit_.gains) {
         if (const auto gain = kit_.gains->find(*file); gain != kit_.gains->end() && gain->second != 1.0F) {
             for (float& value : stereo.left) {
@@ -90,7 +91,7 @@ std::optional<StereoSamples> LoadedKit::sample(const DrumHit& hit)
     return cache_.emplace(*file, std::move(stereo)).first->second;
 }
 
-std::optional<StereoSamples> LoadedKit::processedSample(const DrumHit& hit, const DrumTone& tone, double sampleRate)
+std::optional<Stem> LoadedKit::processedSample(const DrumHit& hit, const DrumTone& tone, double sampleRate)
 {
     const DrumTone::Shell& shell = tone.shell(hit.voice);
     auto raw = sample(hit);
@@ -104,7 +105,7 @@ std::optional<StereoSamples> LoadedKit::processedSample(const DrumHit& hit, cons
         return cached->second;
     }
     auto [left, right] = shell.process(std::move(raw->left), std::move(raw->right), sampleRate);
-    return processed_.emplace(key, StereoSamples{std::move(left), std::move(right)}).first->second;
+    return processed_.emplace(key, Stem{std::move(left), std::move(right)}).first->second;
 }
 
 } // namespace qv

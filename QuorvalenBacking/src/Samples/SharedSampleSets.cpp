@@ -10,9 +10,9 @@ std::shared_ptr<LoadedPercussion> SharedSampleSets::percussion()
     return percussion_;
 }
 
-const std::optional<BackingResources::StringInstruments>& SharedSampleSets::strings()
+std::shared_ptr<LoadedStrings> SharedSampleSets::strings()
 {
-    std::call_once(stringsOnce_, [this] { strings_ = BackingResources::loadStringInstruments(backing_); });
+    std::call_once(stringsOnce_, [this] { strings_ = BackingResources::loadStrings(backing_); });
     return strings_;
 }
 

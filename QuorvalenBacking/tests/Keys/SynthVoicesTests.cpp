@@ -92,7 +92,7 @@ TEST(SynthVoicesTest, OverlappingRendersOfOneVoiceGiveTheSamplesOfOneRenderAlone
     const std::vector<std::tuple<int, int, double>> phrase{{48, 90, 0.3}, {55, 70, 0.3}, {60, 110, 0.6},
                                                            {48, 90, 0.3}, {67, 127, 1.0}, {36, 40, 0.2}};
     const auto play = [&](KeysSource& source, bool backwards) {
-        std::vector<std::optional<StereoSamples>> notes(phrase.size());
+        std::vector<std::optional<Stem>> notes(phrase.size());
         for (std::size_t n = 0; n < phrase.size(); ++n) {
             const std::size_t i = backwards ? phrase.size() - 1 - n : n;
             const auto [midi, velocity, seconds] = phrase[i];
@@ -104,7 +104,7 @@ TEST(SynthVoicesTest, OverlappingRendersOfOneVoiceGiveTheSamplesOfOneRenderAlone
         auto alone = voice.make();
         const auto reference = play(*alone, false);
         auto shared = voice.make();
-        std::vector<std::optional<StereoSamples>> head, full;
+        std::vector<std::optional<Stem>> head, full;
         std::thread headRender([&] { head = play(*shared, true); });
         std::thread fullRender([&] { full = play(*shared, false); });
         headRender.join();

@@ -46,14 +46,14 @@ public:
 /// Sine notes held for the asked time plus 20 ms; none for MIDI 0.
 class SineKeys final : public KeysSource {
 public:
-    std::optional<StereoSamples> render(int midi, int velocity, double seconds, double sampleRate) override
+    std::optional<Stem> render(int midi, int velocity, double seconds, double sampleRate) override
     {
         ++asked;
         if (midi == 0)
             return std::nullopt;
         const auto frames = static_cast<std::size_t>((seconds + 0.02) * sampleRate);
         const double frequency = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
-        StereoSamples note{std::vector<float>(frames), std::vector<float>(frames)};
+        Stem note{std::vector<float>(frames), std::vector<float>(frames)};
         for (std::size_t i = 0; i < frames; ++i) {
             const auto v = static_cast<float>(velocity / 127.0 * 0.3
                                               * std::sin(2 * std::numbers::pi * frequency * static_cast<double>(i) / sampleRate));

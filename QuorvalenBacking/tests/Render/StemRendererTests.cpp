@@ -8,6 +8,8 @@
 #include "QuorvalenBacking/Render/KeysStemRenderer.h"
 #include "QuorvalenBacking/Render/PercussionSampleSet.h"
 #include "QuorvalenBacking/Render/PercussionStemRenderer.h"
+#include "QuorvalenBacking/Render/StringsSampleSet.h"
+#include "QuorvalenBacking/Render/StringsStemRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +191,80 @@ TEST(PercussionStemRendererTest, ConcurrentRendersMatchSerialOnes)
     }
     EXPECT_EQ(a, serial);
     EXPECT_EQ(b, serial);
+}
+
+// Held samples for every section, plucked ones for all but the violas.
+class SineStrings final : public StringsSampleSet {
+public:
+    KeysSource* sustain(StringNote::Section) override { return &held; }
+    KeysSource* pizzicato(StringNote::Section section) override
+    {
+        return section == StringNote::Section::violas ? nullptr : &plucked;
+    }
+    void resetCounters() override { ++resets; }
+    test::SineKeys held;
+    test::SineKeys plucked;
+    int resets = 0;
+};
+
+TEST(StringsStemRendererTest, ShapesHeldNotesAndPlaysPluckedOnesAsSampled)
+{
+    // At 120 bpm and 480 ticks a beat, 480 ticks last 0.5 s: 4000 frames at the test rate.
+    struct Case {
+        const char* name;
+        StringNote note;
+        double pan;
+        bool shaped;
+    };
+    const Case cases[] = {
+        {"held violins", {0, 480, 69, 90, StringNote::Section::violins, false}, -0.3, true},
+        {"plucked celli", {0, 480, 69, 90, StringNote::Section::celli, true}, 0.3, false},
+        {"plucked violas on held samples", {0, 480, 69, 90, StringNote::Section::violas, true}, 0.05, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SineStrings set;
+        ArrangedParts parts;
+        parts.sound.room = RoomKind::dry;
+        parts.strings = {c.note};
+        const Stem stem = renderStrings(parts, set, 12000, stemRate, 0, nullptr);
+        EXPECT_EQ(set.resets, 1);
+        ASSERT_EQ(stem.frames(), 12000);
+        const auto note = *set.held.render(69, 90, 1.0, stemRate);
+        const float gain = 0.5f;
+        // 25 ms of attack is 200 frames: frame 100 sounds at half level when held.
+        const float attack = c.shaped ? 0.5f : 1.0f;
+        EXPECT_FLOAT_EQ(stem.left[100], note.left[100] * gain * attack * static_cast<float>(1 - c.pan));
+        EXPECT_FLOAT_EQ(stem.right[100], note.left[100] * gain * attack * static_cast<float>(1 + c.pan));
+        // A held note is released from its written end over 0.35 s and cut after it.
+        const float afterRelease = std::abs(stem.left[4000 + 2800 + 10]);
+        if (c.shaped) {
+            EXPECT_FLOAT_EQ(afterRelease, 0.0f);
+            EXPECT_LT(std::abs(stem.left[4000 + 1400]), std::abs(note.left[4000 + 1400]) * gain * 0.71f + 1e-6f);
+        } else {
+            EXPECT_FLOAT_EQ(stem.left[4000 + 1400], note.left[4000 + 1400] * gain * static_cast<float>(1 - c.pan));
+        }
+    }
+}
+
+TEST(StringsStemRendererTest, TheRoomTakesTheStemAndEqualRendersRepeat)
+{
+    SineStrings set;
+    ArrangedParts parts;
+    parts.sound.room = RoomKind::largeHall;
+    for (int i = 0; i < 8; ++i)
+        parts.strings.push_back({i * 240, 480, 60 + i, 100, allStringSections[static_cast<std::size_t>(i % 3)], false});
+    const Stem dry = renderStrings(parts, set, 16000, stemRate, 0, nullptr);
+    const test::EchoRoom room;
+    EXPECT_NE(renderStrings(parts, set, 16000, stemRate, 30, &room), dry);
+    EXPECT_EQ(room.calls, 1);
+    Stem a, b;
+    {
+        std::jthread first([&] { a = renderStrings(parts, set, 16000, stemRate, 0, nullptr); });
+        std::jthread second([&] { b = renderStrings(parts, set, 16000, stemRate, 0, nullptr); });
+    }
+    EXPECT_EQ(a, dry);
+    EXPECT_EQ(b, dry);
 }
 
 } // namespace

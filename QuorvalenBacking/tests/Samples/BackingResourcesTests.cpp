@@ -67,9 +67,11 @@ TEST_F(BackingResourcesTest, aCompleteFolderLoadsEverything)
     ASSERT_TRUE(brass);
     EXPECT_EQ(brass->colours.size(), 8U);
     EXPECT_TRUE(brass->trumpetSustain && brass->tromboneSustain);
-    const auto strings = BackingResources::loadStringInstruments(backing());
+    const auto strings = BackingResources::loadStrings(backing());
     ASSERT_TRUE(strings);
-    EXPECT_EQ(strings->pizzicato.size(), 3U);
+    for (const StringNote::Section section : allStringSections) {
+        EXPECT_TRUE(strings->pizzicato(section)) << rawValue(section);
+    }
     const auto percussion = BackingResources::loadPercussion(backing());
     ASSERT_TRUE(percussion);
     // The percussion files are levelled: the note is louder or softer than the file.
@@ -100,10 +102,10 @@ TEST_F(BackingResourcesTest, aMissingFolderIsNamedAndOnlyItsSetIsLost)
         fs::remove_all(backing() / c.removed);
         EXPECT_EQ(BackingResources::missingResources(backing()), c.missing) << c.removed;
         EXPECT_EQ(BackingResources::loadPercussion(backing()) != nullptr, c.removed != "percussion/congas");
-        const auto strings = BackingResources::loadStringInstruments(backing());
-        EXPECT_EQ(strings.has_value(), c.removed != "strings/celli-sus");
+        const auto strings = BackingResources::loadStrings(backing());
+        EXPECT_EQ(strings != nullptr, c.removed != "strings/celli-sus");
         if (strings) {
-            EXPECT_EQ(strings->pizzicato.contains("violas"), c.removed != "strings/violas-pizz");
+            EXPECT_EQ(strings->pizzicato(StringNote::Section::violas) != nullptr, c.removed != "strings/violas-pizz");
         }
         const auto brass = BackingResources::loadBrassInstruments(backing());
         EXPECT_EQ(brass.has_value(), c.removed != "brass/trumpet");

@@ -127,7 +127,7 @@ TEST(LoadedKit, roundRobinBelongsToTheArticulationAndResets)
     EXPECT_EQ(file(DrumVoice::snare, 127), "s2b.wav");
     EXPECT_EQ(file(DrumVoice::kick, 127), "k.wav");
     EXPECT_EQ(file(DrumVoice::snare, 127), "s2a.wav"); // shift −1 again, third of the snare's count
-    kit->resetRoundRobin();
+    kit->beginRender(false);
     EXPECT_EQ(file(DrumVoice::snare, 127), "s2a.wav");
 }
 
@@ -146,12 +146,13 @@ TEST(LoadedKit, appliesFileGainsAndFallsBackFromMissingBrushes)
     ASSERT_TRUE(kick);
     EXPECT_FLOAT_EQ(kick->left[0], 19661.0F / 32768);
 
-    kit->setBrushes(true);
+    kit->beginRender(true);
     EXPECT_TRUE(kit->sample(hitOf(DrumVoice::tomHigh, 100, 50)));
     EXPECT_EQ(kit->lastFile(), "w.wav");
     kit->sample(hitOf(DrumVoice::snare, 100)); // no "Snare_whisker": the plain snare
     EXPECT_NE(kit->lastFile(), "w.wav");
-    kit->setBrushes(false);
+    kit->endRender();
+    EXPECT_FALSE(kit->brushes());
     // The plain tom's file is missing: nothing, and the last file stays.
     const auto before = kit->lastFile();
     EXPECT_FALSE(kit->sample(hitOf(DrumVoice::tomHigh, 100, 50)));

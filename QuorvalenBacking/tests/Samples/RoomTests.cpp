@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numeric>
 
@@ -61,7 +62,7 @@ TEST(Room, leavesTheInputAloneWhenThereIsNoRoomToAdd)
         {Room::Kind::plate, 50, left, roomClick(499)},
     };
     for (const Case& c : cases) {
-        const StereoSamples out = Room::apply(c.left, c.right, c.kind, roomRate, c.amount);
+        const Stem out = Room::apply(c.left, c.right, c.kind, roomRate, c.amount);
         EXPECT_EQ(out.left, c.left) << Room::rawValue(c.kind) << " " << c.amount;
         EXPECT_EQ(out.right, c.right) << Room::rawValue(c.kind) << " " << c.amount;
     }
@@ -72,8 +73,8 @@ TEST(Room, keepsTheLengthAndGivesTheSameOutputForTheSameInput)
     // A hit at the very end: its tail is cut, the length stays.
     std::vector<float> left(3000);
     left[2990] = 1;
-    const StereoSamples first = Room::apply(left, left, Room::Kind::cathedral, roomRate, 40);
-    const StereoSamples second = Room::apply(left, left, Room::Kind::cathedral, roomRate, 40);
+    const Stem first = Room::apply(left, left, Room::Kind::cathedral, roomRate, 40);
+    const Stem second = Room::apply(left, left, Room::Kind::cathedral, roomRate, 40);
     EXPECT_EQ(first.left.size(), left.size());
     EXPECT_EQ(first.right.size(), left.size());
     EXPECT_EQ(first, second);
@@ -82,7 +83,7 @@ TEST(Room, keepsTheLengthAndGivesTheSameOutputForTheSameInput)
 TEST(Room, fullyWetHoldsOnlyTheRoomAndLargerRoomsRingLonger)
 {
     const std::vector<float> in = roomClick(static_cast<std::size_t>(roomRate));
-    const StereoSamples wet = Room::apply(in, in, Room::Kind::mediumRoom, roomRate, 100);
+    const Stem wet = Room::apply(in, in, Room::Kind::mediumRoom, roomRate, 100);
     // Nothing of the click itself: silence until the first reflection returns.
     for (std::size_t j = 0; j < 1000; ++j) {
         ASSERT_EQ(wet.left[j], 0.0F) << j;
@@ -114,22 +115,26 @@ TEST(Room, sendsSplitEachBusBetweenDryAndOneSharedRoom)
     };
     // No room at all: the plain sum, the shorter bus over its own length, the longer cut.
     const std::vector<float> expected = plainSum(plainSum(a, b), longer);
+    const Room::Reverb room;
+    const Stem first{a, a};
+    const Stem second{b, b};
+    const Stem third{longer, longer};
     for (const auto& [kind, wet] : {std::pair{Room::Kind::mediumRoom, 0.0F}, std::pair{Room::Kind::dry, 60.0F}}) {
-        const StereoSamples out =
-            Room::applySends({{a, a, wet}, {b, b, wet}, {longer, longer, wet}}, kind, roomRate);
+        const std::array sends{RoomSend{&first, wet}, RoomSend{&second, wet}, RoomSend{&third, wet}};
+        const Stem out = mixRoomSends(sends, kind, roomRate, &room);
         EXPECT_EQ(out.left, expected);
         EXPECT_EQ(out.right, expected);
     }
     // One bus fully in the room reaches the output only through it.
-    const StereoSamples sent = Room::applySends({{a, a, 100}}, Room::Kind::plate, roomRate);
-    EXPECT_EQ(sent, Room::apply(a, a, Room::Kind::plate, roomRate, 100));
-    EXPECT_TRUE(Room::applySends({}, Room::Kind::plate, roomRate).left.empty());
+    const std::array whole{RoomSend{&first, 100}};
+    EXPECT_EQ(mixRoomSends(whole, Room::Kind::plate, roomRate, &room), Room::apply(a, a, Room::Kind::plate, roomRate, 100));
+    EXPECT_TRUE(mixRoomSends({}, Room::Kind::plate, roomRate, &room).left.empty());
 }
 
 TEST(Room, aClickInAMediumRoomRendersAsItsReference)
 {
     const std::vector<float> in = roomClick(22050);
-    const StereoSamples out = Room::apply(in, roomClick(22050, 0.5F), Room::Kind::mediumRoom, roomRate, 30);
+    const Stem out = Room::apply(in, roomClick(22050, 0.5F), Room::Kind::mediumRoom, roomRate, 30);
     std::vector<float> both = out.left;
     both.insert(both.end(), out.right.begin(), out.right.end());
     test::expectMatchesSampleReference("room-medium-click", both, 101);

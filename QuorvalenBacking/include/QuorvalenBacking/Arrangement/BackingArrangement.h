@@ -9,7 +9,7 @@
 #include "QuorvalenBacking/Arrangement/KeysPlay.h"
 #include "QuorvalenBacking/Render/BackingSound.h"
 #include "QuorvalenBacking/Arrangement/NoteEvent.h"
-#include "QuorvalenBacking/Arrangement/RenderGroup.h"
+#include "QuorvalenBacking/Arrangement/SectionLevel.h"
 #include "QuorvalenBacking/Bass/BassMode.h"
 #include "QuorvalenBacking/Bass/BassModeLine.h"
 #include "QuorvalenBacking/Bass/CustomBassLine.h"
@@ -86,16 +86,7 @@ struct BackingArrangement {
         }
     };
 
-    /// A level offset of one stem over the ticks [start, end).
-    struct SectionLevel {
-        std::int64_t start = 0;
-        std::int64_t end = 0;
-        RenderGroup group = RenderGroup::drums;
-        /// −60 or less silences the stem.
-        double db = 0;
-
-        bool operator==(const SectionLevel&) const = default;
-    };
+    using SectionLevel = qv::SectionLevel;
 
     /// A meter and drum feel: the key of the arranger's drum caches.
     struct Groove {

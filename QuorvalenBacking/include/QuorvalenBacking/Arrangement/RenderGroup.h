@@ -1,8 +1,11 @@
 #pragma once
 
+#include "QuorvalenBacking/Render/StemGroup.h"
+
 namespace qv {
 
-/// The stems an arrangement is rendered into.
-enum class RenderGroup { drums, keys, bass, guitar, brass, strings, percussion };
+/// The stems an arrangement is rendered into: the renderer's groups, so section levels pass
+/// from the arranger to the renderer unchanged.
+using RenderGroup = BackingRenderer::Group;
 
 } // namespace qv

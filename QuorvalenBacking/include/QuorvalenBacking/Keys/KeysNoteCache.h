@@ -16,7 +16,7 @@ public:
     /// The cached note of `key`, else `synthesise()` stored under it; nothing is stored when
     /// the note is silent. [any thread]
     template <typename Synthesise>
-    std::optional<StereoSamples> noteFor(const std::string& key, Synthesise&& synthesise)
+    std::optional<Stem> noteFor(const std::string& key, Synthesise&& synthesise)
     {
         {
             const std::lock_guard lock(lock_);
@@ -24,7 +24,7 @@ public:
                 return found->second;
             }
         }
-        std::optional<StereoSamples> note = synthesise();
+        std::optional<Stem> note = synthesise();
         if (!note) {
             return std::nullopt;
         }
@@ -40,16 +40,16 @@ public:
 
 private:
     mutable std::mutex lock_;
-    std::map<std::string, StereoSamples> notes_;
+    std::map<std::string, Stem> notes_;
 };
 
 /// Both channels of a mono note; none for a silent one.
-inline std::optional<StereoSamples> monoNote(std::optional<std::vector<float>> samples)
+inline std::optional<Stem> monoNote(std::optional<std::vector<float>> samples)
 {
     if (!samples) {
         return std::nullopt;
     }
-    return StereoSamples{*samples, std::move(*samples)};
+    return Stem{*samples, std::move(*samples)};
 }
 
 } // namespace qv

@@ -20,7 +20,7 @@ public:
     std::atomic<bool> heavy = false;
 
     /// [any thread]
-    std::optional<StereoSamples> render(int midi, int velocity, double seconds, double sampleRate) override;
+    std::optional<Stem> render(int midi, int velocity, double seconds, double sampleRate) override;
 
     /// The rotary speaker over a whole stem: slow, or fast inside `fast`, easing between the
     /// two. [any thread]

@@ -12,7 +12,7 @@ namespace qv {
 class PolySynth final : public KeysSource {
 public:
     /// [any thread]
-    std::optional<StereoSamples> render(int midi, int velocity, double seconds, double sampleRate) override;
+    std::optional<Stem> render(int midi, int velocity, double seconds, double sampleRate) override;
 
     /// A slow two-voice stereo chorus: each side gets the other side read through a swaying
     /// 4.5–9.5 ms delay. Samples past the shorter channel keep their values. [any thread]

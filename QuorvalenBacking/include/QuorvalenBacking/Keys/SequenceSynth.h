@@ -12,7 +12,7 @@ namespace qv {
 class SequenceSynth final : public KeysSource {
 public:
     /// [any thread]
-    std::optional<StereoSamples> render(int midi, int velocity, double seconds, double sampleRate) override;
+    std::optional<Stem> render(int midi, int velocity, double seconds, double sampleRate) override;
 
     /// A repeating echo in place: each echo at 0.35 of the sound, then 0.86 of the echo before.
     /// [any thread]

@@ -2,18 +2,18 @@
 
 #include "QuorvalenBacking/Percussion/PercussionFileLevels.h"
 #include "QuorvalenBacking/Percussion/PercussionInstrument.h"
+#include "QuorvalenBacking/Render/PercussionSampleSet.h"
 #include "QuorvalenBacking/Samples/LoadedInstrument.h"
 
 #include <map>
 #include <memory>
-#include <mutex>
 
 namespace qv {
 
 /// The nine hand-percussion instruments loaded from their folders, each file levelled by
 /// its measured loudness. One set serves every render; a render holds `renderLock` for its
 /// whole stem and starts by resetting the round robin, so renders repeat exactly.
-class LoadedPercussion {
+class LoadedPercussion final : public PercussionSampleSet {
 public:
     using Instruments = std::map<PercussionInstrument, std::shared_ptr<LoadedInstrument>>;
 
@@ -21,12 +21,10 @@ public:
     LoadedPercussion(Instruments instruments, std::shared_ptr<PercussionFileLevels> levels);
 
     /// Null when the set has no such instrument.
-    std::shared_ptr<LoadedInstrument> instrument(PercussionInstrument which) const;
+    KeysSource* instrument(PercussionInstrument which) override;
     const Instruments& instruments() const { return instruments_; }
     /// Every instrument's round robin from its first file.
-    void resetCounters();
-
-    std::mutex renderLock;
+    void resetCounters() override;
 
 private:
     Instruments instruments_;

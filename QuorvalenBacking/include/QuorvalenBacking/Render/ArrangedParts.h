@@ -3,11 +3,12 @@
 #include "QuorvalenBacking/Arrangement/BackingStyle.h"
 #include "QuorvalenBacking/Arrangement/ChordEvent.h"
 #include "QuorvalenBacking/Arrangement/NoteEvent.h"
+#include "QuorvalenBacking/Arrangement/SectionLevel.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
 #include "QuorvalenBacking/Percussion/PercussionNote.h"
 #include "QuorvalenBacking/Render/BackingSound.h"
-#include "QuorvalenBacking/Render/StemGroup.h"
+#include "QuorvalenBacking/Strings/StringNote.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,18 +18,10 @@
 
 namespace qv {
 
+struct BackingArrangement;
+
 /// A closed range of ticks.
 using TickRange = std::pair<std::int64_t, std::int64_t>;
-
-/// A level change of one group between two ticks of the song.
-struct SectionLevel {
-    std::int64_t start = 0;
-    std::int64_t end = 0;
-    BackingRenderer::Group group = BackingRenderer::Group::drums;
-    double db = 0;
-
-    bool operator==(const SectionLevel&) const = default;
-};
 
 /// The arranged parts of a song as the renderer plays them: every instrument's events in
 /// ticks from the start of the count-in, the tempo grid and the song's sound.
@@ -56,9 +49,13 @@ struct ArrangedParts {
     std::vector<TickRange> driveSwitches{};
     std::vector<NoteEvent> bass{};
     std::vector<PercussionNote> percussion{};
+    std::vector<StringNote> strings{};
     std::vector<SectionLevel> sectionLevels{};
 
     bool operator==(const ArrangedParts&) const = default;
+
+    /// What the renderer plays of an arrangement, with the song's sound. [any thread]
+    static ArrangedParts of(const BackingArrangement& arrangement, const BackingSound& sound);
 
     double secondsPerTick() const { return 60.0 / (static_cast<double>(division) * tempo); }
     /// The frame at which tick `tick` sounds, halves away from zero.

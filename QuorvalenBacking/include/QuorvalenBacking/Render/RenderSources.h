@@ -13,6 +13,7 @@ class KeysSource;
 class LoadedGuitar;
 class PercussionSampleSet;
 class RoomSource;
+class StringsSampleSet;
 class StemCache;
 
 /// One bass note, both channels: (midi, velocity, seconds, sample rate); none when it cannot
@@ -31,6 +32,7 @@ struct RenderSources {
     BassNoteRenderer bassNote{};
     /// Without a room every group stays dry.
     const RoomSource* room = nullptr;
+    StringsSampleSet* strings = nullptr;
 };
 
 } // namespace qv

@@ -9,6 +9,7 @@
 #include "QuorvalenBacking/Percussion/PercussionNote.h"
 #include "QuorvalenBacking/Render/ArrangedParts.h"
 #include "QuorvalenBacking/Render/Stem.h"
+#include "QuorvalenBacking/Strings/StringNote.h"
 
 #include <cstdint>
 #include <list>
@@ -83,7 +84,14 @@ public:
         float wet = 0;
         bool operator==(const PercussionKey&) const = default;
     };
-    using Key = std::variant<DrumsKey, KeysKey, GuitarKey, PercussionKey>;
+    struct StringsKey {
+        Common common{};
+        const void* instrument = nullptr;
+        std::vector<StringNote> notes{};
+        float wet = 0;
+        bool operator==(const StringsKey&) const = default;
+    };
+    using Key = std::variant<DrumsKey, KeysKey, GuitarKey, PercussionKey, StringsKey>;
 
     /// The stored stem when the entry `name` holds an equal key of the same kind; counts a hit.
     /// [any thread]

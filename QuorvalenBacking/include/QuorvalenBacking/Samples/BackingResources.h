@@ -8,6 +8,7 @@
 #include "QuorvalenBacking/Percussion/LoadedPercussion.h"
 #include "QuorvalenBacking/Samples/LoadedInstrument.h"
 #include "QuorvalenBacking/Samples/LoadedKit.h"
+#include "QuorvalenBacking/Strings/LoadedStrings.h"
 
 #include <array>
 #include <filesystem>
@@ -63,13 +64,9 @@ std::optional<BrassInstruments> loadBrassInstruments(const std::filesystem::path
 
 /// The string sections by name ("violins", "violas", "celli").
 inline constexpr std::array<std::string_view, 3> stringSections{"violins", "violas", "celli"};
-struct StringInstruments {
-    std::map<std::string, std::shared_ptr<LoadedInstrument>, std::less<>> sustain{};
-    /// Sections without plucked samples are absent.
-    std::map<std::string, std::shared_ptr<LoadedInstrument>, std::less<>> pizzicato{};
-};
-/// None unless all three sustained sections open. [any thread]
-std::optional<StringInstruments> loadStringInstruments(const std::filesystem::path& backing);
+/// The string sections; null unless all three sustained sections open. Sections without
+/// plucked samples have none. [any thread]
+std::shared_ptr<LoadedStrings> loadStrings(const std::filesystem::path& backing);
 
 /// The nine percussion instruments; null unless all nine open. [any thread]
 std::shared_ptr<LoadedPercussion> loadPercussion(const std::filesystem::path& backing);

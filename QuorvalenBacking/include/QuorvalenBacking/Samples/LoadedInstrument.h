@@ -34,7 +34,7 @@ public:
     /// The note held `seconds` then released, at `sampleRate`; none when no zone or file
     /// plays it or the file holds fewer than two samples. Lengths that are not finite or
     /// rates that are not positive give none too. [any thread]
-    std::optional<StereoSamples> render(int midi, int velocity, double seconds, double sampleRate) override;
+    std::optional<Stem> render(int midi, int velocity, double seconds, double sampleRate) override;
 
     /// Round robin starts again from each zone's first file. [any thread]
     void resetCounters();
@@ -46,14 +46,14 @@ public:
     const std::filesystem::path& directory() const { return directory_; }
 
 private:
-    const StereoSamples* fileAudio(const std::string& file);
+    const Stem* fileAudio(const std::string& file);
 
     PitchedInstrument instrument_;
     std::filesystem::path directory_;
     std::mutex lock_;
     FileGain fileGain_;
-    std::map<std::string, StereoSamples> files_;
-    std::map<std::string, StereoSamples> notes_;
+    std::map<std::string, Stem> files_;
+    std::map<std::string, Stem> notes_;
     std::map<std::int64_t, std::int64_t> counters_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "QuorvalenBacking/Drums/DrumHit.h"
 #include "QuorvalenBacking/Drums/DrumTone.h"
-#include "QuorvalenBacking/Keys/KeysSource.h"
+#include "QuorvalenBacking/Render/DrumKitSource.h"
 #include "QuorvalenBacking/Samples/SampleKit.h"
 
 #include <cstdint>
@@ -18,9 +18,9 @@ namespace qv {
 /// a small random shift of velocity layer and round robin per articulation, and keeps every
 /// decoded and every shaped sample.
 ///
-/// No lock: a kit serves one render at a time, and the drum renderer resets its round robin
-/// and random state at the start of each render so that equal hits give equal samples.
-class LoadedKit {
+/// No lock: a kit serves one render at a time, and each render starts by resetting its round
+/// robin and random state so that equal hits give equal samples.
+class LoadedKit final : public DrumKitSource {
 public:
     LoadedKit(SampleKit kit, std::filesystem::path directory);
 
@@ -31,17 +31,17 @@ public:
     /// The hit's sample with its file gain; none when the kit has no articulation, layer
     /// file or readable file for it. Advances the round robin and the random state on every
     /// call. [one thread at a time]
-    std::optional<StereoSamples> sample(const DrumHit& hit);
+    std::optional<Stem> sample(const DrumHit& hit);
     /// The sample shaped by the tone's shell for the hit's piece; the raw sample when that
     /// shell changes nothing. [one thread at a time]
-    std::optional<StereoSamples> processedSample(const DrumHit& hit, const DrumTone& tone, double sampleRate);
-    /// Round robin from the first file, random state 7.
-    void resetRoundRobin();
+    std::optional<Stem> processedSample(const DrumHit& hit, const DrumTone& tone, double sampleRate) override;
+    /// Round robin from the first file, random state 7, brush variants while `brushes`.
+    void beginRender(bool brushes) override;
+    void endRender() override { brushes_ = false; }
 
     const SampleKit& kit() const { return kit_; }
     const std::filesystem::path& directory() const { return directory_; }
     bool brushes() const { return brushes_; }
-    void setBrushes(bool brushes) { brushes_ = brushes; }
     /// The file the last successful choice made, for the shaped-sample cache.
     const std::optional<std::string>& lastFile() const { return lastFile_; }
 
@@ -53,8 +53,8 @@ private:
 
     SampleKit kit_;
     std::filesystem::path directory_;
-    std::map<std::string, StereoSamples, std::less<>> cache_;
-    std::map<std::string, StereoSamples, std::less<>> processed_;
+    std::map<std::string, Stem, std::less<>> cache_;
+    std::map<std::string, Stem, std::less<>> processed_;
     std::map<std::string, std::int64_t, std::less<>> counters_;
     std::uint32_t rng_ = initialState;
     std::optional<std::string> lastFile_;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "QuorvalenBacking/Drums/DrumTone.h"
-#include "QuorvalenBacking/Keys/KeysSource.h"
+#include "QuorvalenBacking/Render/RoomSource.h"
+#include "QuorvalenBacking/Render/Stem.h"
 
 #include <array>
 #include <optional>
@@ -25,22 +26,16 @@ std::string_view rawValue(Kind kind);
 /// Exactly one of the six case names; none for anything else.
 std::optional<Kind> kindFromRawValue(std::string_view text);
 
-/// One stereo bus and its share of the room, in percent.
-struct Send {
-    std::vector<float> left{};
-    std::vector<float> right{};
-    float wet = 0;
-};
-
 /// The pair in the room: `amount` percent of reverberated sound (0 dry only, 100 wet only,
 /// crossfaded linearly). The input unchanged for the dry kind, an empty input, an amount
 /// at or below 0 or not a number, or channels of different lengths. [any thread]
-StereoSamples apply(const std::vector<float>& left, const std::vector<float>& right, Kind kind, double sampleRate,
-                    float amount);
+Stem apply(const std::vector<float>& left, const std::vector<float>& right, Kind kind, double sampleRate,
+           float amount);
 
-/// Several buses into one room: each split between dry and room with equal power, the room
-/// part reverberated fully wet once, added to the dry sum. As long as the first bus; empty
-/// without buses. [any thread]
-StereoSamples applySends(const std::vector<Send>& buses, Kind kind, double sampleRate);
+/// The room the stem renderers send through. [any thread]
+class Reverb final : public RoomSource {
+public:
+    Stem apply(Stem stem, Kind kind, double sampleRate, float wet) const override;
+};
 
 } // namespace qv::Room

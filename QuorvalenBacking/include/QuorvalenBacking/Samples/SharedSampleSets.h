@@ -19,15 +19,15 @@ public:
 
     /// Null when the nine percussion folders do not all open.
     std::shared_ptr<LoadedPercussion> percussion();
-    /// None when the three sustained sections do not all open.
-    const std::optional<BackingResources::StringInstruments>& strings();
+    /// Null when the three sustained sections do not all open.
+    std::shared_ptr<LoadedStrings> strings();
 
 private:
     std::filesystem::path backing_;
     std::once_flag percussionOnce_;
     std::shared_ptr<LoadedPercussion> percussion_;
     std::once_flag stringsOnce_;
-    std::optional<BackingResources::StringInstruments> strings_;
+    std::shared_ptr<LoadedStrings> strings_;
 };
 
 } // namespace qv

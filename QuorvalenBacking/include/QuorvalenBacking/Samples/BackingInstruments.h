@@ -1,0 +1,54 @@
+#pragma once
+
+#include "QuorvalenBacking/Guitar/LoadedGuitar.h"
+#include "QuorvalenBacking/Keys/KeysInstrument.h"
+#include "QuorvalenBacking/Keys/KeysSource.h"
+#include "QuorvalenBacking/Percussion/LoadedPercussion.h"
+#include "QuorvalenBacking/Render/RenderSources.h"
+#include "QuorvalenBacking/Samples/LoadedKit.h"
+#include "QuorvalenBacking/Samples/Room.h"
+#include "QuorvalenBacking/Strings/LoadedStrings.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qv {
+
+struct ArrangedParts;
+
+/// The instruments of one render, opened from the "Backing" folder: the drum kit, the keys
+/// voice, the guitar, the hand percussion, the string sections and our room. Each render job owns one set, so that
+/// no two renders share a kit's round robin or random state; what does not open stays absent
+/// and is named in `missing`, and the rest renders.
+class BackingInstruments {
+public:
+    /// Opens everything `keys` needs from `backing`; a missing folder opens nothing.
+    /// [any thread]
+    static std::unique_ptr<BackingInstruments> open(const std::optional<std::filesystem::path>& backing,
+                                                    BackingResources::Keys keys, BassNoteRenderer bassNote = {});
+
+    /// The keys voice the song comps on: its keys school's instrument, else the first
+    /// school of its style, else the piano.
+    static BackingResources::Keys keysFor(const ArrangedParts& parts);
+
+    /// Pointers into this set, valid while it lives.
+    RenderSources sources();
+    /// The folders that did not open ("tamkit", "piano", "percussion/congas" …), or "Backing"
+    /// when the folder itself is missing.
+    const std::vector<std::string>& missing() const { return missing_; }
+
+private:
+    std::shared_ptr<LoadedKit> kit_;
+    std::shared_ptr<KeysSource> keys_;
+    std::shared_ptr<LoadedGuitar> guitar_;
+    std::shared_ptr<LoadedPercussion> percussion_;
+    std::shared_ptr<LoadedStrings> strings_;
+    BassNoteRenderer bassNote_;
+    Room::Reverb room_;
+    std::vector<std::string> missing_;
+};
+
+} // namespace qv
