@@ -104,6 +104,7 @@ ArrangedParts ArrangedParts::of(const BackingArrangement& arrangement, const Bac
     parts.driveSwitches = arrangement.driveSwitches;
     parts.bass = arrangement.bass;
     parts.percussion = arrangement.percussion;
+    parts.strings = arrangement.strings;
     parts.sectionLevels = arrangement.sectionLevels;
     return parts;
 }
