@@ -248,6 +248,9 @@ QWidget* table(const std::vector<std::string>& headerKeys, const std::vector<int
         auto* header = new TokenLabel(key.empty() ? QString() : localized(key).toUpper(),
                                       BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), card);
         header->setContentsMargins(0, 0, 0, 6);
+        // A header without text keeps only its space below.
+        if (key.empty())
+            header->setFixedHeight(6);
         if (static_cast<std::size_t>(column) < widths.size())
             header->setFixedWidth(widths[static_cast<std::size_t>(column)]);
         grid->addWidget(header, 0, column, Qt::AlignTop | Qt::AlignLeft);
