@@ -5,6 +5,7 @@
 #include "Notation/MusicTermNames.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
 #include "QuorvalenModels/Notation/Tuplet.h"
 #include "QuorvalenModels/Theory/PluralRule.h"
 #include "ScoreEditor/CompactDecimal.h"
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -103,11 +105,42 @@ SignPainter textSign(QString text, QFont font, QColor ink)
         QFont fitted = font;
         // A mark too wide for its chip shrinks down to 70 % of its size, then is cut.
         const double natural = QFontMetricsF(font).horizontalAdvance(text);
-        if (natural > chip.width() - 6)
-            fitted.setPointSizeF(font.pointSizeF() * std::max(0.7, (chip.width() - 6) / natural));
+        if (natural > chip.width() - 6) {
+            const double factor = std::max(0.7, (chip.width() - 6) / natural);
+            // The design fonts are sized in pixels, others in points.
+            if (font.pixelSize() > 0)
+                fitted.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * factor)));
+            else
+                fitted.setPointSizeF(font.pointSizeF() * factor);
+        }
         painter.setFont(fitted);
         painter.setPen(ink);
         painter.drawText(chip, Qt::AlignCenter | Qt::TextSingleLine, text);
+    };
+}
+
+SignPainter symbolSign(const char* name, QColor ink)
+{
+    return [name, ink](QPainter& painter, const QRectF& chip) {
+        Symbols::paint(painter, name, chip.center(), 13, ink, QFont::Bold);
+    };
+}
+
+// The bend arrow: a curve rising to the right with its head at the top.
+SignPainter bendSign(QColor ink)
+{
+    return [ink](QPainter& painter, const QRectF& chip) {
+        const QPointF start(chip.left() + 9, chip.bottom() - 9);
+        const QPointF tip(chip.right() - 9, chip.top() + 9);
+        QPainterPath curve;
+        curve.moveTo(start);
+        curve.quadTo(QPointF(tip.x(), start.y()), tip);
+        painter.strokePath(curve, QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
+        QPainterPath head;
+        head.moveTo(tip + QPointF(-4, 4));
+        head.lineTo(tip);
+        head.lineTo(tip + QPointF(4, 4));
+        painter.strokePath(head, QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     };
 }
 
@@ -260,6 +293,75 @@ QWidget* jumpsTable(QColor ink, QWidget* parent)
     return signTable(std::move(rows), parent);
 }
 
+QWidget* techniquesTable(QColor ink, QWidget* parent)
+{
+    const QFont mark = signFont(15, QFont::ExtraBold);
+    std::vector<SignRowFacts> rows{
+        keyedRow("guide.signs.muted", symbolSign("xmark", ink)),
+        keyedRow("guide.signs.tech.vibrato",
+                 [ink](QPainter& painter, const QRectF& chip) {
+                     QPainterPath wave;
+                     const double middle = chip.center().y();
+                     wave.moveTo(chip.left() + 4, middle);
+                     for (double x = chip.left() + 4; x <= chip.right() - 4; x += 1)
+                         wave.lineTo(x, middle + 3 * std::sin((x - chip.left()) * 0.6));
+                     painter.strokePath(wave, QPen(ink, 1.4));
+                 }),
+        keyedRow("guide.signs.tech.harmonic", textSign(QStringLiteral("<◇>"), signFont(11, QFont::Bold), ink)),
+        keyedRow("guide.signs.tech.artificialHarmonic", textSign(QStringLiteral("A.H."), mark, ink)),
+        keyedRow("guide.signs.tech.ghost", textSign(QStringLiteral("( )"), signFont(13, QFont::Bold), ink)),
+        keyedRow("guide.signs.tech.palmMute", textSign(QStringLiteral("P.M."), signFont(10, QFont::ExtraBold), ink)),
+        keyedRow("guide.signs.tech.slap", textSign(QStringLiteral("S"), mark, ink)),
+        keyedRow("guide.signs.tech.pop", textSign(QStringLiteral("P"), mark, ink)),
+    };
+    return signTable(std::move(rows), parent);
+}
+
+QWidget* bendsTable(QColor ink, QWidget* parent)
+{
+    std::vector<SignRowFacts> rows;
+    for (const char* bend : {"guide.signs.bend", "guide.signs.bendRelease", "guide.signs.preBend",
+                             "guide.signs.preBendRelease"})
+        rows.push_back(keyedRow(bend, bendSign(ink)));
+    return signTable(std::move(rows), parent);
+}
+
+QWidget* signatureTable(QColor ink, QWidget* parent)
+{
+    return signTable({keyedRow("guide.signs.signature",
+                               [ink](QPainter& painter, const QRectF& chip) {
+                                   QFont digits(QStringLiteral("serif"));
+                                   digits.setPixelSize(13);
+                                   digits.setBold(true);
+                                   painter.setFont(digits);
+                                   painter.setPen(ink);
+                                   const QRectF top(chip.left(), chip.top() + 4, chip.width(), 13);
+                                   painter.drawText(top, Qt::AlignCenter, QStringLiteral("4"));
+                                   painter.drawText(top.translated(0, 12), Qt::AlignCenter, QStringLiteral("4"));
+                               })},
+                     parent);
+}
+
+QWidget* endingsTable(QColor ink, QWidget* parent)
+{
+    return signTable({keyedRow("guide.signs.ending",
+                               [ink](QPainter& painter, const QRectF& chip) {
+                                   const QPointF origin = chip.topLeft() + QPointF(4, 8);
+                                   QPainterPath bracket;
+                                   bracket.moveTo(origin + QPointF(0.5, 18));
+                                   bracket.lineTo(origin + QPointF(0.5, 0.5));
+                                   bracket.lineTo(origin + QPointF(26, 0.5));
+                                   painter.strokePath(bracket, QPen(ink, 1));
+                                   QFont title = BrandType::font(BrandType::caption());
+                                   title.setWeight(QFont::DemiBold);
+                                   painter.setFont(title);
+                                   painter.setPen(ink);
+                                   painter.drawText(QRectF(origin + QPointF(3, 2), QSizeF(23, 16)),
+                                                    Qt::AlignLeft | Qt::AlignTop, QStringLiteral("1."));
+                               })},
+                     parent);
+}
+
 } // namespace
 
 QString beatText(double beats)
@@ -289,16 +391,31 @@ QWidget* make(QWidget* parent, QColor ink)
     add(HelpBlocks::subtitle("scores.rests", page));
     add(HelpBlocks::paragraph("guide.signs.rests.text", page));
     add(restsTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.rests.howto", page));
     add(HelpBlocks::subtitle("scores.group", page));
     add(HelpBlocks::paragraph("guide.signs.tuplets.text", page));
     add(tupletsTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.tuplets.howto", page));
+    add(HelpBlocks::partTitle("scores.palette.play", page));
+    add(HelpBlocks::subtitle("guide.signs.title.techniques", page));
+    add(techniquesTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.techniques.howto", page));
+    add(HelpBlocks::subtitle("scores.bend", page));
+    add(HelpBlocks::paragraph("guide.signs.bends.text", page));
+    add(bendsTable(ink, page));
     add(HelpBlocks::subtitle("guide.signs.title.dynamics", page));
     add(HelpBlocks::paragraph("guide.signs.dynamics.text", page));
     add(dynamicsTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.dynamics.howto", page));
+    add(HelpBlocks::partTitle("scores.palette.signature", page));
+    add(signatureTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.signature.howto", page));
     add(HelpBlocks::partTitle("guide.signs.title.marks", page));
     add(HelpBlocks::paragraph("guide.signs.marks.text", page));
     add(HelpBlocks::subtitle("scores.marks.group.repeats", page));
     add(repeatsTable(ink, page));
+    add(HelpBlocks::subtitle("scores.marks.group.endings", page));
+    add(endingsTable(ink, page));
     add(HelpBlocks::subtitle("scores.marks.group.jumps", page));
     add(jumpsTable(ink, page));
     add(HelpBlocks::howTo("guide.signs.marks.howto", page));

@@ -158,8 +158,8 @@ TEST(NotationSignsPageTest, SignsAreDrawnInTheInkOnGreyChips)
     page->show();
     QCoreApplication::processEvents();
     const auto chips = page->findChildren<QWidget*>(QStringLiteral("signChip"));
-    // Figures and dots, rests, tuplets, dynamics, repeats, jumps.
-    EXPECT_EQ(chips.size(), 11 + 5 + 6 + 8 + 2 + 10);
+    // Figures and dots, rests, tuplets, techniques, bends, dynamics, time signature, repeats, endings, jumps.
+    EXPECT_EQ(chips.size(), 11 + 5 + 6 + 8 + 4 + 8 + 1 + 2 + 1 + 10);
     for (QWidget* chip : chips) {
         const QImage image = chip->grab().toImage();
         bool inked = false;
