@@ -26,6 +26,9 @@ void QuickHelp::hoverChanged(bool entered, const QString& topic)
 void QuickHelp::setPanelShown(bool shown)
 {
     panelShown_ = shown;
+    // A closed panel forgets where the pointer was; the shown topic stays.
+    if (!shown)
+        hovered_.clear();
 }
 
 } // namespace qv

@@ -5,7 +5,9 @@
 #include "Amp/ChainStrip/PedalboardView.h"
 #include "Audio/AudioServices.h"
 #include "BackingLibrary/BackingDocumentRoute.h"
+#include "Help/HelpView.h"
 #include "Help/QuickHelp.h"
+#include "Help/QuickHelpPanel.h"
 #include "Notation/ScoreView.h"
 #include "PedalWindow/CaseTolex.h"
 #include "PedalWindow/PedalWindowContent.h"
@@ -16,7 +18,6 @@
 #include "Plugins/PluginsWindowView.h"
 #include "Presets/PresetSelectorView.h"
 #include "Presets/PresetServices.h"
-#include "QuorvalenDesign/KeyboardReach.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
@@ -37,6 +38,7 @@
 #include "Shell/MainWindow/ContentView.h"
 #include "Shell/MainWindow/TabServices.h"
 #include "Shell/Placeholder/PlaceholderView.h"
+#include "Shell/Windows/WindowFrameMemory.h"
 #include "Shell/Windows/WindowFrameFit.h"
 #include "Shell/Windows/WindowManager.h"
 #include "Tuner/TunerServices.h"
@@ -204,19 +206,22 @@ void QuorvalenApp::registerScenes()
             const QScreen* screen = (active != nullptr ? active : &window)->screen();
             WindowFrameFit::centre(window, screen->availableGeometry());
         });
-    windows_->registerWindow(QStringLiteral("help"),
-                             [] {
-                                 QWidget* help = placeholderWindow("help.title", "HelpView", QSize(900, 640));
-                                 help->setProperty(KeyboardReach::closesOnEscape, true);
-                                 return help;
-                             });
+    // The page shown outlives the window; each opening puts the window back in the
+    // middle of the screen.
+    windows_->registerWindow(
+        QStringLiteral("help"),
+        [this] {
+            auto* help = sized(new HelpView(HelpNavigation::shared()), "help.window_title", QSize(920, 640));
+            new WindowFrameMemory(help, QStringLiteral("help"), defaults_);
+            return help;
+        },
+        [](QWidget& window) {
+            const QWidget* active = QApplication::activeWindow();
+            const QScreen* screen = (active != nullptr ? active : &window)->screen();
+            WindowFrameFit::centre(window, screen->availableGeometry());
+        });
     windows_->registerWindow(QStringLiteral("quick-help"), [] {
-        auto* panel = placeholderWindow("quickhelp.title", "QuickHelpPanel", QSize(320, 240));
-        // The panel explains what the pointer is over while it exists.
-        QuickHelp::shared().setPanelShown(true);
-        connect(panel, &QObject::destroyed, [] { QuickHelp::shared().setPanelShown(false); });
-        panel->setWindowFlag(Qt::Tool);
-        return panel;
+        return sized(new QuickHelpPanel(QuickHelp::shared()), "quickhelp.title", QSize(320, 180));
     });
 }
 

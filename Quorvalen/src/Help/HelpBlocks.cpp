@@ -1,0 +1,378 @@
+#include "Help/HelpBlocks.h"
+
+#include "Help/ExternalLink.h"
+#include "Help/HelpRichText.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenLabel.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace qv::HelpBlocks {
+
+namespace {
+
+// A design symbol at a point size, drawn in a token colour.
+class HelpSymbol : public QWidget {
+public:
+    HelpSymbol(std::string name, double size, const BrandColor& color, QWidget* parent)
+        : QWidget(parent), name_(std::move(name)), size_(size), color_(color)
+    {
+        setFixedSize(static_cast<int>(size + 4), static_cast<int>(size + 4));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Symbols::paint(painter, name_, QRectF(rect()).center(), size_, color_.color(this));
+    }
+
+private:
+    std::string name_;
+    double size_;
+    const BrandColor& color_;
+};
+
+// A rounded card behind its children: a token fill and, when given, a token outline.
+class HelpCard : public QWidget {
+public:
+    struct Look {
+        const BrandColor* fill;
+        double fillOpacity;
+        const BrandColor* stroke;
+        double strokeOpacity;
+        double radius;
+    };
+
+    HelpCard(Look look, QWidget* parent) : QWidget(parent), look_(look) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), look_.radius, look_.radius);
+        painter.fillPath(path, look_.fill->color(this, look_.fillOpacity));
+        if (look_.stroke != nullptr)
+            painter.strokePath(path, QPen(look_.stroke->color(this, look_.strokeOpacity), 1));
+    }
+
+private:
+    Look look_;
+};
+
+// A thin filled bar: table rules and the quote's side bar.
+class HelpBar : public QWidget {
+public:
+    HelpBar(const BrandColor& color, double opacity, QWidget* parent)
+        : QWidget(parent), color_(color), opacity_(opacity)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), color_.color(this, opacity_));
+    }
+
+private:
+    const BrandColor& color_;
+    double opacity_;
+};
+
+QLabel* helpRichLabel(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent)
+{
+    auto* label = new TokenLabel(QString(), font, color, parent);
+    label->setTextFormat(Qt::RichText);
+    label->setText(HelpRichText::html(text, BrandColor::text().color(parent)));
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    return label;
+}
+
+QFont helpFont(const BrandTextStyle& style, QFont::Weight weight)
+{
+    QFont font = BrandType::font(style);
+    font.setWeight(weight);
+    return font;
+}
+
+QFont helpItalic(QFont font)
+{
+    font.setItalic(true);
+    return font;
+}
+
+// A boxed text: symbol, then the text, inset on a card.
+QWidget* helpBox(HelpCard::Look look, const char* symbol, double symbolSize, const BrandColor& symbolColor,
+                 QWidget* text, int spacing, int inset, QWidget* parent)
+{
+    auto* card = new HelpCard(look, parent);
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(inset, inset, inset, inset);
+    row->setSpacing(spacing);
+    row->addWidget(new HelpSymbol(symbol, symbolSize, symbolColor, card), 0, Qt::AlignTop);
+    text->setParent(card);
+    row->addWidget(text, 1, Qt::AlignTop);
+    return card;
+}
+
+QWidget* helpTitleLabel(const std::string& key, const BrandTextStyle& style, int spaceAbove, QWidget* parent)
+{
+    auto* holder = new QWidget(parent);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, spaceAbove, 0, 0);
+    auto* label = new TokenLabel(localized(key), BrandType::font(style), BrandColor::text(), holder);
+    label->setAccessibleDescription(QStringLiteral("heading"));
+    column->addWidget(label);
+    return holder;
+}
+
+} // namespace
+
+QWidget* richText(const QString& text, const BrandTextStyle& style, const BrandColor& color, QWidget* parent)
+{
+    return helpRichLabel(text, BrandType::font(style), color, parent);
+}
+
+QWidget* paragraph(const std::string& textKey, QWidget* parent)
+{
+    return helpRichLabel(localized(textKey), BrandType::font(BrandType::body()), BrandColor::textSecondary(),
+                         parent);
+}
+
+QWidget* partTitle(const std::string& key, QWidget* parent)
+{
+    return helpTitleLabel(key, BrandType::tabTitle(), 10, parent);
+}
+
+QWidget* subtitle(const std::string& textKey, QWidget* parent)
+{
+    return helpTitleLabel(textKey, BrandType::sectionTitle(), 4, parent);
+}
+
+QWidget* steps(const std::vector<std::string>& stepKeys, QWidget* parent)
+{
+    auto* list = new QWidget(parent);
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    for (std::size_t i = 0; i < stepKeys.size(); ++i) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(12);
+        auto* number = new TokenLabel(QString::number(i + 1), helpFont(BrandType::control(), QFont::Bold),
+                                      BrandColor::ink(), list);
+        number->setObjectName(QStringLiteral("stepNumber"));
+        number->setAlignment(Qt::AlignCenter);
+        number->setFixedSize(22, 22);
+        number->setStyleSheet(QStringLiteral("background:%1; border-radius:11px;")
+                                  .arg(BrandColor::music().color(list).name(QColor::HexRgb)));
+        row->addWidget(number, 0, Qt::AlignTop);
+        row->addWidget(paragraph(stepKeys[i], list), 1, Qt::AlignTop);
+        column->addLayout(row);
+    }
+    return list;
+}
+
+QWidget* tip(const std::string& textKey, QWidget* parent)
+{
+    QWidget* text = helpRichLabel(localized(textKey), helpItalic(BrandType::font(BrandType::body())),
+                                  BrandColor::text(), nullptr);
+    return helpBox({&BrandColor::music(), 0.08, &BrandColor::music(), 0.3, 10}, "lightbulb.fill", 15,
+                   BrandColor::music(), text, 12, 12, parent);
+}
+
+QWidget* action(const std::string& textKey, QWidget* parent)
+{
+    QWidget* text = helpRichLabel(localized(textKey), helpFont(BrandType::body(), QFont::DemiBold),
+                                  BrandColor::text(), nullptr);
+    return helpBox({&BrandColor::success(), 0.1, &BrandColor::success(), 0.3, 10}, "checkmark.circle.fill", 14,
+                   BrandColor::success(), text, 10, 12, parent);
+}
+
+QWidget* howTo(const std::string& key, QWidget* parent)
+{
+    auto* text = new QWidget;
+    auto* column = new QVBoxLayout(text);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+    column->addWidget(new TokenLabel(localized("guide.howto").toUpper(), BrandType::textFont(BrandType::label()),
+                                     BrandColor::music(), text));
+    column->addWidget(paragraph(key, text));
+    QWidget* box = helpBox({&BrandColor::music(), 0.07, nullptr, 0, 6}, "hand.point.up.left.fill", 13,
+                           BrandColor::music(), text, 10, 10, parent);
+    box->setAccessibleName(localized(key));
+    return box;
+}
+
+QWidget* dialogQuote(const std::string& textKey, QWidget* parent)
+{
+    auto* quote = new QWidget(parent);
+    auto* row = new QHBoxLayout(quote);
+    row->setContentsMargins(0, 4, 0, 4);
+    row->setSpacing(0);
+    auto* bar = new HelpBar(BrandColor::text(), 0.3, quote);
+    bar->setFixedWidth(3);
+    row->addWidget(bar);
+    QLabel* text = helpRichLabel(localized(textKey), helpItalic(BrandType::font(BrandType::body())),
+                                 BrandColor::textSecondary(), quote);
+    text->setContentsMargins(12, 8, 0, 8);
+    row->addWidget(text, 1);
+    return quote;
+}
+
+QWidget* table(const std::vector<std::string>& headerKeys, const std::vector<int>& widths,
+               const std::vector<HelpTableRow>& rows, QWidget* parent)
+{
+    auto* card = new HelpCard({&BrandColor::surface(), 1, &BrandColor::line(), 1, 10}, parent);
+    card->setObjectName(QStringLiteral("helpTable"));
+    auto* grid = new QGridLayout(card);
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(0);
+    const int columns = static_cast<int>(headerKeys.size());
+    for (int column = 0; column < columns; ++column) {
+        const std::string& key = headerKeys[static_cast<std::size_t>(column)];
+        auto* header = new TokenLabel(key.empty() ? QString() : localized(key).toUpper(),
+                                      BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), card);
+        header->setContentsMargins(0, 0, 0, 6);
+        // A header without text keeps only its space below.
+        if (key.empty())
+            header->setFixedHeight(6);
+        if (static_cast<std::size_t>(column) < widths.size())
+            header->setFixedWidth(widths[static_cast<std::size_t>(column)]);
+        grid->addWidget(header, 0, column, Qt::AlignTop | Qt::AlignLeft);
+    }
+    int line = 1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0 && rows[i].ruleBefore) {
+            auto* rule = new HelpBar(BrandColor::line(), 1, card);
+            rule->setObjectName(QStringLiteral("helpTableRule"));
+            rule->setFixedHeight(1);
+            grid->addWidget(rule, line++, 0, 1, columns);
+        }
+        const std::vector<QWidget*> cells = rows[i].cells(card);
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            if (column < widths.size())
+                cells[column]->setFixedWidth(widths[column]);
+            // The last column takes the remaining width, so its text wraps there.
+            const bool last = column + 1 == cells.size();
+            grid->addWidget(cells[column], line, static_cast<int>(column),
+                            last ? rows[i].alignment : rows[i].alignment | Qt::AlignLeft);
+        }
+        ++line;
+    }
+    grid->setColumnStretch(columns - 1, 1);
+    return card;
+}
+
+QWidget* commandTable(const std::vector<std::pair<QString, QString>>& rows, QWidget* parent)
+{
+    std::vector<HelpTableRow> tableRows;
+    for (const auto& [command, effect] : rows) {
+        tableRows.push_back({[command, effect](QWidget* card) -> std::vector<QWidget*> {
+            auto* commandLabel = new TokenLabel(command, helpFont(BrandType::body(), QFont::DemiBold),
+                                                BrandColor::text(), card);
+            commandLabel->setObjectName(QStringLiteral("helpCommand"));
+            commandLabel->setWordWrap(true);
+            commandLabel->setContentsMargins(0, 7, 0, 7);
+            QLabel* effectLabel = helpRichLabel(effect, BrandType::font(BrandType::body()),
+                                                BrandColor::textSecondary(), card);
+            effectLabel->setContentsMargins(0, 7, 0, 7);
+            return {commandLabel, effectLabel};
+        }, true, Qt::AlignTop});
+    }
+    return table({std::string(), std::string()}, {180}, tableRows, parent);
+}
+
+QWidget* commands(const std::string& prefix, const std::vector<std::string>& ids, QWidget* parent)
+{
+    std::vector<std::pair<QString, QString>> rows;
+    for (const std::string& id : ids)
+        rows.emplace_back(localized(prefix + "." + id + ".cmd"), localized(prefix + "." + id + ".fx"));
+    return commandTable(rows, parent);
+}
+
+QWidget* shortcutRow(const QString& keys, const std::string& actionKey, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 2, 0, 2);
+    auto* cap = new HelpCard({&BrandColor::well(), 1, &BrandColor::line(), 1, 4}, row);
+    auto* capLayout = new QHBoxLayout(cap);
+    capLayout->setContentsMargins(8, 4, 8, 4);
+    auto* keyText = new TokenLabel(keys, BrandType::font(BrandType::control()), BrandColor::text(), cap);
+    keyText->setObjectName(QStringLiteral("shortcutKeys"));
+    capLayout->addWidget(keyText);
+    layout->addWidget(cap, 0, Qt::AlignVCenter);
+    layout->addWidget(paragraph(actionKey, row), 1, Qt::AlignVCenter);
+    return row;
+}
+
+namespace {
+
+// The link button: title and symbols on an outlined rounded rectangle.
+class HelpLinkButton : public QAbstractButton {
+public:
+    HelpLinkButton(const std::string& titleKey, std::string icon, QWidget* parent)
+        : QAbstractButton(parent), icon_(std::move(icon))
+    {
+        setText(localized(titleKey));
+        setCursor(Qt::PointingHandCursor);
+        setFont(helpFont(BrandType::body(), QFont::Medium));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(text()) + 28 + 60, metrics.height() + 20};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor ink = BrandColor::text().color(this);
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        painter.strokePath(outline, QPen(BrandColor::text().color(this, 0.3), 1));
+        const double middle = height() / 2.0;
+        Symbols::paint(painter, icon_, QPointF(14 + 6.5, middle), 13, ink);
+        painter.setPen(ink);
+        painter.drawText(QRect(14 + 13 + 8, 0, width() - 60, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+        Symbols::paint(painter, "arrow.up.right.square", QPointF(width() - 14 - 5.5, middle), 11,
+                       BrandColor::textSecondary().color(this));
+    }
+
+private:
+    std::string icon_;
+};
+
+} // namespace
+
+QWidget* externalLink(const std::string& titleKey, const std::string& icon, const std::string& url,
+                      QWidget* parent)
+{
+    auto* button = new HelpLinkButton(titleKey, icon, parent);
+    QObject::connect(button, &QAbstractButton::clicked, button, [button, url] {
+        const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
+        if (address.isValid() && !address.scheme().isEmpty())
+            ExternalLink::open(address, button->window());
+    });
+    return button;
+}
+
+} // namespace qv::HelpBlocks

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+class BrandColor;
+struct BrandTextStyle;
+
+// The pieces every help page is stacked from. Each takes localisation keys (or texts
+// already localised where said), looks them up, applies the inline formatting of
+// HelpRichText to running text and draws with the design's colour tokens.
+// [main thread]
+namespace HelpBlocks {
+
+// Running text already localised.
+QWidget* richText(const QString& text, const BrandTextStyle& style, const BrandColor& color,
+                  QWidget* parent = nullptr);
+QWidget* paragraph(const std::string& textKey, QWidget* parent = nullptr);
+QWidget* partTitle(const std::string& key, QWidget* parent = nullptr);
+QWidget* subtitle(const std::string& textKey, QWidget* parent = nullptr);
+// Numbered from 1 in the order of the keys.
+QWidget* steps(const std::vector<std::string>& stepKeys, QWidget* parent = nullptr);
+QWidget* tip(const std::string& textKey, QWidget* parent = nullptr);
+QWidget* action(const std::string& textKey, QWidget* parent = nullptr);
+QWidget* howTo(const std::string& key, QWidget* parent = nullptr);
+QWidget* dialogQuote(const std::string& textKey, QWidget* parent = nullptr);
+
+// One row of a help table: its cells, made with the card as their parent, and
+// whether a rule separates it from the row before.
+struct HelpTableRow {
+    std::function<std::vector<QWidget*>(QWidget* card)> cells;
+    bool ruleBefore = true;
+    Qt::Alignment alignment = Qt::AlignVCenter;
+};
+// A card of columns under upper-case headers (localisation keys; empty ones show no
+// text but keep their space); a column with an entry in `widths` has that width.
+QWidget* table(const std::vector<std::string>& headerKeys, const std::vector<int>& widths,
+               const std::vector<HelpTableRow>& rows, QWidget* parent = nullptr);
+
+// A two-column card of commands and what they do (texts already localised); a rule
+// separates each row from the one before.
+QWidget* commandTable(const std::vector<std::pair<QString, QString>>& rows, QWidget* parent = nullptr);
+// The command table of prefix.id.cmd / prefix.id.fx for each id, in order.
+QWidget* commands(const std::string& prefix, const std::vector<std::string>& ids, QWidget* parent = nullptr);
+// A key cap showing `keys` as written, then what the combination does.
+QWidget* shortcutRow(const QString& keys, const std::string& actionKey, QWidget* parent = nullptr);
+// A bordered button that opens `url` in the browser; an address that does not parse
+// does nothing.
+QWidget* externalLink(const std::string& titleKey, const std::string& icon, const std::string& url,
+                      QWidget* parent = nullptr);
+
+} // namespace HelpBlocks
+
+} // namespace qv

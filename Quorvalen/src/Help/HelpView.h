@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Help/HelpNavigation.h"
+
+#include <QAbstractButton>
+#include <QWidget>
+
+#include <vector>
+
+class QScrollArea;
+
+namespace qv {
+
+// One section of the help window's sidebar: its symbol and title, emphasised when
+// it is the section shown.
+// [main thread]
+class HelpSectionRow : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    HelpSectionRow(HelpSection section, QWidget* parent = nullptr);
+
+    HelpSection section() const { return section_; }
+    bool isSelected() const { return selected_; }
+    void setSelected(bool selected);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    HelpSection section_;
+    bool selected_ = false;
+};
+
+// The help window's content: the sidebar of sections and, beside it, the scrolled
+// page of the section `navigation` names, following it as it changes. Escape closes
+// the window.
+// [main thread]
+class HelpView : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int sidebarWidth = 200;
+
+    explicit HelpView(HelpNavigation& navigation, QWidget* parent = nullptr);
+
+    const std::vector<HelpSectionRow*>& rows() const { return rows_; }
+    QWidget* page() const;
+
+private:
+    QWidget* makeSidebar();
+    void showSection(HelpSection section);
+
+    HelpNavigation& navigation_;
+    std::vector<HelpSectionRow*> rows_;
+    QScrollArea* detail_ = nullptr;
+};
+
+} // namespace qv

@@ -1,0 +1,425 @@
+#include "Help/NotationSignsPage.h"
+
+#include "Help/HelpBlocks.h"
+#include "Notation/FigureGlyph.h"
+#include "Notation/MusicTermNames.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+#include "QuorvalenModels/Notation/Tuplet.h"
+#include "QuorvalenModels/Theory/PluralRule.h"
+#include "ScoreEditor/CompactDecimal.h"
+#include "Shell/Localization/LocalizedNames.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenLabel.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace qv::NotationSignsPage {
+
+namespace {
+
+using SignPainter = std::function<void(QPainter& painter, const QRectF& chip)>;
+
+// A sample on the grey chip of an unselected palette cell.
+class SignChip : public QWidget {
+public:
+    SignChip(int chipWidth, SignPainter painter, QWidget* parent)
+        : QWidget(parent), chipWidth_(chipWidth), painter_(std::move(painter))
+    {
+        setFixedSize(96, 34);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF chip(0, 0, chipWidth_, 34);
+        QPainterPath shape;
+        shape.addRoundedRect(chip, 8, 8);
+        painter.fillPath(shape, QColor::fromRgbF(0.55F, 0.55F, 0.55F));
+        painter.setClipPath(shape);
+        painter_(painter, chip);
+    }
+
+private:
+    int chipWidth_;
+    SignPainter painter_;
+};
+
+struct SignRowFacts {
+    QString name;
+    QString meaning;
+    SignPainter sign;
+    int chipWidth = 34;
+    bool ruleBefore = true;
+};
+
+HelpBlocks::HelpTableRow signRow(SignRowFacts facts)
+{
+    return {[facts = std::move(facts)](QWidget* card) -> std::vector<QWidget*> {
+                auto* chip = new SignChip(facts.chipWidth, facts.sign, card);
+                chip->setObjectName(QStringLiteral("signChip"));
+                auto* holder = new QWidget(card);
+                auto* padded = new QVBoxLayout(holder);
+                padded->setContentsMargins(0, 5, 0, 5);
+                padded->addWidget(chip);
+                QFont nameFont = BrandType::font(BrandType::body());
+                nameFont.setWeight(QFont::DemiBold);
+                auto* name = new TokenLabel(facts.name, nameFont, BrandColor::text(), card);
+                name->setObjectName(QStringLiteral("signName"));
+                name->setWordWrap(true);
+                QWidget* meaning = HelpBlocks::richText(facts.meaning, BrandType::body(),
+                                                        BrandColor::textSecondary(), card);
+                meaning->setAccessibleName(facts.name + QStringLiteral(", ") + facts.meaning);
+                return {holder, name, meaning};
+            },
+            facts.ruleBefore};
+}
+
+SignRowFacts keyedRow(const std::string& prefix, SignPainter sign, int chipWidth = 34)
+{
+    return {localized(prefix + ".name"), localized(prefix + ".meaning"), std::move(sign), chipWidth};
+}
+
+QWidget* signTable(std::vector<SignRowFacts> facts, QWidget* parent)
+{
+    std::vector<HelpBlocks::HelpTableRow> rows;
+    for (SignRowFacts& row : facts)
+        rows.push_back(signRow(std::move(row)));
+    return HelpBlocks::table({"guide.table.sign", "guide.table.name", "guide.table.meaning"}, {96, 150}, rows,
+                             parent);
+}
+
+SignPainter textSign(QString text, QFont font, QColor ink)
+{
+    return [text = std::move(text), font = std::move(font), ink](QPainter& painter, const QRectF& chip) {
+        QFont fitted = font;
+        // A mark too wide for its chip shrinks down to 70 % of its size, then is cut.
+        const double natural = QFontMetricsF(font).horizontalAdvance(text);
+        if (natural > chip.width() - 6) {
+            const double factor = std::max(0.7, (chip.width() - 6) / natural);
+            // The design fonts are sized in pixels, others in points.
+            if (font.pixelSize() > 0)
+                fitted.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * factor)));
+            else
+                fitted.setPointSizeF(font.pointSizeF() * factor);
+        }
+        painter.setFont(fitted);
+        painter.setPen(ink);
+        painter.drawText(chip, Qt::AlignCenter | Qt::TextSingleLine, text);
+    };
+}
+
+SignPainter symbolSign(const char* name, QColor ink)
+{
+    return [name, ink](QPainter& painter, const QRectF& chip) {
+        Symbols::paint(painter, name, chip.center(), 13, ink, QFont::Bold);
+    };
+}
+
+// The bend arrow: a curve rising to the right with its head at the top.
+SignPainter bendSign(QColor ink)
+{
+    return [ink](QPainter& painter, const QRectF& chip) {
+        const QPointF start(chip.left() + 9, chip.bottom() - 9);
+        const QPointF tip(chip.right() - 9, chip.top() + 9);
+        QPainterPath curve;
+        curve.moveTo(start);
+        curve.quadTo(QPointF(tip.x(), start.y()), tip);
+        painter.strokePath(curve, QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
+        QPainterPath head;
+        head.moveTo(tip + QPointF(-4, 4));
+        head.lineTo(tip);
+        head.lineTo(tip + QPointF(4, 4));
+        painter.strokePath(head, QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    };
+}
+
+SignPainter figureSign(RhythmicValue value, bool isRest, QColor ink)
+{
+    return [value, isRest, ink](QPainter& painter, const QRectF& chip) {
+        const FigureGlyph::Style style{isRest ? 6.2 : 5.2, ink, !isRest};
+        const bool raised = !isRest && (value == RhythmicValue::doubleWhole || value == RhythmicValue::whole);
+        const QSizeF size(4.2 * style.unit, 5.4 * style.unit);
+        painter.save();
+        painter.translate(chip.center() - QPointF(size.width() / 2, size.height() / 2 + (raised ? 5 : 0)));
+        FigureGlyph::draw(painter, size, NotatedDuration(value), isRest, style);
+        painter.restore();
+    };
+}
+
+SignPainter tupletSign(std::int64_t count, QColor ink)
+{
+    return [count, ink](QPainter& painter, const QRectF& chip) {
+        QFont number(QStringLiteral("serif"));
+        number.setPixelSize(11);
+        number.setBold(true);
+        number.setItalic(true);
+        painter.setFont(number);
+        painter.setPen(ink);
+        const QRectF bracket(chip.center().x() - 12, chip.center().y() + 2, 24, 6);
+        painter.drawText(QRectF(chip.left(), chip.top() + 4, chip.width(), 14), Qt::AlignCenter,
+                         QString::number(count));
+        QPainterPath path;
+        path.moveTo(bracket.left() + 1, bracket.top() + 5);
+        path.lineTo(bracket.left() + 1, bracket.top() + 1);
+        path.lineTo(bracket.left() + 23, bracket.top() + 1);
+        path.lineTo(bracket.left() + 23, bracket.top() + 5);
+        painter.strokePath(path, QPen(ink, 1.2));
+    };
+}
+
+QFont signFont(double size, QFont::Weight weight)
+{
+    return BrandType::font(size, weight);
+}
+
+QFont dynamicFont()
+{
+    QFont font(QStringLiteral("serif"));
+    font.setPixelSize(14);
+    font.setBold(true);
+    font.setItalic(true);
+    return font;
+}
+
+constexpr std::array<RhythmicValue, 9> helpFigureValues{
+    RhythmicValue::doubleWhole, RhythmicValue::whole,        RhythmicValue::half,
+    RhythmicValue::quarter,     RhythmicValue::eighth,       RhythmicValue::sixteenth,
+    RhythmicValue::thirtySecond, RhythmicValue::sixtyFourth, RhythmicValue::oneHundredTwentyEighth};
+
+constexpr std::array<RhythmicValue, 5> helpRestValues{RhythmicValue::whole, RhythmicValue::half,
+                                                      RhythmicValue::quarter, RhythmicValue::eighth,
+                                                      RhythmicValue::sixteenth};
+
+constexpr std::array<std::pair<const char*, const char*>, 8> dynamicTerms{{
+    {"ppp", "pianississimo"},
+    {"pp", "pianissimo"},
+    {"p", "piano"},
+    {"mp", "mezzo piano"},
+    {"mf", "mezzo forte"},
+    {"f", "forte"},
+    {"ff", "fortissimo"},
+    {"fff", "fortississimo"},
+}};
+
+constexpr std::array<std::pair<const char*, const char*>, 6> jumpMarks{{
+    {"daCapo", "D.C."},
+    {"dalSegno", "D.S."},
+    {"daCapoAlCoda", "D.C. al Coda"},
+    {"dalSegnoAlCoda", "D.S. al Coda"},
+    {"daCapoAlFine", "D.C. al Fine"},
+    {"dalSegnoAlFine", "D.S. al Fine"},
+}};
+
+double helpBeatsOf(RhythmicValue value)
+{
+    return NotatedDuration(value).lengthInUnits(RhythmicValue::quarter);
+}
+
+QWidget* figuresTable(QColor ink, QWidget* parent)
+{
+    std::vector<SignRowFacts> rows;
+    for (RhythmicValue value : helpFigureValues)
+        rows.push_back({QString::fromStdString(MusicTermNames::durationName(NotatedDuration(value), false)),
+                        beatText(helpBeatsOf(value)), figureSign(value, false, ink)});
+    const QFont dot = signFont(18, QFont::Black);
+    rows.push_back({localized("scores.dotted"), localized("guide.signs.dot"),
+                    textSign(QStringLiteral("•"), dot, ink), 34, false});
+    rows.push_back({localized("scores.dotted.double"), localized("guide.signs.doubleDot"),
+                    textSign(QStringLiteral("••"), dot, ink), 34, false});
+    return signTable(std::move(rows), parent);
+}
+
+QWidget* restsTable(QColor ink, QWidget* parent)
+{
+    std::vector<SignRowFacts> rows;
+    for (RhythmicValue value : helpRestValues)
+        rows.push_back({QString::fromStdString(MusicTermNames::durationName(NotatedDuration(value), true)),
+                        localizedFormat("guide.signs.rest", {beatText(helpBeatsOf(value)).toStdString()}),
+                        figureSign(value, true, ink)});
+    return signTable(std::move(rows), parent);
+}
+
+QWidget* tupletsTable(QColor ink, QWidget* parent)
+{
+    std::vector<SignRowFacts> rows;
+    for (const Tuplet& tuplet : Tuplet::common())
+        rows.push_back({QString::fromStdString(MusicTermNames::tupletName(tuplet.count(), tuplet.inTimeOf())),
+                        QString::fromStdString(MusicTermNames::tupletExplanation(tuplet.count(), tuplet.inTimeOf())),
+                        tupletSign(tuplet.count(), ink)});
+    return signTable(std::move(rows), parent);
+}
+
+QWidget* dynamicsTable(QColor ink, QWidget* parent)
+{
+    std::vector<SignRowFacts> rows;
+    for (const auto& [abbreviation, term] : dynamicTerms)
+        rows.push_back({QString::fromLatin1(term), localized(std::string("guide.signs.dyn.") + abbreviation),
+                        textSign(QString::fromLatin1(abbreviation), dynamicFont(), ink)});
+    return signTable(std::move(rows), parent);
+}
+
+QWidget* repeatsTable(QColor ink, QWidget* parent)
+{
+    const QFont repeat = signFont(17, QFont::Bold);
+    return signTable({keyedRow("guide.signs.repeatStart", textSign(QStringLiteral("𝄆"), repeat, ink)),
+                      keyedRow("guide.signs.repeatEnd", textSign(QStringLiteral("𝄇"), repeat, ink))},
+                     parent);
+}
+
+QWidget* jumpsTable(QColor ink, QWidget* parent)
+{
+    QFont mark = BrandType::font(BrandType::caption());
+    mark.setWeight(QFont::DemiBold);
+    std::vector<SignRowFacts> rows{
+        keyedRow("guide.signs.segno", textSign(QStringLiteral("𝄋"), signFont(17, QFont::Normal), ink)),
+        keyedRow("guide.signs.coda", textSign(QStringLiteral("𝄌"), signFont(16, QFont::Normal), ink)),
+        keyedRow("guide.signs.toCoda", textSign(QStringLiteral("To Coda"), mark, ink), 96),
+        keyedRow("guide.signs.fine", textSign(QStringLiteral("Fine"), mark, ink), 96),
+    };
+    for (const auto& [jump, written] : jumpMarks)
+        rows.push_back(keyedRow(std::string("guide.signs.jump.") + jump, textSign(QString::fromUtf8(written), mark, ink),
+                                96));
+    return signTable(std::move(rows), parent);
+}
+
+QWidget* techniquesTable(QColor ink, QWidget* parent)
+{
+    const QFont mark = signFont(15, QFont::ExtraBold);
+    std::vector<SignRowFacts> rows{
+        keyedRow("guide.signs.muted", symbolSign("xmark", ink)),
+        keyedRow("guide.signs.tech.vibrato",
+                 [ink](QPainter& painter, const QRectF& chip) {
+                     QPainterPath wave;
+                     const double middle = chip.center().y();
+                     wave.moveTo(chip.left() + 4, middle);
+                     for (double x = chip.left() + 4; x <= chip.right() - 4; x += 1)
+                         wave.lineTo(x, middle + 3 * std::sin((x - chip.left()) * 0.6));
+                     painter.strokePath(wave, QPen(ink, 1.4));
+                 }),
+        keyedRow("guide.signs.tech.harmonic", textSign(QStringLiteral("<◇>"), signFont(11, QFont::Bold), ink)),
+        keyedRow("guide.signs.tech.artificialHarmonic", textSign(QStringLiteral("A.H."), mark, ink)),
+        keyedRow("guide.signs.tech.ghost", textSign(QStringLiteral("( )"), signFont(13, QFont::Bold), ink)),
+        keyedRow("guide.signs.tech.palmMute", textSign(QStringLiteral("P.M."), signFont(10, QFont::ExtraBold), ink)),
+        keyedRow("guide.signs.tech.slap", textSign(QStringLiteral("S"), mark, ink)),
+        keyedRow("guide.signs.tech.pop", textSign(QStringLiteral("P"), mark, ink)),
+    };
+    return signTable(std::move(rows), parent);
+}
+
+QWidget* bendsTable(QColor ink, QWidget* parent)
+{
+    std::vector<SignRowFacts> rows;
+    for (const char* bend : {"guide.signs.bend", "guide.signs.bendRelease", "guide.signs.preBend",
+                             "guide.signs.preBendRelease"})
+        rows.push_back(keyedRow(bend, bendSign(ink)));
+    return signTable(std::move(rows), parent);
+}
+
+QWidget* signatureTable(QColor ink, QWidget* parent)
+{
+    return signTable({keyedRow("guide.signs.signature",
+                               [ink](QPainter& painter, const QRectF& chip) {
+                                   QFont digits(QStringLiteral("serif"));
+                                   digits.setPixelSize(13);
+                                   digits.setBold(true);
+                                   painter.setFont(digits);
+                                   painter.setPen(ink);
+                                   const QRectF top(chip.left(), chip.top() + 4, chip.width(), 13);
+                                   painter.drawText(top, Qt::AlignCenter, QStringLiteral("4"));
+                                   painter.drawText(top.translated(0, 12), Qt::AlignCenter, QStringLiteral("4"));
+                               })},
+                     parent);
+}
+
+QWidget* endingsTable(QColor ink, QWidget* parent)
+{
+    return signTable({keyedRow("guide.signs.ending",
+                               [ink](QPainter& painter, const QRectF& chip) {
+                                   const QPointF origin = chip.topLeft() + QPointF(4, 8);
+                                   QPainterPath bracket;
+                                   bracket.moveTo(origin + QPointF(0.5, 18));
+                                   bracket.lineTo(origin + QPointF(0.5, 0.5));
+                                   bracket.lineTo(origin + QPointF(26, 0.5));
+                                   painter.strokePath(bracket, QPen(ink, 1));
+                                   QFont title = BrandType::font(BrandType::caption());
+                                   title.setWeight(QFont::DemiBold);
+                                   painter.setFont(title);
+                                   painter.setPen(ink);
+                                   painter.drawText(QRectF(origin + QPointF(3, 2), QSizeF(23, 16)),
+                                                    Qt::AlignLeft | Qt::AlignTop, QStringLiteral("1."));
+                               })},
+                     parent);
+}
+
+} // namespace
+
+QString beatText(double beats)
+{
+    const std::string number = formatCompactDecimal(beats).toStdString();
+    const PluralCategory category = PluralRule::categoryForFraction(beats, preferredLanguageCode());
+    std::string format = localizedPluralVariant(category, "scores.beats")
+                             .value_or(localizedPluralVariant(PluralCategory::other, "scores.beats")
+                                           .value_or(localized("scores.beats").toStdString()));
+    return QString::fromStdString(formatLocalized(format, {number}));
+}
+
+QWidget* make(QWidget* parent, QColor ink)
+{
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("notationSignsPage"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    const auto add = [column](QWidget* block) { column->addWidget(block); };
+    add(HelpBlocks::paragraph("guide.signs.intro", page));
+    add(HelpBlocks::partTitle("scores.palette.duration", page));
+    add(HelpBlocks::subtitle("scores.figure", page));
+    add(HelpBlocks::paragraph("guide.signs.figures.text", page));
+    add(figuresTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.figures.howto", page));
+    add(HelpBlocks::subtitle("scores.rests", page));
+    add(HelpBlocks::paragraph("guide.signs.rests.text", page));
+    add(restsTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.rests.howto", page));
+    add(HelpBlocks::subtitle("scores.group", page));
+    add(HelpBlocks::paragraph("guide.signs.tuplets.text", page));
+    add(tupletsTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.tuplets.howto", page));
+    add(HelpBlocks::partTitle("scores.palette.play", page));
+    add(HelpBlocks::subtitle("guide.signs.title.techniques", page));
+    add(techniquesTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.techniques.howto", page));
+    add(HelpBlocks::subtitle("scores.bend", page));
+    add(HelpBlocks::paragraph("guide.signs.bends.text", page));
+    add(bendsTable(ink, page));
+    add(HelpBlocks::subtitle("guide.signs.title.dynamics", page));
+    add(HelpBlocks::paragraph("guide.signs.dynamics.text", page));
+    add(dynamicsTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.dynamics.howto", page));
+    add(HelpBlocks::partTitle("scores.palette.signature", page));
+    add(signatureTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.signature.howto", page));
+    add(HelpBlocks::partTitle("guide.signs.title.marks", page));
+    add(HelpBlocks::paragraph("guide.signs.marks.text", page));
+    add(HelpBlocks::subtitle("scores.marks.group.repeats", page));
+    add(repeatsTable(ink, page));
+    add(HelpBlocks::subtitle("scores.marks.group.endings", page));
+    add(endingsTable(ink, page));
+    add(HelpBlocks::subtitle("scores.marks.group.jumps", page));
+    add(jumpsTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.marks.howto", page));
+    return page;
+}
+
+} // namespace qv::NotationSignsPage

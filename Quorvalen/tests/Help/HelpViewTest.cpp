@@ -1,0 +1,225 @@
+#include "Help/HelpBlocks.h"
+#include "Help/HelpSections.h"
+#include "Help/HelpView.h"
+#include "Help/NotationSignsPage.h"
+#include "Help/QuickHelp.h"
+#include "Help/QuickHelpPanel.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+QString pageTitle(const HelpView& view)
+{
+    return view.page()->findChild<QLabel*>(QStringLiteral("helpPageTitle"))->text();
+}
+
+HelpSection selectedRow(const HelpView& view)
+{
+    std::optional<HelpSection> selected;
+    for (const HelpSectionRow* row : view.rows())
+        if (row->isSelected()) {
+            EXPECT_FALSE(selected) << "two rows selected";
+            selected = row->section();
+        }
+    return selected.value_or(HelpSection::legal);
+}
+
+TEST(HelpViewTest, SidebarClicksAndOutsideRequestsMoveTheRowAndThePageTogether)
+{
+    HelpNavigation navigation;
+    HelpView view(navigation);
+    view.resize(920, 640);
+    view.show();
+    ASSERT_EQ(view.rows().size(), allHelpSections.size());
+    EXPECT_EQ(selectedRow(view), HelpSection::gettingStarted);
+    EXPECT_EQ(pageTitle(view), localized("help.section.start"));
+
+    struct Step {
+        std::function<void()> act;
+        HelpSection expected;
+    };
+    const auto click = [&view](HelpSection section) {
+        return [&view, section] {
+            QTest::mouseClick(view.rows()[static_cast<std::size_t>(std::ranges::find(allHelpSections, section)
+                                                                   - allHelpSections.begin())],
+                              Qt::LeftButton);
+        };
+    };
+    const std::vector<Step> steps{
+        {click(HelpSection::amp), HelpSection::amp},
+        {click(HelpSection::signs), HelpSection::signs},
+        // The Help menu's shortcuts item turns an open window to its page.
+        {[&navigation] { navigation.setSection(HelpSection::shortcuts); }, HelpSection::shortcuts},
+        {click(HelpSection::legal), HelpSection::legal},
+        {click(HelpSection::gettingStarted), HelpSection::gettingStarted},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(navigation.section(), step.expected);
+        EXPECT_EQ(selectedRow(view), step.expected);
+        EXPECT_EQ(pageTitle(view), localized(titleKey(step.expected)));
+    }
+}
+
+TEST(HelpViewTest, ANewWindowOpensAtTheSectionLastChosen)
+{
+    HelpNavigation navigation;
+    {
+        HelpView first(navigation);
+        QTest::mouseClick(first.rows()[3], Qt::LeftButton);
+    }
+    HelpView again(navigation);
+    EXPECT_EQ(selectedRow(again), HelpSection::amp);
+    EXPECT_EQ(pageTitle(again), localized("help.section.amp"));
+}
+
+TEST(HelpViewTest, SidebarKeepsItsWidthAndTheWindowItsMinimum)
+{
+    HelpNavigation navigation;
+    HelpView view(navigation);
+    EXPECT_EQ(view.minimumSize(), QSize(600, 400));
+    auto* sidebar = view.findChild<QWidget*>(QStringLiteral("helpSidebar"));
+    for (int width : {600, 920, 1400}) {
+        view.resize(width, 500);
+        view.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sidebar->width(), HelpView::sidebarWidth) << width;
+    }
+}
+
+TEST(HelpViewTest, EveryPageHasContentAndNoKeyOfItsOwnShowsUntranslated)
+{
+    HelpNavigation navigation;
+    HelpView view(navigation);
+    for (HelpSection section : allHelpSections) {
+        navigation.setSection(section);
+        const auto labels = view.page()->findChildren<QLabel*>();
+        EXPECT_GT(labels.size(), 3) << rawValue(section);
+        for (const QLabel* label : labels) {
+            const QString text = label->text();
+            EXPECT_FALSE(text.startsWith(QStringLiteral("help.")) || text.startsWith(QStringLiteral("guide."))
+                         || text.contains(QStringLiteral(">guide.")) || text.contains(QStringLiteral(">help.")))
+                << rawValue(section) << ": " << text.toStdString();
+        }
+    }
+}
+
+TEST(HelpBlocksTest, CommandTablesPutOneRuleBetweenConsecutiveRows)
+{
+    struct Case {
+        std::vector<std::string> ids;
+        qsizetype rules;
+    };
+    for (const Case& c : std::vector<Case>{{{}, 0}, {{"tonic"}, 0}, {{"tonic", "scale", "tuning"}, 2}}) {
+        std::unique_ptr<QWidget> table(HelpBlocks::commands("guide.scales.banner", c.ids));
+        const auto commands = table->findChildren<QLabel*>(QStringLiteral("helpCommand"));
+        ASSERT_EQ(commands.size(), static_cast<qsizetype>(c.ids.size()));
+        EXPECT_EQ(table->findChildren<QWidget*>(QStringLiteral("helpTableRule")).size(), c.rules);
+        for (std::size_t i = 0; i < c.ids.size(); ++i)
+            EXPECT_EQ(commands[static_cast<qsizetype>(i)]->text(),
+                      localized("guide.scales.banner." + c.ids[i] + ".cmd"));
+    }
+}
+
+TEST(HelpBlocksTest, StepsAreNumberedFromOneInKeyOrder)
+{
+    std::unique_ptr<QWidget> steps(HelpBlocks::steps({"a", "b", "c", "d"}));
+    const auto numbers = steps->findChildren<QLabel*>(QStringLiteral("stepNumber"));
+    ASSERT_EQ(numbers.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(numbers[i]->text(), QString::number(i + 1));
+}
+
+TEST(HelpBlocksTest, TableCardIsDrawnOnTheSurfaceColourInsideItsOutline)
+{
+    std::unique_ptr<QWidget> table(HelpBlocks::commandTable({{QStringLiteral("Tap"), QStringLiteral("Plays")}}));
+    table->resize(400, 80);
+    QImage image(table->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    table->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QColor surface = BrandColor::surface().color(table.get());
+    const QColor inside = image.pixelColor(image.width() - 6, image.height() / 2);
+    EXPECT_EQ(inside.rgb(), surface.rgb());
+    // The corner outside the rounded outline stays untouched.
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+}
+
+TEST(NotationSignsPageTest, SignsAreDrawnInTheInkOnGreyChips)
+{
+    std::unique_ptr<QWidget> page(NotationSignsPage::make(nullptr, QColor(200, 0, 0)));
+    page->resize(700, 3000);
+    page->show();
+    QCoreApplication::processEvents();
+    const auto chips = page->findChildren<QWidget*>(QStringLiteral("signChip"));
+    // Figures and dots, rests, tuplets, techniques, bends, dynamics, time signature, repeats, endings, jumps.
+    EXPECT_EQ(chips.size(), 11 + 5 + 6 + 8 + 4 + 8 + 1 + 2 + 1 + 10);
+    for (QWidget* chip : chips) {
+        const QImage image = chip->grab().toImage();
+        bool inked = false;
+        for (int y = 0; y < image.height() && !inked; ++y)
+            for (int x = 0; x < image.width() && !inked; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                inked = c.red() > 150 && c.green() < 90 && c.blue() < 90;
+            }
+        EXPECT_TRUE(inked) << chip->parentWidget()->objectName().toStdString();
+    }
+}
+
+TEST(NotationSignsPageTest, BeatTextDropsTrailingZeros)
+{
+    for (const auto& [beats, number] : std::vector<std::pair<double, QString>>{
+             {8, QStringLiteral("8")}, {1, QStringLiteral("1")}, {0.5, QStringLiteral("0.5")},
+             {0.25, QStringLiteral("0.25")}, {0.03125, QStringLiteral("0.031")}}) {
+        const QString text = NotationSignsPage::beatText(beats);
+        EXPECT_TRUE(text.startsWith(number + QLatin1Char(' '))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("%"))) << text.toStdString();
+    }
+}
+
+TEST(QuickHelpPanelTest, FollowsTheTopicUnderThePointerAndForgetsTheStackWhenClosed)
+{
+    QuickHelp help;
+    auto panel = std::make_unique<QuickHelpPanel>(help);
+    panel->show();
+    EXPECT_EQ(panel->title(), localized("quickhelp.empty.title"));
+
+    struct Hover {
+        bool entered;
+        const char* topic;
+        const char* shown;
+    };
+    const std::vector<Hover> hovers{
+        {true, "guide.amp.head.gain", "guide.amp.head.gain"},
+        {true, "guide.amp.head.drive", "guide.amp.head.drive"},
+        {false, "guide.amp.head.drive", "guide.amp.head.gain"},
+        {false, "guide.amp.head.gain", "guide.amp.head.gain"},
+        {true, "guide.start.window.metronome", "guide.start.window.metronome"},
+    };
+    for (const Hover& hover : hovers) {
+        help.hoverChanged(hover.entered, QString::fromLatin1(hover.topic));
+        EXPECT_EQ(panel->title(), localized(std::string(hover.shown) + ".cmd")) << hover.topic;
+        EXPECT_TRUE(panel->explanation().contains(localized(std::string(hover.shown) + ".fx").toHtmlEscaped()))
+            << hover.topic;
+    }
+    panel->close();
+    EXPECT_FALSE(help.isPanelShown());
+    help.hoverChanged(true, QStringLiteral("guide.amp.head.eq"));
+    EXPECT_EQ(help.shownTopic(), QStringLiteral("guide.start.window.metronome"));
+
+    // Reopened, the stack starts empty: leaving the earlier region changes nothing.
+    panel->show();
+    help.hoverChanged(false, QStringLiteral("guide.start.window.metronome"));
+    EXPECT_EQ(help.shownTopic(), QStringLiteral("guide.start.window.metronome"));
+    help.hoverChanged(true, QStringLiteral("guide.amp.head.eq"));
+    EXPECT_EQ(panel->title(), localized("guide.amp.head.eq.cmd"));
+}
+
+} // namespace
+} // namespace qv
