@@ -201,14 +201,21 @@ std::optional<BackingPlayer::Swap> BackingPlayer::swapLoop(PreparedBacking prepa
     const auto point = pointAhead(boundaries, lead);
     if (!point)
         return std::nullopt;
-    std::vector<double> gains = prepared.gains;
     BackingTimeline next = timeline_;
-    const bool afterHead = timeline_.headAt(point->sample);
-    if (afterHead) {
+    if (timeline_.headAt(point->sample)) {
         next.loopOrigin = point->sample;
         next.startPhase = point->phase;
         next.firstPassPlain = false;
     }
+    return install(*point, std::move(next), std::move(prepared));
+}
+
+std::optional<BackingPlayer::Swap> BackingPlayer::install(const SwapPoint& point, BackingTimeline next,
+                                                          PreparedBacking prepared)
+{
+    // Replacing a head render fades the gains in sample by sample; a full render swaps at once.
+    const bool afterHead = timeline_.headAt(point.sample);
+    std::vector<double> gains = prepared.gains;
     next.head = nullptr;
     next.material = own(std::move(prepared));
     next.gains = floatGains(gains);
@@ -216,11 +223,11 @@ std::optional<BackingPlayer::Swap> BackingPlayer::swapLoop(PreparedBacking prepa
     loaded_ = next.material;
     ++owned_[loaded_].references;
     const auto ramp = afterHead ? static_cast<std::int64_t>(headGainRampSeconds * host_.sampleRate()) : 0;
-    if (!send(point->sample, next, ramp))
+    if (!send(point.sample, next, ramp))
         return std::nullopt;
     timeline_ = next;
     gains_ = gains;
-    return answer(*point, std::move(gains));
+    return answer(point, std::move(gains));
 }
 
 std::optional<BackingPlayer::Swap> BackingPlayer::swapTo(PreparedBacking prepared,
@@ -237,27 +244,15 @@ std::optional<BackingPlayer::Swap> BackingPlayer::swapTo(PreparedBacking prepare
     const auto index = static_cast<std::size_t>(point->index);
     const std::int64_t phase =
         index < newBoundaries.size() ? std::clamp<std::int64_t>(newBoundaries[index], 0, loopFrames - 1) : 0;
-    std::vector<double> gains = prepared.gains;
-    const bool afterHead = timeline_.headAt(point->sample);
     BackingTimeline next = timeline_;
-    next.head = nullptr;
     next.loopFrames = loopFrames;
     next.countInFrames = prepared.countIn.frames();
     next.loopOrigin = point->sample;
     next.startPhase = phase;
     next.firstPassPlain = true;
-    next.material = own(std::move(prepared));
-    next.gains = floatGains(gains);
-    drop(loaded_);
-    loaded_ = next.material;
-    ++owned_[loaded_].references;
-    const auto ramp = afterHead ? static_cast<std::int64_t>(headGainRampSeconds * host_.sampleRate()) : 0;
-    if (!send(point->sample, next, ramp))
-        return std::nullopt;
-    timeline_ = next;
-    gains_ = gains;
-    Swap swap = answer(*point, std::move(gains));
-    swap.phase = phase;
+    auto swap = install(*point, std::move(next), std::move(prepared));
+    if (swap)
+        swap->phase = phase;
     return swap;
 }
 
