@@ -30,7 +30,6 @@ const auto text = keyed<&HelpBlocks::paragraph>;
 const auto tip = keyed<&HelpBlocks::tip>;
 const auto action = keyed<&HelpBlocks::action>;
 const auto howTo = keyed<&HelpBlocks::howTo>;
-const auto quote = keyed<&HelpBlocks::dialogQuote>;
 
 HelpBlockMaker steps(std::vector<std::string> keys)
 {
@@ -122,23 +121,61 @@ std::vector<HelpBlockMaker> ampBlocks()
     };
 }
 
+// Numbered keys: `prefix` followed by 1 … count.
+std::vector<std::string> numbered(const std::string& prefix, int count)
+{
+    std::vector<std::string> keys;
+    for (int step = 1; step <= count; ++step)
+        keys.push_back(prefix + std::to_string(step));
+    return keys;
+}
+
 std::vector<HelpBlockMaker> partitionsBlocks()
 {
+    const auto group = [](const std::string& name, std::vector<std::string> ids) {
+        return commands("guide.partitions." + name, std::move(ids));
+    };
     return {
-        text("help.partitions.intro"),
-        part("help.partitions.part.library"),
-        commands("guide.partitions.carnet", {"search", "sort", "select"}),
-        commands("guide.partitions.files", {"new"}),
-        part("help.partitions.part.editor"),
-        commands("guide.partitions.bar", {"home", "play", "loop", "cursor", "undo", "delete", "display", "key",
-                                          "signature", "tempo", "tuning", "status"}),
-        commands("guide.partitions.tools", {"header", "palette", "saved", "drums"}),
-        commands("guide.partitions.play", {"play", "region", "ruler"}),
-        commands("guide.partitions.fretboard", {"modes"}),
-        part("help.partitions.part.export"),
-        commands("guide.partitions.export", {"quorvalen", "musicxml", "midi", "pdf", "text"}),
-        quote("help.partitions.quote"),
-        tip("help.partitions.tip"),
+        text("guide.partitions.intro"),
+        sub("guide.partitions.start.title"),
+        steps(numbered("guide.partitions.start.", 5)),
+        part("guide.partitions.part.carnet"),
+        group("carnet", {"search", "sort", "select", "open", "menu"}),
+        part("guide.partitions.part.files"),
+        group("files", {"new", "open", "import", "tracks", "conflict"}),
+        part("guide.partitions.part.editor"),
+        text("guide.partitions.editor.text"),
+        sub("guide.partitions.bar.title"),
+        group("bar", {"play", "home", "loop", "undo", "delete", "cursor", "status", "tuning", "key",
+                      "signature", "tempo", "display"}),
+        sub("guide.partitions.tools.title"),
+        group("tools", {"header", "palette", "grid", "lyrics", "sections", "drums", "backtrack", "saved"}),
+        part("guide.partitions.part.select"),
+        group("select", {"note", "range", "bar", "cursor", "drag", "keys"}),
+        part("guide.partitions.part.fretboard"),
+        group("fretboard", {"modes", "open", "scale", "chord"}),
+        part("guide.partitions.part.palette"),
+        text("guide.partitions.palette.text"),
+        sub("guide.partitions.signature.title"),
+        steps(numbered("guide.partitions.signature.", 3)),
+        text("guide.partitions.signature.palette"),
+        part("guide.partitions.part.grid"),
+        group("grid", {"text", "chords", "preview", "save"}),
+        part("guide.partitions.part.lyrics"),
+        text("guide.partitions.lyrics.text"),
+        part("guide.partitions.part.sections"),
+        text("guide.partitions.sections.text"),
+        group("sections", {"available", "order", "detail"}),
+        part("guide.partitions.part.play"),
+        group("play", {"play", "song", "region", "ruler", "sound"}),
+        part("guide.partitions.part.reader"),
+        text("guide.partitions.reader.text"),
+        part("guide.partitions.part.export"),
+        text("guide.partitions.export.text"),
+        group("export", {"quorvalen", "musicxml", "midi", "text", "pdf"}),
+        part("guide.partitions.part.save"),
+        text("guide.partitions.save.text"),
+        tip("guide.partitions.tip"),
     };
 }
 
@@ -156,7 +193,8 @@ std::vector<HelpBlockMaker> metronomeBlocks()
     return {
         text("help.metronome.intro"),
         commands("guide.metronome.header", {"play", "leds", "expand", "move"}),
-        commands("guide.metronome.panel", {"tempo", "signature", "subdivision", "accent", "volume", "presets"}),
+        commands("guide.metronome.panel",
+                 {"tempo", "signature", "subdivision", "accent", "volume", "presets"}),
         tip("help.metronome.tip"),
     };
 }
@@ -186,12 +224,9 @@ std::vector<HelpBlockMaker> shortcutsBlocks()
 std::vector<HelpBlockMaker> legalBlocks()
 {
     return {
-        text("help.legal.intro"),
-        part("help.legal.part.privacy"),
-        text("help.legal.privacy"),
-        part("help.legal.part.licences"),
-        text("help.legal.licences"),
-        link("help.legal.link.site", "info.circle", "https://quorvalen.app/"),
+        text("help.legal.intro"),    part("help.legal.part.privacy"),
+        text("help.legal.privacy"),  part("help.legal.part.licences"),
+        text("help.legal.licences"), link("help.legal.link.site", "info.circle", "https://quorvalen.app/"),
     };
 }
 

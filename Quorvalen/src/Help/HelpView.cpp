@@ -3,6 +3,7 @@
 #include "About/LogoView.h"
 #include "Help/HelpPages.h"
 #include "Help/HelpSections.h"
+#include "Help/HelpSymbols.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -102,6 +103,7 @@ void HelpSectionRow::paintEvent(QPaintEvent*)
 
 HelpView::HelpView(HelpNavigation& navigation, QWidget* parent) : QWidget(parent), navigation_(navigation)
 {
+    registerHelpSymbols();
     setMinimumSize(600, 400);
     resize(920, 640);
     auto* layout = new QHBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "Help/NotationSignsPage.h"
 
 #include "Help/HelpBlocks.h"
+#include "Notation/EngravingGlyphs.h"
 #include "Notation/FigureGlyph.h"
 #include "Notation/MusicTermNames.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -9,6 +10,11 @@
 #include "QuorvalenModels/Notation/Tuplet.h"
 #include "QuorvalenModels/Theory/PluralRule.h"
 #include "ScoreEditor/CompactDecimal.h"
+#include "ScorePanels/LinkGlyph.h"
+#include "ScorePickers/ArticulationPicker.h"
+#include "ScorePickers/TimeSignaturePicker.h"
+#include "ScoreSections/SectionChip.h"
+#include "ScoreSections/SectionNames.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
@@ -28,7 +34,8 @@ namespace {
 
 using SignPainter = std::function<void(QPainter& painter, const QRectF& chip)>;
 
-// A sample on the grey chip of an unselected palette cell.
+// A sample on the grey chip of an unselected palette cell; a chip width of 0 draws the
+// sample on its own (the rehearsal chips keep their own colours).
 class SignChip : public QWidget {
 public:
     SignChip(int chipWidth, SignPainter painter, QWidget* parent)
@@ -42,6 +49,10 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        if (chipWidth_ == 0) {
+            painter_(painter, QRectF(rect()));
+            return;
+        }
         const QRectF chip(0, 0, chipWidth_, 34);
         QPainterPath shape;
         shape.addRoundedRect(chip, 8, 8);
@@ -67,7 +78,8 @@ HelpBlocks::HelpTableRow signRow(SignRowFacts facts)
 {
     return {[facts = std::move(facts)](QWidget* card) -> std::vector<QWidget*> {
                 auto* chip = new SignChip(facts.chipWidth, facts.sign, card);
-                chip->setObjectName(QStringLiteral("signChip"));
+                chip->setObjectName(facts.chipWidth == 0 ? QStringLiteral("rehearsalChip")
+                                                         : QStringLiteral("signChip"));
                 auto* holder = new QWidget(card);
                 auto* padded = new QVBoxLayout(holder);
                 padded->setContentsMargins(0, 5, 0, 5);
@@ -77,8 +89,8 @@ HelpBlocks::HelpTableRow signRow(SignRowFacts facts)
                 auto* name = new TokenLabel(facts.name, nameFont, BrandColor::text(), card);
                 name->setObjectName(QStringLiteral("signName"));
                 name->setWordWrap(true);
-                QWidget* meaning = HelpBlocks::richText(facts.meaning, BrandType::body(),
-                                                        BrandColor::textSecondary(), card);
+                QWidget* meaning =
+                    HelpBlocks::richText(facts.meaning, BrandType::body(), BrandColor::textSecondary(), card);
                 meaning->setAccessibleName(facts.name + QStringLiteral(", ") + facts.meaning);
                 return {holder, name, meaning};
             },
@@ -123,24 +135,6 @@ SignPainter symbolSign(const char* name, QColor ink)
 {
     return [name, ink](QPainter& painter, const QRectF& chip) {
         Symbols::paint(painter, name, chip.center(), 13, ink, QFont::Bold);
-    };
-}
-
-// The bend arrow: a curve rising to the right with its head at the top.
-SignPainter bendSign(QColor ink)
-{
-    return [ink](QPainter& painter, const QRectF& chip) {
-        const QPointF start(chip.left() + 9, chip.bottom() - 9);
-        const QPointF tip(chip.right() - 9, chip.top() + 9);
-        QPainterPath curve;
-        curve.moveTo(start);
-        curve.quadTo(QPointF(tip.x(), start.y()), tip);
-        painter.strokePath(curve, QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
-        QPainterPath head;
-        head.moveTo(tip + QPointF(-4, 4));
-        head.lineTo(tip);
-        head.lineTo(tip + QPointF(4, 4));
-        painter.strokePath(head, QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     };
 }
 
@@ -193,8 +187,8 @@ QFont dynamicFont()
 }
 
 constexpr std::array<RhythmicValue, 9> helpFigureValues{
-    RhythmicValue::doubleWhole, RhythmicValue::whole,        RhythmicValue::half,
-    RhythmicValue::quarter,     RhythmicValue::eighth,       RhythmicValue::sixteenth,
+    RhythmicValue::doubleWhole,  RhythmicValue::whole,       RhythmicValue::half,
+    RhythmicValue::quarter,      RhythmicValue::eighth,      RhythmicValue::sixteenth,
     RhythmicValue::thirtySecond, RhythmicValue::sixtyFourth, RhythmicValue::oneHundredTwentyEighth};
 
 constexpr std::array<RhythmicValue, 5> helpRestValues{RhythmicValue::whole, RhythmicValue::half,
@@ -254,9 +248,10 @@ QWidget* tupletsTable(QColor ink, QWidget* parent)
 {
     std::vector<SignRowFacts> rows;
     for (const Tuplet& tuplet : Tuplet::common())
-        rows.push_back({QString::fromStdString(MusicTermNames::tupletName(tuplet.count(), tuplet.inTimeOf())),
-                        QString::fromStdString(MusicTermNames::tupletExplanation(tuplet.count(), tuplet.inTimeOf())),
-                        tupletSign(tuplet.count(), ink)});
+        rows.push_back(
+            {QString::fromStdString(MusicTermNames::tupletName(tuplet.count(), tuplet.inTimeOf())),
+             QString::fromStdString(MusicTermNames::tupletExplanation(tuplet.count(), tuplet.inTimeOf())),
+             tupletSign(tuplet.count(), ink)});
     return signTable(std::move(rows), parent);
 }
 
@@ -288,8 +283,8 @@ QWidget* jumpsTable(QColor ink, QWidget* parent)
         keyedRow("guide.signs.fine", textSign(QStringLiteral("Fine"), mark, ink), 96),
     };
     for (const auto& [jump, written] : jumpMarks)
-        rows.push_back(keyedRow(std::string("guide.signs.jump.") + jump, textSign(QString::fromUtf8(written), mark, ink),
-                                96));
+        rows.push_back(keyedRow(std::string("guide.signs.jump.") + jump,
+                                textSign(QString::fromUtf8(written), mark, ink), 96));
     return signTable(std::move(rows), parent);
 }
 
@@ -300,17 +295,20 @@ QWidget* techniquesTable(QColor ink, QWidget* parent)
         keyedRow("guide.signs.muted", symbolSign("xmark", ink)),
         keyedRow("guide.signs.tech.vibrato",
                  [ink](QPainter& painter, const QRectF& chip) {
-                     QPainterPath wave;
-                     const double middle = chip.center().y();
-                     wave.moveTo(chip.left() + 4, middle);
-                     for (double x = chip.left() + 4; x <= chip.right() - 4; x += 1)
-                         wave.lineTo(x, middle + 3 * std::sin((x - chip.left()) * 0.6));
-                     painter.strokePath(wave, QPen(ink, 1.4));
+                     painter.save();
+                     // The staff's wave in units of 3 pt, across the chip.
+                     painter.translate(chip.left() + 3, chip.center().y());
+                     painter.scale(3, 3);
+                     painter.strokePath(EngravingGlyphs::vibratoWave(0, (chip.width() - 6) / 3, 0, 1),
+                                        QPen(ink, 0.45, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                     painter.restore();
                  }),
-        keyedRow("guide.signs.tech.harmonic", textSign(QStringLiteral("<◇>"), signFont(11, QFont::Bold), ink)),
+        keyedRow("guide.signs.tech.harmonic",
+                 textSign(QStringLiteral("<◇>"), signFont(11, QFont::Bold), ink)),
         keyedRow("guide.signs.tech.artificialHarmonic", textSign(QStringLiteral("A.H."), mark, ink)),
         keyedRow("guide.signs.tech.ghost", textSign(QStringLiteral("( )"), signFont(13, QFont::Bold), ink)),
-        keyedRow("guide.signs.tech.palmMute", textSign(QStringLiteral("P.M."), signFont(10, QFont::ExtraBold), ink)),
+        keyedRow("guide.signs.tech.palmMute",
+                 textSign(QStringLiteral("P.M."), signFont(10, QFont::ExtraBold), ink)),
         keyedRow("guide.signs.tech.slap", textSign(QStringLiteral("S"), mark, ink)),
         keyedRow("guide.signs.tech.pop", textSign(QStringLiteral("P"), mark, ink)),
     };
@@ -320,9 +318,67 @@ QWidget* techniquesTable(QColor ink, QWidget* parent)
 QWidget* bendsTable(QColor ink, QWidget* parent)
 {
     std::vector<SignRowFacts> rows;
-    for (const char* bend : {"guide.signs.bend", "guide.signs.bendRelease", "guide.signs.preBend",
-                             "guide.signs.preBendRelease"})
-        rows.push_back(keyedRow(bend, bendSign(ink)));
+    for (const char* bend :
+         {"guide.signs.bend", "guide.signs.bendRelease", "guide.signs.preBend", "guide.signs.preBendRelease"})
+        rows.push_back(keyedRow(bend, symbolSign("arrow.up.right", ink)));
+    return signTable(std::move(rows), parent);
+}
+
+QWidget* accentsTable(QColor ink, QWidget* parent)
+{
+    using Attack = Articulation::Attack;
+    using Length = Articulation::Length;
+    const std::array<std::pair<const char*, Articulation>, 6> accents{{
+        {"guide.signs.accent", {Attack::accent, Length::normal}},
+        {"guide.signs.marcato", {Attack::marcato, Length::normal}},
+        {"guide.signs.staccato", {Attack::none, Length::staccato}},
+        {"guide.signs.staccatissimo", {Attack::none, Length::staccatissimo}},
+        {"guide.signs.tenuto", {Attack::none, Length::tenuto}},
+        {"guide.signs.portato", {Attack::none, Length::portato}},
+    }};
+    std::vector<SignRowFacts> rows;
+    for (const auto& [prefix, articulation] : accents)
+        rows.push_back(keyedRow(prefix, [articulation, ink](QPainter& painter, const QRectF& chip) {
+            paintArticulation(painter, QRectF(chip.center() - QPointF(13, 13), QSizeF(26, 26)), articulation,
+                              9, ink);
+        }));
+    return signTable(std::move(rows), parent);
+}
+
+QWidget* linksTable(QColor ink, QWidget* parent)
+{
+    const std::array<std::pair<const char*, NoteLink>, 3> links{{
+        {"guide.signs.legato", NoteLink::legato},
+        {"guide.signs.slide", NoteLink::slide},
+        {"guide.signs.shiftSlide", NoteLink::shiftSlide},
+    }};
+    std::vector<SignRowFacts> rows;
+    for (const auto& [prefix, link] : links)
+        rows.push_back(keyedRow(prefix, [link, ink](QPainter& painter, const QRectF& chip) {
+            LinkGlyph::paint(painter, QRectF(chip.center() - QPointF(14, 11), QSizeF(28, 22)), link, ink);
+        }));
+    return signTable(std::move(rows), parent);
+}
+
+QWidget* graceTable(QColor ink, QWidget* parent)
+{
+    return signTable({keyedRow("guide.signs.grace", symbolSign("music.note", ink))}, parent);
+}
+
+QWidget* rehearsalTable(QWidget* parent)
+{
+    std::vector<SignRowFacts> rows;
+    for (const char* label : standardSectionNames) {
+        const std::optional<std::string> name(label);
+        rows.push_back(
+            {localizedScoreSectionName(name), localized(std::string("guide.signs.rehearsal.") + label),
+             [name, parent](QPainter& painter, const QRectF& frame) {
+                 const QSizeF size = SectionChip::size(name, 1, 10);
+                 SectionChip::paint(painter, QPointF(frame.left(), frame.center().y() - size.height() / 2),
+                                    name, 1, 10, parent);
+             },
+             0});
+    }
     return signTable(std::move(rows), parent);
 }
 
@@ -330,14 +386,8 @@ QWidget* signatureTable(QColor ink, QWidget* parent)
 {
     return signTable({keyedRow("guide.signs.signature",
                                [ink](QPainter& painter, const QRectF& chip) {
-                                   QFont digits(QStringLiteral("serif"));
-                                   digits.setPixelSize(13);
-                                   digits.setBold(true);
-                                   painter.setFont(digits);
-                                   painter.setPen(ink);
-                                   const QRectF top(chip.left(), chip.top() + 4, chip.width(), 13);
-                                   painter.drawText(top, Qt::AlignCenter, QStringLiteral("4"));
-                                   painter.drawText(top.translated(0, 12), Qt::AlignCenter, QStringLiteral("4"));
+                                   paintSignatureSign(painter, chip.center(), TimeSignature::fourFour(), 24,
+                                                      ink);
                                })},
                      parent);
 }
@@ -400,9 +450,21 @@ QWidget* make(QWidget* parent, QColor ink)
     add(HelpBlocks::subtitle("guide.signs.title.techniques", page));
     add(techniquesTable(ink, page));
     add(HelpBlocks::howTo("guide.signs.techniques.howto", page));
+    add(HelpBlocks::subtitle("articulation.title", page));
+    add(HelpBlocks::paragraph("guide.signs.accents.text", page));
+    add(accentsTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.accents.howto", page));
+    add(HelpBlocks::subtitle("link.title", page));
+    add(HelpBlocks::paragraph("guide.signs.links.text", page));
+    add(linksTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.links.howto", page));
     add(HelpBlocks::subtitle("scores.bend", page));
     add(HelpBlocks::paragraph("guide.signs.bends.text", page));
     add(bendsTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.bends.howto", page));
+    add(HelpBlocks::subtitle("scores.grace", page));
+    add(graceTable(ink, page));
+    add(HelpBlocks::howTo("guide.signs.grace.howto", page));
     add(HelpBlocks::subtitle("guide.signs.title.dynamics", page));
     add(HelpBlocks::paragraph("guide.signs.dynamics.text", page));
     add(dynamicsTable(ink, page));
@@ -419,6 +481,10 @@ QWidget* make(QWidget* parent, QColor ink)
     add(HelpBlocks::subtitle("scores.marks.group.jumps", page));
     add(jumpsTable(ink, page));
     add(HelpBlocks::howTo("guide.signs.marks.howto", page));
+    add(HelpBlocks::partTitle("scores.marks.group.rehearsal", page));
+    add(HelpBlocks::paragraph("guide.signs.rehearsal.text", page));
+    add(rehearsalTable(page));
+    add(HelpBlocks::howTo("guide.signs.rehearsal.howto", page));
     return page;
 }
 

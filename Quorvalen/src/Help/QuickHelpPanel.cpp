@@ -1,6 +1,7 @@
 #include "Help/QuickHelpPanel.h"
 
 #include "Help/HelpRichText.h"
+#include "Help/HelpSymbols.h"
 #include "Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -16,6 +17,7 @@ namespace qv {
 
 QuickHelpPanel::QuickHelpPanel(QuickHelp& help, QWidget* parent) : QWidget(parent), help_(help)
 {
+    registerHelpSymbols();
     setWindowFlag(Qt::Tool);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -32,7 +34,8 @@ QuickHelpPanel::QuickHelpPanel(QuickHelp& help, QWidget* parent) : QWidget(paren
     title_ = new TokenLabel(QString(), titleFont, BrandColor::text(), backdrop);
     title_->setObjectName(QStringLiteral("quickHelpTitle"));
     title_->setWordWrap(true);
-    explanation_ = new TokenLabel(QString(), BrandType::font(BrandType::body()), BrandColor::textSecondary(), backdrop);
+    explanation_ =
+        new TokenLabel(QString(), BrandType::font(BrandType::body()), BrandColor::textSecondary(), backdrop);
     explanation_->setObjectName(QStringLiteral("quickHelpText"));
     explanation_->setTextFormat(Qt::RichText);
     explanation_->setWordWrap(true);
@@ -78,7 +81,8 @@ void QuickHelpPanel::showTopic(const QString& topic)
 {
     if (topic.isEmpty()) {
         title_->setText(localized("quickhelp.empty.title"));
-        explanation_->setText(HelpRichText::html(localized("quickhelp.empty.text"), BrandColor::text().color(this)));
+        explanation_->setText(
+            HelpRichText::html(localized("quickhelp.empty.text"), BrandColor::text().color(this)));
         return;
     }
     const std::string key = topic.toStdString();

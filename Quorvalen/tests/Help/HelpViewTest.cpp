@@ -1,10 +1,12 @@
+#include "Help/HelpView.h"
 #include "Help/HelpBlocks.h"
 #include "Help/HelpSections.h"
-#include "Help/HelpView.h"
+#include "Help/HelpSymbols.h"
 #include "Help/NotationSignsPage.h"
 #include "Help/QuickHelp.h"
 #include "Help/QuickHelpPanel.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/Symbols.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QLabel>
@@ -105,10 +107,23 @@ TEST(HelpViewTest, EveryPageHasContentAndNoKeyOfItsOwnShowsUntranslated)
         for (const QLabel* label : labels) {
             const QString text = label->text();
             EXPECT_FALSE(text.startsWith(QStringLiteral("help.")) || text.startsWith(QStringLiteral("guide."))
-                         || text.contains(QStringLiteral(">guide.")) || text.contains(QStringLiteral(">help.")))
+                         || text.contains(QStringLiteral(">guide."))
+                         || text.contains(QStringLiteral(">help.")))
                 << rawValue(section) << ": " << text.toStdString();
         }
     }
+}
+
+TEST(HelpViewTest, ScoresPageHasItsTenCommandTablesWithEveryCommandKeyDistinct)
+{
+    HelpNavigation navigation;
+    HelpView view(navigation);
+    navigation.setSection(HelpSection::partitions);
+    const auto commands = view.page()->findChildren<QLabel*>(QStringLiteral("helpCommand"));
+    EXPECT_EQ(commands.size(), 57);
+    // Ids shared by several groups ("open", "play", "cursor", "text") still read their own texts.
+    EXPECT_NE(localized("guide.partitions.carnet.open.fx"), localized("guide.partitions.files.open.fx"));
+    EXPECT_NE(localized("guide.partitions.bar.cursor.fx"), localized("guide.partitions.select.cursor.fx"));
 }
 
 TEST(HelpBlocksTest, CommandTablesPutOneRuleBetweenConsecutiveRows)
@@ -139,7 +154,8 @@ TEST(HelpBlocksTest, StepsAreNumberedFromOneInKeyOrder)
 
 TEST(HelpBlocksTest, TableCardIsDrawnOnTheSurfaceColourInsideItsOutline)
 {
-    std::unique_ptr<QWidget> table(HelpBlocks::commandTable({{QStringLiteral("Tap"), QStringLiteral("Plays")}}));
+    std::unique_ptr<QWidget> table(
+        HelpBlocks::commandTable({{QStringLiteral("Tap"), QStringLiteral("Plays")}}));
     table->resize(400, 80);
     QImage image(table->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -158,8 +174,9 @@ TEST(NotationSignsPageTest, SignsAreDrawnInTheInkOnGreyChips)
     page->show();
     QCoreApplication::processEvents();
     const auto chips = page->findChildren<QWidget*>(QStringLiteral("signChip"));
-    // Figures and dots, rests, tuplets, techniques, bends, dynamics, time signature, repeats, endings, jumps.
-    EXPECT_EQ(chips.size(), 11 + 5 + 6 + 8 + 4 + 8 + 1 + 2 + 1 + 10);
+    // Figures and dots, rests, tuplets, techniques, accents, links, bends, grace, dynamics, time
+    // signature, repeats, endings, jumps.
+    EXPECT_EQ(chips.size(), 11 + 5 + 6 + 8 + 6 + 3 + 4 + 1 + 8 + 1 + 2 + 1 + 10);
     for (QWidget* chip : chips) {
         const QImage image = chip->grab().toImage();
         bool inked = false;
@@ -172,11 +189,39 @@ TEST(NotationSignsPageTest, SignsAreDrawnInTheInkOnGreyChips)
     }
 }
 
+TEST(NotationSignsPageTest, RehearsalChipsKeepTheirOwnColoursWhateverTheInk)
+{
+    std::unique_ptr<QWidget> black(NotationSignsPage::make(nullptr, Qt::black));
+    std::unique_ptr<QWidget> red(NotationSignsPage::make(nullptr, QColor(200, 0, 0)));
+    const auto blackChips = black->findChildren<QWidget*>(QStringLiteral("rehearsalChip"));
+    const auto redChips = red->findChildren<QWidget*>(QStringLiteral("rehearsalChip"));
+    ASSERT_EQ(blackChips.size(), 10);
+    ASSERT_EQ(redChips.size(), 10);
+    for (qsizetype i = 0; i < blackChips.size(); ++i) {
+        const QImage drawn = blackChips[i]->grab().toImage();
+        EXPECT_EQ(drawn, redChips[i]->grab().toImage()) << i;
+        // Drawn on its own: no grey chip behind it.
+        EXPECT_NE(drawn.pixelColor(drawn.width() - 1, drawn.height() / 2).rgb(), qRgb(140, 140, 140)) << i;
+    }
+}
+
+TEST(HelpSymbolsTest, EverySymbolTheHelpDrawsIsRegistered)
+{
+    registerHelpSymbols();
+    for (std::string_view name : helpSymbolNames)
+        EXPECT_TRUE(Symbols::has(name)) << name;
+    for (HelpSection section : allHelpSections)
+        EXPECT_TRUE(Symbols::has(icon(section))) << rawValue(section);
+}
+
 TEST(NotationSignsPageTest, BeatTextDropsTrailingZeros)
 {
-    for (const auto& [beats, number] : std::vector<std::pair<double, QString>>{
-             {8, QStringLiteral("8")}, {1, QStringLiteral("1")}, {0.5, QStringLiteral("0.5")},
-             {0.25, QStringLiteral("0.25")}, {0.03125, QStringLiteral("0.031")}}) {
+    for (const auto& [beats, number] :
+         std::vector<std::pair<double, QString>>{{8, QStringLiteral("8")},
+                                                 {1, QStringLiteral("1")},
+                                                 {0.5, QStringLiteral("0.5")},
+                                                 {0.25, QStringLiteral("0.25")},
+                                                 {0.03125, QStringLiteral("0.031")}}) {
         const QString text = NotationSignsPage::beatText(beats);
         EXPECT_TRUE(text.startsWith(number + QLatin1Char(' '))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("%"))) << text.toStdString();
@@ -205,7 +250,8 @@ TEST(QuickHelpPanelTest, FollowsTheTopicUnderThePointerAndForgetsTheStackWhenClo
     for (const Hover& hover : hovers) {
         help.hoverChanged(hover.entered, QString::fromLatin1(hover.topic));
         EXPECT_EQ(panel->title(), localized(std::string(hover.shown) + ".cmd")) << hover.topic;
-        EXPECT_TRUE(panel->explanation().contains(localized(std::string(hover.shown) + ".fx").toHtmlEscaped()))
+        EXPECT_TRUE(
+            panel->explanation().contains(localized(std::string(hover.shown) + ".fx").toHtmlEscaped()))
             << hover.topic;
     }
     panel->close();
