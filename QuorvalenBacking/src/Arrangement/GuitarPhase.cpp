@@ -201,6 +201,12 @@ private:
             if (style.id == "bossa") {
                 hits = CompingIdioms::bossaGuitarBar(static_cast<std::int64_t>(i), analysed, changesAfter(i));
                 replaced = true;
+            } else if (style.id == "samba") {
+                hits = CompingIdioms::sambaGuitarBar(static_cast<std::int64_t>(i), analysed, changesAfter(i));
+                replaced = true;
+            } else if (style.id == "chaCha") {
+                hits = CompingIdioms::chaChaGuitarBar(static_cast<std::int64_t>(i), analysed);
+                replaced = true;
             } else if ((style.id == "disco" || style.id == "funk") && !phraseEnd) {
                 if (auto scratch = GuitarHit::styleScratchBar(style.id, static_cast<std::int64_t>(i), analysed)) {
                     hits = std::move(*scratch);
