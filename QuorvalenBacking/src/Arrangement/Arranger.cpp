@@ -101,7 +101,8 @@ public:
         result_.division = take.division;
         result_.tempo = tempo;
         result_.style = style;
-        result_.guitarDrive = options.guitarDrive || GuitarTone::forStyle(style.id).heavyDrive;
+        result_.guitarDrive =
+            options.guitarDrive || GuitarTone::forSong(style.id, options.sound.guitarTone).heavyDrive;
     }
 
     BackingArrangement run()
@@ -133,7 +134,7 @@ public:
         if (result_.style.leslieFast) {
             result_.fastLeslie = chorusRanges(result_.bars, places_, result_.endTick);
         }
-        if (namesGuitarSchool(played_)) {
+        if (namesGuitarSchool(played_, options_.sound.guitarSchool)) {
             for (GuitarStrum& strum : result_.guitar) {
                 strum = dropBassClashes(strum, result_.bass, result_.division);
             }

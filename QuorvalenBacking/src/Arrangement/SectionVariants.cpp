@@ -103,9 +103,8 @@ std::optional<std::vector<DrumHit>> referenceDrums(const BackingArrangement& arr
 void applySectionVariants(BackingArrangement& arrangement, const VariantRequest& request)
 {
     const auto base = baseCombo(arrangement.style, request.options, arrangement.guitarDrive);
-    const auto combos =
-        sectionCombos(request.played, base, GuitarTone::forStyle(arrangement.style.id).heavyDrive,
-                      arrangement.style, request.options);
+    const bool driveLocked = GuitarTone::forSong(arrangement.style.id, request.options.sound.guitarTone).heavyDrive;
+    const auto combos = sectionCombos(request.played, base, driveLocked, arrangement.style, request.options);
     const auto variants = variantCombos(combos, base);
     if (variants.empty()) {
         return;

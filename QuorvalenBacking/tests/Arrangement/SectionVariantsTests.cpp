@@ -69,6 +69,14 @@ TEST(SectionVariantsTest, ASectionDrivingTheGuitarSwitchesTheDriveOverItsBars)
     EXPECT_EQ(a.driveSwitches,
               (std::vector<BackingArrangement::TickRange>{{a.bars[2].start, a.bars[4].start}}));
     EXPECT_TRUE(arranged(chartOf("| [A] E | A | B | A |"), "blues").driveSwitches.empty());
+    // A song sounding its guitar with a heavy style's tone drives it throughout, sections or not.
+    BackingArrangement::Options metalTone = test::standardOptions();
+    metalTone.sound.guitarTone = "metal";
+    const auto heavy = arranged(chartOf("| [A] E | A | [B:guitar=drive] B | A |"), "blues", metalTone);
+    EXPECT_TRUE(heavy.guitarDrive);
+    EXPECT_TRUE(heavy.driveSwitches.empty());
+    metalTone.sound.guitarTone = "nowhere";
+    EXPECT_FALSE(arranged(chartOf("| [A] E | A |"), "blues", metalTone).guitarDrive);
 }
 
 TEST(SectionVariantsTest, OtherDrumVersionsPlayTheirSectionsOverReferenceDrums)
