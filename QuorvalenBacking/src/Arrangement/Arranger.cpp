@@ -9,6 +9,7 @@
 #include "QuorvalenBacking/Chart/ChartUnfolding.h"
 #include "QuorvalenBacking/Chart/ChordChart.h"
 #include "QuorvalenBacking/Chart/StableSeeds.h"
+#include "QuorvalenBacking/Drums/DrumHandChoice.h"
 #include "QuorvalenBacking/Drums/DrumPolyphony.h"
 #include "QuorvalenBacking/Drums/GrooveAnalysis.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
@@ -100,7 +101,8 @@ public:
         result_.division = take.division;
         result_.tempo = tempo;
         result_.style = style;
-        result_.guitarDrive = options.guitarDrive || GuitarTone::forStyle(style.id).heavyDrive;
+        result_.guitarDrive =
+            options.guitarDrive || GuitarTone::forSong(style.id, options.sound.guitarTone).heavyDrive;
     }
 
     BackingArrangement run()
@@ -132,7 +134,7 @@ public:
         if (result_.style.leslieFast) {
             result_.fastLeslie = chorusRanges(result_.bars, places_, result_.endTick);
         }
-        if (namesGuitarSchool(played_)) {
+        if (namesGuitarSchool(played_, options_.sound.guitarSchool)) {
             for (GuitarStrum& strum : result_.guitar) {
                 strum = dropBassClashes(strum, result_.bass, result_.division);
             }
@@ -440,7 +442,14 @@ BackingArrangement BackingArrangement::arrange(const ChordChart& chart, const Ba
                                                const Options& options, double tempo,
                                                const DrumFillLibrary* fills)
 {
-    return ArrangementRun(chart, style, take, waltzTake, options, tempo, fills).run();
+    if (!options.sound.hand) {
+        return ArrangementRun(chart, style, take, waltzTake, options, tempo, fills).run();
+    }
+    // The song's chosen hand keeps time: the take's hi-hats move to the ride or the toms.
+    const DrumPerformance handTake = applyingHand(take, options.sound);
+    const std::optional<DrumPerformance> handWaltz =
+        waltzTake ? std::optional(applyingHand(*waltzTake, options.sound)) : std::nullopt;
+    return ArrangementRun(chart, style, handTake, handWaltz, options, tempo, fills).run();
 }
 
 } // namespace qv

@@ -32,9 +32,10 @@ using Grip = GuitarVoicer::Grip;
 
 /// The guitar school a bar plays: its arpeggio form when the guitar plays broken chords, none
 /// when the school has no arpeggio cells then.
-std::optional<GuitarSchool> barGuitarSchool(const std::vector<PlayedBar>& played, std::size_t index, GuitarPlay play)
+std::optional<GuitarSchool> barGuitarSchool(const std::vector<PlayedBar>& played, std::size_t index, GuitarPlay play,
+                                            const std::optional<std::string>& songSchool)
 {
-    auto school = GuitarSchools::school(schoolID(played, index, SectionInstrument::guitar, std::nullopt));
+    auto school = GuitarSchools::school(schoolID(played, index, SectionInstrument::guitar, songSchool));
     if (school && play == GuitarPlay::arpeggio) {
         return school->arpeggiated();
     }
@@ -43,10 +44,10 @@ std::optional<GuitarSchool> barGuitarSchool(const std::vector<PlayedBar>& played
 
 } // namespace
 
-bool namesGuitarSchool(const std::vector<PlayedBar>& played)
+bool namesGuitarSchool(const std::vector<PlayedBar>& played, const std::optional<std::string>& songSchool)
 {
     for (std::size_t i = 0; i < played.size(); ++i) {
-        if (schoolID(played, i, SectionInstrument::guitar, std::nullopt)) {
+        if (schoolID(played, i, SectionInstrument::guitar, songSchool)) {
             return true;
         }
     }
@@ -55,12 +56,13 @@ bool namesGuitarSchool(const std::vector<PlayedBar>& played)
 
 namespace {
 
-std::vector<std::string> guitarSchoolIds(const std::vector<PlayedBar>& played, GuitarPlay play)
+std::vector<std::string> guitarSchoolIds(const std::vector<PlayedBar>& played, GuitarPlay play,
+                                         const std::optional<std::string>& songSchool)
 {
     std::set<std::string> ids;
     for (std::size_t i = 0; i < played.size(); ++i) {
-        if (barGuitarSchool(played, i, play)) {
-            ids.insert(*schoolID(played, i, SectionInstrument::guitar, std::nullopt));
+        if (barGuitarSchool(played, i, play, songSchool)) {
+            ids.insert(*schoolID(played, i, SectionInstrument::guitar, songSchool));
         }
     }
     return {ids.begin(), ids.end()};
@@ -107,7 +109,7 @@ public:
     {
         bluesSong_ = CompingIdioms::isBluesSong(context_.bars);
         for (std::size_t i = 0; i < context_.bars.size(); ++i) {
-            if (context_.bars[i].meter == Meter::fourFour && barGuitarSchool(context_.played, i, play_)) {
+            if (context_.bars[i].meter == Meter::fourFour && barGuitarSchool(context_.played, i, play_, context_.options.sound.guitarSchool)) {
                 continue;
             }
             if (play_ == GuitarPlay::arpeggio) {
@@ -200,6 +202,12 @@ private:
         if (bar.meter == Meter::fourFour && open && !stop && ownBar && !leadsOn) {
             if (style.id == "bossa") {
                 hits = CompingIdioms::bossaGuitarBar(static_cast<std::int64_t>(i), analysed, changesAfter(i));
+                replaced = true;
+            } else if (style.id == "samba") {
+                hits = CompingIdioms::sambaGuitarBar(static_cast<std::int64_t>(i), analysed, changesAfter(i));
+                replaced = true;
+            } else if (style.id == "chaCha") {
+                hits = CompingIdioms::chaChaGuitarBar(static_cast<std::int64_t>(i), analysed);
                 replaced = true;
             } else if ((style.id == "disco" || style.id == "funk") && !phraseEnd) {
                 if (auto scratch = GuitarHit::styleScratchBar(style.id, static_cast<std::int64_t>(i), analysed)) {
@@ -441,16 +449,17 @@ private:
     void schoolRuns()
     {
         const auto& played = context_.played;
-        for (const std::string& id : guitarSchoolIds(played, play_)) {
+        const std::optional<std::string>& songSchool = context_.options.sound.guitarSchool;
+        for (const std::string& id : guitarSchoolIds(played, play_, songSchool)) {
             const auto usesSchool = [&](std::optional<std::size_t> bar) {
                 const std::size_t index = bar.value_or(0);
-                return barGuitarSchool(played, index, play_)
-                       && schoolID(played, index, SectionInstrument::guitar, std::nullopt) == id;
+                return barGuitarSchool(played, index, play_, songSchool)
+                       && schoolID(played, index, SectionInstrument::guitar, songSchool) == id;
             };
             std::optional<GuitarSchool> school;
             for (std::size_t i = 0; i < played.size() && !school; ++i) {
                 if (usesSchool(i)) {
-                    school = barGuitarSchool(played, i, play_);
+                    school = barGuitarSchool(played, i, play_, songSchool);
                 }
             }
             if (!school) {

@@ -19,8 +19,8 @@ inline constexpr std::int32_t guitarRandomSeed = 3009;
 /// The hits are plain strokes: ringing, unchopped, full or top chords.
 bool plainStrums(const std::vector<GuitarHit>& hits);
 
-/// Some bar's section names a guitar school for the song's guitar.
-bool namesGuitarSchool(const std::vector<PlayedBar>& played);
+/// Some bar plays a guitar school, its section's or the song's.
+bool namesGuitarSchool(const std::vector<PlayedBar>& played, const std::optional<std::string>& songSchool);
 
 /// The guitar part: broken chords or strummed chords by the options' guitar play, then the bars
 /// whose sections name a guitar school written by that school. Draws only from its own stream

@@ -155,7 +155,7 @@ public:
         bool afterLeadIn = false;
         for (std::size_t i = 0; i < context_.bars.size(); ++i) {
             const bool plain44 = context_.bars[i].meter == Meter::fourFour;
-            if (plain44 && keysSchool(context_.played, i, style, context_.options.keysPlay)) {
+            if (plain44 && keysSchool(context_.played, i, style, context_.options.keysPlay, context_.options.sound.keysSchool)) {
                 afterLeadIn = false;
                 continue;
             }
@@ -353,16 +353,17 @@ std::vector<ChordEvent> schoolRuns(const ArrangerContext& context, ChordHumanize
 {
     std::vector<ChordEvent> events;
     const KeysPlay play = context.options.keysPlay;
-    for (const std::string& id : explicitKeysSchools(context.played, context.style, play)) {
+    const std::optional<std::string>& songSchool = context.options.sound.keysSchool;
+    for (const std::string& id : explicitKeysSchools(context.played, context.style, play, songSchool)) {
         const auto usesSchool = [&](std::optional<std::size_t> bar) {
             const std::size_t index = bar.value_or(0);
-            return keysSchool(context.played, index, context.style, play)
-                   && schoolID(context.played, index, SectionInstrument::keys, std::nullopt) == id;
+            return keysSchool(context.played, index, context.style, play, songSchool)
+                   && schoolID(context.played, index, SectionInstrument::keys, songSchool) == id;
         };
         std::optional<KeysSchool> school;
         for (std::size_t i = 0; i < context.played.size() && !school; ++i) {
             if (usesSchool(i)) {
-                school = keysSchool(context.played, i, context.style, play);
+                school = keysSchool(context.played, i, context.style, play, songSchool);
             }
         }
         if (!school) {

@@ -25,9 +25,10 @@ std::optional<std::string> schoolID(const std::vector<PlayedBar>& played, std::s
 }
 
 std::optional<KeysSchool> keysSchool(const std::vector<PlayedBar>& played, std::size_t index,
-                                     const BackingStyle& style, KeysPlay play)
+                                     const BackingStyle& style, KeysPlay play,
+                                     const std::optional<std::string>& songSchool)
 {
-    auto school = KeysSchools::school(schoolID(played, index, SectionInstrument::keys, std::nullopt));
+    auto school = KeysSchools::school(schoolID(played, index, SectionInstrument::keys, songSchool));
     if (!school || !school->styles.contains(style.id)) {
         return std::nullopt;
     }
@@ -43,12 +44,12 @@ std::optional<KeysSchool> keysSchool(const std::vector<PlayedBar>& played, std::
 }
 
 std::vector<std::string> explicitKeysSchools(const std::vector<PlayedBar>& played, const BackingStyle& style,
-                                             KeysPlay play)
+                                             KeysPlay play, const std::optional<std::string>& songSchool)
 {
     std::set<std::string> ids;
     for (std::size_t i = 0; i < played.size(); ++i) {
-        if (keysSchool(played, i, style, play)) {
-            ids.insert(*schoolID(played, i, SectionInstrument::keys, std::nullopt));
+        if (keysSchool(played, i, style, play, songSchool)) {
+            ids.insert(*schoolID(played, i, SectionInstrument::keys, songSchool));
         }
     }
     return {ids.begin(), ids.end()};

@@ -16,13 +16,14 @@ std::optional<std::string> schoolID(const std::vector<PlayedBar>& played, std::s
                                     SectionInstrument instrument,
                                     const std::optional<std::string>& songDefault);
 
-/// The keys school a bar plays: one that suits the style, in its arpeggio form for broken
-/// chords, never for the sequenced pattern.
+/// The keys school a bar plays, its section's or else the song's: one that suits the style, in
+/// its arpeggio form for broken chords, never for the sequenced pattern.
 std::optional<KeysSchool> keysSchool(const std::vector<PlayedBar>& played, std::size_t index,
-                                     const BackingStyle& style, KeysPlay play);
+                                     const BackingStyle& style, KeysPlay play,
+                                     const std::optional<std::string>& songSchool);
 
 /// The ids of the keys schools the bars play, in ascending order without repeats.
 std::vector<std::string> explicitKeysSchools(const std::vector<PlayedBar>& played, const BackingStyle& style,
-                                             KeysPlay play);
+                                             KeysPlay play, const std::optional<std::string>& songSchool);
 
 } // namespace qv

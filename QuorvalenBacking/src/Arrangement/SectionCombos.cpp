@@ -8,9 +8,9 @@ BackingArrangement::Combo baseCombo(const BackingStyle& style, const BackingArra
                                     bool guitarDrive)
 {
     BackingArrangement::Combo combo{options.keysPlay, options.guitarPlay, options.sound.brassLevel, guitarDrive,
-                                    std::nullopt};
+                                    options.sound.drumPlay};
     const auto versions = drumVersions(style.id);
-    if (!versions.empty()) {
+    if (!combo.drums && !versions.empty()) {
         combo.drums = versions.front().id;
     }
     return combo;

@@ -78,25 +78,33 @@ std::optional<std::vector<DrumHit>> referenceDrums(const BackingArrangement& arr
     if (versions.empty()) {
         return std::nullopt;
     }
+    // The song's own version is the one its sound names, when the style has it.
+    const std::string& first = versions.front().id;
+    const auto& named = request.options.sound.drumPlay;
+    const bool namesVersion =
+        named && std::any_of(versions.begin(), versions.end(), [&](const DrumVersion& v) { return v.id == *named; });
+    const std::string& songVersion = namesVersion ? *named : first;
     auto inUse = sectionTakeIDs(request.played, request.options);
-    inUse.insert(versions.front().id);
-    if (inUse.size() == 1 || !sameTakeFile(inUse, arrangement.style, versions.front().take)) {
+    inUse.insert(songVersion);
+    if (inUse == std::set<std::string>{first} || !sameTakeFile(inUse, arrangement.style, versions.front().take)) {
+        return std::nullopt;
+    }
+    const auto firstTake = request.options.sectionTakes.find(first);
+    if (songVersion != first && firstTake == request.options.sectionTakes.end()) {
         return std::nullopt;
     }
     BackingArrangement::Options options = request.options;
     options.sectionTakes.clear();
-    auto reference =
-        arrangedVariant(request, arrangement.tempo, withDrumVersion(arrangement.style, versions.front().id),
-                        request.take, options);
+    auto reference = arrangedVariant(request, arrangement.tempo, withDrumVersion(arrangement.style, first),
+                                     songVersion == first ? request.take : firstTake->second, options);
     return reference ? std::optional(std::move(reference->drums)) : std::nullopt;
 }
 
 void applySectionVariants(BackingArrangement& arrangement, const VariantRequest& request)
 {
     const auto base = baseCombo(arrangement.style, request.options, arrangement.guitarDrive);
-    const auto combos =
-        sectionCombos(request.played, base, GuitarTone::forStyle(arrangement.style.id).heavyDrive,
-                      arrangement.style, request.options);
+    const bool driveLocked = GuitarTone::forSong(arrangement.style.id, request.options.sound.guitarTone).heavyDrive;
+    const auto combos = sectionCombos(request.played, base, driveLocked, arrangement.style, request.options);
     const auto variants = variantCombos(combos, base);
     if (variants.empty()) {
         return;

@@ -1,4 +1,5 @@
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
+#include "QuorvalenBacking/Styles/StyleCatalogue.h"
 
 namespace qv {
 
@@ -73,6 +74,16 @@ GuitarTone GuitarTone::forStyle(std::string_view id)
         return tone;
     }
     return neutral();
+}
+
+GuitarTone GuitarTone::forSong(std::string_view styleID, const std::optional<std::string>& toneStyle)
+{
+    if (toneStyle) {
+        if (const StyleEntry* named = builtInStyle(*toneStyle)) {
+            return forStyle(named->id);
+        }
+    }
+    return forStyle(styleID);
 }
 
 } // namespace qv

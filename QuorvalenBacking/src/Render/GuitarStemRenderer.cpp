@@ -7,7 +7,6 @@
 #include "QuorvalenBacking/Render/ArrangedParts.h"
 #include "QuorvalenBacking/Render/MixOperations.h"
 #include "QuorvalenBacking/Render/RoomSource.h"
-#include "QuorvalenBacking/Styles/StyleCatalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,11 +119,7 @@ void playStrum(GuitarBuses& buses, const GuitarStrum& strum, const ArrangedParts
 
 GuitarTone chosenTone(const ArrangedParts& parts)
 {
-    if (parts.sound.guitarTone) {
-        if (const StyleEntry* style = builtInStyle(*parts.sound.guitarTone))
-            return GuitarTone::forStyle(style->id);
-    }
-    return GuitarTone::forStyle(parts.style.id);
+    return GuitarTone::forSong(parts.style.id, parts.sound.guitarTone);
 }
 
 void processBus(Stem& bus, const GuitarTone& tone, double sampleRate)

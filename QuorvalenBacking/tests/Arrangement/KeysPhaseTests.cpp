@@ -138,13 +138,24 @@ TEST(SchoolChoiceTest, SectionsNameSchoolsAndAutoCancelsThem)
     EXPECT_EQ(schoolID(played, 0, SectionInstrument::keys, std::nullopt), id);
     EXPECT_FALSE(schoolID(played, 1, SectionInstrument::keys, "other"));
     EXPECT_EQ(schoolID(played, 9, SectionInstrument::keys, "other"), "other");
-    EXPECT_TRUE(keysSchool(played, 0, soul, KeysPlay::chords));
-    EXPECT_FALSE(keysSchool(played, 0, soul, KeysPlay::sequence));
-    EXPECT_FALSE(keysSchool(played, 2, soul, KeysPlay::chords));
-    EXPECT_EQ(explicitKeysSchools(played, soul, KeysPlay::chords), (std::vector<std::string>{id}));
-    EXPECT_TRUE(explicitKeysSchools(played, soul, KeysPlay::sequence).empty());
+    const std::optional<std::string> none;
+    EXPECT_TRUE(keysSchool(played, 0, soul, KeysPlay::chords, none));
+    EXPECT_FALSE(keysSchool(played, 0, soul, KeysPlay::sequence, none));
+    EXPECT_FALSE(keysSchool(played, 2, soul, KeysPlay::chords, none));
+    EXPECT_EQ(explicitKeysSchools(played, soul, KeysPlay::chords, none), (std::vector<std::string>{id}));
+    EXPECT_TRUE(explicitKeysSchools(played, soul, KeysPlay::sequence, none).empty());
     const auto arpeggio = KeysSchools::school(id)->arpeggioVariant();
-    EXPECT_EQ(keysSchool(played, 0, soul, KeysPlay::arpeggio), arpeggio);
+    EXPECT_EQ(keysSchool(played, 0, soul, KeysPlay::arpeggio, none), arpeggio);
+
+    // The song's school plays wherever no section names one, "auto" still cancelling it; a
+    // school that does not suit the style is never used.
+    const auto plain = unfold(chartOf("| [A] C | [B:keys.school=auto] F | [C] G |")).bars;
+    EXPECT_EQ(explicitKeysSchools(plain, soul, KeysPlay::chords, id), (std::vector<std::string>{id}));
+    EXPECT_TRUE(keysSchool(plain, 0, soul, KeysPlay::chords, id));
+    EXPECT_FALSE(keysSchool(plain, 1, soul, KeysPlay::chords, id));
+    EXPECT_TRUE(keysSchool(plain, 2, soul, KeysPlay::chords, id));
+    const auto metal = *BackingStyle::named("metal");
+    EXPECT_TRUE(explicitKeysSchools(plain, metal, KeysPlay::chords, id).empty());
 }
 
 } // namespace

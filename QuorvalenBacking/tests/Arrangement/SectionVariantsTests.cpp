@@ -69,6 +69,14 @@ TEST(SectionVariantsTest, ASectionDrivingTheGuitarSwitchesTheDriveOverItsBars)
     EXPECT_EQ(a.driveSwitches,
               (std::vector<BackingArrangement::TickRange>{{a.bars[2].start, a.bars[4].start}}));
     EXPECT_TRUE(arranged(chartOf("| [A] E | A | B | A |"), "blues").driveSwitches.empty());
+    // A song sounding its guitar with a heavy style's tone drives it throughout, sections or not.
+    BackingArrangement::Options metalTone = test::standardOptions();
+    metalTone.sound.guitarTone = "metal";
+    const auto heavy = arranged(chartOf("| [A] E | A | [B:guitar=drive] B | A |"), "blues", metalTone);
+    EXPECT_TRUE(heavy.guitarDrive);
+    EXPECT_TRUE(heavy.driveSwitches.empty());
+    metalTone.sound.guitarTone = "nowhere";
+    EXPECT_FALSE(arranged(chartOf("| [A] E | A |"), "blues", metalTone).guitarDrive);
 }
 
 TEST(SectionVariantsTest, OtherDrumVersionsPlayTheirSectionsOverReferenceDrums)
@@ -107,6 +115,22 @@ TEST(SectionVariantsTest, OtherDrumVersionsPlayTheirSectionsOverReferenceDrums)
                      .referenceDrums);
 }
 
+TEST(SectionVariantsTest, TheSongsDrumHandKeepsTimeInEveryBar)
+{
+    const ChordChart chart = chartOf("| [A] E | A | [B] B | A |");
+    const auto count = [](const BackingArrangement& a, DrumVoice voice) {
+        return std::count_if(a.drums.begin(), a.drums.end(), [voice](const DrumHit& h) { return h.voice == voice; });
+    };
+    const auto hiHat = arranged(chart, "rock", test::standardOptions());
+    ASSERT_GT(count(hiHat, DrumVoice::hatClosed), 0);
+    BackingArrangement::Options options = test::standardOptions();
+    options.sound.hand = DrumHand::ride;
+    const auto ride = arranged(chart, "rock", options);
+    EXPECT_EQ(count(ride, DrumVoice::hatClosed), 0);
+    EXPECT_GE(count(ride, DrumVoice::ride), count(hiHat, DrumVoice::hatClosed));
+    EXPECT_EQ(count(ride, DrumVoice::kick), count(hiHat, DrumVoice::kick));
+}
+
 TEST(SectionVariantsTest, CombosFollowTheSectionsWithinWhatTheSongAllows)
 {
     const auto played =
@@ -120,6 +144,9 @@ TEST(SectionVariantsTest, CombosFollowTheSectionsWithinWhatTheSongAllows)
     options.sectionTakes["twoFeel"] = DrumPerformance{};
     const Combo base = baseCombo(jazz, options, false);
     EXPECT_EQ(base.drums, "swing");
+    BackingArrangement::Options twoFeelSong = options;
+    twoFeelSong.sound.drumPlay = "twoFeel";
+    EXPECT_EQ(baseCombo(jazz, twoFeelSong, false).drums, "twoFeel");
     const auto combos = sectionCombos(played, base, false, jazz, options);
     ASSERT_EQ(combos.size(), 5U);
     EXPECT_EQ(combos[0], base);

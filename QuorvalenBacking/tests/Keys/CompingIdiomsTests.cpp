@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace qv {
 namespace {
@@ -64,6 +65,36 @@ TEST(CompingIdiomsTest, BossaGuitarFiguresSpanTwoBars)
     last.phraseLength = 4;
     const auto anticipated = bossaGuitarBar(7, last, true);
     EXPECT_DOUBLE_EQ(anticipated.back().beat, 3.5);
+}
+
+TEST(CompingIdiomsTest, SambaAndChaChaGuitarBarsStayInTheirBarAndOnTheirGrid)
+{
+    SongAnalysis::Bar last;
+    last.phraseBar = 3;
+    last.phraseLength = 4;
+    for (std::int64_t bar = 0; bar < 16; ++bar) {
+        for (const auto& [name, hits, grid] :
+             {std::tuple{"samba", sambaGuitarBar(bar, std::nullopt, false), 0.25},
+              std::tuple{"cha-cha", chaChaGuitarBar(bar, std::nullopt), 0.5}}) {
+            ASSERT_GE(hits.size(), 5U) << name << bar;
+            for (std::size_t i = 0; i < hits.size(); ++i) {
+                const GuitarHit& hit = hits[i];
+                EXPECT_DOUBLE_EQ(std::fmod(hit.beat, grid), 0) << name << bar;
+                EXPECT_LE(hit.beat + hit.length, 4 + 1e-12) << name << bar;
+                if (i > 0) {
+                    EXPECT_GE(hit.beat, hits[i - 1].beat + hits[i - 1].length) << name << bar;
+                }
+            }
+        }
+        // The cha-cha pair on four and its and is always there.
+        const auto chaCha = chaChaGuitarBar(bar, std::nullopt);
+        EXPECT_DOUBLE_EQ(chaCha[chaCha.size() - 2].beat, 3);
+        EXPECT_DOUBLE_EQ(chaCha.back().beat, 3.5);
+    }
+    // The samba answer bar differs from its call, and a phrase's end pushes the next chord.
+    EXPECT_NE(sambaGuitarBar(0, std::nullopt, false), sambaGuitarBar(1, std::nullopt, false));
+    EXPECT_DOUBLE_EQ(sambaGuitarBar(7, last, true).back().beat, 3.75);
+    EXPECT_NE(sambaGuitarBar(7, last, false).back().beat, 3.75);
 }
 
 TEST(CompingIdiomsTest, BluesBarsAndSongs)

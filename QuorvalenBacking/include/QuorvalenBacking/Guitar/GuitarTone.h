@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -49,6 +50,9 @@ struct GuitarTone {
     static GuitarTone neutral() { return {}; }
     /// The tone of a built-in style id; neutral for any other text. [any thread]
     static GuitarTone forStyle(std::string_view id);
+    /// The tone of the built-in style a song's sound names for its guitar, else that of the
+    /// song's own style. [any thread]
+    static GuitarTone forSong(std::string_view styleID, const std::optional<std::string>& toneStyle);
 
     /// One channel through the filters, saturation, compressor and echo, its peak restored.
     /// [any thread]
