@@ -4,16 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
 // UI tests need one QApplication for the whole run, on the offscreen platform unless
-// the caller asked for another. They run in the home ctest gives them even when started
+// the caller asked for another. They run in a home under the test folder even when started
 // by hand, so that no test reads or writes the user's own settings and library, and they see
-// only the plug-in bundles of their own LV2 folder.
+// only the plug-in bundles of their own LV2 folder. ctest starts every test as a process of
+// its own, many at once: each process gets a home of its own, so that one test resetting its
+// settings never pulls them from under another.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    const QByteArray home(QV_TEST_HOME);
+    const QByteArray home = QByteArray(QV_TEST_HOME) + "/run-" + QByteArray::number(::getpid());
+    std::error_code ignored;
+    std::filesystem::remove_all(home.toStdString(), ignored);
+    std::filesystem::create_directories(home.toStdString(), ignored);
     qputenv("HOME", home);
     qputenv("XDG_CONFIG_HOME", home + "/config");
     qputenv("XDG_DATA_HOME", home + "/data");
@@ -22,5 +32,7 @@ int main(int argc, char** argv)
     qv::test::pinPluginLibraries(QV_TEST_LV2_PATH);
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    std::filesystem::remove_all(home.toStdString(), ignored);
+    return result;
 }
