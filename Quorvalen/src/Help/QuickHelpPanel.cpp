@@ -13,6 +13,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace qv {
 
 QuickHelpPanel::QuickHelpPanel(QuickHelp& help, QWidget* parent) : QWidget(parent), help_(help)
@@ -21,7 +23,7 @@ QuickHelpPanel::QuickHelpPanel(QuickHelp& help, QWidget* parent) : QWidget(paren
     setWindowFlag(Qt::Tool);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setMinimumSize(280, 120);
+    setMinimumSize(240, 120);
     resize(320, 180);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -65,6 +67,22 @@ QString QuickHelpPanel::explanation() const
     return explanation_->text();
 }
 
+namespace {
+
+// The panel is made anew at each opening; its place lives on for the run.
+std::optional<QPoint>& lastPosition()
+{
+    static std::optional<QPoint> position;
+    return position;
+}
+
+} // namespace
+
+QPoint QuickHelpPanel::openingPosition(const QRect& available)
+{
+    return lastPosition().value_or(QPoint(available.right() + 1 - 340, available.top() + 20));
+}
+
 void QuickHelpPanel::showEvent(QShowEvent* event)
 {
     help_.setPanelShown(true);
@@ -73,6 +91,7 @@ void QuickHelpPanel::showEvent(QShowEvent* event)
 
 void QuickHelpPanel::closeEvent(QCloseEvent* event)
 {
+    lastPosition() = pos();
     help_.setPanelShown(false);
     QWidget::closeEvent(event);
 }

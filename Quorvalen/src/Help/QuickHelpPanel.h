@@ -23,6 +23,10 @@ public:
     QString title() const;
     QString explanation() const;
 
+    // Where the panel opens: where the user last left it in this run, else near the top
+    // right corner of `available`.
+    static QPoint openingPosition(const QRect& available);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -228,6 +228,18 @@ TEST(NotationSignsPageTest, BeatTextDropsTrailingZeros)
     }
 }
 
+TEST(QuickHelpPanelTest, ReopensWhereTheUserLeftIt)
+{
+    QuickHelp help;
+    auto panel = std::make_unique<QuickHelpPanel>(help);
+    panel->show();
+    panel->move(123, 45);
+    panel->close();
+    EXPECT_EQ(QuickHelpPanel::openingPosition(QRect(0, 0, 1600, 1000)), QPoint(123, 45));
+    // It can shrink down to a small corner panel, no further.
+    EXPECT_EQ(panel->minimumSize(), QSize(240, 120));
+}
+
 TEST(QuickHelpPanelTest, FollowsTheTopicUnderThePointerAndForgetsTheStackWhenClosed)
 {
     QuickHelp help;

@@ -220,9 +220,10 @@ void QuorvalenApp::registerScenes()
             const QScreen* screen = (active != nullptr ? active : &window)->screen();
             WindowFrameFit::centre(window, screen->availableGeometry());
         });
-    windows_->registerWindow(QStringLiteral("quick-help"), [] {
-        return sized(new QuickHelpPanel(QuickHelp::shared()), "quickhelp.title", QSize(320, 180));
-    });
+    windows_->registerWindow(
+        QStringLiteral("quick-help"),
+        [] { return sized(new QuickHelpPanel(QuickHelp::shared()), "quickhelp.title", QSize(320, 180)); },
+        [](QWidget& window) { window.move(QuickHelpPanel::openingPosition(window.screen()->availableGeometry())); });
 }
 
 void QuorvalenApp::installAmpPageServices()
