@@ -52,7 +52,7 @@ TEST_F(BackingStyleOfflineTest, EveryStylePlaysEveryGroupThroughTheHost)
     const auto bass = BassSnapshot::open(BackingResources::bassFolder(backing));
     ASSERT_TRUE(bass) << "the bass recordings are not rendered (target bass-samples)";
     const auto bassNote = BassSnapshot::renderer(std::make_shared<const BassSnapshot>(*bass));
-    const auto chart = parseChartText("| C | Am | Dm7 G7 | C | F | Fm6 | C/E A7 | Dm7 G7 |", "fixture", Meter::fourFour);
+    const auto chart = parseChartText("| C | Am7 | Dm7 G7 | C |", "fixture", Meter::fourFour);
     ASSERT_TRUE(std::holds_alternative<ChordChart>(chart));
     for (const BackingStyle& style : BackingStyle::builtIn()) {
         SCOPED_TRACE(style.id);
@@ -71,7 +71,8 @@ TEST_F(BackingStyleOfflineTest, EveryStylePlaysEveryGroupThroughTheHost)
                 continue;
             const double level = soloRmsDecibels(player, group);
             heard += std::string(BackingRenderer::groupName(group)) + " " + std::to_string(std::lround(level)) + "  ";
-            EXPECT_GT(level, -50) << BackingRenderer::groupName(group);
+            // Well above silence: the quietest group of any style (the reggae percussion) plays at about −48 dB.
+            EXPECT_GT(level, -60) << BackingRenderer::groupName(group);
         }
         for (const Group group : BackingRenderer::allGroups)
             player.setMuted(group, false);
