@@ -70,7 +70,8 @@ class HeldTone final : public qv::KeysSource {
 public:
     std::optional<qv::Stem> render(int, int, double seconds, double) override
     {
-        const auto frames = std::min(tone_.size(), static_cast<std::size_t>(std::max(seconds, 0.0) * benchRate));
+        const auto frames =
+            std::min(tone_.size(), static_cast<std::size_t>(std::max(seconds, 0.0) * benchRate));
         std::vector<float> cut(tone_.begin(), tone_.begin() + static_cast<std::ptrdiff_t>(frames));
         return qv::Stem{cut, cut};
     }

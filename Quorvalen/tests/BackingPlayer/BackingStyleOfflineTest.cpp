@@ -32,12 +32,14 @@ protected:
         const std::size_t from = left.size();
         const auto start = player.play(0, false, 0.01);
         EXPECT_TRUE(start);
-        renderUntil((static_cast<double>(from + static_cast<std::size_t>(player.loopFrames())) + 0.01 * rate) / rate);
+        renderUntil((static_cast<double>(from + static_cast<std::size_t>(player.loopFrames())) + 0.01 * rate)
+                    / rate);
         player.stop();
         double sum = 0;
         for (std::size_t i = from; i < left.size(); ++i)
             sum += static_cast<double>(left[i]) * left[i];
-        return 10 * std::log10(sum / static_cast<double>(std::max<std::size_t>(left.size() - from, 1)) + 1e-20);
+        return 10
+               * std::log10(sum / static_cast<double>(std::max<std::size_t>(left.size() - from, 1)) + 1e-20);
     }
 };
 
@@ -62,24 +64,29 @@ TEST_F(BackingStyleOfflineTest, EveryStylePlaysEveryGroupThroughTheHost)
             BackingArrangement::arrange(std::get<ChordChart>(chart), style, style.takePerformance(*take),
                                         std::nullopt, BackingArrangement::Options{}, style.nativeTempo),
             {});
-        const auto instruments = BackingInstruments::open(backing, BackingInstruments::keysFor(parts), bassNote);
+        const auto instruments =
+            BackingInstruments::open(backing, BackingInstruments::keysFor(parts), bassNote);
         BackingPlayer player(hostService.host());
-        player.load(BackingRenderer::render(parts, instruments->sources(), rate, BackingMix::standard(), nullptr));
+        player.load(
+            BackingRenderer::render(parts, instruments->sources(), rate, BackingMix::standard(), nullptr));
         std::string heard;
         for (const Group group : BackingRenderer::allGroups) {
             if (!parts.plays(group))
                 continue;
             const double level = soloRmsDecibels(player, group);
-            heard += std::string(BackingRenderer::groupName(group)) + " " + std::to_string(std::lround(level)) + "  ";
-            // Well above silence: the quietest group of any style (the reggae percussion) plays at about −48 dB.
+            heard += std::string(BackingRenderer::groupName(group)) + " " + std::to_string(std::lround(level))
+                     + "  ";
+            // Well above silence: the quietest group of any style, the reggae percussion, plays at
+            // about −48 dB.
             EXPECT_GT(level, -60) << BackingRenderer::groupName(group);
         }
         for (const Group group : BackingRenderer::allGroups)
             player.setMuted(group, false);
         const std::size_t from = left.size();
         player.play(0, true, 0.01);
-        renderUntil(static_cast<double>(from + static_cast<std::size_t>(player.countInFrames() + player.loopFrames()))
-                    / rate);
+        renderUntil(
+            static_cast<double>(from + static_cast<std::size_t>(player.countInFrames() + player.loopFrames()))
+            / rate);
         player.stop();
         float peak = 0;
         for (std::size_t i = from; i < left.size(); ++i)

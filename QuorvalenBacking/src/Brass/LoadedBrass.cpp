@@ -29,8 +29,9 @@ double BrassFileLevels::fileLevel(const std::string& file, const std::filesystem
 
 LoadedBrass::LoadedBrass(Instrument trumpet, Instrument trombone, Instrument trumpetSustain,
                          Instrument tromboneSustain, Colors colors, std::shared_ptr<BrassFileLevels> levels)
-    : trumpet_(std::move(trumpet)), trombone_(std::move(trombone)), trumpetSustain_(std::move(trumpetSustain)),
-      tromboneSustain_(std::move(tromboneSustain)), colors_(std::move(colors)), levels_(std::move(levels))
+    : trumpet_(std::move(trumpet)), trombone_(std::move(trombone)),
+      trumpetSustain_(std::move(trumpetSustain)), tromboneSustain_(std::move(tromboneSustain)),
+      colors_(std::move(colors)), levels_(std::move(levels))
 {
     folders_.trumpetSustain = trumpetSustain_ != nullptr;
     folders_.tromboneSustain = tromboneSustain_ != nullptr;
@@ -48,9 +49,10 @@ LoadedBrass::LoadedBrass(Instrument trumpet, Instrument trombone, Instrument tru
     // The gain holds the levels and the folder, never the instrument or this set.
     for (LoadedInstrument* instrument : every) {
         if (instrument != nullptr) {
-            instrument->setFileGain([levels = levels_, folder = instrument->directory()](const std::string& file) {
-                return static_cast<float>(std::pow(10.0, levels->fileLevel(file, folder) / 20));
-            });
+            instrument->setFileGain(
+                [levels = levels_, folder = instrument->directory()](const std::string& file) {
+                    return static_cast<float>(std::pow(10.0, levels->fileLevel(file, folder) / 20));
+                });
         }
     }
 }
@@ -62,10 +64,14 @@ LoadedInstrument* LoadedBrass::instrumentOf(const BrassSampleSource& source) con
         return found != colors_.end() ? found->second.get() : nullptr;
     }
     switch (source.plain) {
-    case BrassSampleSource::Plain::trumpet: return trumpet_.get();
-    case BrassSampleSource::Plain::trombone: return trombone_.get();
-    case BrassSampleSource::Plain::trumpetSustain: return trumpetSustain_.get();
-    case BrassSampleSource::Plain::tromboneSustain: return tromboneSustain_.get();
+    case BrassSampleSource::Plain::trumpet:
+        return trumpet_.get();
+    case BrassSampleSource::Plain::trombone:
+        return trombone_.get();
+    case BrassSampleSource::Plain::trumpetSustain:
+        return trumpetSustain_.get();
+    case BrassSampleSource::Plain::tromboneSustain:
+        return tromboneSustain_.get();
     }
     return nullptr;
 }
@@ -83,8 +89,8 @@ BrassSampleSet::Voice LoadedBrass::voiceFor(const BrassNote& note)
 
 void LoadedBrass::resetCounters()
 {
-    for (LoadedInstrument* instrument : {trumpet_.get(), trombone_.get(), trumpetSustain_.get(),
-                                         tromboneSustain_.get()}) {
+    for (LoadedInstrument* instrument :
+         {trumpet_.get(), trombone_.get(), trumpetSustain_.get(), tromboneSustain_.get()}) {
         if (instrument != nullptr) {
             instrument->resetCounters();
         }

@@ -87,13 +87,20 @@ bool ArrangedParts::plays(BackingRenderer::Group group) const
 {
     using BackingRenderer::Group;
     switch (group) {
-    case Group::drums: return !drums.empty();
-    case Group::keys: return !comping.empty();
-    case Group::bass: return !bass.empty();
-    case Group::guitar: return !guitar.empty();
-    case Group::brass: return !brass.empty();
-    case Group::strings: return !strings.empty();
-    case Group::percussion: return !percussion.empty();
+    case Group::drums:
+        return !drums.empty();
+    case Group::keys:
+        return !comping.empty();
+    case Group::bass:
+        return !bass.empty();
+    case Group::guitar:
+        return !guitar.empty();
+    case Group::brass:
+        return !brass.empty();
+    case Group::strings:
+        return !strings.empty();
+    case Group::percussion:
+        return !percussion.empty();
     }
     return false;
 }

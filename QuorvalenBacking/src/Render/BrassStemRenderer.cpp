@@ -97,17 +97,21 @@ void swell(Channel& channel, std::int64_t heldEnd)
 double instrumentPan(BrassNote::Instrument instrument)
 {
     switch (instrument) {
-    case BrassNote::Instrument::trumpet: return 0.15;
-    case BrassNote::Instrument::trombone: return -0.15;
-    case BrassNote::Instrument::horn: return 0;
-    case BrassNote::Instrument::tuba: return -0.05;
+    case BrassNote::Instrument::trumpet:
+        return 0.15;
+    case BrassNote::Instrument::trombone:
+        return -0.15;
+    case BrassNote::Instrument::horn:
+        return 0;
+    case BrassNote::Instrument::tuba:
+        return -0.05;
     }
     return 0;
 }
 
 // Everything one channel of a note goes through after its sample is rendered.
-void shapeChannel(Channel& channel, const BrassNote& note, const BrassNoteTiming& timing, bool vibratoInSample,
-                  double spread, double sampleRate)
+void shapeChannel(Channel& channel, const BrassNote& note, const BrassNoteTiming& timing,
+                  bool vibratoInSample, double spread, double sampleRate)
 {
     const std::int64_t heldEnd = floorFrames(timing.held, sampleRate);
     if (timing.tailFrames > 0)
@@ -133,8 +137,8 @@ void shapeChannel(Channel& channel, const BrassNote& note, const BrassNoteTiming
 
 } // namespace
 
-BrassNoteTiming brassNoteTiming(const BrassNote& note, std::optional<std::int64_t> nextOnset, double secondsPerTick,
-                                double sampleRate)
+BrassNoteTiming brassNoteTiming(const BrassNote& note, std::optional<std::int64_t> nextOnset,
+                                double secondsPerTick, double sampleRate)
 {
     const double written = static_cast<double>(note.duration) * secondsPerTick;
     double held = written;
@@ -161,7 +165,8 @@ BrassNoteTiming brassNoteTiming(const BrassNote& note, std::optional<std::int64_
 
 double brassNoteSpread(std::int64_t tick, int midi)
 {
-    std::uint64_t x = static_cast<std::uint64_t>(tick) * 2654435761ULL + static_cast<std::uint64_t>(midi) * 40503ULL;
+    std::uint64_t x =
+        static_cast<std::uint64_t>(tick) * 2654435761ULL + static_cast<std::uint64_t>(midi) * 40503ULL;
     x ^= x >> 15;
     x *= 739982445ULL;
     return static_cast<double>(x % 1000) / 1000 - 0.5;
@@ -192,7 +197,8 @@ Stem renderBrass(const ArrangedParts& parts, BrassSampleSet& set, std::int64_t f
             continue;
         auto sample = voice.instrument->render(
             note.midi, note.velocity,
-            timing.held + static_cast<double>(timing.fallFrames + timing.tailFrames) / sampleRate, sampleRate);
+            timing.held + static_cast<double>(timing.fallFrames + timing.tailFrames) / sampleRate,
+            sampleRate);
         if (!sample)
             continue;
         const double spread = brassNoteSpread(note.tick, note.midi);

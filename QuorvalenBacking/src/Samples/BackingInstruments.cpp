@@ -40,8 +40,8 @@ BackingResources::Keys BackingInstruments::keysFor(const ArrangedParts& parts)
 
 RenderSources BackingInstruments::sources()
 {
-    return {kit_.get(), keys_.get(), guitar_.get(), percussion_.get(), bassNote_, &room_, strings_.get(),
-            brass_.get()};
+    return {kit_.get(), keys_.get(), guitar_.get(),  percussion_.get(),
+            bassNote_,  &room_,      strings_.get(), brass_.get()};
 }
 
 } // namespace qv

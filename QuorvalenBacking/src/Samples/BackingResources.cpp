@@ -153,7 +153,8 @@ std::shared_ptr<LoadedBrass> loadBrass(const std::filesystem::path& backing)
     }
     auto levels = std::make_shared<BrassFileLevels>([](const std::filesystem::path& path) {
         auto audio = AudioFileReader::read(path);
-        return audio ? std::optional(BrassFileLevels::Audio{std::move(audio->left), audio->sampleRate}) : std::nullopt;
+        return audio ? std::optional(BrassFileLevels::Audio{std::move(audio->left), audio->sampleRate})
+                     : std::nullopt;
     });
     return std::make_shared<LoadedBrass>(std::move(brass->trumpet), std::move(brass->trombone),
                                          std::move(brass->trumpetSustain), std::move(brass->tromboneSustain),

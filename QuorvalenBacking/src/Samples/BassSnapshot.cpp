@@ -21,7 +21,8 @@ std::span<const float> fromAttack(std::span<const float> samples, double sampleR
         peak = std::max(peak, std::abs(x));
     if (!(peak > 0))
         return samples;
-    const auto first = std::find_if(samples.begin(), samples.end(), [peak](float x) { return std::abs(x) >= 0.1F * peak; });
+    const auto first =
+        std::find_if(samples.begin(), samples.end(), [peak](float x) { return std::abs(x) >= 0.1F * peak; });
     const auto attack = static_cast<double>(first - samples.begin());
     const double start = std::max(attack - 0.002 * sampleRate, 0.0);
     if (start < 0.005 * sampleRate)
@@ -34,7 +35,8 @@ std::vector<float> resampled(std::span<const float> source, double step)
 {
     if (source.size() < 2 || !(step > 0))
         return {};
-    const auto frames = static_cast<std::size_t>(std::floor(static_cast<double>(source.size() - 2) / step)) + 1;
+    const auto frames =
+        static_cast<std::size_t>(std::floor(static_cast<double>(source.size() - 2) / step)) + 1;
     std::vector<float> out(frames);
     for (std::size_t i = 0; i < frames; ++i) {
         const double position = static_cast<double>(i) * step;
@@ -49,8 +51,10 @@ std::vector<float> resampled(std::span<const float> source, double step)
 
 std::string BassSnapshot::recordingName(int midi)
 {
-    static constexpr std::array<const char*, 12> names{"C", "Cs", "D", "Ds", "E", "F", "Fs", "G", "Gs", "A", "As", "B"};
-    return std::string(names[static_cast<std::size_t>(((midi % 12) + 12) % 12)]) + std::to_string(midi / 12 - 1);
+    static constexpr std::array<const char*, 12> names{"C",  "Cs", "D",  "Ds", "E",  "F",
+                                                       "Fs", "G",  "Gs", "A",  "As", "B"};
+    return std::string(names[static_cast<std::size_t>(((midi % 12) + 12) % 12)])
+           + std::to_string(midi / 12 - 1);
 }
 
 std::optional<BassSnapshot> BassSnapshot::make(std::span<const Recording> recordings)
@@ -91,22 +95,24 @@ std::span<const float> BassSnapshot::key(int midi) const
     return found != keys_.end() ? std::span<const float>(found->second) : std::span<const float>{};
 }
 
-std::optional<Stem> BassSnapshot::renderNote(int midi, std::uint8_t velocity, double seconds, double sampleRate) const
+std::optional<Stem> BassSnapshot::renderNote(int midi, std::uint8_t velocity, double seconds,
+                                             double sampleRate) const
 {
     const std::span<const float> source = key(midi);
     if (source.size() < 2 || !(sampleRate > 0) || !std::isfinite(seconds) || !std::isfinite(sampleRate))
         return std::nullopt;
     const double held = std::clamp(seconds, 0.0, 1e6) * sampleRate;
     const double release = releaseSeconds * sampleRate;
-    std::vector<float> note =
-        sampleRate == rate ? std::vector<float>(source.begin(), source.end()) : resampled(source, rate / sampleRate);
+    std::vector<float> note = sampleRate == rate ? std::vector<float>(source.begin(), source.end())
+                                                 : resampled(source, rate / sampleRate);
     note.resize(std::min(note.size(), static_cast<std::size_t>(std::floor(held + release))));
     if (note.empty())
         return std::nullopt;
     const float gain = static_cast<float>(velocity) / 100.0F;
     for (std::size_t i = 0; i < note.size(); ++i) {
         const double past = static_cast<double>(i) - held;
-        const double fade = past <= 0 ? 1.0 : 0.5 * (1 + std::cos(std::numbers::pi * std::min(past / release, 1.0)));
+        const double fade =
+            past <= 0 ? 1.0 : 0.5 * (1 + std::cos(std::numbers::pi * std::min(past / release, 1.0)));
         note[i] *= gain * static_cast<float>(fade);
     }
     return Stem{note, note};
@@ -114,9 +120,10 @@ std::optional<Stem> BassSnapshot::renderNote(int midi, std::uint8_t velocity, do
 
 BassNoteRenderer BassSnapshot::renderer(std::shared_ptr<const BassSnapshot> snapshot)
 {
-    return [snapshot = std::move(snapshot)](int midi, std::uint8_t velocity, double seconds, double sampleRate) {
-        return snapshot ? snapshot->renderNote(midi, velocity, seconds, sampleRate) : std::nullopt;
-    };
+    return
+        [snapshot = std::move(snapshot)](int midi, std::uint8_t velocity, double seconds, double sampleRate) {
+            return snapshot ? snapshot->renderNote(midi, velocity, seconds, sampleRate) : std::nullopt;
+        };
 }
 
 } // namespace qv

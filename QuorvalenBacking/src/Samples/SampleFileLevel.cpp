@@ -18,7 +18,8 @@ std::size_t frameAt(double seconds, double sampleRate, std::size_t count)
 
 } // namespace
 
-double sampleFileLevel(std::span<const float> samples, double sampleRate, double fromSeconds, double toSeconds)
+double sampleFileLevel(std::span<const float> samples, double sampleRate, double fromSeconds,
+                       double toSeconds)
 {
     const std::size_t from = frameAt(fromSeconds, sampleRate, samples.size());
     const std::size_t to = frameAt(toSeconds, sampleRate, samples.size());

@@ -227,7 +227,8 @@ TEST(BrassPerformerTest, OrnamentOddsOverManyBars)
         const std::vector<BrassEvent> events{c.event};
         int hits = 0;
         for (std::int64_t barIndex = 0; barIndex < bars; ++barIndex) {
-            const std::vector<BrassNote> notes = player.perform(events, bar.context(c.groupPosition, barIndex));
+            const std::vector<BrassNote> notes =
+                player.perform(events, bar.context(c.groupPosition, barIndex));
             ASSERT_FALSE(notes.empty());
             hits += std::ranges::any_of(notes, c.has) ? 1 : 0;
         }

@@ -142,8 +142,8 @@ TEST(BrassStemRendererTest, TheSameNoteAlwaysGetsTheSameDetuneAndTone)
         SCOPED_TRACE(frequency);
         SteadyBrass set(frequency);
         const auto level = [&](std::uint8_t velocity) {
-            const Stem stem = renderBrass(brassParts({brassNote(0, 480, Instrument::trombone, velocity)}), set,
-                                          44100, brassRate, 22, nullptr);
+            const Stem stem = renderBrass(brassParts({brassNote(0, 480, Instrument::trombone, velocity)}),
+                                          set, 44100, brassRate, 22, nullptr);
             return rms(stem.left, 4410, 17640);
         };
         const double ratio = level(50) / level(110) / levelRatio;
@@ -160,12 +160,15 @@ TEST(BrassStemRendererTest, InstrumentsArePannedAndTheLeadStandsOut)
         Instrument instrument;
         double pan;
     };
-    const Case cases[] = {
-        {Instrument::trumpet, 0.15}, {Instrument::trombone, -0.15}, {Instrument::horn, 0}, {Instrument::tuba, -0.05}};
+    const Case cases[] = {{Instrument::trumpet, 0.15},
+                          {Instrument::trombone, -0.15},
+                          {Instrument::horn, 0},
+                          {Instrument::tuba, -0.05}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.instrument));
         SteadyBrass set;
-        const Stem stem = renderBrass(brassParts({brassNote(0, 480, c.instrument)}), set, 44100, brassRate, 22, nullptr);
+        const Stem stem =
+            renderBrass(brassParts({brassNote(0, 480, c.instrument)}), set, 44100, brassRate, 22, nullptr);
         EXPECT_NEAR(rms(stem.right, 0, 44100) / rms(stem.left, 0, 44100), (1 + c.pan) / (1 - c.pan), 1e-4);
     }
     SteadyBrass set;
@@ -202,7 +205,8 @@ TEST(BrassStemRendererTest, OrnamentsShapeTheNote)
         {"doit", [](BrassNote& n) { n.doit = 0.1; }, 1, 1, 1, 0.58},
     };
     const auto window = [](const Stem& stem, double from, double to) {
-        return rms(stem.left, static_cast<std::size_t>(from * brassRate), static_cast<std::size_t>(to * brassRate));
+        return rms(stem.left, static_cast<std::size_t>(from * brassRate),
+                   static_cast<std::size_t>(to * brassRate));
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,7 +261,8 @@ TEST(BrassStemRendererTest, BusesGoThroughTheRoomAndRendersRepeat)
     }
 
     SteadyBrass set;
-    const std::vector<BrassNote> notes{brassNote(0, 480, Instrument::trumpet), brassNote(0, 480, Instrument::tuba),
+    const std::vector<BrassNote> notes{brassNote(0, 480, Instrument::trumpet),
+                                       brassNote(0, 480, Instrument::tuba),
                                        brassNote(480, 240, Instrument::trumpet), brassNote(720, 480)};
     const test::EchoRoom room;
     const Stem dry = renderBrass(brassParts(notes), set, 60000, brassRate, 22, nullptr);

@@ -45,7 +45,8 @@ TEST(StyleRender, everyStyleRendersItsPartsWithTheRealInstruments)
         SCOPED_TRACE(style.id);
         const ArrangedParts parts = ArrangedParts::of(test::arranged(chart, style.id, test::standardOptions()), {});
         const auto renderOnce = [&] {
-            const auto instruments = BackingInstruments::open(rendered, BackingInstruments::keysFor(parts), bassNote);
+            const auto instruments =
+                BackingInstruments::open(rendered, BackingInstruments::keysFor(parts), bassNote);
             EXPECT_EQ(instruments->missing(), std::vector<std::string>{});
             return BackingRenderer::render(parts, instruments->sources(), 44100, BackingMix::standard(), nullptr);
         };

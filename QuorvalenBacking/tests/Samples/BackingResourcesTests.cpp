@@ -132,9 +132,11 @@ TEST_F(BackingResourcesTest, theBrassSetLevelsItsFilesAndPicksItsFolders)
     const auto brass = BackingResources::loadBrass(backing());
     const auto file = AudioFileReader::read(backing() / "brass/trumpet/loud.wav");
     ASSERT_TRUE(file);
-    const auto gain = static_cast<float>(std::pow(10.0, BrassFileLevels::levelOf(file->left, file->sampleRate) / 20));
+    const auto gain =
+        static_cast<float>(std::pow(10.0, BrassFileLevels::levelOf(file->left, file->sampleRate) / 20));
     ASSERT_NE(gain, 1.0F);
-    const auto played = brass->instrumentFor(note(BrassNote::Instrument::trumpet, false))->render(60, 100, 0.05, 44100);
+    const auto played =
+        brass->instrumentFor(note(BrassNote::Instrument::trumpet, false))->render(60, 100, 0.05, 44100);
     ASSERT_TRUE(played);
     EXPECT_FLOAT_EQ(played->left[10], file->left[10] * gain);
     fs::remove_all(backing() / "brass/trombone");
@@ -216,7 +218,8 @@ TEST_F(BackingResourcesTest, sharedSetsLoadOnceAndAFailedLoadIsNotRetried)
 
 TEST(BackingResourcesFolders, theBassRecordingsLieBesideTheBackingFolder)
 {
-    EXPECT_EQ(BackingResources::bassFolder("/usr/share/quorvalen/Backing"), "/usr/share/quorvalen/bass-samples");
+    EXPECT_EQ(BackingResources::bassFolder("/usr/share/quorvalen/Backing"),
+              "/usr/share/quorvalen/bass-samples");
     EXPECT_EQ(BackingResources::bassFolder("/build/resources/Backing/"), "/build/resources/bass-samples");
 }
 

@@ -35,12 +35,14 @@ double measuredFrequency(std::span<const float> samples, double rate, double sec
     }
     if (crossings.size() < 2)
         return 0;
-    return static_cast<double>(crossings.size() - 1) * rate / static_cast<double>(crossings.back() - crossings.front());
+    return static_cast<double>(crossings.size() - 1) * rate
+           / static_cast<double>(crossings.back() - crossings.front());
 }
 
 TEST(BassSnapshotTest, EveryKeyIsPitchedFromTheNearestRecording)
 {
-    const std::vector<BassSnapshot::Recording> recordings{recording(30, 48000, 0.02), recording(50, 48000, 0)};
+    const std::vector<BassSnapshot::Recording> recordings{recording(30, 48000, 0.02),
+                                                          recording(50, 48000, 0)};
     const auto snapshot = BassSnapshot::make(recordings);
     ASSERT_TRUE(snapshot);
     struct Case {
@@ -71,7 +73,8 @@ TEST(BassSnapshotTest, NotesAreHeldThenFadedAtTheirVelocity)
     const auto snapshot = BassSnapshot::make(recordings);
     ASSERT_TRUE(snapshot);
     const auto full = *snapshot->renderNote(40, 100, 0.5, 44100);
-    EXPECT_EQ(full.frames(), static_cast<std::int64_t>(std::floor((0.5 + BassSnapshot::releaseSeconds) * 44100)));
+    EXPECT_EQ(full.frames(),
+              static_cast<std::int64_t>(std::floor((0.5 + BassSnapshot::releaseSeconds) * 44100)));
     EXPECT_EQ(full.left, full.right);
     EXPECT_FLOAT_EQ(full.left[1000], snapshot->key(40)[1000]);
     EXPECT_LT(std::abs(full.left.back()), 0.01F);
@@ -79,7 +82,8 @@ TEST(BassSnapshotTest, NotesAreHeldThenFadedAtTheirVelocity)
     EXPECT_FLOAT_EQ(soft.left[1000], 0.5F * full.left[1000]);
     // Another rate plays the same pitch for the same time.
     const auto high = *snapshot->renderNote(40, 100, 0.5, 88200);
-    EXPECT_EQ(high.frames(), static_cast<std::int64_t>(std::floor((0.5 + BassSnapshot::releaseSeconds) * 88200)));
+    EXPECT_EQ(high.frames(),
+              static_cast<std::int64_t>(std::floor((0.5 + BassSnapshot::releaseSeconds) * 88200)));
     EXPECT_NEAR(measuredFrequency(high.left, 88200, 0.5) / frequencyOf(40), 1.0, 0.003);
     // A note longer than the recording ends with it.
     EXPECT_EQ(snapshot->renderNote(40, 100, 10, 44100)->left.size(), snapshot->key(40).size());

@@ -54,8 +54,8 @@ public:
     using Colors = std::map<BrassColor, Instrument>;
 
     /// Installs the file levels of `levels` as the gain of every instrument's files.
-    LoadedBrass(Instrument trumpet, Instrument trombone, Instrument trumpetSustain, Instrument tromboneSustain,
-                Colors colors, std::shared_ptr<BrassFileLevels> levels);
+    LoadedBrass(Instrument trumpet, Instrument trombone, Instrument trumpetSustain,
+                Instrument tromboneSustain, Colors colors, std::shared_ptr<BrassFileLevels> levels);
 
     /// The instrument that plays `note` by default: sustain samples for sustained notes,
     /// horns and tubas from their colours, else trumpet or trombone.

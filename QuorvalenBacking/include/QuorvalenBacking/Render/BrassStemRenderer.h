@@ -28,8 +28,8 @@ struct BrassNoteTiming {
 /// A note is held until 30 ms before the next onset of its line (at least 60 ms, at most its
 /// written length); the rest before that onset takes its fall or a short tail. The last note
 /// of a line keeps its written length and rings out (0.22 s, 0.08 s after a doit).
-BrassNoteTiming brassNoteTiming(const BrassNote& note, std::optional<std::int64_t> nextOnset, double secondsPerTick,
-                                double sampleRate);
+BrassNoteTiming brassNoteTiming(const BrassNote& note, std::optional<std::int64_t> nextOnset,
+                                double secondsPerTick, double sampleRate);
 
 /// A per-note number in −0.5…0.5 made from the note's tick and pitch: the same note always
 /// gets the same detune and tone.

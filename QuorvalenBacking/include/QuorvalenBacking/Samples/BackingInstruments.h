@@ -21,8 +21,8 @@ namespace qv {
 struct ArrangedParts;
 
 /// The instruments of one render, opened from the "Backing" folder: the drum kit, the keys
-/// voice, the guitar, the hand percussion, the string sections, the brass and our room. Each render job owns one set, so that
-/// no two renders share a kit's round robin or random state; what does not open stays absent
+/// voice, the guitar, the hand percussion, the string sections, the brass and our room. Each render job owns
+/// one set, so that no two renders share a kit's round robin or random state; what does not open stays absent
 /// and is named in `missing`, and the rest renders.
 class BackingInstruments {
 public:
