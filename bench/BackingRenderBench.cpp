@@ -1,12 +1,14 @@
-// Renders a three-minute backing with every group playing (drums, organ, guitar, bass,
-// percussion) in the render's two job threads, and the six-second head render an edit asks
+// Renders a three-minute backing with every group playing (drums, organ, guitar, bass, brass,
+// strings, percussion) in the render's two job threads, and the six-second head render an edit asks
 // for. The samples are made here: the timing is the renderer's, not a file reader's.
 #include "QuorvalenBacking/Guitar/LoadedGuitar.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
+#include "QuorvalenBacking/Render/BrassSampleSet.h"
 #include "QuorvalenBacking/Render/DrumKitSource.h"
 #include "QuorvalenBacking/Render/HeadBacking.h"
 #include "QuorvalenBacking/Render/PercussionSampleSet.h"
+#include "QuorvalenBacking/Render/StringsSampleSet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +65,40 @@ private:
     Voice voice_;
 };
 
+// A tone as long as asked, as the sustained brass and string samples give.
+class HeldTone final : public qv::KeysSource {
+public:
+    std::optional<qv::Stem> render(int, int, double seconds, double) override
+    {
+        const auto frames =
+            std::min(tone_.size(), static_cast<std::size_t>(std::max(seconds, 0.0) * benchRate));
+        std::vector<float> cut(tone_.begin(), tone_.begin() + static_cast<std::ptrdiff_t>(frames));
+        return qv::Stem{cut, cut};
+    }
+
+private:
+    std::vector<float> tone_ = decayingTone(440, 4.0, 3.0);
+};
+
+class ToneBrass final : public qv::BrassSampleSet {
+public:
+    Voice voiceFor(const qv::BrassNote&) override { return {&voice_, false, 0}; }
+    void resetCounters() override {}
+
+private:
+    HeldTone voice_;
+};
+
+class ToneStrings final : public qv::StringsSampleSet {
+public:
+    qv::KeysSource* sustain(qv::StringNote::Section) override { return &voice_; }
+    qv::KeysSource* pizzicato(qv::StringNote::Section) override { return nullptr; }
+    void resetCounters() override {}
+
+private:
+    HeldTone voice_;
+};
+
 qv::LoadedGuitar toneGuitar()
 {
     qv::GuitarInstrument instrument;
@@ -111,6 +147,22 @@ qv::ArrangedParts threeMinuteSong()
             parts.guitar.push_back(strum);
             parts.bass.push_back({at + beat * 480, 460, 40, 100});
         }
+        for (const std::int64_t hit : {std::int64_t{0}, std::int64_t{1200}}) {
+            for (const auto& [midi, instrument] : {std::pair{76, qv::BrassNote::Instrument::trumpet},
+                                                   std::pair{72, qv::BrassNote::Instrument::trumpet},
+                                                   std::pair{64, qv::BrassNote::Instrument::trombone}}) {
+                qv::BrassNote note;
+                note.tick = at + hit;
+                note.duration = 360;
+                note.midi = midi;
+                note.velocity = 100;
+                note.instrument = instrument;
+                note.fall = hit > 0 ? std::optional(0.2) : std::nullopt;
+                parts.brass.push_back(note);
+            }
+        }
+        for (const auto section : qv::allStringSections)
+            parts.strings.push_back({at, 1900, 76 - 12 * static_cast<int>(section), 80, section, false});
     }
     return parts;
 }
@@ -131,7 +183,9 @@ void BM_BackingRenderThreeMinutes(benchmark::State& state)
     qv::OrganSynth organ;
     const qv::LoadedGuitar guitar = toneGuitar();
     TonePercussion percussion;
-    const qv::RenderSources sources{&kit, &organ, &guitar, &percussion, bassNote, nullptr};
+    ToneStrings strings;
+    ToneBrass brass;
+    const qv::RenderSources sources{&kit, &organ, &guitar, &percussion, bassNote, nullptr, &strings, &brass};
     for (auto _ : state)
         benchmark::DoNotOptimize(qv::BackingRenderer::render(parts, sources, benchRate, qv::BackingMix::standard(),
                                                              nullptr, qv::BackingRenderer::renderThreads));
@@ -147,7 +201,9 @@ void BM_BackingHeadRender(benchmark::State& state)
     qv::OrganSynth organ;
     const qv::LoadedGuitar guitar = toneGuitar();
     TonePercussion percussion;
-    const qv::RenderSources sources{&kit, &organ, &guitar, &percussion, bassNote, nullptr};
+    ToneStrings strings;
+    ToneBrass brass;
+    const qv::RenderSources sources{&kit, &organ, &guitar, &percussion, bassNote, nullptr, &strings, &brass};
     for (auto _ : state)
         benchmark::DoNotOptimize(qv::HeadBacking::render(parts, 40, sources, 6.0, benchRate));
 }

@@ -50,18 +50,22 @@ void applyDrive(std::vector<float>& samples, double drive)
     }
 }
 
+// Above the threshold the gain is (envelope / threshold)^exponent, worked out as
+// 2^(exponent × (log2 envelope − log2 threshold)) in single precision: the samples are
+// floats, and the two short functions cost a fraction of a double-precision pow.
 void applyCompressor(std::vector<float>& samples, double compress, double sampleRate)
 {
     const double threshold = tonePeak(samples) * 0.2;
     const double attack = 1 - std::exp(-1 / (0.004 * sampleRate));
     const double release = 1 - std::exp(-1 / (0.12 * sampleRate));
-    const double exponent = 1 / (compress * 4 + 1) - 1;
+    const auto exponent = static_cast<float>(1 / (compress * 4 + 1) - 1);
+    const float thresholdOctaves = std::log2(static_cast<float>(threshold));
     double envelope = 0;
     for (float& x : samples) {
         const double level = std::abs(x);
         envelope += (level - envelope) * (level > envelope ? attack : release);
         if (envelope > threshold) {
-            x = static_cast<float>(x * std::pow(envelope / threshold, exponent));
+            x *= std::exp2(exponent * (std::log2(static_cast<float>(envelope)) - thresholdOctaves));
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Percussion/PercussionFileLevels.h"
 
+#include "QuorvalenBacking/Samples/SampleFileLevel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,8 +9,6 @@ namespace qv {
 namespace {
 
 constexpr double measuredSeconds = 0.12;
-constexpr double targetDecibels = -18;
-constexpr double levelLimit = 24;
 
 } // namespace
 
@@ -19,19 +19,7 @@ PercussionFileLevels::PercussionFileLevels(std::filesystem::path percussionFolde
 
 double PercussionFileLevels::levelOf(std::span<const float> samples, double sampleRate)
 {
-    const double window = std::isfinite(sampleRate) ? std::max(sampleRate * measuredSeconds, 0.0) : 0.0;
-    const auto n = std::min(samples.size(), static_cast<std::size_t>(std::min(window, 1e12)));
-    if (n < 1) {
-        return 0;
-    }
-    double power = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        power += static_cast<double>(samples[i]) * static_cast<double>(samples[i]);
-    }
-    const double meanSquare = power / static_cast<double>(n);
-    const double level = -10 * std::log10(meanSquare + 1e-12) + targetDecibels;
-    // A file of NaNs measures as nothing rather than as an arbitrary gain.
-    return std::isfinite(level) ? std::clamp(level, -levelLimit, levelLimit) : 0;
+    return sampleFileLevel(samples, sampleRate, 0, measuredSeconds);
 }
 
 double PercussionFileLevels::fileLevel(PercussionInstrument instrument, std::string_view file)

@@ -75,11 +75,34 @@ ArrangedParts ArrangedParts::slice(std::size_t first, std::size_t end, std::int6
     out.bass = eventsInside(bass, window, shift);
     out.percussion = eventsInside(percussion, window, shift);
     out.strings = eventsInside(strings, window, shift);
+    out.brass = eventsInside(brass, window, shift);
     for (const SectionLevel& level : sectionLevels) {
         if (level.end >= window.from && level.start < window.to)
             out.sectionLevels.push_back({level.start - window.from, level.end - window.from, level.group, level.db});
     }
     return out;
+}
+
+bool ArrangedParts::plays(BackingRenderer::Group group) const
+{
+    using BackingRenderer::Group;
+    switch (group) {
+    case Group::drums:
+        return !drums.empty();
+    case Group::keys:
+        return !comping.empty();
+    case Group::bass:
+        return !bass.empty();
+    case Group::guitar:
+        return !guitar.empty();
+    case Group::brass:
+        return !brass.empty();
+    case Group::strings:
+        return !strings.empty();
+    case Group::percussion:
+        return !percussion.empty();
+    }
+    return false;
 }
 
 ArrangedParts ArrangedParts::of(const BackingArrangement& arrangement, const BackingSound& sound)
@@ -105,6 +128,7 @@ ArrangedParts ArrangedParts::of(const BackingArrangement& arrangement, const Bac
     parts.bass = arrangement.bass;
     parts.percussion = arrangement.percussion;
     parts.strings = arrangement.strings;
+    parts.brass = arrangement.brass;
     parts.sectionLevels = arrangement.sectionLevels;
     return parts;
 }

@@ -4,6 +4,7 @@
 #include "QuorvalenBacking/Guitar/LoadedGuitar.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
 #include "QuorvalenBacking/Render/BackingMix.h"
+#include "QuorvalenBacking/Render/BrassStemRenderer.h"
 #include "QuorvalenBacking/Render/DrumStemRenderer.h"
 #include "QuorvalenBacking/Render/GuitarStemRenderer.h"
 #include "QuorvalenBacking/Render/KeysStemRenderer.h"
@@ -133,6 +134,17 @@ void stringsJob(const JobContext& c, Stem& out)
     });
 }
 
+void brassJob(const JobContext& c, Stem& out)
+{
+    const ArrangedParts& parts = c.parts;
+    const auto [trumpetWet, lowWet] = brassRoomSends(parts, c.common.room);
+    const StemCache::BrassKey key{c.common, c.sources.brass, parts.brass, trumpetWet, lowWet};
+    out = throughCache(c.cache, "brass", key, [&] {
+        return renderBrass(parts, *c.sources.brass, c.common.frames, c.common.sampleRate, c.common.room,
+                           c.sources.room);
+    });
+}
+
 Stem renderBass(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames, double sampleRate)
 {
     Stem bass = Stem::silence(frames);
@@ -178,6 +190,8 @@ GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sour
         jobs.emplace_back([&] { percussionJob(context, slot(Group::percussion)); });
     if (sources.strings != nullptr && !parts.strings.empty())
         jobs.emplace_back([&] { stringsJob(context, slot(Group::strings)); });
+    if (sources.brass != nullptr && !parts.brass.empty())
+        jobs.emplace_back([&] { brassJob(context, slot(Group::brass)); });
     // The bass is never cached: it renders beside the other jobs.
     if (sources.bassNote)
         jobs.emplace_back([&] { slot(Group::bass) = renderBass(parts, sources, frames, sampleRate); });

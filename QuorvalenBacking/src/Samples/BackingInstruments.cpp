@@ -20,6 +20,7 @@ std::unique_ptr<BackingInstruments> BackingInstruments::open(const std::optional
     set->guitar_ = BackingResources::loadGuitar(*backing);
     set->percussion_ = BackingResources::loadPercussion(*backing);
     set->strings_ = BackingResources::loadStrings(*backing);
+    set->brass_ = BackingResources::loadBrass(*backing);
     return set;
 }
 
@@ -39,7 +40,8 @@ BackingResources::Keys BackingInstruments::keysFor(const ArrangedParts& parts)
 
 RenderSources BackingInstruments::sources()
 {
-    return {kit_.get(), keys_.get(), guitar_.get(), percussion_.get(), bassNote_, &room_, strings_.get()};
+    return {kit_.get(), keys_.get(), guitar_.get(),  percussion_.get(),
+            bassNote_,  &room_,      strings_.get(), brass_.get()};
 }
 
 } // namespace qv

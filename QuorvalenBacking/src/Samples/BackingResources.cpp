@@ -78,6 +78,13 @@ std::optional<std::filesystem::path> folder()
     return locate(executable.parent_path());
 }
 
+std::filesystem::path bassFolder(const std::filesystem::path& backing)
+{
+    // "…/Backing/" names the same folder as "…/Backing".
+    const std::filesystem::path folder = backing.has_filename() ? backing : backing.parent_path();
+    return folder.parent_path() / "bass-samples";
+}
+
 std::optional<std::string> keysFolder(Keys keys)
 {
     if (isSynthesized(keys)) {
@@ -130,6 +137,28 @@ std::optional<BrassInstruments> loadBrassInstruments(const std::filesystem::path
     brass.trumpetSustain = openInstrument(backing, "brass/trumpet-sus");
     brass.tromboneSustain = openInstrument(backing, "brass/trombone-sus");
     return brass;
+}
+
+std::shared_ptr<LoadedBrass> loadBrass(const std::filesystem::path& backing)
+{
+    auto brass = loadBrassInstruments(backing);
+    if (!brass) {
+        return nullptr;
+    }
+    LoadedBrass::Colors colors;
+    for (const BrassColor color : allBrassColors) {
+        if (const auto found = brass->colours.find(rawValue(color)); found != brass->colours.end()) {
+            colors.emplace(color, found->second);
+        }
+    }
+    auto levels = std::make_shared<BrassFileLevels>([](const std::filesystem::path& path) {
+        auto audio = AudioFileReader::read(path);
+        return audio ? std::optional(BrassFileLevels::Audio{std::move(audio->left), audio->sampleRate})
+                     : std::nullopt;
+    });
+    return std::make_shared<LoadedBrass>(std::move(brass->trumpet), std::move(brass->trombone),
+                                         std::move(brass->trumpetSustain), std::move(brass->tromboneSustain),
+                                         std::move(colors), std::move(levels));
 }
 
 std::shared_ptr<LoadedStrings> loadStrings(const std::filesystem::path& backing)

@@ -16,4 +16,19 @@ std::shared_ptr<LoadedStrings> SharedSampleSets::strings()
     return strings_;
 }
 
+std::shared_ptr<LoadedBrass> SharedSampleSets::brass()
+{
+    std::call_once(brassOnce_, [this] { brass_ = BackingResources::loadBrass(backing_); });
+    return brass_;
+}
+
+std::shared_ptr<const BassSnapshot> SharedSampleSets::bass()
+{
+    std::call_once(bassOnce_, [this] {
+        if (auto snapshot = BassSnapshot::open(BackingResources::bassFolder(backing_)))
+            bass_ = std::make_shared<const BassSnapshot>(std::move(*snapshot));
+    });
+    return bass_;
+}
+
 } // namespace qv

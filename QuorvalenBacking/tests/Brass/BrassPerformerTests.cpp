@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -166,6 +167,75 @@ TEST(BrassPerformerTest, FallsAreShortenedOrDroppedBeforeTheNextEvent)
             EXPECT_EQ(notes.front().fall, 0.25);
             EXPECT_EQ(notes.front().duration, *c.duration) << c.nextBeat;
         }
+    }
+}
+
+// Over many bars each ornament comes at the odds its school and the ornament amount give:
+// O = 2.5 × ornaments + 0.5 (× 1.33 for a lone trumpet); falls come twice as often in the
+// fourth bar of a group and half as often again when shouted.
+TEST(BrassPerformerTest, OrnamentOddsOverManyBars)
+{
+    BrassSchool school = BrassSchools::rock();
+    school.falls = 0.5;
+    school.doits = 0.4;
+    school.scoops = 0.3;
+    school.shakes = 0.6;
+    using Has = bool (*)(const BrassNote&);
+    const Has fall = [](const BrassNote& n) { return n.fall.has_value(); };
+    const Has doit = [](const BrassNote& n) { return n.doit.has_value(); };
+    const Has scoop = [](const BrassNote& n) { return n.scoop.has_value(); };
+    const Has shake = [](const BrassNote& n) { return n.shake; };
+    const Has rip = [](const BrassNote& n) { return n.rip; };
+    BrassEvent endHeld = eventAt(0, 2, Accent::held);
+    endHeld.phraseEnd = true;
+    BrassEvent endShout = endHeld;
+    endShout.intent = BrassIntent::shout;
+    BrassEvent endShort = eventAt(0, 0.5, Accent::accent);
+    endShort.phraseEnd = true;
+    BrassEvent startHeld = eventAt(0, 2, Accent::held);
+    startHeld.phraseStart = true;
+    BrassEvent startCalm = startHeld;
+    startCalm.intent = BrassIntent::calm;
+    struct Case {
+        const char* name;
+        BrassEvent event;
+        std::int64_t groupPosition;
+        double ornaments;
+        BrassFormation formation;
+        Has has;
+        double odds;
+    };
+    const Case cases[] = {
+        {"fall at a phrase end", endHeld, 0, 0, BrassFormation::section, fall, 0.25},
+        {"fall in the fourth bar", endHeld, 3, 0, BrassFormation::section, fall, 0.5},
+        {"shouted fall", endShout, 0, 0, BrassFormation::section, fall, 0.375},
+        {"fall with more ornaments", endHeld, 0, 0.2, BrassFormation::section, fall, 0.5},
+        {"fall for a lone trumpet", endHeld, 0, 0, BrassFormation::trumpet, fall, 0.3325},
+        {"doit on a short accent", endShort, 0, 0, BrassFormation::section, doit, 0.2},
+        {"scoop at a phrase start", startHeld, 0, 0, BrassFormation::section, scoop, 0.15},
+        {"calm scoop", startCalm, 0, 0, BrassFormation::section, scoop, 0.195},
+        {"shake on a long high note", eventAt(0, 2, Accent::held), 0, 0, BrassFormation::section, shake, 0.3},
+        {"rip on a shouted accent", eventAt(0, 0.5, Accent::accent, Texture::hit, BrassIntent::shout), 0, 0,
+         BrassFormation::section, rip, 0.225},
+        {"no rip in a groove", endShort, 0, 0, BrassFormation::section, rip, 0},
+    };
+    const PerformerBar bar;
+    constexpr int bars = 4000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BrassPerformer player = BrassPerformer::make(school, 480, 120, c.ornaments, 1, c.formation);
+        const std::vector<BrassEvent> events{c.event};
+        int hits = 0;
+        for (std::int64_t barIndex = 0; barIndex < bars; ++barIndex) {
+            const std::vector<BrassNote> notes =
+                player.perform(events, bar.context(c.groupPosition, barIndex));
+            ASSERT_FALSE(notes.empty());
+            hits += std::ranges::any_of(notes, c.has) ? 1 : 0;
+        }
+        // The seed fixes every draw, so this never flickers; 4.5 standard errors leave the dice
+        // room while catching an odds factor that is off by a tenth.
+        const double error = std::sqrt(c.odds * (1 - c.odds) / bars);
+        EXPECT_NEAR(static_cast<double>(hits) / bars, c.odds, 4.5 * error);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "QuorvalenBacking/Render/ArrangedParts.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
 #include "QuorvalenBacking/Samples/BackingInstruments.h"
+#include "QuorvalenBacking/Samples/BackingResources.h"
+#include "QuorvalenBacking/Samples/BassSnapshot.h"
 
 #include "Arrangement/ArrangerFixtures.h"
 
@@ -27,34 +29,24 @@ double stemRmsDecibels(const Stem& stem)
     return 10 * std::log10(sum / (2 * frames) + 1e-20);
 }
 
-bool partHasEvents(const ArrangedParts& parts, Group group)
-{
-    switch (group) {
-    case Group::drums: return !parts.drums.empty();
-    case Group::keys: return !parts.comping.empty();
-    case Group::guitar: return !parts.guitar.empty();
-    case Group::percussion: return !parts.percussion.empty();
-    case Group::bass:
-    case Group::brass:
-    case Group::strings: return false;
-    }
-    return false;
-}
-
-// A chart goes through the arranger and the renderer with the real instruments of this
-// build: every part the style plays sounds, the mix never clips, and a second render with
-// fresh instruments gives the same samples.
+// A chart goes through the arranger and the renderer with the real instruments and bass
+// recordings of this build: every part the style plays sounds, the mix never clips, and a
+// second render with fresh instruments gives the same samples.
 TEST(StyleRender, everyStyleRendersItsPartsWithTheRealInstruments)
 {
     const std::filesystem::path rendered = QV_RENDERED_BACKING_DIR;
     if (!std::filesystem::exists(rendered / ".rendered"))
         GTEST_SKIP() << "the backing instruments are not rendered (target backing-samples)";
+    const auto bass = BassSnapshot::open(BackingResources::bassFolder(rendered));
+    ASSERT_TRUE(bass) << "the bass recordings are not rendered (target bass-samples)";
+    const auto bassNote = BassSnapshot::renderer(std::make_shared<const BassSnapshot>(*bass));
     const ChordChart chart = test::chartOf(styleRenderChart);
     for (const BackingStyle& style : BackingStyle::builtIn()) {
         SCOPED_TRACE(style.id);
         const ArrangedParts parts = ArrangedParts::of(test::arranged(chart, style.id, test::standardOptions()), {});
         const auto renderOnce = [&] {
-            const auto instruments = BackingInstruments::open(rendered, BackingInstruments::keysFor(parts));
+            const auto instruments =
+                BackingInstruments::open(rendered, BackingInstruments::keysFor(parts), bassNote);
             EXPECT_EQ(instruments->missing(), std::vector<std::string>{});
             return BackingRenderer::render(parts, instruments->sources(), 44100, BackingMix::standard(), nullptr);
         };
@@ -65,7 +57,7 @@ TEST(StyleRender, everyStyleRendersItsPartsWithTheRealInstruments)
             const Stem& stem = backing.loop.groups[static_cast<std::size_t>(index(group))];
             const double rms = stemRmsDecibels(stem);
             levels += std::string(BackingRenderer::groupName(group)) + " " + std::to_string(rms) + " dB  ";
-            if (partHasEvents(parts, group)) {
+            if (parts.plays(group)) {
                 EXPECT_GT(rms, -50) << BackingRenderer::groupName(group);
             }
         }
@@ -110,6 +102,9 @@ TEST(StyleRender, theRenderedPartsAreTheArrangement)
     EXPECT_EQ(parts.drums, arrangement.drums);
     EXPECT_EQ(parts.comping, arrangement.comping);
     EXPECT_EQ(parts.guitar, arrangement.guitar);
+    EXPECT_EQ(parts.brass, arrangement.brass);
+    EXPECT_EQ(parts.strings, arrangement.strings);
+    EXPECT_FALSE(parts.brass.empty());
     EXPECT_EQ(parts.sectionLevels, arrangement.sectionLevels);
     EXPECT_EQ(parts.songStart, arrangement.songStart);
     EXPECT_EQ(parts.endTick, arrangement.endTick);

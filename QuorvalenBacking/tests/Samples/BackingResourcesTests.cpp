@@ -80,6 +80,69 @@ TEST_F(BackingResourcesTest, aCompleteFolderLoadsEverything)
     EXPECT_NE(note->left[10], 0.25F);
 }
 
+// The brass set picks its colours and sustain folders, levels every file by its attack and
+// falls back to the plain instruments when a folder is gone.
+TEST_F(BackingResourcesTest, theBrassSetLevelsItsFilesAndPicksItsFolders)
+{
+    const auto folderOf = [](KeysSource* instrument) {
+        const auto* loaded = dynamic_cast<LoadedInstrument*>(instrument);
+        return loaded != nullptr ? loaded->directory().filename().string() : std::string("none");
+    };
+    const auto note = [](BrassNote::Instrument instrument, bool sustained) {
+        BrassNote n;
+        n.instrument = instrument;
+        n.sustained = sustained;
+        return n;
+    };
+    BrassNote harmon = note(BrassNote::Instrument::trumpet, false);
+    harmon.mute = BrassMute::harmon;
+    BrassNote vibrato = note(BrassNote::Instrument::trombone, true);
+    vibrato.vibrato = true;
+    struct Case {
+        const char* removed;
+        BrassNote note;
+        std::string folder;
+        bool vibratoInSample;
+        double gainOffset;
+    };
+    const Case cases[] = {
+        {"", harmon, "trumpet-harmon", false, -1.5},
+        {"brass/trumpet-harmon", harmon, "trumpet", false, 0},
+        {"", vibrato, "trombone-vib", true, 0},
+        {"brass/trombone-vib", vibrato, "trombone-sus", false, 0},
+        {"", note(BrassNote::Instrument::horn, true), "horn-sus", false, 0},
+        {"brass/horn-sus", note(BrassNote::Instrument::horn, true), "horn", false, 0},
+        {"", note(BrassNote::Instrument::tuba, false), "tuba", false, 0},
+        {"brass/tuba", note(BrassNote::Instrument::tuba, false), "trombone", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.removed) + " " + c.folder);
+        fs::remove_all(backing());
+        SetUp();
+        if (*c.removed != 0) {
+            fs::remove_all(backing() / c.removed);
+        }
+        const auto brass = BackingResources::loadBrass(backing());
+        ASSERT_TRUE(brass);
+        const BrassSampleSet::Voice voice = brass->voiceFor(c.note);
+        EXPECT_EQ(folderOf(voice.instrument), c.folder);
+        EXPECT_EQ(voice.vibratoInSample, c.vibratoInSample);
+        EXPECT_EQ(voice.gainOffset, c.gainOffset);
+    }
+    const auto brass = BackingResources::loadBrass(backing());
+    const auto file = AudioFileReader::read(backing() / "brass/trumpet/loud.wav");
+    ASSERT_TRUE(file);
+    const auto gain =
+        static_cast<float>(std::pow(10.0, BrassFileLevels::levelOf(file->left, file->sampleRate) / 20));
+    ASSERT_NE(gain, 1.0F);
+    const auto played =
+        brass->instrumentFor(note(BrassNote::Instrument::trumpet, false))->render(60, 100, 0.05, 44100);
+    ASSERT_TRUE(played);
+    EXPECT_FLOAT_EQ(played->left[10], file->left[10] * gain);
+    fs::remove_all(backing() / "brass/trombone");
+    EXPECT_FALSE(BackingResources::loadBrass(backing()));
+}
+
 TEST_F(BackingResourcesTest, aMissingFolderIsNamedAndOnlyItsSetIsLost)
 {
     struct Case {
@@ -143,10 +206,21 @@ TEST_F(BackingResourcesTest, sharedSetsLoadOnceAndAFailedLoadIsNotRetried)
     SharedSampleSets sets(backing());
     EXPECT_TRUE(sets.strings());
     EXPECT_FALSE(sets.percussion());
+    EXPECT_TRUE(sets.brass());
+    EXPECT_EQ(sets.brass(), sets.brass());
+    // No recordings lie beside this folder.
+    EXPECT_FALSE(sets.bass());
     // Mending the folder later does not bring the set back.
     fs::copy(backing() / "percussion" / "congas", backing() / "percussion" / "claves");
     EXPECT_FALSE(sets.percussion());
     EXPECT_TRUE(SharedSampleSets(backing()).percussion());
+}
+
+TEST(BackingResourcesFolders, theBassRecordingsLieBesideTheBackingFolder)
+{
+    EXPECT_EQ(BackingResources::bassFolder("/usr/share/quorvalen/Backing"),
+              "/usr/share/quorvalen/bass-samples");
+    EXPECT_EQ(BackingResources::bassFolder("/build/resources/Backing/"), "/build/resources/bass-samples");
 }
 
 TEST_F(BackingResourcesTest, theWaltzTakeIsTheJazzStylesOnly)

@@ -4,10 +4,12 @@
 #include "QuorvalenBacking/Arrangement/ChordEvent.h"
 #include "QuorvalenBacking/Arrangement/NoteEvent.h"
 #include "QuorvalenBacking/Arrangement/SectionLevel.h"
+#include "QuorvalenBacking/Brass/BrassNote.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
 #include "QuorvalenBacking/Percussion/PercussionNote.h"
 #include "QuorvalenBacking/Render/BackingSound.h"
+#include "QuorvalenBacking/Render/StemGroup.h"
 #include "QuorvalenBacking/Strings/StringNote.h"
 
 #include <cmath>
@@ -50,12 +52,16 @@ struct ArrangedParts {
     std::vector<NoteEvent> bass{};
     std::vector<PercussionNote> percussion{};
     std::vector<StringNote> strings{};
+    std::vector<BrassNote> brass{};
     std::vector<SectionLevel> sectionLevels{};
 
     bool operator==(const ArrangedParts&) const = default;
 
     /// What the renderer plays of an arrangement, with the song's sound. [any thread]
     static ArrangedParts of(const BackingArrangement& arrangement, const BackingSound& sound);
+
+    /// Whether the group has anything to play: hits, chords, strums or notes.
+    bool plays(BackingRenderer::Group group) const;
 
     double secondsPerTick() const { return 60.0 / (static_cast<double>(division) * tempo); }
     /// The frame at which tick `tick` sounds, halves away from zero.

@@ -26,7 +26,7 @@ struct GroupStems {
 };
 
 /// Renders every group of `parts` into stems of `frames` frames, one job per group that has
-/// its instrument and notes; the drums, keys, guitar and percussion go through `cache` when
+/// its instrument and notes; every group but the bass goes through `cache` when
 /// given (its hit count is reset first), the bass never does. [render thread]
 GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames,
                            double sampleRate, float roomScale, StemCache* cache, int threads);

@@ -8,6 +8,7 @@
 
 namespace qv {
 
+class BrassSampleSet;
 class DrumKitSource;
 class KeysSource;
 class LoadedGuitar;
@@ -33,6 +34,7 @@ struct RenderSources {
     /// Without a room every group stays dry.
     const RoomSource* room = nullptr;
     StringsSampleSet* strings = nullptr;
+    BrassSampleSet* brass = nullptr;
 };
 
 } // namespace qv

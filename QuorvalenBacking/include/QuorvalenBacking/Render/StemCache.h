@@ -3,6 +3,7 @@
 #include "QuorvalenBacking/Arrangement/BackingStyle.h"
 #include "QuorvalenBacking/Arrangement/ChordEvent.h"
 #include "QuorvalenBacking/Arrangement/NoteEvent.h"
+#include "QuorvalenBacking/Brass/BrassNote.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
 #include "QuorvalenBacking/Drums/DrumTone.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
@@ -91,7 +92,15 @@ public:
         float wet = 0;
         bool operator==(const StringsKey&) const = default;
     };
-    using Key = std::variant<DrumsKey, KeysKey, GuitarKey, PercussionKey, StringsKey>;
+    struct BrassKey {
+        Common common{};
+        const void* instrument = nullptr;
+        std::vector<BrassNote> notes{};
+        float trumpetWet = 0;
+        float lowWet = 0;
+        bool operator==(const BrassKey&) const = default;
+    };
+    using Key = std::variant<DrumsKey, KeysKey, GuitarKey, PercussionKey, StringsKey, BrassKey>;
 
     /// The stored stem when the entry `name` holds an equal key of the same kind; counts a hit.
     /// [any thread]

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenBacking/Brass/LoadedBrass.h"
 #include "QuorvalenBacking/Guitar/LoadedGuitar.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
@@ -20,8 +21,8 @@ namespace qv {
 struct ArrangedParts;
 
 /// The instruments of one render, opened from the "Backing" folder: the drum kit, the keys
-/// voice, the guitar, the hand percussion, the string sections and our room. Each render job owns one set, so that
-/// no two renders share a kit's round robin or random state; what does not open stays absent
+/// voice, the guitar, the hand percussion, the string sections, the brass and our room. Each render job owns
+/// one set, so that no two renders share a kit's round robin or random state; what does not open stays absent
 /// and is named in `missing`, and the rest renders.
 class BackingInstruments {
 public:
@@ -46,6 +47,7 @@ private:
     std::shared_ptr<LoadedGuitar> guitar_;
     std::shared_ptr<LoadedPercussion> percussion_;
     std::shared_ptr<LoadedStrings> strings_;
+    std::shared_ptr<LoadedBrass> brass_;
     BassNoteRenderer bassNote_;
     Room::Reverb room_;
     std::vector<std::string> missing_;

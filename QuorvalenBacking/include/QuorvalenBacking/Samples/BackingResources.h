@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenBacking/Brass/LoadedBrass.h"
 #include "QuorvalenBacking/Drums/DrumPerformance.h"
 #include "QuorvalenBacking/Guitar/LoadedGuitar.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
@@ -33,6 +34,10 @@ std::optional<std::filesystem::path> locate(const std::filesystem::path& executa
 /// The folder of the running program; none when it has none (reported, not fatal). [any thread]
 std::optional<std::filesystem::path> folder();
 
+/// The bass recordings' folder, "bass-samples" beside the "Backing" folder in a build tree
+/// and in an installation alike.
+std::filesystem::path bassFolder(const std::filesystem::path& backing);
+
 /// The sampled keys' folder ("piano", "vibes"); none for a synthesised voice.
 std::optional<std::string> keysFolder(Keys keys);
 
@@ -61,6 +66,9 @@ struct BrassInstruments {
 };
 /// None unless trumpet and trombone open. [any thread]
 std::optional<BrassInstruments> loadBrassInstruments(const std::filesystem::path& backing);
+/// The brass set over those instruments, every file levelled; null unless trumpet and
+/// trombone open. [any thread]
+std::shared_ptr<LoadedBrass> loadBrass(const std::filesystem::path& backing);
 
 /// The string sections by name ("violins", "violas", "celli").
 inline constexpr std::array<std::string_view, 3> stringSections{"violins", "violas", "celli"};

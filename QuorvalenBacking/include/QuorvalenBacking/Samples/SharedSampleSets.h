@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenBacking/Samples/BackingResources.h"
+#include "QuorvalenBacking/Samples/BassSnapshot.h"
 
 #include <filesystem>
 #include <memory>
@@ -9,7 +10,7 @@
 
 namespace qv {
 
-/// The string and percussion sample sets that every render shares: each is loaded from the
+/// The string, brass and percussion sample sets that every render shares: each is loaded from the
 /// folder the first time it is asked for, and a failed load stays absent for the life of
 /// the object, without trying the disk again. Its owner (the render service) keeps it as
 /// long as renders may run. [any thread]
@@ -21,6 +22,11 @@ public:
     std::shared_ptr<LoadedPercussion> percussion();
     /// Null when the three sustained sections do not all open.
     std::shared_ptr<LoadedStrings> strings();
+    /// Null when trumpet and trombone do not both open.
+    std::shared_ptr<LoadedBrass> brass();
+    /// The bass recordings beside the "Backing" folder (`BackingResources::bassFolder`);
+    /// null when none of them reads.
+    std::shared_ptr<const BassSnapshot> bass();
 
 private:
     std::filesystem::path backing_;
@@ -28,6 +34,10 @@ private:
     std::shared_ptr<LoadedPercussion> percussion_;
     std::once_flag stringsOnce_;
     std::shared_ptr<LoadedStrings> strings_;
+    std::once_flag brassOnce_;
+    std::shared_ptr<LoadedBrass> brass_;
+    std::once_flag bassOnce_;
+    std::shared_ptr<const BassSnapshot> bass_;
 };
 
 } // namespace qv
