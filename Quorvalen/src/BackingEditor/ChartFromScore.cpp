@@ -2,6 +2,8 @@
 
 #include "BackingEditor/ChartBarEdits.h"
 
+#include "Shell/Localization/Localizer.h"
+
 #include <QuorvalenBacking/Chart/ChartUnfolding.h>
 
 #include <algorithm>
@@ -48,6 +50,13 @@ std::optional<ScoreChart> chartFromScore(const ScoreContent& score)
         return std::nullopt;
     result.chart = *valid;
     return result;
+}
+
+std::string scoreChartNotice(const ScoreChart& made)
+{
+    if (made.droppedChords == 0)
+        return {};
+    return localizedFormat("backing.fromScore.cut", {ScoreChart::maximumBars, made.droppedChords}).toStdString();
 }
 
 } // namespace qv

@@ -25,4 +25,8 @@ struct ScoreChart {
 // not validate. [any thread]
 std::optional<ScoreChart> chartFromScore(const ScoreContent& score);
 
+// What the user is told about a chart that had to be cut short; empty when nothing was.
+// [main thread]
+std::string scoreChartNotice(const ScoreChart& made);
+
 } // namespace qv

@@ -39,7 +39,7 @@ constexpr std::array<std::pair<const char*, const char*>, 15> legendRows{{
     {"ToCoda   Coda   D.S.al.Coda", "coda"},
 }};
 
-void colour(QWidget* widget, const BrandColor& token)
+void sheetColour(QWidget* widget, const BrandColor& token)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, token.color(widget->parentWidget()));
@@ -88,7 +88,7 @@ ChartTextSheet::ChartTextSheet(ReadChart read, WriteChart write, QWidget* parent
     auto* footer = new QHBoxLayout;
     warning_ = new QLabel(QStringLiteral("⚠ ") + localized("backing.text.invalid"), this);
     warning_->setFont(BrandType::font(11, BrandWeight::regular));
-    colour(warning_, BrandColor::warning());
+    sheetColour(warning_, BrandColor::warning());
     footer->addWidget(warning_);
     footer->addStretch();
     apply_ = new BrandButton(BrandButtonKind::primary, localized("backing.text.apply"), this);
@@ -121,10 +121,10 @@ QWidget* ChartTextSheet::legend()
     for (const auto& [example, key] : legendRows) {
         auto* sample = new QLabel(QString::fromUtf8(example), box);
         sample->setFont(BrandType::font(12, BrandWeight::semibold));
-        colour(sample, BrandColor::music());
+        sheetColour(sample, BrandColor::music());
         auto* meaning = new QLabel(localized(std::string("backing.text.legend.") + key), box);
         meaning->setFont(BrandType::font(12, BrandWeight::regular));
-        colour(meaning, BrandColor::textSecondary());
+        sheetColour(meaning, BrandColor::textSecondary());
         grid->addWidget(sample, row, 0);
         grid->addWidget(meaning, row, 1);
         ++row;

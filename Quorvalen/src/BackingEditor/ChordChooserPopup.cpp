@@ -34,7 +34,7 @@ QPushButton* chooserButton(const QString& text, bool selected, QWidget* parent, 
     return button;
 }
 
-QLabel* caption(const QString& text, QWidget* parent)
+QLabel* chooserCaption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setFont(BrandType::font(10, BrandWeight::regular));
@@ -44,7 +44,7 @@ QLabel* caption(const QString& text, QWidget* parent)
     return label;
 }
 
-QString text(const std::string& value)
+QString chooserText(const std::string& value)
 {
     return QString::fromStdString(value);
 }
@@ -114,11 +114,11 @@ QWidget* ChordChooserPopup::beatRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(caption(localized("backing.chords.beat"), row));
+    layout->addWidget(chooserCaption(localized("backing.chords.beat"), row));
     const auto texts = chordchooser::beatTexts(inputs_.beats);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const auto beat = static_cast<std::int64_t>(i);
-        auto* button = chooserButton(QString::number(beat + 1) + QLatin1Char('\n') + text(texts[i]), beat == inputs_.beat, row, 10);
+        auto* button = chooserButton(QString::number(beat + 1) + QLatin1Char('\n') + chooserText(texts[i]), beat == inputs_.beat, row, 10);
         button->setFixedSize(56, 36);
         button->setAccessibleName(localized("backing.chords.beat") + QLatin1Char(' ') + QString::number(beat + 1));
         connect(button, &QPushButton::clicked, this, [this, beat] {
@@ -138,10 +138,10 @@ QWidget* ChordChooserPopup::keyRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(caption(localized("backing.chords.key"), row));
+    layout->addWidget(chooserCaption(localized("backing.chords.key"), row));
     const auto names = chordchooser::tonicNames(inputs_.key.isMinor());
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
-        auto* button = chooserButton(text(names[static_cast<std::size_t>(pitchClass)]),
+        auto* button = chooserButton(chooserText(names[static_cast<std::size_t>(pitchClass)]),
                                      pitchClass == inputs_.key.tonicPitchClass(), row, 9);
         connect(button, &QPushButton::clicked, this, [this, pitchClass] {
             inputs_.key = chordchooser::simplestKey(pitchClass, inputs_.key.isMinor());
@@ -174,13 +174,13 @@ QWidget* ChordChooserPopup::suggestionRow()
     const auto chords = chordchooser::suggestions(inputs_.key);
     for (std::size_t n = 0; n < chords.size() && n < chordchooser::degreeNumerals.size(); ++n) {
         const std::string symbol = chords[n];
-        auto* button = chooserButton(text(symbol) + QLatin1Char('\n') + text(std::string(chordchooser::degreeNumerals[n])), false, row);
-        button->setToolTip(text(symbol));
-        button->setAccessibleName(text(chordAccessibilityLabel(symbol, Localizer::shared())));
+        auto* button = chooserButton(chooserText(symbol) + QLatin1Char('\n') + chooserText(std::string(chordchooser::degreeNumerals[n])), false, row);
+        button->setToolTip(chooserText(symbol));
+        button->setAccessibleName(chooserText(chordAccessibilityLabel(symbol, Localizer::shared())));
         connect(button, &QPushButton::clicked, this, [this, symbol] { inputs_.pick(symbol); });
         layout->addWidget(button);
     }
-    auto* none = chooserButton(text(std::string(chordchooser::noChord)), false, row);
+    auto* none = chooserButton(chooserText(std::string(chordchooser::noChord)), false, row);
     none->setToolTip(localized("backing.chords.nochord"));
     none->setAccessibleName(localized("backing.chords.nochord"));
     connect(none, &QPushButton::clicked, this, [this] { inputs_.pick(std::string(chordchooser::noChord)); });
@@ -197,7 +197,7 @@ QWidget* ChordChooserPopup::rootRow()
     layout->setSpacing(4);
     const auto names = chordchooser::rootNames(inputs_.key);
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
-        auto* button = chooserButton(text(names[static_cast<std::size_t>(pitchClass)]), pitchClass == root_, row, 10);
+        auto* button = chooserButton(chooserText(names[static_cast<std::size_t>(pitchClass)]), pitchClass == root_, row, 10);
         connect(button, &QPushButton::clicked, this, [this, pitchClass] {
             root_ = pitchClass;
             rebuild();
@@ -218,9 +218,9 @@ QWidget* ChordChooserPopup::qualityGrid()
     constexpr int columns = 8;
     for (std::size_t i = 0; i < chords.size(); ++i) {
         const std::string symbol = chords[i];
-        auto* button = chooserButton(text(symbol), false, grid);
-        button->setToolTip(text(symbol));
-        button->setAccessibleName(text(chordAccessibilityLabel(symbol, Localizer::shared())));
+        auto* button = chooserButton(chooserText(symbol), false, grid);
+        button->setToolTip(chooserText(symbol));
+        button->setAccessibleName(chooserText(chordAccessibilityLabel(symbol, Localizer::shared())));
         connect(button, &QPushButton::clicked, this, [this, symbol] { inputs_.pick(symbol); });
         layout->addWidget(button, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
     }

@@ -46,13 +46,13 @@ bool takePrefix(std::string& text, const QualityClass& quality)
     return false;
 }
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to)
+void replaceEvery(std::string& text, std::string_view from, std::string_view to)
 {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
 
-std::string joined(const std::vector<std::string>& words)
+std::string joinedWords(const std::vector<std::string>& words)
 {
     std::string text;
     for (const auto& word : words)
@@ -60,7 +60,7 @@ std::string joined(const std::vector<std::string>& words)
     return text;
 }
 
-std::string upper(std::string_view text)
+std::string upperAscii(std::string_view text)
 {
     std::string result(text);
     for (auto& c : result)
@@ -112,17 +112,17 @@ std::string spokenChordQuality(std::string_view suffix, const Localizer& texts)
             words.push_back(texts.text(classes[0].key));
         break;
     }
-    replaceAll(rest, "b", "♭");
-    replaceAll(rest, "#", "♯");
+    replaceEvery(rest, "b", "♭");
+    replaceEvery(rest, "#", "♯");
     if (const auto remaining = trimmedBlanks(rest); !remaining.empty())
         words.emplace_back(remaining);
-    return joined(words);
+    return joinedWords(words);
 }
 
 std::string chordAccessibilityLabel(std::string_view symbol, const Localizer& texts)
 {
     const std::string_view text = trimmedBlanks(symbol);
-    const std::string shout = upper(text);
+    const std::string shout = upperAscii(text);
     if (shout == "N.C." || shout == "NC")
         return texts.text("backing.a11y.slot.empty");
     std::vector<std::string_view> parts;
@@ -144,7 +144,7 @@ std::string chordAccessibilityLabel(std::string_view symbol, const Localizer& te
     std::vector<std::string> words{root->first};
     if (auto quality = spokenChordQuality(root->second, texts); !quality.empty())
         words.push_back(std::move(quality));
-    std::string label = joined(words);
+    std::string label = joinedWords(words);
     if (parts.size() == 2)
         label += ", " + formatLocalized(texts.text("backing.a11y.chord.bass"), {bass->first});
     return label;

@@ -68,10 +68,8 @@ GridEditorView::GridEditorView(SongEditorController& controller, QString windowI
     };
     drop_.perform = [this](const QString& text) {
         const auto from = draggedBar(text);
-        const auto to = dropBar_;
-        dropBar_.reset();
-        if (from && to)
-            controller_.editChart([&](ChordChart& chart) { chartedit::moveBar(chart, *from, *to); });
+        if (from && landingBar_)
+            controller_.editChart([&](ChordChart& chart) { chartedit::moveBar(chart, *from, *landingBar_); });
     };
     connect(&controller_, &SongEditorController::changed, this, [this] {
         updateGeometry();
@@ -285,11 +283,12 @@ void GridEditorView::dragLeaveEvent(QDragLeaveEvent*)
 void GridEditorView::dropEvent(QDropEvent* event)
 {
     const auto place = geometry().placeAt(event->position());
-    dropBar_ = place ? std::optional(place->bar) : std::nullopt;
+    landingBar_ = place ? std::optional(place->bar) : std::nullopt;
     if (place && drop_.performDrop(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
+    landingBar_.reset();
     dropBar_.reset();
     update();
 }

@@ -58,7 +58,9 @@ private:
     ScoreDropDelegate drop_;
     std::optional<std::int64_t> pressedBar_;
     QPoint pressPoint_;
+    // Highlighted while a drag hovers; the bar a drop lands in front of while it runs.
     std::optional<std::int64_t> dropBar_;
+    std::optional<std::int64_t> landingBar_;
 };
 
 } // namespace qv

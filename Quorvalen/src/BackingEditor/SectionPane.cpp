@@ -151,6 +151,7 @@ QWidget* SectionPane::soundRow()
     layout->setSpacing(8);
     layout->addWidget(paneCaption("backing.drums", row));
     feel_ = new QComboBox(row);
+    feel_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const auto feel : {DrumFeel::normal, DrumFeel::half, DrumFeel::doubleTime, DrumFeel::off})
         feel_->addItem(localized("backing.feel." + std::string(rawValue(feel))), static_cast<int>(feel));
     connect(feel_, &QComboBox::activated, this, [this] {
@@ -159,6 +160,7 @@ QWidget* SectionPane::soundRow()
     });
     layout->addWidget(feel_);
     energy_ = new QComboBox(row);
+    energy_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     energy_->addItem(localized("backing.energy.song"), QString());
     for (const auto energy : {SectionEnergy::soft, SectionEnergy::normal, SectionEnergy::full})
         energy_->addItem(localized("backing.energy." + std::string(rawValue(energy))),
@@ -170,6 +172,7 @@ QWidget* SectionPane::soundRow()
     });
     layout->addWidget(energy_);
     crash_ = new QComboBox(row);
+    crash_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     crash_->addItem(localized("backing.crash.off"), false);
     crash_->addItem(localized("backing.crash.on"), true);
     connect(crash_, &QComboBox::activated, this, [this] {
@@ -189,6 +192,7 @@ QWidget* SectionPane::soundRow()
 QComboBox* SectionPane::makePlayMenu(SectionInstrument instrument)
 {
     auto* menu = new QComboBox(this);
+    menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     menu->setAccessibleName(localized("backing.instrument." + std::string(rawValue(instrument))));
     connect(menu, &QComboBox::activated, this, [this, menu, instrument] {
         const QString raw = menu->currentData().toString();

@@ -6,7 +6,7 @@ namespace qv {
 
 namespace {
 
-std::string trimmed(const std::string& text)
+std::string trimmedTitle(const std::string& text)
 {
     const auto first = text.find_first_not_of(" \t\r\n\v\f");
     if (first == std::string::npos)
@@ -25,7 +25,7 @@ SongDraft::SongDraft(BackingSong song, std::optional<BackingSong> saved, std::st
 BackingSong SongDraft::composedSong() const
 {
     BackingSong composed = song_;
-    composed.title = trimmed(title_);
+    composed.title = trimmedTitle(title_);
     if (composed.title.empty())
         composed.title = untitled_;
     return composed;
@@ -34,7 +34,7 @@ BackingSong SongDraft::composedSong() const
 bool SongDraft::hasChanges() const
 {
     if (!saved_)
-        return !(song_ == pristine_) || !trimmed(title_).empty();
+        return !(song_ == pristine_) || !trimmedTitle(title_).empty();
     return !saved_->sameContent(composedSong());
 }
 

@@ -52,7 +52,7 @@ private:
     QWidget& window_;
 };
 
-QWidget* rule(QWidget* parent)
+QWidget* editorRule(QWidget* parent)
 {
     auto* line = new QWidget(parent);
     line->setFixedHeight(1);
@@ -63,27 +63,27 @@ QWidget* rule(QWidget* parent)
     return line;
 }
 
-QLabel* statusDot(QWidget* parent)
+QLabel* editorStatusDot(QWidget* parent)
 {
     auto* dot = new QLabel(parent);
     dot->setFixedSize(6, 6);
     return dot;
 }
 
-void lightDot(QLabel* dot, bool lit)
+void lightEditorDot(QLabel* dot, bool lit)
 {
     const QColor fill = lit ? BrandColor::accent().color(dot->parentWidget()) : QColor(Qt::transparent);
     dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(fill.name(QColor::HexArgb)));
 }
 
-void setTextColour(QLabel* label, const BrandColor& token)
+void setEditorTextColour(QLabel* label, const BrandColor& token)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, token.color(label->parentWidget()));
     label->setPalette(palette);
 }
 
-std::optional<BackingSong> storedSong(const std::vector<BackingSong>& songs, const QUuid& value)
+std::optional<BackingSong> storedSongOf(const std::vector<BackingSong>& songs, const QUuid& value)
 {
     const auto id = Uuid::parse(value.toString(QUuid::WithoutBraces).toStdString());
     const auto found = std::ranges::find_if(songs, [&](const BackingSong& song) { return id && song.id == *id; });
@@ -98,7 +98,7 @@ SongEditorWindow* SongEditorWindow::make(const std::optional<QUuid>& value, Serv
 {
     if (value && *value == currentSongID)
         return new SongEditorWindow(SongEditorController::Mode::current, std::nullopt, std::move(services));
-    auto stored = value ? storedSong(services.songs, *value) : std::nullopt;
+    auto stored = value ? storedSongOf(services.songs, *value) : std::nullopt;
     return new SongEditorWindow(SongEditorController::Mode::library, std::move(stored), std::move(services));
 }
 
@@ -140,16 +140,16 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     layout->addWidget(header());
     if (mode == SongEditorController::Mode::library)
         layout->addWidget(new SongSettingsRow(*controller_, this));
-    layout->addWidget(rule(this));
+    layout->addWidget(editorRule(this));
     layout->addWidget(section_);
-    layout->addWidget(rule(this));
+    layout->addWidget(editorRule(this));
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(grid_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     layout->addWidget(scroll, 1);
     if (mode == SongEditorController::Mode::current) {
-        layout->addWidget(rule(this));
+        layout->addWidget(editorRule(this));
         layout->addWidget(pendingRow());
         connect(services_.session, &SessionSongPort::songChanged, controller_.get(),
                 &SongEditorController::sessionChartChanged);
@@ -174,9 +174,9 @@ QWidget* SongEditorWindow::header()
     layout->setSpacing(10);
     heading_ = new QLabel(row);
     heading_->setFont(BrandType::font(10, QFont::DemiBold, 1.2));
-    setTextColour(heading_, BrandColor::textTertiary());
+    setEditorTextColour(heading_, BrandColor::textTertiary());
     layout->addWidget(heading_);
-    dot_ = statusDot(row);
+    dot_ = editorStatusDot(row);
     dot_->setAccessibleName(localized("backing.library.modified"));
     layout->addWidget(dot_);
     title_ = new QLineEdit(row);
@@ -220,8 +220,8 @@ QWidget* SongEditorWindow::pendingRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(20, 12, 20, 12);
     layout->setSpacing(12);
-    auto* dot = statusDot(row);
-    lightDot(dot, true);
+    auto* dot = editorStatusDot(row);
+    lightEditorDot(dot, true);
     layout->addWidget(dot);
     pendingMessage_ = new QLabel(row);
     pendingMessage_->setFont(BrandType::font(11, BrandWeight::regular));
@@ -257,13 +257,13 @@ void SongEditorWindow::refresh()
         const auto key = controller_->pendingMessageKey();
         pendingMessage_->setText(key.empty() ? QString() : localized(key));
         const bool warns = key == "backing.editor.pending.outside" || key == "backing.editor.pending.otherSong";
-        setTextColour(pendingMessage_, warns ? BrandColor::warning() : BrandColor::textSecondary());
+        setEditorTextColour(pendingMessage_, warns ? BrandColor::warning() : BrandColor::textSecondary());
         apply_->setEnabled(pending && key != "backing.editor.pending.otherSong");
         const auto& meters = songsettings::meterChoices();
         const auto found = std::ranges::find(meters, controller_->chart().meter);
         meter_->setCurrentIndex(found == meters.end() ? -1 : static_cast<int>(found - meters.begin()));
     }
-    lightDot(dot_, pending);
+    lightEditorDot(dot_, pending);
     undo_->setEnabled(controller_->draft().canUndo());
     if (textSheet_ != nullptr)
         textSheet_->chartChanged();

@@ -12,14 +12,14 @@ namespace qv {
 
 namespace {
 
-std::int64_t pitchClass(std::int64_t value)
+std::int64_t wrappedPitchClass(std::int64_t value)
 {
     return ((value % 12) + 12) % 12;
 }
 
-std::int64_t tonicOf(std::int64_t fifths, bool minor)
+std::int64_t tonicPitchOf(std::int64_t fifths, bool minor)
 {
-    return pitchClass(fifths * 7 + (minor ? 9 : 0));
+    return wrappedPitchClass(fifths * 7 + (minor ? 9 : 0));
 }
 
 NoteSpelling spellingOf(const KeySignature& key)
@@ -29,7 +29,7 @@ NoteSpelling spellingOf(const KeySignature& key)
 
 int semitonesOf(std::int64_t transposition)
 {
-    return static_cast<int>(pitchClass(transposition));
+    return static_cast<int>(wrappedPitchClass(transposition));
 }
 
 const ChartChord* chordOn(const ChordChart& chart, std::size_t bar, std::int64_t beat)
@@ -47,16 +47,16 @@ const ChartChord* chordOn(const ChordChart& chart, std::size_t bar, std::int64_t
 KeySignature transposedSimplest(const KeySignature& key, std::int64_t semitones)
 {
     static constexpr std::array<std::int64_t, 13> order{0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, -6, 6};
-    const auto target = pitchClass(tonicOf(key.fifths(), key.isMinor()) + semitones);
+    const auto target = wrappedPitchClass(tonicPitchOf(key.fifths(), key.isMinor()) + semitones);
     for (const auto fifths : order)
-        if (tonicOf(fifths, key.isMinor()) == target)
+        if (tonicPitchOf(fifths, key.isMinor()) == target)
             return {fifths, key.isMinor()};
     return key;
 }
 
 std::int64_t normalizedTransposition(std::optional<std::int64_t> transposition)
 {
-    return pitchClass(transposition.value_or(0));
+    return wrappedPitchClass(transposition.value_or(0));
 }
 
 KeySignature shownKey(const BackingSong& song)
