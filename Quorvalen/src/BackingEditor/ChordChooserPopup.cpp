@@ -175,12 +175,14 @@ QWidget* ChordChooserPopup::suggestionRow()
     for (std::size_t n = 0; n < chords.size() && n < chordchooser::degreeNumerals.size(); ++n) {
         const std::string symbol = chords[n];
         auto* button = chooserButton(chooserText(symbol) + QLatin1Char('\n') + chooserText(std::string(chordchooser::degreeNumerals[n])), false, row);
+        button->setMinimumHeight(36);
         button->setToolTip(chooserText(symbol));
         button->setAccessibleName(chooserText(chordAccessibilityLabel(symbol, Localizer::shared())));
         connect(button, &QPushButton::clicked, this, [this, symbol] { inputs_.pick(symbol); });
         layout->addWidget(button);
     }
     auto* none = chooserButton(chooserText(std::string(chordchooser::noChord)), false, row);
+    none->setMinimumHeight(36);
     none->setToolTip(localized("backing.chords.nochord"));
     none->setAccessibleName(localized("backing.chords.nochord"));
     connect(none, &QPushButton::clicked, this, [this] { inputs_.pick(std::string(chordchooser::noChord)); });
