@@ -25,14 +25,20 @@ namespace {
 constexpr std::array<SectionInstrument, 4> playedInstruments{SectionInstrument::keys, SectionInstrument::guitar,
                                                              SectionInstrument::brass, SectionInstrument::strings};
 
-QLabel* paneCaption(const char* key, QWidget* parent)
+QLabel* paneCaption(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(localized(key).toUpper(), parent);
+    auto* label = new QLabel(text.toUpper(), parent);
     label->setFont(BrandType::font(10, QFont::DemiBold, 1.2));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(parent));
     label->setPalette(palette);
     return label;
+}
+
+// The localised name of a value of a family of keys such as "backing.feel.".
+QString valueName(std::string_view family, std::string_view value)
+{
+    return localized(std::string(family) + std::string(value));
 }
 
 QString asSong(const QString& name)
@@ -50,7 +56,7 @@ SectionPane::SectionPane(SongEditorController& controller, SongPlaysSource songP
     layout->setSpacing(10);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(paneCaption("backing.section", this));
+    top->addWidget(paneCaption(localized("backing.section"), this));
     name_ = new QLineEdit(this);
     name_->setPlaceholderText(localized("backing.section.unnamed"));
     name_->setMaximumWidth(220);
@@ -62,7 +68,7 @@ SectionPane::SectionPane(SongEditorController& controller, SongPlaysSource songP
     });
     top->addWidget(name_);
     top->addSpacing(14);
-    top->addWidget(paneCaption("backing.repeat", this));
+    top->addWidget(paneCaption(localized("backing.repeat"), this));
     std::vector<BrandSegment::Option> options;
     const auto& choices = sectionRepeatChoices();
     for (std::size_t i = 0; i < choices.size(); ++i)
@@ -149,11 +155,11 @@ QWidget* SectionPane::soundRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(paneCaption("backing.drums", row));
+    layout->addWidget(paneCaption(localized("backing.drums"), row));
     feel_ = new QComboBox(row);
     feel_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const auto feel : {DrumFeel::normal, DrumFeel::half, DrumFeel::doubleTime, DrumFeel::off})
-        feel_->addItem(localized("backing.feel." + std::string(rawValue(feel))), static_cast<int>(feel));
+        feel_->addItem(valueName("backing.feel.", rawValue(feel)), static_cast<int>(feel));
     connect(feel_, &QComboBox::activated, this, [this] {
         const auto feel = static_cast<DrumFeel>(feel_->currentData().toInt());
         editDrums([feel](SectionDrums& drums) { drums.feel = feel; });
@@ -163,7 +169,7 @@ QWidget* SectionPane::soundRow()
     energy_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     energy_->addItem(localized("backing.energy.song"), QString());
     for (const auto energy : {SectionEnergy::soft, SectionEnergy::normal, SectionEnergy::full})
-        energy_->addItem(localized("backing.energy." + std::string(rawValue(energy))),
+        energy_->addItem(valueName("backing.energy.", rawValue(energy)),
                          QString::fromStdString(std::string(rawValue(energy))));
     energy_->setAccessibleName(localized("backing.energy"));
     connect(energy_, &QComboBox::activated, this, [this] {
@@ -182,7 +188,7 @@ QWidget* SectionPane::soundRow()
     layout->addWidget(crash_);
     for (const auto instrument : playedInstruments) {
         layout->addSpacing(6);
-        layout->addWidget(paneCaption(("backing.instrument." + std::string(rawValue(instrument))).c_str(), row));
+        layout->addWidget(paneCaption(valueName("backing.instrument.", rawValue(instrument)), row));
         layout->addWidget(makePlayMenu(instrument));
     }
     layout->addStretch();
@@ -193,7 +199,7 @@ QComboBox* SectionPane::makePlayMenu(SectionInstrument instrument)
 {
     auto* menu = new QComboBox(this);
     menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    menu->setAccessibleName(localized("backing.instrument." + std::string(rawValue(instrument))));
+    menu->setAccessibleName(valueName("backing.instrument.", rawValue(instrument)));
     connect(menu, &QComboBox::activated, this, [this, menu, instrument] {
         const QString raw = menu->currentData().toString();
         const auto choice = raw.isEmpty() ? std::nullopt : std::optional(raw.toStdString());
