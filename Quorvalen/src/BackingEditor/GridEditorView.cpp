@@ -97,10 +97,12 @@ void GridEditorView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), BrandColor::editor().color(this));
+    const ChordChart chart = controller_.chart();
+    const auto meters = chart.barMeters();
     const GridGeometry geometry = this->geometry();
-    const auto count = static_cast<std::int64_t>(controller_.chart().bars.size());
+    const auto count = static_cast<std::int64_t>(chart.bars.size());
     for (std::int64_t bar = 0; bar < count; ++bar)
-        paintBar(painter, geometry, bar);
+        paintBar(painter, geometry, chart.bars[static_cast<std::size_t>(bar)], meters[static_cast<std::size_t>(bar)].pulses, bar);
     if (dropBar_ && *dropBar_ < count) {
         const QRectF target = geometry.barRect(*dropBar_);
         painter.setPen(QPen(BrandColor::accent().color(this), 3));
@@ -108,10 +110,9 @@ void GridEditorView::paintEvent(QPaintEvent*)
     }
 }
 
-void GridEditorView::paintBar(QPainter& painter, const GridGeometry& geometry, std::int64_t bar) const
+void GridEditorView::paintBar(QPainter& painter, const GridGeometry& geometry, const ChartBar& written,
+                              std::int64_t pulses, std::int64_t bar) const
 {
-    const ChordChart chart = controller_.chart();
-    const ChartBar& written = chart.bars[static_cast<std::size_t>(bar)];
     const QRectF cell = geometry.barRect(bar);
     const QRectF band(cell.left(), cell.top(), cell.width(), GridGeometry::bandHeight);
     const QRectF beatArea = cell.adjusted(0, GridGeometry::bandHeight, 0, 0);
@@ -143,7 +144,6 @@ void GridEditorView::paintBar(QPainter& painter, const GridGeometry& geometry, s
         painter.drawText(band.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, marks.join(QLatin1Char(' ')));
     }
 
-    const auto pulses = chart.barMeters()[static_cast<std::size_t>(bar)].pulses;
     for (std::int64_t beat = 0; beat < pulses; ++beat) {
         const QRectF slot = geometry.slotRect(bar, beat);
         if (selected && beat == controller_.selectedBeat()) {

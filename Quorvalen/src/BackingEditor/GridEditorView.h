@@ -2,6 +2,8 @@
 
 #include "BackingEditor/GridGeometry.h"
 
+#include <QuorvalenBacking/Chart/ChartBar.h>
+
 #include "ScoreEditor/ScoreDropDelegate.h"
 
 #include <QWidget>
@@ -49,7 +51,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void paintBar(QPainter& painter, const GridGeometry& geometry, std::int64_t bar) const;
+    void paintBar(QPainter& painter, const GridGeometry& geometry, const ChartBar& written, std::int64_t pulses,
+                  std::int64_t bar) const;
     bool handleCommandKey(QKeyEvent* event);
     void startBarDrag(std::int64_t bar);
 
