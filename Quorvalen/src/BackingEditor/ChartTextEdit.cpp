@@ -1,0 +1,50 @@
+#include "BackingEditor/ChartTextEdit.h"
+
+#include "BackingEditor/ChartSectionEdits.h"
+
+#include <QuorvalenBacking/Chart/ChartText.h>
+
+namespace qv {
+
+std::optional<ChordChart> chartWithText(const ChordChart& chart, std::string_view text)
+{
+    const ParsedChart parsed = parseChartText(text, chart.title, chart.meter);
+    const auto* read = std::get_if<ChordChart>(&parsed);
+    if (read == nullptr)
+        return std::nullopt;
+    ChordChart result = chart;
+    result.bars = read->bars;
+    chartedit::pruneForm(result);
+    if (result.validate())
+        return std::nullopt;
+    return result;
+}
+
+void ChartTextEdit::load(const ChordChart& chart)
+{
+    base_ = chartText(chart);
+    draft_ = base_;
+}
+
+void ChartTextEdit::setDraft(std::string text)
+{
+    draft_ = std::move(text);
+    invalid_ = false;
+}
+
+void ChartTextEdit::chartChanged(const ChordChart& chart)
+{
+    if (!hasEdits())
+        load(chart);
+}
+
+std::optional<ChordChart> ChartTextEdit::apply(const ChordChart& chart)
+{
+    auto result = chartWithText(chart, draft_);
+    invalid_ = !result;
+    if (result)
+        load(*result);
+    return result;
+}
+
+} // namespace qv

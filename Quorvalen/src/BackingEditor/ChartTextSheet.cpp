@@ -1,0 +1,162 @@
+#include "BackingEditor/ChartTextSheet.h"
+
+#include "Shell/Localization/Localizer.h"
+
+#include <QuorvalenDesign/BrandButton.h>
+#include <QuorvalenDesign/BrandColor.h>
+#include <QuorvalenDesign/BrandType.h>
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include <array>
+#include <utility>
+
+namespace qv {
+
+namespace {
+
+// Examples of the format beside the keys of their explanations.
+constexpr std::array<std::pair<const char*, const char*>, 15> legendRows{{
+    {"| Dm7 | G7 C7 |", "bar"},
+    {"C . . G7", "beats"},
+    {"%", "same"},
+    {"N.C.", "nc"},
+    {"[Intro]  [Chorus]", "section"},
+    {"[Chorus:half,crash]   [Intro:off]", "drums"},
+    {"Break   Stop", "hits"},
+    {"|: … :|   :|3", "repeat"},
+    {"1.   2.", "endings"},
+    {"3/4   6/8", "meter"},
+    {"Segno", "segno"},
+    {"D.S.", "ds"},
+    {"D.C.", "dc"},
+    {"Fine   D.S.al.Fine", "fine"},
+    {"ToCoda   Coda   D.S.al.Coda", "coda"},
+}};
+
+void sheetColour(QWidget* widget, const BrandColor& token)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, token.color(widget->parentWidget()));
+    palette.setColor(QPalette::Text, token.color(widget->parentWidget()));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+ChartTextSheet::ChartTextSheet(ReadChart read, WriteChart write, QWidget* parent)
+    : QDialog(parent), read_(std::move(read)), write_(std::move(write))
+{
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(localized("backing.text"));
+    setFixedWidth(640);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, BrandColor::editor().color(parent));
+    setPalette(palette);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(12);
+
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(localized("backing.text"), this);
+    title->setFont(BrandType::font(15, BrandWeight::semibold));
+    header->addWidget(title);
+    header->addStretch();
+    auto* close = new BrandButton(BrandButtonKind::secondary, localized("backing.text.close"), this);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
+    header->addWidget(close);
+    layout->addLayout(header);
+
+    auto* purpose = new QLabel(localized("backing.text.purpose"), this);
+    purpose->setWordWrap(true);
+    purpose->setFont(BrandType::font(12, BrandWeight::regular));
+    layout->addWidget(purpose);
+
+    editor_ = new QPlainTextEdit(this);
+    editor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    editor_->setFixedHeight(70);
+    editor_->setAccessibleName(localized("backing.text"));
+    layout->addWidget(editor_);
+
+    auto* footer = new QHBoxLayout;
+    warning_ = new QLabel(QStringLiteral("⚠ ") + localized("backing.text.invalid"), this);
+    warning_->setFont(BrandType::font(11, BrandWeight::regular));
+    sheetColour(warning_, BrandColor::warning());
+    footer->addWidget(warning_);
+    footer->addStretch();
+    apply_ = new BrandButton(BrandButtonKind::primary, localized("backing.text.apply"), this);
+    connect(apply_, &QAbstractButton::clicked, this, &ChartTextSheet::apply);
+    footer->addWidget(apply_);
+    layout->addLayout(footer);
+    layout->addWidget(legend());
+
+    state_.load(read_());
+    editor_->setPlainText(QString::fromStdString(state_.draft()));
+    connect(editor_, &QPlainTextEdit::textChanged, this, [this] {
+        state_.setDraft(editor_->toPlainText().toStdString());
+        showState();
+    });
+    showState();
+}
+
+QWidget* ChartTextSheet::legend()
+{
+    auto* box = new QWidget(this);
+    box->setAutoFillBackground(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, BrandColor::text().color(this, 0.05));
+    box->setPalette(palette);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(6);
+    int row = 0;
+    for (const auto& [example, key] : legendRows) {
+        auto* sample = new QLabel(QString::fromUtf8(example), box);
+        sample->setFont(BrandType::font(12, BrandWeight::semibold));
+        sheetColour(sample, BrandColor::music());
+        auto* meaning = new QLabel(localized(std::string("backing.text.legend.") + key), box);
+        meaning->setFont(BrandType::font(12, BrandWeight::regular));
+        sheetColour(meaning, BrandColor::textSecondary());
+        grid->addWidget(sample, row, 0);
+        grid->addWidget(meaning, row, 1);
+        ++row;
+    }
+    return box;
+}
+
+void ChartTextSheet::showState()
+{
+    apply_->setEnabled(state_.hasEdits());
+    warning_->setVisible(state_.invalid());
+}
+
+void ChartTextSheet::apply()
+{
+    if (const auto chart = state_.apply(read_())) {
+        write_(*chart);
+        const QSignalBlocker blocker(editor_);
+        editor_->setPlainText(QString::fromStdString(state_.draft()));
+    }
+    showState();
+}
+
+void ChartTextSheet::chartChanged()
+{
+    const bool edited = state_.hasEdits();
+    state_.chartChanged(read_());
+    if (!edited) {
+        const QSignalBlocker blocker(editor_);
+        editor_->setPlainText(QString::fromStdString(state_.draft()));
+    }
+    showState();
+}
+
+} // namespace qv

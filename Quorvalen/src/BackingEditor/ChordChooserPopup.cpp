@@ -1,0 +1,241 @@
+#include "BackingEditor/ChordChooserPopup.h"
+
+#include "BackingEditor/ChordChooserModel.h"
+#include "BackingEditor/ChordLabels.h"
+
+#include "Shell/Localization/Localizer.h"
+
+#include <QuorvalenDesign/BrandColor.h>
+#include <QuorvalenDesign/BrandType.h>
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+// A flat chooser button: accent fill when selected, a faint fill otherwise.
+QPushButton* chooserButton(const QString& text, bool selected, QWidget* parent, double size = 11)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(BrandType::font(size, BrandWeight::semibold));
+    const QColor fill = selected ? BrandColor::accent().color(parent) : BrandColor::text().color(parent, 0.08);
+    const QColor ink = selected ? BrandColor::ink().color(parent) : BrandColor::text().color(parent);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px;"
+                                         " padding: 3px 7px; min-height: 18px; }")
+                              .arg(fill.name(QColor::HexArgb), ink.name(QColor::HexArgb)));
+    return button;
+}
+
+QLabel* chooserCaption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(BrandType::font(10, BrandWeight::regular));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(parent));
+    label->setPalette(palette);
+    return label;
+}
+
+QString chooserText(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
+
+} // namespace
+
+ChordChooserPopup::ChordChooserPopup(Inputs inputs, QWidget* parent)
+    : QFrame(parent, Qt::Popup), inputs_(std::move(inputs)), root_(inputs_.key.tonicPitchClass())
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(localized("backing.chords"));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, BrandColor::surface().color(parent));
+    setPalette(palette);
+    setFixedWidth(640);
+    rows_ = new QVBoxLayout(this);
+    rows_->setContentsMargins(14, 12, 14, 14);
+    rows_->setSpacing(10);
+    rebuild();
+}
+
+void ChordChooserPopup::rebuild()
+{
+    while (auto* item = rows_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (QWidget* row : {titleRow(), beatRow(), keyRow(), suggestionRow(), rootRow(), qualityGrid()})
+        if (row != nullptr)
+            rows_->addWidget(row);
+    adjustSize();
+}
+
+QWidget* ChordChooserPopup::titleRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    auto* title = new QLabel(localized("backing.chords"), row);
+    title->setFont(BrandType::font(11, BrandWeight::bold));
+    layout->addWidget(title);
+    if (!inputs_.target.isEmpty()) {
+        auto* target = new QLabel(inputs_.target, row);
+        target->setFont(BrandType::font(11, BrandWeight::semibold));
+        QPalette palette = target->palette();
+        palette.setColor(QPalette::WindowText, BrandColor::music().color(this));
+        target->setPalette(palette);
+        layout->addWidget(target);
+    }
+    layout->addStretch();
+    if (inputs_.clear) {
+        auto* clear = chooserButton(localized("backing.chords.clear"), false, row);
+        connect(clear, &QPushButton::clicked, this, [this] { inputs_.clear(); });
+        layout->addWidget(clear);
+    }
+    return row;
+}
+
+QWidget* ChordChooserPopup::beatRow()
+{
+    if (!inputs_.setBeat || inputs_.beats.size() <= 1)
+        return nullptr;
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    layout->addWidget(chooserCaption(localized("backing.chords.beat"), row));
+    const auto texts = chordchooser::beatTexts(inputs_.beats);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto beat = static_cast<std::int64_t>(i);
+        auto* button = chooserButton(QString::number(beat + 1) + QLatin1Char('\n') + chooserText(texts[i]), beat == inputs_.beat, row, 10);
+        button->setFixedSize(56, 36);
+        button->setAccessibleName(localized("backing.chords.beat") + QLatin1Char(' ') + QString::number(beat + 1));
+        connect(button, &QPushButton::clicked, this, [this, beat] {
+            inputs_.beat = beat;
+            inputs_.setBeat(beat);
+            rebuild();
+        });
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    return row;
+}
+
+QWidget* ChordChooserPopup::keyRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(chooserCaption(localized("backing.chords.key"), row));
+    const auto names = chordchooser::tonicNames(inputs_.key.isMinor());
+    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+        auto* button = chooserButton(chooserText(names[static_cast<std::size_t>(pitchClass)]),
+                                     pitchClass == inputs_.key.tonicPitchClass(), row, 9);
+        connect(button, &QPushButton::clicked, this, [this, pitchClass] {
+            inputs_.key = chordchooser::simplestKey(pitchClass, inputs_.key.isMinor());
+            root_ = pitchClass;
+            inputs_.setKey(inputs_.key);
+            rebuild();
+        });
+        layout->addWidget(button);
+    }
+    const bool minor = inputs_.key.isMinor();
+    auto* mode = chooserButton(localized(minor ? "backing.chords.minor" : "backing.chords.major"), false, row);
+    mode->setAccessibleDescription(localized(minor ? "backing.chords.major" : "backing.chords.minor"));
+    connect(mode, &QPushButton::clicked, this, [this] {
+        inputs_.key = chordchooser::toggledMode(inputs_.key);
+        inputs_.setKey(inputs_.key);
+        rebuild();
+    });
+    layout->addSpacing(6);
+    layout->addWidget(mode);
+    layout->addStretch();
+    return row;
+}
+
+QWidget* ChordChooserPopup::suggestionRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(5);
+    const auto chords = chordchooser::suggestions(inputs_.key);
+    for (std::size_t n = 0; n < chords.size() && n < chordchooser::degreeNumerals.size(); ++n) {
+        const std::string symbol = chords[n];
+        auto* button = chooserButton(chooserText(symbol) + QLatin1Char('\n') + chooserText(std::string(chordchooser::degreeNumerals[n])), false, row);
+        button->setMinimumHeight(36);
+        button->setToolTip(chooserText(symbol));
+        button->setAccessibleName(chooserText(chordAccessibilityLabel(symbol, Localizer::shared())));
+        connect(button, &QPushButton::clicked, this, [this, symbol] { inputs_.pick(symbol); });
+        layout->addWidget(button);
+    }
+    auto* none = chooserButton(chooserText(std::string(chordchooser::noChord)), false, row);
+    none->setMinimumHeight(36);
+    none->setToolTip(localized("backing.chords.nochord"));
+    none->setAccessibleName(localized("backing.chords.nochord"));
+    connect(none, &QPushButton::clicked, this, [this] { inputs_.pick(std::string(chordchooser::noChord)); });
+    layout->addWidget(none);
+    layout->addStretch();
+    return row;
+}
+
+QWidget* ChordChooserPopup::rootRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 2, 0, 0);
+    layout->setSpacing(4);
+    const auto names = chordchooser::rootNames(inputs_.key);
+    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+        auto* button = chooserButton(chooserText(names[static_cast<std::size_t>(pitchClass)]), pitchClass == root_, row, 10);
+        connect(button, &QPushButton::clicked, this, [this, pitchClass] {
+            root_ = pitchClass;
+            rebuild();
+        });
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    return row;
+}
+
+QWidget* ChordChooserPopup::qualityGrid()
+{
+    auto* grid = new QWidget(this);
+    auto* layout = new QGridLayout(grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    const auto chords = chordchooser::qualities(root_, inputs_.key);
+    constexpr int columns = 8;
+    for (std::size_t i = 0; i < chords.size(); ++i) {
+        const std::string symbol = chords[i];
+        auto* button = chooserButton(chooserText(symbol), false, grid);
+        button->setToolTip(chooserText(symbol));
+        button->setAccessibleName(chooserText(chordAccessibilityLabel(symbol, Localizer::shared())));
+        connect(button, &QPushButton::clicked, this, [this, symbol] { inputs_.pick(symbol); });
+        layout->addWidget(button, static_cast<int>(i) / columns, static_cast<int>(i) % columns);
+    }
+    return grid;
+}
+
+void ChordChooserPopup::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && inputs_.clear) {
+        inputs_.clear();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+} // namespace qv

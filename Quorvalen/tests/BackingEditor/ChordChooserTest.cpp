@@ -1,0 +1,89 @@
+#include "BackingEditor/ChordChooserModel.h"
+#include "BackingEditor/ChordLabels.h"
+
+#include "Shell/Localization/Localizer.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using Names = std::vector<std::string>;
+namespace chooser = chordchooser;
+
+TEST(ChordChooserTest, RootsAndTonicsAreSpelledByTheKey)
+{
+    EXPECT_EQ(chooser::rootNames(KeySignature(-1, false)),
+              (Names{"C", "D♭", "D", "E♭", "E", "F", "G♭", "G", "A♭", "A", "B♭", "B"}));
+    EXPECT_EQ(chooser::rootNames(KeySignature(1, false))[10], "A♯");
+    EXPECT_EQ(chooser::tonicNames(false), (Names{"C", "D♭", "D", "E♭", "E", "F", "G♭", "G", "A♭", "A", "B♭", "B"}));
+    EXPECT_EQ(chooser::tonicNames(true), (Names{"C", "C♯", "D", "E♭", "E", "F", "F♯", "G", "G♯", "A", "B♭", "B"}));
+}
+
+TEST(ChordChooserTest, KeysFollowTheTonicAndModeButtons)
+{
+    EXPECT_EQ(chooser::simplestKey(6, false), KeySignature(-6, false));
+    EXPECT_EQ(chooser::simplestKey(6, true), KeySignature(3, true));
+    EXPECT_EQ(chooser::toggledMode(KeySignature(0, false)), KeySignature(-3, true));
+    EXPECT_EQ(chooser::toggledMode(KeySignature(0, true)), KeySignature(3, false));
+}
+
+TEST(ChordChooserTest, SuggestionsAreTheKeysSeventhChords)
+{
+    EXPECT_EQ(chooser::suggestions(KeySignature(0, false)), (Names{"Cmaj7", "Dm7", "Em7", "Fmaj7", "G7", "Am7", "Bm7♭5"}));
+    EXPECT_EQ(chooser::suggestions(KeySignature(0, true)), (Names{"Am7", "Bm7♭5", "Cmaj7", "Dm7", "Em7", "Fmaj7", "G7"}));
+    EXPECT_EQ(chooser::suggestions(KeySignature(1, true)), (Names{"Em7", "F♯m7♭5", "Gmaj7", "Am7", "Bm7", "Cmaj7", "D7"}));
+}
+
+TEST(ChordChooserTest, QualitiesCoverTheCatalogueOnTheRoot)
+{
+    const Names onC = chooser::qualities(0, KeySignature(0, false));
+    ASSERT_EQ(onC.size(), 42u);
+    EXPECT_EQ(onC.front(), "C");
+    EXPECT_EQ(onC.back(), "C7♯5♭9");
+    EXPECT_EQ(chooser::qualities(10, KeySignature(-1, false))[11], "B♭m7");
+    EXPECT_EQ(chooser::qualities(10, KeySignature(1, false))[11], "A♯m7");
+    EXPECT_EQ(chooser::beatTexts({"C", std::nullopt, "G", std::nullopt}), (Names{"C", "·", "G", "·"}));
+}
+
+TEST(ChordLabelsTest, ChordsAreSpokenAsWords)
+{
+    const Localizer texts({{"en",
+                            {{"note.C", "C"}, {"note.Bb", "B flat"}, {"note.Fs", "F sharp"}, {"note.F", "F"}, {"note.E", "E"},
+                             {"backing.a11y.chord.major", "major"}, {"backing.a11y.chord.minor", "minor"},
+                             {"backing.a11y.chord.dim", "diminished"}, {"backing.a11y.chord.halfdim", "half-diminished"},
+                             {"backing.a11y.chord.aug", "augmented"}, {"backing.a11y.chord.bass", "bass %@"},
+                             {"backing.a11y.slot.empty", "empty"}}}},
+                          {"en"});
+    const std::pair<const char*, const char*> cases[] = {
+        {"Cmaj7", "C major 7"},
+        {"C", "C"},
+        {"CM7", "C major 7"},
+        {"Cm7", "C minor 7"},
+        {"B♭m7/F", "B flat minor 7, bass F"},
+        {"Bbm7/F", "B flat minor 7, bass F"},
+        {"F#m7b5", "F sharp minor 7♭5"},
+        {"Cø7", "C half-diminished 7"},
+        {"C°7", "C diminished 7"},
+        {"Cdim7", "C diminished 7"},
+        {"C+", "C augmented"},
+        {"CmMaj7", "C minor major 7"},
+        {"C7(♭9)", "C 7♭9"},
+        {"Csus4", "C sus4"},
+        {"C6/9", "C 6/9"},
+        {"C/E", "C, bass E"},
+        {" n.c. ", "empty"},
+        {"NC", "empty"},
+        {"c7", "c7"},
+        {"", ""},
+        {"  ", "  "},
+        {"/", "/"},
+        {"G#7", "G♯ 7"},
+        {"Ab", "A♭"},
+    };
+    for (const auto& [symbol, spoken] : cases)
+        EXPECT_EQ(chordAccessibilityLabel(symbol, texts), spoken) << symbol;
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,212 @@
+#include "BackingEditor/SongEditorController.h"
+
+#include "SongEditorFakes.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using test::barsText;
+using test::chartOf;
+using Move = SongEditorController::Move;
+using Outcome = SongEditorController::ApplyOutcome;
+
+class SongEditorControllerTest : public ::testing::Test {
+protected:
+    SongEditorController::Ports ports() { return {&session, &library, &questions, &clipboard, "Untitled"}; }
+    std::unique_ptr<SongEditorController> current() { return SongEditorController::forCurrentSong(ports()); }
+    std::unique_ptr<SongEditorController> stored(const BackingSong& song)
+    {
+        return SongEditorController::forLibrarySong(ports(), song, {});
+    }
+
+    test::FakeSession session;
+    test::FakeLibrary library;
+    test::FakeQuestions questions;
+    BarClipboard clipboard;
+};
+
+TEST_F(SongEditorControllerTest, ChartCommandsAreUndoableEditsOfTheShownChart)
+{
+    BackingSong song = test::songWithChart("Song", "| C . . G | F | % | A |");
+    song.transposition = 2;
+    auto editor = stored(song);
+    editor->select(0, 3);
+    editor->copy();
+    EXPECT_EQ(clipboard.bars(), (BarClipboard::Bars{{{0, "D"}, {3, "A"}}})) << "copied as shown";
+    editor->select(2, 0);
+    editor->paste();
+    EXPECT_EQ(barsText(editor->chart()), barsText("| D . . A | G | D . . A | B |"));
+    EXPECT_EQ(barsText(editor->draft().song().chart), barsText("| C . . G | F | C . . G | A |")) << "written back";
+    editor->select(0, 3);
+    editor->nudge(1);
+    EXPECT_EQ(editor->selectedBar(), 1);
+    EXPECT_EQ(editor->selectedBeat(), 0);
+    editor->deleteChord();
+    editor->select(3, 0);
+    editor->cut();
+    EXPECT_EQ(barsText(editor->chart()), barsText("| D | % | D . . A | % |"));
+    for (int step = 0; step < 4; ++step)
+        editor->undo();
+    EXPECT_EQ(editor->draft().song().chart, song.chart);
+    EXPECT_FALSE(editor->draft().canUndo());
+}
+
+TEST_F(SongEditorControllerTest, TheSelectionStaysInTheChartAndInvalidEditsAreDropped)
+{
+    auto editor = stored(test::songWithChart("Song", "| C | D |"));
+    editor->select(5, 0);
+    EXPECT_EQ(editor->selectedBar(), 1) << "the selection is kept in the chart";
+    editor->deleteChord();
+    EXPECT_EQ(barsText(editor->chart()), barsText("| C | % |"));
+    EXPECT_FALSE(editor->editChart([](ChordChart& chart) { chart.bars[0].chords.push_back({9, "X"}); }))
+        << "an invalid result is dropped";
+}
+
+TEST_F(SongEditorControllerTest, AMeterChangeDropsChordsAndKeepsTheSelectionInTheBar)
+{
+    auto editor = stored(test::songWithChart("Song", "| C . . G |"));
+    editor->select(0, 3);
+    ASSERT_TRUE(editor->setMeter(Meter::threeFour));
+    EXPECT_EQ(barsText(editor->chart()), barsText("| C . . |", Meter::threeFour));
+    EXPECT_EQ(editor->selectedBeat(), 2);
+    ASSERT_TRUE(editor->setMeter(Meter::fourFour));
+    EXPECT_EQ(editor->chart().bars[0].chords.size(), 1u) << "the dropped chord does not come back";
+    editor->undo();
+    editor->undo();
+    EXPECT_EQ(editor->chart().bars[0].chords.size(), 2u);
+}
+
+TEST_F(SongEditorControllerTest, ArrowsMoveThroughBeatsAndRows)
+{
+    auto editor = stored(test::songWithChart("Song", "| C | D | E | F | G | A |"));
+    struct Step {
+        Move move;
+        std::int64_t bar, beat;
+    };
+    const Step steps[] = {
+        {Move::left, 0, 0}, {Move::down, 4, 0}, {Move::down, 5, 0}, {Move::left, 4, 3},
+        {Move::right, 5, 0}, {Move::right, 5, 1}, {Move::up, 1, 1},
+    };
+    for (const auto& step : steps) {
+        editor->moveSelection(step.move);
+        EXPECT_EQ(std::pair(editor->selectedBar(), editor->selectedBeat()), std::pair(step.bar, step.beat));
+    }
+}
+
+TEST_F(SongEditorControllerTest, ApplyHandsChartAndKeyToItsOwnSongOnly)
+{
+    auto editor = current();
+    EXPECT_FALSE(editor->hasPendingChanges());
+    EXPECT_EQ(editor->pendingMessageKey(), "");
+    editor->editChart([](ChordChart& chart) { chart.bars[0].chords = {{0, "Am"}}; });
+    EXPECT_TRUE(editor->hasPendingChanges());
+    EXPECT_EQ(editor->pendingMessageKey(), "backing.editor.pending.playing");
+    session.playing = false;
+    EXPECT_EQ(editor->pendingMessageKey(), "backing.editor.pending");
+
+    EXPECT_EQ(editor->applyToSession(), Outcome::applied);
+    EXPECT_EQ(session.song.chart.bars[0].chords, (std::vector<ChartChord>{{0, "Am"}}));
+    EXPECT_FALSE(editor->hasPendingChanges());
+    EXPECT_FALSE(editor->draft().canUndo()) << "applying empties the history";
+    EXPECT_EQ(editor->applyToSession(), Outcome::unchanged);
+    EXPECT_EQ(session.writes, 1);
+
+    editor->editChart([](ChordChart& chart) { chart.bars[1].chords = {{0, "Dm"}}; });
+    const BackingSong other = test::songWithChart("Other", "| E | E |");
+    session.song = other;
+    editor->sessionChartChanged();
+    EXPECT_TRUE(editor->changedOutside());
+    EXPECT_EQ(editor->pendingMessageKey(), "backing.editor.pending.otherSong");
+    EXPECT_EQ(editor->applyToSession(), Outcome::refusedOtherSong);
+    EXPECT_FALSE(editor->save());
+    EXPECT_EQ(session.song, other) << "another song's chart is never overwritten";
+    EXPECT_TRUE(editor->hasPendingChanges());
+}
+
+TEST_F(SongEditorControllerTest, TheEditorFollowsTheSessionWhileNothingIsPending)
+{
+    auto editor = current();
+    const BackingSong other = test::songWithChart("Other", "| E | E |");
+    session.song = other;
+    editor->sessionChartChanged();
+    EXPECT_EQ(editor->draft().song(), other);
+    EXPECT_FALSE(editor->changedOutside());
+
+    editor->sessionTranspositionChanged(3);
+    EXPECT_EQ(editor->chart().bars[0].chords[0].symbol, "G");
+    EXPECT_FALSE(editor->hasPendingChanges());
+
+    session.song.chart = chartOf("| B | B |");
+    editor->editChart([](ChordChart& chart) { chart.bars[0].chords = {{0, "C"}}; });
+    editor->sessionChartChanged();
+    EXPECT_TRUE(editor->changedOutside()) << "the same song changed elsewhere while edits were pending";
+    EXPECT_EQ(editor->pendingMessageKey(), "backing.editor.pending.outside");
+    EXPECT_EQ(editor->applyToSession(), Outcome::applied);
+    EXPECT_FALSE(editor->changedOutside());
+}
+
+TEST_F(SongEditorControllerTest, LibraryModeIgnoresTheSession)
+{
+    auto editor = stored(test::songWithChart("Song", "| C |"));
+    session.song.chart = chartOf("| D |");
+    editor->sessionChartChanged();
+    editor->sessionTranspositionChanged(4);
+    EXPECT_EQ(editor->draft().song().chart, chartOf("| C |"));
+    EXPECT_EQ(editor->draft().transposition(), 0);
+}
+
+TEST_F(SongEditorControllerTest, SavingANewSongAsksBeforeDroppingTheSessionsEdits)
+{
+    struct Case {
+        bool modified;
+        bool answer;
+        int asked;
+        bool loaded;
+    };
+    const Case cases[] = {{false, false, 0, true}, {true, false, 1, false}, {true, true, 1, true}};
+    for (const auto& c : cases) {
+        session = {};
+        session.modified = c.modified;
+        questions = {};
+        questions.answer = c.answer;
+        auto editor = SongEditorController::forLibrarySong(ports(), std::nullopt, {});
+        editor->setTitle("  ");
+        editor->editChart([](ChordChart& chart) { chart.bars[0].chords = {{0, "C"}}; });
+        ASSERT_TRUE(editor->save());
+        EXPECT_EQ(library.saved.back().title, "Untitled");
+        EXPECT_EQ(questions.asked, c.asked);
+        EXPECT_EQ(session.loaded.size(), c.loaded ? 1u : 0u);
+        EXPECT_FALSE(editor->hasPendingChanges());
+        EXPECT_TRUE(editor->draft().saved());
+    }
+}
+
+TEST_F(SongEditorControllerTest, SavingAStoredSongReloadsAnIdleSessionOnIt)
+{
+    const BackingSong song = test::songWithChart("Song", "| C |");
+    struct Case {
+        bool sameSong, playing, modified, reloads;
+    };
+    const Case cases[] = {{true, false, false, true}, {true, true, false, false}, {true, false, true, false}, {false, false, false, false}};
+    for (const auto& c : cases) {
+        session = {};
+        if (c.sameSong)
+            session.song = song;
+        session.playing = c.playing;
+        session.modified = c.modified;
+        auto editor = stored(song);
+        editor->editSong([](SongDraft& draft) { draft.edit([](BackingSong& s) { s.tempo = 90; }); });
+        ASSERT_TRUE(editor->save());
+        EXPECT_EQ(session.loaded.size(), c.reloads ? 1u : 0u) << c.sameSong << c.playing << c.modified;
+    }
+    library.fails = true;
+    auto editor = stored(song);
+    editor->editSong([](SongDraft& draft) { draft.edit([](BackingSong& s) { s.tempo = 91; }); });
+    EXPECT_FALSE(editor->save());
+    EXPECT_TRUE(editor->hasPendingChanges());
+}
+
+} // namespace
+} // namespace qv

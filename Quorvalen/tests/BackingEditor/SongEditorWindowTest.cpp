@@ -1,0 +1,223 @@
+#include "BackingEditor/ChartTextSheet.h"
+#include "BackingEditor/ChordChooserPopup.h"
+#include "BackingEditor/GridEditorView.h"
+#include "BackingEditor/SectionPane.h"
+#include "BackingEditor/SessionPorts.h"
+#include "BackingEditor/SongEditorWindow.h"
+
+#include "Backing/BackingSession.h"
+#include "SongEditorFakes.h"
+
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenBacking/Session/BackingRenderService.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+using test::barsText;
+using test::chartOf;
+
+class SongEditorWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BarClipboard::shared().setBars({});
+        ScoreDropDelegate::currentDrag().reset();
+    }
+
+    std::unique_ptr<SongEditorWindow> open(const std::optional<QUuid>& value)
+    {
+        std::unique_ptr<SongEditorWindow> window(SongEditorWindow::make(value, {&port, &library, {stored}}));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->resize(1000, 640);
+        window->show();
+        return window;
+    }
+
+    static QUuid uuidOf(const BackingSong& song) { return QUuid(QString::fromStdString(song.id.toString())); }
+
+    // Sends a drag's enter, move and drop onto a bar of the grid; answers whether it was taken.
+    static bool dropOnBar(GridEditorView& grid, const QMimeData& data, std::int64_t bar)
+    {
+        const QPointF at = grid.geometry().slotRect(bar, 0).center();
+        QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &move);
+        QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &drop);
+        return drop.isAccepted();
+    }
+
+    test::TemporaryFolder folder;
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    BackingSession session{defaults, nullptr, nullptr, true};
+    SessionSongPort port{session};
+    test::FakeLibrary library;
+    BackingSong stored = test::songWithChart("Stored", "[A] C | F | G | C | [B] Am | Dm | G7 | C |");
+};
+
+TEST_F(SongEditorWindowTest, ChordsAreChosenOnTheSelectedBeat)
+{
+    auto window = open(uuidOf(stored));
+    GridEditorView& grid = *window->grid();
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.geometry().slotRect(1, 2).center().toPoint());
+    EXPECT_EQ(window->controller().selectedBar(), 1);
+    EXPECT_EQ(window->controller().selectedBeat(), 2);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    auto* chooser = window->findChild<ChordChooserPopup*>();
+    ASSERT_NE(chooser, nullptr);
+    QPushButton* dominant = nullptr;
+    for (auto* button : chooser->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("G7\nV"))
+            dominant = button;
+    ASSERT_NE(dominant, nullptr) << "the key's fifth degree is suggested";
+    QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
+    chooser->grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/song-editor-chooser.png"));
+    dominant->click();
+    EXPECT_EQ(barsText(window->controller().chart()), barsText("[A] C | F . G7 . | G | C | [B] Am | Dm | G7 | C |"));
+    EXPECT_EQ(window->controller().selectedBar(), 2) << "the cursor moves to the next bar";
+    QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->controller().chart(), stored.chart);
+}
+
+TEST_F(SongEditorWindowTest, BarDropsTakeOnlyThisWindowsCurrentDrag)
+{
+    auto window = open(uuidOf(stored));
+    auto other = open(uuidOf(stored));
+    GridEditorView& grid = *window->grid();
+    const QString here = grid.dropTarget().window;
+
+    QMimeData foreign;
+    foreign.setText(QStringLiteral("bar:1"));
+    EXPECT_FALSE(dropOnBar(grid, foreign, 3)) << "plain text from another application";
+
+    const auto fromOther = ScoreDropDelegate::itemProvider(QStringLiteral("bar:1"), other->grid()->dropTarget().window);
+    EXPECT_FALSE(dropOnBar(grid, *fromOther, 3)) << "a drag of another editor window";
+
+    const auto stale = ScoreDropDelegate::itemProvider(QStringLiteral("bar:1"), here);
+    const auto fresh = ScoreDropDelegate::itemProvider(QStringLiteral("bar:2"), here);
+    EXPECT_FALSE(dropOnBar(grid, *stale, 3)) << "a payload left from an earlier drag";
+    EXPECT_EQ(window->controller().chart(), stored.chart);
+
+    EXPECT_TRUE(dropOnBar(grid, *fresh, 0));
+    EXPECT_EQ(barsText(window->controller().chart()), barsText("[A] G | C | F | C | [B] Am | Dm | G7 | C |"));
+    EXPECT_FALSE(ScoreDropDelegate::currentDrag()) << "the drop consumed the drag";
+    EXPECT_FALSE(dropOnBar(grid, *fresh, 1)) << "the same payload again";
+}
+
+TEST_F(SongEditorWindowTest, TheSectionPaneEditsTheSelectedSection)
+{
+    auto window = open(uuidOf(stored));
+    window->controller().select(5, 0);
+    SectionPane& pane = *window->sectionPane();
+    EXPECT_EQ(pane.nameField()->text(), QStringLiteral("B"));
+    pane.repeatControl()->selected(QVariant(3));
+    EXPECT_EQ(barsText(window->controller().chart()),
+              barsText("[A] C | F | G | C | [B] |: Am | Dm | G7 | 1. C :| 2. C |"));
+    QComboBox* keys = pane.playMenu(SectionInstrument::keys);
+    ASSERT_NE(keys, nullptr);
+    EXPECT_TRUE(keys->itemText(0).contains(QStringLiteral("Chords"))) << "the song's play names the default";
+    keys->setCurrentIndex(2);
+    emit keys->activated(2);
+    EXPECT_EQ(window->controller().chart().bars[4].drums->plays->at("keys"), "arpeggio");
+    pane.nameField()->setText(QStringLiteral("Chorus"));
+    emit pane.nameField()->editingFinished();
+    EXPECT_EQ(window->controller().chart().bars[4].section, "Chorus");
+}
+
+TEST_F(SongEditorWindowTest, TheTextSheetKeepsWhatTheTextDoesNotGive)
+{
+    stored.chart.composer = "Someone";
+    stored.chart.style = "Swing";
+    auto window = open(uuidOf(stored));
+    window->openChartText();
+    auto* sheet = window->findChild<ChartTextSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->applyButton()->isEnabled());
+    sheet->editor()->setPlainText(QStringLiteral("[A] D | E |"));
+    ASSERT_TRUE(sheet->applyButton()->isEnabled());
+    sheet->applyButton()->click();
+    EXPECT_EQ(barsText(window->controller().chart()), barsText("[A] D | E |"));
+    EXPECT_EQ(window->controller().chart().composer, "Someone");
+    EXPECT_EQ(window->controller().chart().style, "Swing");
+    sheet->editor()->setPlainText(QStringLiteral("| C D E F G |"));
+    sheet->applyButton()->click();
+    EXPECT_TRUE(sheet->warning()->isVisibleTo(sheet));
+    sheet->editor()->insertPlainText(QStringLiteral(" "));
+    EXPECT_FALSE(sheet->warning()->isVisibleTo(sheet));
+}
+
+TEST_F(SongEditorWindowTest, ThePlayingSongTakesAppliedEditsButNoOtherSongDoes)
+{
+    port.loadSong(stored);
+    auto window = open(SongEditorWindow::currentSongID);
+    SongEditorController& editor = window->controller();
+    editor.select(0, 0);
+    editor.deleteChord();
+    EXPECT_EQ(window->pendingMessage()->text().toStdString(), "Changes not applied yet");
+    editor.applyToSession();
+    EXPECT_TRUE(session.chart().bars[0].chords.empty()) << "the session plays the edit";
+    EXPECT_TRUE(window->pendingMessage()->text().isEmpty());
+
+    editor.select(1, 0);
+    editor.deleteChord();
+    const BackingSong other = test::songWithChart("Other", "| E | E |");
+    port.loadSong(other);
+    EXPECT_TRUE(window->pendingMessage()->text().startsWith(QStringLiteral("Another song")));
+    EXPECT_FALSE(editor.save());
+    EXPECT_EQ(session.chart(), other.chart);
+}
+
+TEST_F(SongEditorWindowTest, TheGridDrawsInBothAppearances)
+{
+    QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
+    BrandAppearance::setAdaptive(true);
+    for (const auto mode : {BrandAppearance::Mode::dark, BrandAppearance::Mode::light}) {
+        BrandAppearance::apply(mode);
+        auto window = open(uuidOf(stored));
+        window->controller().select(5, 1);
+        QApplication::processEvents();
+        GridEditorView& grid = *window->grid();
+        const QImage image = grid.grab().toImage();
+        const QRectF slot = grid.geometry().slotRect(5, 1);
+        const QColor outline = image.pixelColor(int(std::round(slot.left())) + 2, int(slot.center().y()));
+        const QColor accent = BrandColor::accent().color(&grid);
+        EXPECT_LE(std::abs(outline.red() - accent.red()) + std::abs(outline.green() - accent.green())
+                      + std::abs(outline.blue() - accent.blue()),
+                  40)
+            << "the selected beat is outlined";
+        const QRectF chordSlot = grid.geometry().slotRect(4, 0);
+        bool inked = false;
+        for (int x = int(chordSlot.left()) + 6; x < int(chordSlot.left()) + 30; ++x)
+            inked = inked || image.pixelColor(x, int(chordSlot.center().y())).rgb() == BrandColor::music().color(&grid).rgb()
+                 || image.pixelColor(x, int(chordSlot.center().y()) + 2).rgb() == BrandColor::music().color(&grid).rgb();
+        EXPECT_TRUE(inked) << "the chord is drawn in the music colour";
+        const QString name = mode == BrandAppearance::Mode::dark ? "dark" : "light";
+        window->grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/song-editor-%1.png").arg(name));
+    }
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    BrandAppearance::setAdaptive(false);
+}
+
+} // namespace
+} // namespace qv
