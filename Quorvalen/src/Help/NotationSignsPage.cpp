@@ -1,6 +1,7 @@
 #include "Help/NotationSignsPage.h"
 
 #include "Help/HelpBlocks.h"
+#include "Help/HelpSymbols.h"
 #include "Notation/EngravingGlyphs.h"
 #include "Notation/FigureGlyph.h"
 #include "Notation/MusicTermNames.h"
@@ -426,6 +427,7 @@ QString beatText(double beats)
 
 QWidget* make(QWidget* parent, QColor ink)
 {
+    registerHelpSymbols();
     auto* page = new QWidget(parent);
     page->setObjectName(QStringLiteral("notationSignsPage"));
     auto* column = new QVBoxLayout(page);
