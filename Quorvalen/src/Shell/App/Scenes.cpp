@@ -4,6 +4,7 @@
 #include "Amp/AmpWindows.h"
 #include "Amp/ChainStrip/PedalboardView.h"
 #include "Audio/AudioServices.h"
+#include "BackingEditor/SongEditorWindow.h"
 #include "BackingLibrary/BackingDocumentRoute.h"
 #include "Help/HelpView.h"
 #include "Help/QuickHelp.h"
@@ -282,7 +283,7 @@ void QuorvalenApp::registerWindowGroups()
         return sectionsWindow(value, QSize(1040, 680));
     });
     windows_->registerGroup(QStringLiteral("grid-editor"), [](const std::optional<QUuid>& value) {
-        return groupWindow(value, false, "backing.editor.title", "BackingSongEditorWindow", QSize());
+        return sized(SongEditorWindow::make(value), "backing.editor.title", QSize(1100, 720));
     });
     windows_->registerGroup(QStringLiteral("backing-bass-line"), [](const std::optional<QUuid>& value) {
         return groupWindow(value, true, "backing.bassline.title", "BackingBassLineEditorWindow", QSize());
