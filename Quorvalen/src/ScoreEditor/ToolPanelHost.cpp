@@ -66,11 +66,16 @@ ToolPanelHost::ToolPanelHost(Look look, QWidget* body, DefaultsStore* defaults, 
             floating_, {PanelPlacement::Sizing::content, look.floatingSize, look.floatingMinimum},
             [this, inner] {
                 const QScreen* screen = QGuiApplication::primaryScreen();
+                // Wrapped texts make the palette taller the narrower it is: measured at its width.
+                const int width = look_.floatingSize.width();
+                const int measured =
+                    inner->hasHeightForWidth() ? inner->heightForWidth(width) : inner->sizeHint().height();
                 const auto column = PanelPlacement::paletteColumn(
-                    inner->sizeHint().height(),
+                    std::max(measured, inner->minimumSizeHint().height()),
                     screen != nullptr ? std::optional<double>(screen->availableGeometry().height()) : std::nullopt);
                 return QSize(look_.floatingSize.width(),
-                             header_->sizeHint().height() + static_cast<int>(std::ceil(column.height)));
+                             header_->sizeHint().expandedTo(header_->minimumSize()).height()
+                                 + static_cast<int>(std::ceil(column.height)));
             },
             inner);
     }
