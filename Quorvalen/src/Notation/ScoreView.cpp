@@ -6,6 +6,7 @@
 #include "Notation/TabDrawing.h"
 #include "ScorePlayer/ScorePlayheadClock.h"
 #include "ScoreSections/SectionBands.h"
+#include "ScoreSections/SectionBandsLayer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 
@@ -342,7 +343,7 @@ void ScoreView::relayout()
         LinePlanner::justify(lines_, width);
         applyStillPlayhead();
         // The song form shows over the lines of a score without marks of its own.
-        if (score_->marks.byMeasure().empty() && !score_->sections.sections().empty()) {
+        if (SectionBandsLayer::showsOver(*score_)) {
             for (std::size_t i = 0; i < systems.size() && i < lines_.size(); ++i)
                 bands_.push_back({SectionBands::sectionMarks(systems[i], *score_, lines_[i].tab),
                                   SectionBands::endingMarks(systems[i], *score_, lines_[i].tab)});

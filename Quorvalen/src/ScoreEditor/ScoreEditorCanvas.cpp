@@ -87,9 +87,12 @@ void ScoreEditorCanvas::decorate()
     const bool playing = editor_.isPlaying();
     bands_.clear();
     extras_.begin(systems_);
+    sectionBands_.begin(editor_.score());
     double y = margin;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         auto& line = lines_[i];
+        if (i < systems_.size())
+            y = sectionBands_.place(systems_[i], editor_.score(), line.tab, margin, y);
         y = extras_.placeAbove(i, line, margin, y);
         const auto cursor =
             playing ? std::nullopt : LinePlanner::timeInSystem(shown, line.start, line.duration);
@@ -133,6 +136,7 @@ void ScoreEditorCanvas::paintEvent(QPaintEvent* event)
         painter.restore();
     }
     extras_.paint(painter);
+    sectionBands_.paint(painter, this);
     if (clock_ != nullptr && clock_->isPlaying() && editor_.isPlayingThisScore()) {
         const double written = ScorePlayedOrder(editor_.score()).writtenTime(clock_->position());
         for (const Band& band : bands_) {

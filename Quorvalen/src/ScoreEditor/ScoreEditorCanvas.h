@@ -3,6 +3,7 @@
 #include "Notation/ScoreView.h"
 #include "ScoreEditor/CanvasLineGeometry.h"
 #include "ScorePanels/CanvasExtras.h"
+#include "ScoreSections/SectionBandsLayer.h"
 
 #include "QuorvalenModels/Engraving/ScreenLinesMemo.h"
 #include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
@@ -45,6 +46,7 @@ public:
     const std::vector<Band>& bands() const { return bands_; }
     // The measure strips, marks and lyrics around the lines.
     const CanvasExtras& extras() const { return extras_; }
+    const SectionBandsLayer& sectionBands() const { return sectionBands_; }
     // Lays the lines out again now (normally done when the editor changes).
     void relayout();
     // While the clock plays this editor's score, a playhead moves over its lines.
@@ -72,6 +74,7 @@ private:
     std::vector<ScoreSystem> systems_;
     std::vector<Band> bands_;
     CanvasExtras extras_{editor_};
+    SectionBandsLayer sectionBands_;
     int laidOutWidth_ = -1;
     std::int64_t laidOutRevision_ = -1;
     std::optional<std::size_t> pressBand_;

@@ -1,15 +1,14 @@
 #include "ScoreEditor/ToolPanelHeader.h"
 
 #include "ScoreEditor/TokenStyle.h"
+#include "ScorePickers/ToolMenuButton.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
-#include <QToolButton>
 
 namespace qv {
 
@@ -30,23 +29,16 @@ ToolPanelHeader::ToolPanelHeader(const QString& title, const QString& menuHelp, 
     TokenStyle::colourLabel(label, BrandColor::textSecondary());
     row->addWidget(label);
     row->addStretch(1);
-    menuButton_ = new QToolButton(this);
+    menuButton_ = new ToolMenuButton(menuHelp,
+                                     [this] {
+                                         std::vector<ToolMenuItem> entries;
+                                         for (const Item& item : items_())
+                                             entries.push_back(ToolMenuItem::action(item.title, item.checked,
+                                                                                    item.perform));
+                                         return entries;
+                                     },
+                                     this);
     menuButton_->setObjectName(QStringLiteral("toolPanelMenu"));
-    menuButton_->setText(QStringLiteral("\u22EF"));
-    menuButton_->setToolTip(menuHelp);
-    menuButton_->setAutoRaise(true);
-    menuButton_->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(menuButton_);
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-        menu->clear();
-        for (const Item& item : items_()) {
-            QAction* action = menu->addAction(item.title);
-            action->setCheckable(true);
-            action->setChecked(item.checked);
-            connect(action, &QAction::triggered, this, [perform = item.perform] { perform(); });
-        }
-    });
-    menuButton_->setMenu(menu);
     row->addWidget(menuButton_);
 }
 

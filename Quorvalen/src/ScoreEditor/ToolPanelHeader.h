@@ -4,9 +4,10 @@
 
 #include <functional>
 
-class QToolButton;
 
 namespace qv {
+
+class ToolMenuButton;
 
 // The header row of a docked or floating tool panel: its title and a menu button whose
 // items are made afresh each time the menu opens. [main thread]
@@ -23,13 +24,13 @@ public:
 
     ToolPanelHeader(const QString& title, const QString& menuHelp, Items items, QWidget* parent = nullptr);
 
-    QToolButton* menuButton() const { return menuButton_; }
+    ToolMenuButton* menuButton() const { return menuButton_; }
     // The items the menu shows now.
     std::vector<Item> items() const { return items_(); }
 
 private:
     Items items_;
-    QToolButton* menuButton_ = nullptr;
+    ToolMenuButton* menuButton_ = nullptr;
 };
 
 } // namespace qv

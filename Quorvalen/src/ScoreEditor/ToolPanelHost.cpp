@@ -4,6 +4,7 @@
 #include "ScoreEditor/TokenStyle.h"
 #include "ScoreEditor/ToolPanelHeader.h"
 #include "ScorePickers/PanelPlacement.h"
+#include "ScorePickers/PanelSizing.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -12,7 +13,10 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 
 namespace qv {
@@ -51,6 +55,30 @@ ToolPanelHost::ToolPanelHost(Look look, QWidget* body, DefaultsStore* defaults, 
     floating_ = new FloatingToolPanel({localized(look.titleKey), QString::fromLatin1(look.autosaveName),
                                        look.floatingSize, look.floatingMinimum},
                                       defaults, [this] { setShown(false); }, window);
+    // The neck keeps its shape; the palette hugs its rubrics up to what the screen allows.
+    auto* scroll = qobject_cast<QScrollArea*>(body);
+    QWidget* inner = scroll != nullptr && scroll->widget() != nullptr ? scroll->widget() : body;
+    if (look.tool == ScoreToolSettings::Tool::fretboard) {
+        sizing_ = new PanelSizing(floating_, {PanelPlacement::Sizing::proportional, look.floatingSize,
+                                              look.floatingMinimum});
+    } else {
+        sizing_ = new PanelSizing(
+            floating_, {PanelPlacement::Sizing::content, look.floatingSize, look.floatingMinimum},
+            [this, inner] {
+                const QScreen* screen = QGuiApplication::primaryScreen();
+                // Wrapped texts make the palette taller the narrower it is: measured at its width.
+                const int width = look_.floatingSize.width();
+                const int measured =
+                    inner->hasHeightForWidth() ? inner->heightForWidth(width) : inner->sizeHint().height();
+                const auto column = PanelPlacement::paletteColumn(
+                    std::max(measured, inner->minimumSizeHint().height()),
+                    screen != nullptr ? std::optional<double>(screen->availableGeometry().height()) : std::nullopt);
+                return QSize(look_.floatingSize.width(),
+                             header_->sizeHint().expandedTo(header_->minimumSize()).height()
+                                 + static_cast<int>(std::ceil(column.height)));
+            },
+            inner);
+    }
 }
 
 bool ToolPanelHost::windowsCanBePlaced()
@@ -79,6 +107,8 @@ void ToolPanelHost::place(bool windowShown)
     }
     card_->setVisible(shown && docked);
     const bool floats = shown && !docked && windowShown;
+    if (floats && !floating_->isVisible())
+        sizing_->fit();
     if (floats && !floating_->isVisible() && defaults_ != nullptr && !defaults_->text(look_.autosaveName))
         placeBesideWindow();
     floating_->setVisible(floats);

@@ -13,6 +13,7 @@ namespace qv {
 
 class DefaultsStore;
 class FloatingToolPanel;
+class PanelSizing;
 class ToolPanelHeader;
 
 // Puts one tool panel of the editor (the palette or the fretboard) where the stored
@@ -39,6 +40,7 @@ public:
     // The docked card, for the window's layout; hidden while the panel floats.
     QFrame* dockedCard() const { return card_; }
     FloatingToolPanel* floatingPanel() const { return floating_; }
+    PanelSizing* sizing() const { return sizing_; }
     ToolPanelHeader* header() const { return header_; }
 
     bool isShown() const;
@@ -64,6 +66,7 @@ private:
     ToolPanelHeader* header_ = nullptr;
     QFrame* card_ = nullptr;
     FloatingToolPanel* floating_ = nullptr;
+    PanelSizing* sizing_ = nullptr;
     bool shownAlone_ = true; // without a defaults store
 };
 

@@ -2,6 +2,7 @@
 
 #include "PedalWindow/QuickHelpHover.h"
 #include "ScoreEditor/EditorBar.h"
+#include "ScorePickers/DrumToggle.h"
 #include "ScoreSections/SectionsSymbols.h"
 #include "ScoreSections/SectionsWidgets.h"
 #include "Shell/Localization/Localizer.h"
@@ -84,9 +85,12 @@ ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
     reportHover(display_, "guide.partitions.bar.display");
     for (BrandSegmentCell* cell : display_->cells())
         cell->setFocusPolicy(Qt::TabFocus);
-    drums_ = readerControl(new BrandToggle("drum", std::nullopt, localized("partitions.drums"), true, view_),
+    // The drum switch shows what the row was last told and hands each click to the window,
+    // which stores the shared setting and shows the row again.
+    drums_ = readerControl(new DrumToggle({[this] { return showsDrums_; },
+                                           [this](const bool& shown) { emit drumsToggled(shown); }},
+                                          view_),
                            "guide.partitions.tools.drums");
-    drums_->setToolTip(localized("partitions.drums.help"));
     edit_ = readerControl(
         new BrandButton(BrandButtonKind::secondary, localized("partitions.editShort"), view_), nullptr);
     edit_->setSymbol("pencil");
@@ -103,7 +107,6 @@ ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
     connect(rewind_, &QAbstractButton::clicked, this, &ReaderControlRow::rewindPressed);
     connect(loop_, &QAbstractButton::clicked, this, &ReaderControlRow::loopPressed);
     connect(edit_, &QAbstractButton::clicked, this, &ReaderControlRow::editPressed);
-    connect(drums_, &QAbstractButton::clicked, this, [this] { emit drumsToggled(!drums_->isOn()); });
     connect(display_, &BrandSegment::selected, this, [this](const QVariant& option) {
         if (const auto display = transcriptionDisplayFromRaw(option.toString().toStdString()))
             emit displayChosen(*display);
@@ -120,7 +123,8 @@ void ReaderControlRow::show(const State& state)
     loop_->setOn(state.looping && state.hasRegion);
     display_->setSelection(QString::fromStdString(std::string(rawValue(state.display))));
     drums_->setVisible(state.hasDrums);
-    drums_->setOn(state.showsDrums);
+    showsDrums_ = state.showsDrums;
+    drums_->refresh();
     title_->setText(state.title);
     title_->setToolTip(state.title);
     facts_->setText(state.facts);

@@ -13,6 +13,7 @@ class BrandButton;
 class BrandIconButton;
 class BrandSegment;
 class BrandToggle;
+class DrumToggle;
 
 // The row above a reader's page: play and stop, rewind and loop, the score's title and
 // facts, then the notation shown, the drum switch and the way into the editor. It keeps
@@ -46,7 +47,7 @@ public:
     BrandIconButton* rewindButton() const { return rewind_; }
     BrandToggle* loopToggle() const { return loop_; }
     BrandSegment* displaySegment() const { return display_; }
-    BrandToggle* drumsToggle() const { return drums_; }
+    DrumToggle* drumsToggle() const { return drums_; }
     BrandButton* editButton() const { return edit_; }
     QLabel* titleLabel() const { return title_; }
 
@@ -74,7 +75,8 @@ private:
     QLabel* title_;
     QLabel* facts_;
     BrandSegment* display_;
-    BrandToggle* drums_;
+    DrumToggle* drums_;
+    bool showsDrums_ = true;
     BrandButton* edit_;
     bool compact_ = false;
 };

@@ -13,12 +13,14 @@
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Windows/WindowFrameMemory.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
@@ -52,9 +54,11 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
     QPalette backdrop = palette();
     backdrop.setColor(QPalette::Window, BrandColor::editor().color(this));
     setPalette(backdrop);
-    if (defaults_ != nullptr)
+    if (defaults_ != nullptr) {
         display_ = transcriptionDisplayFromRaw(defaults_->text(readerDisplayKey).value_or(""))
                        .value_or(TranscriptionDisplay::both);
+        new WindowFrameMemory(this, QStringLiteral("reader"), *defaults_);
+    }
 
     content_ = new QVBoxLayout(this);
     content_->setContentsMargins(24, 24, 24, 24);
@@ -178,17 +182,10 @@ void ScoreReaderWindow::refresh()
         exportButton_ = new ScoreExportButton(*score, *defaults_, this);
         exportButton_->setFocusPolicy(Qt::TabFocus);
         controls_->addViewControl(exportButton_);
-        // The File menu's Export command opens the same sheet while this window is in front.
-        FocusedValues values;
-        values.scoreFileActions = ScoreFileActions{{}, {}, [this] {
-                                                       if (const Score* shown = this->score();
-                                                           shown != nullptr && !shown->isEmpty())
-                                                           exportButton_->click();
-                                                   }};
-        FocusedValuesRegistry::shared().publish(this, std::move(values));
     } else if (exportButton_ != nullptr) {
         exportButton_->setScore(*score);
     }
+    publishActions(*score);
     refreshControls();
     const std::int64_t modified = score->modified.time_since_epoch().count();
     if (shownModified_ == modified)
@@ -201,6 +198,67 @@ void ScoreReaderWindow::refresh()
         songStrip_->setPlayed(ScorePlayedOrder(*score).segments());
     if (playbackBar_ != nullptr)
         playbackBar_->scoreChanged();
+}
+
+void ScoreReaderWindow::setDocuments(ReaderDocuments documents)
+{
+    documents_ = std::move(documents);
+    if (const Score* shown = score())
+        publishActions(*shown);
+}
+
+void ScoreReaderWindow::publishActions(const Score& score)
+{
+    if (closing_)
+        return;
+    FocusedValues values;
+    if (documents_.newScore)
+        values.newDocumentAction = NewDocumentAction{localized("scores.new"), documents_.newScore};
+    values.scoreFileActions = ScoreFileActions{};
+    if (documents_.openWithPanel && documents_.openReader) {
+        values.scoreFileActions->open = [this] {
+            for (const Score& opened : documents_.openWithPanel())
+                documents_.openReader(opened);
+        };
+    }
+    if (documents_.importScore && documents_.openReader)
+        values.scoreFileActions->importScore = [this] { importScore(); };
+    // The File menu's Export opens the row's sheet, for a score with notes only.
+    if (exportButton_ != nullptr && !score.isEmpty())
+        values.scoreFileActions->exportScore = [this] { exportButton_->click(); };
+    FocusedValuesRegistry::shared().publish(this, std::move(values));
+}
+
+void ScoreReaderWindow::importScore()
+{
+    if (!documents_.importScore || !documents_.openReader)
+        return;
+    const ScoreImport::Outcome outcome = documents_.importScore();
+    if (const auto* imported = std::get_if<ScoreImport::Imported>(&outcome)) {
+        documents_.openReader(imported->score);
+        if (!imported->warning.isEmpty())
+            alert(localized("scores.import.warning.title"), imported->warning);
+    } else if (const auto* refused = std::get_if<ScoreImport::Refused>(&outcome)) {
+        importRefusal_ = refused->message;
+        QMessageBox* box = alert(localized("scores.import.title"), refused->message);
+        importAlert_ = box;
+        // However the alert goes, the refusal goes with it.
+        connect(box, &QMessageBox::finished, this, [this, box] {
+            if (importAlert_ == box) {
+                importAlert_ = nullptr;
+                importRefusal_.reset();
+            }
+        });
+    }
+}
+
+QMessageBox* ScoreReaderWindow::alert(const QString& title, const QString& message)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::NoButton, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->addButton(localized("common.ok"), QMessageBox::RejectRole);
+    box->open();
+    return box;
 }
 
 void ScoreReaderWindow::showNotation(const Score& score)

@@ -2,6 +2,7 @@
 
 #include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
 #include "QuorvalenModels/Score/Score.h"
+#include "ScoreReader/ReaderDocuments.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include <optional>
 
 class QLabel;
+class QMessageBox;
 class QVBoxLayout;
 
 namespace qv {
@@ -30,7 +32,8 @@ class SongStrip;
 // page, the timeline under it. It follows the library live: a save shows at once and
 // keeps the transport; a score that leaves the library closes the window and the
 // library's error line says so. Space plays and stops, also after a click anywhere in
-// the window; Ctrl+W closes it. [main thread]
+// the window; Ctrl+W closes it. Its frame is remembered, one frame for every reader.
+// [main thread]
 class ScoreReaderWindow : public QWidget {
     Q_OBJECT
 
@@ -70,6 +73,13 @@ public:
     void setEditAction(std::function<void(const Score&)> edit);
     // The library's score; null once it is gone.
     const Score* score() const;
+    // What the File menu's New, Open and Import do while this window is in front.
+    void setDocuments(ReaderDocuments documents);
+    // File > Import: a refused import is told in an alert, a new score opens its reader.
+    void importScore();
+    // The refusal the import alert shows; none once it is dismissed.
+    const std::optional<QString>& importRefusal() const { return importRefusal_; }
+    QMessageBox* importAlert() const { return importAlert_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -85,6 +95,8 @@ private:
     void chooseDisplay(TranscriptionDisplay display);
     void showDrums(bool shown);
     void showNotation(const Score& score);
+    void publishActions(const Score& score);
+    QMessageBox* alert(const QString& title, const QString& message);
 
     ScoreLibrary& library_;
     Uuid id_;
@@ -104,6 +116,9 @@ private:
     DefaultsStore* defaults_;
     ScoreExportButton* exportButton_ = nullptr;
     std::function<void(const Score&)> edit_;
+    ReaderDocuments documents_;
+    std::optional<QString> importRefusal_;
+    QMessageBox* importAlert_ = nullptr;
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
     bool closing_ = false;
 };

@@ -1,10 +1,14 @@
 #include "ScoreSections/ScoreSectionsEditor.h"
 
+#include "ScoreEditor/ScoreDropDelegate.h"
 #include "ScoreEditor/ScoreDropdown.h"
+#include "ScoreSections/SectionBarGrid.h"
 #include "ScoreSections/SectionChip.h"
 #include "ScoreSections/SectionNames.h"
 #include "ScoreSections/SectionsSymbols.h"
 #include "ScoreSections/SectionsWidgets.h"
+#include "ScoreSections/SongOrderDrag.h"
+#include "ScoreSections/SongOrderRows.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -257,16 +261,16 @@ void ScoreSectionsEditor::rebuild()
     for (const SongFormState::Option& option : state_.addToSongOptions())
         options.push_back({QString::fromStdString(option.value), option.label,
                            option.note.isEmpty() ? std::nullopt : std::optional<QString>(option.note)});
-    addToSong_ = new ScoreDropdown(
-        localized("scores.sections.addToSong"), std::move(options),
-        {[] { return QVariant(); },
-         [this](const QVariant& value) {
-             const std::string picked = value.toString().toStdString();
-             QMetaObject::invokeMethod(
-                 this, [this, picked] { change([&](SongFormState& s) { return s.addToSong(picked); }); },
-                 Qt::QueuedConnection);
-         }},
-        254, 260.0, column);
+    addToSong_ = new AddToSongButton(
+        std::move(options),
+        [this](const QVariant& value) {
+            const std::string picked = value.toString().toStdString();
+            QMetaObject::invokeMethod(
+                this, [this, picked] { change([&](SongFormState& s) { return s.addToSong(picked); }); },
+                Qt::QueuedConnection);
+        },
+        column);
+    acceptSongDrops(addToSong_, std::nullopt, nullptr);
     left_->addWidget(addToSong_);
     if (state_.sections().form()) {
         auto* reset =
@@ -284,6 +288,9 @@ void ScoreSectionsEditor::rebuild()
 QWidget* ScoreSectionsEditor::availableRow(const SongFormState::Block& block, bool focused)
 {
     auto* row = new AvailableSectionRow(block, focused, state_.isPlayed(block), left_->parentWidget());
+    if (block.label)
+        SongOrderDrag::makeDraggable(row, SongOrderDrag::sectionPayload(*block.label),
+                                     localizedScoreSectionName(block.label), SectionChip::tint(block.label).color(row));
     connect(row, &QAbstractButton::clicked, this, [this, block] {
         change([&](SongFormState& s) {
             s.selectWritten(block);
@@ -296,7 +303,7 @@ QWidget* ScoreSectionsEditor::availableRow(const SongFormState::Block& block, bo
 QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::int64_t index,
                                         std::int64_t count)
 {
-    auto* row = new QWidget(left_->parentWidget());
+    auto* row = new SongOrderRow(left_->parentWidget());
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
@@ -305,6 +312,9 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
     position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     position->setFont(BrandType::font(10, QFont::DemiBold));
     auto* chip = new PlayedSectionChip(block, row);
+    SongOrderDrag::makeDraggable(chip, SongOrderDrag::rowPayload(index), localizedScoreSectionName(block.label),
+                                 SectionChip::tint(block.label).color(chip));
+    acceptSongDrops(row, index, row);
     connect(chip, &QAbstractButton::clicked, this, [this, block] {
         change([&](SongFormState& s) {
             s.selectPlayed(block);
@@ -332,6 +342,28 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
     layout->addWidget(later);
     layout->addWidget(remove);
     return row;
+}
+
+void ScoreSectionsEditor::acceptSongDrops(QWidget* target, std::optional<std::int64_t> row,
+                                          SongOrderRow* marked)
+{
+    ScoreDropDelegate delegate;
+    delegate.accepts = [row](const QString& text) {
+        const auto payload = SongOrderDrag::read(text);
+        return payload && SongFormState::acceptsDrop(*payload, row);
+    };
+    if (marked != nullptr)
+        delegate.targeted = [marked](bool entering) { marked->setDropMark(entering); };
+    delegate.perform = [this, row](const QString& text) {
+        const auto payload = SongOrderDrag::read(text);
+        if (!payload)
+            return;
+        // After the drag has ended: the drop rebuilds the rows the drag started from.
+        QMetaObject::invokeMethod(
+            this, [this, p = *payload, row] { change([&](SongFormState& s) { return s.drop(p, row); }); },
+            Qt::QueuedConnection);
+    };
+    SongOrderDrag::makeDropTarget(target, std::move(delegate));
 }
 
 QWidget* ScoreSectionsEditor::detailPane()
@@ -393,6 +425,9 @@ QWidget* ScoreSectionsEditor::detailPane()
             column->addWidget(endingsRow(*section));
         column->addWidget(rangeRow(*section));
     }
+    column->addWidget(new SectionBarGrid(
+        state_, *focused, [this](const std::function<bool(SongFormState&)>& operation) { change(operation); },
+        pane));
     column->addWidget(sectionsHint(
         localized(focused->label ? "scores.sections.detail.hint" : "scores.sections.unnamed.hint"), pane));
     return pane;
@@ -473,26 +508,22 @@ QWidget* ScoreSectionsEditor::rangeRow(const ScoreSections::Section& section)
     const auto range = state_.sections().measureRange(section.label, state_.measureCount());
     if (!range)
         return row;
-    const auto stepper = [&](const char* title, std::int64_t value, const char* key,
+    layout->addWidget(sectionsTitle("scores.sections.measuresTitle", row));
+    // A capsule of minus, "From bar 5" and plus.
+    const auto stepper = [&](const char* key, std::int64_t value,
                              std::function<bool(SongFormState&, std::int64_t)> step) {
-        layout->addWidget(sectionsTitle(title, row));
-        auto* minus = sectionsStep("minus", (std::string(key) + ".minus").c_str(), row);
-        auto* shown = new QLabel(QString::number(value), row);
-        shown->setFont(BrandType::font(13, QFont::DemiBold));
-        auto* plus = sectionsStep("plus", (std::string(key) + ".plus").c_str(), row);
+        auto* capsule = new SectionsStepper(localizedFormat(key, {value}), row);
+        auto* minus = sectionsStep("minus", (std::string(key) + ".minus").c_str(), capsule);
+        auto* plus = sectionsStep("plus", (std::string(key) + ".plus").c_str(), capsule);
         connect(minus, &QAbstractButton::clicked, this,
                 [this, step] { change([&](SongFormState& s) { return step(s, -1); }); });
         connect(plus, &QAbstractButton::clicked, this,
                 [this, step] { change([&](SongFormState& s) { return step(s, 1); }); });
-        layout->addWidget(minus);
-        layout->addWidget(shown);
-        layout->addWidget(plus);
+        capsule->setButtons(minus, plus);
+        layout->addWidget(capsule);
     };
-    stepper("scores.sections.from", range->first, "scores.sections.from",
-            [](SongFormState& s, std::int64_t d) { return s.moveStartBy(d); });
-    layout->addSpacing(12);
-    stepper("scores.sections.to", range->last, "scores.sections.to",
-            [](SongFormState& s, std::int64_t d) { return s.moveEndBy(d); });
+    stepper("scores.sections.from", range->first, [](SongFormState& s, std::int64_t d) { return s.moveStartBy(d); });
+    stepper("scores.sections.to", range->last, [](SongFormState& s, std::int64_t d) { return s.moveEndBy(d); });
     layout->addStretch(1);
     return row;
 }

@@ -8,8 +8,10 @@ class QVBoxLayout;
 
 namespace qv {
 
+class AddToSongButton;
 class BrandButton;
 class ScoreDropdown;
+class SongOrderRow;
 
 // The song-form editor of one score: the sections in written order ("available"), the
 // song order built from them ("played") and the detail pane of the section in focus
@@ -30,7 +32,7 @@ public:
     // The rows as shown, for the window's tests and accessibility.
     const std::vector<QWidget*>& availableRows() const { return availableRows_; }
     const std::vector<QWidget*>& playedRows() const { return playedRows_; }
-    ScoreDropdown* addToSongButton() const { return addToSong_; }
+    AddToSongButton* addToSongButton() const { return addToSong_; }
     ScoreDropdown* nameDropdown() const { return name_; }
 
 private:
@@ -40,6 +42,9 @@ private:
     void rebuild();
     QWidget* availableRow(const SongFormState::Block& block, bool focused);
     QWidget* playedRow(const SongFormState::Block& block, std::int64_t index, std::int64_t count);
+    // Drops of played rows and sections on `target`: before played row `row`, or at the
+    // end without one; `marked` shows where the drop would land.
+    void acceptSongDrops(QWidget* target, std::optional<std::int64_t> row, SongOrderRow* marked);
     QWidget* detailPane();
     QWidget* passesRow(const ScoreSections::Section& section);
     QWidget* endingsRow(const ScoreSections::Section& section);
@@ -50,7 +55,7 @@ private:
     QVBoxLayout* detail_;
     std::vector<QWidget*> availableRows_;
     std::vector<QWidget*> playedRows_;
-    ScoreDropdown* addToSong_ = nullptr;
+    AddToSongButton* addToSong_ = nullptr;
     ScoreDropdown* name_ = nullptr;
     QWidget* content_ = nullptr;
 };

@@ -272,6 +272,25 @@ bool SongFormState::moveInSong(std::int64_t from, std::int64_t to)
     });
 }
 
+bool SongFormState::acceptsDrop(const SongOrderDrag::Payload& payload, std::optional<std::int64_t> row)
+{
+    // A row let go on itself goes nowhere.
+    return !(payload.row && row && *payload.row == *row);
+}
+
+bool SongFormState::drop(const SongOrderDrag::Payload& payload, std::optional<std::int64_t> row)
+{
+    if (!acceptsDrop(payload, row))
+        return false;
+    const auto count = static_cast<std::int64_t>(playedBlocks().size());
+    const std::int64_t at = row.value_or(count);
+    if (payload.row) {
+        const std::int64_t from = *payload.row;
+        return moveInSong(from, from < at ? at - 1 : at);
+    }
+    return edit([&](ScoreSections& s) { s.insertFormEntry(payload.label, at, !row, measureCount()); });
+}
+
 bool SongFormState::resetOrder()
 {
     return edit([](ScoreSections& s) { s.clearForm(); });

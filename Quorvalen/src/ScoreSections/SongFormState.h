@@ -2,6 +2,7 @@
 
 #include "QuorvalenModels/Score/Score.h"
 #include "QuorvalenModels/Score/ScoreSections.h"
+#include "ScoreSections/SongOrderDrag.h"
 
 #include <QString>
 
@@ -65,6 +66,10 @@ public:
     bool addToSong(const std::string& value);
     bool removeFromSong(std::int64_t index);
     bool moveInSong(std::int64_t from, std::int64_t to);
+    // A dragged played row or section let go on played row `row` lands just before it;
+    // let go after the last row (`row` none), it goes to the end.
+    static bool acceptsDrop(const SongOrderDrag::Payload& payload, std::optional<std::int64_t> row);
+    bool drop(const SongOrderDrag::Payload& payload, std::optional<std::int64_t> row);
     bool resetOrder();
 
 private:

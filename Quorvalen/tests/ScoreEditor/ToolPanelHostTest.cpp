@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -91,17 +92,26 @@ TEST_F(ToolPanelHostTest, ClosingTheFloatingPanelTurnsThePaletteOff)
     EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsPaletteKey), true);
 }
 
-TEST_F(ToolPanelHostTest, FloatingFrameIsKeptAcrossARestart)
+TEST_F(ToolPanelHostTest, FloatingFramesComeBackFittedToTheirSizing)
 {
-    show()->palettes()->floatingPanel()->setGeometry(300, 200, 240, 500);
+    // The palette hugs its content wherever it was left; the neck keeps its width and the
+    // shape of its default size.
+    ToolPanelHost* palette = show()->palettes();
+    const QSize hugging = palette->floatingPanel()->size();
+    EXPECT_EQ(palette->floatingPanel()->minimumSize(), palette->floatingPanel()->maximumSize()) << "not resizable";
+    palette->floatingPanel()->setGeometry(QRect(QPoint(300, 200), hugging));
+    FloatingToolPanel* neck = window->fretboards()->floatingPanel();
+    neck->setGeometry(200, 400, 880, 500);
     QApplication::processEvents();
+    EXPECT_EQ(neck->size(), QSize(880, 192));
     ASSERT_TRUE(defaults->text("Quorvalen.scores.palette"));
     window.reset();
 
-    ToolPanelHost& host = *show()->palettes();
+    show();
     QApplication::processEvents();
-    EXPECT_EQ(host.floatingPanel()->size(), QSize(240, 500));
-    EXPECT_EQ(host.floatingPanel()->geometry().topLeft(), QPoint(300, 200));
+    EXPECT_EQ(window->palettes()->floatingPanel()->size(), hugging);
+    EXPECT_EQ(window->palettes()->floatingPanel()->geometry().topLeft(), QPoint(300, 200));
+    EXPECT_EQ(window->fretboards()->floatingPanel()->size(), QSize(880, 192));
 }
 
 TEST_F(ToolPanelHostTest, AFirstFloatingPaletteOpensInsideTheWindowsLeadingEdge)
@@ -114,7 +124,11 @@ TEST_F(ToolPanelHostTest, AFirstFloatingPaletteOpensInsideTheWindowsLeadingEdge)
     host.setShown(true);
     QApplication::processEvents();
     const QRect owner = shown->frameGeometry();
-    EXPECT_EQ(host.floatingPanel()->pos(), QPoint(owner.left() + 12, owner.top() + 60));
+    // 60 below the owner's top, unless the panel would then pass the screen's bottom.
+    const QRect area = shown->screen()->availableGeometry();
+    const int height = host.floatingPanel()->frameGeometry().height();
+    EXPECT_EQ(host.floatingPanel()->pos(),
+              QPoint(owner.left() + 12, std::min(owner.top() + 60, area.top() + area.height() - height)));
 }
 
 TEST_F(ToolPanelHostTest, TheDockedNeckFitsTheStringsOfTheTuning)

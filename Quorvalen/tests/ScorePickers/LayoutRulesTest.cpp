@@ -1,7 +1,10 @@
 #include "ScorePickers/PanelPlacement.h"
+#include "ScorePickers/PanelSizing.h"
 #include "ScorePickers/WrappingRow.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -122,6 +125,40 @@ TEST(PanelPlacementTest, PaletteColumnHugsItsContentUpToTheScreen)
         EXPECT_EQ(column.height, c.height);
         EXPECT_EQ(column.scrolls, c.scrolls);
     }
+}
+
+TEST(PanelSizingTest, PanelsKeepToTheirSizingRule)
+{
+    using PanelPlacement::Sizing;
+    // A content panel takes its content's size, follows it, and has no edges to drag.
+    QWidget contentPanel;
+    auto* content = new QWidget(&contentPanel);
+    QSize asked(230, 328);
+    PanelSizing byContent(&contentPanel, {Sizing::content, {230, 640}, {230, 120}}, [&] { return asked; }, content);
+    EXPECT_EQ(contentPanel.size(), QSize(230, 328));
+    EXPECT_EQ(contentPanel.minimumSize(), contentPanel.maximumSize());
+    asked = QSize(230, 500);
+    QCoreApplication::postEvent(content, new QEvent(QEvent::LayoutRequest));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return contentPanel.size() == asked; }, 1000));
+
+    // A proportional panel keeps the shape of its default size, whichever way it is pulled.
+    QWidget neck;
+    PanelSizing proportional(&neck, {Sizing::proportional, {1100, 240}, {640, 140}});
+    neck.show();
+    struct Case {
+        QSize pulled;
+        QSize kept;
+    };
+    for (const Case& c : {Case{{880, 500}, {880, 192}}, Case{{1100, 100}, {1100, 240}}, Case{{300, 90}, {640, 140}}}) {
+        neck.resize(c.pulled);
+        EXPECT_EQ(neck.size(), c.kept) << c.pulled.width() << "x" << c.pulled.height();
+    }
+
+    // A free panel comes back no smaller than its minimum.
+    QWidget free;
+    free.resize(100, 500);
+    PanelSizing freely(&free, {Sizing::free, {300, 400}, {230, 120}});
+    EXPECT_EQ(free.size(), QSize(230, 500));
 }
 
 } // namespace

@@ -7,11 +7,14 @@
 #include "ScorePickers/ScoreHeaderSheet.h"
 #include "ScorePickers/SignaturePalette.h"
 #include "ScorePickers/TimeSignaturePicker.h"
+#include "ScorePickers/ToolMenuButton.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -310,6 +313,54 @@ TEST(SignaturePaletteTest, RemoveButtonOnlyWhereAChangeStarts)
     EXPECT_EQ(applied[0], std::make_pair(TimeSignature(), std::int64_t{3}));
     palette.setScore(score, 1);
     EXPECT_FALSE(palette.removeButton()->isVisible());
+}
+
+TEST(ToolMenuButtonTest, TheMenuShowsTodaysItemsAllEnabledAndRunsTheChosenOne)
+{
+    int docked = 0;
+    int floating = 0;
+    bool isDocked = true;
+    std::vector<ToolMenuItem> extra;
+    ToolMenuButton button(QStringLiteral("Palette menu"), [&] {
+        std::vector<ToolMenuItem> items{ToolMenuItem::action(QStringLiteral("Docked"), isDocked, [&] { ++docked; }),
+                                        ToolMenuItem::action(QStringLiteral("Floating"), !isDocked,
+                                                             [&] { ++floating; })};
+        items.insert(items.end(), extra.begin(), extra.end());
+        return items;
+    });
+    EXPECT_EQ(button.toolTip(), QStringLiteral("Palette menu"));
+    EXPECT_EQ(button.size(), QSize(24, 24));
+
+    button.click();
+    QPointer<QMenu> first = button.menu();
+    ASSERT_NE(first, nullptr);
+    auto actions = first->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_TRUE(actions[0]->isChecked());
+    EXPECT_FALSE(actions[1]->isChecked());
+    for (QAction* action : actions)
+        EXPECT_TRUE(action->isEnabled());
+    actions[1]->trigger();
+    EXPECT_EQ(floating, 1);
+    EXPECT_EQ(docked, 0);
+
+    // The next menu shows the states of now, with headers and separators, and replaces the
+    // first one.
+    isDocked = false;
+    extra = {ToolMenuItem::separator(), ToolMenuItem::section(QStringLiteral("Rubrics"))};
+    button.click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    actions = button.menu()->actions();
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_FALSE(actions[0]->isChecked());
+    EXPECT_TRUE(actions[2]->isSeparator());
+    EXPECT_EQ(actions[3]->text(), QStringLiteral("Rubrics"));
+    actions[0]->trigger();
+    EXPECT_EQ(docked, 1);
+
+    QWidget parent;
+    EXPECT_TRUE(ToolMenuButton::buildMenu({}, &parent)->actions().isEmpty()) << "an empty list, an empty menu";
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "Notation/TabDrawing.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScoreTimeline.h"
+#include "ScorePickers/DrumToggle.h"
 #include "ScoreReader/ReaderControlRow.h"
 #include "ScoreReader/ReaderPageAccessible.h"
 #include "ScoreReader/ScoreReaderWindow.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
@@ -21,6 +23,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 
@@ -208,6 +211,90 @@ TEST_F(ScoreReaderWindowTest, SpacePlaysAfterAClickAnywhereAndCtrlWCloses)
     }
     QTest::keyClick(window.data(), Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, test::patientMilliseconds));
+}
+
+TEST_F(ScoreReaderWindowTest, TheFileMenuOpensNewScoresAndImportsAndTellsARefusal)
+{
+    const Score score = test::makeScore("Shown", 8);
+    const Score empty = test::makeScore("Empty", 0);
+    ASSERT_TRUE(scores.save(score));
+    ASSERT_TRUE(scores.save(empty));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    int newScores = 0;
+    std::vector<std::string> readers;
+    std::vector<ScoreImport::Outcome> outcomes;
+    const std::vector<Score> chosen{test::makeScore("One", 1), test::makeScore("Two", 1),
+                                    test::makeScore("Three", 1)};
+    window->setDocuments({[&] { ++newScores; }, [&] { return chosen; },
+                          [&] {
+                              ScoreImport::Outcome next = outcomes.front();
+                              outcomes.erase(outcomes.begin());
+                              return next;
+                          },
+                          [&](const Score& opened) { readers.push_back(opened.title); }});
+    const FocusedValues values = FocusedValuesRegistry::shared().valuesFor(window.get());
+    ASSERT_TRUE(values.newDocumentAction && values.scoreFileActions);
+    EXPECT_EQ(values.newDocumentAction->title, localized("scores.new"));
+    values.newDocumentAction->perform();
+    EXPECT_EQ(newScores, 1);
+    values.scoreFileActions->open();
+    EXPECT_EQ(readers, (std::vector<std::string>{"One", "Two", "Three"})) << "one reader a score, in order";
+    EXPECT_TRUE(static_cast<bool>(values.scoreFileActions->exportScore));
+
+    // An import either opens the new score's reader, tells the refusal, or does nothing.
+    struct Case {
+        ScoreImport::Outcome outcome;
+        std::vector<std::string> readers;
+        std::optional<QString> refusal;
+    };
+    const std::vector<Case> cases{
+        {ScoreImport::Refused{QStringLiteral("Unreadable file")}, {}, QStringLiteral("Unreadable file")},
+        {ScoreImport::Refused{QStringLiteral("Empty file")}, {}, QStringLiteral("Empty file")},
+        {ScoreImport::Cancelled{}, {}, std::nullopt},
+        {ScoreImport::Imported{test::makeScore("Imported", 4), {}}, {"Imported"}, std::nullopt}};
+    for (const Case& c : cases) {
+        readers.clear();
+        outcomes = {c.outcome};
+        values.scoreFileActions->importScore();
+        EXPECT_EQ(readers, c.readers);
+        EXPECT_EQ(window->importRefusal(), c.refusal);
+        if (!c.refusal) {
+            EXPECT_EQ(window->importAlert(), nullptr);
+            continue;
+        }
+        QPointer<QMessageBox> alert = window->importAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_TRUE(alert->isVisible());
+        EXPECT_EQ(alert->windowTitle(), localized("scores.import.title"));
+        EXPECT_EQ(alert->text(), *c.refusal);
+        alert->reject();
+        EXPECT_EQ(window->importRefusal(), std::nullopt) << "dismissed, the refusal goes";
+    }
+
+    std::unique_ptr<ScoreReaderWindow> emptyWindow(open(empty.id()));
+    emptyWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    const FocusedValues emptyValues = FocusedValuesRegistry::shared().valuesFor(emptyWindow.get());
+    ASSERT_TRUE(emptyValues.scoreFileActions);
+    EXPECT_FALSE(static_cast<bool>(emptyValues.scoreFileActions->exportScore)) << "nothing to export";
+    EXPECT_FALSE(static_cast<bool>(emptyValues.scoreFileActions->open)) << "no documents given";
+}
+
+TEST_F(ScoreReaderWindowTest, EveryReaderOpensInTheFrameTheLastOneWasLeftIn)
+{
+    const Score score = test::makeScore("Framed", 8);
+    ASSERT_TRUE(scores.save(score));
+    {
+        std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->setGeometry(60, 80, 900, 640);
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(defaults.text("Quorvalen.window.reader").has_value());
+    std::unique_ptr<ScoreReaderWindow> again(open(score.id()));
+    again->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return again->size() == QSize(900, 640); }, test::patientMilliseconds))
+        << again->width() << "x" << again->height();
 }
 
 TEST_F(ScoreReaderWindowTest, TheWindowKeepsItsMinimumSizeOnTheEditorBackdrop)

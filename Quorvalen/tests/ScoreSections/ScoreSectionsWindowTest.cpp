@@ -1,14 +1,21 @@
 #include "../Scores/ScoreFixtures.h"
 
+#include "ScoreEditor/ScoreDropDelegate.h"
 #include "ScoreSections/ScoreSectionsChannel.h"
 #include "ScoreSections/ScoreSectionsEditor.h"
 #include "ScoreSections/ScoreSectionsWindow.h"
+#include "ScoreSections/SectionBarGrid.h"
+#include "ScoreSections/SongOrderDrag.h"
+#include "ScoreSections/SongOrderRows.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
 
+#include <QApplication>
+#include <QDragEnterEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QStackedLayout>
 #include <QTemporaryDir>
 
@@ -116,6 +123,90 @@ TEST_F(ScoreSectionsWindowTest, TheWindowFollowsEditorsAndTheLibrary)
     EXPECT_TRUE(missing->windowTitle().isEmpty());
     EXPECT_EQ(missing->missingText()->text(), localized("scores.sections.missing"));
     EXPECT_EQ(static_cast<QStackedLayout*>(missing->layout())->currentWidget(), missing->missingText());
+}
+
+// Lets the editor rebuild after a queued change, and its old rows go.
+void settle()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ScoreSectionsWindowTest, BarCellsMoveTheSectionsEdgesFromTheirMenus)
+{
+    const auto shown = window(score.id());
+    shown->resize(900, 700);
+    shown->show();
+    auto* grid = shown->editor()->findChild<SectionBarGrid*>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->cells().size(), 4u) << "Verse, bars 1 to 4";
+    ASSERT_NE(grid->addBarButton(), nullptr) << "the score goes on to bar 12";
+    const SectionBarCell& first = *grid->cells().front();
+    EXPECT_EQ(first.look().marks.size(), 4u) << "four quarter notes a bar";
+    EXPECT_EQ(first.accessibleName(), localizedFormat("scores.sections.a11y.measure", {std::int64_t{1}}));
+    struct Case {
+        std::size_t cell;
+        std::vector<bool> enabled;
+    };
+    for (const Case& c : {Case{0, {false, true}}, Case{1, {true, true}}, Case{3, {true, false}}}) {
+        std::vector<bool> enabled;
+        for (const BarCommand& command : grid->cells()[c.cell]->commands())
+            enabled.push_back(command.enabled);
+        EXPECT_EQ(enabled, c.enabled) << "bar " << c.cell + 1;
+    }
+    // The paper and the fret numbers in ink are drawn.
+    const QImage image = grid->cells().front()->grab().toImage();
+    EXPECT_NE(image.pixelColor(image.width() / 2, 5), image.pixelColor(0, 0));
+
+    // End here on bar 2: bars 3 and 4 belong to no section, and offer a new section there.
+    grid->cells()[1]->commands()[1].perform();
+    EXPECT_EQ(library.score(score.id())->sections.measureRange("Verse", 12)->last, 2);
+    settle();
+    grid = shown->editor()->findChild<SectionBarGrid*>();
+    ASSERT_EQ(grid->cells().size(), 2u);
+    grid->addBarButton()->click();
+    EXPECT_EQ(library.score(score.id())->sections.measureRange("Verse", 12)->last, 3) << "one bar more";
+    settle();
+    shown->editor()->state().selectWritten(shown->editor()->state().writtenBlocks()[1]);
+    shown->editor()->setScore(*library.score(score.id()), 1);
+    settle();
+    grid = shown->editor()->findChild<SectionBarGrid*>();
+    ASSERT_EQ(grid->cells().size(), 1u) << "the unnamed bar 4";
+    EXPECT_EQ(grid->addBarButton(), nullptr);
+    const auto commands = grid->cells().front()->commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands.front().title, localizedFormat("scores.sections.newHere", {std::int64_t{4}}));
+    commands.front().perform();
+    EXPECT_NE(library.score(score.id())->sections.section("Verse 2"), nullptr);
+    EXPECT_EQ(shown->editor()->state().focusedBlock()->label, "Verse 2");
+}
+
+TEST_F(ScoreSectionsWindowTest, TheSongOrderTakesDragsFromItsOwnWindowOnly)
+{
+    const auto shown = window(score.id());
+    shown->show();
+    ScoreSectionsEditor& editor = *shown->editor();
+    EXPECT_EQ(editor.addToSongButton()->text(), localized("scores.sections.addToSong"));
+    const auto form = [&] { return library.score(score.id())->sections.form().value_or(std::vector<std::string>{}); };
+    const auto drop = [&](QWidget* target, const QString& payload, const QString& fromWindow) {
+        const std::unique_ptr<QMimeData> data = ScoreDropDelegate::itemProvider(payload, fromWindow);
+        QDragEnterEvent enter(QPoint(4, 4), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        const bool marked = qobject_cast<SongOrderRow*>(target) != nullptr
+                            && static_cast<SongOrderRow*>(target)->showsDropMark();
+        QDropEvent dropped(QPointF(4, 4), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &dropped);
+        settle();
+        return marked && enter.isAccepted();
+    };
+    const QString here = SongOrderDrag::windowOf(&editor);
+    EXPECT_TRUE(drop(editor.playedRows()[0], SongOrderDrag::rowPayload(1), here)) << "the insertion mark shows";
+    EXPECT_EQ(form(), (std::vector<std::string>{"Chorus", "Verse"}));
+    drop(editor.addToSongButton(), SongOrderDrag::sectionPayload("Chorus"), here);
+    EXPECT_EQ(form(), (std::vector<std::string>{"Chorus", "Verse", "Chorus"}));
+    EXPECT_FALSE(drop(editor.playedRows()[0], SongOrderDrag::rowPayload(0), here)) << "a row on itself";
+    EXPECT_FALSE(drop(editor.playedRows()[2], SongOrderDrag::rowPayload(0), QStringLiteral("elsewhere")));
+    EXPECT_EQ(form(), (std::vector<std::string>{"Chorus", "Verse", "Chorus"}));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "../Scores/ScoreFixtures.h"
 
+#include "ScoreSections/SectionBarCells.h"
 #include "ScoreSections/SongFormState.h"
+#include "ScoreSections/SongOrderDrag.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +158,96 @@ TEST(SongFormStateTest, PassesEndingsAndRangeFollowTheModel)
     EXPECT_EQ(labels(host.state.writtenBlocks()), (std::vector<std::string>{"Verse", "-", "Chorus"}));
     EXPECT_TRUE(host.state.newSectionHere(4));
     EXPECT_EQ(host.state.focusedBlock()->label, "Verse 2");
+}
+
+TEST(SongFormStateTest, DragPayloadsAreReadAsMovesOrSections)
+{
+    using SongOrderDrag::Payload;
+    struct Case {
+        QString text;
+        std::optional<Payload> read;
+    };
+    const std::vector<Case> cases{
+        {SongOrderDrag::rowPayload(2), Payload{2, {}}},
+        {SongOrderDrag::sectionPayload("Verse 2"), Payload{std::nullopt, "Verse 2"}},
+        {QStringLiteral("section:"), Payload{std::nullopt, ""}},
+        {QStringLiteral("form:"), std::nullopt},
+        {QStringLiteral("form:two"), std::nullopt},
+        {QStringLiteral("Verse"), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SongOrderDrag::read(c.text), c.read) << c.text.toStdString();
+}
+
+TEST(SongFormStateTest, DropsMoveRowsBeforeTheTargetOrToTheEnd)
+{
+    using SongOrderDrag::Payload;
+    const std::vector<std::string> start{"Intro", "Verse", "Chorus", "Outro"};
+    struct Case {
+        const char* name;
+        Payload payload;
+        std::optional<std::int64_t> row;
+        std::vector<std::string> played;
+    };
+    const std::vector<Case> cases{
+        {"row 2 on row 0 goes first", {2, {}}, 0, {"Chorus", "Intro", "Verse", "Outro"}},
+        {"row 0 on row 2 goes between rows 1 and 2", {0, {}}, 2, {"Verse", "Intro", "Chorus", "Outro"}},
+        {"row 1 at the end", {1, {}}, std::nullopt, {"Intro", "Chorus", "Outro", "Verse"}},
+        {"a section before row 1", {std::nullopt, "Chorus"}, 1, {"Intro", "Chorus", "Verse", "Chorus", "Outro"}},
+        {"a section at the end", {std::nullopt, "Verse"}, std::nullopt,
+         {"Intro", "Verse", "Chorus", "Outro", "Verse"}},
+        {"a row on itself", {1, {}}, 1, start},
+        {"a label no section has", {std::nullopt, "Bridge"}, 0, start},
+    };
+    for (const Case& c : cases) {
+        Host host(scoreWithSections(
+            {section("Intro", 1), section("Verse", 5), section("Chorus", 9), section("Outro", 13)}, start));
+        EXPECT_EQ(host.state.drop(c.payload, c.row), c.played != start) << c.name;
+        EXPECT_EQ(labels(host.state.playedBlocks()), c.played) << c.name;
+        EXPECT_EQ(host.applies, c.played != start ? 1 : 0) << c.name;
+    }
+    // Without a form, the first drop makes the written order the song's, Intro included.
+    Host written(scoreWithSections({section("Verse", 5), section("Chorus", 9)}));
+    EXPECT_TRUE(written.state.drop({2, {}}, 0));
+    EXPECT_EQ(labels(written.state.playedBlocks()), (std::vector<std::string>{"Chorus", "Intro", "Verse"}));
+}
+
+TEST(SongFormStateTest, BarCellsShowTheNotesOfTheirBarAndTheirEnding)
+{
+    // Four quarter notes a bar in 4/4 at the fixture's tempo.
+    Score score = scoreWithSections({section("Verse", 1, 2)});
+    score.sections.setEndings(ScoreSections::EndingPattern::each, "Verse", score.measureCount(), std::nullopt);
+    const auto notes = SectionBarCells::frettedNotes(score);
+    ASSERT_EQ(notes.size(), 64u);
+    const auto first = SectionBarCells::marksOfBar(score, notes, 1);
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_DOUBLE_EQ(first[0].fraction, 0);
+    EXPECT_DOUBLE_EQ(first[1].fraction, 0.25);
+    EXPECT_TRUE(SectionBarCells::marksOfBar(score, notes, 17).empty()) << "past the last bar";
+    // A bar in 2/4 holds two quarters, halfway apart.
+    Score changed = score;
+    changed.signatureChanges = {SignatureChange(2, TimeSignature(2, RhythmicValue::quarter))};
+    const auto half = SectionBarCells::marksOfBar(changed, notes, 2);
+    ASSERT_EQ(half.size(), 2u);
+    EXPECT_DOUBLE_EQ(half[1].fraction, 0.5);
+
+    // A note a nanosecond before the bar belongs to it; a muted one shows "x"; rests never.
+    const double bar = score.measureMap().timeOfMeasure(2);
+    const std::vector<SectionBarCells::FrettedNote> edges{
+        {bar - 1e-9, {1, 3}, false}, {bar - 1e-6, {0, 5}, false}, {bar + 0.1, {2, 0}, true}};
+    const auto marks = SectionBarCells::marksOfBar(score, edges, 2);
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(marks[0].text, QStringLiteral("3"));
+    EXPECT_EQ(marks[0].string, 1);
+    EXPECT_EQ(marks[1].text, QStringLiteral("x"));
+
+    struct Case {
+        std::int64_t bar;
+        std::optional<QString> tag;
+    };
+    for (const Case& c : {Case{1, std::nullopt}, Case{15, QStringLiteral("1.")}, Case{16, QStringLiteral("2.")}})
+        EXPECT_EQ(SectionBarCells::endingTag(score.sections, "Verse", c.bar, score.measureCount()), c.tag)
+            << c.bar;
 }
 
 } // namespace

@@ -90,6 +90,7 @@ QWidget* readerWindow(const std::optional<QUuid>& value, QSize size)
                                          {services.player, services.playhead}, services.defaults);
     if (WindowManager* windows = services.windows)
         window->setEditAction([windows](const Score& score) { ScoreWindows::openEditor(*windows, score); });
+    window->setDocuments(ReaderDocuments::forApplication(window));
     window->resize(size);
     return window;
 }
