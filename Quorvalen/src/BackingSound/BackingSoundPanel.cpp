@@ -207,10 +207,9 @@ void BackingSoundPanel::rebuild()
         brassNow_ = false;
     }
 
-    if (body_ != nullptr) {
-        body_->hide();
-        body_->deleteLater();
-    }
+    // Rebuilt from the timer (or on request), never from inside one of the body's own
+    // signals, so the old body can go at once.
+    delete body_;
     content_ = nullptr;
     footer_ = nullptr;
     body_ = new QWidget(this);

@@ -11,6 +11,7 @@ SoundReplacement::SoundReplacement(BackingSession& session) : QObject(&session),
     setObjectName(QStringLiteral("soundReplacement"));
     expiry_.setSingleShot(true);
     expiry_.setTimerType(Qt::PreciseTimer);
+    expiry_.setInterval(keptMs);
     connect(&expiry_, &QTimer::timeout, this, &SoundReplacement::drop);
 }
 
@@ -36,7 +37,7 @@ void SoundReplacement::record(const BackingSound& previousSound, const std::vect
     }
     sound_ = previousSound;
     trims_ = previousTrims;
-    expiry_.start(keptMs);
+    expiry_.start();
     emit changed();
 }
 

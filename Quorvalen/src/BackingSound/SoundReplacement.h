@@ -36,6 +36,7 @@ public:
     const std::optional<BackingSound>& sound() const { return sound_; }
     const std::optional<std::vector<double>>& trims() const { return trims_; }
     bool isExpiring() const { return expiry_.isActive(); }
+    int expiryMs() const { return expiry_.interval(); }
 
 signals:
     void changed();
