@@ -91,6 +91,7 @@ BackingSoundPanel::BackingSoundPanel(BackingSession& session, Presentation prese
                                      std::string tuningID, QWidget* parent)
     : QWidget(parent), context_{session, presentation, std::move(tuningID)}, options_(SoundPanelOptions::of(defaults))
 {
+    addPanelSymbols();
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     rebuildTimer_.setSingleShot(true);

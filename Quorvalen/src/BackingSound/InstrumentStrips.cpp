@@ -6,7 +6,6 @@
 #include "BackingSound/SoundLayouts.h"
 #include "BackingSound/SoundPanelContext.h"
 #include "BackingSound/SoundPanelParts.h"
-#include "ScorePickers/WrappingRow.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Brass/BrassStyle.h"
@@ -42,17 +41,21 @@ QWidget* stripFrame(BackingSession& session, Strip strip)
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    auto* controls = new WrappingRow(8, 8);
+    auto* controls = new QHBoxLayout;
+    controls->setSpacing(8);
     auto* circle = new BrandIconCircle(strip.icon, 30, strip.isOn);
     circle->setToolTip(name);
     controls->addWidget(circle);
     for (QWidget* control : strip.controls)
         controls->addWidget(control);
+    controls->addStretch();
     column->addLayout(controls);
-    auto* knobs = new WrappingRow(10, 10);
+    auto* knobs = new QHBoxLayout;
+    knobs->setSpacing(10);
     knobs->addWidget(SoundPanelParts::levelKnob(session, strip.group));
     for (QWidget* knob : strip.knobs)
         knobs->addWidget(knob);
+    knobs->addStretch();
     column->addLayout(knobs);
     column->addStretch();
     auto* panel = new BrandPanel(content);

@@ -12,11 +12,15 @@
 #include "QuorvalenDesign/BackingIconKnob.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
+#include <QSvgRenderer>
+
+#include <cmath>
 
 namespace qv::SoundPanelParts {
 
@@ -86,7 +90,34 @@ protected:
     }
 };
 
+// Paints a picture of the resources as a template of one colour.
+void paintPicture(QPainter& painter, const QString& path, const QRectF& box, const QColor& color)
+{
+    QSvgRenderer renderer(path);
+    const int side = static_cast<int>(std::ceil(box.width() * 2));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter drawing(&image);
+    renderer.render(&drawing);
+    drawing.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    drawing.fillRect(image.rect(), color);
+    drawing.end();
+    painter.drawImage(box, image);
+}
+
 } // namespace
+
+void addPanelSymbols()
+{
+    for (const char* name : {"slider.horizontal.3", "macwindow.on.rectangle", "rectangle.bottomhalf.inset.filled"}) {
+        if (Symbols::has(name))
+            continue;
+        const QString path = QStringLiteral(":/qv/icons/%1.svg").arg(QString::fromUtf8(name));
+        Symbols::add(name, [path](QPainter& painter, const QRectF& box, const QColor& color, double) {
+            paintPicture(painter, path, box, color);
+        });
+    }
+}
 
 QWidget* accentDot(const QString& text)
 {

@@ -27,6 +27,10 @@ struct BrandTextStyle;
 // The small pieces every tab of the sound panel builds from. [main thread]
 namespace SoundPanelParts {
 
+// The header's symbols that the design's table lacks, drawn from the panel's own pictures;
+// added once.
+void addPanelSymbols();
+
 QLabel* styledLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color,
                     QWidget* parent = nullptr);
 // Drawn at `opacity` (0 keeps its place but shows nothing) and usable only when `enabled`.
