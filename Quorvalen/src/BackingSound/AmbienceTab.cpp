@@ -24,10 +24,10 @@ namespace {
 
 using namespace SoundPanelParts;
 
-constexpr std::array<RoomKind, 6> rooms{RoomKind::dry,      RoomKind::smallRoom, RoomKind::mediumRoom,
+constexpr std::array<RoomKind, 6> ambienceRooms{RoomKind::dry,      RoomKind::smallRoom, RoomKind::mediumRoom,
                                         RoomKind::largeHall, RoomKind::plate,    RoomKind::cathedral};
 
-std::string roomIcon(RoomKind kind)
+std::string ambienceRoomIcon(RoomKind kind)
 {
     switch (kind) {
     case RoomKind::dry: return "icone-salle-seche";
@@ -40,24 +40,24 @@ std::string roomIcon(RoomKind kind)
     return "icone-salle-piece";
 }
 
-QString sendText(float position)
+QString ambienceSendText(float position)
 {
     return KnobFormats::percentText(position / 2);
 }
 
-QString amountText(float position)
+QString ambienceAmountText(float position)
 {
     return KnobFormats::percentText(position * 2);
 }
 
-QWidget* roomMenu(BackingSession& session)
+QWidget* ambienceRoomMenu(BackingSession& session)
 {
     std::vector<QVariant> options;
-    for (RoomKind kind : rooms)
+    for (RoomKind kind : ambienceRooms)
         options.emplace_back(static_cast<int>(kind));
     auto* menu = new BackingIconMenu(
         localized("backing.sound.room"), options, static_cast<int>(session.sound().room),
-        [](const QVariant& option) { return roomIcon(static_cast<RoomKind>(option.toInt())); },
+        [](const QVariant& option) { return ambienceRoomIcon(static_cast<RoomKind>(option.toInt())); },
         [](const QVariant& option) {
             return localized("backing.sound.room." + std::string(rawValue(static_cast<RoomKind>(option.toInt()))));
         });
@@ -74,7 +74,7 @@ QWidget* drumsSendKnob(BackingSession& session)
     setup.icon = "icone-backtrack";
     setup.name = localized("backing.mixer.drums");
     setup.reset = static_cast<float>(DrumTone::forStyle(session.style()).room / 50);
-    setup.text = sendText;
+    setup.text = ambienceSendText;
     setup.commitsOnRelease = true;
     setup.onReset = [&session] { SoundEdits::editSound(session, [](BackingSound& s) { s.drumsRoom.reset(); }); };
     setup.size = 32;
@@ -84,7 +84,7 @@ QWidget* drumsSendKnob(BackingSession& session)
     return knob;
 }
 
-QWidget* sends(BackingSession& session)
+QWidget* ambienceSends(BackingSession& session)
 {
     auto* group = new QWidget;
     group->setAccessibleName(localized("backing.sound.sends"));
@@ -93,13 +93,13 @@ QWidget* sends(BackingSession& session)
     layout->setSpacing(10);
     layout->addWidget(drumsSendKnob(session), 0, Qt::AlignTop);
     layout->addWidget(fieldKnob(session, {"icone-clavier", localized("backing.mixer.keys"), &BackingSound::keysRoom, 0,
-                                          50, 0.44F, sendText}),
+                                          50, 0.44F, ambienceSendText}),
                       0, Qt::AlignTop);
     layout->addWidget(fieldKnob(session, {"icone-guitare", localized("backing.mixer.guitar"),
-                                          &BackingSound::guitarRoom, 0, 50, 0.24F, sendText}),
+                                          &BackingSound::guitarRoom, 0, 50, 0.24F, ambienceSendText}),
                       0, Qt::AlignTop);
     layout->addWidget(fieldKnob(session, {"icone-basse-electrique", localized("backing.mixer.bass"),
-                                          &BackingSound::bassRoom, 0, 50, 0, sendText}),
+                                          &BackingSound::bassRoom, 0, 50, 0, ambienceSendText}),
                       0, Qt::AlignTop);
     reportHover(*group, QStringLiteral("guide.backing.sound.room.sends"));
     return group;
@@ -115,17 +115,17 @@ QWidget* buildAmbienceTab(SoundPanelContext& context)
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(18);
-    row->addWidget(roomMenu(session), 0, Qt::AlignTop);
+    row->addWidget(ambienceRoomMenu(session), 0, Qt::AlignTop);
     auto* roomGroup = new QWidget;
     auto* groupRow = new QHBoxLayout(roomGroup);
     groupRow->setContentsMargins(0, 0, 0, 0);
     groupRow->setSpacing(18);
     QWidget* amount = fieldKnob(session, {"icone-reverb", localized("backing.sound.amount"), &BackingSound::roomAmount,
-                                          0, 2, 0.5F, amountText});
+                                          0, 2, 0.5F, ambienceAmountText});
     reportHover(*amount, QStringLiteral("guide.backing.sound.room.room"));
     groupRow->addWidget(amount, 0, Qt::AlignTop);
     groupRow->addWidget(divider(Qt::Vertical, 64), 0, Qt::AlignTop);
-    groupRow->addWidget(sends(session), 0, Qt::AlignTop);
+    groupRow->addWidget(ambienceSends(session), 0, Qt::AlignTop);
     if (dry)
         setPresence(*roomGroup, 0.4, false);
     row->addWidget(roomGroup, 0, Qt::AlignTop);

@@ -35,13 +35,13 @@ namespace {
 
 using namespace SoundPanelParts;
 
-constexpr int brassClockMs = 50;
-constexpr int pressedRetryMs = 40;
+constexpr int soundBrassClockMs = 50;
+constexpr int soundPressedRetryMs = 40;
 
 // The chevron that folds the inline panel: pointing right while collapsed, down while open.
-class CollapseButton : public QAbstractButton {
+class SoundCollapseButton : public QAbstractButton {
 public:
-    explicit CollapseButton(bool collapsed) : collapsed_(collapsed)
+    explicit SoundCollapseButton(bool collapsed) : collapsed_(collapsed)
     {
         setFixedSize(20, 20);
         setCursor(Qt::PointingHandCursor);
@@ -67,7 +67,7 @@ private:
     bool collapsed_;
 };
 
-QHBoxLayout* row(QWidget* owner, int spacing)
+QHBoxLayout* soundHeaderRow(QWidget* owner, int spacing)
 {
     auto* layout = new QHBoxLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -97,7 +97,7 @@ BackingSoundPanel::BackingSoundPanel(BackingSession& session, Presentation prese
     rebuildTimer_.setSingleShot(true);
     rebuildTimer_.setInterval(0);
     connect(&rebuildTimer_, &QTimer::timeout, this, &BackingSoundPanel::rebuild);
-    brassClock_.setInterval(brassClockMs);
+    brassClock_.setInterval(soundBrassClockMs);
     connect(&brassClock_, &QTimer::timeout, this, &BackingSoundPanel::pollBrass);
     for (auto signal : {&BackingSession::songChanged, &BackingSession::mixChanged, &BackingSession::displayChanged,
                         &BackingSession::statusChanged})
@@ -196,7 +196,7 @@ void BackingSoundPanel::rebuild()
 {
     // A control being dragged or pressed keeps its widget until the pointer is released.
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-        rebuildTimer_.start(pressedRetryMs);
+        rebuildTimer_.start(soundPressedRetryMs);
         return;
     }
     rebuildTimer_.setInterval(0);
@@ -246,7 +246,7 @@ QWidget* BackingSoundPanel::buildFloatingPlaceholder()
 {
     auto* placeholder = new QWidget;
     placeholder->setObjectName(QStringLiteral("placeholder"));
-    QHBoxLayout* layout = row(placeholder, 10);
+    QHBoxLayout* layout = soundHeaderRow(placeholder, 10);
     layout->addWidget(new BrandSectionLabel(localized("backing.sound.title")));
     layout->addWidget(styledLabel(localized("backing.sound.inWindow"), BrandType::caption(), BrandColor::textSecondary()));
     layout->addStretch();
@@ -278,7 +278,7 @@ QWidget* BackingSoundPanel::buildHeaderRow(bool withTabBar)
     const bool collapsedInline = presentation == Presentation::inlined && options_.collapsed();
     auto* header = new QWidget;
     header->setObjectName(QStringLiteral("header"));
-    QHBoxLayout* layout = row(header, 14);
+    QHBoxLayout* layout = soundHeaderRow(header, 14);
     layout->addWidget(buildTitleGroup());
     if (withTabBar)
         layout->addWidget(buildTabBar());
@@ -316,9 +316,9 @@ QWidget* BackingSoundPanel::buildHeaderRow(bool withTabBar)
 QWidget* BackingSoundPanel::buildTitleGroup()
 {
     auto* group = new QWidget;
-    QHBoxLayout* layout = row(group, 8);
+    QHBoxLayout* layout = soundHeaderRow(group, 8);
     if (context_.presentation == Presentation::inlined) {
-        auto* collapse = new CollapseButton(options_.collapsed());
+        auto* collapse = new SoundCollapseButton(options_.collapsed());
         connect(collapse, &QAbstractButton::clicked, this, &BackingSoundPanel::toggleCollapsed);
         reportHover(*collapse, QStringLiteral("guide.backing.sound.header"));
         layout->addWidget(collapse);

@@ -20,9 +20,9 @@ namespace qv {
 namespace {
 
 // The undo arrow before the message.
-class UndoArrow : public QWidget {
+class RestoreUndoArrow : public QWidget {
 public:
-    UndoArrow() { setFixedSize(14, 14); }
+    RestoreUndoArrow() { setFixedSize(14, 14); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -52,7 +52,7 @@ BackingSoundRestoreBanner::BackingSoundRestoreBanner(BackingSession& session, QW
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 8, 8, 8);
     row->setSpacing(14);
-    row->addWidget(new UndoArrow);
+    row->addWidget(new RestoreUndoArrow);
     row->addWidget(SoundPanelParts::styledLabel(localized("backing.sound.restored"), BrandType::control(),
                                                 BrandColor::text()));
     auto* restore = new BrandButton(BrandButtonKind::secondary, localized("backing.sound.restore"));

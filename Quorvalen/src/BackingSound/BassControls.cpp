@@ -27,7 +27,7 @@ std::string bassModeIcon(BassMode mode)
     return "icone-basse-style";
 }
 
-QWidget* modeMenu(BackingSession& session)
+QWidget* bassModeMenu(BackingSession& session)
 {
     std::vector<QVariant> options;
     for (BassMode mode : allBassModes)
@@ -48,7 +48,7 @@ QWidget* modeMenu(BackingSession& session)
 std::vector<QWidget*> bassControls(SoundPanelContext& context, bool isOn)
 {
     BackingSession& session = context.session;
-    QWidget* mode = modeMenu(session);
+    QWidget* mode = bassModeMenu(session);
     BackingIconToggle* notes = powerToggle(localized("backing.bassnotes"), session.showBassNotes(), false, false,
                                            [&session](bool on) { session.setShowBassNotes(on); }, "icone-manche");
     reportHover(*notes, QStringLiteral("guide.backing.neck.bass"));

@@ -23,7 +23,7 @@ namespace {
 
 using namespace SoundPanelParts;
 
-std::string formationIcon(const std::string& raw)
+std::string brassFormationIcon(const std::string& raw)
 {
     if (raw == "trumpet")
         return "icone-formation-trompette";
@@ -43,12 +43,12 @@ std::string brassLevelIcon(const std::string& raw)
     return "icone-cuivres-ponctuations";
 }
 
-QWidget* formationMenu(BackingSession& session)
+QWidget* brassFormationMenu(BackingSession& session)
 {
     const auto formation = brassFormationFromRaw(session.sound().brassFormation.value_or(std::string()));
     return textMenu({
         localized("backing.brass.formation"), {"section", "trumpet", "duo", "horns"},
-        std::string(rawValue(formation.value_or(BrassFormation::section))), formationIcon,
+        std::string(rawValue(formation.value_or(BrassFormation::section))), brassFormationIcon,
         [](const std::string& raw) { return localized("backing.brass.formation." + raw); }, std::nullopt,
         [&session](const std::string& raw) {
             SoundEdits::chooseText(session, &BackingSound::brassFormation, raw, "section");
@@ -56,7 +56,7 @@ QWidget* formationMenu(BackingSession& session)
     });
 }
 
-QWidget* levelMenu(BackingSession& session)
+QWidget* brassLevelMenu(BackingSession& session)
 {
     const std::string stored = session.sound().brassLevel.value_or(std::string());
     return textMenu({
@@ -69,7 +69,7 @@ QWidget* levelMenu(BackingSession& session)
     });
 }
 
-QWidget* scaleMenu(BackingSession& session)
+QWidget* brassScaleMenu(BackingSession& session)
 {
     return textMenu({
         localized("backing.brass.scale"), scaleChoices(), session.sound().brassScale.value_or(std::string()),
@@ -82,7 +82,7 @@ QWidget* scaleMenu(BackingSession& session)
     });
 }
 
-QWidget* schoolMenu(BackingSession& session)
+QWidget* brassSchoolMenu(BackingSession& session)
 {
     std::vector<std::string> schools{""};
     for (const std::string& id : BrassSchools::ids())
@@ -100,7 +100,7 @@ QWidget* schoolMenu(BackingSession& session)
     return menu;
 }
 
-BackingIconKnob* amountKnob(BackingSession& session, std::string icon, const char* nameKey, float reset,
+BackingIconKnob* brassAmountKnob(BackingSession& session, std::string icon, const char* nameKey, float reset,
                             double BackingSound::*field)
 {
     BackingIconKnob::Setup setup;
@@ -134,8 +134,8 @@ std::vector<QWidget*> brassControls(SoundPanelContext& context, const BrassFlags
     QObject::connect(retake, &DrumDrawButton::drawn, retake,
                      [&session] { SoundEdits::anotherTake(session, &BackingSound::brassTake); });
     reportHover(*retake, QStringLiteral("guide.backing.sound.schools"));
-    std::vector<QWidget*> widgets{power,           formationMenu(session), levelMenu(session),
-                                  scaleMenu(session), schoolMenu(session),   retake};
+    std::vector<QWidget*> widgets{power,           brassFormationMenu(session), brassLevelMenu(session),
+                                  brassScaleMenu(session), brassSchoolMenu(session),   retake};
     if (!flags.apply) {
         for (std::size_t at = 1; at < widgets.size(); ++at)
             setPresence(*widgets[at], 0, false);
@@ -147,8 +147,8 @@ std::vector<QWidget*> brassKnobs(SoundPanelContext& context, bool apply)
 {
     BackingSession& session = context.session;
     std::vector<QWidget*> knobs{
-        amountKnob(session, "icone-activite", "backing.brass.activity", 0.5F, &BackingSound::brassActivity),
-        amountKnob(session, "icone-ornements", "backing.brass.ornaments", 0, &BackingSound::brassOrnaments)};
+        brassAmountKnob(session, "icone-activite", "backing.brass.activity", 0.5F, &BackingSound::brassActivity),
+        brassAmountKnob(session, "icone-ornements", "backing.brass.ornaments", 0, &BackingSound::brassOrnaments)};
     if (!apply) {
         for (QWidget* knob : knobs)
             setPresence(*knob, 0, false);

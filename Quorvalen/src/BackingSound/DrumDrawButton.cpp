@@ -15,8 +15,8 @@ namespace qv {
 
 namespace {
 
-constexpr int fadeDelayMs = 150;
-constexpr Motion fade{Motion::Kind::easeOut, 0.6};
+constexpr int drawFadeDelayMs = 150;
+constexpr Motion drawFade{Motion::Kind::easeOut, 0.6};
 
 } // namespace
 
@@ -49,7 +49,7 @@ void DrumDrawButton::pressed()
     }
     emit drawn();
     light_->setImmediately(1);
-    QTimer::singleShot(fadeDelayMs, this, [this] { light_->animateTo(0, fade); });
+    QTimer::singleShot(drawFadeDelayMs, this, [this] { light_->animateTo(0, drawFade); });
 }
 
 void DrumDrawButton::toggleExplanation()

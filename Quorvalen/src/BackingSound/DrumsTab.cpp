@@ -33,7 +33,7 @@ namespace {
 using Group = BackingRenderer::Group;
 using namespace SoundPanelParts;
 
-SoundKnob* pieceKnob(BackingSession& session, const DrumPiece& piece, const PieceKnob& spec, const QString& context)
+SoundKnob* drumPieceKnob(BackingSession& session, const DrumPiece& piece, const PieceKnob& spec, const QString& context)
 {
     SoundKnob::Setup setup;
     setup.label = localized(spec.labelKey);
@@ -54,7 +54,7 @@ SoundKnob* pieceKnob(BackingSession& session, const DrumPiece& piece, const Piec
     return knob;
 }
 
-QWidget* pieceColumn(BackingSession& session, const DrumPiece& piece)
+QWidget* drumPieceColumn(BackingSession& session, const DrumPiece& piece)
 {
     const QString name = localized("backing.sound.piece." + std::string(piece.name));
     auto* column = new QWidget;
@@ -68,14 +68,14 @@ QWidget* pieceColumn(BackingSession& session, const DrumPiece& piece)
     grid->setVerticalSpacing(12);
     const auto& knobs = pieceKnobs();
     for (std::size_t at = 0; at < knobs.size(); ++at)
-        grid->addWidget(pieceKnob(session, piece, knobs[at], name), static_cast<int>(at / 2), static_cast<int>(at % 2));
+        grid->addWidget(drumPieceKnob(session, piece, knobs[at], name), static_cast<int>(at / 2), static_cast<int>(at % 2));
     layout->addLayout(grid);
     layout->addStretch();
     reportHover(*column, QStringLiteral("guide.backing.sound.drums.pieces"));
     return column;
 }
 
-QWidget* pieceRow(BackingSession& session, std::size_t first, std::size_t count)
+QWidget* drumPieceRow(BackingSession& session, std::size_t first, std::size_t count)
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -84,24 +84,24 @@ QWidget* pieceRow(BackingSession& session, std::size_t first, std::size_t count)
     for (std::size_t at = first; at < first + count; ++at) {
         if (at != first)
             layout->addWidget(divider(Qt::Vertical));
-        layout->addWidget(pieceColumn(session, drumPieces[at]), 1);
+        layout->addWidget(drumPieceColumn(session, drumPieces[at]), 1);
     }
     return row;
 }
 
-QWidget* piecesWithChoice(BackingSession& session)
+QWidget* drumPiecesWithChoice(BackingSession& session)
 {
     auto* folded = new QWidget;
     auto* rows = new QVBoxLayout(folded);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    rows->addWidget(pieceRow(session, 0, 3));
+    rows->addWidget(drumPieceRow(session, 0, 3));
     rows->addWidget(divider(Qt::Horizontal));
-    rows->addWidget(pieceRow(session, 3, 3));
-    return new SoundWidthChoice(pieceRow(session, 0, drumPieces.size()), folded);
+    rows->addWidget(drumPieceRow(session, 3, 3));
+    return new SoundWidthChoice(drumPieceRow(session, 0, drumPieces.size()), folded);
 }
 
-std::vector<QWidget*> controls(BackingSession& session)
+std::vector<QWidget*> drumsControls(BackingSession& session)
 {
     const BackingSound& sound = session.sound();
     const BackingStyle& style = session.style();
@@ -162,14 +162,14 @@ std::vector<QWidget*> controls(BackingSession& session)
     return widgets;
 }
 
-SoundKnob* drumsLevel(BackingSession& session)
+SoundKnob* drumsLevelKnob(BackingSession& session)
 {
     SoundKnob* knob = groupSoundKnob(session, Group::drums, localized("backing.mixer.drums"));
     reportHover(*knob, QStringLiteral("guide.backing.sound.drums.level"));
     return knob;
 }
 
-QWidget* controlCell(BackingSession& session)
+QWidget* drumsControlCell(BackingSession& session)
 {
     auto* cell = new QWidget;
     cell->setMinimumWidth(112);
@@ -177,29 +177,29 @@ QWidget* controlCell(BackingSession& session)
     layout->setContentsMargins(16, 16, 16, 16);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    for (QWidget* control : controls(session))
+    for (QWidget* control : drumsControls(session))
         row->addWidget(control);
     layout->addLayout(row);
     layout->addStretch();
-    layout->addWidget(drumsLevel(session), 0, Qt::AlignHCenter);
+    layout->addWidget(drumsLevelKnob(session), 0, Qt::AlignHCenter);
     layout->addStretch();
     cell->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return cell;
 }
 
-QWidget* wideForm(BackingSession& session, QWidget* pieces)
+QWidget* drumsWideForm(BackingSession& session, QWidget* pieces)
 {
     auto* content = new QWidget;
     auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(controlCell(session), 0, Qt::AlignTop);
+    layout->addWidget(drumsControlCell(session), 0, Qt::AlignTop);
     layout->addWidget(divider(Qt::Vertical));
     layout->addWidget(pieces, 1);
     return new BrandPanel(content, 0);
 }
 
-QWidget* stackedForm(BackingSession& session)
+QWidget* drumsStackedForm(BackingSession& session)
 {
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
@@ -208,16 +208,16 @@ QWidget* stackedForm(BackingSession& session)
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(16, 10, 16, 10);
     bar->setSpacing(8);
-    for (QWidget* control : controls(session))
+    for (QWidget* control : drumsControls(session))
         bar->addWidget(control);
     bar->addSpacing(12);
     bar->addStretch();
-    bar->addWidget(drumsLevel(session));
+    bar->addWidget(drumsLevelKnob(session));
     layout->addLayout(bar);
     layout->addWidget(divider(Qt::Horizontal));
     std::vector<QWidget*> cells;
     for (const DrumPiece& piece : drumPieces)
-        cells.push_back(pieceColumn(session, piece));
+        cells.push_back(drumPieceColumn(session, piece));
     layout->addWidget(new SoundBalancedRows(std::move(cells), 118, 0, 0));
     return new BrandPanel(content, 0);
 }
@@ -233,10 +233,10 @@ QWidget* buildDrumsTab(SoundPanelContext& context)
     layout->setSpacing(12);
     layout->addWidget(new BrandSectionLabel(localized("backing.sound.kit")));
     if (context.presentation == SoundPanelPresentation::window)
-        layout->addWidget(new SoundWidthChoice(wideForm(session, pieceRow(session, 0, drumPieces.size())),
-                                               stackedForm(session)));
+        layout->addWidget(new SoundWidthChoice(drumsWideForm(session, drumPieceRow(session, 0, drumPieces.size())),
+                                               drumsStackedForm(session)));
     else
-        layout->addWidget(wideForm(session, piecesWithChoice(session)));
+        layout->addWidget(drumsWideForm(session, drumPiecesWithChoice(session)));
     return tab;
 }
 

@@ -33,7 +33,7 @@ std::string guitarPlayIcon(GuitarPlay play)
     return "icone-jeu-accords";
 }
 
-QWidget* playMenu(BackingSession& session, const std::vector<GuitarPlay>& choices)
+QWidget* guitarPlayMenu(BackingSession& session, const std::vector<GuitarPlay>& choices)
 {
     std::vector<QVariant> options;
     for (GuitarPlay play : choices)
@@ -51,7 +51,7 @@ QWidget* playMenu(BackingSession& session, const std::vector<GuitarPlay>& choice
     return menu;
 }
 
-QWidget* toneMenu(BackingSession& session)
+QWidget* guitarToneMenu(BackingSession& session)
 {
     std::vector<std::string> tones{""};
     for (std::string& id : SoundLabels::styleIDsByDisplayName())
@@ -67,7 +67,7 @@ QWidget* toneMenu(BackingSession& session)
     });
 }
 
-QWidget* driveToggle(BackingSession& session, bool heavyDrive)
+QWidget* guitarDriveToggle(BackingSession& session, bool heavyDrive)
 {
     auto* toggle = powerToggle(
         localized("backing.guitardrive"), heavyDrive || session.guitarDrive(), false, false,
@@ -80,7 +80,7 @@ QWidget* driveToggle(BackingSession& session, bool heavyDrive)
     return toggle;
 }
 
-QWidget* scaleMenu(BackingSession& session)
+QWidget* guitarScaleMenu(BackingSession& session)
 {
     const BackingSound& sound = session.sound();
     return textMenu({
@@ -94,7 +94,7 @@ QWidget* scaleMenu(BackingSession& session)
     });
 }
 
-QWidget* schoolMenu(BackingSession& session)
+QWidget* guitarSchoolMenu(BackingSession& session)
 {
     std::vector<std::string> schools{""};
     for (const std::string& id : GuitarSchools::ids())
@@ -132,11 +132,11 @@ std::vector<QWidget*> guitarControls(SoundPanelContext& context, const std::vect
                                   false, [&session](bool isOn) {
                                       SoundEdits::setGroupMuted(session, BackingRenderer::Group::guitar, !isOn);
                                   }));
-    widgets.push_back(playMenu(session, choices));
-    widgets.push_back(toneMenu(session));
-    widgets.push_back(driveToggle(session, heavyDrive));
-    widgets.push_back(scaleMenu(session));
-    widgets.push_back(schoolMenu(session));
+    widgets.push_back(guitarPlayMenu(session, choices));
+    widgets.push_back(guitarToneMenu(session));
+    widgets.push_back(guitarDriveToggle(session, heavyDrive));
+    widgets.push_back(guitarScaleMenu(session));
+    widgets.push_back(guitarSchoolMenu(session));
     auto* retake = new DrumDrawButton(session.sound().guitarSchool
                                           ? std::nullopt
                                           : std::optional(localized("backing.guitar.retake.none")),

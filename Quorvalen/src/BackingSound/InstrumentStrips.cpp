@@ -24,7 +24,7 @@ namespace {
 
 using Group = BackingRenderer::Group;
 
-struct Strip {
+struct InstrumentStrip {
     std::string icon;
     bool isOn = false;
     const char* nameKey = "";
@@ -34,7 +34,7 @@ struct Strip {
     const char* topic = "";
 };
 
-QWidget* stripFrame(BackingSession& session, Strip strip)
+QWidget* instrumentStripFrame(BackingSession& session, InstrumentStrip strip)
 {
     const QString name = localized(strip.nameKey);
     auto* content = new QWidget;
@@ -68,7 +68,7 @@ QWidget* keysStrip(SoundPanelContext& context)
 {
     BackingSession& session = context.session;
     const bool isSequencer = session.keys() == BackingResources::Keys::sequencer;
-    return stripFrame(session, {"icone-clavier", !session.mutedTracks().contains(Group::keys), "backing.mixer.keys",
+    return instrumentStripFrame(session, {"icone-clavier", !session.mutedTracks().contains(Group::keys), "backing.mixer.keys",
                                 Group::keys, keysControls(context, isSequencer),
                                 {SoundPanelParts::brightnessKnob(session, &BackingSound::keysBright)},
                                 "guide.backing.sound.keys"});
@@ -80,7 +80,7 @@ QWidget* guitarStrip(SoundPanelContext& context)
     const auto& toneID = session.sound().guitarTone;
     const std::string toneStyle = toneID && BackingStyle::named(*toneID) ? *toneID : session.style().id;
     const bool heavyDrive = GuitarTone::forStyle(toneStyle).heavyDrive;
-    return stripFrame(session, {heavyDrive ? "icone-guitare-v" : "icone-guitare",
+    return instrumentStripFrame(session, {heavyDrive ? "icone-guitare-v" : "icone-guitare",
                                 !session.mutedTracks().contains(Group::guitar), "backing.mixer.guitar", Group::guitar,
                                 guitarControls(context, guitarPlayChoices(session.style(), session.chart().meter),
                                                heavyDrive),
@@ -91,7 +91,7 @@ QWidget* bassStrip(SoundPanelContext& context)
 {
     BackingSession& session = context.session;
     const bool isOn = !session.bassMuted();
-    return stripFrame(session, {"icone-basse-electrique", isOn, "backing.mixer.bass", Group::bass,
+    return instrumentStripFrame(session, {"icone-basse-electrique", isOn, "backing.mixer.bass", Group::bass,
                                 bassControls(context, isOn), {}, "guide.backing.sound.bass"});
 }
 
@@ -100,7 +100,7 @@ QWidget* stringsStrip(SoundPanelContext& context)
     BackingSession& session = context.session;
     const bool on = session.sound().strings.value_or(hasStrings(session.style()));
     const bool bySection = !on && SectionQueries::playsInSomeSection(session.chart(), SectionInstrument::strings);
-    return stripFrame(session, {"icone-cordes", on, "backing.mixer.strings", Group::strings,
+    return instrumentStripFrame(session, {"icone-cordes", on, "backing.mixer.strings", Group::strings,
                                 stringsControls(context, on, bySection, on || bySection), {},
                                 "guide.backing.sound.strings"});
 }
@@ -110,7 +110,7 @@ std::vector<QWidget*> instrumentStrips(SoundPanelContext& context)
     return {keysStrip(context), guitarStrip(context), bassStrip(context), stringsStrip(context)};
 }
 
-QWidget* fitColumns(std::vector<QWidget*> strips, int minimumWidth)
+QWidget* stripColumns(std::vector<QWidget*> strips, int minimumWidth)
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -127,8 +127,8 @@ QWidget* fitColumns(std::vector<QWidget*> strips, int minimumWidth)
 QWidget* buildInstrumentsTab(SoundPanelContext& context)
 {
     if (context.presentation != SoundPanelPresentation::window)
-        return fitColumns(instrumentStrips(context), 0);
-    QWidget* columns = fitColumns(instrumentStrips(context), 880);
+        return stripColumns(instrumentStrips(context), 0);
+    QWidget* columns = stripColumns(instrumentStrips(context), 880);
     return new SoundWidthChoice(columns, new SoundBalancedRows(instrumentStrips(context), 250, 14, 14));
 }
 
@@ -151,7 +151,7 @@ QWidget* buildBrassTab(SoundPanelContext& context, bool brassNow)
             lit = flags.lit;
         }
     }
-    QWidget* strip = stripFrame(session, {"icone-cuivres", lit, "backing.mixer.brass", Group::brass,
+    QWidget* strip = instrumentStripFrame(session, {"icone-cuivres", lit, "backing.mixer.brass", Group::brass,
                                           brassControls(context, flags), brassKnobs(context, flags.apply),
                                           "guide.backing.sound.brass"});
     if (!available)

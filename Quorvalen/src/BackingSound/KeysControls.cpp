@@ -44,7 +44,7 @@ std::string keysPlayIcon(KeysPlay play)
     return "icone-jeu-accords";
 }
 
-QWidget* instrumentMenu(BackingSession& session)
+QWidget* keysInstrumentMenu(BackingSession& session)
 {
     std::vector<QVariant> options;
     for (Keys keys : BackingResources::allKeys)
@@ -63,7 +63,7 @@ QWidget* instrumentMenu(BackingSession& session)
     return menu;
 }
 
-QWidget* playMenu(BackingSession& session, bool isSequencer)
+QWidget* keysPlayMenu(BackingSession& session, bool isSequencer)
 {
     std::vector<QVariant> options;
     for (KeysPlay play : allKeysPlays)
@@ -95,8 +95,8 @@ std::vector<QWidget*> keysControls(SoundPanelContext& context, bool isSequencer)
                                   [&session](bool isOn) {
                                       SoundEdits::setGroupMuted(session, BackingRenderer::Group::keys, !isOn);
                                   }));
-    widgets.push_back(instrumentMenu(session));
-    widgets.push_back(playMenu(session, isSequencer));
+    widgets.push_back(keysInstrumentMenu(session));
+    widgets.push_back(keysPlayMenu(session, isSequencer));
 
     std::vector<std::string> schools{""};
     for (const std::string& id : KeysSchools::ids(session.style().id))

@@ -30,22 +30,22 @@ using namespace SoundPanelParts;
 using Group = BackingRenderer::Group;
 
 // The columns' order: the shaker and the tambourine first, the drums of the hands last.
-constexpr std::array<PercussionInstrument, 9> displayOrder{
+constexpr std::array<PercussionInstrument, 9> percussionDisplayOrder{
     PercussionInstrument::shaker, PercussionInstrument::tambourine, PercussionInstrument::cabasa,
     PercussionInstrument::agogo,  PercussionInstrument::cowbell,    PercussionInstrument::claves,
     PercussionInstrument::guiro,  PercussionInstrument::bongos,     PercussionInstrument::congas};
 
-struct Board {
+struct PercussionBoard {
     bool allows = false;
     bool on = false;
     bool bySection = false;
     PercussionInstrumentSet played;
 };
 
-Board boardState(const BackingSession& session)
+PercussionBoard percussionBoardState(const BackingSession& session)
 {
     const BackingStyle& style = session.style();
-    Board board;
+    PercussionBoard board;
     board.allows = allowsPercussion(style);
     board.on = board.allows && session.sound().percussion.value_or(hasPercussionKit(style));
     board.bySection = board.allows && !board.on
@@ -54,7 +54,7 @@ Board boardState(const BackingSession& session)
     return board;
 }
 
-std::vector<QWidget*> controlRow(BackingSession& session, const Board& board)
+std::vector<QWidget*> percussionControlRow(BackingSession& session, const PercussionBoard& board)
 {
     const BackingSound& sound = session.sound();
     const auto styleKit = percussionKitFromRawValue(session.style().id);
@@ -101,7 +101,7 @@ std::vector<QWidget*> controlRow(BackingSession& session, const Board& board)
     return {icon, power, kitMenu, densityMenu};
 }
 
-QWidget* instrumentColumn(BackingSession& session, PercussionInstrument instrument, const Board& board)
+QWidget* percussionColumn(BackingSession& session, PercussionInstrument instrument, const PercussionBoard& board)
 {
     const bool played = board.played.contains(instrument);
     const QString name = localized("backing.percussion." + std::string(rawValue(instrument)));
@@ -135,7 +135,7 @@ QWidget* instrumentColumn(BackingSession& session, PercussionInstrument instrume
     return column;
 }
 
-QWidget* instrumentRow(BackingSession& session, const Board& board, std::size_t first, std::size_t count)
+QWidget* percussionRow(BackingSession& session, const PercussionBoard& board, std::size_t first, std::size_t count)
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -144,31 +144,31 @@ QWidget* instrumentRow(BackingSession& session, const Board& board, std::size_t 
     for (std::size_t at = first; at < first + count; ++at) {
         if (at != first)
             layout->addWidget(divider(Qt::Vertical));
-        layout->addWidget(instrumentColumn(session, displayOrder[at], board), 1);
+        layout->addWidget(percussionColumn(session, percussionDisplayOrder[at], board), 1);
     }
     return row;
 }
 
-QWidget* dimmedUnlessOn(QWidget* instruments, const Board& board)
+QWidget* dimmedUnlessPlaying(QWidget* instruments, const PercussionBoard& board)
 {
     if (!board.on)
         setPresence(*instruments, 0.45, false);
     return instruments;
 }
 
-QWidget* instrumentsWithChoice(BackingSession& session, const Board& board)
+QWidget* percussionWithChoice(BackingSession& session, const PercussionBoard& board)
 {
     auto* folded = new QWidget;
     auto* rows = new QVBoxLayout(folded);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    rows->addWidget(instrumentRow(session, board, 0, 5));
+    rows->addWidget(percussionRow(session, board, 0, 5));
     rows->addWidget(divider(Qt::Horizontal));
-    rows->addWidget(instrumentRow(session, board, 5, 4));
-    return new SoundWidthChoice(instrumentRow(session, board, 0, displayOrder.size()), folded);
+    rows->addWidget(percussionRow(session, board, 5, 4));
+    return new SoundWidthChoice(percussionRow(session, board, 0, percussionDisplayOrder.size()), folded);
 }
 
-QWidget* wideForm(BackingSession& session, const Board& board, QWidget* instruments)
+QWidget* percussionWideForm(BackingSession& session, const PercussionBoard& board, QWidget* instruments)
 {
     auto* cell = new QWidget;
     cell->setMinimumSize(112, 170);
@@ -177,7 +177,7 @@ QWidget* wideForm(BackingSession& session, const Board& board, QWidget* instrume
     cellLayout->setContentsMargins(16, 16, 16, 16);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    for (QWidget* control : controlRow(session, board))
+    for (QWidget* control : percussionControlRow(session, board))
         row->addWidget(control);
     cellLayout->addLayout(row);
     cellLayout->addStretch();
@@ -191,11 +191,11 @@ QWidget* wideForm(BackingSession& session, const Board& board, QWidget* instrume
     layout->setSpacing(0);
     layout->addWidget(cell, 0, Qt::AlignTop);
     layout->addWidget(divider(Qt::Vertical));
-    layout->addWidget(dimmedUnlessOn(instruments, board), 1);
+    layout->addWidget(dimmedUnlessPlaying(instruments, board), 1);
     return new BrandPanel(content, 0);
 }
 
-QWidget* stackedForm(BackingSession& session, const Board& board)
+QWidget* percussionStackedForm(BackingSession& session, const PercussionBoard& board)
 {
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
@@ -204,7 +204,7 @@ QWidget* stackedForm(BackingSession& session, const Board& board)
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(16, 10, 16, 10);
     bar->setSpacing(8);
-    for (QWidget* control : controlRow(session, board))
+    for (QWidget* control : percussionControlRow(session, board))
         bar->addWidget(control);
     bar->addSpacing(12);
     bar->addStretch();
@@ -212,9 +212,9 @@ QWidget* stackedForm(BackingSession& session, const Board& board)
     layout->addLayout(bar);
     layout->addWidget(divider(Qt::Horizontal));
     std::vector<QWidget*> cells;
-    for (PercussionInstrument instrument : displayOrder)
-        cells.push_back(instrumentColumn(session, instrument, board));
-    layout->addWidget(dimmedUnlessOn(new SoundBalancedRows(std::move(cells), 92, 0, 0), board));
+    for (PercussionInstrument instrument : percussionDisplayOrder)
+        cells.push_back(percussionColumn(session, instrument, board));
+    layout->addWidget(dimmedUnlessPlaying(new SoundBalancedRows(std::move(cells), 92, 0, 0), board));
     return new BrandPanel(content, 0);
 }
 
@@ -223,12 +223,12 @@ QWidget* stackedForm(BackingSession& session, const Board& board)
 QWidget* buildPercussionTab(SoundPanelContext& context)
 {
     BackingSession& session = context.session;
-    const Board board = boardState(session);
+    const PercussionBoard board = percussionBoardState(session);
     QWidget* boardWidget = context.presentation == SoundPanelPresentation::window
                                ? static_cast<QWidget*>(new SoundWidthChoice(
-                                   wideForm(session, board, instrumentRow(session, board, 0, displayOrder.size())),
-                                   stackedForm(session, board)))
-                               : wideForm(session, board, instrumentsWithChoice(session, board));
+                                   percussionWideForm(session, board, percussionRow(session, board, 0, percussionDisplayOrder.size())),
+                                   percussionStackedForm(session, board)))
+                               : percussionWideForm(session, board, percussionWithChoice(session, board));
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);

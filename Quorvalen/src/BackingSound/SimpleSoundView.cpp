@@ -23,7 +23,7 @@ namespace {
 
 using Group = BackingRenderer::Group;
 
-void switchGroup(BackingSession& session, Group group, bool on)
+void switchSimpleGroup(BackingSession& session, Group group, bool on)
 {
     switch (group) {
     case Group::percussion: SoundEdits::setPercussionOn(session, on); break;
@@ -33,7 +33,7 @@ void switchGroup(BackingSession& session, Group group, bool on)
     }
 }
 
-QWidget* groupTile(BackingSession& session, const GroupTile& tile)
+QWidget* simpleGroupTile(BackingSession& session, const GroupTile& tile)
 {
     const QString name = localized(tile.nameKey);
     auto* content = new QWidget;
@@ -47,7 +47,7 @@ QWidget* groupTile(BackingSession& session, const GroupTile& tile)
     row->addWidget(circle);
     row->addWidget(SoundPanelParts::powerToggle(name, tile.on, tile.bySection, false, [&session, group = tile.group](
                                                                                            bool on) {
-        switchGroup(session, group, on);
+        switchSimpleGroup(session, group, on);
     }));
     if (tile.customised)
         row->addWidget(SoundPanelParts::accentDot(localized("backing.sound.tuned")));
@@ -65,14 +65,14 @@ QWidget* groupTile(BackingSession& session, const GroupTile& tile)
     return panel;
 }
 
-QWidget* tileRow(BackingSession& session)
+QWidget* simpleTileRow(BackingSession& session)
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     for (const GroupTile& tile : groupTiles(session))
-        layout->addWidget(groupTile(session, tile), 1);
+        layout->addWidget(simpleGroupTile(session, tile), 1);
     return row;
 }
 
@@ -81,11 +81,11 @@ QWidget* tileRow(BackingSession& session)
 QWidget* buildSimpleSoundView(SoundPanelContext& context)
 {
     if (context.presentation != SoundPanelPresentation::window)
-        return tileRow(context.session);
+        return simpleTileRow(context.session);
     std::vector<QWidget*> cells;
     for (const GroupTile& tile : groupTiles(context.session))
-        cells.push_back(groupTile(context.session, tile));
-    return new SoundWidthChoice(tileRow(context.session), new SoundBalancedRows(std::move(cells), 120, 12, 12));
+        cells.push_back(simpleGroupTile(context.session, tile));
+    return new SoundWidthChoice(simpleTileRow(context.session), new SoundBalancedRows(std::move(cells), 120, 12, 12));
 }
 
 } // namespace qv

@@ -20,18 +20,18 @@ namespace qv {
 
 namespace {
 
-constexpr double rowGap = 3;
-constexpr double valueLineHeight = 14;
-constexpr double captionHeight = 11;
+constexpr double soundKnobRowGap = 3;
+constexpr double soundKnobValueHeight = 14;
+constexpr double soundKnobCaptionHeight = 11;
 
-QFont valueFont()
+QFont soundKnobValueFont()
 {
     QFont font = BrandType::font(BrandType::caption().size, QFont::Black);
     font.setStyleHint(QFont::Monospace);
     return font;
 }
 
-QFont captionFont()
+QFont soundKnobCaptionFont()
 {
     return BrandType::font(9, QFont::Bold, 1);
 }
@@ -50,10 +50,10 @@ SoundKnob::~SoundKnob() = default;
 QSize SoundKnob::sizeHint() const
 {
     const double dial = setup_.size + 22;
-    const double captionWidth = QFontMetricsF(captionFont()).horizontalAdvance(caption()) + 2;
+    const double captionWidth = QFontMetricsF(soundKnobCaptionFont()).horizontalAdvance(caption()) + 2;
     const double width = std::max({dial, captionWidth, 44.0});
     return {static_cast<int>(std::ceil(width)),
-            static_cast<int>(std::ceil(dial + rowGap + valueLineHeight + rowGap + captionHeight))};
+            static_cast<int>(std::ceil(dial + soundKnobRowGap + soundKnobValueHeight + soundKnobRowGap + soundKnobCaptionHeight))};
 }
 
 QRectF SoundKnob::dialRect() const
@@ -194,12 +194,12 @@ void SoundKnob::paintEvent(QPaintEvent*)
     paintAmpSkinKnobCap(p, QPointF(), skin.knob, shown * 270.0 - 135.0, setup_.size);
     p.restore();
 
-    const QRectF valueRect(0, dial.bottom() + rowGap, width(), valueLineHeight);
-    p.setFont(valueFont());
+    const QRectF valueRect(0, dial.bottom() + soundKnobRowGap, width(), soundKnobValueHeight);
+    p.setFont(soundKnobValueFont());
     p.setPen(dragging_ ? BrandColor::accent().color(this) : BrandColor::text().color(this));
     p.drawText(valueRect, Qt::AlignCenter, valueLine());
-    const QRectF captionRect(0, valueRect.bottom() + rowGap, width(), captionHeight);
-    p.setFont(captionFont());
+    const QRectF captionRect(0, valueRect.bottom() + soundKnobRowGap, width(), soundKnobCaptionHeight);
+    p.setFont(soundKnobCaptionFont());
     p.setPen(BrandColor::textSecondary().color(this));
     p.drawText(captionRect, Qt::AlignCenter, caption());
 }

@@ -10,18 +10,18 @@ namespace qv {
 
 namespace {
 
-constexpr std::string_view floatingKey = "Quorvalen.backing.sound.floating";
-constexpr std::string_view tabKey = "Quorvalen.backing.sound.tab";
-constexpr std::string_view collapsedKey = "Quorvalen.backing.sound.collapsed";
-constexpr std::string_view advancedKey = "Quorvalen.backing.sound.advanced";
+constexpr std::string_view soundFloatingKey = "Quorvalen.backing.sound.floating";
+constexpr std::string_view soundTabKey = "Quorvalen.backing.sound.tab";
+constexpr std::string_view soundCollapsedKey = "Quorvalen.backing.sound.collapsed";
+constexpr std::string_view soundAdvancedKey = "Quorvalen.backing.sound.advanced";
 
-constexpr std::array<std::string_view, 5> tabNames{"drums", "percussion", "instruments", "brass", "ambience"};
+constexpr std::array<std::string_view, 5> soundTabNames{"drums", "percussion", "instruments", "brass", "ambience"};
 
 } // namespace
 
 std::string_view rawValue(SoundTab tab)
 {
-    return tabNames[static_cast<std::size_t>(tab)];
+    return soundTabNames[static_cast<std::size_t>(tab)];
 }
 
 std::optional<SoundTab> soundTabFromRaw(std::string_view raw)
@@ -46,18 +46,18 @@ SoundPanelOptions& SoundPanelOptions::of(DefaultsStore& defaults)
 
 bool SoundPanelOptions::floating() const
 {
-    return defaults_.boolean(floatingKey).value_or(false);
+    return defaults_.boolean(soundFloatingKey).value_or(false);
 }
 
 void SoundPanelOptions::setFloating(bool floating)
 {
-    defaults_.setBoolean(floatingKey, floating);
+    defaults_.setBoolean(soundFloatingKey, floating);
     emit changed();
 }
 
 std::string SoundPanelOptions::storedTab() const
 {
-    return defaults_.text(tabKey).value_or("drums");
+    return defaults_.text(soundTabKey).value_or("drums");
 }
 
 SoundTab SoundPanelOptions::tab() const
@@ -67,29 +67,29 @@ SoundTab SoundPanelOptions::tab() const
 
 void SoundPanelOptions::setTab(SoundTab tab)
 {
-    defaults_.setText(tabKey, rawValue(tab));
+    defaults_.setText(soundTabKey, rawValue(tab));
     emit changed();
 }
 
 bool SoundPanelOptions::collapsed() const
 {
-    return defaults_.boolean(collapsedKey).value_or(true);
+    return defaults_.boolean(soundCollapsedKey).value_or(true);
 }
 
 void SoundPanelOptions::setCollapsed(bool collapsed)
 {
-    defaults_.setBoolean(collapsedKey, collapsed);
+    defaults_.setBoolean(soundCollapsedKey, collapsed);
     emit changed();
 }
 
 bool SoundPanelOptions::advanced() const
 {
-    return defaults_.boolean(advancedKey).value_or(false);
+    return defaults_.boolean(soundAdvancedKey).value_or(false);
 }
 
 void SoundPanelOptions::setAdvanced(bool advanced)
 {
-    defaults_.setBoolean(advancedKey, advanced);
+    defaults_.setBoolean(soundAdvancedKey, advanced);
     emit changed();
 }
 

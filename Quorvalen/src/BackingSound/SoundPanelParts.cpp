@@ -26,9 +26,9 @@ namespace qv::SoundPanelParts {
 
 namespace {
 
-class HoverReporter : public QObject {
+class SoundHoverReporter : public QObject {
 public:
-    HoverReporter(QWidget& widget, QString topic) : QObject(&widget), topic_(std::move(topic))
+    SoundHoverReporter(QWidget& widget, QString topic) : QObject(&widget), topic_(std::move(topic))
     {
         widget.installEventFilter(this);
     }
@@ -47,9 +47,9 @@ private:
     QString topic_;
 };
 
-class Divider : public QWidget {
+class SoundDivider : public QWidget {
 public:
-    Divider(Qt::Orientation orientation, int length)
+    SoundDivider(Qt::Orientation orientation, int length)
     {
         if (orientation == Qt::Vertical) {
             setFixedWidth(1);
@@ -70,9 +70,9 @@ protected:
     }
 };
 
-class AccentDot : public QWidget {
+class SoundAccentDot : public QWidget {
 public:
-    explicit AccentDot(const QString& text)
+    explicit SoundAccentDot(const QString& text)
     {
         setFixedSize(6, 6);
         setToolTip(text);
@@ -91,7 +91,7 @@ protected:
 };
 
 // Paints a picture of the resources as a template of one colour.
-void paintPicture(QPainter& painter, const QString& path, const QRectF& box, const QColor& color)
+void paintSoundPicture(QPainter& painter, const QString& path, const QRectF& box, const QColor& color)
 {
     QSvgRenderer renderer(path);
     const int side = static_cast<int>(std::ceil(box.width() * 2));
@@ -114,14 +114,14 @@ void addPanelSymbols()
             continue;
         const QString path = QStringLiteral(":/qv/icons/%1.svg").arg(QString::fromUtf8(name));
         Symbols::add(name, [path](QPainter& painter, const QRectF& box, const QColor& color, double) {
-            paintPicture(painter, path, box, color);
+            paintSoundPicture(painter, path, box, color);
         });
     }
 }
 
 QWidget* accentDot(const QString& text)
 {
-    return new AccentDot(text);
+    return new SoundAccentDot(text);
 }
 
 QLabel* styledLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color, QWidget* parent)
@@ -150,12 +150,12 @@ void setPresence(QWidget& widget, double opacity, bool enabled)
 
 void reportHover(QWidget& widget, const QString& topic)
 {
-    new HoverReporter(widget, topic);
+    new SoundHoverReporter(widget, topic);
 }
 
 QWidget* divider(Qt::Orientation orientation, int length)
 {
-    return new Divider(orientation, length);
+    return new SoundDivider(orientation, length);
 }
 
 BackingIconKnob* levelKnob(BackingSession& session, BackingRenderer::Group group)

@@ -26,7 +26,7 @@
 #include <QPainter>
 
 namespace qv {
-namespace {
+namespace sound_panel_test {
 
 using Group = BackingRenderer::Group;
 using Presentation = SoundPanelPresentation;

@@ -7,7 +7,7 @@
 #include <limits>
 
 namespace qv {
-namespace {
+namespace knob_formats_test {
 
 using namespace KnobFormats;
 

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 namespace qv {
-namespace {
+namespace sound_controls_test {
 
 SoundKnob::Setup knobSetup(bool live)
 {

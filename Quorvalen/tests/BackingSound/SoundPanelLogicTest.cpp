@@ -17,7 +17,7 @@
 #include <limits>
 
 namespace qv {
-namespace {
+namespace sound_logic_test {
 
 using Group = BackingRenderer::Group;
 using test::chartWithSection;
