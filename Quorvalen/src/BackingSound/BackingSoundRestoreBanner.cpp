@@ -10,6 +10,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -61,6 +62,11 @@ BackingSoundRestoreBanner::BackingSoundRestoreBanner(BackingSession& session, QW
     connect(restore, &QAbstractButton::clicked, this, [this] { replacement_.restore(); });
     row->addWidget(restore);
     setAccessibleName(localized("backing.sound.restored"));
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(QColor(0, 0, 0, 31));
+    shadow->setBlurRadius(10);
+    shadow->setOffset(0, 3);
+    setGraphicsEffect(shadow);
     connect(&replacement_, &SoundReplacement::changed, this, &BackingSoundRestoreBanner::refresh);
     setVisible(replacement_.sound().has_value());
 }
