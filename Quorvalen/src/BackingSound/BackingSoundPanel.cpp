@@ -1,0 +1,367 @@
+#include "BackingSound/BackingSoundPanel.h"
+
+#include "Backing/BackingSession.h"
+#include "BackingSound/AmbienceTab.h"
+#include "BackingSound/DrumsTab.h"
+#include "BackingSound/GroupTiles.h"
+#include "BackingSound/InstrumentStrips.h"
+#include "BackingSound/PercussionTab.h"
+#include "BackingSound/SectionQueries.h"
+#include "BackingSound/SimpleSoundView.h"
+#include "BackingSound/SoundLabels.h"
+#include "BackingSound/SoundLayouts.h"
+#include "BackingSound/SoundPanelParts.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+using namespace SoundPanelParts;
+
+constexpr int soundBrassClockMs = 50;
+constexpr int soundPressedRetryMs = 40;
+
+// The chevron that folds the inline panel: pointing right while collapsed, down while open.
+class SoundCollapseButton : public QAbstractButton {
+public:
+    explicit SoundCollapseButton(bool collapsed) : collapsed_(collapsed)
+    {
+        setFixedSize(20, 20);
+        setCursor(Qt::PointingHandCursor);
+        const QString hint = localized(collapsed ? "backing.sound.expand" : "backing.sound.collapse");
+        setToolTip(hint);
+        setAccessibleName(localized("backing.sound.title"));
+        setAccessibleDescription(hint);
+        setObjectName(QStringLiteral("collapse"));
+    }
+    bool collapsed() const { return collapsed_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(QRectF(rect()).center());
+        p.rotate(collapsed_ ? 0 : 90);
+        Symbols::paint(p, "chevron.right", QPointF(), 11, BrandColor::textSecondary().color(this), QFont::Bold);
+    }
+
+private:
+    bool collapsed_;
+};
+
+QHBoxLayout* soundHeaderRow(QWidget* owner, int spacing)
+{
+    auto* layout = new QHBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+} // namespace
+
+BackingSoundPanel::BackingSoundPanel(BackingSession& session, QWidget* parent)
+    : BackingSoundPanel(session, Presentation::inlined, parent)
+{
+}
+
+BackingSoundPanel::BackingSoundPanel(BackingSession& session, Presentation presentation, QWidget* parent)
+    : BackingSoundPanel(session, presentation, DefaultsStore::standard(), "standard", parent)
+{
+}
+
+BackingSoundPanel::BackingSoundPanel(BackingSession& session, Presentation presentation, DefaultsStore& defaults,
+                                     std::string tuningID, QWidget* parent)
+    : QWidget(parent), context_{session, presentation, std::move(tuningID)}, options_(SoundPanelOptions::of(defaults))
+{
+    addPanelSymbols();
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    rebuildTimer_.setSingleShot(true);
+    rebuildTimer_.setInterval(0);
+    connect(&rebuildTimer_, &QTimer::timeout, this, &BackingSoundPanel::rebuild);
+    brassClock_.setInterval(soundBrassClockMs);
+    connect(&brassClock_, &QTimer::timeout, this, &BackingSoundPanel::pollBrass);
+    for (auto signal : {&BackingSession::songChanged, &BackingSession::mixChanged, &BackingSession::displayChanged,
+                        &BackingSession::statusChanged})
+        connect(&session, signal, this, &BackingSoundPanel::scheduleRebuild);
+    connect(&options_, &SoundPanelOptions::changed, this, &BackingSoundPanel::scheduleRebuild);
+    rebuild();
+}
+
+BackingSoundPanel::~BackingSoundPanel() = default;
+
+BackingSoundPanel::Tab BackingSoundPanel::currentTab() const
+{
+    return previewTab_.value_or(options_.tab());
+}
+
+void BackingSoundPanel::selectTab(Tab tab)
+{
+    if (previewTab_) {
+        previewTab_ = tab;
+        scheduleRebuild();
+        return;
+    }
+    options_.setTab(tab);
+}
+
+void BackingSoundPanel::setPreviewTab(std::optional<Tab> tab)
+{
+    previewTab_ = tab;
+    scheduleRebuild();
+}
+
+void BackingSoundPanel::toggleCollapsed()
+{
+    options_.setCollapsed(!options_.collapsed());
+}
+
+void BackingSoundPanel::toggleAdvanced()
+{
+    options_.setAdvanced(!options_.advanced());
+}
+
+void BackingSoundPanel::toggleFloating()
+{
+    options_.setFloating(context_.presentation == Presentation::inlined);
+}
+
+void BackingSoundPanel::resetSound()
+{
+    context_.session.setSound(BackingSound{});
+}
+
+void BackingSoundPanel::setPlayingBar(std::function<std::optional<std::int64_t>()> playingBar)
+{
+    playingBar_ = std::move(playingBar);
+    scheduleRebuild();
+}
+
+void BackingSoundPanel::rebuildNow()
+{
+    rebuildTimer_.stop();
+    rebuild();
+}
+
+QString BackingSoundPanel::footerText() const
+{
+    return footer_ != nullptr ? footer_->text() : QString();
+}
+
+bool BackingSoundPanel::showsSimpleView() const
+{
+    return context_.presentation != Presentation::editor && !options_.advanced();
+}
+
+void BackingSoundPanel::scheduleRebuild()
+{
+    rebuildTimer_.start();
+}
+
+bool BackingSoundPanel::showsTabBar() const
+{
+    const bool collapsedInline = context_.presentation == Presentation::inlined && options_.collapsed();
+    return context_.presentation == Presentation::editor || (options_.advanced() && !collapsedInline);
+}
+
+void BackingSoundPanel::pollBrass()
+{
+    const bool now = context_.session.status() == BackingSession::Status::playing && playingBar_
+                     && SectionQueries::brassPlaysAt(context_.session.chart(), playingBar_());
+    if (now != brassNow_) {
+        brassNow_ = now;
+        scheduleRebuild();
+    }
+}
+
+void BackingSoundPanel::rebuild()
+{
+    // A control being dragged or pressed keeps its widget until the pointer is released.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        rebuildTimer_.start(soundPressedRetryMs);
+        return;
+    }
+    rebuildTimer_.setInterval(0);
+    const bool playing = context_.session.status() == BackingSession::Status::playing;
+    if (playing && !brassClock_.isActive())
+        brassClock_.start();
+    else if (!playing) {
+        brassClock_.stop();
+        brassNow_ = false;
+    }
+
+    // Rebuilt from the timer (or on request), never from inside one of the body's own
+    // signals, so the old body can go at once.
+    delete body_;
+    content_ = nullptr;
+    footer_ = nullptr;
+    body_ = new QWidget(this);
+    auto* column = new QVBoxLayout(body_);
+    column->setContentsMargins(0, 0, 0, 0);
+    layout_->addWidget(body_);
+
+    const Presentation presentation = context_.presentation;
+    if (presentation == Presentation::inlined && options_.floating()) {
+        column->addWidget(buildFloatingPlaceholder());
+        return;
+    }
+    column->setSpacing(presentation == Presentation::window ? 12 : 16);
+    column->addWidget(buildHeader());
+    const bool showsBody = presentation != Presentation::inlined || !options_.collapsed();
+    if (!showsBody) {
+        column->addStretch();
+        return;
+    }
+    content_ = buildContent();
+    content_->setObjectName(QStringLiteral("content"));
+    column->addWidget(content_);
+    const bool advancedFooter = presentation == Presentation::editor || options_.advanced();
+    footer_ = styledLabel(localized(advancedFooter ? "backing.sound.footer" : "backing.sound.footer.simple"),
+                          BrandType::caption(), BrandColor::textTertiary());
+    footer_->setWordWrap(true);
+    footer_->setObjectName(QStringLiteral("footer"));
+    column->addWidget(footer_);
+    column->addStretch();
+}
+
+QWidget* BackingSoundPanel::buildFloatingPlaceholder()
+{
+    auto* placeholder = new QWidget;
+    placeholder->setObjectName(QStringLiteral("placeholder"));
+    QHBoxLayout* layout = soundHeaderRow(placeholder, 10);
+    layout->addWidget(new BrandSectionLabel(localized("backing.sound.title")));
+    layout->addWidget(styledLabel(localized("backing.sound.inWindow"), BrandType::caption(), BrandColor::textSecondary()));
+    layout->addStretch();
+    auto* dock = new BrandButton(BrandButtonKind::quiet, localized("backing.sound.dock"));
+    dock->setObjectName(QStringLiteral("dock"));
+    connect(dock, &QAbstractButton::clicked, this, [this] { options_.setFloating(false); });
+    layout->addWidget(dock);
+    return placeholder;
+}
+
+QWidget* BackingSoundPanel::buildHeader()
+{
+    if (context_.presentation == Presentation::window && options_.advanced()) {
+        auto* twoRows = new QWidget;
+        auto* rows = new QVBoxLayout(twoRows);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(10);
+        rows->addWidget(buildHeaderRow(false));
+        QWidget* tabs = buildTabBar();
+        rows->addWidget(tabs, 0, Qt::AlignLeft);
+        return new SoundWidthChoice(buildHeaderRow(true), twoRows);
+    }
+    return buildHeaderRow(showsTabBar());
+}
+
+QWidget* BackingSoundPanel::buildHeaderRow(bool withTabBar)
+{
+    const Presentation presentation = context_.presentation;
+    const bool collapsedInline = presentation == Presentation::inlined && options_.collapsed();
+    auto* header = new QWidget;
+    header->setObjectName(QStringLiteral("header"));
+    QHBoxLayout* layout = soundHeaderRow(header, 14);
+    layout->addWidget(buildTitleGroup());
+    if (withTabBar)
+        layout->addWidget(buildTabBar());
+    layout->addStretch();
+    if (presentation == Presentation::editor || (options_.advanced() && !collapsedInline)) {
+        auto* reset = new BrandButton(BrandButtonKind::secondary, localized("backing.sound.reset"));
+        reset->setObjectName(QStringLiteral("reset"));
+        reset->setToolTip(localized("backing.sound.reset.help"));
+        reset->setEnabled(context_.session.sound() != BackingSound{});
+        connect(reset, &QAbstractButton::clicked, this, &BackingSoundPanel::resetSound);
+        reportHover(*reset, QStringLiteral("guide.backing.sound.reset"));
+        layout->addWidget(reset);
+    }
+    if (presentation == Presentation::window || (presentation == Presentation::inlined && !collapsedInline)) {
+        auto* advanced = new BrandToggle("slider.horizontal.3", std::nullopt, localized("backing.sound.advanced"),
+                                         options_.advanced());
+        advanced->setObjectName(QStringLiteral("advanced"));
+        advanced->setToolTip(localized("backing.sound.advanced.help"));
+        connect(advanced, &QAbstractButton::clicked, this, &BackingSoundPanel::toggleAdvanced);
+        reportHover(*advanced, QStringLiteral("guide.backing.sound.advanced"));
+        layout->addWidget(advanced);
+    }
+    if (presentation != Presentation::editor) {
+        const bool inlined = presentation == Presentation::inlined;
+        auto* floatButton = new BrandIconButton(inlined ? "macwindow.on.rectangle" : "rectangle.bottomhalf.inset.filled",
+                                                localized(inlined ? "backing.sound.float" : "backing.sound.dock"));
+        floatButton->setObjectName(QStringLiteral("float"));
+        connect(floatButton, &QAbstractButton::clicked, this, &BackingSoundPanel::toggleFloating);
+        reportHover(*floatButton, QStringLiteral("guide.backing.sound.header"));
+        layout->addWidget(floatButton);
+    }
+    return header;
+}
+
+QWidget* BackingSoundPanel::buildTitleGroup()
+{
+    auto* group = new QWidget;
+    QHBoxLayout* layout = soundHeaderRow(group, 8);
+    if (context_.presentation == Presentation::inlined) {
+        auto* collapse = new SoundCollapseButton(options_.collapsed());
+        connect(collapse, &QAbstractButton::clicked, this, &BackingSoundPanel::toggleCollapsed);
+        reportHover(*collapse, QStringLiteral("guide.backing.sound.header"));
+        layout->addWidget(collapse);
+        layout->addWidget(new BrandSectionLabel(localized("backing.sound.title")));
+    }
+    QLabel* basedOn = styledLabel(localizedFormat("backing.sound.basedOn",
+                                                  {SoundLabels::styleName(context_.session.style().id).toStdString()}),
+                                  BrandType::caption(), BrandColor::textTertiary());
+    basedOn->setObjectName(QStringLiteral("basedOn"));
+    layout->addWidget(basedOn);
+    if (soundIsModified(context_.session)) {
+        QWidget* mark = accentDot(localized("backing.sound.modified"));
+        mark->setObjectName(QStringLiteral("modified"));
+        layout->addWidget(mark, 0, Qt::AlignBottom);
+    }
+    return group;
+}
+
+QWidget* BackingSoundPanel::buildTabBar()
+{
+    std::vector<BrandSegment::Option> options;
+    for (Tab tab : allSoundTabs)
+        options.push_back({static_cast<int>(tab), localized("backing.sound.tab." + std::string(rawValue(tab)))});
+    auto* segment = new BrandSegment(localized("backing.sound.title"), options, static_cast<int>(currentTab()));
+    segment->setObjectName(QStringLiteral("tabs"));
+    connect(segment, &BrandSegment::selected, this,
+            [this](const QVariant& option) { selectTab(static_cast<Tab>(option.toInt())); });
+    reportHover(*segment, QStringLiteral("guide.backing.sound.header"));
+    return segment;
+}
+
+QWidget* BackingSoundPanel::buildContent()
+{
+    if (showsSimpleView())
+        return buildSimpleSoundView(context_);
+    switch (currentTab()) {
+    case Tab::drums: return buildDrumsTab(context_);
+    case Tab::percussion: return buildPercussionTab(context_);
+    case Tab::instruments: return buildInstrumentsTab(context_);
+    case Tab::brass: return buildBrassTab(context_, brassNow_);
+    case Tab::ambience: return buildAmbienceTab(context_);
+    }
+    return buildDrumsTab(context_);
+}
+
+} // namespace qv

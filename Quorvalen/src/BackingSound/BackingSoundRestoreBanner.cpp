@@ -1,0 +1,102 @@
+#include "BackingSound/BackingSoundRestoreBanner.h"
+
+#include "Accessibility/Announcer.h"
+#include "BackingSound/SoundPanelParts.h"
+#include "BackingSound/SoundReplacement.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qv {
+
+namespace {
+
+// The undo arrow before the message.
+class RestoreUndoArrow : public QWidget {
+public:
+    RestoreUndoArrow() { setFixedSize(14, 14); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen pen(BrandColor::textSecondary().color(this), 1.6);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+        QPainterPath path;
+        path.moveTo(3, 5);
+        path.lineTo(9, 5);
+        path.cubicTo(13, 5, 13, 12, 9, 12);
+        path.lineTo(6, 12);
+        p.drawPath(path);
+        p.drawLine(QPointF(3, 5), QPointF(6, 2));
+        p.drawLine(QPointF(3, 5), QPointF(6, 8));
+    }
+};
+
+} // namespace
+
+BackingSoundRestoreBanner::BackingSoundRestoreBanner(BackingSession& session, QWidget* parent)
+    : QWidget(parent), replacement_(SoundReplacement::of(session))
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 8, 8, 8);
+    row->setSpacing(14);
+    row->addWidget(new RestoreUndoArrow);
+    row->addWidget(SoundPanelParts::styledLabel(localized("backing.sound.restored"), BrandType::control(),
+                                                BrandColor::text()));
+    auto* restore = new BrandButton(BrandButtonKind::secondary, localized("backing.sound.restore"));
+    restore->setObjectName(QStringLiteral("restore"));
+    restore->setToolTip(localized("backing.sound.restore.help"));
+    connect(restore, &QAbstractButton::clicked, this, [this] { replacement_.restore(); });
+    row->addWidget(restore);
+    setAccessibleName(localized("backing.sound.restored"));
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(QColor(0, 0, 0, 31));
+    shadow->setBlurRadius(10);
+    shadow->setOffset(0, 3);
+    setGraphicsEffect(shadow);
+    connect(&replacement_, &SoundReplacement::changed, this, &BackingSoundRestoreBanner::refresh);
+    setVisible(replacement_.sound().has_value());
+}
+
+QSize BackingSoundRestoreBanner::sizeHint() const
+{
+    return layout()->sizeHint();
+}
+
+void BackingSoundRestoreBanner::refresh()
+{
+    const bool shown = replacement_.sound().has_value();
+    if (shown == isVisible())
+        return;
+    setVisible(shown);
+    if (shown) {
+        adjustSize();
+        Announcer::system().announce(localized("backing.sound.restored"));
+    }
+}
+
+void BackingSoundRestoreBanner::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double radius = capsule.height() / 2;
+    p.setPen(QPen(BrandColor::line().color(this), 1));
+    p.setBrush(BrandColor::surface().color(this));
+    p.drawRoundedRect(capsule, radius, radius);
+}
+
+} // namespace qv

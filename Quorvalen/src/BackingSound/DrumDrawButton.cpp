@@ -1,0 +1,108 @@
+#include "BackingSound/DrumDrawButton.h"
+
+#include "QuorvalenDesign/AnimatedValue.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/TemplateImage.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+constexpr int drawFadeDelayMs = 150;
+constexpr Motion drawFade{Motion::Kind::easeOut, 0.6};
+
+} // namespace
+
+DrumDrawButton::DrumDrawButton(std::optional<QString> unavailable, const QString& help, QWidget* parent)
+    : QAbstractButton(parent), unavailable_(std::move(unavailable)),
+      light_(std::make_unique<AnimatedValue>(this, 0))
+{
+    setFixedSize(sizeHint());
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(help);
+    setToolTip(unavailable_.value_or(help));
+    connect(this, &QAbstractButton::clicked, this, &DrumDrawButton::pressed);
+}
+
+DrumDrawButton::~DrumDrawButton()
+{
+    delete popover_.data();
+}
+
+double DrumDrawButton::light() const
+{
+    return light_->value();
+}
+
+void DrumDrawButton::pressed()
+{
+    if (unavailable_) {
+        toggleExplanation();
+        return;
+    }
+    emit drawn();
+    light_->setImmediately(1);
+    QTimer::singleShot(drawFadeDelayMs, this, [this] { light_->animateTo(0, drawFade); });
+}
+
+void DrumDrawButton::toggleExplanation()
+{
+    if (popover_ != nullptr) {
+        popover_->close();
+        return;
+    }
+    auto* frame = new QFrame(this, Qt::Popup);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(12, 12, 12, 12);
+    auto* reason = new QLabel(unavailable_.value_or(QString()), frame);
+    reason->setFont(BrandType::font(BrandType::control()));
+    reason->setStyleSheet(QStringLiteral("color: %1").arg(BrandColor::text().color(this).name(QColor::HexArgb)));
+    reason->setWordWrap(true);
+    column->addWidget(reason);
+    frame->setFixedWidth(220);
+    frame->adjustSize();
+    popover_ = frame;
+    frame->move(mapToGlobal(QPoint(width() / 2 - frame->width() / 2, height() + 2)));
+    frame->show();
+}
+
+bool DrumDrawButton::hitButton(const QPoint& pos) const
+{
+    const QPointF offset = QPointF(pos) - QRectF(rect()).center();
+    return offset.x() * offset.x() + offset.y() * offset.y() <= 14.0 * 14.0;
+}
+
+void DrumDrawButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(unavailable_ ? 0.35 : 1.0);
+    const double lit = light_->value();
+    const QRectF circle = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QColor fill = BrandColor::accent().color(this);
+    fill.setAlphaF(static_cast<float>(lit));
+    p.setBrush(fill);
+    const QColor rest = BrandColor::text().color(this, 0.3);
+    const QColor accent = BrandColor::accent().color(this);
+    auto mix = [lit](const QColor& a, const QColor& b) {
+        return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * lit),
+                                static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * lit),
+                                static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * lit),
+                                static_cast<float>(a.alphaF() + (b.alphaF() - a.alphaF()) * lit));
+    };
+    p.setPen(QPen(mix(rest, accent), 1));
+    p.drawEllipse(circle);
+    const QRectF icon(circle.center().x() - 8, circle.center().y() - 8, 16, 16);
+    TemplateImage::paint(p, "icone-autre-prise", icon,
+                         mix(BrandColor::text().color(this), BrandColor::ink().color(this)));
+}
+
+} // namespace qv

@@ -1,0 +1,169 @@
+#include "BackingSound/InstrumentStrips.h"
+
+#include "Backing/BackingSession.h"
+#include "BackingSound/InstrumentControls.h"
+#include "BackingSound/SectionQueries.h"
+#include "BackingSound/SoundLayouts.h"
+#include "BackingSound/SoundPanelContext.h"
+#include "BackingSound/SoundPanelParts.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenBacking/Brass/BrassStyle.h"
+#include "QuorvalenBacking/Guitar/GuitarTone.h"
+#include "QuorvalenBacking/Strings/StringsSection.h"
+#include "QuorvalenDesign/BackingIconKnob.h"
+#include "QuorvalenDesign/BrandGlyphs.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+using Group = BackingRenderer::Group;
+
+struct InstrumentStrip {
+    std::string icon;
+    bool isOn = false;
+    const char* nameKey = "";
+    Group group = Group::keys;
+    std::vector<QWidget*> controls;
+    std::vector<QWidget*> knobs;
+    const char* topic = "";
+};
+
+QWidget* instrumentStripFrame(BackingSession& session, InstrumentStrip strip)
+{
+    const QString name = localized(strip.nameKey);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(14);
+    auto* controls = new QHBoxLayout;
+    controls->setSpacing(8);
+    auto* circle = new BrandIconCircle(strip.icon, 30, strip.isOn);
+    circle->setToolTip(name);
+    controls->addWidget(circle);
+    for (QWidget* control : strip.controls)
+        controls->addWidget(control);
+    controls->addStretch();
+    column->addLayout(controls);
+    auto* knobs = new QHBoxLayout;
+    knobs->setSpacing(10);
+    knobs->addWidget(SoundPanelParts::levelKnob(session, strip.group));
+    for (QWidget* knob : strip.knobs)
+        knobs->addWidget(knob);
+    knobs->addStretch();
+    column->addLayout(knobs);
+    column->addStretch();
+    auto* panel = new BrandPanel(content);
+    panel->setAccessibleName(name);
+    SoundPanelParts::reportHover(*panel, QString::fromUtf8(strip.topic));
+    return panel;
+}
+
+QWidget* keysStrip(SoundPanelContext& context)
+{
+    BackingSession& session = context.session;
+    const bool isSequencer = session.keys() == BackingResources::Keys::sequencer;
+    return instrumentStripFrame(session, {"icone-clavier", !session.mutedTracks().contains(Group::keys), "backing.mixer.keys",
+                                Group::keys, keysControls(context, isSequencer),
+                                {SoundPanelParts::brightnessKnob(session, &BackingSound::keysBright)},
+                                "guide.backing.sound.keys"});
+}
+
+QWidget* guitarStrip(SoundPanelContext& context)
+{
+    BackingSession& session = context.session;
+    const auto& toneID = session.sound().guitarTone;
+    const std::string toneStyle = toneID && BackingStyle::named(*toneID) ? *toneID : session.style().id;
+    const bool heavyDrive = GuitarTone::forStyle(toneStyle).heavyDrive;
+    return instrumentStripFrame(session, {heavyDrive ? "icone-guitare-v" : "icone-guitare",
+                                !session.mutedTracks().contains(Group::guitar), "backing.mixer.guitar", Group::guitar,
+                                guitarControls(context, guitarPlayChoices(session.style(), session.chart().meter),
+                                               heavyDrive),
+                                guitarKnobs(context), "guide.backing.sound.guitar"});
+}
+
+QWidget* bassStrip(SoundPanelContext& context)
+{
+    BackingSession& session = context.session;
+    const bool isOn = !session.bassMuted();
+    return instrumentStripFrame(session, {"icone-basse-electrique", isOn, "backing.mixer.bass", Group::bass,
+                                bassControls(context, isOn), {}, "guide.backing.sound.bass"});
+}
+
+QWidget* stringsStrip(SoundPanelContext& context)
+{
+    BackingSession& session = context.session;
+    const bool on = session.sound().strings.value_or(hasStrings(session.style()));
+    const bool bySection = !on && SectionQueries::playsInSomeSection(session.chart(), SectionInstrument::strings);
+    return instrumentStripFrame(session, {"icone-cordes", on, "backing.mixer.strings", Group::strings,
+                                stringsControls(context, on, bySection, on || bySection), {},
+                                "guide.backing.sound.strings"});
+}
+
+std::vector<QWidget*> instrumentStrips(SoundPanelContext& context)
+{
+    return {keysStrip(context), guitarStrip(context), bassStrip(context), stringsStrip(context)};
+}
+
+QWidget* stripColumns(std::vector<QWidget*> strips, int minimumWidth)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(14);
+    for (QWidget* strip : strips)
+        layout->addWidget(strip, 1);
+    row->setMinimumWidth(minimumWidth);
+    return row;
+}
+
+} // namespace
+
+QWidget* buildInstrumentsTab(SoundPanelContext& context)
+{
+    if (context.presentation != SoundPanelPresentation::window)
+        return stripColumns(instrumentStrips(context), 0);
+    QWidget* columns = stripColumns(instrumentStrips(context), 880);
+    return new SoundWidthChoice(columns, new SoundBalancedRows(instrumentStrips(context), 250, 14, 14));
+}
+
+QWidget* buildBrassTab(SoundPanelContext& context, bool brassNow)
+{
+    BackingSession& session = context.session;
+    const BackingStyle& style = session.style();
+    const bool available = defaultBrassPlay(style).has_value();
+    BrassFlags flags;
+    bool lit = false;
+    if (available) {
+        flags.on = session.sound().brass.value_or(hasBrass(style));
+        if (flags.on) {
+            flags.apply = true;
+            lit = true;
+        } else {
+            flags.bySection = SectionQueries::playsInSomeSection(session.chart(), SectionInstrument::brass);
+            flags.lit = flags.bySection && brassNow;
+            flags.apply = flags.bySection;
+            lit = flags.lit;
+        }
+    }
+    QWidget* strip = instrumentStripFrame(session, {"icone-cuivres", lit, "backing.mixer.brass", Group::brass,
+                                          brassControls(context, flags), brassKnobs(context, flags.apply),
+                                          "guide.backing.sound.brass"});
+    if (!available)
+        SoundPanelParts::setPresence(*strip, 0.4, false);
+    strip->setMinimumWidth(420);
+    strip->setMaximumWidth(560);
+    auto* tab = new QWidget;
+    auto* layout = new QHBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(strip, 1, Qt::AlignTop);
+    layout->addStretch(0);
+    return tab;
+}
+
+} // namespace qv

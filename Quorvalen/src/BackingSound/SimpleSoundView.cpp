@@ -1,0 +1,91 @@
+#include "BackingSound/SimpleSoundView.h"
+
+#include "Backing/BackingSession.h"
+#include "BackingSound/GroupTiles.h"
+#include "BackingSound/SoundEdits.h"
+#include "BackingSound/SoundKnob.h"
+#include "BackingSound/SoundLayouts.h"
+#include "BackingSound/SoundPanelContext.h"
+#include "BackingSound/SoundPanelParts.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BackingIconControls.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandGlyphs.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+using Group = BackingRenderer::Group;
+
+void switchSimpleGroup(BackingSession& session, Group group, bool on)
+{
+    switch (group) {
+    case Group::percussion: SoundEdits::setPercussionOn(session, on); break;
+    case Group::strings: SoundEdits::setStringsOn(session, on); break;
+    case Group::brass: SoundEdits::setBrassOn(session, on); break;
+    default: SoundEdits::setGroupMuted(session, group, !on); break;
+    }
+}
+
+QWidget* simpleGroupTile(BackingSession& session, const GroupTile& tile)
+{
+    const QString name = localized(tile.nameKey);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    auto* circle = new BrandIconCircle(tile.icon, 30, tile.on);
+    circle->setToolTip(name);
+    row->addWidget(circle);
+    row->addWidget(SoundPanelParts::powerToggle(name, tile.on, tile.bySection, false, [&session, group = tile.group](
+                                                                                           bool on) {
+        switchSimpleGroup(session, group, on);
+    }));
+    if (tile.customised)
+        row->addWidget(SoundPanelParts::accentDot(localized("backing.sound.tuned")));
+    column->addLayout(row);
+    SoundKnob* knob = SoundPanelParts::groupSoundKnob(session, tile.group, name);
+    if (!tile.on)
+        SoundPanelParts::setPresence(*knob, 0.35, true);
+    column->addWidget(knob, 0, Qt::AlignHCenter);
+
+    auto* panel = new BrandPanel(content, 12, false);
+    panel->setAccessibleName(name);
+    SoundPanelParts::reportHover(*panel, QStringLiteral("guide.backing.sound.simple"));
+    if (!tile.available)
+        SoundPanelParts::setPresence(*panel, 0.4, false);
+    return panel;
+}
+
+QWidget* simpleTileRow(BackingSession& session)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    for (const GroupTile& tile : groupTiles(session))
+        layout->addWidget(simpleGroupTile(session, tile), 1);
+    return row;
+}
+
+} // namespace
+
+QWidget* buildSimpleSoundView(SoundPanelContext& context)
+{
+    if (context.presentation != SoundPanelPresentation::window)
+        return simpleTileRow(context.session);
+    std::vector<QWidget*> cells;
+    for (const GroupTile& tile : groupTiles(context.session))
+        cells.push_back(simpleGroupTile(context.session, tile));
+    return new SoundWidthChoice(simpleTileRow(context.session), new SoundBalancedRows(std::move(cells), 120, 12, 12));
+}
+
+} // namespace qv

@@ -1,0 +1,42 @@
+#include "BackingSound/TakeHand.h"
+
+#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Samples/BackingResources.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace qv::TakeHand {
+
+DrumHand of(const DrumPerformance& take)
+{
+    std::int64_t ride = 0;
+    std::int64_t hiHat = 0;
+    for (const DrumHit& hit : take.hits) {
+        if (hit.voice == DrumVoice::ride || hit.voice == DrumVoice::rideBell)
+            ++ride;
+        else if (hit.voice == DrumVoice::hatClosed || hit.voice == DrumVoice::hatSemi || hit.voice == DrumVoice::hatOpen)
+            ++hiHat;
+    }
+    return ride > hiHat ? DrumHand::ride : DrumHand::hiHat;
+}
+
+DrumHand of(const BackingStyle& style, const std::optional<std::filesystem::path>& backingFolder)
+{
+    using Key = std::tuple<std::string, std::string, std::int64_t, std::int64_t>;
+    static std::map<Key, DrumHand> known;
+    const auto folder = backingFolder ? backingFolder : BackingResources::folder();
+    const Key key{folder ? folder->string() : std::string(), style.take, style.takeFirstBar, style.takeBars};
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    DrumHand hand = DrumHand::hiHat;
+    if (folder) {
+        if (const auto midi = BackingResources::readTake(*folder, style.take))
+            hand = of(style.takePerformance(*midi));
+    }
+    known.emplace(key, hand);
+    return hand;
+}
+
+} // namespace qv::TakeHand

@@ -1,0 +1,547 @@
+#include "BackingSound/BackingSoundPanel.h"
+#include "BackingSound/BackingSoundRestoreBanner.h"
+#include "BackingSound/DrumDrawButton.h"
+#include "BackingSound/SoundKnob.h"
+#include "BackingSound/SoundLayouts.h"
+#include "BackingSound/SoundReplacement.h"
+#include "SoundSessionFixture.h"
+
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenBacking/Guitar/GuitarSchool.h"
+#include "QuorvalenBacking/Keys/KeysSchool.h"
+#include "QuorvalenDesign/BackingIconControls.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BackingIconKnob.h"
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/TemplateImage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+
+namespace qv {
+namespace sound_panel_test {
+
+using Group = BackingRenderer::Group;
+using Presentation = SoundPanelPresentation;
+using test::chartWithSection;
+using test::sectionWithPart;
+
+template <typename T>
+T* findNamed(QWidget& root, const QString& name)
+{
+    for (T* widget : root.findChildren<T*>()) {
+        if (widget->accessibleName() == name && widget->isVisibleTo(&root))
+            return widget;
+    }
+    for (T* widget : root.findChildren<T*>()) {
+        if (widget->accessibleName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+// The menu named by `nameKey`; `occurrence` counts menus of the same name (the keys, guitar
+// and brass schools share theirs).
+BackingIconMenu* findMenu(QWidget& root, const char* nameKey, int occurrence = 0)
+{
+    for (auto* menu : root.findChildren<BackingIconMenu*>()) {
+        if (menu->toolTip().startsWith(localized(nameKey) + QStringLiteral(" : ")) && menu->isVisibleTo(&root)
+            && occurrence-- == 0)
+            return menu;
+    }
+    return nullptr;
+}
+
+// Opens the menu and picks the option at `index`, as a click on its row does.
+void choose(BackingIconMenu& menu, int index)
+{
+    menu.click();
+    ASSERT_NE(menu.popover(), nullptr);
+    const QList<QAbstractButton*> rows = menu.popover()->findChildren<QAbstractButton*>();
+    ASSERT_LT(index, rows.size());
+    rows[index]->click();
+}
+
+class BackingSoundPanelTest : public test::SoundSessionFixture {
+protected:
+    std::unique_ptr<BackingSoundPanel> open(Presentation presentation, std::optional<SoundTab> tab = std::nullopt)
+    {
+        auto panel = std::make_unique<BackingSoundPanel>(session, presentation, defaults);
+        if (tab) {
+            panel->options().setAdvanced(true);
+            panel->options().setCollapsed(false);
+            panel->selectTab(*tab);
+        }
+        panel->resize(1300, 700);
+        panel->rebuildNow();
+        return panel;
+    }
+    static bool has(QWidget& panel, const char* objectName)
+    {
+        QWidget* found = panel.findChild<QWidget*>(QString::fromUtf8(objectName));
+        return found != nullptr && found->isVisibleTo(&panel);
+    }
+    static void save(const QImage& image, const QString& name)
+    {
+        QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
+        image.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/sound-panel-%1.png").arg(name));
+    }
+};
+
+TEST_F(BackingSoundPanelTest, TheStoredTabIsReadExactlyAndAPreviewTabIsNeverStored)
+{
+    SoundPanelOptions& options = SoundPanelOptions::of(defaults);
+    const struct {
+        const char* stored;
+        SoundTab shown;
+    } cases[] = {{"ambience", SoundTab::ambience}, {"Drums", SoundTab::drums}, {"", SoundTab::drums},
+                 {"instruments", SoundTab::instruments}, {"brass ", SoundTab::drums}};
+    auto panel = open(Presentation::editor);
+    for (const auto& c : cases) {
+        defaults.setText("Quorvalen.backing.sound.tab", c.stored);
+        EXPECT_EQ(panel->currentTab(), c.shown) << c.stored;
+    }
+    panel->selectTab(SoundTab::percussion);
+    EXPECT_EQ(defaults.text("Quorvalen.backing.sound.tab"), "percussion");
+    panel->setPreviewTab(SoundTab::brass);
+    panel->selectTab(SoundTab::ambience);
+    EXPECT_EQ(panel->currentTab(), SoundTab::ambience);
+    EXPECT_EQ(options.storedTab(), "percussion");
+}
+
+TEST_F(BackingSoundPanelTest, EachPresentationShowsItsOwnHeaderContentAndFooter)
+{
+    const struct {
+        Presentation presentation;
+        bool advanced;
+        bool collapsed;
+        bool floating;
+        std::vector<const char*> shown;
+        std::vector<const char*> hidden;
+        const char* footer;
+    } cases[] = {
+        {Presentation::inlined, false, false, false, {"collapse", "basedOn", "advanced", "float", "content"},
+         {"tabs", "reset", "placeholder"}, "backing.sound.footer.simple"},
+        {Presentation::inlined, true, false, false, {"tabs", "reset", "advanced", "float", "content"}, {},
+         "backing.sound.footer"},
+        {Presentation::inlined, true, true, false, {"collapse", "basedOn", "float"},
+         {"tabs", "reset", "advanced", "content", "footer"}, nullptr},
+        {Presentation::editor, false, true, false, {"tabs", "reset", "basedOn", "content"},
+         {"collapse", "advanced", "float"}, "backing.sound.footer"},
+        {Presentation::window, false, true, false, {"advanced", "float", "content"}, {"tabs", "reset", "collapse"},
+         "backing.sound.footer.simple"},
+        {Presentation::inlined, false, true, true, {"placeholder", "dock"}, {"header", "content", "collapse"},
+         nullptr},
+        {Presentation::window, true, false, true, {"tabs", "reset", "content"}, {"placeholder"},
+         "backing.sound.footer"},
+    };
+    for (const auto& c : cases) {
+        SoundPanelOptions& options = SoundPanelOptions::of(defaults);
+        options.setAdvanced(c.advanced);
+        options.setCollapsed(c.collapsed);
+        options.setFloating(c.floating);
+        auto panel = open(c.presentation);
+        for (const char* name : c.shown)
+            EXPECT_TRUE(has(*panel, name)) << name << " presentation " << static_cast<int>(c.presentation);
+        for (const char* name : c.hidden)
+            EXPECT_FALSE(has(*panel, name)) << name << " presentation " << static_cast<int>(c.presentation);
+        EXPECT_EQ(panel->footerText(), c.footer ? localized(c.footer) : QString());
+    }
+}
+
+TEST_F(BackingSoundPanelTest, HeaderButtonsChangeTheSharedOptionsOfEveryPanel)
+{
+    auto inlined = open(Presentation::inlined);
+    auto window = open(Presentation::window);
+    inlined->findChild<QAbstractButton*>(QStringLiteral("collapse"))->click();
+    EXPECT_FALSE(SoundPanelOptions::of(defaults).collapsed());
+    QApplication::processEvents();
+    inlined->findChild<QAbstractButton*>(QStringLiteral("advanced"))->click();
+    EXPECT_TRUE(SoundPanelOptions::of(defaults).advanced());
+    inlined->rebuildNow();
+    window->rebuildNow();
+    EXPECT_TRUE(has(*window, "reset")) << "the window follows the inline panel's switch";
+    inlined->findChild<QAbstractButton*>(QStringLiteral("float"))->click();
+    EXPECT_TRUE(SoundPanelOptions::of(defaults).floating());
+    inlined->rebuildNow();
+    EXPECT_TRUE(has(*inlined, "placeholder"));
+    inlined->findChild<QAbstractButton*>(QStringLiteral("dock"))->click();
+    EXPECT_FALSE(SoundPanelOptions::of(defaults).floating());
+    window->toggleFloating();
+    EXPECT_FALSE(SoundPanelOptions::of(defaults).floating()) << "a window panel only docks";
+}
+
+TEST_F(BackingSoundPanelTest, ResetAndTheModifiedMarkFollowTheSound)
+{
+    auto panel = open(Presentation::editor);
+    auto reset = [&] { return panel->findChild<BrandButton*>(QStringLiteral("reset")); };
+    EXPECT_FALSE(reset()->isEnabled());
+    EXPECT_FALSE(has(*panel, "modified"));
+    BackingSound onlyPlay;
+    onlyPlay.drumPlay = "even8";
+    session.setSound(onlyPlay);
+    panel->rebuildNow();
+    EXPECT_TRUE(reset()->isEnabled()) << "a drum play alone can be reset";
+    EXPECT_FALSE(has(*panel, "modified")) << "but is no modification";
+    BackingSound tuned;
+    tuned.kick.pitch = 1.2;
+    session.setSound(tuned);
+    session.setTrims({3, 0, 0, 0, 0, 0, 0});
+    panel->rebuildNow();
+    EXPECT_TRUE(has(*panel, "modified"));
+    reset()->click();
+    EXPECT_EQ(session.sound(), BackingSound{});
+    EXPECT_EQ(session.trims()[0], 3) << "the mix stays";
+    panel->rebuildNow();
+    EXPECT_FALSE(reset()->isEnabled());
+    EXPECT_FALSE(has(*panel, "modified"));
+
+    session.setStyle(*BackingStyle::named("bossa"));
+    panel->rebuildNow();
+    EXPECT_TRUE(panel->findChild<QLabel*>(QStringLiteral("basedOn"))->text().contains(localized("backing.style.bossa")));
+}
+
+TEST_F(BackingSoundPanelTest, ANarrowWindowMovesTheTabsUnderTheHeader)
+{
+    SoundPanelOptions::of(defaults).setAdvanced(true);
+    auto panel = open(Presentation::window);
+    auto* header = panel->findChildren<SoundWidthChoice*>().front();
+    panel->resize(1300, 700);
+    test::renderWidget(*panel, QSize(1300, 700));
+    EXPECT_TRUE(header->showsWide());
+    test::renderWidget(*panel, QSize(420, 700));
+    EXPECT_FALSE(header->showsWide());
+}
+
+// One control of a tab, what it does, and what the session holds afterwards.
+struct ControlCase {
+    const char* name;
+    const char* style;
+    SoundTab tab;
+    std::function<void(QWidget&)> act;
+    std::function<void(const BackingSession&)> check;
+    bool renders = true;
+};
+
+void press(QAbstractButton* button)
+{
+    ASSERT_NE(button, nullptr);
+    button->click();
+}
+
+template <typename Knob>
+void turn(Knob* knob, float position)
+{
+    ASSERT_NE(knob, nullptr);
+    emit knob->valueChanged(position);
+}
+
+void pick(BackingIconMenu* menu, int index)
+{
+    ASSERT_NE(menu, nullptr);
+    choose(*menu, index);
+}
+
+QString text(const char* key)
+{
+    return localized(key);
+}
+
+TEST_F(BackingSoundPanelTest, EverySectionsControlsWriteTheSessionAndTheNextRenderUsesThem)
+{
+    const ControlCase cases[] = {
+        // Drums
+        {"hand", "rock", SoundTab::drums, [](QWidget& p) { pick(findMenu(p, "backing.sound.hand"), 1); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().hand, DrumHand::ride); }},
+        {"drum play", "rock", SoundTab::drums, [](QWidget& p) { pick(findMenu(p, "backing.sound.drumPlay"), 1); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().drumPlay, "even8"); }},
+        {"drum play first", "rock", SoundTab::drums,
+         [](QWidget& p) { pick(findMenu(p, "backing.sound.drumPlay"), 0); },
+         [](const BackingSession& s) { EXPECT_FALSE(s.sound().drumPlay); }, false},
+        {"another take", "rock", SoundTab::drums,
+         [](QWidget& p) { press(findNamed<DrumDrawButton>(p, text("backing.drumPlay.another.help"))); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().drumSeed, 1); }},
+        {"kick level", "rock", SoundTab::drums,
+         [](QWidget& p) {
+             turn(findNamed<SoundKnob>(p, text("backing.sound.piece.kick") + ", " + text("backing.sound.knob.level")),
+                  0.75F);
+         },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().kick.level, 6); }},
+        {"snare pitch", "rock", SoundTab::drums,
+         [](QWidget& p) {
+             turn(findNamed<SoundKnob>(p, text("backing.sound.piece.snare") + ", " + text("backing.sound.knob.pitch")),
+                  0.25F);
+         },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().snare.pitch, -3); }},
+        {"drums level", "rock", SoundTab::drums,
+         [](QWidget& p) { turn(findNamed<SoundKnob>(p, text("backing.mixer.drums")), 0); },
+         [](const BackingSession& s) { EXPECT_EQ(s.trims()[0], -60); }, false},
+        {"drums off", "rock", SoundTab::drums,
+         [](QWidget& p) { press(findNamed<BackingIconToggle>(p, text("backing.mixer.drums"))); },
+         [](const BackingSession& s) { EXPECT_TRUE(s.mutedTracks().contains(Group::drums)); }, false},
+        // Keys
+        {"keys school", "funk", SoundTab::instruments,
+         [](QWidget& p) { pick(findMenu(p, "backing.brass.school"), 1); },
+         [](const BackingSession& s) {
+             ASSERT_TRUE(s.sound().keysSchool);
+             EXPECT_EQ(KeysSchools::instrument(*s.sound().keysSchool), s.keys());
+         }},
+        {"keys instrument", "funk", SoundTab::instruments, [](QWidget& p) { pick(findMenu(p, "backing.keys"), 2); },
+         [](const BackingSession& s) { EXPECT_EQ(s.keys(), BackingResources::Keys::organ); }},
+        {"keys play", "funk", SoundTab::instruments, [](QWidget& p) { pick(findMenu(p, "backing.keysplay"), 1); },
+         [](const BackingSession& s) { EXPECT_EQ(s.keysPlay(), KeysPlay::arpeggio); }, false},
+        {"keys brightness", "funk", SoundTab::instruments,
+         [](QWidget& p) { turn(findNamed<BackingIconKnob>(p, text("backing.sound.knob.bright")), 0.8013F); },
+         [](const BackingSession& s) { EXPECT_NEAR(s.sound().keysBright, 0.6, 1e-12); }},
+        {"keys off", "funk", SoundTab::instruments,
+         [](QWidget& p) { press(findNamed<BackingIconToggle>(p, text("backing.mixer.keys"))); },
+         [](const BackingSession& s) { EXPECT_TRUE(s.mutedTracks().contains(Group::keys)); }, false},
+        // Guitar
+        {"guitar tone", "funk", SoundTab::instruments,
+         [](QWidget& p) { pick(findMenu(p, "backing.sound.guitarTone"), 1); },
+         [](const BackingSession& s) { EXPECT_TRUE(s.sound().guitarTone); }},
+        {"guitar drive", "funk", SoundTab::instruments,
+         [](QWidget& p) { press(findNamed<BackingIconToggle>(p, text("backing.guitardrive"))); },
+         [](const BackingSession& s) { EXPECT_TRUE(s.guitarDrive()); }, false},
+        {"guitar school", "funk", SoundTab::instruments,
+         [](QWidget& p) { pick(findMenu(p, "backing.brass.school", 1), 2); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().guitarSchool, GuitarSchools::ids().at(1)); }},
+        {"guitar spread", "funk", SoundTab::instruments,
+         [](QWidget& p) { turn(findNamed<BackingIconKnob>(p, text("backing.sound.knob.spread")), 1); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().guitarSpread, 2.0); }},
+        // Bass
+        {"bass mode", "funk", SoundTab::instruments, [](QWidget& p) { pick(findMenu(p, "backing.bassline"), 0); },
+         [](const BackingSession& s) { EXPECT_EQ(s.bassMode(), BassMode::roots); }, false},
+        {"bass notes", "funk", SoundTab::instruments,
+         [](QWidget& p) { press(findNamed<BackingIconToggle>(p, text("backing.bassnotes"))); },
+         [](const BackingSession& s) { EXPECT_TRUE(s.showBassNotes()); }, false},
+        {"bass off", "funk", SoundTab::instruments,
+         [](QWidget& p) { press(findNamed<BackingIconToggle>(p, text("backing.mixer.bass"))); },
+         [](const BackingSession& s) { EXPECT_TRUE(s.bassMuted()); }, false},
+        // Strings
+        {"strings on", "rock", SoundTab::instruments,
+         [](QWidget& p) { press(findNamed<BackingIconToggle>(p, text("backing.mixer.strings"))); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().strings, true); }},
+        {"strings pizzicato", "popBallad", SoundTab::instruments,
+         [](QWidget& p) { pick(findMenu(p, "backing.strings.play"), 1); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().stringsPlay, "pizzicato"); }},
+        // Brass
+        {"brass off", "funk", SoundTab::brass,
+         [](QWidget& p) { press(findNamed<BackingIconToggle>(p, text("backing.mixer.brass"))); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().brass, false); }},
+        {"brass duo", "funk", SoundTab::brass, [](QWidget& p) { pick(findMenu(p, "backing.brass.formation"), 2); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().brassFormation, "duo"); }},
+        {"brass riffs", "funk", SoundTab::brass, [](QWidget& p) { pick(findMenu(p, "backing.brass.level"), 1); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().brassLevel, "riffs"); }},
+        {"brass scale", "funk", SoundTab::brass, [](QWidget& p) { pick(findMenu(p, "backing.brass.scale"), 1); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().brassScale, "chord"); }},
+        {"brass school", "funk", SoundTab::brass, [](QWidget& p) { pick(findMenu(p, "backing.brass.school"), 1); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().brassSchool, "oakland"); }},
+        {"brass activity", "funk", SoundTab::brass,
+         [](QWidget& p) { turn(findNamed<BackingIconKnob>(p, text("backing.brass.activity")), 0.37F); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().brassActivity, 0.35); }},
+        {"brass ornaments", "funk", SoundTab::brass,
+         [](QWidget& p) { turn(findNamed<BackingIconKnob>(p, text("backing.brass.ornaments")), 0.975F); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().brassOrnaments, 1.0); }},
+        // Percussion
+        {"percussion off", "funk", SoundTab::percussion,
+         [](QWidget& p) { press(findNamed<BackingIconToggle>(p, text("backing.mixer.percussion"))); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().percussion, false); }},
+        {"percussion kit", "funk", SoundTab::percussion,
+         [](QWidget& p) { pick(findMenu(p, "backing.percussion.kit"), 4); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().percussionKit, "popBallad"); }},
+        {"percussion density", "funk", SoundTab::percussion,
+         [](QWidget& p) { pick(findMenu(p, "backing.percussion.density"), 1); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().percussionDensity, "sober"); }},
+        {"guiro on", "funk", SoundTab::percussion,
+         [](QWidget& p) { press(findNamed<BackingIconToggle>(p, text("backing.percussion.guiro"))); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().percussionOn->at("guiro"), true); }},
+        {"congas level", "funk", SoundTab::percussion,
+         [](QWidget& p) {
+             turn(findNamed<SoundKnob>(p, text("backing.percussion.congas") + ", " + text("backing.sound.knob.level")),
+                  0);
+         },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().percussionLevels->at("congas"), -100); }},
+        {"percussion level", "funk", SoundTab::percussion,
+         [](QWidget& p) { turn(findNamed<SoundKnob>(p, text("backing.mixer.percussion")), 0.75F); },
+         [](const BackingSession& s) { EXPECT_EQ(s.trims()[6], 6); }, false},
+        // Ambience
+        {"room", "funk", SoundTab::ambience, [](QWidget& p) { pick(findMenu(p, "backing.sound.room"), 5); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().room, RoomKind::cathedral); }},
+        {"amount", "funk", SoundTab::ambience,
+         [](QWidget& p) { turn(findNamed<BackingIconKnob>(p, text("backing.sound.amount")), 1); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().roomAmount, 2); }},
+        {"keys send", "funk", SoundTab::ambience,
+         [](QWidget& p) { turn(findNamed<BackingIconKnob>(p, text("backing.mixer.keys")), 0.451F); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().keysRoom, 22.5); }},
+        {"drums send", "funk", SoundTab::ambience,
+         [](QWidget& p) { turn(findNamed<BackingIconKnob>(p, text("backing.mixer.drums")), 0.451F); },
+         [](const BackingSession& s) { EXPECT_EQ(s.sound().drumsRoom, 23); }},
+    };
+    for (const ControlCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.setStyle(*BackingStyle::named(c.style));
+        session.setSound(BackingSound{});
+        session.setTrims(std::vector<double>(BackingRenderer::groupCount, 0.0));
+        session.setMutedTracks({});
+        session.setBassMuted(false);
+        auto panel = open(Presentation::editor, c.tab);
+        c.act(*panel);
+        c.check(session);
+        if (c.renders) {
+            EXPECT_EQ(nextRenderedSound(), session.sound());
+        }
+    }
+}
+
+TEST_F(BackingSoundPanelTest, UnavailableControlsExplainInsteadOfActing)
+{
+    // Sequencer keys: no play menu, no school, no retake.
+    session.setStyle(*BackingStyle::named("funk"));
+    session.setKeys(BackingResources::Keys::sequencer);
+    auto panel = open(Presentation::editor, SoundTab::instruments);
+    BackingIconMenu* schools = findMenu(*panel, "backing.brass.school");
+    ASSERT_NE(schools, nullptr);
+    EXPECT_EQ(schools->accessibleValue(), localized("backing.keys.school.chordsOnly"));
+    auto* retake = findNamed<DrumDrawButton>(*panel, localized("backing.keys.retake.help"));
+    ASSERT_NE(retake, nullptr);
+    EXPECT_EQ(retake->unavailable(), localized("backing.keys.retake.none"));
+    const BackingSound before = session.sound();
+    retake->click();
+    EXPECT_EQ(session.sound(), before);
+
+    // A heavy-drive tone switches the drive on and locks it.
+    BackingSound metalTone;
+    metalTone.guitarTone = "metal";
+    session.setSound(metalTone);
+    panel->rebuildNow();
+    auto* drive = findNamed<BackingIconToggle>(*panel, localized("backing.guitardrive"));
+    EXPECT_TRUE(drive->isOn());
+    EXPECT_FALSE(drive->isEnabled());
+
+    // Punk plays no percussion: the board is off and explained.
+    session.setStyle(*BackingStyle::named("punk"));
+    panel->selectTab(SoundTab::percussion);
+    panel->rebuildNow();
+    EXPECT_FALSE(findNamed<BackingIconToggle>(*panel, localized("backing.mixer.percussion"))->isOn());
+    bool noted = false;
+    for (QLabel* label : panel->findChildren<QLabel*>())
+        noted = noted || label->text() == localized("backing.percussion.unavailable");
+    EXPECT_TRUE(noted);
+
+    // A style with one drum version: the drum play menu says why it does not apply.
+    session.setStyle(*BackingStyle::named("funk"));
+    panel->selectTab(SoundTab::drums);
+    panel->rebuildNow();
+    EXPECT_EQ(findMenu(*panel, "backing.sound.drumPlay")->accessibleValue(), localized("backing.drumPlay.none"));
+}
+
+TEST_F(BackingSoundPanelTest, TheSimpleViewSwitchesGroupsAndSetsTheirLevels)
+{
+    session.setStyle(*BackingStyle::named("rock"));
+    session.setBassMuted(false);
+    auto panel = open(Presentation::inlined);
+    SoundPanelOptions::of(defaults).setCollapsed(false);
+    panel->rebuildNow();
+    ASSERT_TRUE(panel->showsSimpleView());
+    press(findNamed<BackingIconToggle>(*panel, localized("backing.mixer.drums")));
+    EXPECT_TRUE(session.mutedTracks().contains(Group::drums));
+    turn(findNamed<SoundKnob>(*panel, localized("backing.mixer.keys")), 0.25F);
+    EXPECT_EQ(session.trims()[1], -6);
+    panel->rebuildNow();
+    press(findNamed<BackingIconToggle>(*panel, localized("backing.mixer.strings")));
+    EXPECT_EQ(session.sound().strings, true);
+    EXPECT_EQ(nextRenderedSound().strings, true);
+}
+
+TEST_F(BackingSoundPanelTest, TheRestoreBannerShowsWhileAReplacedSoundIsKept)
+{
+    QWidget page;
+    auto* banner = new BackingSoundRestoreBanner(session, &page);
+    page.show();
+    EXPECT_FALSE(banner->isVisible());
+    BackingSound custom;
+    custom.guitarBright = -0.5;
+    SoundReplacement::of(session).record(custom, std::vector<double>(BackingRenderer::groupCount, 0.0));
+    EXPECT_TRUE(banner->isVisible());
+    const QImage image = test::renderWidget(*banner);
+    EXPECT_GT(image.width(), 100);
+    banner->findChild<QAbstractButton*>(QStringLiteral("restore"))->click();
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(session.sound().guitarBright, -0.5);
+}
+
+// Every picture the panel names exists and draws something.
+TEST_F(BackingSoundPanelTest, EveryPictureDraws)
+{
+    int pictures = 0;
+    for (QDirIterator it(QStringLiteral(":/qv/icons")); it.hasNext();) {
+        const QString name = QFileInfo(it.next()).completeBaseName();
+        QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        TemplateImage::paint(painter, name.toStdString(), QRectF(0, 0, 48, 48), Qt::black);
+        painter.end();
+        int inked = 0;
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 48; ++x)
+                inked += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+        }
+        EXPECT_GT(inked, 40) << name.toStdString();
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 80);
+}
+
+TEST_F(BackingSoundPanelTest, EveryViewDrawsInBothAppearances)
+{
+    session.setStyle(*BackingStyle::named("funk"));
+    session.setChart(chartWithSection(8, 4, sectionWithPart(SectionInstrument::strings, SectionPart::soft)));
+    BackingSound sound;
+    sound.kick.pitch = 1.2;
+    session.setSound(sound);
+    BrandAppearance::setAdaptive(true);
+    const std::pair<std::optional<SoundTab>, const char*> views[] = {
+        {std::nullopt, "simple"},          {SoundTab::drums, "drums"},     {SoundTab::percussion, "percussion"},
+        {SoundTab::instruments, "instruments"}, {SoundTab::brass, "brass"}, {SoundTab::ambience, "ambience"}};
+    for (const auto mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
+        BrandAppearance::apply(mode);
+        QApplication::processEvents();
+        const QString scheme = QString::fromUtf8(BrandAppearance::rawValue(mode).data());
+        for (const auto& [tab, name] : views) {
+            SoundPanelOptions::of(defaults).setAdvanced(tab.has_value());
+            SoundPanelOptions::of(defaults).setCollapsed(false);
+            auto panel = open(Presentation::inlined, tab);
+            panel->rebuildNow();
+            QWidget page;
+            page.setAutoFillBackground(true);
+            QPalette palette = page.palette();
+            palette.setColor(QPalette::Window, BrandColor::pageTop().color(&page));
+            page.setPalette(palette);
+            panel->setParent(&page);
+            panel->move(20, 20);
+            const QImage image = test::renderWidget(page, QSize(1340, 560));
+            save(image, scheme + "-" + name);
+            // Something is drawn over the page: the panel's knobs and pictures.
+            int differing = 0;
+            const QRgb background = image.pixel(2, 2);
+            for (int y = 20; y < image.height(); y += 4) {
+                for (int x = 20; x < image.width(); x += 4)
+                    differing += image.pixel(x, y) != background ? 1 : 0;
+            }
+            EXPECT_GT(differing, 2000) << name;
+            panel->setParent(nullptr);
+        }
+    }
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+}
+
+} // namespace
+} // namespace qv
