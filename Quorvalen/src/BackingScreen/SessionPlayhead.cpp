@@ -39,7 +39,8 @@ void SessionPlayhead::statusChanged()
 
 std::optional<double> SessionPlayhead::elapsed() const
 {
-    if (!startedAt_ || session_.status() != BackingSession::Status::playing || session_.render() == nullptr)
+    // A stop clears the start only after the cursor took the bar that was playing.
+    if (!startedAt_ || session_.render() == nullptr)
         return std::nullopt;
     return clock_() - *startedAt_;
 }

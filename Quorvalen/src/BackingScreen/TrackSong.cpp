@@ -44,8 +44,7 @@ void TrackSong::showChart()
 
 bool TrackSong::load(const BackingSong& song)
 {
-    if (isModified() && !session_.chart().bars.empty()
-        && !questions_.dropUnsavedChanges(title_, QString::fromStdString(song.title)))
+    if (isModifiedSince() && !questions_.dropUnsavedChanges(title_, QString::fromStdString(song.title)))
         return false;
     apply(song);
     saved_ = song;

@@ -44,8 +44,8 @@ public:
     // Semitones above the written key, brought into 0…11; the session shows the chart moved.
     void setTransposition(int semitones);
 
-    // Plays `song` on the screen; when the present one has unsaved changes, only once the
-    // user agrees to drop them. False when the user kept the present song.
+    // Plays `song` on the screen; when the song loaded before has unsaved changes, only
+    // once the user agrees to drop them. False when the user kept the present song.
     bool load(const BackingSong& song);
     // The song as it plays now, with the identity of the stored one when there is one.
     BackingSong makeSong() const;

@@ -7,6 +7,7 @@
 #include "BackingScreen/BackingTimelineView.h"
 #include "BackingScreen/BackingTrackScreen.h"
 #include "BackingScreen/BackingTransportBar.h"
+#include "BackingScreen/TrackPlayhead.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
@@ -58,7 +59,7 @@ private:
     int& asked_;
 };
 
-int distance(QColor a, QColor b)
+int colorDistance(QColor a, QColor b)
 {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
 }
@@ -99,20 +100,20 @@ TEST_F(TrackScreenWidgetsTest, NeckDrawsItsBoardDarkAndMarkersOnTheScaleTones)
     EXPECT_EQ(neck.size(), QSize(780, 170));
     const QImage empty = neck.grab().toImage();
     const QPoint onBoard(static_cast<int>(50 + 1.5 * 34), 30 + 16);
-    EXPECT_LT(distance(empty.pixelColor(onBoard), BrandColor::neck().color(ColorScheme::dark)), 30);
+    EXPECT_LT(colorDistance(empty.pixelColor(onBoard), BrandColor::neck().color(ColorScheme::dark)), 30);
 
     content.scale = ScaleChoice{"major", 0};
     EXPECT_TRUE(neck.setContent(content));
     EXPECT_FALSE(neck.setContent(content)) << "an equal content draws nothing new";
     const QImage marked = neck.grab().toImage();
     const QPoint onMarker(static_cast<int>(50 + 1.5 * 34), 30 + 6); // fret 2 of the G string: A
-    EXPECT_GT(distance(marked.pixelColor(onMarker), empty.pixelColor(onMarker)), 60);
+    EXPECT_GT(colorDistance(marked.pixelColor(onMarker), empty.pixelColor(onMarker)), 60);
 
     content.leftHanded = true;
     neck.setContent(content);
     const QImage mirrored = neck.grab().toImage();
-    const QPoint nut(780 - 46 + 3, 30 + 48);
-    EXPECT_LT(distance(mirrored.pixelColor(nut), BrandColor::brass().color(ColorScheme::dark)), 40);
+    const QPoint nut(780 - 46 - 3, 30 + 48);
+    EXPECT_LT(colorDistance(mirrored.pixelColor(nut), BrandColor::brass().color(ColorScheme::dark)), 40);
 }
 
 TEST_F(TrackScreenWidgetsTest, GridClicksSelectAndSeekAndTheTimelineDragSeeksOnRelease)
