@@ -1,6 +1,7 @@
 #include "BackingScreen/NeckOptionsStrip.h"
 
 #include "Scales/QuickHelpHover.h"
+#include "Scales/ScalesSymbols.h"
 #include "ScorePickers/WrappingRow.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/LocalizedNames.h"
@@ -82,6 +83,7 @@ private:
 
 NeckOptionsStrip::NeckOptionsStrip(PaletteManager& palette, QWidget* parent) : QWidget(parent)
 {
+    registerScalesSymbols();
     std::vector<BrandSegment::Option> options;
     for (DisplayMode mode : allDisplayModes)
         options.push_back({static_cast<int>(mode), QString::fromStdString(localizedName(mode))});

@@ -2,11 +2,14 @@
 
 #include "BackingScreen/TrackSong.h"
 #include "Scales/QuickHelpHover.h"
+#include "ScoreEditor/EditorSymbols.h"
+#include "ScoreExport/SymbolStrokes.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -34,10 +37,26 @@ protected:
     }
 };
 
+// The save symbol: a tray with an arrow down into it.
+void registerSongRowSymbols()
+{
+    registerEditorSymbols();
+    if (Symbols::has("square.and.arrow.down"))
+        return;
+    Symbols::add("square.and.arrow.down", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        SymbolStrokes::lines(
+            p, b, c, s,
+            {{{0.3, 0.42}, {0.16, 0.42}, {0.16, 0.9}, {0.84, 0.9}, {0.84, 0.42}, {0.7, 0.42}},
+             {{0.5, 0.1}, {0.5, 0.64}},
+             {{0.32, 0.46}, {0.5, 0.64}, {0.68, 0.46}}});
+    });
+}
+
 } // namespace
 
 TrackSongRow::TrackSongRow(TrackSong& song, QWidget* parent) : QWidget(parent), song_(song)
 {
+    registerSongRowSymbols();
     reportQuickHelpHover(this, "guide.backing.transport.title");
     title_ = new TitleField(this);
     title_->setPlaceholderText(localized("backing.untitled"));
