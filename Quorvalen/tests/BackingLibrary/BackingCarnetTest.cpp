@@ -293,7 +293,7 @@ TEST_F(BackingCarnetTest, ExportedDocumentsOpenAgainAndFailedWritesAreTold)
 
     dialogs->exportFolder = QString::fromStdString(folder.path().string());
     view.fileActions().exportSongs({stored, stored}, songexport::Format::text);
-    EXPECT_EQ(folder.read("Road Song.txt").rfind("Title:   Road Song \n", 0), 0u);
+    EXPECT_EQ(folder.read("Road Song.txt").rfind("Title: Road Song\n", 0), 0u) << "titles are stored trimmed";
     EXPECT_FALSE(folder.read("Road Song 2.txt").empty());
 }
 

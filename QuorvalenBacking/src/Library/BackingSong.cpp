@@ -50,11 +50,20 @@ std::optional<Uuid> optionalUuid(const nlohmann::json& object, std::string_view 
 
 } // namespace
 
+std::string trimmedTitle(std::string_view title)
+{
+    constexpr std::string_view blanks = " \t\r\n\v\f";
+    const auto first = title.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(title.substr(first, title.find_last_not_of(blanks) - first + 1));
+}
+
 bool BackingSong::sameContent(const BackingSong& other) const
 {
     const BackingSound standardSound{};
-    return title == other.title && chart == other.chart && style == other.style && tempo == other.tempo
-        && key == other.key && keys == other.keys && bassMode() == other.bassMode()
+    return trimmedTitle(title) == trimmedTitle(other.title) && chart == other.chart && style == other.style
+        && tempo == other.tempo && key == other.key && keys == other.keys && bassMode() == other.bassMode()
         && bassVersion.value_or(0) == other.bassVersion.value_or(0) && bassLineID == other.bassLineID
         && semitoneClass(transposition) == semitoneClass(other.transposition)
         && sound.value_or(standardSound) == other.sound.value_or(standardSound);

@@ -80,6 +80,7 @@ void BackingSongStore::write(const BackingSong& song) const
 std::optional<BackingSong> BackingSongStore::save(const BackingSong& song)
 {
     BackingSong stamped = song;
+    stamped.title = trimmedTitle(song.title);
     stamped.modified = now();
     try {
         std::filesystem::create_directories(directory_);
@@ -104,6 +105,7 @@ std::vector<BackingSong> BackingSongStore::saveAll(const std::vector<BackingSong
     std::optional<std::string> firstError;
     for (const auto& song : songs) {
         BackingSong stamped = song;
+        stamped.title = trimmedTitle(song.title);
         stamped.modified = now();
         try {
             write(stamped);

@@ -4,8 +4,8 @@
 #include "Amp/AmpPageServices.h"
 #include "Amp/AmpTabView.h"
 #include "Backing/BackingSession.h"
-#include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingSongLibrary.h"
+#include "BackingScreen/BackingTab.h"
 #include "Help/QuickHelp.h"
 #include "Metronome/FloatingMetronomeView.h"
 #include "Metronome/MetronomeEngine.h"
@@ -142,7 +142,8 @@ QWidget* ContentView::makeTabView(AppTab tab) const
             view = new PlaceholderView("nav.transcription", "PartitionsTab");
         break;
     case AppTab::backing:
-        view = new BackingCarnetView(BackingSongLibrary::shared(), controller_.defaults());
+        view = new BackingTab(BackingSession::shared(), BackingSongLibrary::shared(), controller_.defaults(), appState_,
+                              PaletteManager::of(controller_.defaults()));
         break;
     }
     view->setProperty("contentFontScale", contentFontScale());

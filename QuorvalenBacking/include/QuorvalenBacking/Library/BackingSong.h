@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -62,6 +63,10 @@ struct BackingSong {
     /// Written with a format newer than this build reads.
     bool isTooNew() const { return formatVersion > currentFormatVersion; }
 };
+
+/// A title without the white space and line ends at its ends: songs are stored and
+/// compared with their titles trimmed.
+std::string trimmedTitle(std::string_view title);
 
 /// The meters the song settings offer, in menu order.
 const std::array<Meter, 6>& backingSongMeters();

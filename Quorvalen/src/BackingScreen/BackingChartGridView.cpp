@@ -1,0 +1,232 @@
+#include "BackingScreen/BackingChartGridView.h"
+
+#include "BackingScreen/SectionLook.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+std::int64_t beatsOf(const ChordChart& chart, std::int64_t bar)
+{
+    const auto meters = chart.barMeters();
+    return bar >= 0 && bar < static_cast<std::int64_t>(meters.size())
+               ? std::max<std::int64_t>(meters[static_cast<std::size_t>(bar)].pulses, 1)
+               : 1;
+}
+
+QString passageChipText(const BackingPassage& passage)
+{
+    QString text = SectionLook::name(passage.label);
+    if (passage.times >= 2)
+        text += QStringLiteral(" ×") + QString::number(passage.times);
+    return text;
+}
+
+} // namespace
+
+BackingChartGridView::BackingChartGridView(QWidget* parent) : QWidget(parent)
+{
+    setAccessibleName(localized("backing.song.title"));
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setMouseTracking(true);
+}
+
+bool BackingChartGridView::setInputs(const ChartGridInputs& inputs)
+{
+    if (inputs == inputs_)
+        return false;
+    const bool reshaped = inputs.chart != inputs_.chart;
+    inputs_ = inputs;
+    layout_ = ChartGridLayout::make(inputs_.chart, inputs_.order, inputs_.playingBar, inputs_.playingPlayed);
+    if (reshaped)
+        updateGeometry();
+    update();
+    return true;
+}
+
+int BackingChartGridView::heightForWidth(int width) const
+{
+    const int columns = ChartGridLayout::columns(width);
+    const auto rows = static_cast<int>((layout_.items.size() + static_cast<std::size_t>(columns) - 1)
+                                       / static_cast<std::size_t>(columns));
+    return static_cast<int>(headerHeight + 12 + rows * (cellHeight + rowGap));
+}
+
+QRectF BackingChartGridView::cellRect(std::size_t item) const
+{
+    const auto columns = static_cast<std::size_t>(this->columns());
+    const double cellWidth = width() / static_cast<double>(columns);
+    const auto row = static_cast<double>(item / columns);
+    const auto column = static_cast<double>(item % columns);
+    return {column * cellWidth, headerHeight + 12 + row * (cellHeight + rowGap), cellWidth, cellHeight};
+}
+
+QRectF BackingChartGridView::editButtonRect() const
+{
+    const QFont font = BrandType::font(BrandType::caption().size, BrandWeight::bold);
+    const double textWidth = QFontMetricsF(font).horizontalAdvance(localized("backing.grid.edit"));
+    const double buttonWidth = textWidth + 12 + 6 + 24;
+    return {width() - buttonWidth - 1, 0, buttonWidth, headerHeight};
+}
+
+void BackingChartGridView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintHeader(painter);
+    for (std::size_t index = 0; index < layout_.items.size(); ++index)
+        paintCell(painter, layout_.items[index], cellRect(index));
+}
+
+void BackingChartGridView::paintHeader(QPainter& painter) const
+{
+    painter.setPen(BrandColor::textTertiary().color(this));
+    painter.setFont(BrandType::textFont(BrandType::label()));
+    const QString title = BrandType::styledText(BrandType::label(), localized("backing.song.title"));
+    const double titleWidth = QFontMetricsF(painter.font()).horizontalAdvance(title);
+    painter.drawText(QRectF(0, 0, titleWidth + 1, headerHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
+
+    const QRectF edit = editButtonRect();
+    double x = titleWidth + 12;
+    const QFont chipFont = BrandType::font(10, BrandWeight::bold);
+    painter.setFont(chipFont);
+    for (const auto& passage : layout_.passages) {
+        const QString text = passageChipText(passage);
+        const double chipWidth = QFontMetricsF(chipFont).horizontalAdvance(text) + 14;
+        if (x + chipWidth > edit.left() - 8)
+            break;
+        const QRectF chip(x, 1, chipWidth, 22);
+        QPainterPath shape;
+        shape.addRoundedRect(chip, 4, 4);
+        painter.fillPath(shape, SectionLook::color(passage.label, this));
+        if (layout_.playingPassage == passage.id) {
+            painter.setPen(QPen(BrandColor::text().color(this), 2));
+            painter.drawPath(shape);
+        }
+        painter.setPen(BrandColor::ink().color(this));
+        painter.drawText(chip, Qt::AlignCenter, text);
+        x += chipWidth + 5;
+    }
+
+    QPainterPath capsule;
+    capsule.addRoundedRect(edit.adjusted(0.5, 0.5, -0.5, -0.5), edit.height() / 2, edit.height() / 2);
+    painter.setPen(QPen(BrandColor::text().color(this, 0.3), 1));
+    painter.drawPath(capsule);
+    Symbols::paint(painter, "square.and.pencil", QPointF(edit.left() + 18, edit.center().y()), 11,
+                   BrandColor::text().color(this));
+    painter.setPen(BrandColor::text().color(this));
+    painter.setFont(BrandType::font(BrandType::caption().size, BrandWeight::bold));
+    painter.drawText(edit.adjusted(30, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     localized("backing.grid.edit"));
+}
+
+void BackingChartGridView::paintCell(QPainter& painter, const ChartGridLayout::Item& item,
+                                     const QRectF& rect) const
+{
+    const bool playing = layout_.playingPassage && inputs_.playingBar
+                         && item.passage == *layout_.playingPassage && item.bar == *inputs_.playingBar;
+    const bool lit = !layout_.playingPassage || item.passage == *layout_.playingPassage;
+    const QRectF cell = rect.adjusted(1, 0, -1, 0);
+    QPainterPath shape;
+    shape.addRoundedRect(cell, 4, 4);
+    QColor fill = playing ? BrandColor::music().color(this, 0.35) : BrandColor::well().color(this);
+    painter.fillPath(shape, fill);
+    if (item.label && !playing)
+        painter.fillPath(shape, SectionLook::color(item.label, this, lit ? 0.14 : 0.06));
+    if (item.bar == inputs_.selectedBar) {
+        painter.setPen(QPen(BrandColor::accent().color(this, 0.8), 1));
+        painter.drawPath(shape);
+    }
+    painter.fillRect(QRectF(cell.left() + 4, cell.bottom() - 2, cell.width() - 8, 2),
+                     SectionLook::color(item.label, this, 0.8));
+    if (item.played && *item.played == inputs_.cursor) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(BrandColor::brass().color(this));
+        const QPointF corner = cell.topLeft();
+        painter.drawPolygon(QPolygonF({corner, corner + QPointF(9, 0), corner + QPointF(0, 9)}));
+    }
+
+    const auto& chart = inputs_.chart;
+    if (item.bar < 0 || item.bar >= static_cast<std::int64_t>(chart.bars.size()))
+        return;
+    const std::int64_t beats = beatsOf(chart, item.bar);
+    const double slot = (cell.width() - 8) / static_cast<double>(beats);
+    BrandMusicText::Options options;
+    options.weight = BrandWeight::semibold;
+    options.minimumScale = 0.6;
+    painter.setPen((playing ? BrandColor::text() : BrandColor::music()).color(this));
+    const auto& chords = chart.bars[static_cast<std::size_t>(item.bar)].chords;
+    for (std::size_t index = 0; index < chords.size(); ++index) {
+        const double start = cell.left() + 4 + slot * static_cast<double>(chords[index].beat);
+        const double end = index + 1 < chords.size()
+                               ? cell.left() + 4 + slot * static_cast<double>(chords[index + 1].beat)
+                               : cell.right() - 4;
+        BrandMusicText::draw(painter, QRectF(start, cell.top(), end - start, cell.height() - 2),
+                             QString::fromStdString(chords[index].symbol), BrandType::body(), options);
+    }
+}
+
+std::optional<std::size_t> BackingChartGridView::itemAt(const QPointF& point) const
+{
+    for (std::size_t index = 0; index < layout_.items.size(); ++index)
+        if (cellRect(index).contains(point))
+            return index;
+    return std::nullopt;
+}
+
+std::int64_t BackingChartGridView::beatAt(const ChartGridLayout::Item& item, const QRectF& rect,
+                                          double x) const
+{
+    const std::int64_t beats = beatsOf(inputs_.chart, item.bar);
+    const double fraction = std::clamp((x - rect.left()) / std::max(rect.width(), 1.0), 0.0, 0.999999);
+    return static_cast<std::int64_t>(fraction * static_cast<double>(beats));
+}
+
+void BackingChartGridView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    if (editButtonRect().contains(event->position())) {
+        emit editRequested();
+        return;
+    }
+    const auto index = itemAt(event->position());
+    if (!index)
+        return;
+    const auto& item = layout_.items[*index];
+    emit selected(item.bar, beatAt(item, cellRect(*index), event->position().x()));
+    if (item.played)
+        emit seekRequested(*item.played);
+}
+
+void BackingChartGridView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const auto index = itemAt(event->pos());
+    if (!index)
+        return;
+    const auto played = layout_.items[*index].played;
+    QMenu menu(this);
+    QAction* playFrom = menu.addAction(localized("backing.grid.playFrom"));
+    playFrom->setEnabled(played.has_value());
+    connect(playFrom, &QAction::triggered, this, [this, played] { emit seekRequested(*played); });
+    connect(menu.addAction(localized("backing.grid.edit")), &QAction::triggered, this,
+            &BackingChartGridView::editRequested);
+    menu.exec(event->globalPos());
+}
+
+} // namespace qv

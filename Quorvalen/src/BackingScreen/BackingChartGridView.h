@@ -1,0 +1,71 @@
+#pragma once
+
+#include "BackingScreen/ChartGridLayout.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+namespace qv {
+
+// What the chart grid shows; equal inputs draw nothing new.
+struct ChartGridInputs {
+    ChordChart chart{};
+    std::vector<std::int64_t> order{};
+    std::optional<std::int64_t> playingBar{};
+    std::optional<std::int64_t> playingPlayed{};
+    std::int64_t cursor = 0;
+    std::int64_t selectedBar = 0;
+    std::int64_t selectedBeat = 0;
+
+    bool operator==(const ChartGridInputs&) const = default;
+};
+
+// The song's chord chart on the track screen: a chip per passage, then the bars of each
+// passage in its order, the bar playing lit and the cursor marked. A click on a bar selects
+// it and its beat and seeks there; its context menu plays from it or opens the editor.
+// [main thread]
+class BackingChartGridView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BackingChartGridView(QWidget* parent = nullptr);
+
+    // False when the inputs equal the ones shown.
+    bool setInputs(const ChartGridInputs& inputs);
+    const ChartGridInputs& inputs() const { return inputs_; }
+    const ChartGridLayout& layout() const { return layout_; }
+    int columns() const { return ChartGridLayout::columns(width()); }
+    QRectF cellRect(std::size_t item) const;
+    QRectF editButtonRect() const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override { return {760, heightForWidth(760)}; }
+
+signals:
+    void selected(std::int64_t bar, std::int64_t beat);
+    void seekRequested(std::int64_t played);
+    void editRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    static constexpr double headerHeight = 24;
+    static constexpr double cellHeight = 26;
+    static constexpr double rowGap = 2;
+
+    void paintHeader(QPainter& painter) const;
+    void paintCell(QPainter& painter, const ChartGridLayout::Item& item, const QRectF& rect) const;
+    std::optional<std::size_t> itemAt(const QPointF& point) const;
+    std::int64_t beatAt(const ChartGridLayout::Item& item, const QRectF& rect, double x) const;
+
+    ChartGridInputs inputs_{};
+    ChartGridLayout layout_{};
+};
+
+} // namespace qv

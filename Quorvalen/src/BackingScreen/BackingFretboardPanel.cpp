@@ -1,0 +1,115 @@
+#include "BackingScreen/BackingFretboardPanel.h"
+
+#include "Backing/BackingSession.h"
+#include "BackingScreen/BackingNeckView.h"
+#include "BackingScreen/FretboardChordBlock.h"
+#include "BackingScreen/NeckOptionsStrip.h"
+#include "BackingScreen/ScaleRuleMenu.h"
+#include "BackingScreen/TrackScreenController.h"
+#include "BackingScreen/TrackScreenSettings.h"
+#include "Scales/QuickHelpHover.h"
+#include "ScorePickers/WrappingRow.h"
+#include "Shell/Localization/LocalizedNames.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/State/AppState.h"
+
+#include <QComboBox>
+#include <QVBoxLayout>
+
+namespace qv {
+
+BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, const AppState& appState,
+                                             PaletteManager& palette, QWidget* parent)
+    : QWidget(parent), controller_(controller), appState_(appState)
+{
+    chordBlock_ = new FretboardChordBlock(this);
+    reportQuickHelpHover(chordBlock_, "guide.backing.neck.chord");
+    scaleButton_ = new ScaleRuleButton(this);
+    reportQuickHelpHover(scaleButton_, "guide.backing.neck.scale");
+    tuningMenu_ = new QComboBox(this);
+    tuningMenu_->setFixedWidth(170);
+    tuningMenu_->setToolTip(localized("backing.tuning.help"));
+    tuningMenu_->setAccessibleName(localized("backing.tuning"));
+    reportQuickHelpHover(tuningMenu_, "guide.backing.neck.tuning");
+    neck_ = new BackingNeckView(palette, this);
+    options_ = new NeckOptionsStrip(palette, this);
+
+    auto* header = new QWidget(this);
+    auto* headerRow = new WrappingRow(16, 10, header);
+    headerRow->addWidget(chordBlock_);
+    headerRow->addWidget(scaleButton_);
+    headerRow->addWidget(tuningMenu_);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(header);
+    column->addWidget(neck_, 0, Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(options_);
+
+    clock_ = std::make_unique<ChangeClock<FretboardNow>>(
+        50, [this] { return controller_.fretboardNow(); }, [this](const FretboardNow& now) { show(now); });
+
+    connect(scaleButton_, &ScaleRuleButton::ruleChosen, &controller_, &TrackScreenController::setScaleRule);
+    connect(options_, &NeckOptionsStrip::displayChosen, &controller_, &TrackScreenController::setNeckDisplay);
+    connect(tuningMenu_, &QComboBox::activated, this, [this](int index) {
+        controller_.setTuningChoice(tuningMenu_->itemData(index).toString().toStdString());
+    });
+    BackingSession& session = controller_.session();
+    for (const auto signal :
+         {&BackingSession::songChanged, &BackingSession::renderInstalled, &BackingSession::statusChanged})
+        connect(&session, signal, this, &BackingFretboardPanel::refresh);
+    connect(&controller_, &TrackScreenController::selectionChanged, this, &BackingFretboardPanel::refresh);
+    connect(&controller_, &TrackScreenController::neckChanged, this, &BackingFretboardPanel::refresh);
+    connect(&appState_, &AppState::changed, this, &BackingFretboardPanel::refresh);
+    refresh();
+}
+
+BackingFretboardPanel::~BackingFretboardPanel() = default;
+
+void BackingFretboardPanel::refresh()
+{
+    clock_->setRunning(controller_.isPlaying());
+    scaleButton_->setRule(controller_.scaleRule());
+    options_->setDisplay(controller_.neckDisplay());
+    fillTuningMenu();
+    show(clock_->current());
+}
+
+void BackingFretboardPanel::fillTuningMenu()
+{
+    const QSignalBlocker blocker(tuningMenu_);
+    tuningMenu_->clear();
+    tuningMenu_->addItem(localized("backing.tuning.likeScales") + QStringLiteral(" (")
+                             + QString::fromStdString(localizedName(appState_.tuning())) + QLatin1Char(')'),
+                         QString());
+    for (const auto& tuning : Tuning::all())
+        tuningMenu_->addItem(QString::fromStdString(localizedName(tuning)),
+                             QString::fromStdString(tuning.id));
+    const int chosen = tuningMenu_->findData(QString::fromStdString(controller_.tuningChoice()));
+    tuningMenu_->setCurrentIndex(std::max(chosen, 0));
+}
+
+void BackingFretboardPanel::show(const FretboardNow& now)
+{
+    chordBlock_->setNow(now);
+    const auto sizing = NeckSizing::make(width());
+    BackingNeckContent content;
+    content.tuning = TrackScreenSettings::shownTuning(controller_.tuningChoice(), appState_.tuning());
+    content.scale = now.scale;
+    content.chord = now.chordForColors;
+    content.onlyChordTones = now.onlyChordTones;
+    content.leftHanded = appState_.isLeftHanded();
+    content.display = controller_.neckDisplay();
+    content.availableWidth = sizing.availableWidth;
+    neck_->setContent(content);
+    neck_->setScale(sizing.scale);
+    neck_->setAccessibleDescription(QString::fromStdString(now.scaleName.value_or("")));
+}
+
+void BackingFretboardPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    show(clock_->current());
+}
+
+} // namespace qv

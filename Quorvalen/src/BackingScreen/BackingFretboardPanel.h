@@ -1,0 +1,61 @@
+#pragma once
+
+#include "BackingScreen/ChangeClock.h"
+#include "BackingScreen/FretboardNow.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+
+namespace qv {
+
+class AppState;
+class BackingNeckView;
+class FretboardChordBlock;
+class NeckOptionsStrip;
+class PaletteManager;
+class ScaleRuleButton;
+class TrackScreenController;
+
+// The playing fretboard of the track screen: the chord now and next with their scales
+// and the beat dots, the scale-rule and tuning menus, the neck and its options. While the
+// song plays it follows the playhead every 50 ms and redraws only what changed; otherwise
+// it shows the bar and beat selected on the screen. [main thread]
+class BackingFretboardPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    BackingFretboardPanel(TrackScreenController& controller, const AppState& appState,
+                          PaletteManager& palette, QWidget* parent = nullptr);
+    ~BackingFretboardPanel() override;
+
+    FretboardChordBlock* chordBlock() const { return chordBlock_; }
+    BackingNeckView* neck() const { return neck_; }
+    ScaleRuleButton* scaleButton() const { return scaleButton_; }
+    QComboBox* tuningMenu() const { return tuningMenu_; }
+    NeckOptionsStrip* options() const { return options_; }
+    bool follows() const { return clock_->running(); }
+
+    // Reads the value afresh (a change of the session, the selection or the settings).
+    void refresh();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void show(const FretboardNow& now);
+    void fillTuningMenu();
+
+    TrackScreenController& controller_;
+    const AppState& appState_;
+    FretboardChordBlock* chordBlock_;
+    ScaleRuleButton* scaleButton_;
+    QComboBox* tuningMenu_;
+    BackingNeckView* neck_;
+    NeckOptionsStrip* options_;
+    std::unique_ptr<ChangeClock<FretboardNow>> clock_;
+};
+
+} // namespace qv

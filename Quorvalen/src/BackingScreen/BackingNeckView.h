@@ -1,0 +1,43 @@
+#pragma once
+
+#include "BackingScreen/BackingNeckModel.h"
+
+#include <QWidget>
+
+namespace qv {
+
+class PaletteManager;
+
+// The bass neck of the playing fretboard, always in the dark colours: board, frets,
+// strings and numbers, a marker per scale tone labelled and coloured by the display, and
+// rings over the bass-line notes. Drawn at its base width and scaled as a whole; a content
+// equal to the one shown redraws nothing. [main thread]
+class BackingNeckView : public QWidget {
+    Q_OBJECT
+
+public:
+    BackingNeckView(PaletteManager& palette, QWidget* parent = nullptr);
+
+    const BackingNeckContent& content() const { return content_; }
+    // False when the content equals the one shown (nothing is redrawn).
+    bool setContent(const BackingNeckContent& content);
+    double scale() const { return scale_; }
+    void setScale(double scale);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintBoard(QPainter& painter, const BackingNeckGeometry& neck) const;
+    void paintNumbers(QPainter& painter, const BackingNeckGeometry& neck) const;
+    void paintMarkers(QPainter& painter, const BackingNeckGeometry& neck) const;
+    void paintBassMarks(QPainter& painter, const BackingNeckGeometry& neck) const;
+
+    PaletteManager& palette_;
+    BackingNeckContent content_{};
+    double scale_ = 1;
+};
+
+} // namespace qv

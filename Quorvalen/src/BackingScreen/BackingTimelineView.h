@@ -1,0 +1,54 @@
+#pragma once
+
+#include "BackingScreen/TimelineSegments.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+namespace qv {
+
+class BackingSession;
+class TrackPlayhead;
+
+// The whole played song on one line: a block per played bar coloured by its section, names
+// where sections begin, bar numbers, the cursor marker and, while playing, the playhead.
+// A click or a drag moves the cursor and seeks. [main thread]
+class BackingTimelineView : public QWidget {
+    Q_OBJECT
+
+public:
+    BackingTimelineView(BackingSession& session, TrackPlayhead& playhead, QWidget* parent = nullptr);
+
+    const std::vector<TimelineSegment>& segments() const { return segments_; }
+    // The strip's rectangle: right of the caption, 34 points high.
+    QRectF strip() const;
+    std::optional<std::int64_t> dragging() const { return dragging_; }
+    // Reads the session again.
+    void refresh();
+
+    QSize sizeHint() const override { return {600, 34}; }
+    QSize minimumSizeHint() const override { return {200, 34}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void paintSegments(QPainter& painter, const QRectF& strip) const;
+    void paintCursor(QPainter& painter, const QRectF& strip) const;
+    void paintPlayhead(QPainter& painter, const QRectF& strip) const;
+    double captionWidth() const;
+    std::int64_t barUnder(double x) const;
+
+    BackingSession& session_;
+    TrackPlayhead& playhead_;
+    std::vector<TimelineSegment> segments_{};
+    std::optional<std::int64_t> dragging_{};
+    QTimer frames_{};
+};
+
+} // namespace qv

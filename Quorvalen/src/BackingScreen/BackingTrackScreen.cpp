@@ -1,0 +1,173 @@
+#include "BackingScreen/BackingTrackScreen.h"
+
+#include "Backing/BackingSession.h"
+#include "BackingScreen/BackingChartGridView.h"
+#include "BackingScreen/BackingFretboardPanel.h"
+#include "BackingScreen/BackingTimelineView.h"
+#include "BackingScreen/BackingTransportBar.h"
+#include "BackingScreen/TrackPlayhead.h"
+#include "BackingScreen/TrackScreenController.h"
+#include "BackingScreen/TrackSong.h"
+#include "BackingScreen/TrackSongRow.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandLineRule.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace qv {
+namespace {
+
+QWidget* divider(QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, BrandColor::line().color(parent));
+    line->setPalette(palette);
+    return line;
+}
+
+} // namespace
+
+BackingTrackScreen::BackingTrackScreen(TrackScreenController& controller, const AppState& appState,
+                                       PaletteManager& palette, QWidget* parent)
+    : QWidget(parent), controller_(controller)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* page = new QVBoxLayout(content);
+    page->setContentsMargins(24, 8, 24, 24);
+    page->setSpacing(20);
+
+    songRow_ = new TrackSongRow(controller_.song());
+    transport_ = new BackingTransportBar(controller_, songRow_, content);
+    timeline_ = new BackingTimelineView(controller_.session(), controller_.playhead(), content);
+    fretboard_ = new BackingFretboardPanel(controller_, appState, palette, content);
+    grid_ = new BackingChartGridView(content);
+    unread_ = new QLabel(content);
+    unread_->setFont(BrandType::font(BrandType::caption()));
+    soundArea_ = new QWidget(content);
+    auto* soundLayout = new QVBoxLayout(soundArea_);
+    soundLayout->setContentsMargins(0, 0, 0, 0);
+
+    page->addWidget(transport_);
+    page->addWidget(timeline_);
+    page->addWidget(fretboard_);
+    page->addWidget(divider(content));
+    auto* chartGroup = new QVBoxLayout;
+    chartGroup->setSpacing(8);
+    chartGroup->addWidget(grid_);
+    chartGroup->addWidget(unread_);
+    page->addLayout(chartGroup);
+    page->addWidget(divider(content));
+    page->addWidget(soundArea_);
+    page->addStretch(1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(scroll);
+
+    gridClock_ = std::make_unique<ChangeClock<PlayingCell>>(
+        50,
+        [this] {
+            const auto place = controller_.playhead().position();
+            return place ? PlayingCell{place->bar, place->played} : PlayingCell{};
+        },
+        [this](const PlayingCell& cell) { showGrid(cell); });
+
+    connect(grid_, &BackingChartGridView::selected, &controller_, &TrackScreenController::select);
+    connect(grid_, &BackingChartGridView::seekRequested, this,
+            [this](std::int64_t played) { controller_.playhead().seekToBar(played); });
+    connect(grid_, &BackingChartGridView::editRequested, this, &BackingTrackScreen::editRequested);
+    connect(transport_, &BackingTransportBar::editRequested, this, &BackingTrackScreen::editRequested);
+    connect(songRow_, &TrackSongRow::editingDone, this, [this] { setFocus(); });
+    BackingSession& session = controller_.session();
+    for (const auto signal :
+         {&BackingSession::songChanged, &BackingSession::renderInstalled, &BackingSession::statusChanged})
+        connect(&session, signal, this, &BackingTrackScreen::refresh);
+    connect(&controller_, &TrackScreenController::selectionChanged, this, &BackingTrackScreen::refresh);
+    connect(&controller_.song(), &TrackSong::changed, this, &BackingTrackScreen::refresh);
+    refresh();
+}
+
+BackingTrackScreen::~BackingTrackScreen() = default;
+
+void BackingTrackScreen::setSoundPanel(QWidget* panel)
+{
+    soundArea_->layout()->addWidget(panel);
+}
+
+void BackingTrackScreen::refresh()
+{
+    gridClock_->setRunning(controller_.isPlaying());
+    showGrid(gridClock_->current());
+    timeline_->refresh();
+    refreshWarning();
+}
+
+void BackingTrackScreen::showGrid(const PlayingCell& cell)
+{
+    ChartGridInputs inputs;
+    inputs.chart = controller_.session().chart();
+    inputs.order = controller_.playedBars();
+    inputs.playingBar = cell.bar;
+    inputs.playingPlayed = cell.played;
+    inputs.cursor = controller_.playhead().cursor();
+    inputs.selectedBar = controller_.selectedBar();
+    inputs.selectedBeat = controller_.selectedBeat();
+    grid_->setInputs(inputs);
+}
+
+void BackingTrackScreen::refreshWarning()
+{
+    const auto& symbols = controller_.session().unreadSymbols();
+    QStringList names;
+    for (const auto& symbol : symbols)
+        names << QString::fromStdString(symbol);
+    unread_->setText(QStringLiteral("⚠ ")
+                     + localizedFormat("backing.unread",
+                                       {FormatArgument{names.join(QStringLiteral(", ")).toStdString()}}));
+    QPalette palette = unread_->palette();
+    palette.setColor(QPalette::WindowText, BrandColor::warning().color(this));
+    unread_->setPalette(palette);
+    unread_->setVisible(!symbols.empty());
+}
+
+void BackingTrackScreen::keyPressEvent(QKeyEvent* event)
+{
+    QWidget* focus = QApplication::focusWidget();
+    const bool typing =
+        qobject_cast<QLineEdit*>(focus) != nullptr || qobject_cast<QTextEdit*>(focus) != nullptr;
+    if (event->key() == Qt::Key_Space && !typing) {
+        controller_.playOrStop();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void BackingTrackScreen::mousePressEvent(QMouseEvent* event)
+{
+    setFocus();
+    QWidget::mousePressEvent(event);
+}
+
+} // namespace qv

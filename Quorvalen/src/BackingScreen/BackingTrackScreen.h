@@ -1,0 +1,79 @@
+#pragma once
+
+#include "BackingScreen/ChangeClock.h"
+#include "BackingScreen/ChartReading.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace qv {
+
+class AppState;
+class BackingChartGridView;
+class BackingFretboardPanel;
+class BackingTimelineView;
+class BackingTransportBar;
+class PaletteManager;
+class TrackScreenController;
+class TrackSongRow;
+
+// The bar and its played index that the chart grid lights; both absent while nothing plays.
+struct PlayingCell {
+    std::optional<std::int64_t> bar{};
+    std::optional<std::int64_t> played{};
+
+    bool operator==(const PlayingCell&) const = default;
+};
+
+// The player page of the Backing tab: the transport, the timeline, the playing fretboard
+// with its options, the chart grid following the playhead and, last, the place of the sound
+// panel. Space plays and stops unless a text field is being typed in. [main thread]
+class BackingTrackScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    BackingTrackScreen(TrackScreenController& controller, const AppState& appState, PaletteManager& palette,
+                       QWidget* parent = nullptr);
+    ~BackingTrackScreen() override;
+
+    BackingTransportBar* transport() const { return transport_; }
+    TrackSongRow* songRow() const { return songRow_; }
+    BackingTimelineView* timeline() const { return timeline_; }
+    BackingFretboardPanel* fretboard() const { return fretboard_; }
+    BackingChartGridView* grid() const { return grid_; }
+    // The place the sound panel takes at the bottom of the page; it gets the panel's widget.
+    QWidget* soundArea() const { return soundArea_; }
+    void setSoundPanel(QWidget* panel);
+    // Reads the session, the cursor and the selection again.
+    void refresh();
+
+signals:
+    // The song editor is asked for the current song.
+    void editRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void showGrid(const PlayingCell& cell);
+    void refreshWarning();
+
+    TrackScreenController& controller_;
+    BackingTransportBar* transport_;
+    TrackSongRow* songRow_;
+    BackingTimelineView* timeline_;
+    BackingFretboardPanel* fretboard_;
+    BackingChartGridView* grid_;
+    QLabel* unread_;
+    QWidget* soundArea_;
+    std::unique_ptr<ChangeClock<PlayingCell>> gridClock_;
+};
+
+} // namespace qv

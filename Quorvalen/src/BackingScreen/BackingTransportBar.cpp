@@ -1,0 +1,178 @@
+#include "BackingScreen/BackingTransportBar.h"
+
+#include "Backing/BackingSession.h"
+#include "BackingLibrary/CarnetEntries.h"
+#include "BackingScreen/ChartTransposition.h"
+#include "BackingScreen/TrackScreenController.h"
+#include "BackingScreen/TrackSong.h"
+#include "BackingScreen/VolumeKnobScale.h"
+#include "Pedalboard/PedalboardEngine.h"
+#include "Scales/QuickHelpHover.h"
+#include "ScorePickers/WrappingRow.h"
+#include "Scores/ScoreFacts.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BackingKnob.h"
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/TempoField.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+
+namespace qv {
+namespace {
+
+QWidget* group(QWidget* parent, std::initializer_list<QWidget*> children, int spacing)
+{
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(spacing);
+    for (QWidget* child : children) {
+        child->setParent(box);
+        row->addWidget(child);
+    }
+    return box;
+}
+
+QLabel* caption(const char* key)
+{
+    auto* label = new QLabel(BrandType::styledText(BrandType::label(), localized(key)));
+    label->setFont(BrandType::textFont(BrandType::label()));
+    return label;
+}
+
+} // namespace
+
+BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWidget* songRow, QWidget* parent)
+    : QWidget(parent), controller_(controller)
+{
+    play_ = new BrandButton(BrandButtonKind::primary, localized("backing.play"));
+    play_->setToolTip(localized("backing.play.help"));
+    reportQuickHelpHover(play_, "guide.backing.transport.play");
+    status_ = new QLabel;
+    status_->setFont(BrandType::font(BrandType::caption().size, BrandWeight::semibold));
+    status_->setMaximumWidth(220);
+    status_->setWordWrap(true);
+
+    key_ = new BrandButton(BrandButtonKind::quiet, QString());
+    key_->setAccessibleName(localized("backing.key"));
+    reportQuickHelpHover(key_, "guide.backing.transport.key");
+    auto* down = new BrandIconButton("minus", localized("backing.transpose.down"));
+    auto* up = new BrandIconButton("plus", localized("backing.transpose.up"));
+    down_ = down;
+    up_ = up;
+    style_ = new QLabel;
+    style_->setToolTip(localized("backing.style.hint"));
+    style_->setFont(BrandType::font(18, BrandWeight::semibold));
+    reportQuickHelpHover(style_, "guide.backing.transport.style");
+    tempo_ =
+        new TempoField(controller_.session().tempo(), 1, TempoRange{40, 300}, true, 14, BrandColor::accent());
+    reportQuickHelpHover(tempo_, "guide.backing.transport.tempo");
+    meter_ = new BrandButton(BrandButtonKind::quiet, QString());
+    meter_->setToolTip(localized("backing.meter.edit"));
+    reportQuickHelpHover(meter_, "guide.backing.transport.meter");
+
+    backingKnob_ = new BackingKnob(localized("backing.volume.backing").toUpper(),
+                                   static_cast<float>(controller_.backingVolume()), 44, DecibelRange{-30, 0},
+                                   true, true);
+    reportQuickHelpHover(backingKnob_, "guide.backing.transport.volume");
+    std::vector<QWidget*> knobs;
+    if (PedalboardEngine* engine = PedalboardEngine::shared()) {
+        bassKnob_ = new BackingKnob(localized("backing.volume.bass").toUpper(),
+                                    static_cast<float>(VolumeKnobScale::bassPosition(engine->outputGain())),
+                                    44, DecibelRange{-24, 12}, false, true);
+        reportQuickHelpHover(bassKnob_, "guide.backing.transport.volume");
+        connect(bassKnob_, &RotaryKnob::valueChanged, engine, [engine](double value) {
+            engine->setOutputGain(static_cast<float>(VolumeKnobScale::bassDB(value)));
+        });
+        knobs.push_back(bassKnob_);
+    }
+    knobs.push_back(backingKnob_);
+
+    auto* row = new WrappingRow(22, 12, this);
+    row->addWidget(group(this, {play_, status_}, 10));
+    row->addWidget(group(this,
+                         {key_, group(this, {down_, up_}, 4), style_, caption("backing.tempo"), tempo_,
+                          caption("backing.meter"), meter_},
+                         16));
+    auto* knobBox = new QWidget(this);
+    auto* knobRow = new QHBoxLayout(knobBox);
+    knobRow->setContentsMargins(0, 0, 0, 0);
+    knobRow->setSpacing(12);
+    for (QWidget* knob : knobs)
+        knobRow->addWidget(knob);
+    row->addWidget(knobBox);
+    if (songRow != nullptr)
+        row->addWidget(songRow);
+
+    connect(play_, &QAbstractButton::clicked, &controller_, &TrackScreenController::playOrStop);
+    connect(down, &QAbstractButton::clicked, &controller_, [this] { controller_.stepTransposition(-1); });
+    connect(up, &QAbstractButton::clicked, &controller_, [this] { controller_.stepTransposition(1); });
+    connect(key_, &QAbstractButton::clicked, this, &BackingTransportBar::chooseKey);
+    connect(tempo_, &TempoField::bpmChanged, &controller_, &TrackScreenController::setTempo);
+    connect(meter_, &QAbstractButton::clicked, this, &BackingTransportBar::editRequested);
+    connect(backingKnob_, &RotaryKnob::valueChanged, &controller_, &TrackScreenController::setBackingVolume);
+    BackingSession& session = controller_.session();
+    for (const auto signal :
+         {&BackingSession::statusChanged, &BackingSession::songChanged, &BackingSession::mixChanged})
+        connect(&session, signal, this, &BackingTransportBar::refresh);
+    connect(&controller_.song(), &TrackSong::changed, this, &BackingTransportBar::refresh);
+    refresh();
+}
+
+void BackingTransportBar::refresh()
+{
+    const BackingSession& session = controller_.session();
+    const bool playing = controller_.isPlaying();
+    play_->setText(localized(playing ? "backing.stop" : "backing.play"));
+    play_->setSymbol(playing ? "stop.fill" : "play.fill");
+    switch (session.status()) {
+    case BackingSession::Status::preparing:
+        status_->setText(localized("backing.status.preparing"));
+        status_->setStyleSheet(
+            QStringLiteral("color: %1").arg(BrandColor::textSecondary().color(this).name()));
+        break;
+    case BackingSession::Status::failed:
+        status_->setText(QStringLiteral("⚠ ") + localized(session.failure()));
+        status_->setStyleSheet(QStringLiteral("color: %1").arg(BrandColor::warning().color(this).name()));
+        break;
+    default:
+        status_->clear();
+        break;
+    }
+    status_->setVisible(!status_->text().isEmpty());
+    key_->setText(ScoreFacts::keyName(session.key()));
+    key_->setAccessibleDescription(key_->text());
+    style_->setText(carnet::styleName(session.style().id));
+    tempo_->setBpm(session.tempo());
+    meter_->setText(QString::fromStdString(session.chart().meter.description()));
+    const QSignalBlocker blocker(backingKnob_);
+    backingKnob_->setValue(controller_.backingVolume());
+}
+
+void BackingTransportBar::chooseKey()
+{
+    TrackSong& song = controller_.song();
+    const KeySignature written = song.writtenKey();
+    const auto keys = ChartTransposition::twelveKeys(written.isMinor());
+    QMenu menu(this);
+    for (int offset = 0; offset < 12; ++offset) {
+        const KeySignature key =
+            offset == 0 ? written : ChartTransposition::transposedSimplest(written, offset);
+        QString title = ScoreFacts::keyName(key);
+        if (offset == 0)
+            title += QStringLiteral(" — ") + localized("backing.key.original");
+        QAction* action = menu.addAction(title);
+        action->setCheckable(true);
+        action->setChecked(offset == song.transposition());
+        connect(action, &QAction::triggered, this, [&song, offset] { song.setTransposition(offset); });
+    }
+    menu.exec(key_->mapToGlobal(QPoint(0, key_->height())));
+}
+
+} // namespace qv

@@ -1,0 +1,95 @@
+#include "BackingScreen/FretboardChordBlock.h"
+
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QPainter>
+
+namespace qv {
+namespace {
+
+QString textOf(const std::optional<std::string>& text, const QString& absent)
+{
+    return text ? QString::fromStdString(*text) : absent;
+}
+
+} // namespace
+
+FretboardChordBlock::FretboardChordBlock(QWidget* parent) : QWidget(parent)
+{
+    setAccessibleName(localized("backing.chords.beat"));
+}
+
+void FretboardChordBlock::setNow(const FretboardNow& now)
+{
+    if (now == now_)
+        return;
+    now_ = now;
+    setAccessibleDescription(textOf(now_.chord, localized("backing.a11y.slot.empty")));
+    update();
+}
+
+void FretboardChordBlock::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintColumn(painter, 0, 150, textOf(now_.chord, QStringLiteral("—")), textOf(now_.scaleName, {}), false);
+    paintDots(painter);
+    if (now_.next)
+        paintColumn(painter, nextX, 210, textOf(now_.next, {}), textOf(now_.nextScaleName, {}), true);
+}
+
+void FretboardChordBlock::paintColumn(QPainter& painter, double x, double width, const QString& chord,
+                                      const QString& scale, bool isNext) const
+{
+    double chordX = x;
+    if (isNext) {
+        const QString caption = localized("backing.fretboard.next");
+        BrandMusicText::Options options;
+        options.weight = BrandWeight::semibold;
+        const double captionWidth = BrandMusicText::size(caption, BrandType::caption(), options).width();
+        painter.setPen(BrandColor::textTertiary().color(this));
+        options.alignment = Qt::AlignLeft | Qt::AlignBottom;
+        BrandMusicText::draw(painter, QRectF(x, 0, captionWidth + 1, 36), caption, BrandType::caption(),
+                             options);
+        chordX += captionWidth + 8;
+    }
+    BrandMusicText::Options big;
+    big.scale = 34 / BrandType::body().size;
+    big.weight = BrandWeight::bold;
+    big.minimumScale = 0.6;
+    painter.setPen((isNext ? BrandColor::text() : BrandColor::music()).color(this));
+    BrandMusicText::draw(painter, QRectF(chordX, 0, x + width - chordX, 42), chord, BrandType::body(), big);
+    BrandMusicText::Options small;
+    small.weight = BrandWeight::semibold;
+    small.minimumScale = 0.7;
+    painter.setPen((isNext ? BrandColor::textSecondary() : BrandColor::text()).color(this));
+    BrandMusicText::draw(painter, QRectF(x, 44, width, 18), scale, BrandType::body(), small);
+}
+
+void FretboardChordBlock::paintDots(QPainter& painter) const
+{
+    const auto dots = BeatDots::make(now_.pulses);
+    const double y = 32;
+    painter.setPen(Qt::NoPen);
+    for (int index = 0; index < dots.count; ++index) {
+        const bool current = now_.beat && *now_.beat == index;
+        QColor fill = current ? (now_.countingIn ? BrandColor::accent() : BrandColor::music()).color(this)
+                              : BrandColor::textTertiary().color(this, 0.25);
+        painter.setBrush(fill);
+        const double x = dotsX + index * (dots.diameter + dots.spacing);
+        painter.drawEllipse(QRectF(x, y - dots.diameter / 2, dots.diameter, dots.diameter));
+    }
+    if (now_.countingIn) {
+        painter.setPen(BrandColor::accent().color(this));
+        BrandMusicText::Options options;
+        options.weight = BrandWeight::semibold;
+        BrandMusicText::draw(painter, QRectF(dotsX, y + dots.diameter / 2 + 6 - dots.diameter / 2, 130, 16),
+                             localized("backing.countin"), BrandType::caption(), options);
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "BackingScreen/FretboardNow.h"
+
+#include <QWidget>
+
+namespace qv {
+
+// The head of the playing fretboard: the chord sounding with its scale, the beat dots of
+// the bar (the count-in in the accent colour) and the next chord with its scale.
+// [main thread]
+class FretboardChordBlock : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FretboardChordBlock(QWidget* parent = nullptr);
+
+    const FretboardNow& now() const { return now_; }
+    void setNow(const FretboardNow& now);
+
+    // Where the beat dots start, in the block's coordinates.
+    static constexpr double dotsX = 150 + 16;
+    static constexpr double nextX = dotsX + 130 + 16;
+
+    QSize sizeHint() const override { return {static_cast<int>(nextX) + 210, 64}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintColumn(QPainter& painter, double x, double width, const QString& chord, const QString& scale,
+                     bool isNext) const;
+    void paintDots(QPainter& painter) const;
+
+    FretboardNow now_{};
+};
+
+} // namespace qv

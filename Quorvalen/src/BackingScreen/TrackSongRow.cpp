@@ -1,0 +1,114 @@
+#include "BackingScreen/TrackSongRow.h"
+
+#include "BackingScreen/TrackSong.h"
+#include "Scales/QuickHelpHover.h"
+#include "ScoreEditor/EditorSymbols.h"
+#include "ScoreExport/SymbolStrokes.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+
+namespace qv {
+namespace {
+
+// Escape ends the editing like Return and keeps what was typed.
+class TitleField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape) {
+            emit editingFinished();
+            clearFocus();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+// The save symbol: a tray with an arrow down into it.
+void registerSongRowSymbols()
+{
+    registerEditorSymbols();
+    if (Symbols::has("square.and.arrow.down"))
+        return;
+    Symbols::add("square.and.arrow.down", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        SymbolStrokes::lines(
+            p, b, c, s,
+            {{{0.3, 0.42}, {0.16, 0.42}, {0.16, 0.9}, {0.84, 0.9}, {0.84, 0.42}, {0.7, 0.42}},
+             {{0.5, 0.1}, {0.5, 0.64}},
+             {{0.32, 0.46}, {0.5, 0.64}, {0.68, 0.46}}});
+    });
+}
+
+} // namespace
+
+TrackSongRow::TrackSongRow(TrackSong& song, QWidget* parent) : QWidget(parent), song_(song)
+{
+    registerSongRowSymbols();
+    reportQuickHelpHover(this, "guide.backing.transport.title");
+    title_ = new TitleField(this);
+    title_->setPlaceholderText(localized("backing.untitled"));
+    title_->setFixedWidth(200);
+    title_->setFont(BrandType::font(BrandType::body().size, BrandWeight::semibold));
+    title_->setAccessibleName(localized("backing.untitled"));
+    save_ = new BrandIconButton("square.and.arrow.down", localized("backing.save"), this);
+    revert_ = new BrandIconButton("arrow.uturn.backward", localized("backing.revert"), this);
+    confirmRevert_ = [this] {
+        return QMessageBox::question(this, localized("backing.revert.title"),
+                                     localized("backing.revert.message"),
+                                     QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel)
+               == QMessageBox::Discard;
+    };
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 0, 0, 0);
+    row->setSpacing(10);
+    row->addWidget(title_);
+    row->addWidget(save_);
+    row->addWidget(revert_);
+
+    connect(title_, &QLineEdit::textEdited, &song_, &TrackSong::setTitle);
+    connect(title_, &QLineEdit::editingFinished, this, &TrackSongRow::editingDone);
+    connect(save_, &QAbstractButton::clicked, &song_, &TrackSong::save);
+    connect(revert_, &QAbstractButton::clicked, this, [this] {
+        if (confirmRevert_())
+            song_.revert();
+    });
+    connect(&song_, &TrackSong::changed, this, &TrackSongRow::refresh);
+    refresh();
+}
+
+void TrackSongRow::refresh()
+{
+    if (title_->text() != song_.title())
+        title_->setText(song_.title());
+    modified_ = song_.isModified();
+    revert_->setEnabled(song_.isModifiedSince());
+    setToolTip(modified_ ? localized("backing.library.modified") : QString());
+    update();
+}
+
+void TrackSongRow::paintEvent(QPaintEvent*)
+{
+    if (!modified_)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(BrandColor::accent().color(this));
+    painter.drawEllipse(QRectF(4, height() / 2.0 - 3, 6, 6));
+}
+
+} // namespace qv

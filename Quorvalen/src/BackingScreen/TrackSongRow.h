@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace qv {
+
+class BrandIconButton;
+class TrackSong;
+
+// The song at the end of the transport: a mark while it has unsaved changes, its title,
+// save, and revert with its confirmation. [main thread]
+class TrackSongRow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TrackSongRow(TrackSong& song, QWidget* parent = nullptr);
+
+    QLineEdit* titleField() const { return title_; }
+    BrandIconButton* saveButton() const { return save_; }
+    BrandIconButton* revertButton() const { return revert_; }
+    bool showsModified() const { return modified_; }
+    // Asked before reverting; tests answer it.
+    void setConfirmRevert(std::function<bool()> confirm) { confirmRevert_ = std::move(confirm); }
+
+signals:
+    // Return or Escape in the title field: the page takes the keyboard back.
+    void editingDone();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refresh();
+
+    TrackSong& song_;
+    QLineEdit* title_;
+    BrandIconButton* save_;
+    BrandIconButton* revert_;
+    bool modified_ = false;
+    std::function<bool()> confirmRevert_;
+};
+
+} // namespace qv

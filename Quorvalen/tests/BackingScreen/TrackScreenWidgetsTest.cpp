@@ -1,0 +1,194 @@
+#include "Backing/BackingSession.h"
+#include "BackingLibrary/BackingCarnetView.h"
+#include "BackingLibrary/BackingSongLibrary.h"
+#include "BackingScreen/BackingChartGridView.h"
+#include "BackingScreen/BackingNeckView.h"
+#include "BackingScreen/BackingTab.h"
+#include "BackingScreen/BackingTimelineView.h"
+#include "BackingScreen/BackingTrackScreen.h"
+#include "BackingScreen/BackingTransportBar.h"
+#include "BackingScreen/TrackPlayhead.h"
+#include "BackingScreen/TrackScreenController.h"
+#include "Settings/PaletteManager.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/State/AppState.h"
+
+#include "QuorvalenBacking/Chart/ChartText.h"
+#include "QuorvalenBacking/Session/BackingRenderService.h"
+
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSegment.h"
+
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+// Answers every render at once with one two-second bar per played bar.
+class InstantRenderWork : public BackingRenderWork {
+public:
+    std::variant<BackingRender, RenderError> render(const BackingRequest& request) override
+    {
+        BackingRender render;
+        render.request = request;
+        render.loopSeconds = 8;
+        render.barStarts = {0, 2, 4, 6};
+        render.barSources = {0, 1, 2, 3};
+        return render;
+    }
+    bool notesUnchanged(const BackingRequest&) override { return false; }
+};
+
+class ScriptedAnswers : public TrackSongQuestions {
+public:
+    explicit ScriptedAnswers(int& asked) : asked_(asked) {}
+    bool dropUnsavedChanges(const QString&, const QString&) override
+    {
+        ++asked_;
+        return false;
+    }
+
+private:
+    int& asked_;
+};
+
+int colorDistance(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+class TrackScreenWidgetsTest : public ::testing::Test {
+protected:
+    TrackScreenWidgetsTest()
+    {
+        tab.resize(1200, 900);
+        tab.show();
+    }
+
+    ChordChart chart(std::string_view text) const
+    {
+        return std::get<ChordChart>(parseChartText(text, "Song", Meter::fourFour));
+    }
+
+    test::TemporaryFolder folder;
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    AppState appState{defaults};
+    BackingSession session{defaults, std::make_unique<InstantRenderWork>(), nullptr, false};
+    BackingSongLibrary library{folder / "songs"};
+    int asked = 0;
+    BackingTab tab{session,
+                   library,
+                   defaults,
+                   appState,
+                   PaletteManager::of(defaults),
+                   std::make_unique<ScriptedAnswers>(asked)};
+};
+
+TEST_F(TrackScreenWidgetsTest, NeckDrawsItsBoardDarkAndMarkersOnTheScaleTones)
+{
+    BackingNeckView neck(PaletteManager::of(defaults));
+    BackingNeckContent content;
+    neck.setContent(content);
+    neck.resize(neck.sizeHint());
+    EXPECT_EQ(neck.size(), QSize(780, 170));
+    const QImage empty = neck.grab().toImage();
+    const QPoint onBoard(static_cast<int>(50 + 1.5 * 34), 30 + 16);
+    EXPECT_LT(colorDistance(empty.pixelColor(onBoard), BrandColor::neck().color(ColorScheme::dark)), 30);
+
+    content.scale = ScaleChoice{"major", 0};
+    EXPECT_TRUE(neck.setContent(content));
+    EXPECT_FALSE(neck.setContent(content)) << "an equal content draws nothing new";
+    const QImage marked = neck.grab().toImage();
+    const QPoint onMarker(static_cast<int>(50 + 1.5 * 34), 30 + 6); // fret 2 of the G string: A
+    EXPECT_GT(colorDistance(marked.pixelColor(onMarker), empty.pixelColor(onMarker)), 60);
+
+    content.leftHanded = true;
+    neck.setContent(content);
+    const QImage mirrored = neck.grab().toImage();
+    const QPoint nut(780 - 46 - 3, 30 + 48);
+    EXPECT_LT(colorDistance(mirrored.pixelColor(nut), BrandColor::brass().color(ColorScheme::dark)), 40);
+}
+
+TEST_F(TrackScreenWidgetsTest, GridClicksSelectAndSeekAndTheTimelineDragSeeksOnRelease)
+{
+    session.setChart(chart("| C | F | G7 | C |"));
+    tab.showNotebook(false);
+    BackingChartGridView& grid = *tab.screen()->grid();
+    QTest::qWait(10);
+    ASSERT_EQ(grid.layout().items.size(), 4u);
+    const QRectF third = grid.cellRect(2);
+    QTest::mouseClick(&grid, Qt::LeftButton, {},
+                      QPointF(third.left() + third.width() * 0.8, third.center().y()).toPoint());
+    EXPECT_EQ(tab.controller().selectedBar(), 2);
+    EXPECT_EQ(tab.controller().selectedBeat(), 3);
+    EXPECT_EQ(tab.controller().playhead().cursor(), 2);
+
+    BackingTimelineView& timeline = *tab.screen()->timeline();
+    ASSERT_EQ(timeline.segments().size(), 4u);
+    const QRectF strip = timeline.strip();
+    QTest::mousePress(&timeline, Qt::LeftButton, {}, strip.center().toPoint());
+    QMouseEvent move(QEvent::MouseMove, QPointF(timeline.width() + 50, 10), QPointF(), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&timeline, &move);
+    EXPECT_EQ(timeline.dragging(), 3);
+    EXPECT_EQ(tab.controller().playhead().cursor(), 2) << "dragging does not seek yet";
+    QTest::mouseRelease(&timeline, Qt::LeftButton, {}, QPoint(2, 10));
+    EXPECT_EQ(tab.controller().playhead().cursor(), 0);
+    EXPECT_FALSE(timeline.dragging());
+}
+
+TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToStop)
+{
+    tab.showNotebook(false);
+    BackingTransportBar& transport = *tab.screen()->transport();
+    QTest::mouseClick(transport.stepDown(), Qt::LeftButton);
+    EXPECT_EQ(tab.song().transposition(), 11);
+    QTest::mouseClick(transport.stepUp(), Qt::LeftButton);
+    EXPECT_EQ(tab.song().transposition(), 0);
+    EXPECT_EQ(transport.playButton()->text(), localized("backing.play"));
+    QTest::mouseClick(transport.playButton(), Qt::LeftButton);
+    for (int turn = 0; turn < 2000 && session.status() != BackingSession::Status::playing; ++turn)
+        QTest::qWait(10);
+    ASSERT_EQ(session.status(), BackingSession::Status::playing);
+    EXPECT_EQ(transport.playButton()->text(), localized("backing.stop"));
+    QTest::keyClick(tab.screen(), Qt::Key_Space);
+    EXPECT_EQ(session.status(), BackingSession::Status::ready);
+}
+
+TEST_F(TrackScreenWidgetsTest, ThePlayerPlaysTheOpenedEntryAfterAskingAboutUnsavedChanges)
+{
+    tab.showNotebook(true);
+    EXPECT_TRUE(session.showsCarnet());
+    BackingCarnetView& notebook = *tab.notebook();
+    notebook.setCollection(carnet::Collection::templates);
+    ASSERT_GE(notebook.visible().size(), 2u);
+    notebook.open(notebook.visible()[0]);
+    tab.modeSwitch()->setSelection(false);
+    tab.showNotebook(false);
+    EXPECT_FALSE(session.showsCarnet());
+    EXPECT_EQ(session.chart(), notebook.visible()[0].chart);
+    EXPECT_EQ(asked, 0) << "nothing to lose yet";
+
+    tab.showNotebook(true);
+    notebook.open(notebook.visible()[1]);
+    tab.showNotebook(false);
+    EXPECT_EQ(asked, 0) << "an unchanged song is dropped without a question";
+    EXPECT_EQ(session.chart(), notebook.visible()[1].chart);
+
+    session.setTempo(session.tempo() + 10);
+    tab.showNotebook(true);
+    notebook.open(notebook.visible()[0]);
+    tab.showNotebook(false);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(session.chart(), notebook.visible()[1].chart) << "the user kept the changed song";
+}
+
+} // namespace
+} // namespace qv
