@@ -6,6 +6,7 @@
 #include "BackingScreen/SessionPlayhead.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/TrackSong.h"
+#include "BackingSound/BackingSoundPanel.h"
 #include "Scales/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -76,6 +77,12 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
     reportQuickHelpHover(mode_, "guide.backing.carnet.switch");
     notebook_ = new BackingCarnetView(library, defaults, nullptr, this);
     screen_ = new BackingTrackScreen(*controller_, appState, palette, this);
+    auto* sound = new BackingSoundPanel(session_, SoundPanelPresentation::inlined, defaults, "standard", screen_);
+    sound->setPlayingBar([this]() -> std::optional<std::int64_t> {
+        const auto position = playhead_->position();
+        return position ? std::optional(position->played) : std::nullopt;
+    });
+    screen_->setSoundPanel(sound);
     pages_ = new QStackedWidget(this);
     pages_->addWidget(screen_);
     pages_->addWidget(notebook_);

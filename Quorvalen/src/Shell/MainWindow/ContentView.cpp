@@ -5,7 +5,9 @@
 #include "Amp/AmpTabView.h"
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/BackingSongLibrary.h"
+#include "BackingEditor/SongEditorWindow.h"
 #include "BackingScreen/BackingTab.h"
+#include "BackingScreen/BackingTrackScreen.h"
 #include "Help/QuickHelp.h"
 #include "Metronome/FloatingMetronomeView.h"
 #include "Metronome/MetronomeEngine.h"
@@ -25,6 +27,7 @@
 #include "Shell/Placeholder/PlaceholderView.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/HoverReporter.h"
+#include "Shell/Windows/WindowManager.h"
 #include "Tuner/TunerView.h"
 
 #include <QGraphicsOpacityEffect>
@@ -142,9 +145,17 @@ QWidget* ContentView::makeTabView(AppTab tab) const
             view = new PlaceholderView("nav.transcription", "PartitionsTab");
         break;
     case AppTab::backing:
-        view = new BackingTab(BackingSession::shared(), BackingSongLibrary::shared(), controller_.defaults(), appState_,
-                              PaletteManager::of(controller_.defaults()));
+    {
+        auto* backing = new BackingTab(BackingSession::shared(), BackingSongLibrary::shared(), controller_.defaults(),
+                                       appState_, PaletteManager::of(controller_.defaults()));
+        // The grid and the metre open the song editor on the song that plays.
+        connect(backing->screen(), &BackingTrackScreen::editRequested, backing, [] {
+            if (WindowManager* windows = ScoresServices::shared().windows)
+                windows->openWindow(QStringLiteral("grid-editor"), SongEditorWindow::currentSongID);
+        });
+        view = backing;
         break;
+    }
     }
     view->setProperty("contentFontScale", contentFontScale());
     return view;
