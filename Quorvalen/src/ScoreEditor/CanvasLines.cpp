@@ -10,8 +10,9 @@ namespace qv {
 
 namespace {
 
-// A field added to notes must be compared here too: the size tells when one was.
+// A field added to notes or systems must be compared here too: the sizes tell when one was.
 static_assert(sizeof(TranscribedNote::Fields) == 216, "compare the new field of TranscribedNote in sameNote");
+static_assert(sizeof(ScoreSystem) == 384, "compare the new field of ScoreSystem in sameSystem");
 
 bool sameNote(const TranscribedNote& a, const TranscribedNote& b)
 {
