@@ -1,5 +1,6 @@
 #include "ScoreEditor/ScoreFileGroup.h"
 
+#include "Presets/PresetSymbols.h"
 #include "ScoreEditor/EditorSymbols.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "ScoreExport/ScoreExportButton.h"
@@ -26,6 +27,8 @@ ScoreFileGroup::ScoreFileGroup(ScoreEditorView& editor, DefaultsStore* defaults,
 {
     setObjectName(QStringLiteral("scoreFileGroup"));
     registerEditorSymbols();
+    // The save button draws the tray arrows of the preset files.
+    registerPresetSymbols();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);

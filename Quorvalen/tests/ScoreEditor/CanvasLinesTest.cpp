@@ -109,7 +109,10 @@ TEST_F(CanvasLinesTest, LayingOutTheChangedLinesEqualsAFullLayout)
             EXPECT_GT(edited.keptLines(), 0U);
         }
         EXPECT_LT(edited.keptLines(), edited.lines().size()) << "the edited line is laid out again";
-        ASSERT_EQ(edited.size(), fresh.size());
+        // A canvas outside a scroll area keeps the height it grew to: both take their own.
+        ASSERT_EQ(edited.minimumHeight(), fresh.minimumHeight());
+        edited.resize(900, edited.minimumHeight());
+        fresh.resize(900, fresh.minimumHeight());
         EXPECT_TRUE(drawn(edited) == drawn(fresh));
     }
 }
