@@ -72,6 +72,12 @@ TEST_F(CanvasLinesTest, LayingOutTheChangedLinesEqualsAFullLayout)
              e.shiftSelectionPitch(1);
          },
          true},
+        {"the same pitch on another string",
+         [&](ScoreEditorView& e) {
+             e.setSelection({at(e, 40)}); // C#2, fourth fret of the A string
+             e.fretboardTap(3, 9);
+         },
+         true},
         {"a note added at the end",
          [](ScoreEditorView& e) {
              e.moveCursorToEnd();
