@@ -47,19 +47,21 @@ struct EditorBench {
 };
 
 struct CanvasBench {
+    // The application comes before the canvas.
+    bool application = (qv::bench::ensureApplication(), true);
     EditorBench bench{writtenScore(800)};
     qv::ScoreEditorCanvas canvas{bench.editor};
     QImage target;
 
     CanvasBench()
     {
-        qv::bench::ensureApplication();
         canvas.resize(1200, 800);
         canvas.relayout();
         target = QImage(canvas.size(), QImage::Format_ARGB32_Premultiplied);
         bench.editor.placeCursor(200.0);
     }
-    void insert() { bench.editor.applyDraftEdit([](qv::ScoreDraft& draft) { draft.enterNote(2, 3, true); }); }
+    // A click on the neck: the note goes in where the playhead stands, the later ones move.
+    void insert() { bench.editor.fretboardTap(2, 3); }
     // The whole canvas, every line of it.
     void paint()
     {
@@ -138,6 +140,7 @@ void BM_InsertNoteLayoutOnlyTwoHundredMeasures(benchmark::State& state)
     for (auto _ : state) {
         b.insert();
         state.PauseTiming();
+        state.counters["keptLines"] = static_cast<double>(b.canvas.keptLines());
         b.bench.editor.undo();
         state.ResumeTiming();
     }
