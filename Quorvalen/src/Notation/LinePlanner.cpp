@@ -106,27 +106,29 @@ template <typename Renderer> std::pair<double, double> closingBarOnTimeAxis(Rend
 
 void LinePlanner::justify(std::vector<ScoreView::Line>& lines, double width)
 {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        ScoreView::Line& line = lines[i];
-        const double scale = line.tab.scale;
-        if (!(scale > 0))
-            continue;
-        const double target = width / scale;
-        const auto [tabFixed, tabSlope] = closingBarOnTimeAxis(line.tab, line.duration);
-        const auto [staffFixed, staffSlope] = closingBarOnTimeAxis(line.staff, line.duration);
-        if (!(tabSlope > 0) || !(staffSlope > 0))
-            continue;
-        // The wider of the two drawings decides, so that neither runs past the width.
-        const double speed = std::min((target - tabFixed) / tabSlope, (target - staffFixed) / staffSlope);
-        const double current = line.tab.metrics.pixelsPerSecond;
-        const double natural =
-            std::max(tabFixed + tabSlope * current, staffFixed + staffSlope * current) * scale;
-        // A screen line never shrinks: a measure wider than the page scrolls rather than crowds.
-        if (!fillsWidth(natural, width, i + 1 == lines.size()) || !(speed > current))
-            continue;
-        line.tab.metrics.pixelsPerSecond = speed;
-        line.staff.metrics.pixelsPerSecond = speed;
-    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        justifyLine(lines[i], width, i + 1 == lines.size());
+}
+
+void LinePlanner::justifyLine(ScoreView::Line& line, double width, bool last)
+{
+    const double scale = line.tab.scale;
+    if (!(scale > 0))
+        return;
+    const double target = width / scale;
+    const auto [tabFixed, tabSlope] = closingBarOnTimeAxis(line.tab, line.duration);
+    const auto [staffFixed, staffSlope] = closingBarOnTimeAxis(line.staff, line.duration);
+    if (!(tabSlope > 0) || !(staffSlope > 0))
+        return;
+    // The wider of the two drawings decides, so that neither runs past the width.
+    const double speed = std::min((target - tabFixed) / tabSlope, (target - staffFixed) / staffSlope);
+    const double current = line.tab.metrics.pixelsPerSecond;
+    const double natural = std::max(tabFixed + tabSlope * current, staffFixed + staffSlope * current) * scale;
+    // A screen line never shrinks: a measure wider than the page scrolls rather than crowds.
+    if (!fillsWidth(natural, width, last) || !(speed > current))
+        return;
+    line.tab.metrics.pixelsPerSecond = speed;
+    line.staff.metrics.pixelsPerSecond = speed;
 }
 
 std::optional<double> LinePlanner::timeInSystem(double shown, double start, double duration)

@@ -47,6 +47,8 @@ bool fillsWidth(double natural, double width, bool last);
 // Stretches the time axis of each line that fills the width (staff and tablature alike)
 // so that the line ends at `width` points; a line is never squeezed.
 void justify(std::vector<ScoreView::Line>& lines, double width);
+// The same for one line; `last` when it closes the page.
+void justifyLine(ScoreView::Line& line, double width, bool last);
 // The time on a line of the written time `shown`, none when the line does not show it.
 std::optional<double> timeInSystem(double shown, double start, double duration);
 

@@ -3,6 +3,7 @@
 #include "PedalWindow/QuickHelpHover.h"
 #include "ScoreEditor/EditorSymbols.h"
 #include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreFileGroup.h"
 #include "ScorePickers/EditorPickers.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -72,6 +73,8 @@ EditorBar::EditorBar(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* 
     addGroup(EditorPickers::headerPickers(editor_, this));
     addGroup(tempoGroup());
     addGroup(displayGroup(storedTranscriptionDisplay(defaults)));
+    files_ = new ScoreFileGroup(editor_, defaults, this);
+    addGroup(files_);
     connect(&editor_, &ScoreEditorView::changed, this, &EditorBar::refresh);
     refresh();
 }
@@ -193,6 +196,7 @@ void EditorBar::refresh()
     statusEmphasised_ = line.emphasised;
     styleStatus();
     clear_->setVisible(line.clearable);
+    files_->refresh();
 }
 
 } // namespace qv

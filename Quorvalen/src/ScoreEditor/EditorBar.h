@@ -16,11 +16,13 @@ class BrandIconButton;
 class BrandSegment;
 class BrandToggle;
 class DefaultsStore;
+class ScoreFileGroup;
 class TempoField;
 class ScoreEditorView;
 
 // The first header row of the editor: transport (play, rewind, loop), editing (undo,
-// delete, cursor steps and the status line) and the display segment. It keeps nothing:
+// delete, cursor steps and the status line), the header pickers, the display segment and
+// last the file group (sections, lyrics, export, save, the last failure). It keeps nothing:
 // every control is shown from the editor's state and calls one of its operations.
 // [main thread]
 class EditorBar : public GroupRow {
@@ -44,6 +46,7 @@ public:
     BrandIconButton* clearButton() const { return clear_; }
     BrandSegment* displaySegment() const { return display_; }
     TempoField* tempoField() const { return tempo_; }
+    ScoreFileGroup* fileGroup() const { return files_; }
     // Shows the editor's state again; also called when the player starts or stops.
     void refresh();
 
@@ -73,6 +76,7 @@ private:
     BrandIconButton* clear_ = nullptr;
     BrandSegment* display_ = nullptr;
     TempoField* tempo_ = nullptr;
+    ScoreFileGroup* files_ = nullptr;
     bool statusEmphasised_ = false;
 };
 

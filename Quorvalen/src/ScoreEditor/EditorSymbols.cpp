@@ -46,6 +46,16 @@ void registerEditorSymbols()
         p.drawEllipse(QRectF(SymbolStrokes::at(b, {0.1, 0.52}), SymbolStrokes::at(b, {0.48, 0.9})));
         lines(p, b, c, s, {{{0.36, 0.64}, {0.84, 0.16}}, {{0.78, 0.1}, {0.92, 0.24}}});
     });
+    Symbols::add("text.quote", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        // Two opening quotation marks.
+        lines(p, b, c, s * 1.4, {{{0.4, 0.22}, {0.22, 0.5}, {0.22, 0.62}}, {{0.78, 0.22}, {0.6, 0.5}, {0.6, 0.62}}});
+    });
+    Symbols::add("rectangle.split.3x1", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        lines(p, b, c, s,
+              {{{0.08, 0.26}, {0.92, 0.26}, {0.92, 0.74}, {0.08, 0.74}, {0.08, 0.26}},
+               {{0.36, 0.26}, {0.36, 0.74}},
+               {{0.64, 0.26}, {0.64, 0.74}}});
+    });
     Symbols::add("chevron.right.to.line", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
         lines(p, b, c, s, {{{0.3, 0.14}, {0.62, 0.5}, {0.3, 0.86}}, {{0.82, 0.14}, {0.82, 0.86}}});
     });

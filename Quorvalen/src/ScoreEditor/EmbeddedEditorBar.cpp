@@ -2,15 +2,12 @@
 
 #include "ScoreEditor/EditorSymbols.h"
 #include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreFileGroup.h"
 #include "ScoreEditor/ToolbarIconButton.h"
-#include "ScoreExport/ScoreExportButton.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
-#include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenDesign/BrandType.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,13 +25,6 @@ QFrame* embeddedBarDivider(QWidget* parent)
 }
 
 } // namespace
-
-QString countedLabel(const QString& label, std::size_t count)
-{
-    if (count == 0)
-        return label;
-    return label + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
-}
 
 EmbeddedEditorBar::EmbeddedEditorBar(ScoreEditorView& editor, DefaultsStore* defaults, OpenWindow openWindow,
                                      QWidget* parent)
@@ -73,20 +63,9 @@ EmbeddedEditorBar::EmbeddedEditorBar(ScoreEditorView& editor, DefaultsStore* def
     play_->setToolTip(localized("scores.play.help"));
     connect(play_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::togglePlayback);
 
-    sections_ = new BrandButton(BrandButtonKind::quiet, localized("scores.sections"), this);
-    sections_->setSymbol("rectangle.split.3x1");
-    sections_->setToolTip(localized("scores.sections.title"));
-    connect(sections_, &QAbstractButton::clicked, this, &EmbeddedEditorBar::openSections);
-    lyrics_ = new BrandButton(BrandButtonKind::quiet, localized("scores.lyrics"), this);
-    lyrics_->setSymbol("text.quote");
-    lyrics_->setToolTip(localized("scores.lyrics.title"));
-    connect(lyrics_, &QAbstractButton::clicked, this, &EmbeddedEditorBar::lyricsRequested);
-    if (defaults != nullptr)
-        export_ = new ScoreExportButton(editor_.score(), *defaults, this);
-    save_ = new BrandButton(BrandButtonKind::secondary, localized("scores.save"), this);
-    connect(save_, &QAbstractButton::clicked, &editor_, [this] { editor_.save(); });
-    error_ = new TokenLabel(QString(), BrandType::font(BrandType::caption()), BrandColor::danger(), this);
-    error_->setObjectName(QStringLiteral("embeddedEditorError"));
+    files_ = new ScoreFileGroup(editor_, defaults, this);
+    connect(files_, &ScoreFileGroup::sectionsRequested, this, &EmbeddedEditorBar::openSections);
+    connect(files_, &ScoreFileGroup::lyricsRequested, this, &EmbeddedEditorBar::lyricsRequested);
 
     for (QWidget* control : std::initializer_list<QWidget*>{deleteRest_, deleteClose_, backspace_, undo_})
         row->addWidget(control, 0, Qt::AlignVCenter);
@@ -97,12 +76,35 @@ EmbeddedEditorBar::EmbeddedEditorBar(ScoreEditorView& editor, DefaultsStore* def
     for (QWidget* control : std::initializer_list<QWidget*>{rewind_, loop_, play_})
         row->addWidget(control, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    for (QWidget* control : std::initializer_list<QWidget*>{sections_, lyrics_, export_, save_, error_})
-        if (control != nullptr)
-            row->addWidget(control, 0, Qt::AlignVCenter);
+    row->addWidget(files_, 0, Qt::AlignVCenter);
 
     connect(&editor_, &ScoreEditorView::changed, this, &EmbeddedEditorBar::refresh);
     refresh();
+}
+
+BrandButton* EmbeddedEditorBar::sectionsButton() const
+{
+    return files_->sectionsButton();
+}
+
+BrandButton* EmbeddedEditorBar::lyricsButton() const
+{
+    return files_->lyricsButton();
+}
+
+ScoreExportButton* EmbeddedEditorBar::exportButton() const
+{
+    return files_->exportButton();
+}
+
+BrandButton* EmbeddedEditorBar::saveButton() const
+{
+    return files_->saveButton();
+}
+
+QLabel* EmbeddedEditorBar::errorLine() const
+{
+    return files_->errorLine();
 }
 
 ToolbarIconButton* EmbeddedEditorBar::iconButton(const char* symbol, std::string_view key)
@@ -133,20 +135,7 @@ void EmbeddedEditorBar::refresh()
     play_->setText(localized(playing ? "scores.stop" : "scores.play"));
     play_->setSymbol(playing ? "stop.fill" : "play.fill");
     play_->setEnabled(!score.isEmpty());
-
-    const std::size_t sectionCount = score.sections.sections().size();
-    sections_->setVisible(sectionCount > 0);
-    sections_->setText(countedLabel(localized("scores.sections"), sectionCount));
-    lyrics_->setText(countedLabel(localized("scores.lyrics"), score.lyrics.lines().size()));
-    if (export_ != nullptr)
-        export_->setScore(score);
-    const bool pending = editor_.hasUnsavedChanges();
-    save_->setText(localized(pending ? "scores.save.pending" : "scores.save"));
-    save_->setSymbol(pending ? "square.and.arrow.down.fill" : "square.and.arrow.down");
-    save_->setEnabled(!score.isEmpty());
-    const std::optional<QString>& error = editor_.errorText();
-    error_->setText(error.value_or(QString()));
-    error_->setVisible(error.has_value());
+    files_->refresh();
 }
 
 } // namespace qv

@@ -14,6 +14,7 @@ class BrandToggle;
 class DefaultsStore;
 class ScoreEditorView;
 class ScoreExportButton;
+class ScoreFileGroup;
 class ToolbarIconButton;
 
 // The one row of controls of an editor embedded in another screen (an editor without tool
@@ -42,11 +43,11 @@ public:
     ToolbarIconButton* rewindButton() const { return rewind_; }
     BrandToggle* loopToggle() const { return loop_; }
     BrandButton* playButton() const { return play_; }
-    BrandButton* sectionsButton() const { return sections_; }
-    BrandButton* lyricsButton() const { return lyrics_; }
-    ScoreExportButton* exportButton() const { return export_; }
-    BrandButton* saveButton() const { return save_; }
-    QLabel* errorLine() const { return error_; }
+    BrandButton* sectionsButton() const;
+    BrandButton* lyricsButton() const;
+    ScoreExportButton* exportButton() const;
+    BrandButton* saveButton() const;
+    QLabel* errorLine() const;
 
     // Shows the editor's state again; also called when the player starts or stops.
     void refresh();
@@ -71,14 +72,7 @@ private:
     ToolbarIconButton* rewind_ = nullptr;
     BrandToggle* loop_ = nullptr;
     BrandButton* play_ = nullptr;
-    BrandButton* sections_ = nullptr;
-    BrandButton* lyrics_ = nullptr;
-    ScoreExportButton* export_ = nullptr;
-    BrandButton* save_ = nullptr;
-    QLabel* error_ = nullptr;
+    ScoreFileGroup* files_ = nullptr;
 };
-
-// A label followed by " (count)", or the label alone for a count of 0.
-QString countedLabel(const QString& label, std::size_t count);
 
 } // namespace qv

@@ -149,10 +149,10 @@ void FretboardEntry::paintEvent(QPaintEvent*)
         painter.setBrush(scaleColour);
         painter.drawEllipse(centre, 6, 6);
     }
-    if (const TranscribedNote* single = editor_.singleSelectedNote(); single != nullptr && single->position()) {
+    if (const std::optional<TabPosition> marked = editor_.selectedNoteFretPosition()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(BrandColor::accent().color(this));
-        painter.drawEllipse(centreOf(single->position()->string, single->position()->fret), 10, 10);
+        painter.drawEllipse(centreOf(marked->string, marked->fret), 10, 10);
     }
 }
 

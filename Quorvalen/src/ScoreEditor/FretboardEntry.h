@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScoreEditor/ScoreEditorView.h"
+
 #include <QWidget>
 
 #include <optional>
@@ -8,8 +10,6 @@
 
 namespace qv {
 
-class ScoreEditorView;
-
 // A bass neck for entering notes: open strings in the gutter, 24 frets to the right; a
 // click on a string and fret hands the position to the editor. The entry string and the
 // single selected note's place are marked. [main thread]
@@ -17,7 +17,7 @@ class FretboardEntry : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int maxFret = 24;
+    static constexpr int maxFret = ScoreEditorView::neckFrets;
     static constexpr double stringSpacing = 34;
     static constexpr double gutter = 46;
     static constexpr double captionHeight = 22;

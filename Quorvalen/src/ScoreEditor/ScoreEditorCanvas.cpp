@@ -63,12 +63,15 @@ void ScoreEditorCanvas::setDisplay(TranscriptionDisplay display)
 
 void ScoreEditorCanvas::relayout()
 {
-    const Score& score = editor_.score();
+    laidOut_.clear();
+    layOut();
+}
+
+void ScoreEditorCanvas::layOut()
+{
     const double width = std::max(1, this->width()) - 2 * margin;
-    systems_ = LinePlanner::systems(score, width, static_cast<double>(editor_.draft().revision),
-                                    DrumVisibility::drumsAreVisible(), editor_.toolWindows() ? &memo_ : nullptr);
-    lines_ = ScoreView::linesFor(score, systems_);
-    LinePlanner::justify(lines_, width);
+    laidOut_.layOut(editor_.score(), width, static_cast<double>(editor_.draft().revision),
+                    DrumVisibility::drumsAreVisible(), editor_.toolWindows() ? &memo_ : nullptr);
     laidOutWidth_ = this->width();
     laidOutRevision_ = editor_.draft().revision;
     decorate();
@@ -80,19 +83,20 @@ void ScoreEditorCanvas::relayout()
 void ScoreEditorCanvas::decorate()
 {
     if (laidOutRevision_ != editor_.draft().revision) {
-        relayout();
+        layOut();
         return;
     }
     const double shown = editor_.shownTime();
     const bool playing = editor_.isPlaying();
     bands_.clear();
-    extras_.begin(systems_);
+    extras_.begin(laidOut_.systems());
     sectionBands_.begin(editor_.score());
+    auto& lines = laidOut_.lines();
     double y = margin;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        auto& line = lines_[i];
-        if (i < systems_.size())
-            y = sectionBands_.place(systems_[i], editor_.score(), line.tab, margin, y);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto& line = lines[i];
+        if (i < laidOut_.systems().size())
+            y = sectionBands_.place(laidOut_.systems()[i], editor_.score(), line.tab, margin, y);
         y = extras_.placeAbove(i, line, margin, y);
         const auto cursor =
             playing ? std::nullopt : LinePlanner::timeInSystem(shown, line.start, line.duration);
@@ -128,7 +132,7 @@ void ScoreEditorCanvas::paintEvent(QPaintEvent* event)
             continue;
         painter.save();
         painter.translate(band.rect.topLeft());
-        const auto& line = lines_[band.line];
+        const auto& line = lines()[band.line];
         if (band.kind == CanvasLineGeometry::Kind::staff)
             StaffDrawing::draw(painter, line.staff, EngravingInk::screen());
         else
@@ -140,7 +144,7 @@ void ScoreEditorCanvas::paintEvent(QPaintEvent* event)
     if (clock_ != nullptr && clock_->isPlaying() && editor_.isPlayingThisScore()) {
         const double written = ScorePlayedOrder(editor_.score()).writtenTime(clock_->position());
         for (const Band& band : bands_) {
-            const auto& line = lines_[band.line];
+            const auto& line = lines()[band.line];
             if (const auto time = LinePlanner::timeInSystem(written, line.start, line.duration))
                 drawPlayhead(painter, band, *time);
         }
@@ -157,7 +161,7 @@ void ScoreEditorCanvas::paintEvent(QPaintEvent* event)
 
 void ScoreEditorCanvas::drawPlayhead(QPainter& painter, const Band& band, double lineTime) const
 {
-    const auto& line = lines_[band.line];
+    const auto& line = lines()[band.line];
     const QColor color = BrandColor::accent().color(this, 0.85);
     painter.save();
     painter.translate(band.rect.topLeft());
@@ -178,7 +182,7 @@ void ScoreEditorCanvas::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (width() != laidOutWidth_)
-        relayout();
+        layOut();
 }
 
 std::optional<std::size_t> ScoreEditorCanvas::bandAt(QPointF point) const
@@ -227,7 +231,7 @@ void ScoreEditorCanvas::mouseMoveEvent(QMouseEvent* event)
     dragging_ = true;
     const Band band = bands_[*pressBand_];
     const QPointF origin = band.rect.topLeft();
-    const auto geometry = geometryOf(band, lines_[band.line]);
+    const auto geometry = geometryOf(band, lines()[band.line]);
     CanvasPointer::lineDragChanged(editor_, geometry, pressPoint_ - origin, dragPoint_ - origin,
                                    extends(event->modifiers()));
     rectangle_ = !editor_.dragging() && !editor_.draggingMarker();
@@ -247,7 +251,7 @@ void ScoreEditorCanvas::mouseReleaseEvent(QMouseEvent* event)
     if (!pressBand_ || *pressBand_ >= bands_.size())
         return;
     const Band band = bands_[*pressBand_];
-    const auto geometry = geometryOf(band, lines_[band.line]);
+    const auto geometry = geometryOf(band, lines()[band.line]);
     CanvasPointer::lineTapped(editor_, geometry, event->position() - band.rect.topLeft(),
                               extends(event->modifiers()));
 }

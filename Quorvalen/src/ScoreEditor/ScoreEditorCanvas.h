@@ -2,6 +2,7 @@
 
 #include "Notation/ScoreView.h"
 #include "ScoreEditor/CanvasLineGeometry.h"
+#include "ScoreEditor/CanvasLines.h"
 #include "ScorePanels/CanvasExtras.h"
 #include "ScoreSections/SectionBandsLayer.h"
 
@@ -42,12 +43,15 @@ public:
     ScoreEditorView& editor() const { return editor_; }
     void setDisplay(TranscriptionDisplay display);
     TranscriptionDisplay display() const { return display_; }
-    const std::vector<ScoreView::Line>& lines() const { return lines_; }
+    const std::vector<ScoreView::Line>& lines() const { return laidOut_.lines(); }
+    // How many lines the last layout kept from the one before.
+    std::size_t keptLines() const { return laidOut_.keptLines(); }
     const std::vector<Band>& bands() const { return bands_; }
     // The measure strips, marks and lyrics around the lines.
     const CanvasExtras& extras() const { return extras_; }
     const SectionBandsLayer& sectionBands() const { return sectionBands_; }
-    // Lays the lines out again now (normally done when the editor changes).
+    // Lays every line out again now; an edit of the editor lays out only the lines it
+    // changes.
     void relayout();
     // While the clock plays this editor's score, a playhead moves over its lines.
     void setPlayheadClock(const ScorePlayheadClock* clock);
@@ -63,6 +67,7 @@ protected:
 
 private:
     std::optional<std::size_t> bandAt(QPointF point) const;
+    void layOut();
     void decorate();
     void drawPlayhead(QPainter& painter, const Band& band, double lineTime) const;
 
@@ -70,8 +75,7 @@ private:
     QPointer<const ScorePlayheadClock> clock_;
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
     ScreenLinesMemo memo_;
-    std::vector<ScoreView::Line> lines_;
-    std::vector<ScoreSystem> systems_;
+    CanvasLines laidOut_;
     std::vector<Band> bands_;
     CanvasExtras extras_{editor_};
     SectionBandsLayer sectionBands_;

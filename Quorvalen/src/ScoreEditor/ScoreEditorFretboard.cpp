@@ -2,6 +2,7 @@
 
 #include "Scales/ScaleTexts.h"
 
+#include "QuorvalenModels/Notation/TabFingering.h"
 #include "QuorvalenModels/Theory/ChordScaleSuggestion.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
@@ -54,6 +55,18 @@ std::optional<QString> ScoreEditorView::fretboardCaption() const
     if (scale == nullptr)
         return std::nullopt;
     return QString::fromStdString(chordAtCursor()->symbol() + " \u00B7 " + scaleDisplayName(*scale));
+}
+
+std::optional<TabPosition> ScoreEditorView::selectedNoteFretPosition() const
+{
+    const TranscribedNote* single = singleSelectedNote();
+    if (single == nullptr)
+        return std::nullopt;
+    const auto& notes = score().notes;
+    const auto fingering = TabFingering::assign(notes, score().tuning(), neckFrets,
+                                                TabFingering::Weights::standard(), {});
+    const auto index = static_cast<std::size_t>(single - notes.data());
+    return index < fingering.positions.size() ? fingering.positions[index] : std::nullopt;
 }
 
 } // namespace qv

@@ -45,6 +45,9 @@ public:
         std::function<void()> perform;
     };
 
+    // The frets of the entry neck, and of the fingering that places its marks.
+    static constexpr int neckFrets = 24;
+
     struct Services {
         ScoreLibrary& library;
         ScoreClipboard& clipboard;
@@ -174,6 +177,10 @@ public:
     std::optional<ScaleChoice> fretboardScale() const;
     // "symbol · scale name" for a chord at the cursor whose suggested scale is known.
     std::optional<QString> fretboardCaption() const;
+    // Where the neck marks the single selected note: its place when the whole score is
+    // fingered (a stored position that plays the pitch is kept); none for a rest, an
+    // unplayable note or no single selection.
+    std::optional<TabPosition> selectedNoteFretPosition() const;
     // Sounds the note with `id` through the shared player, unless it plays another score.
     void previewNoteWithID(const std::optional<Uuid>& id);
 

@@ -5,12 +5,15 @@
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorTimelineStrip.h"
 #include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreEditor/FretboardAccessory.h"
 #include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
+#include "ScoreEditor/ScoreFileGroup.h"
 #include "ScoreEditor/ScoreToolSettings.h"
 #include "ScoreEditor/ToolPanelHost.h"
 #include "ScoreEditor/ToolsHeader.h"
+#include "ScorePanels/EditorSheets.h"
 #include "ScorePickers/EditorPickers.h"
 #include "ScorePickers/ScoreToolOwner.h"
 #include "ScoreExport/ScoreExportButton.h"
@@ -102,15 +105,20 @@ void ScoreEditorWindow::buildLayout()
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
     auto* bar = new EditorBar(*editor_, services_.defaults, this);
+    files_ = bar->fileGroup();
     auto* barRow = new QHBoxLayout;
     barRow->addWidget(bar, 1);
     new EditorSectionsLink(*editor_, ScoreSectionsChannel::shared(), this);
+    connect(files_, &ScoreFileGroup::lyricsRequested, this, [this] { EditorSheets::openLyrics(*editor_, this); });
     if (WindowManager* windows = services_.windows) {
-        auto* sections = new BrandButton(BrandButtonKind::secondary, localized("scores.sections.open"), this);
-        sections->setToolTip(localized("scores.sections.open.help"));
-        connect(sections, &QAbstractButton::clicked, this,
-                [this, windows] { ScoreWindows::openSections(*windows, editor_->score()); });
-        barRow->addWidget(sections, 0, Qt::AlignTop);
+        const auto openSections = [this, windows] { ScoreWindows::openSections(*windows, editor_->score()); };
+        connect(files_, &ScoreFileGroup::sectionsRequested, this, openSections);
+        // The bar's sections button shows from the first section on; until then this one
+        // lets the song form begin.
+        firstSections_ = new BrandButton(BrandButtonKind::secondary, localized("scores.sections.open"), this);
+        firstSections_->setToolTip(localized("scores.sections.open.help"));
+        connect(firstSections_, &QAbstractButton::clicked, this, openSections);
+        barRow->addWidget(firstSections_, 0, Qt::AlignTop);
     }
     column->addLayout(barRow);
     palettes_ = new ToolPanelHost({ScoreToolSettings::Tool::palette, "scores.tools.palette", "scores.palette.menu.help",
@@ -153,11 +161,13 @@ void ScoreEditorWindow::buildLayout()
     }
     scoreColumn->addWidget(new EditorTimelineStrip(*editor_, *services_.clock, this));
     // The docked neck grows and shrinks with the tuning's strings: its caption, one row a
-    // string, its margins and the panel's header.
+    // string, its margins, the panel's header and the scale row over the neck.
+    constexpr double accessoryHeight = 30;
     const auto fitFretboard = [this] {
         const auto strings = static_cast<double>(editor_->score().tuning().strings.size());
         fretboards_->dockedCard()->setFixedHeight(
-            static_cast<int>(FretboardEntry::captionHeight + FretboardEntry::stringSpacing * strings + 20 + 34));
+            static_cast<int>(FretboardEntry::captionHeight + FretboardEntry::stringSpacing * strings + 20 + 34
+                             + accessoryHeight));
     };
     fitFretboard();
     connect(editor_.get(), &ScoreEditorView::changed, this, fitFretboard);
@@ -189,15 +199,21 @@ QWidget* ScoreEditorWindow::paletteBody()
 
 QWidget* ScoreEditorWindow::fretboardBody()
 {
-    auto* scroll = new QScrollArea(this);
+    auto* body = new QWidget(this);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(14, 8, 14, 0);
+    column->setSpacing(0);
+    column->addWidget(new FretboardAccessory(*editor_, body));
+    auto* scroll = new QScrollArea(body);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     auto* entry = new FretboardEntry(*editor_, scroll);
-    entry->setContentsMargins(14, 10, 14, 10);
+    entry->setContentsMargins(0, 10, 0, 10);
     scroll->setWidget(entry);
     scroll->setWidgetResizable(true);
-    return scroll;
+    column->addWidget(scroll, 1);
+    return body;
 }
 
 void ScoreEditorWindow::showEvent(QShowEvent* event)
@@ -241,12 +257,10 @@ void ScoreEditorWindow::refresh()
     QString notice;
     if (editor_->hasLeftLibrary())
         notice = localized("scores.editor.leftLibrary");
-    if (const auto& error = editor_->errorText())
-        notice = notice.isEmpty() ? *error : notice + QLatin1Char('\n') + *error;
     notice_->setText(notice);
     notice_->setVisible(!notice.isEmpty());
-    if (exporter_ != nullptr)
-        exporter_->setScore(score);
+    if (firstSections_ != nullptr)
+        firstSections_->setVisible(score.sections.sections().empty());
     publishActions();
 }
 
@@ -271,12 +285,10 @@ void ScoreEditorWindow::publishActions()
 
 void ScoreEditorWindow::exportScore()
 {
-    if (exporter_ == nullptr) {
-        exporter_ = new ScoreExportButton(editor_->score(), *services_.defaults, this);
-        exporter_->hide();
+    if (ScoreExportButton* exporter = files_->exportButton()) {
+        exporter->setScore(editor_->score());
+        exporter->click();
     }
-    exporter_->setScore(editor_->score());
-    exporter_->click();
 }
 
 void ScoreEditorWindow::openDocuments()

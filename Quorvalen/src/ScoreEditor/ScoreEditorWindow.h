@@ -18,7 +18,8 @@ namespace qv {
 class DefaultsStore;
 class ToolPanelHost;
 class ScoreEditorCanvas;
-class ScoreExportButton;
+class BrandButton;
+class ScoreFileGroup;
 class ScoreFileOpener;
 class QtScoreDialogs;
 class ScorePlayer;
@@ -85,7 +86,8 @@ private:
     Services services_;
     ScoreEditorCanvas* canvas_ = nullptr;
     QLabel* notice_ = nullptr;
-    ScoreExportButton* exporter_ = nullptr;
+    ScoreFileGroup* files_ = nullptr;
+    BrandButton* firstSections_ = nullptr;
     ToolPanelHost* palettes_ = nullptr;
     ToolPanelHost* fretboards_ = nullptr;
     // Stands still for the timeline when no player clock is given.

@@ -6,7 +6,6 @@
 #include "ScoreEditor/ScoreEditorView.h"
 #include "ScoreEditor/ToolPanelHost.h"
 #include "ScorePanels/EditorSheets.h"
-#include "ScorePanels/ScalePalettePicker.h"
 #include "ScorePickers/CreditLines.h"
 #include "ScorePickers/EditorPickers.h"
 #include "Scores/ScoreLibrary.h"
@@ -37,18 +36,14 @@ ToolsHeader::ToolsHeader(ScoreEditorView& editor, ToolPanelHost& palettes, ToolP
     paletteToggle_ = panelToggle("square.grid.2x2", "scores.tools.palette", palettes);
     fretboardToggle_ = panelToggle("guitars", "scores.tools.fretboard", fretboards);
     // The lyrics and chord-grid sheets open from here; each Save is one undoable change.
-    lyricsButton_ = new BrandToggle("music.note.list", std::nullopt, localized("scores.lyrics.title"), false, this);
+    lyricsButton_ = new BrandToggle("music.note.list", std::nullopt, localized("scores.lyrics"), false, this);
+    lyricsButton_->setToolTip(localized("scores.lyrics.title"));
     connect(lyricsButton_, &QAbstractButton::clicked, this, [this] { EditorSheets::openLyrics(editor_, window()); });
     addGroup(lyricsButton_);
-    gridButton_ = new BrandToggle("rectangle.3.group", std::nullopt, localized("scores.grid.title"), false, this);
+    gridButton_ = new BrandToggle("rectangle.3.group", std::nullopt, localized("scores.grid"), false, this);
+    gridButton_->setToolTip(localized("scores.grid.title"));
     connect(gridButton_, &QAbstractButton::clicked, this, [this] { EditorSheets::openGrid(editor_, window()); });
     addGroup(gridButton_);
-    scalePicker_ = new ScalePalettePicker(
-        {[this](const std::optional<ScaleChoice>& choice) { editor_.activateScale(choice); },
-         [this](const ScaleChoice& choice) { editor_.addScale(choice); },
-         [this](const ScaleChoice& choice) { editor_.removeScale(choice); }},
-        this);
-    addGroup(scalePicker_);
     saved_ = new QLabel(this);
     saved_->setObjectName(QStringLiteral("savedStatus"));
     saved_->setContentsMargins(10, 0, 0, 0);
@@ -71,10 +66,23 @@ BrandToggle* ToolsHeader::panelToggle(const char* symbol, const char* titleKey, 
     return toggle;
 }
 
+namespace {
+
+// A title followed by a space and a count, or the title alone for none.
+QString titleCounting(std::string_view key, std::size_t count)
+{
+    return count == 0 ? localized(key) : localized(key) + QLatin1Char(' ') + QString::number(count);
+}
+
+} // namespace
+
 void ToolsHeader::refresh()
 {
     const Score& score = editor_.score();
-    scalePicker_->setPalette(score.scales);
+    gridButton_->setText(titleCounting("scores.grid", score.grid.entries().size()));
+    lyricsButton_->setText(titleCounting("scores.lyrics", score.lyrics.lines().size()));
+    gridButton_->updateGeometry();
+    lyricsButton_->updateGeometry();
     QString title = QString::fromStdString(score.title);
     const QString byline = CreditLines::byline(score.credits).value_or(QString());
     title_->setText(byline.isEmpty() ? title

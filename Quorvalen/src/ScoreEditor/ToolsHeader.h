@@ -7,7 +7,6 @@ class QLabel;
 namespace qv {
 
 class BrandToggle;
-class ScalePalettePicker;
 class ScoreEditorView;
 class ToolPanelHost;
 
@@ -26,7 +25,6 @@ public:
     QLabel* savedStatus() const { return saved_; }
     BrandToggle* lyricsButton() const { return lyricsButton_; }
     BrandToggle* gridButton() const { return gridButton_; }
-    ScalePalettePicker* scalePicker() const { return scalePicker_; }
 
 private:
     BrandToggle* panelToggle(const char* symbol, const char* titleKey, ToolPanelHost& host);
@@ -39,7 +37,6 @@ private:
     QLabel* saved_ = nullptr;
     BrandToggle* lyricsButton_ = nullptr;
     BrandToggle* gridButton_ = nullptr;
-    ScalePalettePicker* scalePicker_ = nullptr;
 };
 
 } // namespace qv

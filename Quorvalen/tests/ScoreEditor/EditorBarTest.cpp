@@ -1,6 +1,8 @@
 #include "ScoreEditorFixtures.h"
 
 #include "ScoreEditor/EditorBar.h"
+#include "ScoreEditor/ScoreFileGroup.h"
+#include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
@@ -167,6 +169,27 @@ TEST_F(EditorBarTest, SavedStateFollowsEditsAndSaves)
     EXPECT_EQ(editor->savedState(), ScoreEditorView::SavedState::saved);
     editor->fretboardTap(3, 5);
     EXPECT_EQ(editor->savedState(), ScoreEditorView::SavedState::modified);
+}
+
+// The bar ends with the file group: sections, lyrics, save and the last failure.
+TEST_F(EditorBarTest, FileGroupClosesTheBarAndSaves)
+{
+    open(2);
+    ScoreFileGroup* files = bar->fileGroup();
+    ASSERT_NE(files, nullptr);
+    EXPECT_EQ(bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).back(), files);
+    EXPECT_FALSE(files->sectionsButton()->isVisibleTo(files)) << "no section yet";
+    EXPECT_EQ(files->exportButton(), nullptr) << "no defaults, no export";
+    QSignalSpy lyrics(files, &ScoreFileGroup::lyricsRequested);
+    files->lyricsButton()->click();
+    EXPECT_EQ(lyrics.count(), 1);
+
+    editor->fretboardTap(3, 5);
+    EXPECT_EQ(files->saveButton()->text(), localized("scores.save.pending"));
+    files->saveButton()->click();
+    EXPECT_FALSE(editor->hasUnsavedChanges());
+    EXPECT_EQ(files->saveButton()->text(), localized("scores.save"));
+    EXPECT_FALSE(files->errorLine()->isVisibleTo(files));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ScoreEditor/FretboardEntry.h"
 
+#include "QuorvalenModels/Notation/TabFingering.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
 #include <QTest>
@@ -102,6 +103,61 @@ TEST_F(FretboardEntryTest, TapRetunesTheSelectedNoteOrFillsTheSelectedRest)
     tap(3, 0);
     EXPECT_FALSE(noteAt(0.5)->isRest());
     EXPECT_EQ(noteAt(0.5)->midiNote(), 28);
+}
+
+// The neck marks the single selected note where the fingering of the whole score puts it:
+// a stored position that plays the pitch stays, anything else is placed by its neighbours.
+TEST_F(FretboardEntryTest, MarkedPositionComesFromTheFingeringOfTheScore)
+{
+    Score score = makeScore("Neck", 0);
+    const auto add = [&](std::int64_t midi, std::optional<TabPosition> position, bool rest = false) {
+        TranscribedNote::Fields note;
+        note.id = Uuid::random();
+        note.midiNote = rest ? TranscribedNote::restPitch : midi;
+        note.isRest = rest;
+        note.onset = 0.5 * static_cast<double>(score.notes.size());
+        note.duration = 0.5;
+        note.position = position;
+        score.notes.emplace_back(note);
+        return note.id;
+    };
+    const Uuid stored = add(45, TabPosition{1, 7});     // A2 on the D string
+    const Uuid unplaced = add(47, std::nullopt);         // B2 next to it
+    const Uuid wrong = add(48, TabPosition{3, 1});       // C3 stored where it does not sound
+    const Uuid rest = add(0, std::nullopt, true);
+    const Uuid tooHigh = add(90, std::nullopt);          // beyond the 24th fret of every string
+    editor = std::make_unique<ScoreEditorView>(ScoreEditorView::Services{library(), clipboard, &player}, score,
+                                               std::nullopt, std::set<Uuid>{}, false, true);
+    const std::vector<int> open = editor->score().tuning().openNotes();
+    struct Case {
+        const char* name;
+        std::set<Uuid> selection;
+        std::optional<std::int64_t> sounds; // the marked place plays this pitch; none: no mark
+        std::optional<TabPosition> exactly;
+    };
+    const std::vector<Case> cases = {
+        {"stored position kept", {stored}, 45, TabPosition{1, 7}},
+        {"no position: placed near its neighbour", {unplaced}, 47, std::nullopt},
+        {"wrong position replaced", {wrong}, 48, std::nullopt},
+        {"a rest", {rest}, std::nullopt, std::nullopt},
+        {"unplayable", {tooHigh}, std::nullopt, std::nullopt},
+        {"two notes", {stored, unplaced}, std::nullopt, std::nullopt},
+        {"stale id", {Uuid::random()}, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->setSelection(c.selection);
+        const std::optional<TabPosition> marked = editor->selectedNoteFretPosition();
+        ASSERT_EQ(marked.has_value(), c.sounds.has_value());
+        if (!marked)
+            continue;
+        EXPECT_TRUE(TabFingering::sounds(*marked, *c.sounds, open));
+        EXPECT_LE(marked->fret, 24);
+        if (c.exactly)
+            EXPECT_EQ(*marked, *c.exactly);
+        else
+            EXPECT_LE(std::abs(marked->fret - 7), 4) << "within reach of the hand at the 7th fret";
+    }
 }
 
 // The neck follows the grid's chord under the cursor (or under the single selected note),

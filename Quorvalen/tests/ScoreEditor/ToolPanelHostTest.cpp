@@ -135,11 +135,11 @@ TEST_F(ToolPanelHostTest, TheDockedNeckFitsTheStringsOfTheTuning)
 {
     ScoreEditorWindow* shown = show();
     QFrame* card = shown->fretboards()->dockedCard();
-    EXPECT_EQ(card->height(), 212);
+    EXPECT_EQ(card->height(), 242) << "the scale row, the caption and four strings";
     shown->editor().chooseTuning(Tuning::sixString());
-    EXPECT_EQ(card->height(), 212 + 2 * 34);
+    EXPECT_EQ(card->height(), 242 + 2 * 34);
     shown->editor().chooseTuning(Tuning::fiveString());
-    EXPECT_EQ(card->height(), 212 + 34);
+    EXPECT_EQ(card->height(), 242 + 34);
 }
 
 TEST_F(ToolPanelHostTest, OnlyTheEditorBroughtForwardLastShowsItsFloatingPanels)
@@ -191,6 +191,15 @@ TEST_F(ToolPanelHostTest, HeaderTogglesTurnPanelsOffAndOn)
     shown.palettes()->floatingPanel()->closedByUser();
     EXPECT_FALSE(header->paletteToggle()->isOn());
     EXPECT_EQ(header->savedStatus()->text(), localized("scores.status.saved"));
+
+    // The grid and lyrics titles count what the score holds.
+    EXPECT_EQ(header->gridButton()->text(), localized("scores.grid"));
+    std::vector<ChordEntry> chords;
+    for (std::int64_t measure = 1; measure <= 12; ++measure)
+        chords.emplace_back(Uuid::random(), measure, 1, "A7");
+    shown.editor().commitGrid(HarmonicGrid(chords));
+    EXPECT_EQ(header->gridButton()->text(), localized("scores.grid") + QStringLiteral(" 12"));
+    EXPECT_EQ(header->lyricsButton()->text(), localized("scores.lyrics"));
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#include "ScoreEditor/FretboardAccessory.h"
+
+#include "PedalWindow/QuickHelpHover.h"
+#include "Scales/ScalesSymbols.h"
+#include "ScoreEditor/EditorSymbols.h"
+#include "ScoreEditor/ScoreEditorView.h"
+#include "ScorePanels/EditorSheets.h"
+#include "ScorePanels/ScalePalettePicker.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandChoice.h"
+
+#include <QHBoxLayout>
+
+namespace qv {
+
+FretboardAccessory::FretboardAccessory(ScoreEditorView& editor, QWidget* parent) : QWidget(parent), editor_(editor)
+{
+    setObjectName(QStringLiteral("fretboardAccessory"));
+    registerEditorSymbols();
+    registerScalesSymbols();
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    if (!editor_.toolWindows()) {
+        grid_ = new BrandToggle("square.grid.2x2", std::nullopt, QString(), false, this);
+        grid_->setToolTip(localized("scores.grid.title"));
+        connect(grid_, &QAbstractButton::clicked, this, [this] { EditorSheets::openGrid(editor_, window()); });
+        row->addWidget(grid_, 0, Qt::AlignVCenter);
+    }
+    picker_ = new ScalePalettePicker(
+        {[this](const std::optional<ScaleChoice>& choice) { editor_.activateScale(choice); },
+         [this](const ScaleChoice& choice) { editor_.addScale(choice); },
+         [this](const ScaleChoice& choice) { editor_.removeScale(choice); }},
+        this);
+    reportHover(picker_, "guide.partitions.fretboard.scale");
+    row->addWidget(picker_, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    connect(&editor_, &ScoreEditorView::changed, this, &FretboardAccessory::refresh);
+    refresh();
+}
+
+void FretboardAccessory::refresh()
+{
+    const Score& score = editor_.score();
+    picker_->setPalette(score.scales);
+    if (grid_ == nullptr)
+        return;
+    const std::size_t chords = score.grid.entries().size();
+    grid_->setText(chords == 0 ? localized("scores.grid") : QString::number(chords));
+    grid_->setOn(chords > 0);
+    grid_->updateGeometry();
+}
+
+} // namespace qv
