@@ -39,6 +39,9 @@ struct BackingRequest {
     bool guitarDrive = false;
     BackingSound sound{};
     std::optional<SongKey> key{};
+    /// The rate of the audio host the render will play on: a render at another rate cannot
+    /// be played.
+    double sampleRate = 44100;
 
     bool operator==(const BackingRequest&) const = default;
 };
