@@ -20,6 +20,15 @@ std::variant<RenderSources, RenderError> SampledRenderWork::sourcesFor(const Arr
         instrumentsKeys_ = keys;
     }
     RenderSources sources = instruments_->sources();
+    if (request.bass) {
+        sources.bassNote = [bass = request.bass](int midi, std::uint8_t velocity, double seconds,
+                                                 double rate) -> std::optional<Stem> {
+            auto samples = bass->renderNote(midi, velocity, seconds, rate);
+            if (!samples)
+                return std::nullopt;
+            return Stem{*samples, *samples};
+        };
+    }
     if (sources.kit == nullptr)
         return RenderError{RenderError::Kind::resources, {}};
     return sources;
@@ -41,7 +50,12 @@ std::variant<BackingRender, RenderError> SampledRenderWork::render(const Backing
         return RenderError{outcome.error == "backing.error.length" ? RenderError::Kind::length : RenderError::Kind::empty,
                            {}};
     lastNotes_ = RenderedNotes::of(arrangement);
-    return BackingRender::make(request, arrangement, std::move(*outcome.backing), static_cast<bool>(bassNote_));
+    return BackingRender::make(request, arrangement, std::move(*outcome.backing), hasBass(request));
+}
+
+bool SampledRenderWork::hasBass(const BackingRequest& request) const
+{
+    return request.bass != nullptr || static_cast<bool>(bassNote_);
 }
 
 bool SampledRenderWork::notesUnchanged(const BackingRequest& request)
@@ -69,7 +83,7 @@ std::variant<HeadRender, RenderError> SampledRenderWork::renderHead(const Backin
     HeadRender head;
     head.head = HeadBacking::render(parts, fromBar, std::get<RenderSources>(sources), headSeconds, request.sampleRate);
     head.sameNotes = lastNotes_ && RenderedNotes::of(arrangement) == *lastNotes_;
-    head.timing = BackingRender::make(request, arrangement, {}, static_cast<bool>(bassNote_));
+    head.timing = BackingRender::make(request, arrangement, {}, hasBass(request));
     return head;
 }
 

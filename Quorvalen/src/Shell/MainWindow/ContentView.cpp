@@ -4,6 +4,7 @@
 #include "Amp/AmpPageServices.h"
 #include "Amp/AmpTabView.h"
 #include "Backing/BackingSession.h"
+#include "Backing/BackingSessionSetup.h"
 #include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingSongLibrary.h"
 #include "Help/QuickHelp.h"
@@ -142,8 +143,12 @@ QWidget* ContentView::makeTabView(AppTab tab) const
             view = new PlaceholderView("nav.transcription", "PartitionsTab");
         break;
     case AppTab::backing:
-        view = new BackingCarnetView(BackingSongLibrary::shared(), controller_.defaults());
+    {
+        auto* notebook = new BackingCarnetView(BackingSongLibrary::shared(), controller_.defaults());
+        connectNotebookPlayback(*notebook, BackingSession::shared());
+        view = notebook;
         break;
+    }
     }
     view->setProperty("contentFontScale", contentFontScale());
     return view;

@@ -20,7 +20,8 @@ public:
     /// Seconds of music in a head render.
     static constexpr double headSeconds = 6.0;
 
-    /// `bassNote` plays the bass stem; without it the bass stays silent.
+    /// `bassNote` plays the bass stem when a request brings no bass snapshot; without either
+    /// the bass stays silent.
     explicit SampledRenderWork(std::optional<std::filesystem::path> backing, BassNoteRenderer bassNote = {});
 
     std::variant<BackingRender, RenderError> render(const BackingRequest& request) override;
@@ -28,6 +29,7 @@ public:
     std::variant<HeadRender, RenderError> renderHead(const BackingRequest& request, std::int64_t fromBar) override;
 
 private:
+    bool hasBass(const BackingRequest& request) const;
     // The instruments for the parts, or the error when the drums cannot play.
     std::variant<RenderSources, RenderError> sourcesFor(const ArrangedParts& parts, const BackingRequest& request);
 
