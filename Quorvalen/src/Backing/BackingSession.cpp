@@ -1,5 +1,6 @@
 #include "Backing/BackingSession.h"
 
+#include "Backing/BackingSessionParts.h"
 #include "Backing/BackingSessionSettings.h"
 #include "BackingPlayer/BackingPlayer.h"
 
@@ -7,8 +8,6 @@
 #include "QuorvalenBacking/Session/BackingRender.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
-
-#include <QPointer>
 
 #include <cmath>
 
@@ -30,16 +29,10 @@ ChordChart startingBluesChart()
 SongKey songKeyOf(const KeySignature& key)
 {
     const auto major = static_cast<int>(((key.fifths() * 7) % 12 + 12) % 12);
-    return {key.isMinor() ? major - 3 : major, key.isMinor()};
+    return {key.isMinor() ? (major + 9) % 12 : major, key.isMinor()};
 }
 
 } // namespace
-
-struct BackingSession::Rendering {
-    std::unique_ptr<BackingRenderService> service{};
-    std::optional<BackingRender> render{};
-    std::optional<BackingRenderService::Ticket> job{};
-};
 
 BackingSession::BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingRenderService::Work> work,
                                AudioHost* host, bool isEditorCopy, QObject* parent)
@@ -47,18 +40,22 @@ BackingSession::BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingR
       defaults_(defaults),
       isEditorCopy_(isEditorCopy),
       rendering_(std::make_unique<Rendering>()),
-      chart_(startingBluesChart())
+      chart_(startingBluesChart()),
+      swapWait_([this] { return playerTime(); }),
+      headWait_([this] { return playerTime(); })
 {
     if (work)
         rendering_->service = std::make_unique<BackingRenderService>(std::move(work));
     if (host)
         player_ = std::make_unique<BackingPlayer>(*host);
+    host_ = host;
     const auto settings = BackingSessionSettings::read(defaults_);
     volumeDB_ = settings.volumeDB;
     keysPlay_ = settings.keysPlay;
     guitarDrive_ = settings.guitarDrive;
     guitarPlay_ = settings.guitarPlay;
     showBassNotes_ = settings.showBassNotes;
+    applyVolume();
     renderDelay_.setSingleShot(true);
     renderDelay_.setInterval(renderDelayMs);
     connect(&renderDelay_, &QTimer::timeout, this, &BackingSession::startRender);
@@ -77,13 +74,25 @@ const BackingRender* BackingSession::render() const
     return rendering_->render ? &*rendering_->render : nullptr;
 }
 
+namespace {
+
+BackingSession* sharedSession = nullptr;
+
+} // namespace
+
 BackingSession& BackingSession::shared()
 {
-    // Rendering joins once the arrangement can be turned into stems; until then the
-    // shared session holds and edits the song without sound.
-    static BackingSession session(DefaultsStore::standard(), nullptr, nullptr, false);
-    return session;
+    if (sharedSession != nullptr)
+        return *sharedSession;
+    // Before the application sets its own, a session that holds and edits the song
+    // without sound.
+    static BackingSession silent(DefaultsStore::standard(), nullptr, nullptr, false);
+    return silent;
 }
+
+void BackingSession::setShared(BackingSession* session) { sharedSession = session; }
+
+void BackingSession::setAudioStarter(std::function<bool()> start) { startAudio_ = std::move(start); }
 
 void BackingSession::setChart(ChordChart chart)
 {
@@ -194,6 +203,14 @@ void BackingSession::setGuitarDrive(bool drive)
     requestRender();
 }
 
+void BackingSession::setBassSnapshot(std::shared_ptr<const BassSnapshot> bass)
+{
+    if (bass == bass_)
+        return;
+    bass_ = std::move(bass);
+    requestRender();
+}
+
 void BackingSession::setShowBassNotes(bool shows)
 {
     showBassNotes_ = shows;
@@ -234,6 +251,7 @@ void BackingSession::setVolumeDB(double db)
 {
     volumeDB_ = db;
     emit mixChanged();
+    applyVolume();
     if (!isEditorCopy_)
         storeBackingVolume(defaults_, db);
 }
@@ -250,6 +268,12 @@ void BackingSession::applyTrims()
         return;
     for (const auto group : BackingRenderer::allGroups)
         player_->setTrim(group, trims_[static_cast<std::size_t>(group)]);
+}
+
+void BackingSession::applyVolume()
+{
+    if (player_)
+        player_->setMasterGain(std::isfinite(volumeDB_) ? std::pow(10.0, volumeDB_ / 20) : 0.0);
 }
 
 void BackingSession::applyMutes()
@@ -276,124 +300,11 @@ BackingRequest BackingSession::makeRequest() const
     request.guitarDrive = guitarDrive_;
     request.sound = sound_;
     request.key = songKeyOf(key_);
+    request.bass = bass_;
+    // Before the host first runs its rate is a guess; a start renders again when it differs.
+    if (host_)
+        request.sampleRate = host_->sampleRate();
     return request;
-}
-
-void BackingSession::requestRender()
-{
-    if (isEditorCopy_ || !rendering_->service)
-        return;
-    if (status_ != Status::playing)
-        setStatus(Status::preparing);
-    renderDelay_.start();
-}
-
-void BackingSession::startRender()
-{
-    if (rendering_->job)
-        rendering_->job->cancel();
-    auto request = makeRequest();
-    const QPointer<BackingSession> session(this);
-    rendering_->job = rendering_->service->render(request, [session, request](BackingRenderService::Outcome outcome) {
-        // Back to the main thread; dropped when the session is gone by then.
-        QMetaObject::invokeMethod(
-            session.data(),
-            [session, request, outcome = std::move(outcome)]() mutable {
-                if (session)
-                    session->finishRender(request, std::get_if<BackingRender>(&outcome),
-                                          std::get_if<RenderError>(&outcome));
-            },
-            Qt::QueuedConnection);
-    });
-}
-
-void BackingSession::finishRender(const BackingRequest& request, BackingRender* render, const RenderError* error)
-{
-    if (!(request == makeRequest())) {
-        // A change came in while this render ran: render what the session holds now
-        // rather than leave the transport waiting.
-        if (!renderDelay_.isActive())
-            startRender();
-        return;
-    }
-    rendering_->job.reset();
-    if (error) {
-        playWhenReady_ = false;
-        if (player_ && status_ == Status::playing)
-            player_->stop();
-        setStatus(Status::failed, error->messageKey());
-        return;
-    }
-    install(std::move(*render));
-}
-
-void BackingSession::install(BackingRender&& render)
-{
-    unreadSymbols_ = render.unreadSymbols;
-    const bool playing = status_ == Status::playing && player_ && player_->isPlaying();
-    if (player_) {
-        if (playing) {
-            const double rate = render.prepared.sampleRate;
-            const auto framesOf = [rate](const std::vector<double>& starts) {
-                std::vector<std::int64_t> frames;
-                for (const double start : starts)
-                    if (start >= 0)
-                        frames.push_back(static_cast<std::int64_t>(std::round(start * rate)));
-                return frames;
-            };
-            const auto boundaries = framesOf(rendering_->render ? rendering_->render->barStarts : std::vector<double>{});
-            const auto newBoundaries = framesOf(render.barStarts);
-            if (!player_->swapTo(render.prepared, boundaries, newBoundaries, swapLeadSeconds))
-                player_->load(render.prepared);
-        } else {
-            player_->load(render.prepared);
-        }
-        applyTrims();
-        applyMutes();
-        player_->setMuted(BackingRenderer::Group::bass, bassMuted_);
-    }
-    rendering_->render = std::move(render);
-    emit renderInstalled();
-    if (playing)
-        setStatus(Status::playing);
-    else if (playWhenReady_)
-        startPlaying();
-    else
-        setStatus(Status::ready);
-}
-
-void BackingSession::play()
-{
-    if (status_ == Status::playing)
-        return;
-    const auto& installed = rendering_->render;
-    if (installed && installed->request == makeRequest() && !renderDelay_.isActive()) {
-        startPlaying();
-        return;
-    }
-    playWhenReady_ = true;
-    if (!renderDelay_.isActive() && !rendering_->job)
-        requestRender();
-}
-
-void BackingSession::startPlaying()
-{
-    playWhenReady_ = false;
-    if (player_ && !player_->play(0, true, 0.05)) {
-        setStatus(Status::failed, "backing.error.audio");
-        return;
-    }
-    setStatus(Status::playing);
-}
-
-void BackingSession::stop()
-{
-    playWhenReady_ = false;
-    if (status_ != Status::playing)
-        return;
-    if (player_)
-        player_->stop();
-    setStatus(Status::ready);
 }
 
 void BackingSession::setStatus(Status status, std::string failure)

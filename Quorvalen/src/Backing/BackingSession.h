@@ -8,11 +8,16 @@
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 #include "QuorvalenBacking/Render/BackingSound.h"
+#include "QuorvalenBacking/Session/SessionPosition.h"
 #include "QuorvalenModels/Score/KeySignature.h"
+
+#include "Backing/PlayerWait.h"
 
 #include <QObject>
 #include <QTimer>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,7 +31,11 @@ class BackingPlayer;
 class BackingRenderWork;
 class DefaultsStore;
 struct BackingRender;
+struct BassSnapshot;
+struct BackingSong;
+struct BackingTemplate;
 struct BackingRequest;
+struct HeadRender;
 struct RenderError;
 
 // The backing song being played and everything the Backing tab and its windows share about
@@ -46,6 +55,21 @@ public:
     static constexpr int renderDelayMs = 50;
     // Seconds ahead of the next bar start at which a new render takes over while playing.
     static constexpr double swapLeadSeconds = 0.15;
+    // An edit while playing is first heard from the next boundary this far ahead, through a
+    // head render swapped in this close to it.
+    static constexpr double headLeadSeconds = 0.25;
+    static constexpr double headSwapLeadSeconds = 0.02;
+    // A full render takes over from a head no earlier than this after the head began.
+    static constexpr double afterHeadSeconds = 0.03;
+
+    // Beat positions of a render: the loop frame of every beat of every played bar, in
+    // playing order, and the played bar each belongs to.
+    struct BeatFrames {
+        std::vector<std::int64_t> frames{};
+        std::vector<std::int64_t> bars{};
+        bool operator==(const BeatFrames&) const = default;
+    };
+    static BeatFrames beatBoundaryFrames(const BackingRender& render);
 
     // Without `work` the session holds and edits a song but renders nothing; without `host`
     // it renders but plays nothing.
@@ -53,7 +77,13 @@ public:
                    bool isEditorCopy, QObject* parent = nullptr);
     ~BackingSession() override;
 
+    // The session the application plays through; a silent one until one is set.
     static BackingSession& shared();
+    // Makes `session` the shared one (none: back to the silent one); the caller keeps it.
+    static void setShared(BackingSession* session);
+
+    // Asked before every start: brings the audio host up; false when it cannot run.
+    void setAudioStarter(std::function<bool()> start);
 
     bool isEditorCopy() const { return isEditorCopy_; }
 
@@ -105,16 +135,44 @@ public:
     bool showsCarnet() const { return showsCarnet_; }
     void setShowsCarnet(bool shows);
 
+    // Stops, then takes the song's chart, key, style, tempo (kept within 40 to 300), keys,
+    // bass and sound; the cursor goes back to the first bar, and a render follows.
+    void loadSong(const BackingSong& song);
+    // The same for a built-in template with the standard sound and its drum version;
+    // nothing happens when its chart does not build.
+    void loadTemplate(const BackingTemplate& backingTemplate);
+    const std::string& title() const { return title_; }
+
+    // The recorded notes the bass line plays from; a new snapshot renders again.
+    void setBassSnapshot(std::shared_ptr<const BassSnapshot> bass);
+
     // What a render of the present state depends on.
     BackingRequest makeRequest() const;
     // Renders the present state after a short quiet time; nothing for an editor copy or a
     // session without render work.
     void requestRender();
 
-    // Starts playing as soon as a render of the present state is installed.
+    // Starts playing from the cursor bar with a count-in, at once when the installed render
+    // is current, else as soon as a render of the present state is installed.
     void play();
-    // Stops playing, or a start still waiting for its render: `playing` becomes `ready`.
+    // Stops playing, or a start still waiting for its render: `playing` becomes `ready`, and
+    // the cursor keeps the bar that was sounding.
     void stop();
+    bool isPlayPending() const { return playWhenReady_; }
+
+    // Played index of the bar the next start begins at.
+    std::int64_t cursor() const { return cursor_; }
+    // Moves the cursor (kept within the played bars) and, while playing, goes on from there.
+    void seekToBar(std::int64_t bar);
+    // Seconds from the song start of the cursor bar; 0 without a render.
+    double cursorStartTime() const;
+    // The chart bar of every played bar, in played order.
+    std::vector<std::int64_t> playedBars() const;
+    // Seconds into the loop that the listener hears now, output latency included; none
+    // while stopped and during the count-in.
+    std::optional<double> loopPosition() const;
+    // The bar and beat heard now.
+    std::optional<SessionPosition> position() const;
 
 signals:
     void statusChanged();
@@ -124,14 +182,38 @@ signals:
     void displayChanged();
 
 private:
+    struct HeadPoints;
+    struct Transition;
+
     void startRender();
+    void renderFull(const BackingRequest& request, std::uint64_t job);
     // Exactly one of `render` and `error` is given.
-    void finishRender(const BackingRequest& request, BackingRender* render, const RenderError* error);
-    void install(BackingRender&& render);
-    void startPlaying();
+    void finishRender(const BackingRequest& request, std::uint64_t job, BackingRender* render, const RenderError* error);
+    bool canPlayHead(const BackingRequest& request) const;
+    void chooseHead(const BackingRequest& request, std::uint64_t job, bool sameNotes);
+    void requestHead(const BackingRequest& request, std::uint64_t job, std::shared_ptr<const HeadPoints> points,
+                     int retries);
+    void swapInHead(const BackingRequest& request, std::uint64_t job, const std::shared_ptr<const HeadPoints>& points,
+                    std::int64_t index, int retries, HeadRender* head);
+    // Whether a result of job `job` for `request` is still wanted; a stale one starts the
+    // render of the present state, so that nothing waits for a render that will not come.
+    bool isWanted(const BackingRequest& request, std::uint64_t job);
+    void installRender(BackingRender render);
+    bool swapIntoLoop(BackingRender& render);
+    void loadRender(BackingRender render);
+    void completeTransition();
+    std::optional<BackingRender> settleTransition();
+    void afterInstall();
+    void failRender(const RenderError& error);
+    void startPlayback(bool countIn, double at, double lead);
+    void clampCursor();
+    // Player time heard now; none while the player is stopped.
+    std::optional<std::int64_t> playerTime() const;
+    std::int64_t afterHeadFrames() const;
     void setStatus(Status status, std::string failure = {});
     void applyTrims();
     void applyMutes();
+    void applyVolume();
     void writeSetting(void (*store)(DefaultsStore&, bool), bool value);
 
     DefaultsStore& defaults_;
@@ -140,6 +222,7 @@ private:
     struct Rendering;
     std::unique_ptr<Rendering> rendering_;
     std::unique_ptr<BackingPlayer> player_;
+    AudioHost* host_ = nullptr;
 
     ChordChart chart_{};
     KeySignature key_{-1, false};
@@ -166,6 +249,24 @@ private:
 
     QTimer renderDelay_{};
     bool playWhenReady_ = false;
+    std::function<bool()> startAudio_{};
+    std::int64_t cursor_ = 0;
+    std::string title_{};
+    std::shared_ptr<const BassSnapshot> bass_{};
+
+    // Render jobs: each request counts one; the results of an older one are dropped.
+    std::uint64_t jobCount_ = 0;
+    bool renderBusy_ = false;
+    // A render being swapped into the running loop, and the newest one waiting behind it.
+    std::unique_ptr<Transition> transition_;
+    std::unique_ptr<BackingRender> queued_;
+    // Player time at which the last head render sounds, and the beats it was placed among.
+    std::optional<std::int64_t> headStart_{};
+    std::optional<std::vector<std::int64_t>> beatBoundaries_{};
+    // Completes a swap or installs a head's timing once it sounds; a new swap replaces it.
+    PlayerWait swapWait_;
+    // Holds a full render back until a head has begun to sound.
+    PlayerWait headWait_;
 };
 
 } // namespace qv

@@ -150,6 +150,11 @@ void BackingCarnetView::buildLayout()
     openedFacts_ = new QLabel(this);
     openedChart_ = new QPlainTextEdit(this);
     openedChart_->setReadOnly(true);
+    play_ = new QPushButton(localized("backing.carnet.play"), this);
+    connect(play_, &QPushButton::clicked, this, [this] {
+        if (opened_)
+            emit playRequested(*opened_);
+    });
     saveAsSong_ = new QPushButton(localized("backing.carnet.saveAsSong"), this);
     connect(saveAsSong_, &QPushButton::clicked, this, [this] { saveOpenedAsSong(); });
     exportDocument_ = new QPushButton(localized("backing.file.export.quorvalen"), this);
@@ -159,6 +164,7 @@ void BackingCarnetView::buildLayout()
     connect(exportText_, &QPushButton::clicked, this,
             [this] { actions_->exportSongs(selectedSongs(), songexport::Format::text); });
     auto* detailButtons = new QHBoxLayout;
+    detailButtons->addWidget(play_);
     detailButtons->addWidget(saveAsSong_);
     detailButtons->addStretch(1);
     detailButtons->addWidget(exportDocument_);
@@ -306,6 +312,7 @@ void BackingCarnetView::showOpened()
     QString chart = hasEntry ? QString::fromStdString(chartText(opened_->chart)) : QString();
     chart.replace(QStringLiteral("| ["), QStringLiteral("|\n[")).replace(QStringLiteral(" ["), QStringLiteral("\n["));
     openedChart_->setPlainText(chart.startsWith(QStringLiteral("|\n[")) ? chart.mid(2) : chart);
+    play_->setEnabled(hasEntry);
     saveAsSong_->setEnabled(hasEntry && std::holds_alternative<BackingTemplate>(opened_->source));
     const bool songsChosen = !selectedSongs().empty();
     exportDocument_->setEnabled(songsChosen);
@@ -368,6 +375,11 @@ void BackingCarnetView::reveal(const BackingSong& song)
         opened_ = *found;
     syncListSelection();
     showOpened();
+}
+
+void BackingCarnetView::setPlaying(bool playing)
+{
+    play_->setText(localized(playing ? "backing.carnet.stop" : "backing.carnet.play"));
 }
 
 bool BackingCarnetView::eventFilter(QObject* watched, QEvent* event)

@@ -61,6 +61,12 @@ public:
 
     // Shows an imported or reopened song: the user's songs, with that song opened.
     void reveal(const BackingSong& song);
+    // The play button offers to stop while the backing plays.
+    void setPlaying(bool playing);
+
+signals:
+    // The play button was pressed with this entry open.
+    void playRequested(const carnet::Entry& entry);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -98,6 +104,7 @@ private:
     QLabel* openedTitle_ = nullptr;
     QLabel* openedFacts_ = nullptr;
     QPlainTextEdit* openedChart_ = nullptr;
+    QPushButton* play_ = nullptr;
     QPushButton* saveAsSong_ = nullptr;
     QPushButton* exportDocument_ = nullptr;
     QPushButton* exportText_ = nullptr;

@@ -65,8 +65,12 @@ void BackingPlayer::releaseFinished()
 bool BackingPlayer::send(std::int64_t at, const BackingTimeline& timeline, std::int64_t rampFrames)
 {
     retain(timeline);
-    if (voice_->send({BackingCommand::Kind::swap, 0, at, timeline, rampFrames}))
+    if (voice_->send({BackingCommand::Kind::swap, 0, at, timeline, rampFrames})) {
+        if (heardTime() >= pendingFrom_)
+            sounding_ = timeline_;
+        pendingFrom_ = at;
         return true;
+    }
     drop(timeline.material);
     drop(timeline.head);
     return false;
@@ -117,6 +121,8 @@ std::optional<std::int64_t> BackingPlayer::play(std::int64_t startFrame, bool co
         return std::nullopt;
     }
     timeline_ = timeline;
+    sounding_ = timeline;
+    pendingFrom_ = 0;
     playing_ = true;
     return startHostFrame_;
 }
@@ -170,6 +176,18 @@ double BackingPlayer::volume(int group) const
 
 std::int64_t BackingPlayer::now() const { return host_.currentFrame() - startHostFrame_; }
 
+std::int64_t BackingPlayer::heardTime() const { return now() - host_.clock().latencyFrames(); }
+
+std::optional<std::int64_t> BackingPlayer::heardLoopFrame() const
+{
+    if (!playing_)
+        return std::nullopt;
+    const std::int64_t v = heardTime();
+    return (v >= pendingFrom_ ? timeline_ : sounding_).loopFrameAt(v);
+}
+
+void BackingPlayer::setMasterGain(double gain) { host_.setClientGain(handle_, static_cast<float>(gain)); }
+
 std::optional<SwapPoint> BackingPlayer::pointAhead(std::span<const std::int64_t> boundaries, double lead) const
 {
     if (!playing_ || !std::isfinite(lead))
@@ -190,7 +208,7 @@ std::optional<std::int64_t> BackingPlayer::nextSwapBoundary(std::span<const std:
     return point ? std::optional<std::int64_t>(point->index) : std::nullopt;
 }
 
-std::optional<BackingPlayer::Swap> BackingPlayer::swapLoop(PreparedBacking prepared,
+std::optional<BackingPlayer::Swap> BackingPlayer::swapLoop(PreparedBacking&& prepared,
                                                            std::span<const std::int64_t> boundaries, double lead)
 {
     releaseFinished();
@@ -230,7 +248,7 @@ std::optional<BackingPlayer::Swap> BackingPlayer::install(const SwapPoint& point
     return answer(point, std::move(gains));
 }
 
-std::optional<BackingPlayer::Swap> BackingPlayer::swapTo(PreparedBacking prepared,
+std::optional<BackingPlayer::Swap> BackingPlayer::swapTo(PreparedBacking&& prepared,
                                                          std::span<const std::int64_t> boundaries,
                                                          std::span<const std::int64_t> newBoundaries, double lead)
 {
@@ -264,7 +282,11 @@ std::optional<BackingPlayer::Swap> BackingPlayer::swapHead(const HeadBacking& he
     if (!playing_ || timeline_.loopFrames <= 0 || head.frames() <= 0
         || head.groups.size() != static_cast<std::size_t>(BackingRenderer::groupCount))
         return std::nullopt;
-    const auto point = pointAhead(boundaries, lead);
+    // The first time playback reaches boundary `index` at least `lead` from now: a head
+    // chosen a little ahead is still placed at its own boundary, a pass later if need be.
+    auto point = pointAhead(boundaries, lead);
+    for (std::size_t step = 0; point && point->index != index && step <= 2 * boundaries.size(); ++step)
+        point = swapPointOf(timeline_, boundaries, point->sample + 1);
     if (!point || point->index != index)
         return std::nullopt;
     BackingTimeline next = timeline_;

@@ -56,6 +56,8 @@ public:
     void stop();
 
     void setGains(const std::vector<double>& gains);
+    /// Linear gain of the whole backing. [main thread]
+    void setMasterGain(double gain);
     void setTrim(BackingRenderer::Group group, double db);
     void setMuted(BackingRenderer::Group group, bool muted);
     /// The user's trim and mute times the render's gain of group i: 0 when muted, at or
@@ -65,11 +67,13 @@ public:
     /// The index of the boundary a swap `lead` seconds ahead would land on.
     std::optional<std::int64_t> nextSwapBoundary(std::span<const std::int64_t> boundaries, double lead) const;
     /// A render of the same lengths, continuing at the next boundary.
-    std::optional<Swap> swapLoop(PreparedBacking prepared, std::span<const std::int64_t> boundaries, double lead);
+    /// `prepared` is taken only when the swap is made.
+    std::optional<Swap> swapLoop(PreparedBacking&& prepared, std::span<const std::int64_t> boundaries, double lead);
     /// A render of another layout: the new loop starts at the same-numbered boundary.
-    std::optional<Swap> swapTo(PreparedBacking prepared, std::span<const std::int64_t> boundaries,
+    std::optional<Swap> swapTo(PreparedBacking&& prepared, std::span<const std::int64_t> boundaries,
                                std::span<const std::int64_t> newBoundaries, double lead);
-    /// A head render from the boundary `index`, looping until the next swap.
+    /// A head render from the first time playback reaches boundary `index` at least `lead`
+    /// ahead, looping until the next swap.
     std::optional<Swap> swapHead(const HeadBacking& head, std::span<const std::int64_t> boundaries, std::int64_t index,
                                  double lead);
 
@@ -81,6 +85,11 @@ public:
     const std::vector<double>& gains() const { return gains_; }
     /// Player sample time now: frames since the start.
     std::int64_t now() const;
+    /// Player sample time heard now: `now` less the output latency.
+    std::int64_t heardTime() const;
+    /// The loop frame heard now, after every swap that has sounded and before any still to
+    /// come; none while stopped or during the count-in.
+    std::optional<std::int64_t> heardLoopFrame() const;
     /// Materials held for the audio thread.
     std::size_t heldMaterials() const { return owned_.size(); }
 
@@ -114,6 +123,9 @@ private:
     OwnedMaterials& owned_ = *ownedStore_;
     // The timeline as the audio thread will have it once every sent command has applied.
     BackingTimeline timeline_{};
+    // The timeline sounding until player time `pendingFrom_`, when the last send takes over.
+    BackingTimeline sounding_{};
+    std::int64_t pendingFrom_ = 0;
     const PreparedBacking* loaded_ = nullptr;
     std::vector<double> gains_ = std::vector<double>(BackingRenderer::groupCount, 1.0);
     std::array<double, BackingRenderer::groupCount> trims_{};

@@ -83,6 +83,17 @@ float BackingTimeline::sample(int group, std::int64_t v, int channel) const noex
     return stem != nullptr ? channelAt(*stem, p % loopFrames, channel) : 0.0f;
 }
 
+std::optional<std::int64_t> BackingTimeline::loopFrameAt(std::int64_t v) const noexcept
+{
+    if (loopFrames <= 0 || v < 0)
+        return std::nullopt;
+    if (headAt(v) && head->frames > 0)
+        return (headPhase + (v - headStart) % head->frames) % loopFrames;
+    if (v < loopOrigin)
+        return std::nullopt;
+    return (v - loopOrigin + startPhase) % loopFrames;
+}
+
 std::optional<SwapPoint> swapPointOf(const BackingTimeline& t, std::span<const std::int64_t> boundaries,
                                      std::int64_t earliest)
 {

@@ -39,6 +39,9 @@ struct BackingTimeline {
 
     /// One group's sample at player time `v` on channel 0 (left) or 1. QV_REALTIME
     float sample(int group, std::int64_t v, int channel) const noexcept;
+    /// The loop frame sounding at player time `v`; none before the start, during the
+    /// count-in and without a loop.
+    std::optional<std::int64_t> loopFrameAt(std::int64_t v) const noexcept;
     /// Whether a head sounds at player time `v`.
     bool headAt(std::int64_t v) const noexcept { return head != nullptr && v >= headStart; }
 };

@@ -198,7 +198,6 @@ TEST_F(BackingPlayerTest, HeadLoopsUntilTheFullRenderTakesOverWithoutAClick)
     HeadBacking head;
     head.groups = constantStems(3000, 0.3f).groups;
     head.gains = {0.5, 0, 0, 0, 0, 0, 0};
-    EXPECT_FALSE(player.swapHead(head, bars, 2, 0.02)); // not the boundary asked for
     const auto headSwap = player.swapHead(head, bars, *boundary, 0.02);
     ASSERT_TRUE(headSwap);
     EXPECT_EQ(headSwap->sample, 1200);

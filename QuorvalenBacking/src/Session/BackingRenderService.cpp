@@ -34,6 +34,16 @@ BackingRenderService::Ticket BackingRenderService::notesUnchanged(BackingRequest
     return ticket;
 }
 
+BackingRenderService::Ticket BackingRenderService::renderHead(BackingRequest request, std::int64_t fromBar,
+                                                             HeadDone done)
+{
+    Ticket ticket;
+    enqueue(ticket, [this, request = std::move(request), fromBar, done = std::move(done)] {
+        done(work_->renderHead(request, fromBar));
+    });
+    return ticket;
+}
+
 void BackingRenderService::enqueue(const Ticket& ticket, std::function<void()> job)
 {
     {

@@ -2,6 +2,8 @@
 
 #include "Amp/AmpPageServices.h"
 #include "Audio/AudioServices.h"
+#include "Backing/BackingSession.h"
+#include "Backing/BackingSessionSetup.h"
 #include "Notation/DrumVisibilitySetting.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/DesignText.h"
@@ -44,6 +46,8 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
         [](std::string_view key) { return Localizer::shared().translation(key).value_or(std::string()); });
     // The main window's floating metronome and the tab rules reach the one metronome.
     MetronomeEngine::setShared(audio_->metronome.get());
+    backing_ = makeApplicationBackingSession(defaults_, *audio_->host, *audio_->samples);
+    BackingSession::setShared(backing_.get());
     installDrumVisibilitySetting(defaults_);
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
@@ -63,6 +67,7 @@ QuorvalenApp::~QuorvalenApp()
 {
     qApp->removeEventFilter(this);
     TunerServices::shared() = {};
+    BackingSession::setShared(nullptr);
     uninstallDrumVisibilitySetting();
     AmpPageServices::shared() = {};
 }

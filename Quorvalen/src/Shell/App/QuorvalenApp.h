@@ -11,6 +11,7 @@ class AppDelegate;
 class AppState;
 class AudioSystemAlert;
 struct AudioServices;
+class BackingSession;
 class DefaultsStore;
 class MainWindow;
 class MenuCommands;
@@ -69,6 +70,7 @@ private:
 
     DefaultsStore& defaults_;
     std::unique_ptr<AudioServices> audio_;
+    std::unique_ptr<BackingSession> backing_;
     AppDelegate* delegate_;
     std::unique_ptr<AppState> appState_;
     WindowManager* windows_;

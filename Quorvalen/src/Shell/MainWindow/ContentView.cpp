@@ -4,6 +4,8 @@
 #include "Amp/AmpPageServices.h"
 #include "Amp/AmpTabView.h"
 #include "Backing/BackingSession.h"
+#include "Backing/BackingSessionSetup.h"
+#include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingEditor/SongEditorWindow.h"
 #include "BackingScreen/BackingTab.h"
@@ -148,6 +150,7 @@ QWidget* ContentView::makeTabView(AppTab tab) const
     {
         auto* backing = new BackingTab(BackingSession::shared(), BackingSongLibrary::shared(), controller_.defaults(),
                                        appState_, PaletteManager::of(controller_.defaults()));
+        connectNotebookPlayback(*backing->notebook(), BackingSession::shared());
         // The grid and the metre open the song editor on the song that plays.
         connect(backing->screen(), &BackingTrackScreen::editRequested, backing, [] {
             if (WindowManager* windows = ScoresServices::shared().windows)

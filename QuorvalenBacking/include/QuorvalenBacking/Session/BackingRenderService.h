@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenBacking/Render/HeadBacking.h"
 #include "QuorvalenBacking/Session/BackingRender.h"
 #include "QuorvalenBacking/Session/BackingRequest.h"
 #include "QuorvalenBacking/Session/RenderError.h"
@@ -16,6 +17,15 @@
 
 namespace qv {
 
+/// A few seconds of a request's arrangement from one bar, with the timing of the whole
+/// arrangement: `timing` has no audio of its own, the caller gives it the stems it plays.
+struct HeadRender {
+    HeadBacking head{};
+    /// The arrangement has the same notes as the last full render.
+    bool sameNotes = false;
+    BackingRender timing{};
+};
+
 /// The heavy work behind the render service: arranging, loading samples and rendering. It is
 /// only ever called on the service's thread, one call at a time. [service thread]
 class BackingRenderWork {
@@ -25,6 +35,14 @@ public:
     /// Whether `request` arranges to the same notes as the last full render; false before
     /// any full render.
     virtual bool notesUnchanged(const BackingRequest& request) = 0;
+    /// About six seconds of the request's arrangement from arranged bar `fromBar`; a work
+    /// that cannot render heads answers with an error and the caller plays no head.
+    virtual std::variant<HeadRender, RenderError> renderHead(const BackingRequest& request, std::int64_t fromBar)
+    {
+        (void)request;
+        (void)fromBar;
+        return RenderError{};
+    }
 };
 
 /// Arranges and renders backing requests on a thread of its own, one job at a time, so that
@@ -53,6 +71,8 @@ public:
     /// its own thread itself.
     using RenderDone = std::function<void(Outcome)>;
     using NotesDone = std::function<void(bool)>;
+    using HeadOutcome = std::variant<HeadRender, RenderError>;
+    using HeadDone = std::function<void(HeadOutcome)>;
 
     explicit BackingRenderService(std::unique_ptr<Work> work);
     /// Cancels every job not yet started and waits for the running one.
@@ -64,6 +84,8 @@ public:
     Ticket render(BackingRequest request, RenderDone done);
     /// Queues the cheap check whether an edit changes any note. [any thread]
     Ticket notesUnchanged(BackingRequest request, NotesDone done);
+    /// Queues a head render of a copy of `request` from arranged bar `fromBar`. [any thread]
+    Ticket renderHead(BackingRequest request, std::int64_t fromBar, HeadDone done);
 
 private:
     void enqueue(const Ticket& ticket, std::function<void()> job);

@@ -11,8 +11,10 @@
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 #include "QuorvalenBacking/Render/BackingSound.h"
+#include "QuorvalenBacking/Session/BassSnapshot.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace qv {
@@ -39,6 +41,12 @@ struct BackingRequest {
     bool guitarDrive = false;
     BackingSound sound{};
     std::optional<SongKey> key{};
+    /// The rate of the audio host the render will play on: a render at another rate cannot
+    /// be played.
+    double sampleRate = 44100;
+    /// The recorded bass notes the bass line plays; none: the bass stays silent. A session
+    /// keeps one snapshot, so requests compare it by identity.
+    std::shared_ptr<const BassSnapshot> bass{};
 
     bool operator==(const BackingRequest&) const = default;
 };

@@ -17,6 +17,8 @@ struct RenderError {
         take,
         /// The arranger failed for any other reason.
         empty,
+        /// The song plays longer than a render takes.
+        length,
     };
 
     Kind kind = Kind::empty;
@@ -32,6 +34,8 @@ struct RenderError {
             return "backing.error.meter";
         case Kind::empty:
             return "backing.error.empty";
+        case Kind::length:
+            return "backing.error.length";
         case Kind::resources:
         case Kind::take:
             break;

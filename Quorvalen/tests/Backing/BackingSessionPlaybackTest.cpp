@@ -1,0 +1,223 @@
+#include "Audio/OfflineAudioFixture.h"
+
+#include "Backing/BackingSession.h"
+
+#include "QuorvalenBacking/Chart/ChartText.h"
+#include "QuorvalenBacking/Session/BackingRenderService.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+
+namespace qv {
+namespace {
+
+using Status = BackingSession::Status;
+
+constexpr double playbackRate = 48000;
+
+// Every stem holds one value, so the output tells which render sounds: 0.1 per bass
+// version step, scaled by the tempo; a head sounds 0.05 above its full render. Only the
+// drums have a gain. Bars are 4/4: two seconds at 120 bpm.
+class ConstantRenderWork : public BackingRenderWork {
+public:
+    struct Shared {
+        std::atomic<bool> sameNotes = false;
+        std::atomic<int> renders = 0;
+        std::atomic<int> heads = 0;
+    };
+
+    explicit ConstantRenderWork(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+
+    static float valueOf(const BackingRequest& request)
+    {
+        return static_cast<float>(0.1 * static_cast<double>(request.bassVersion + 1) * 120 / request.tempo);
+    }
+
+    static BackingRender timingOf(const BackingRequest& request)
+    {
+        const double bar = 240 / request.tempo;
+        BackingRender render;
+        render.request = request;
+        const auto bars = static_cast<std::int64_t>(request.chart.bars.size());
+        for (std::int64_t i = 0; i < bars; ++i) {
+            render.barStarts.push_back(static_cast<double>(i) * bar);
+            render.barSources.push_back(i);
+        }
+        render.countInSeconds = bar;
+        render.loopSeconds = static_cast<double>(bars) * bar;
+        render.prepared.sampleRate = request.sampleRate;
+        return render;
+    }
+
+    static Stems stemsOf(double seconds, float value)
+    {
+        Stems stems;
+        stems.sampleRate = playbackRate;
+        const auto frames = static_cast<std::size_t>(std::llround(seconds * playbackRate));
+        for (int g = 0; g < BackingRenderer::groupCount; ++g)
+            stems.groups.push_back({std::vector<float>(frames, value), std::vector<float>(frames, value)});
+        return stems;
+    }
+
+    std::variant<BackingRender, RenderError> render(const BackingRequest& request) override
+    {
+        ++shared_->renders;
+        BackingRender render = timingOf(request);
+        const float value = valueOf(request);
+        render.prepared.countIn = stemsOf(render.countInSeconds, value);
+        render.prepared.firstLoop = stemsOf(render.loopSeconds, value);
+        render.prepared.loop = stemsOf(render.loopSeconds, value);
+        render.prepared.gains = {1, 0, 0, 0, 0, 0, 0};
+        return render;
+    }
+
+    bool notesUnchanged(const BackingRequest&) override { return shared_->sameNotes; }
+
+    std::variant<HeadRender, RenderError> renderHead(const BackingRequest& request, std::int64_t fromBar) override
+    {
+        ++shared_->heads;
+        HeadRender head;
+        head.head.groups = stemsOf(6, valueOf(request) + 0.05f).groups;
+        head.head.gains = {1, 0, 0, 0, 0, 0, 0};
+        head.head.firstBar = fromBar;
+        head.sameNotes = shared_->sameNotes;
+        head.timing = timingOf(request);
+        return head;
+    }
+
+private:
+    std::shared_ptr<Shared> shared_;
+};
+
+class BackingSessionPlaybackTest : public test::OfflineAudioFixture {
+protected:
+    BackingSessionPlaybackTest()
+    {
+        session.setChart(std::get<ChordChart>(parseChartText("| C | G |", "", Meter::fourFour)));
+    }
+
+    template <typename Condition>
+    static bool eventually(Condition condition)
+    {
+        for (int turn = 0; turn < 2000 && !condition(); ++turn)
+            QTest::qWait(10);
+        return condition();
+    }
+    // Renders the audio up to `seconds` of player time in small steps, letting the session
+    // look at the player's clock after each, as the audio device and the main thread would.
+    void playUntil(double seconds)
+    {
+        while (static_cast<double>(left.size()) < (start + seconds) * playbackRate) {
+            renderUntil(static_cast<double>(left.size()) / playbackRate + 0.005);
+            QTest::qWait(6);
+        }
+    }
+    // The output at `seconds` of player time, `offset` frames on.
+    float heard(double seconds, std::int64_t offset) const
+    {
+        return left[static_cast<std::size_t>(std::llround((start + seconds) * playbackRate) + offset)];
+    }
+
+    std::shared_ptr<ConstantRenderWork::Shared> work = std::make_shared<ConstantRenderWork::Shared>();
+    BackingSession session{defaults, std::make_unique<ConstantRenderWork>(work), &hostService.host(), false};
+    // Host seconds of the player's start.
+    double start = 0;
+};
+
+TEST_F(BackingSessionPlaybackTest, EditsWhilePlayingComeInThroughAHeadThenTheFullRenderAtBoundaries)
+{
+    session.play();
+    ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
+    // Started 0.1 s ahead of the host's frame: a count-in bar of 2 s, then the 4 s loop.
+    start = static_cast<double>(left.size()) / playbackRate + 0.1;
+    playUntil(4.3);
+    EXPECT_FLOAT_EQ(heard(1.0, 0), 0.1f);
+    EXPECT_EQ(session.position(), (SessionPosition{1, 1, 0, 4}));
+
+    // An edit that leaves every note alone: a head from the next beat at least 0.25 s
+    // ahead (loop 3.0 s, player 5.0 s), then the full render at a later beat of the head.
+    work->sameNotes = true;
+    session.setBassVersion(1);
+    ASSERT_TRUE(eventually([&] { return work->renders == 2; }));
+    EXPECT_EQ(work->heads, 1);
+    playUntil(6.5);
+    EXPECT_FLOAT_EQ(heard(5.0, -1), 0.1f);
+    EXPECT_FLOAT_EQ(heard(5.0, 300), 0.25f);
+    EXPECT_FLOAT_EQ(heard(5.5, -1), 0.25f);
+    EXPECT_FLOAT_EQ(heard(5.5, 300), 0.2f);
+    EXPECT_EQ(session.status(), Status::playing);
+    EXPECT_EQ(session.render()->request.bassVersion, 1);
+
+    // A tempo change plays no head: the new layout takes over at the next bar start of the
+    // old one (player 8.0 s, bar 1) and goes on from the same bar.
+    work->sameNotes = false;
+    session.setTempo(60);
+    ASSERT_TRUE(eventually([&] { return work->renders == 3; }));
+    EXPECT_EQ(work->heads, 1);
+    playUntil(8.6);
+    EXPECT_FLOAT_EQ(heard(8.0, -1), 0.2f);
+    EXPECT_FLOAT_EQ(heard(8.0, 300), 0.4f);
+    EXPECT_EQ(session.render()->request.tempo, 60);
+    EXPECT_EQ(session.position(), (SessionPosition{1, 1, 0, 4}));
+
+    // Another chart (a key change) neither: the full render at the next bar start, 12.0 s.
+    session.setChart(std::get<ChordChart>(parseChartText("| D | A |", "", Meter::fourFour)));
+    session.setBassVersion(2);
+    ASSERT_TRUE(eventually([&] { return work->renders == 4; }));
+    playUntil(12.5);
+    EXPECT_FLOAT_EQ(heard(12.0, -1), 0.4f);
+    EXPECT_FLOAT_EQ(heard(12.0, 300), 0.6f);
+    EXPECT_EQ(work->heads, 1);
+
+    session.stop();
+    EXPECT_EQ(session.status(), Status::ready);
+    EXPECT_EQ(session.cursor(), 0);
+}
+
+TEST_F(BackingSessionPlaybackTest, MasterVolumeScalesTheWholeBacking)
+{
+    session.setVolumeDB(-6);
+    session.play();
+    ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
+    start = static_cast<double>(left.size()) / playbackRate + 0.1;
+    playUntil(1.0);
+    EXPECT_NEAR(heard(0.5, 0), 0.1 * std::pow(10.0, -6.0 / 20), 1e-6);
+}
+
+TEST(BackingSessionBeats, BeatFramesCoverEveryPlayedBar)
+{
+    const struct {
+        const char* chart;
+        Meter meter;
+        std::vector<double> barStarts;
+        std::vector<std::int64_t> sources;
+        double loopSeconds;
+        std::vector<std::int64_t> frames;
+        std::vector<std::int64_t> bars;
+    } cases[] = {
+        // A 4/4 bar of 2 seconds from 4.0 s: beats at 4.0, 4.5, 5.0 and 5.5 s.
+        {"| C | G | F |", Meter::fourFour, {0, 2, 4}, {0, 1, 2}, 6, {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55},
+         {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2}},
+        {"| C | G |", Meter::threeFour, {0, 3}, {0, 1}, 6, {0, 10, 20, 30, 40, 50}, {0, 0, 0, 1, 1, 1}},
+        // A played bar whose chart bar lies outside the chart counts four beats.
+        {"| C |", Meter::threeFour, {0}, {7}, 4, {0, 10, 20, 30}, {0, 0, 0, 0}},
+        {"| C |", Meter::fourFour, {}, {}, 0, {}, {}},
+    };
+    for (const auto& c : cases) {
+        BackingRender render;
+        render.request.chart = std::get<ChordChart>(parseChartText(c.chart, "", c.meter));
+        render.barStarts = c.barStarts;
+        render.barSources = c.sources;
+        render.loopSeconds = c.loopSeconds;
+        render.prepared.sampleRate = 10;
+        EXPECT_EQ(BackingSession::beatBoundaryFrames(render), (BackingSession::BeatFrames{c.frames, c.bars}))
+            << c.chart;
+    }
+}
+
+} // namespace
+} // namespace qv

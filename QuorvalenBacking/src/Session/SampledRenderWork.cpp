@@ -1,0 +1,90 @@
+#include "QuorvalenBacking/Session/SampledRenderWork.h"
+
+#include "QuorvalenBacking/Render/ArrangedParts.h"
+#include "QuorvalenBacking/Render/BackingRender.h"
+
+namespace qv {
+
+SampledRenderWork::SampledRenderWork(std::optional<std::filesystem::path> backing, BassNoteRenderer bassNote)
+    : backing_(std::move(backing)), bassNote_(std::move(bassNote)), arranger_(backing_)
+{
+}
+
+std::variant<RenderSources, RenderError> SampledRenderWork::sourcesFor(const ArrangedParts& parts,
+                                                                         const BackingRequest& request)
+{
+    // A keys school in the song's sound names its own voice; otherwise the session's choice.
+    const auto keys = parts.sound.keysSchool ? BackingInstruments::keysFor(parts) : request.keys;
+    if (!instruments_ || keys != instrumentsKeys_) {
+        instruments_ = BackingInstruments::open(backing_, keys, bassNote_);
+        instrumentsKeys_ = keys;
+    }
+    RenderSources sources = instruments_->sources();
+    if (request.bass) {
+        sources.bassNote = [bass = request.bass](int midi, std::uint8_t velocity, double seconds,
+                                                 double rate) -> std::optional<Stem> {
+            auto samples = bass->renderNote(midi, velocity, seconds, rate);
+            if (!samples)
+                return std::nullopt;
+            return Stem{*samples, *samples};
+        };
+    }
+    if (sources.kit == nullptr)
+        return RenderError{RenderError::Kind::resources, {}};
+    return sources;
+}
+
+std::variant<BackingRender, RenderError> SampledRenderWork::render(const BackingRequest& request)
+{
+    auto arranged = arranger_.arrange(request);
+    if (const auto* error = std::get_if<RenderError>(&arranged))
+        return *error;
+    const auto& arrangement = std::get<BackingArrangement>(arranged);
+    const ArrangedParts parts = ArrangedParts::of(arrangement, request.sound);
+    auto sources = sourcesFor(parts, request);
+    if (const auto* error = std::get_if<RenderError>(&sources))
+        return *error;
+    auto outcome = BackingRenderer::renderArrangement(parts, std::get<RenderSources>(sources), request.sampleRate,
+                                                      BackingMix::standard(), &stems_);
+    if (!outcome.backing)
+        return RenderError{outcome.error == "backing.error.length" ? RenderError::Kind::length : RenderError::Kind::empty,
+                           {}};
+    lastNotes_ = RenderedNotes::of(arrangement);
+    return BackingRender::make(request, arrangement, std::move(*outcome.backing), hasBass(request));
+}
+
+bool SampledRenderWork::hasBass(const BackingRequest& request) const
+{
+    return request.bass != nullptr || static_cast<bool>(bassNote_);
+}
+
+bool SampledRenderWork::notesUnchanged(const BackingRequest& request)
+{
+    if (!lastNotes_)
+        return false;
+    const auto arranged = arranger_.arrange(request);
+    const auto* arrangement = std::get_if<BackingArrangement>(&arranged);
+    return arrangement != nullptr && RenderedNotes::of(*arrangement) == *lastNotes_;
+}
+
+std::variant<HeadRender, RenderError> SampledRenderWork::renderHead(const BackingRequest& request,
+                                                                     std::int64_t fromBar)
+{
+    auto arranged = arranger_.arrange(request);
+    if (const auto* error = std::get_if<RenderError>(&arranged))
+        return *error;
+    const auto& arrangement = std::get<BackingArrangement>(arranged);
+    const ArrangedParts parts = ArrangedParts::of(arrangement, request.sound);
+    if (parts.barStarts.empty())
+        return RenderError{RenderError::Kind::empty, {}};
+    auto sources = sourcesFor(parts, request);
+    if (const auto* error = std::get_if<RenderError>(&sources))
+        return *error;
+    HeadRender head;
+    head.head = HeadBacking::render(parts, fromBar, std::get<RenderSources>(sources), headSeconds, request.sampleRate);
+    head.sameNotes = lastNotes_ && RenderedNotes::of(arrangement) == *lastNotes_;
+    head.timing = BackingRender::make(request, arrangement, {}, hasBass(request));
+    return head;
+}
+
+} // namespace qv

@@ -1,0 +1,100 @@
+#include "QuorvalenBacking/Session/SampledRenderWork.h"
+#include "QuorvalenBacking/Session/SessionArranger.h"
+
+#include "Drums/DrumResources.h"
+
+#include "QuorvalenBacking/Chart/ChartText.h"
+
+#include <TestSupport/TemporaryFolder.h>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+BackingRequest bluesRequest(Meter meter = Meter::fourFour)
+{
+    BackingRequest request;
+    request.chart = std::get<ChordChart>(parseChartText("| F7 | Bb7 | F7 | C7 |", "", meter));
+    request.style = BackingStyle::blues();
+    request.tempo = 120;
+    request.sampleRate = 48000;
+    return request;
+}
+
+TEST(SessionArrangerTest, TakesAreKeptUnderEverythingThatCutsThem)
+{
+    BackingStyle style = BackingStyle::blues();
+    style.take = "blues 1";
+    style.takeFirstBar = 2;
+    style.takeBars = 8;
+    EXPECT_EQ(SessionArranger::takeKey(style), "blues 1@2+8~");
+    style.takeDerivation = DrumDerivation::crossStick;
+    EXPECT_EQ(SessionArranger::takeKey(style), "blues 1@2+8~crossStick");
+    // Seed 0 plays the main take; a style without variants always does.
+    EXPECT_EQ(SessionArranger::withTakeVariant(BackingStyle::named("funk").value(), 0).take,
+              BackingStyle::named("funk")->take);
+    EXPECT_EQ(SessionArranger::withTakeVariant(style, 5).take, "blues 1");
+    EXPECT_NE(SessionArranger::withTakeVariant(BackingStyle::named("funk").value(), 3).take,
+              BackingStyle::named("funk")->take);
+}
+
+TEST(SessionArrangerTest, FailuresNameWhatIsMissing)
+{
+    test::TemporaryFolder empty;
+    const struct {
+        const char* name;
+        std::optional<std::filesystem::path> folder;
+        BackingRequest request;
+        RenderError::Kind kind;
+    } cases[] = {
+        {"no folder", std::nullopt, bluesRequest(), RenderError::Kind::resources},
+        {"no take", empty.path(), bluesRequest(), RenderError::Kind::take},
+        {"meter", test::backingResources(), bluesRequest(Meter{9, 4, 9, 1}), RenderError::Kind::meter},
+    };
+    for (const auto& c : cases) {
+        SessionArranger arranger(c.folder);
+        const auto arranged = arranger.arrange(c.request);
+        ASSERT_TRUE(std::holds_alternative<RenderError>(arranged)) << c.name;
+        EXPECT_EQ(std::get<RenderError>(arranged).kind, c.kind) << c.name;
+    }
+    SessionArranger arranger(test::backingResources());
+    EXPECT_TRUE(std::holds_alternative<BackingArrangement>(arranger.arrange(bluesRequest())));
+}
+
+TEST(SampledRenderWorkTest, RendersWithTheRealInstrumentsAndComparesNotesWithTheLastRender)
+{
+    const std::filesystem::path rendered = QV_RENDERED_BACKING_DIR;
+    SampledRenderWork work(rendered);
+    EXPECT_FALSE(work.notesUnchanged(bluesRequest()));
+    if (!std::filesystem::exists(rendered / ".rendered"))
+        GTEST_SKIP() << "the backing instruments are not rendered (target backing-samples)";
+    const auto outcome = work.render(bluesRequest());
+    ASSERT_TRUE(std::holds_alternative<BackingRender>(outcome));
+    const auto& render = std::get<BackingRender>(outcome);
+    EXPECT_EQ(render.prepared.sampleRate, 48000);
+    EXPECT_EQ(render.barStarts, (std::vector<double>{0, 2, 4, 6}));
+    EXPECT_EQ(render.loopSeconds, 8);
+    EXPECT_FALSE(render.hasBass);
+    EXPECT_GT(render.prepared.loop.frames(), 0);
+
+    BackingRequest otherLine = bluesRequest();
+    otherLine.bassVersion = 3;
+    BackingRequest wetter = bluesRequest();
+    wetter.sound.keysRoom = 40;
+    EXPECT_TRUE(work.notesUnchanged(bluesRequest()));
+    EXPECT_TRUE(work.notesUnchanged(wetter));
+    EXPECT_FALSE(work.notesUnchanged(otherLine));
+
+    const auto head = work.renderHead(otherLine, 2);
+    ASSERT_TRUE(std::holds_alternative<HeadRender>(head));
+    EXPECT_FALSE(std::get<HeadRender>(head).sameNotes);
+    EXPECT_EQ(std::get<HeadRender>(head).head.firstBar, 2);
+    EXPECT_GE(std::get<HeadRender>(head).head.frames(), 6 * 48000);
+    EXPECT_EQ(std::get<HeadRender>(head).timing.barStarts, render.barStarts);
+    // Neither the head nor the comparison moves the notes compared with.
+    EXPECT_TRUE(work.notesUnchanged(bluesRequest()));
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,157 @@
+// The backing session as the user meets it, on an offline host paced like a device: from
+// pressing play on a loaded three-minute song to the first sound, and from an edit while it
+// plays to the moment the edit is heard. The real instruments of the build are used; the
+// benchmarks skip when they have not been rendered (target backing-samples).
+#include "BenchApplication.h"
+
+#include "Audio/AudioDeviceManager.h"
+#include "Audio/AudioHostService.h"
+#include "Audio/AudioSystem.h"
+#include "Backing/BackingSession.h"
+
+#include "QuorvalenBacking/Chart/ChartText.h"
+#include "QuorvalenBacking/Session/BackingRender.h"
+#include "QuorvalenBacking/Session/SampledRenderWork.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double sessionBenchRate = 44100;
+
+// Ninety bars of 2 s at 120 bpm: three minutes.
+qv::ChordChart threeMinuteChart(const char* chords)
+{
+    std::string text;
+    for (int bar = 0; bar < 90; ++bar)
+        text += std::string("| ") + chords[bar % 4] + "7 ";
+    text += "|";
+    return std::get<qv::ChordChart>(qv::parseChartText(text, "", qv::Meter::fourFour));
+}
+
+class SilentMachine final : public qv::AudioSystem {
+public:
+    std::optional<qv::AudioDeviceList> devices(qv::AudioBackend) override { return std::nullopt; }
+};
+
+struct SessionRig {
+    QTemporaryDir folder;
+    qv::DefaultsStore defaults{QDir(folder.path()).filePath("defaults.json")};
+    qv::AudioDeviceManager devices{defaults, std::make_unique<SilentMachine>()};
+    qv::AudioHostService host{devices};
+    qv::BackingSession session{defaults,
+                               std::make_unique<qv::SampledRenderWork>(std::filesystem::path(QV_RENDERED_BACKING_DIR)),
+                               &host.host(), false};
+    Clock::time_point origin = Clock::now();
+    std::int64_t rendered = 0;
+    bool sounded = false;
+
+    SessionRig() { host.host().startOffline(sessionBenchRate, 256); }
+
+    // Renders the audio the wall clock has reached, lets the main thread turn, and notes
+    // the first sound.
+    void pace()
+    {
+        const double seconds = std::chrono::duration<double>(Clock::now() - origin).count();
+        const auto target = static_cast<std::int64_t>(seconds * sessionBenchRate);
+        if (target > rendered) {
+            const auto out = host.host().renderOffline(target - rendered);
+            for (const float x : out.left)
+                sounded = sounded || std::fabs(x) > 1e-4f;
+            rendered = target;
+        }
+        QCoreApplication::processEvents();
+    }
+    template <typename Condition>
+    double secondsUntil(Condition condition)
+    {
+        const auto from = Clock::now();
+        while (!condition() && Clock::now() - from < std::chrono::seconds(30))
+            pace();
+        return std::chrono::duration<double>(Clock::now() - from).count();
+    }
+};
+
+bool instrumentsRendered()
+{
+    return std::filesystem::exists(std::filesystem::path(QV_RENDERED_BACKING_DIR) / ".rendered");
+}
+
+void BM_BackingPressPlayToFirstSound(benchmark::State& state)
+{
+    qv::bench::ensureApplication();
+    if (!instrumentsRendered()) {
+        state.SkipWithError("the backing instruments are not rendered");
+        return;
+    }
+    SessionRig rig;
+    rig.session.setChart(threeMinuteChart("FBFC"));
+    rig.secondsUntil([&] { return rig.session.status() == qv::BackingSession::Status::ready; });
+    double seconds = 0;
+    for (auto _ : state) {
+        rig.sounded = false;
+        rig.session.play();
+        seconds = rig.secondsUntil([&] { return rig.sounded; });
+        state.SetIterationTime(seconds);
+        rig.session.stop();
+        rig.secondsUntil([&] { return rig.session.status() == qv::BackingSession::Status::ready; });
+    }
+    state.counters["first_sound_s"] = seconds;
+}
+BENCHMARK(BM_BackingPressPlayToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// An edit that changes the bass line while the song plays is heard through a head render
+// from the next bar; the full render follows. A change of key moves every note: it is heard
+// when the full render takes over.
+void BM_BackingEditHeardWhilePlaying(benchmark::State& state)
+{
+    qv::bench::ensureApplication();
+    if (!instrumentsRendered()) {
+        state.SkipWithError("the backing instruments are not rendered");
+        return;
+    }
+    SessionRig rig;
+    const bool keyChange = state.range(0) == 1;
+    rig.session.setChart(threeMinuteChart("FBFC"));
+    rig.session.play();
+    rig.secondsUntil([&] { return rig.session.status() == qv::BackingSession::Status::playing; });
+    // Past the count-in: edits land in the loop.
+    rig.secondsUntil([&] { return rig.session.loopPosition().has_value(); });
+    double seconds = 0;
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        if (keyChange)
+            rig.session.setChart(threeMinuteChart(step % 2 == 1 ? "GCGD" : "FBFC"));
+        else
+            rig.session.setBassVersion(step);
+        const auto heard = [&] {
+            const qv::BackingRender* render = rig.session.render();
+            return render != nullptr && render->request == rig.session.makeRequest();
+        };
+        seconds = rig.secondsUntil(heard);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["heard_after_s"] = seconds;
+}
+BENCHMARK(BM_BackingEditHeardWhilePlaying)
+    ->ArgName("keyChange")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+} // namespace
