@@ -59,7 +59,7 @@ QWidget* ambienceRoomMenu(BackingSession& session)
         localized("backing.sound.room"), options, static_cast<int>(session.sound().room),
         [](const QVariant& option) { return ambienceRoomIcon(static_cast<RoomKind>(option.toInt())); },
         [](const QVariant& option) {
-            return localized("backing.sound.room." + std::string(rawValue(static_cast<RoomKind>(option.toInt()))));
+            return localized(std::string("backing.sound.room.") + std::string(rawValue(static_cast<RoomKind>(option.toInt()))));
         });
     QObject::connect(menu, &BackingIconMenu::selected, menu, [&session](const QVariant& option) {
         SoundEdits::editSound(session, [&](BackingSound& s) { s.room = static_cast<RoomKind>(option.toInt()); });

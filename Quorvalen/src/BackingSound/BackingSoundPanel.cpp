@@ -341,7 +341,7 @@ QWidget* BackingSoundPanel::buildTabBar()
 {
     std::vector<BrandSegment::Option> options;
     for (Tab tab : allSoundTabs)
-        options.push_back({static_cast<int>(tab), localized("backing.sound.tab." + std::string(rawValue(tab)))});
+        options.push_back({static_cast<int>(tab), localized(std::string("backing.sound.tab.") + std::string(rawValue(tab)))});
     auto* segment = new BrandSegment(localized("backing.sound.title"), options, static_cast<int>(currentTab()));
     segment->setObjectName(QStringLiteral("tabs"));
     connect(segment, &BrandSegment::selected, this,

@@ -36,7 +36,7 @@ QWidget* bassModeMenu(BackingSession& session)
         localized("backing.bassline"), options, static_cast<int>(session.bassMode()),
         [](const QVariant& option) { return bassModeIcon(static_cast<BassMode>(option.toInt())); },
         [](const QVariant& option) {
-            return localized("backing.bassline." + std::string(rawValue(static_cast<BassMode>(option.toInt()))));
+            return localized(std::string("backing.bassline.") + std::string(rawValue(static_cast<BassMode>(option.toInt()))));
         });
     QObject::connect(menu, &BackingIconMenu::selected, menu,
                      [&session](const QVariant& option) { session.setBassMode(static_cast<BassMode>(option.toInt())); });

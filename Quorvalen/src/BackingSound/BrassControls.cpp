@@ -49,7 +49,7 @@ QWidget* brassFormationMenu(BackingSession& session)
     return textMenu({
         localized("backing.brass.formation"), {"section", "trumpet", "duo", "horns"},
         std::string(rawValue(formation.value_or(BrassFormation::section))), brassFormationIcon,
-        [](const std::string& raw) { return localized("backing.brass.formation." + raw); }, std::nullopt,
+        [](const std::string& raw) { return localized(std::string("backing.brass.formation.") + raw); }, std::nullopt,
         [&session](const std::string& raw) {
             SoundEdits::chooseText(session, &BackingSound::brassFormation, raw, "section");
         },
@@ -62,7 +62,7 @@ QWidget* brassLevelMenu(BackingSession& session)
     return textMenu({
         localized("backing.brass.level"), {"punctuation", "riffs", "melodic"},
         stored == "riffs" || stored == "melodic" ? stored : std::string("punctuation"), brassLevelIcon,
-        [](const std::string& raw) { return localized("backing.brass.level." + raw); }, std::nullopt,
+        [](const std::string& raw) { return localized(std::string("backing.brass.level.") + raw); }, std::nullopt,
         [&session](const std::string& raw) {
             SoundEdits::chooseText(session, &BackingSound::brassLevel, raw, "punctuation");
         },

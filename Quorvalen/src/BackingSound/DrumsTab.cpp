@@ -56,7 +56,7 @@ SoundKnob* drumPieceKnob(BackingSession& session, const DrumPiece& piece, const 
 
 QWidget* drumPieceColumn(BackingSession& session, const DrumPiece& piece)
 {
-    const QString name = localized("backing.sound.piece." + std::string(piece.name));
+    const QString name = localized(std::string("backing.sound.piece.") + std::string(piece.name));
     auto* column = new QWidget;
     column->setMinimumWidth(118);
     auto* layout = new QVBoxLayout(column);
@@ -126,7 +126,7 @@ std::vector<QWidget*> drumsControls(BackingSession& session)
             return std::string(icons[static_cast<std::size_t>(option.toInt())]);
         },
         [](const QVariant& option) {
-            return localized("backing.sound.hand." + std::string(rawValue(static_cast<DrumHand>(option.toInt()))));
+            return localized(std::string("backing.sound.hand.") + std::string(rawValue(static_cast<DrumHand>(option.toInt()))));
         });
     QObject::connect(handMenu, &BackingIconMenu::selected, handMenu, [&session, takeHand](const QVariant& option) {
         SoundEdits::chooseHand(session, static_cast<DrumHand>(option.toInt()), takeHand);
@@ -144,7 +144,7 @@ std::vector<QWidget*> drumsControls(BackingSession& session)
     BackingIconMenu* playMenu = textMenu({
         localized("backing.sound.drumPlay"), plays, known ? *sound.drumPlay : first,
         [](const std::string& id) { return SoundLabels::drumPlayIconName(id); },
-        [styleID = style.id](const std::string& id) { return localized("backing.drumPlay." + styleID + "." + id); },
+        [styleID = style.id](const std::string& id) { return localized(std::string("backing.drumPlay.") + styleID + "." + id); },
         plays.size() < 2 ? std::optional(localized("backing.drumPlay.none")) : std::nullopt,
         [&session, first](const std::string& id) { SoundEdits::chooseDrumPlay(session, id, first); },
     });

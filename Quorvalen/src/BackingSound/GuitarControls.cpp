@@ -43,7 +43,7 @@ QWidget* guitarPlayMenu(BackingSession& session, const std::vector<GuitarPlay>& 
         localized("backing.guitarplay"), options, static_cast<int>(offered ? session.guitarPlay() : GuitarPlay::open),
         [](const QVariant& option) { return guitarPlayIcon(static_cast<GuitarPlay>(option.toInt())); },
         [](const QVariant& option) {
-            return localized("backing.guitarplay." + std::string(rawValue(static_cast<GuitarPlay>(option.toInt()))));
+            return localized(std::string("backing.guitarplay.") + std::string(rawValue(static_cast<GuitarPlay>(option.toInt()))));
         });
     QObject::connect(menu, &BackingIconMenu::selected, menu, [&session](const QVariant& option) {
         session.setGuitarPlay(static_cast<GuitarPlay>(option.toInt()));

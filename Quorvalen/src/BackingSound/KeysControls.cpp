@@ -56,7 +56,7 @@ QWidget* keysInstrumentMenu(BackingSession& session)
             const auto keys = static_cast<Keys>(option.toInt());
             // The sequencer's stored text differs from its label key.
             const std::string suffix = keys == Keys::sequencer ? "sequencer" : std::string(rawValue(keys));
-            return localized("backing.keys." + suffix);
+            return localized(std::string("backing.keys.") + suffix);
         });
     QObject::connect(menu, &BackingIconMenu::selected, menu,
                      [&session](const QVariant& option) { session.setKeys(static_cast<Keys>(option.toInt())); });
@@ -72,7 +72,7 @@ QWidget* keysPlayMenu(BackingSession& session, bool isSequencer)
         localized("backing.keysplay"), options, static_cast<int>(session.keysPlay()),
         [](const QVariant& option) { return keysPlayIcon(static_cast<KeysPlay>(option.toInt())); },
         [](const QVariant& option) {
-            return localized("backing.keysplay." + std::string(rawValue(static_cast<KeysPlay>(option.toInt()))));
+            return localized(std::string("backing.keysplay.") + std::string(rawValue(static_cast<KeysPlay>(option.toInt()))));
         });
     QObject::connect(menu, &BackingIconMenu::selected, menu, [&session](const QVariant& option) {
         session.setKeysPlay(static_cast<KeysPlay>(option.toInt()));

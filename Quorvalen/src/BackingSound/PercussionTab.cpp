@@ -104,7 +104,7 @@ std::vector<QWidget*> percussionControlRow(BackingSession& session, const Percus
 QWidget* percussionColumn(BackingSession& session, PercussionInstrument instrument, const PercussionBoard& board)
 {
     const bool played = board.played.contains(instrument);
-    const QString name = localized("backing.percussion." + std::string(rawValue(instrument)));
+    const QString name = localized(std::string("backing.percussion.") + std::string(rawValue(instrument)));
     auto* column = new QWidget;
     column->setMinimumWidth(84);
     column->setAccessibleName(name);

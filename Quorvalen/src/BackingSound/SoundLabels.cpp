@@ -12,7 +12,7 @@ namespace qv::SoundLabels {
 
 QString styleName(std::string_view styleID)
 {
-    return localized("backing.style." + std::string(styleID));
+    return localized(std::string("backing.style.") + std::string(styleID));
 }
 
 void sortByDisplayName(std::vector<BackingStyle>& styles)
@@ -45,7 +45,7 @@ QString percussionKitName(std::optional<PercussionKit> kit)
 
 QString percussionDensityName(PercussionDensity density)
 {
-    return localized("backing.percussion.density." + std::string(rawValue(density)));
+    return localized(std::string("backing.percussion.density.") + std::string(rawValue(density)));
 }
 
 std::string percussionKitIcon(std::optional<PercussionKit> kit)
@@ -102,7 +102,7 @@ std::string drumPlayIconName(std::string_view drumPlay)
 
 QString scaleRuleName(std::string_view rule)
 {
-    return localized("backing.scaleRule." + std::string(rule));
+    return localized(std::string("backing.scaleRule.") + std::string(rule));
 }
 
 } // namespace qv::SoundLabels

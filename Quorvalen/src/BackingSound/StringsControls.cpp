@@ -25,7 +25,7 @@ std::vector<QWidget*> stringsControls(SoundPanelContext& context, bool on, bool 
         [](const std::string& option) {
             return std::string(option == "pizzicato" ? "icone-cordes-pizz" : "icone-cordes-nappes");
         },
-        [](const std::string& option) { return localized("backing.stringsplay." + option); },
+        [](const std::string& option) { return localized(std::string("backing.stringsplay.") + option); },
         std::nullopt,
         [&session](const std::string& option) {
             SoundEdits::chooseText(session, &BackingSound::stringsPlay, option, "pads");

@@ -8,7 +8,7 @@
 #include "QuorvalenBacking/Render/BackingRender.h"
 #include "QuorvalenBacking/Samples/BackingInstruments.h"
 #include "QuorvalenBacking/Samples/BackingResources.h"
-#include "QuorvalenBacking/Samples/BassSnapshot.h"
+#include "QuorvalenBacking/Samples/RecordedBass.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +51,9 @@ TEST_F(BackingStyleOfflineTest, EveryStylePlaysEveryGroupThroughTheHost)
     const std::filesystem::path backing = QV_RENDERED_BACKING_DIR;
     if (!std::filesystem::exists(backing / ".rendered") || !std::filesystem::exists(backing / ".copied"))
         GTEST_SKIP() << "the backing instruments are not rendered (target backing-samples)";
-    const auto bass = BassSnapshot::open(BackingResources::bassFolder(backing));
+    const auto bass = RecordedBass::open(BackingResources::bassFolder(backing));
     ASSERT_TRUE(bass) << "the bass recordings are not rendered (target bass-samples)";
-    const auto bassNote = BassSnapshot::renderer(std::make_shared<const BassSnapshot>(*bass));
+    const auto bassNote = RecordedBass::renderer(std::make_shared<const RecordedBass>(*bass));
     const auto chart = parseChartText("| C | Am7 | Dm7 G7 | C |", "fixture", Meter::fourFour);
     ASSERT_TRUE(std::holds_alternative<ChordChart>(chart));
     for (const BackingStyle& style : BackingStyle::builtIn()) {

@@ -22,11 +22,11 @@ std::shared_ptr<LoadedBrass> SharedSampleSets::brass()
     return brass_;
 }
 
-std::shared_ptr<const BassSnapshot> SharedSampleSets::bass()
+std::shared_ptr<const RecordedBass> SharedSampleSets::bass()
 {
     std::call_once(bassOnce_, [this] {
-        if (auto snapshot = BassSnapshot::open(BackingResources::bassFolder(backing_)))
-            bass_ = std::make_shared<const BassSnapshot>(std::move(*snapshot));
+        if (auto snapshot = RecordedBass::open(BackingResources::bassFolder(backing_)))
+            bass_ = std::make_shared<const RecordedBass>(std::move(*snapshot));
     });
     return bass_;
 }

@@ -2,7 +2,7 @@
 #include "QuorvalenBacking/Render/BackingRender.h"
 #include "QuorvalenBacking/Samples/BackingInstruments.h"
 #include "QuorvalenBacking/Samples/BackingResources.h"
-#include "QuorvalenBacking/Samples/BassSnapshot.h"
+#include "QuorvalenBacking/Samples/RecordedBass.h"
 
 #include "Arrangement/ArrangerFixtures.h"
 
@@ -37,9 +37,9 @@ TEST(StyleRender, everyStyleRendersItsPartsWithTheRealInstruments)
     const std::filesystem::path rendered = QV_RENDERED_BACKING_DIR;
     if (!std::filesystem::exists(rendered / ".rendered"))
         GTEST_SKIP() << "the backing instruments are not rendered (target backing-samples)";
-    const auto bass = BassSnapshot::open(BackingResources::bassFolder(rendered));
+    const auto bass = RecordedBass::open(BackingResources::bassFolder(rendered));
     ASSERT_TRUE(bass) << "the bass recordings are not rendered (target bass-samples)";
-    const auto bassNote = BassSnapshot::renderer(std::make_shared<const BassSnapshot>(*bass));
+    const auto bassNote = RecordedBass::renderer(std::make_shared<const RecordedBass>(*bass));
     const ChordChart chart = test::chartOf(styleRenderChart);
     for (const BackingStyle& style : BackingStyle::builtIn()) {
         SCOPED_TRACE(style.id);

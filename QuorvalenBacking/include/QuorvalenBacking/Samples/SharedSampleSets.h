@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvalenBacking/Samples/BackingResources.h"
-#include "QuorvalenBacking/Samples/BassSnapshot.h"
+#include "QuorvalenBacking/Samples/RecordedBass.h"
 
 #include <filesystem>
 #include <memory>
@@ -26,7 +26,7 @@ public:
     std::shared_ptr<LoadedBrass> brass();
     /// The bass recordings beside the "Backing" folder (`BackingResources::bassFolder`);
     /// null when none of them reads.
-    std::shared_ptr<const BassSnapshot> bass();
+    std::shared_ptr<const RecordedBass> bass();
 
 private:
     std::filesystem::path backing_;
@@ -37,7 +37,7 @@ private:
     std::once_flag brassOnce_;
     std::shared_ptr<LoadedBrass> brass_;
     std::once_flag bassOnce_;
-    std::shared_ptr<const BassSnapshot> bass_;
+    std::shared_ptr<const RecordedBass> bass_;
 };
 
 } // namespace qv

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Samples/BassSnapshot.h"
+#include "QuorvalenBacking/Samples/RecordedBass.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@ double frequencyOf(int midi)
 }
 
 // A sine at the key's pitch after `silence` seconds of nothing.
-BassSnapshot::Recording recording(int midi, double rate, double silence)
+RecordedBass::Recording recording(int midi, double rate, double silence)
 {
-    BassSnapshot::Recording r{midi, std::vector<float>(static_cast<std::size_t>(3 * rate)), rate};
+    RecordedBass::Recording r{midi, std::vector<float>(static_cast<std::size_t>(3 * rate)), rate};
     const auto start = static_cast<std::size_t>(silence * rate);
     for (std::size_t i = start; i < r.samples.size(); ++i)
         r.samples[i] = static_cast<float>(
@@ -41,9 +41,9 @@ double measuredFrequency(std::span<const float> samples, double rate, double sec
 
 TEST(BassSnapshotTest, EveryKeyIsPitchedFromTheNearestRecording)
 {
-    const std::vector<BassSnapshot::Recording> recordings{recording(30, 48000, 0.02),
+    const std::vector<RecordedBass::Recording> recordings{recording(30, 48000, 0.02),
                                                           recording(50, 48000, 0)};
-    const auto snapshot = BassSnapshot::make(recordings);
+    const auto snapshot = RecordedBass::make(recordings);
     ASSERT_TRUE(snapshot);
     struct Case {
         int key;
@@ -54,27 +54,27 @@ TEST(BassSnapshotTest, EveryKeyIsPitchedFromTheNearestRecording)
         SCOPED_TRACE(c.key);
         const auto samples = snapshot->key(c.key);
         ASSERT_GT(samples.size(), 44100u);
-        EXPECT_NEAR(measuredFrequency(samples, BassSnapshot::rate, 1.0) / frequencyOf(c.key), 1.0, 0.003);
+        EXPECT_NEAR(measuredFrequency(samples, RecordedBass::rate, 1.0) / frequencyOf(c.key), 1.0, 0.003);
         // Pitching shortens or lengthens the recording by the interval.
-        EXPECT_NEAR(static_cast<double>(samples.size()) / BassSnapshot::rate,
+        EXPECT_NEAR(static_cast<double>(samples.size()) / RecordedBass::rate,
                     (c.from == 30 ? 2.98 : 3.0) * std::exp2((c.from - c.key) / 12.0), 0.01);
     }
     // The 20 ms of silence before the attack are cut, up to 2 ms before it.
     const auto attack = std::find_if(snapshot->key(30).begin(), snapshot->key(30).end(),
                                      [](float x) { return std::abs(x) >= 0.05F; });
-    EXPECT_NEAR(static_cast<double>(attack - snapshot->key(30).begin()), 0.002 * BassSnapshot::rate, 3);
+    EXPECT_NEAR(static_cast<double>(attack - snapshot->key(30).begin()), 0.002 * RecordedBass::rate, 3);
     EXPECT_TRUE(snapshot->key(23).empty());
     EXPECT_TRUE(snapshot->key(61).empty());
 }
 
 TEST(BassSnapshotTest, NotesAreHeldThenFadedAtTheirVelocity)
 {
-    const std::vector<BassSnapshot::Recording> recordings{recording(40, 44100, 0)};
-    const auto snapshot = BassSnapshot::make(recordings);
+    const std::vector<RecordedBass::Recording> recordings{recording(40, 44100, 0)};
+    const auto snapshot = RecordedBass::make(recordings);
     ASSERT_TRUE(snapshot);
     const auto full = *snapshot->renderNote(40, 100, 0.5, 44100);
     EXPECT_EQ(full.frames(),
-              static_cast<std::int64_t>(std::floor((0.5 + BassSnapshot::releaseSeconds) * 44100)));
+              static_cast<std::int64_t>(std::floor((0.5 + RecordedBass::releaseSeconds) * 44100)));
     EXPECT_EQ(full.left, full.right);
     EXPECT_FLOAT_EQ(full.left[1000], snapshot->key(40)[1000]);
     EXPECT_LT(std::abs(full.left.back()), 0.01F);
@@ -83,7 +83,7 @@ TEST(BassSnapshotTest, NotesAreHeldThenFadedAtTheirVelocity)
     // Another rate plays the same pitch for the same time.
     const auto high = *snapshot->renderNote(40, 100, 0.5, 88200);
     EXPECT_EQ(high.frames(),
-              static_cast<std::int64_t>(std::floor((0.5 + BassSnapshot::releaseSeconds) * 88200)));
+              static_cast<std::int64_t>(std::floor((0.5 + RecordedBass::releaseSeconds) * 88200)));
     EXPECT_NEAR(measuredFrequency(high.left, 88200, 0.5) / frequencyOf(40), 1.0, 0.003);
     // A note longer than the recording ends with it.
     EXPECT_EQ(snapshot->renderNote(40, 100, 10, 44100)->left.size(), snapshot->key(40).size());
@@ -96,20 +96,20 @@ TEST(BassSnapshotTest, NotesAreHeldThenFadedAtTheirVelocity)
                             Refused{40, 0.5, INFINITY}}) {
         EXPECT_FALSE(snapshot->renderNote(r.midi, 100, r.seconds, r.rate)) << r.midi << " " << r.seconds;
     }
-    const auto callback = BassSnapshot::renderer(std::make_shared<const BassSnapshot>(*snapshot));
+    const auto callback = RecordedBass::renderer(std::make_shared<const RecordedBass>(*snapshot));
     EXPECT_EQ(*callback(40, 100, 0.5, 44100), full);
-    EXPECT_FALSE(BassSnapshot::renderer(nullptr)(40, 100, 0.5, 44100));
+    EXPECT_FALSE(RecordedBass::renderer(nullptr)(40, 100, 0.5, 44100));
 }
 
 TEST(BassSnapshotTest, NothingUsableMakesNoSnapshot)
 {
-    EXPECT_FALSE(BassSnapshot::make({}));
-    const std::vector<BassSnapshot::Recording> unusable{{40, {0.5F}, 44100}, {41, {0.1F, 0.2F}, 0}};
-    EXPECT_FALSE(BassSnapshot::make(unusable));
-    EXPECT_FALSE(BassSnapshot::open("/nonexistent/bass-samples"));
-    EXPECT_EQ(BassSnapshot::recordingName(28), "E1");
-    EXPECT_EQ(BassSnapshot::recordingName(30), "Fs1");
-    EXPECT_EQ(BassSnapshot::recordingName(55), "G3");
+    EXPECT_FALSE(RecordedBass::make({}));
+    const std::vector<RecordedBass::Recording> unusable{{40, {0.5F}, 44100}, {41, {0.1F, 0.2F}, 0}};
+    EXPECT_FALSE(RecordedBass::make(unusable));
+    EXPECT_FALSE(RecordedBass::open("/nonexistent/bass-samples"));
+    EXPECT_EQ(RecordedBass::recordingName(28), "E1");
+    EXPECT_EQ(RecordedBass::recordingName(30), "Fs1");
+    EXPECT_EQ(RecordedBass::recordingName(55), "G3");
 }
 
 } // namespace

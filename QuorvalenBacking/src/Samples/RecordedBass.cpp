@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Samples/BassSnapshot.h"
+#include "QuorvalenBacking/Samples/RecordedBass.h"
 
 #include "QuorvalenBacking/Samples/AudioFileReader.h"
 
@@ -49,7 +49,7 @@ std::vector<float> resampled(std::span<const float> source, double step)
 
 } // namespace
 
-std::string BassSnapshot::recordingName(int midi)
+std::string RecordedBass::recordingName(int midi)
 {
     static constexpr std::array<const char*, 12> names{"C",  "Cs", "D",  "Ds", "E",  "F",
                                                        "Fs", "G",  "Gs", "A",  "As", "B"};
@@ -57,7 +57,7 @@ std::string BassSnapshot::recordingName(int midi)
            + std::to_string(midi / 12 - 1);
 }
 
-std::optional<BassSnapshot> BassSnapshot::make(std::span<const Recording> recordings)
+std::optional<RecordedBass> RecordedBass::make(std::span<const Recording> recordings)
 {
     std::vector<const Recording*> usable;
     for (const Recording& recording : recordings) {
@@ -66,7 +66,7 @@ std::optional<BassSnapshot> BassSnapshot::make(std::span<const Recording> record
     }
     if (usable.empty())
         return std::nullopt;
-    BassSnapshot snapshot;
+    RecordedBass snapshot;
     for (int key = lowestKey; key <= highestKey; ++key) {
         const Recording* nearest = *std::min_element(usable.begin(), usable.end(), [key](auto* a, auto* b) {
             const int da = std::abs(a->midi - key);
@@ -79,7 +79,7 @@ std::optional<BassSnapshot> BassSnapshot::make(std::span<const Recording> record
     return snapshot;
 }
 
-std::optional<BassSnapshot> BassSnapshot::open(const std::filesystem::path& folder)
+std::optional<RecordedBass> RecordedBass::open(const std::filesystem::path& folder)
 {
     std::vector<Recording> recordings;
     for (int midi = 28; midi <= 55; ++midi) {
@@ -89,13 +89,13 @@ std::optional<BassSnapshot> BassSnapshot::open(const std::filesystem::path& fold
     return make(recordings);
 }
 
-std::span<const float> BassSnapshot::key(int midi) const
+std::span<const float> RecordedBass::key(int midi) const
 {
     const auto found = keys_.find(midi);
     return found != keys_.end() ? std::span<const float>(found->second) : std::span<const float>{};
 }
 
-std::optional<Stem> BassSnapshot::renderNote(int midi, std::uint8_t velocity, double seconds,
+std::optional<Stem> RecordedBass::renderNote(int midi, std::uint8_t velocity, double seconds,
                                              double sampleRate) const
 {
     const std::span<const float> source = key(midi);
@@ -118,7 +118,7 @@ std::optional<Stem> BassSnapshot::renderNote(int midi, std::uint8_t velocity, do
     return Stem{note, note};
 }
 
-BassNoteRenderer BassSnapshot::renderer(std::shared_ptr<const BassSnapshot> snapshot)
+BassNoteRenderer RecordedBass::renderer(std::shared_ptr<const RecordedBass> snapshot)
 {
     return
         [snapshot = std::move(snapshot)](int midi, std::uint8_t velocity, double seconds, double sampleRate) {
