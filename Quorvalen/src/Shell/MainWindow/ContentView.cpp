@@ -142,7 +142,7 @@ QWidget* ContentView::makeTabView(AppTab tab) const
             view = new PlaceholderView("nav.transcription", "PartitionsTab");
         break;
     case AppTab::backing:
-        view = new BackingCarnetView(BackingSongLibrary::shared(), controller_.defaults());
+        view = BackingCarnetView::makeShared(controller_.defaults());
         break;
     }
     view->setProperty("contentFontScale", contentFontScale());
