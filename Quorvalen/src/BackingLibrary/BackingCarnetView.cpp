@@ -50,7 +50,7 @@ QString sortLabel(carnet::Sort sort)
     return localized("partitions.sort." + std::string(rawValue(sort)));
 }
 
-void paintLabel(QLabel* label, const BrandColor& token)
+void paintCarnetLabel(QLabel* label, const BrandColor& token)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, token.color(label));
@@ -63,7 +63,7 @@ void reportCarnetHover(QWidget* widget, const char* topic)
                           [](bool entered, const QString& key) { QuickHelp::shared().hoverChanged(entered, key); });
 }
 
-QWidget* failureRow(const BackingSongStore::Failure& failure)
+QWidget* carnetFailureRow(const BackingSongStore::Failure& failure)
 {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("BackingCarnetFailure"));
@@ -77,12 +77,12 @@ QWidget* failureRow(const BackingSongStore::Failure& failure)
     why->setWordWrap(true);
     lines->addWidget(name);
     lines->addWidget(why);
-    paintLabel(name, BrandColor::warning());
-    paintLabel(why, BrandColor::textTertiary());
+    paintCarnetLabel(name, BrandColor::warning());
+    paintCarnetLabel(why, BrandColor::textTertiary());
     return row;
 }
 
-Timestamp now()
+Timestamp carnetNow()
 {
     return std::chrono::time_point_cast<Timestamp::duration>(std::chrono::system_clock::now());
 }
@@ -165,7 +165,7 @@ void BackingCarnetView::buildLayout()
             [this](const QVariant& option) { setLayout(carnet::Layout(option.toInt())); });
     count_ = new QLabel(header);
     count_->setFont(BrandType::font(BrandType::label()));
-    paintLabel(count_, BrandColor::textTertiary());
+    paintCarnetLabel(count_, BrandColor::textTertiary());
     auto* importButton = new BrandButton(BrandButtonKind::secondary, localized("backing.import.choice.file"), header);
     importButton->setSymbol("plus");
     connect(importButton, &QAbstractButton::clicked, this, &BackingCarnetView::presentImportChoice);
@@ -181,14 +181,14 @@ void BackingCarnetView::buildLayout()
     error_ = new QLabel(this);
     error_->setWordWrap(true);
     error_->setFont(BrandType::font(BrandType::caption()));
-    paintLabel(error_, BrandColor::danger());
+    paintCarnetLabel(error_, BrandColor::danger());
     column->addWidget(error_);
     empty_ = new QLabel(this);
     empty_->setObjectName(QStringLiteral("BackingCarnetEmpty"));
     empty_->setFont(BrandType::font(BrandType::sectionTitle()));
     empty_->setContentsMargins(0, 24, 0, 24);
     empty_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    paintLabel(empty_, BrandColor::text());
+    paintCarnetLabel(empty_, BrandColor::text());
     column->addWidget(empty_);
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("BackingCarnetEntries"));
@@ -332,7 +332,7 @@ void BackingCarnetView::showEntries()
     if (listsFailures) {
         column->addSpacing(12);
         for (const auto& failure : library_.failures())
-            column->addWidget(failureRow(failure));
+            column->addWidget(carnetFailureRow(failure));
     }
     column->addStretch(1);
     const int scrolled = scroll_->verticalScrollBar()->value();
@@ -468,7 +468,7 @@ std::vector<BackingSong> BackingCarnetView::selectedSongs() const
 {
     std::vector<BackingSong> songs;
     for (const carnet::Entry* entry : carnet::selectedEntries(visible_, selection_.ids)) {
-        if (auto song = carnet::makeSong(*entry, sessionKeys(), now()))
+        if (auto song = carnet::makeSong(*entry, sessionKeys(), carnetNow()))
             songs.push_back(std::move(*song));
     }
     return songs;
@@ -520,11 +520,11 @@ QMenu* BackingCarnetView::contextMenu(const carnet::Entry& entry, QWidget* paren
     const auto addExport = [this, menu, entry] {
         QMenu* formats = menu->addMenu(localized("backing.carnet.export"));
         formats->addAction(localized("backing.file.export.quorvalen"), this, [this, entry] {
-            actions_->exportSongs(carnet::songsToExport(visible_, selection_.ids, entry, sessionKeys(), now()),
+            actions_->exportSongs(carnet::songsToExport(visible_, selection_.ids, entry, sessionKeys(), carnetNow()),
                                   songexport::Format::document);
         });
         formats->addAction(localized("backing.file.export.text"), this, [this, entry] {
-            actions_->exportSongs(carnet::songsToExport(visible_, selection_.ids, entry, sessionKeys(), now()),
+            actions_->exportSongs(carnet::songsToExport(visible_, selection_.ids, entry, sessionKeys(), carnetNow()),
                                   songexport::Format::text);
         });
     };
@@ -565,7 +565,7 @@ std::optional<BackingSong> BackingCarnetView::duplicate(const BackingSong& song)
     BackingSong copy = song;
     copy.id = Uuid::random();
     copy.title = localizedFormat("partitions.copy", {song.title}).toStdString();
-    copy.created = now();
+    copy.created = carnetNow();
     copy.modified = copy.created;
     copy.linkedScoreID.reset();
     auto stored = library_.save(copy);
@@ -578,7 +578,7 @@ std::optional<BackingSong> BackingCarnetView::copyToMine(const carnet::Entry& en
 {
     if (!entry.isTemplate())
         return std::nullopt;
-    auto made = carnet::makeSong(entry, sessionKeys(), now());
+    auto made = carnet::makeSong(entry, sessionKeys(), carnetNow());
     if (!made)
         return std::nullopt;
     auto stored = library_.save(*made);

@@ -20,16 +20,16 @@ namespace qv {
 
 namespace {
 
-constexpr int vignetteHeight = 120;
-constexpr int outline = 3;
-constexpr int rowHeight = 34;
-constexpr int rowPadding = 10;
-constexpr int rowSpacing = 14;
-constexpr int markSize = 14;
-constexpr int barsPerLine = 4;
+constexpr int tileVignetteHeight = 120;
+constexpr int tileOutline = 3;
+constexpr int carnetRowHeight = 34;
+constexpr int carnetRowPadding = 10;
+constexpr int carnetRowSpacing = 14;
+constexpr int carnetMarkSize = 14;
+constexpr int vignetteBarsPerLine = 4;
 constexpr int vignetteLines = 5;
 
-QString entryDate(const std::optional<Timestamp>& time)
+QString carnetEntryDate(const std::optional<Timestamp>& time)
 {
     if (!time)
         return {};
@@ -37,7 +37,7 @@ QString entryDate(const std::optional<Timestamp>& time)
     return QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds).date(), QLocale::ShortFormat);
 }
 
-QString barChords(const ChartBar& bar)
+QString vignetteBarChords(const ChartBar& bar)
 {
     QStringList symbols;
     for (const auto& chord : bar.chords)
@@ -45,7 +45,7 @@ QString barChords(const ChartBar& bar)
     return symbols.isEmpty() ? QStringLiteral("%") : symbols.join(QLatin1Char(' '));
 }
 
-void paintMark(QPainter& p, const QRectF& mark, bool selected, const QWidget* widget)
+void paintCarnetMark(QPainter& p, const QRectF& mark, bool selected, const QWidget* widget)
 {
     if (selected) {
         p.setBrush(BrandColor::accent().color(widget));
@@ -71,13 +71,13 @@ void paintChartVignette(QPainter& p, const QRectF& page, const ChordChart& chart
     p.drawPath(shape);
     const QRectF inner = page.adjusted(12, 14, -18, -10);
     const double lineHeight = inner.height() / vignetteLines;
-    const double barWidth = inner.width() / barsPerLine;
+    const double barWidth = inner.width() / vignetteBarsPerLine;
     p.setFont(BrandType::font(10, BrandWeight::semibold));
     const QFontMetrics metrics(p.font());
     for (int line = 0; line < vignetteLines; ++line) {
         const double y = inner.top() + line * lineHeight;
-        for (int column = 0; column < barsPerLine; ++column) {
-            const auto index = static_cast<std::size_t>(line * barsPerLine + column);
+        for (int column = 0; column < vignetteBarsPerLine; ++column) {
+            const auto index = static_cast<std::size_t>(line * vignetteBarsPerLine + column);
             if (index >= chart.bars.size())
                 return;
             const QRectF cell(inner.left() + column * barWidth, y, barWidth, lineHeight);
@@ -85,7 +85,7 @@ void paintChartVignette(QPainter& p, const QRectF& page, const ChordChart& chart
             p.drawLine(QPointF(cell.left(), cell.top() + 3), QPointF(cell.left(), cell.bottom() - 3));
             p.setPen(BrandColor::music().color(widget));
             p.drawText(cell.adjusted(4, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       metrics.elidedText(barChords(chart.bars[index]), Qt::ElideRight, int(barWidth) - 5));
+                       metrics.elidedText(vignetteBarChords(chart.bars[index]), Qt::ElideRight, int(barWidth) - 5));
         }
         p.setPen(QPen(BrandColor::textTertiary().color(widget), 1));
         p.drawLine(QPointF(inner.right(), y + 3), QPointF(inner.right(), y + lineHeight - 3));
@@ -115,8 +115,8 @@ void CarnetItem::setSelected(bool selected)
 QSize CarnetItem::sizeHint() const
 {
     if (layout_ == carnet::Layout::list)
-        return {760, rowHeight};
-    return {tileWidth + 2 * outline, outline + vignetteHeight + 8 + 36};
+        return {760, carnetRowHeight};
+    return {tileWidth + 2 * tileOutline, tileOutline + tileVignetteHeight + 8 + 36};
 }
 
 void CarnetItem::paintEvent(QPaintEvent*)
@@ -131,24 +131,24 @@ void CarnetItem::paintEvent(QPaintEvent*)
 
 void CarnetItem::paintTile(QPainter& p)
 {
-    const QRectF page(outline, outline, tileWidth, vignetteHeight);
+    const QRectF page(tileOutline, tileOutline, tileWidth, tileVignetteHeight);
     paintChartVignette(p, page, entry_.chart, this);
     if (selected_) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(BrandColor::accent().color(this), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.drawPath(brandDocumentPath(page.adjusted(-outline + 1, -outline + 1, outline - 1, outline - 1)));
+        p.drawPath(brandDocumentPath(page.adjusted(-tileOutline + 1, -tileOutline + 1, tileOutline - 1, tileOutline - 1)));
     }
     double y = page.bottom() + 8;
     p.setFont(BrandType::font(BrandType::body().size, BrandWeight::semibold));
     p.setPen((selected_ ? BrandColor::accent() : BrandColor::text()).color(this));
     const QFontMetrics titleMetrics(p.font());
-    p.drawText(QRectF(outline, y, tileWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(tileOutline, y, tileWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                titleMetrics.elidedText(entry_.title, Qt::ElideRight, tileWidth));
     y += titleMetrics.height() + 3;
     p.setFont(BrandType::font(10, BrandWeight::regular));
     p.setPen(BrandColor::textSecondary().color(this));
     const QFontMetrics summaryMetrics(p.font());
-    p.drawText(QRectF(outline, y, tileWidth, summaryMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRectF(tileOutline, y, tileWidth, summaryMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                summaryMetrics.elidedText(carnet::summary(entry_, collection_, false), Qt::ElideRight, tileWidth));
 }
 
@@ -156,9 +156,9 @@ void CarnetItem::paintRow(QPainter& p)
 {
     if (selected_)
         p.fillRect(rect(), BrandColor::accent().color(this, 0.1));
-    double x = rowPadding;
-    paintMark(p, QRectF(x, (height() - markSize) / 2.0, markSize, markSize), selected_, this);
-    x += markSize + rowSpacing;
+    double x = carnetRowPadding;
+    paintCarnetMark(p, QRectF(x, (height() - carnetMarkSize) / 2.0, carnetMarkSize, carnetMarkSize), selected_, this);
+    x += carnetMarkSize + carnetRowSpacing;
     const std::array<std::pair<QString, int>, 7> cells{{
         {entry_.title, 240},
         {collection_ == carnet::Collection::scores ? QStringLiteral("—") : carnet::styleName(entry_.style), 80},
@@ -166,7 +166,7 @@ void CarnetItem::paintRow(QPainter& p)
         {QStringLiteral("\u2669 ") + QString::number(carnet::shownTempo(entry_.tempo)), 60},
         {ScoreFacts::keyName(entry_.key), 120},
         {localizedFormat("backing.fromscore.bars", {static_cast<std::int64_t>(entry_.chart.bars.size())}), 90},
-        {entryDate(entry_.modified), 0},
+        {carnetEntryDate(entry_.modified), 0},
     }};
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const bool isTitle = i == 0;
@@ -175,14 +175,14 @@ void CarnetItem::paintRow(QPainter& p)
                           : BrandType::font(BrandType::caption()));
         p.setPen((isTitle ? BrandColor::text() : BrandColor::textSecondary()).color(this));
         if (isDate) {
-            p.drawText(QRectF(x, 0, width() - x - rowPadding, height()), Qt::AlignRight | Qt::AlignVCenter,
+            p.drawText(QRectF(x, 0, width() - x - carnetRowPadding, height()), Qt::AlignRight | Qt::AlignVCenter,
                        cells[i].first);
             break;
         }
         const QRectF cell(x, 0, cells[i].second, height());
         p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(cells[i].first, Qt::ElideRight, cells[i].second));
-        x += cells[i].second + rowSpacing;
+        x += cells[i].second + carnetRowSpacing;
     }
 }
 

@@ -393,6 +393,7 @@ TEST_F(BackingCarnetTest, CountsEmptyTextsAndFailureRows)
     EXPECT_EQ(empty->text(), QStringLiteral("No backing songs yet."));
 
     // Unreadable files are listed under my songs even when the search hides every song.
+    view.setQuery(QStringLiteral("zzz"));
     folder.write("Grilles/broken.json", "{");
     library.reload();
     EXPECT_TRUE(view.items().empty());
