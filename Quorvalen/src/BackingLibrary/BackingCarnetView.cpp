@@ -47,7 +47,8 @@ QString sortLabel(carnet::Sort sort)
 {
     if (sort == carnet::Sort::style)
         return localized("backing.carnet.sort.style");
-    return localized("partitions.sort." + std::string(rawValue(sort)));
+    const std::string key = "partitions.sort." + std::string(rawValue(sort));
+    return localized(key);
 }
 
 void paintCarnetLabel(QLabel* label, const BrandColor& token)
@@ -131,7 +132,10 @@ void BackingCarnetView::buildLayout()
 
     std::vector<BrandSegment::Option> collections;
     for (const auto collection : {carnet::Collection::mine, carnet::Collection::templates, carnet::Collection::scores})
-        collections.push_back({int(collection), localized("backing.carnet." + std::string(rawValue(collection)))});
+    {
+        const std::string key = "backing.carnet." + std::string(rawValue(collection));
+        collections.push_back({int(collection), localized(key)});
+    }
     collections_ = new BrandSegment(QString(), collections, int(collection_), this);
     collections_->setObjectName(QStringLiteral("BackingCarnetCollections"));
     reportCarnetHover(collections_, "guide.backing.carnet.collections");
@@ -159,7 +163,10 @@ void BackingCarnetView::buildLayout()
             [this](const QVariant& option) { setSort(carnet::Sort(option.toInt())); });
     std::vector<BrandSegment::Option> layouts;
     for (const auto layout : {carnet::Layout::grid, carnet::Layout::list})
-        layouts.push_back({int(layout), localized("partitions.layout." + std::string(rawValue(layout)))});
+    {
+        const std::string key = "partitions.layout." + std::string(rawValue(layout));
+        layouts.push_back({int(layout), localized(key)});
+    }
     layoutChooser_ = new BrandSegment(QString(), layouts, int(layout_), header);
     connect(layoutChooser_, &BrandSegment::selected, this,
             [this](const QVariant& option) { setLayout(carnet::Layout(option.toInt())); });
