@@ -131,8 +131,7 @@ void BackingCarnetView::buildLayout()
     column->setSpacing(14);
 
     std::vector<BrandSegment::Option> collections;
-    for (const auto collection : {carnet::Collection::mine, carnet::Collection::templates, carnet::Collection::scores})
-    {
+    for (const auto collection : {carnet::Collection::mine, carnet::Collection::templates, carnet::Collection::scores}) {
         const std::string key = "backing.carnet." + std::string(rawValue(collection));
         collections.push_back({int(collection), localized(key)});
     }
@@ -162,8 +161,7 @@ void BackingCarnetView::buildLayout()
     connect(sortChooser_, &BrandSegment::selected, this,
             [this](const QVariant& option) { setSort(carnet::Sort(option.toInt())); });
     std::vector<BrandSegment::Option> layouts;
-    for (const auto layout : {carnet::Layout::grid, carnet::Layout::list})
-    {
+    for (const auto layout : {carnet::Layout::grid, carnet::Layout::list}) {
         const std::string key = "partitions.layout." + std::string(rawValue(layout));
         layouts.push_back({int(layout), localized(key)});
     }
