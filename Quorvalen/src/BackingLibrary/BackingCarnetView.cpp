@@ -185,6 +185,7 @@ void BackingCarnetView::buildLayout()
 
     error_ = new QLabel(this);
     error_->setWordWrap(true);
+    error_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     error_->setFont(BrandType::font(BrandType::caption()));
     paintCarnetLabel(error_, BrandColor::danger());
     column->addWidget(error_);
@@ -194,7 +195,7 @@ void BackingCarnetView::buildLayout()
     empty_->setContentsMargins(0, 24, 0, 24);
     empty_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     paintCarnetLabel(empty_, BrandColor::text());
-    column->addWidget(empty_);
+    column->addWidget(empty_, 1);
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("BackingCarnetEntries"));
     scroll_->setWidgetResizable(true);

@@ -22,8 +22,9 @@ public:
 
     Answer askLinked(const QString& linkedTitle, const QString& message) override
     {
-        QMessageBox box(QMessageBox::Question, localizedFormat("bridge.linked.title", {linkedTitle.toStdString()}),
-                        message, QMessageBox::NoButton, parent_);
+        const QString title = localizedFormat("bridge.linked.title", {linkedTitle.toStdString()});
+        QMessageBox box(QMessageBox::Question, title, title, QMessageBox::NoButton, parent_);
+        box.setInformativeText(message);
         QPushButton* replace = box.addButton(localized("bridge.replace"), QMessageBox::DestructiveRole);
         QPushButton* copy = box.addButton(localized("bridge.copy"), QMessageBox::AcceptRole);
         QPushButton* cancel = box.addButton(localized("bridge.cancel"), QMessageBox::RejectRole);
@@ -37,7 +38,8 @@ public:
 
     void refuseEditing() override
     {
-        QMessageBox box(QMessageBox::Warning, localized("bridge.editing"), QString(), QMessageBox::NoButton, parent_);
+        QMessageBox box(QMessageBox::Warning, localized("bridge.editing"), localized("bridge.editing"),
+                        QMessageBox::NoButton, parent_);
         box.addButton(localized("bridge.cancel"), QMessageBox::RejectRole);
         box.exec();
     }

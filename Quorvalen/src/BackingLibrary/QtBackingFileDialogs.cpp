@@ -64,8 +64,10 @@ bool QtBackingFileDialogs::confirmDelete(const QStringList& titles)
     const QString title = titles.size() == 1
                               ? localizedFormat("partitions.delete.confirm", {titles.front().toStdString()})
                               : localizedFormat("backing.carnet.delete.confirmMany", {std::int64_t{titles.size()}});
-    QMessageBox box(QMessageBox::Warning, title, titles.size() == 1 ? QString() : titles.join(QLatin1Char('\n')),
-                    QMessageBox::NoButton, parent_);
+    // The question is the dialog's text as well: not every window manager shows titles.
+    QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, parent_);
+    if (titles.size() > 1)
+        box.setInformativeText(titles.join(QLatin1Char('\n')));
     QPushButton* remove = box.addButton(localized("partitions.delete"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(localized("scores.cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
