@@ -232,9 +232,8 @@ void BackingCarnetView::setCollection(carnet::Collection collection)
         return;
     collection_ = collection;
     defaults_.setText(carnetCollectionKey, std::string(rawValue(collection)));
-    selection_ = {};
     refresh();
-    takeKeyboardFocus();
+    clearSelection();
 }
 
 void BackingCarnetView::setSort(carnet::Sort sort)
@@ -563,7 +562,8 @@ void BackingCarnetView::commitRename(const BackingSong& song, const QString& dra
         return;
     BackingSong renamed = song;
     renamed.title = title.toStdString();
-    library_.save(renamed);
+    if (const auto stored = library_.save(renamed))
+        emit songRenamed(*stored);
 }
 
 std::optional<BackingSong> BackingCarnetView::duplicate(const BackingSong& song)
@@ -617,6 +617,19 @@ void BackingCarnetView::reveal(const BackingSong& song)
     setQuery({});
     const std::string id = song.id.toString();
     setSelection({{id}, id});
+}
+
+void BackingCarnetView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    emit selectedSongsChanged(selectedSongs());
+    takeKeyboardFocus();
+}
+
+void BackingCarnetView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit selectedSongsChanged({});
 }
 
 void BackingCarnetView::keyPressEvent(QKeyEvent* event)

@@ -104,9 +104,14 @@ signals:
     void selectedSongsChanged(const std::vector<BackingSong>& songs);
     // "Edit" of a song: the grid editor opens on it.
     void editRequested(const BackingSong& song);
+    // A song got a new title in the library: the session takes it when it plays that song.
+    void songRenamed(const BackingSong& stored);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The track screen hears the chosen songs while the notebook shows, and none once it goes.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

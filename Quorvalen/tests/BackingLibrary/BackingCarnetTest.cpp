@@ -283,6 +283,15 @@ TEST_F(BackingCarnetTest, ClicksSelectAloneTogglesOrRangesFromTheAnchor)
         EXPECT_EQ(view.selection(), step.selection) << step.title;
         EXPECT_EQ(view.anchor(), id(step.anchor)) << step.title;
     }
+    // The track screen hears every change, and an empty list when the collection changes.
+    std::vector<std::size_t> heard;
+    QObject::connect(&view, &BackingCarnetView::selectedSongsChanged,
+                     [&](const std::vector<BackingSong>& songs) { heard.push_back(songs.size()); });
+    view.handleClick(id("A"), Qt::ShiftModifier);
+    view.setCollection(carnet::Collection::templates);
+    EXPECT_EQ(heard, (std::vector<std::size_t>{2, 0}));
+    view.setCollection(carnet::Collection::mine);
+
     // A shift-click whose anchor the search hides acts as a plain click.
     view.handleClick(id("D"), Qt::NoModifier);
     view.setQuery(QStringLiteral("A"));
@@ -308,12 +317,16 @@ TEST_F(BackingCarnetTest, RenameTrimsAndDuplicateMakesAChosenCopy)
     stored.linkedScoreID = Uuid::random();
     const std::pair<std::optional<QString>, std::string> renames[] = {
         {std::nullopt, "Blues"}, {QStringLiteral(" \n  "), "Blues"}, {QStringLiteral("  Slow  blues \n"), "Slow  blues"}};
+    Strings announced;
+    QObject::connect(&view, &BackingCarnetView::songRenamed,
+                     [&](const BackingSong& renamed) { announced.push_back(renamed.title); });
     for (const auto& [answer, title] : renames) {
         dialogs->titleAnswer = answer;
         view.beginRename(library.songs().front());
         EXPECT_EQ(library.songs().front().title, title);
     }
     EXPECT_EQ(dialogs->titlesAsked, (Strings{"Blues", "Blues", "Blues"}));
+    EXPECT_EQ(announced, Strings{"Slow  blues"});
 
     const auto copy = view.duplicate(stored);
     ASSERT_TRUE(copy);
