@@ -4,7 +4,6 @@
 #include "Audio/BassSampleLibrary.h"
 #include "Backing/BackingSession.h"
 #include "Backing/BassSnapshotTaking.h"
-#include "BackingLibrary/BackingCarnetView.h"
 
 #include "QuorvalenBacking/Samples/BackingResources.h"
 #include "QuorvalenBacking/Session/SampledRenderWork.h"
@@ -25,26 +24,6 @@ std::unique_ptr<BackingSession> makeApplicationBackingSession(DefaultsStore& def
     QObject::connect(&bassSamples, &BassSampleLibrary::loadedChanged, target, takeSnapshot);
     takeSnapshot();
     return session;
-}
-
-void connectNotebookPlayback(BackingCarnetView& notebook, BackingSession& session)
-{
-    QObject::connect(&notebook, &BackingCarnetView::playRequested, &session, [&session](const carnet::Entry& entry) {
-        if (session.status() == BackingSession::Status::playing || session.isPlayPending()) {
-            session.stop();
-            return;
-        }
-        if (const auto* song = std::get_if<BackingSong>(&entry.source))
-            session.loadSong(*song);
-        else
-            session.loadTemplate(std::get<BackingTemplate>(entry.source));
-        session.play();
-    });
-    const auto showState = [&notebook, &session] {
-        notebook.setPlaying(session.status() == BackingSession::Status::playing || session.isPlayPending());
-    };
-    QObject::connect(&session, &BackingSession::statusChanged, &notebook, showState);
-    showState();
 }
 
 } // namespace qv

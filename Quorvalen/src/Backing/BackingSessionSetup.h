@@ -6,7 +6,6 @@ namespace qv {
 
 class AudioHostService;
 class BassSampleLibrary;
-class BackingCarnetView;
 class BackingSession;
 class DefaultsStore;
 
@@ -15,9 +14,5 @@ class DefaultsStore;
 // through the shared audio host, which a start brings up. [main thread]
 std::unique_ptr<BackingSession> makeApplicationBackingSession(DefaultsStore& defaults, AudioHostService& host,
                                                               BassSampleLibrary& bassSamples);
-
-// The song notebook's play button: the open song or template is loaded and played; pressed
-// while the backing plays or waits to, it stops. [main thread]
-void connectNotebookPlayback(BackingCarnetView& notebook, BackingSession& session);
 
 } // namespace qv

@@ -54,7 +54,9 @@ QToolButton* templateButton(SongEditorController& controller, QWidget* parent)
         std::vector<BackingStyle> styles = BackingStyle::builtIn();
         const auto order = carnet::styleMenuOrder();
         std::ranges::sort(styles, {}, [&](const BackingStyle& style) { return order.at(style.id); });
-        const auto templates = carnet::entries(carnet::Collection::templates, {});
+        const std::vector<BackingSong> noSongs;
+        const std::vector<Score> noScores;
+        const auto templates = carnet::entries(carnet::Collection::templates, {noSongs, noScores, {}});
         for (const auto& style : styles) {
             auto* sub = menu->addMenu(carnet::styleName(style.id));
             for (const auto& entry : templates) {

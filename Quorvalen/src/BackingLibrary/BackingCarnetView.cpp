@@ -1,24 +1,36 @@
 #include "BackingLibrary/BackingCarnetView.h"
 
+#include "Backing/BackingSession.h"
 #include "BackingLibrary/BackingFileActions.h"
 #include "BackingLibrary/BackingSongLibrary.h"
+#include "BackingLibrary/BassLineLibrary.h"
+#include "BackingLibrary/CarnetItem.h"
 #include "BackingLibrary/QtBackingFileDialogs.h"
+#include "Help/QuickHelp.h"
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSearchField.h"
+#include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "ScorePickers/LassoArea.h"
+#include "Scores/ScoreLibrary.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/HoverReporter.h"
 
-#include <QuorvalenBacking/Chart/ChartText.h>
-#include <QuorvalenBacking/Library/SongTextForm.h>
 #include <QuorvalenPlatform/Defaults/DefaultsStore.h>
 
-#include <QButtonGroup>
-#include <QComboBox>
+#include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSplitter>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -29,8 +41,7 @@ namespace {
 
 constexpr std::string_view carnetCollectionKey = "Quorvalen.backing.carnet.collection";
 constexpr std::string_view carnetSortKey = "Quorvalen.backing.carnet.sort";
-constexpr std::array<carnet::Sort, 4> sortMenu{carnet::Sort::title, carnet::Sort::modified, carnet::Sort::tempo,
-                                               carnet::Sort::style};
+constexpr std::string_view carnetLayoutKey = "Quorvalen.backing.carnet.layout";
 
 QString sortLabel(carnet::Sort sort)
 {
@@ -40,13 +51,41 @@ QString sortLabel(carnet::Sort sort)
     return localized(key);
 }
 
-QString entryFacts(const carnet::Entry& entry)
+void paintCarnetLabel(QLabel* label, const BrandColor& token)
 {
-    return QStringLiteral("%1 · %2 bpm · %3 · %4")
-        .arg(carnet::styleName(entry.style))
-        .arg(std::llround(entry.tempo))
-        .arg(QString::fromStdString(songtext::keyName(entry.key)))
-        .arg(QString::fromStdString(entry.chart.meter.description()));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, token.color(label));
+    label->setPalette(palette);
+}
+
+void reportCarnetHover(QWidget* widget, const char* topic)
+{
+    HoverReporter::attach(widget, QString::fromLatin1(topic),
+                          [](bool entered, const QString& key) { QuickHelp::shared().hoverChanged(entered, key); });
+}
+
+QWidget* carnetFailureRow(const BackingSongStore::Failure& failure)
+{
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("BackingCarnetFailure"));
+    auto* lines = new QVBoxLayout(row);
+    lines->setContentsMargins(10, 6, 10, 6);
+    lines->setSpacing(3);
+    auto* name = new QLabel(QStringLiteral("⚠ ") + QString::fromStdString(failure.path.filename().string()), row);
+    name->setFont(BrandType::font(BrandType::caption()));
+    auto* why = new QLabel(BackingSongLibrary::failureReason(failure), row);
+    why->setFont(BrandType::font(10, BrandWeight::regular));
+    why->setWordWrap(true);
+    lines->addWidget(name);
+    lines->addWidget(why);
+    paintCarnetLabel(name, BrandColor::warning());
+    paintCarnetLabel(why, BrandColor::textTertiary());
+    return row;
+}
+
+Timestamp carnetNow()
+{
+    return std::chrono::time_point_cast<Timestamp::duration>(std::chrono::system_clock::now());
 }
 
 } // namespace
@@ -58,8 +97,10 @@ BackingCarnetView::BackingCarnetView(BackingSongLibrary& library, DefaultsStore&
       actions_(std::make_unique<BackingFileActions>(library, *dialogs_)), styles_(carnet::styleMenuOrder())
 {
     setObjectName(QStringLiteral("BackingCarnetView"));
+    setFocusPolicy(Qt::StrongFocus);
     collection_ = carnet::collectionFromRaw(defaults_.text(carnetCollectionKey).value_or("")).value_or(carnet::Collection::mine);
     sort_ = carnet::sortFromRaw(defaults_.text(carnetSortKey).value_or("")).value_or(carnet::Sort::modified);
+    layout_ = carnet::layoutFromRaw(defaults_.text(carnetLayoutKey).value_or("")).value_or(carnet::Layout::grid);
     buildLayout();
     connect(&library_, &BackingSongLibrary::songsChanged, this, &BackingCarnetView::refresh);
     connect(&library_, &BackingSongLibrary::errorChanged, this, &BackingCarnetView::refresh);
@@ -77,131 +118,128 @@ BackingCarnetView::~BackingCarnetView() = default;
 
 void BackingCarnetView::buildLayout()
 {
-    auto* top = new QHBoxLayout;
-    collections_ = new QButtonGroup(this);
-    for (const auto collection : {carnet::Collection::mine, carnet::Collection::templates}) {
-        const std::string key = "backing.carnet." + std::string(rawValue(collection));
-        auto* button = new QPushButton(localized(key), this);
-        button->setCheckable(true);
-        button->setChecked(collection == collection_);
-        collections_->addButton(button, static_cast<int>(collection));
-        top->addWidget(button);
-    }
-    connect(collections_, &QButtonGroup::idClicked, this,
-            [this](int id) { setCollection(static_cast<carnet::Collection>(id)); });
-    search_ = new QLineEdit(this);
-    search_->setPlaceholderText(localized("backing.carnet.search"));
-    search_->setClearButtonEnabled(true);
-    connect(search_, &QLineEdit::textChanged, this, &BackingCarnetView::setQuery);
-    sortChooser_ = new QComboBox(this);
-    for (const auto sort : sortMenu)
-        sortChooser_->addItem(sortLabel(sort), static_cast<int>(sort));
-    sortChooser_->setCurrentIndex(static_cast<int>(std::ranges::find(sortMenu, sort_) - sortMenu.begin()));
-    connect(sortChooser_, &QComboBox::activated, this,
-            [this](int index) { setSort(sortMenu[static_cast<std::size_t>(index)]); });
-    count_ = new QLabel(this);
-    auto* importButton = new QPushButton(localized("backing.import.choice.file"), this);
-    connect(importButton, &QPushButton::clicked, this, [this] {
-        const auto songs = actions_->importChosenFiles();
-        if (!songs.empty())
-            reveal(songs.front());
-    });
-    auto* pasteButton = new QPushButton(localized("backing.import.choice.link"), this);
-    connect(pasteButton, &QPushButton::clicked, this, [this] {
-        const auto songs = actions_->importPastedLink();
-        if (!songs.empty())
-            reveal(songs.front());
-    });
-    top->addWidget(search_, 1);
-    top->addWidget(sortChooser_);
-    top->addWidget(count_);
-    top->addWidget(importButton);
-    top->addWidget(pasteButton);
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(14);
 
-    list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("BackingCarnetList"));
-    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list_->setSpacing(3);
-    list_->installEventFilter(this);
-    connect(list_, &QListWidget::itemSelectionChanged, this, &BackingCarnetView::takeListSelection);
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const auto row = static_cast<std::size_t>(list_->row(item));
-        if (row < visible_.size())
-            open(visible_[row]);
-    });
-    failures_ = new QLabel(this);
-    failures_->setWordWrap(true);
+    std::vector<BrandSegment::Option> collections;
+    for (const auto collection : {carnet::Collection::mine, carnet::Collection::templates, carnet::Collection::scores}) {
+        const std::string key = "backing.carnet." + std::string(rawValue(collection));
+        collections.push_back({int(collection), localized(key)});
+    }
+    collections_ = new BrandSegment(QString(), collections, int(collection_), this);
+    collections_->setObjectName(QStringLiteral("BackingCarnetCollections"));
+    reportCarnetHover(collections_, "guide.backing.carnet.collections");
+    connect(collections_, &BrandSegment::selected, this,
+            [this](const QVariant& option) { setCollection(carnet::Collection(option.toInt())); });
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(collections_);
+    bar->addStretch(1);
+    column->addLayout(bar);
+
+    auto* header = new QWidget(this);
+    reportCarnetHover(header, "guide.backing.carnet.find");
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    search_ = new BrandSearchField(localized("backing.carnet.search"), localized("scales.picker.search.clear"), header);
+    search_->setFixedWidth(240);
+    connect(search_, &BrandSearchField::textChanged, this, &BackingCarnetView::setQuery);
+    std::vector<BrandSegment::Option> sorts;
+    for (const auto sort : {carnet::Sort::title, carnet::Sort::modified, carnet::Sort::tempo, carnet::Sort::style})
+        sorts.push_back({int(sort), sortLabel(sort)});
+    sortChooser_ = new BrandSegment(QString(), sorts, int(sort_), header);
+    sortChooser_->setToolTip(localized("partitions.sort"));
+    connect(sortChooser_, &BrandSegment::selected, this,
+            [this](const QVariant& option) { setSort(carnet::Sort(option.toInt())); });
+    std::vector<BrandSegment::Option> layouts;
+    for (const auto layout : {carnet::Layout::grid, carnet::Layout::list}) {
+        const std::string key = "partitions.layout." + std::string(rawValue(layout));
+        layouts.push_back({int(layout), localized(key)});
+    }
+    layoutChooser_ = new BrandSegment(QString(), layouts, int(layout_), header);
+    connect(layoutChooser_, &BrandSegment::selected, this,
+            [this](const QVariant& option) { setLayout(carnet::Layout(option.toInt())); });
+    count_ = new QLabel(header);
+    count_->setFont(BrandType::font(BrandType::label()));
+    paintCarnetLabel(count_, BrandColor::textTertiary());
+    auto* importButton = new BrandButton(BrandButtonKind::secondary, localized("backing.import.choice.file"), header);
+    importButton->setSymbol("plus");
+    connect(importButton, &QAbstractButton::clicked, this, &BackingCarnetView::presentImportChoice);
+    row->addWidget(search_);
+    row->addWidget(sortChooser_);
+    row->addWidget(layoutChooser_);
+    row->addSpacing(12);
+    row->addStretch(1);
+    row->addWidget(count_);
+    row->addWidget(importButton);
+    column->addWidget(header);
+
     error_ = new QLabel(this);
     error_->setWordWrap(true);
-    auto* listColumn = new QWidget(this);
-    auto* listLayout = new QVBoxLayout(listColumn);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->addWidget(list_, 1);
-    listLayout->addWidget(failures_);
-    listLayout->addWidget(error_);
+    error_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    error_->setFont(BrandType::font(BrandType::caption()));
+    paintCarnetLabel(error_, BrandColor::danger());
+    column->addWidget(error_);
+    empty_ = new QLabel(this);
+    empty_->setObjectName(QStringLiteral("BackingCarnetEmpty"));
+    empty_->setFont(BrandType::font(BrandType::sectionTitle()));
+    empty_->setContentsMargins(0, 24, 0, 24);
+    empty_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    paintCarnetLabel(empty_, BrandColor::text());
+    column->addWidget(empty_, 1);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("BackingCarnetEntries"));
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->viewport()->installEventFilter(this);
+    column->addWidget(scroll_, 1);
+}
 
-    auto* detail = new QWidget(this);
-    auto* detailLayout = new QVBoxLayout(detail);
-    openedTitle_ = new QLabel(this);
-    QFont titleFont = openedTitle_->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    titleFont.setBold(true);
-    openedTitle_->setFont(titleFont);
-    openedFacts_ = new QLabel(this);
-    openedChart_ = new QPlainTextEdit(this);
-    openedChart_->setReadOnly(true);
-    play_ = new QPushButton(localized("backing.carnet.play"), this);
-    connect(play_, &QPushButton::clicked, this, [this] {
-        if (opened_)
-            emit playRequested(*opened_);
-    });
-    saveAsSong_ = new QPushButton(localized("backing.carnet.saveAsSong"), this);
-    connect(saveAsSong_, &QPushButton::clicked, this, [this] { saveOpenedAsSong(); });
-    exportDocument_ = new QPushButton(localized("backing.file.export.quorvalen"), this);
-    connect(exportDocument_, &QPushButton::clicked, this,
-            [this] { actions_->exportSongs(selectedSongs(), songexport::Format::document); });
-    exportText_ = new QPushButton(localized("backing.file.export.text"), this);
-    connect(exportText_, &QPushButton::clicked, this,
-            [this] { actions_->exportSongs(selectedSongs(), songexport::Format::text); });
-    auto* detailButtons = new QHBoxLayout;
-    detailButtons->addWidget(play_);
-    detailButtons->addWidget(saveAsSong_);
-    detailButtons->addStretch(1);
-    detailButtons->addWidget(exportDocument_);
-    detailButtons->addWidget(exportText_);
-    detailLayout->addWidget(openedTitle_);
-    detailLayout->addWidget(openedFacts_);
-    detailLayout->addWidget(openedChart_, 1);
-    detailLayout->addLayout(detailButtons);
+void BackingCarnetView::setScoreLibrary(ScoreLibrary* scores)
+{
+    scores_ = scores;
+    if (scores)
+        connect(scores, &ScoreLibrary::changed, this, &BackingCarnetView::refresh);
+    refresh();
+}
 
-    auto* split = new QSplitter(this);
-    split->addWidget(listColumn);
-    split->addWidget(detail);
-    split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(split, 1);
+void BackingCarnetView::setSession(BackingSession* session)
+{
+    session_ = session;
+    if (session)
+        connect(session, &BackingSession::songChanged, this, [this] {
+            if (collection_ == carnet::Collection::scores)
+                refresh();
+        });
+    refresh();
 }
 
 void BackingCarnetView::setCollection(carnet::Collection collection)
 {
-    collections_->button(static_cast<int>(collection))->setChecked(true);
+    collections_->setSelection(int(collection));
     if (collection == collection_)
         return;
     collection_ = collection;
     defaults_.setText(carnetCollectionKey, std::string(rawValue(collection)));
-    selection_.clear();
-    anchor_.reset();
     refresh();
+    clearSelection();
 }
 
 void BackingCarnetView::setSort(carnet::Sort sort)
 {
-    sortChooser_->setCurrentIndex(static_cast<int>(std::ranges::find(sortMenu, sort) - sortMenu.begin()));
+    sortChooser_->setSelection(int(sort));
     sort_ = sort;
     defaults_.setText(carnetSortKey, std::string(rawValue(sort)));
+    showEntries();
+}
+
+void BackingCarnetView::setLayout(carnet::Layout layout)
+{
+    layoutChooser_->setSelection(int(layout));
+    layout_ = layout;
+    defaults_.setText(carnetLayoutKey, std::string(rawValue(layout)));
     showEntries();
 }
 
@@ -213,19 +251,19 @@ void BackingCarnetView::setQuery(const QString& query)
     showEntries();
 }
 
+QString BackingCarnetView::countText() const
+{
+    const auto total = static_cast<std::int64_t>(all_.size());
+    if (!query_.isEmpty())
+        return localizedFormat("partitions.found", {static_cast<std::int64_t>(visible_.size()), total});
+    return QString::fromStdString(localizedCount("backing.carnet.count", total));
+}
+
 void BackingCarnetView::refresh()
 {
-    all_ = carnet::entries(collection_, library_.songs());
-    QStringList failed;
-    if (collection_ == carnet::Collection::mine) {
-        for (const auto& failure : library_.failures()) {
-            failed << QStringLiteral("%1 — %2")
-                          .arg(QString::fromStdString(failure.path.filename().string()),
-                               BackingSongLibrary::failureReason(failure));
-        }
-    }
-    failures_->setText(failed.join(QLatin1Char('\n')));
-    failures_->setVisible(!failed.isEmpty());
+    static const std::vector<Score> noScores;
+    const std::string style = session_ ? session_->style().id : std::string("blues");
+    all_ = carnet::entries(collection_, {library_.songs(), scores_ ? scores_->scores() : noScores, style});
     error_->setText(library_.errorText());
     error_->setVisible(!error_->text().isEmpty());
     showEntries();
@@ -234,63 +272,164 @@ void BackingCarnetView::refresh()
 void BackingCarnetView::showEntries()
 {
     visible_ = carnet::visibleEntries(all_, query_, sort_, collection_, styles_);
-    syncing_ = true;
-    list_->clear();
-    for (const auto& entry : visible_) {
-        auto* item = new QListWidgetItem(entry.title + QStringLiteral("\n") + entryFacts(entry), list_);
-        item->setData(Qt::UserRole, QString::fromStdString(entry.id));
+    count_->setText(countText());
+    const bool listsFailures = collection_ == carnet::Collection::mine && !library_.failures().empty();
+    const bool isEmpty = visible_.empty() && !listsFailures;
+    empty_->setText(localized(collection_ == carnet::Collection::scores ? "backing.fromscore.empty"
+                                                                         : "backing.library.empty"));
+    empty_->setVisible(isEmpty);
+    scroll_->setVisible(!isEmpty);
+
+    items_.clear();
+    auto* content = new QWidget;
+    content->installEventFilter(this);
+    attachLasso(content);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(0);
+    shownColumns_ = columns();
+    QGridLayout* grid = nullptr;
+    if (layout_ == carnet::Layout::grid) {
+        grid = new QGridLayout;
+        grid->setHorizontalSpacing(CarnetItem::tileSpacing - 6);
+        grid->setVerticalSpacing(CarnetItem::tileSpacing);
+        column->addLayout(grid);
     }
-    syncing_ = false;
-    syncListSelection();
-    count_->setText(localizedFormat("backing.carnet.count",
-                                    {static_cast<std::int64_t>(visible_.size()), static_cast<std::int64_t>(all_.size())}));
-    showOpened();
+    for (std::size_t i = 0; i < visible_.size(); ++i) {
+        auto* item = new CarnetItem(visible_[i], collection_, layout_, selection_.ids.contains(visible_[i].id), content);
+        items_.push_back(item);
+        connect(item, &CarnetItem::clicked, this, &BackingCarnetView::handleClick);
+        connect(item, &CarnetItem::openRequested, this, [this](const std::string& id) {
+            if (const auto* entry = visibleEntry(id))
+                open(*entry);
+        });
+        connect(item, &CarnetItem::menuRequested, this, [this](const std::string& id, const QPoint& at) {
+            if (const auto* entry = visibleEntry(id)) {
+                QMenu* menu = contextMenu(*entry, this);
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->popup(at);
+            }
+        });
+        if (grid) {
+            grid->addWidget(item, int(i) / shownColumns_, int(i) % shownColumns_, Qt::AlignTop | Qt::AlignLeft);
+            continue;
+        }
+        column->addWidget(item);
+        auto* separator = new QFrame(content);
+        separator->setFixedHeight(1);
+        separator->setAutoFillBackground(true);
+        QPalette palette = separator->palette();
+        palette.setColor(QPalette::Window, BrandColor::line().color(this));
+        separator->setPalette(palette);
+        column->addWidget(separator);
+    }
+    if (grid)
+        grid->setColumnStretch(shownColumns_, 1);
+    if (listsFailures) {
+        column->addSpacing(12);
+        for (const auto& failure : library_.failures())
+            column->addWidget(carnetFailureRow(failure));
+    }
+    column->addStretch(1);
+    const int scrolled = scroll_->verticalScrollBar()->value();
+    // The old page may hold the item whose menu led here: it goes after the event.
+    if (QWidget* old = scroll_->takeWidget())
+        old->deleteLater();
+    scroll_->setWidget(content);
+    scroll_->verticalScrollBar()->setValue(scrolled);
+    showSelection();
 }
 
-void BackingCarnetView::syncListSelection()
+void BackingCarnetView::attachLasso(QWidget* content)
 {
-    syncing_ = true;
-    for (int row = 0; row < list_->count(); ++row) {
-        QListWidgetItem* item = list_->item(row);
-        const bool selected = selection_.contains(item->data(Qt::UserRole).toString().toStdString());
-        item->setSelected(selected);
-        if (anchor_ && item->data(Qt::UserRole).toString().toStdString() == *anchor_)
-            list_->scrollToItem(item);
-    }
-    syncing_ = false;
+    const auto toQt = [](const std::set<std::string>& ids) {
+        std::set<QString> converted;
+        for (const auto& id : ids)
+            converted.insert(QString::fromStdString(id));
+        return converted;
+    };
+    new LassoArea<QString>(
+        content, {[this] {
+                      LassoFrames frames;
+                      for (const CarnetItem* item : items_)
+                          frames.publish(QString::fromStdString(item->entry().id), QRectF(item->geometry()));
+                      return frames;
+                  },
+                  [this, toQt] { return toQt(selection_.ids); },
+                  [this] {
+                      return selection_.anchor ? std::optional(QString::fromStdString(*selection_.anchor))
+                                               : std::nullopt;
+                  },
+                  [this](std::set<QString> ids, std::optional<QString> anchor) {
+                      carnet::Selection chosen;
+                      for (const auto& id : ids)
+                          chosen.ids.insert(id.toStdString());
+                      if (anchor)
+                          chosen.anchor = anchor->toStdString();
+                      setSelection(std::move(chosen));
+                  }});
 }
 
-void BackingCarnetView::takeListSelection()
+void BackingCarnetView::showSelection()
 {
-    if (syncing_)
-        return;
-    selection_.clear();
-    for (const QListWidgetItem* item : list_->selectedItems())
-        selection_.insert(item->data(Qt::UserRole).toString().toStdString());
-    if (QListWidgetItem* current = list_->currentItem())
-        anchor_ = current->data(Qt::UserRole).toString().toStdString();
-    showOpened();
+    for (CarnetItem* item : items_) {
+        item->setSelected(selection_.ids.contains(item->entry().id));
+        if (selection_.anchor == item->entry().id)
+            scroll_->ensureWidgetVisible(item, 0, 0);
+    }
+}
+
+void BackingCarnetView::setSelection(carnet::Selection selection)
+{
+    selection_ = std::move(selection);
+    showSelection();
+    emit selectedSongsChanged(selectedSongs());
+}
+
+const carnet::Entry* BackingCarnetView::visibleEntry(const std::string& id) const
+{
+    const auto found = std::ranges::find(visible_, id, &carnet::Entry::id);
+    return found == visible_.end() ? nullptr : &*found;
+}
+
+void BackingCarnetView::handleClick(const std::string& id, Qt::KeyboardModifiers modifiers)
+{
+    takeKeyboardFocus();
+    setSelection(carnet::clickSelection(visible_, selection_, id, modifiers.testFlag(Qt::ControlModifier),
+                                        modifiers.testFlag(Qt::ShiftModifier)));
+}
+
+void BackingCarnetView::clearSelection()
+{
+    setSelection({});
+    takeKeyboardFocus();
+}
+
+void BackingCarnetView::takeKeyboardFocus()
+{
+    // The search field ends its editing; the notebook takes the keys on the next turn.
+    if (QWidget* focused = QApplication::focusWidget(); focused && focused != this)
+        focused->clearFocus();
+    QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+}
+
+int BackingCarnetView::columns() const
+{
+    return carnet::columns(layout_, scroll_ ? scroll_->viewport()->width() : 0);
 }
 
 bool BackingCarnetView::moveSelection(int step)
 {
-    const auto target = carnet::steppedSelection(visible_, anchor_, step);
+    const auto target = carnet::steppedSelection(visible_, selection_.anchor, step);
     if (!target)
         return false;
-    selection_ = {*target};
-    anchor_ = target;
-    syncListSelection();
-    showOpened();
+    setSelection({{*target}, target});
     return true;
 }
 
 bool BackingCarnetView::openSelection()
 {
-    std::vector<const carnet::Entry*> chosen;
-    for (const auto& entry : visible_) {
-        if (selection_.contains(entry.id))
-            chosen.push_back(&entry);
-    }
+    const auto chosen = carnet::selectedEntries(visible_, selection_.ids);
     if (chosen.size() != 1)
         return false;
     open(*chosen.front());
@@ -299,69 +438,168 @@ bool BackingCarnetView::openSelection()
 
 void BackingCarnetView::open(const carnet::Entry& entry)
 {
-    opened_ = entry;
-    showOpened();
+    const carnet::Entry opened = entry;
+    emit entryOpened(opened);
+    if (session_)
+        session_->setShowsCarnet(false);
 }
 
-void BackingCarnetView::showOpened()
+void BackingCarnetView::togglePlayback()
 {
-    const bool hasEntry = opened_.has_value();
-    openedTitle_->setText(hasEntry ? opened_->title : localized("backing.carnet.nothingOpen"));
-    openedFacts_->setText(hasEntry ? entryFacts(*opened_) : QString());
-    // One line per section, as a musician reads a chart.
-    QString chart = hasEntry ? QString::fromStdString(chartText(opened_->chart)) : QString();
-    chart.replace(QStringLiteral("| ["), QStringLiteral("|\n[")).replace(QStringLiteral(" ["), QStringLiteral("\n["));
-    openedChart_->setPlainText(chart.startsWith(QStringLiteral("|\n[")) ? chart.mid(2) : chart);
-    play_->setEnabled(hasEntry);
-    saveAsSong_->setEnabled(hasEntry && std::holds_alternative<BackingTemplate>(opened_->source));
-    const bool songsChosen = !selectedSongs().empty();
-    exportDocument_->setEnabled(songsChosen);
-    exportText_->setEnabled(songsChosen);
+    if (!session_)
+        return;
+    const auto status = session_->status();
+    if (status == BackingSession::Status::playing || status == BackingSession::Status::preparing)
+        session_->stop();
+    else
+        session_->play();
 }
 
-std::optional<BackingSong> BackingCarnetView::saveOpenedAsSong()
+std::string BackingCarnetView::sessionKeys() const
 {
-    if (!opened_ || !std::holds_alternative<BackingTemplate>(opened_->source))
-        return std::nullopt;
-    const QString title = opened_->title.section(QStringLiteral(" · "), 0, 0);
-    auto saved = library_.save(carnet::songOf(*opened_, title, std::chrono::system_clock::now()));
-    if (saved)
-        reveal(*saved);
-    return saved;
+    return std::string(rawValue(session_ ? session_->keys() : BackingResources::Keys::piano));
 }
 
 std::vector<BackingSong> BackingCarnetView::selectedSongs() const
 {
     std::vector<BackingSong> songs;
-    for (const auto& entry : visible_) {
-        if (!selection_.contains(entry.id))
-            continue;
-        const QString title = entry.title.section(QStringLiteral(" · "), 0, 0);
-        songs.push_back(carnet::songOf(entry, title, std::chrono::system_clock::now()));
+    for (const carnet::Entry* entry : carnet::selectedEntries(visible_, selection_.ids)) {
+        if (auto song = carnet::makeSong(*entry, sessionKeys(), carnetNow()))
+            songs.push_back(std::move(*song));
     }
-    if (songs.empty() && opened_ && std::holds_alternative<BackingSong>(opened_->source))
-        songs.push_back(std::get<BackingSong>(opened_->source));
     return songs;
 }
 
 void BackingCarnetView::requestDeleteSelection()
 {
     std::vector<BackingSong> doomed;
-    QStringList titles;
-    for (const auto& entry : visible_) {
-        if (const auto* stored = std::get_if<BackingSong>(&entry.source); stored && selection_.contains(entry.id)) {
+    for (const carnet::Entry* entry : carnet::selectedEntries(visible_, selection_.ids)) {
+        if (const auto* stored = std::get_if<BackingSong>(&entry->source))
             doomed.push_back(*stored);
-            titles << entry.title;
-        }
     }
-    if (doomed.empty() || !dialogs_->confirmDelete(titles))
+    if (doomed.empty())
         return;
-    for (const auto& gone : doomed) {
-        selection_.erase(gone.id.toString());
-        if (opened_ && opened_->id == gone.id.toString())
-            opened_.reset();
-    }
+    QStringList titles;
+    for (const auto& song : doomed)
+        titles << QString::fromStdString(song.title);
+    if (!dialogs_->confirmDelete(titles))
+        return;
+    for (const auto& gone : doomed)
+        selection_.ids.erase(gone.id.toString());
     library_.remove(doomed);
+    emit selectedSongsChanged(selectedSongs());
+}
+
+void BackingCarnetView::requestDelete(const carnet::Entry& entry)
+{
+    const auto saved = selection_;
+    const auto doomed = carnet::songsToDelete(visible_, selection_.ids, entry);
+    std::set<std::string> ids;
+    for (const auto& song : doomed)
+        ids.insert(song.id.toString());
+    selection_.ids = ids;
+    requestDeleteSelection();
+    selection_.ids = saved.ids;
+    for (const auto& id : ids) {
+        if (std::ranges::find(library_.songs(), id, [](const BackingSong& song) { return song.id.toString(); }) ==
+            library_.songs().end())
+            selection_.ids.erase(id);
+    }
+    showSelection();
+}
+
+QMenu* BackingCarnetView::contextMenu(const carnet::Entry& entry, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("BackingCarnetMenu"));
+    menu->addAction(localized("backing.carnet.open"), this, [this, entry] { open(entry); });
+    const auto addExport = [this, menu, entry] {
+        QMenu* formats = menu->addMenu(localized("backing.carnet.export"));
+        formats->addAction(localized("backing.file.export.quorvalen"), this, [this, entry] {
+            actions_->exportSongs(carnet::songsToExport(visible_, selection_.ids, entry, sessionKeys(), carnetNow()),
+                                  songexport::Format::document);
+        });
+        formats->addAction(localized("backing.file.export.text"), this, [this, entry] {
+            actions_->exportSongs(carnet::songsToExport(visible_, selection_.ids, entry, sessionKeys(), carnetNow()),
+                                  songexport::Format::text);
+        });
+    };
+    if (const auto* song = std::get_if<BackingSong>(&entry.source)) {
+        const BackingSong stored = *song;
+        menu->addAction(localized("partitions.edit"), this, [this, stored] { emit editRequested(stored); });
+        menu->addSeparator();
+        menu->addAction(localized("scores.rename"), this, [this, stored] { beginRename(stored); });
+        menu->addAction(localized("partitions.duplicate"), this, [this, stored] { duplicate(stored); });
+        addExport();
+        menu->addSeparator();
+        menu->addAction(localized("partitions.delete"), this, [this, entry] { requestDelete(entry); });
+    } else if (entry.isTemplate()) {
+        menu->addAction(localized("backing.carnet.copyToMine"), this, [this, entry] { copyToMine(entry); });
+        addExport();
+    }
+    return menu;
+}
+
+void BackingCarnetView::beginRename(const BackingSong& song)
+{
+    if (const auto draft = dialogs_->askTitle(QString::fromStdString(song.title)))
+        commitRename(song, *draft);
+}
+
+void BackingCarnetView::commitRename(const BackingSong& song, const QString& draft)
+{
+    const QString title = draft.trimmed();
+    if (title.isEmpty())
+        return;
+    BackingSong renamed = song;
+    renamed.title = title.toStdString();
+    if (const auto stored = library_.save(renamed))
+        emit songRenamed(*stored);
+}
+
+std::optional<BackingSong> BackingCarnetView::duplicate(const BackingSong& song)
+{
+    BackingSong copy = song;
+    copy.id = Uuid::random();
+    copy.title = localizedFormat("partitions.copy", {song.title}).toStdString();
+    copy.created = carnetNow();
+    copy.modified = copy.created;
+    copy.linkedScoreID.reset();
+    auto stored = library_.save(copy);
+    if (stored)
+        setSelection({{stored->id.toString()}, stored->id.toString()});
+    return stored;
+}
+
+std::optional<BackingSong> BackingCarnetView::copyToMine(const carnet::Entry& entry)
+{
+    if (!entry.isTemplate())
+        return std::nullopt;
+    auto made = carnet::makeSong(entry, sessionKeys(), carnetNow());
+    if (!made)
+        return std::nullopt;
+    auto stored = library_.save(*made);
+    if (stored)
+        reveal(*stored);
+    return stored;
+}
+
+void BackingCarnetView::presentImportChoice()
+{
+    const bool linkFirst = dialogs_->clipboardText().contains(QStringLiteral("irealb://"));
+    std::vector<BackingSong> songs;
+    switch (dialogs_->chooseImport(linkFirst)) {
+    case BackingFileDialogs::ImportChoice::file:
+        songs = actions_->importChosenFiles();
+        break;
+    case BackingFileDialogs::ImportChoice::link:
+        songs = actions_->importPastedLink();
+        break;
+    case BackingFileDialogs::ImportChoice::cancel:
+        return;
+    }
+    if (!songs.empty())
+        reveal(songs.front());
 }
 
 void BackingCarnetView::reveal(const BackingSong& song)
@@ -369,41 +607,70 @@ void BackingCarnetView::reveal(const BackingSong& song)
     setCollection(carnet::Collection::mine);
     setQuery({});
     const std::string id = song.id.toString();
-    selection_ = {id};
-    anchor_ = id;
-    if (const auto found = std::ranges::find(visible_, id, &carnet::Entry::id); found != visible_.end())
-        opened_ = *found;
-    syncListSelection();
-    showOpened();
+    setSelection({{id}, id});
 }
 
-void BackingCarnetView::setPlaying(bool playing)
+void BackingCarnetView::showEvent(QShowEvent* event)
 {
-    play_->setText(localized(playing ? "backing.carnet.stop" : "backing.carnet.play"));
+    QWidget::showEvent(event);
+    emit selectedSongsChanged(selectedSongs());
+    takeKeyboardFocus();
+}
+
+void BackingCarnetView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit selectedSongsChanged({});
+}
+
+void BackingCarnetView::keyPressEvent(QKeyEvent* event)
+{
+    bool handled = false;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        handled = moveSelection(-1);
+        break;
+    case Qt::Key_Right:
+        handled = moveSelection(1);
+        break;
+    case Qt::Key_Up:
+        handled = moveSelection(-columns());
+        break;
+    case Qt::Key_Down:
+        handled = moveSelection(columns());
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        handled = openSelection();
+        break;
+    case Qt::Key_Space:
+        togglePlayback();
+        handled = true;
+        break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        requestDeleteSelection();
+        handled = true;
+        break;
+    default:
+        break;
+    }
+    if (!handled)
+        QWidget::keyPressEvent(event);
 }
 
 bool BackingCarnetView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != list_ || event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    switch (key->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        return moveSelection(-1);
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        return moveSelection(1);
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return openSelection();
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        requestDeleteSelection();
-        return true;
-    default:
-        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress && (watched == scroll_->viewport() || watched == scroll_->widget())) {
+        // A drag that adds to the selection starts with Shift or Ctrl held.
+        if (!(static_cast<QMouseEvent*>(event)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+            clearSelection();
+        return false;
     }
+    if (event->type() == QEvent::Resize && watched == scroll_->viewport() && layout_ == carnet::Layout::grid &&
+        columns() != shownColumns_)
+        QTimer::singleShot(0, this, &BackingCarnetView::showEntries);
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace qv

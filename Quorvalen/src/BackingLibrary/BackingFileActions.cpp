@@ -1,10 +1,12 @@
 #include "BackingLibrary/BackingFileActions.h"
 
+#include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenBacking/Library/BackingTrackDocument.h>
 #include <QuorvalenBacking/Library/SongImport.h>
 #include <QuorvalenModels/Storage/AtomicFile.h>
+#include <QuorvalenModels/Storage/ScoreStore.h>
 
 #include <QFileInfo>
 
@@ -87,7 +89,8 @@ std::vector<BackingSong> BackingFileActions::importFiles(const QStringList& path
 std::optional<BackingSong> BackingFileActions::importDocument(const Bytes& bytes)
 {
     try {
-        return addImportedSong(BackingTrackDocument::read(bytes).song);
+        const auto document = BackingTrackDocument::read(bytes);
+        return addImportedSong(document.song, document.bassLine);
     } catch (const BackingTrackDocument::ReadFailure& failure) {
         dialogs_.alert(localized(failure.error == BackingTrackDocument::ReadError::tooNew ? "backing.file.tooNew"
                                                                                         : "backing.file.unreadable"));
@@ -123,8 +126,40 @@ std::vector<BackingSong> BackingFileActions::importPastedLink()
     return std::move(*songs);
 }
 
-std::optional<BackingSong> BackingFileActions::addImportedSong(const BackingSong& song)
+Uuid BackingFileActions::storeBassLine(const Score& bassLine)
 {
+    const Score* stored = bassLines_->score(bassLine.id());
+    if (stored == nullptr) {
+        bassLines_->save(bassLine);
+        return bassLine.id();
+    }
+    Score undated = bassLine;
+    undated.created = stored->created;
+    undated.modified = stored->modified;
+    try {
+        if (ScoreStore::encode(undated) == ScoreStore::encode(*stored))
+            return bassLine.id();
+    } catch (const std::exception&) {
+        // Scores that cannot be compared are kept apart.
+    }
+    const Uuid fresh = Uuid::random();
+    return bassLines_->save(Score(fresh, bassLine)) ? fresh : bassLine.id();
+}
+
+songexport::BassLineLookup BackingFileActions::bassLineLookup() const
+{
+    if (bassLines_ == nullptr)
+        return {};
+    return [library = bassLines_](const Uuid& id) -> std::optional<Score> {
+        const Score* score = library->score(id);
+        return score ? std::optional(*score) : std::nullopt;
+    };
+}
+
+std::optional<BackingSong> BackingFileActions::addImportedSong(BackingSong song, const std::optional<Score>& bassLine)
+{
+    if (bassLine && bassLines_ != nullptr)
+        song.bassLineID = storeBassLine(*bassLine);
     switch (songimport::arrival(song, library_.songs())) {
     case songimport::Arrival::newSong:
         return library_.save(song);
@@ -150,9 +185,11 @@ void BackingFileActions::exportSongs(const std::vector<BackingSong>& songs, song
 {
     const std::string untitled = localized("backing.untitled").toStdString();
     if (songs.size() == 1) {
-        const auto data = songexport::exportedData(songs.front(), format, {});
-        if (!data)
+        const auto data = songexport::exportedData(songs.front(), format, bassLineLookup());
+        if (!data) {
+            dialogs_.alert(localized("backing.file.unencodable"));
             return;
+        }
         const auto path = dialogs_.chooseExportFile(QString::fromStdString(songexport::displayName(songs.front(), untitled)),
                                                     QString::fromStdString(songexport::extension(format)));
         if (!path)
@@ -169,9 +206,11 @@ void BackingFileActions::exportSongs(const std::vector<BackingSong>& songs, song
     const auto folder = dialogs_.chooseExportFolder(static_cast<int>(songs.size()));
     if (!folder)
         return;
-    const auto exported = songexport::exportToFolder(songs, format, folder->toStdString(), {}, untitled);
+    const auto exported = songexport::exportToFolder(songs, format, folder->toStdString(), bassLineLookup(), untitled);
     if (exported.firstError)
         dialogs_.alert(QString::fromLocal8Bit(exported.firstError->c_str()));
+    else if (exported.written.size() < songs.size())
+        dialogs_.alert(localized("backing.file.unencodable"));
 }
 
 } // namespace qv

@@ -15,12 +15,17 @@ namespace qv {
 
 // Bringing songs into the library and writing them out, telling the user every failure.
 // [main thread]
+class ScoreLibrary;
+
 class BackingFileActions {
 public:
     BackingFileActions(BackingSongLibrary& library, BackingFileDialogs& dialogs);
 
     // What a song read from a text or a link takes when the text does not say.
     void setDefaults(songtext::Defaults defaults) { defaults_ = std::move(defaults); }
+    // The library of the songs' own bass lines: documents carry them out and bring them in.
+    // Without it documents travel without their bass lines.
+    void setBassLines(ScoreLibrary* bassLines) { bassLines_ = bassLines; }
     // Where documents that are no backing tracks (scores) go; without it they are refused.
     void setOtherDocuments(std::function<void(const QStringList&)> route) { otherDocuments_ = std::move(route); }
 
@@ -33,7 +38,10 @@ public:
     std::optional<std::vector<BackingSong>> importLinks(const std::string& text);
     // A song read from a document: saved, found already stored, or kept beside the stored
     // song of its id as the user chooses; none when cancelled or not saved.
-    std::optional<BackingSong> addImportedSong(const BackingSong& song);
+    std::optional<BackingSong> addImportedSong(BackingSong song, const std::optional<Score>& bassLine = std::nullopt);
+    // Keeps a bass line that came with a document; the id the library holds it under: its
+    // own when it is new or already there unchanged, a new one beside a different score.
+    Uuid storeBassLine(const Score& bassLine);
 
     // One song through a save panel, several into a chosen folder.
     void exportSongs(const std::vector<BackingSong>& songs, songexport::Format format);
@@ -43,6 +51,9 @@ private:
 
     BackingSongLibrary& library_;
     BackingFileDialogs& dialogs_;
+    songexport::BassLineLookup bassLineLookup() const;
+
+    ScoreLibrary* bassLines_ = nullptr;
     songtext::Defaults defaults_{"", "blues", 120, "piano"};
     std::function<void(const QStringList&)> otherDocuments_;
 };

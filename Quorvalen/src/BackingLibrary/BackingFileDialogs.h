@@ -14,6 +14,7 @@ namespace qv {
 class BackingFileDialogs {
 public:
     enum class Conflict { keepBoth, replace, cancel };
+    enum class ImportChoice { file, link, cancel };
 
     virtual ~BackingFileDialogs() = default;
     // One modal alert titled with the library's name.
@@ -29,6 +30,10 @@ public:
     virtual bool confirmDelete(const QStringList& titles) = 0;
     // The plain text on the clipboard, else its URLs.
     virtual QString clipboardText() = 0;
+    // Files or a pasted link; the link is offered first when the clipboard holds one.
+    virtual ImportChoice chooseImport(bool linkFirst) = 0;
+    // A new title for a song, starting from its present one; none when cancelled.
+    virtual std::optional<QString> askTitle(const QString& title) = 0;
 };
 
 } // namespace qv

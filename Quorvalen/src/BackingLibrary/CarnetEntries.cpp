@@ -1,21 +1,27 @@
 #include "BackingLibrary/CarnetEntries.h"
 
+#include "Scores/ScoreFacts.h"
 #include "Scores/TitleCollation.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenBacking/Arrangement/BackingStyle.h>
 #include <QuorvalenBacking/Keys/KeysInstrument.h>
+#include <QuorvalenBacking/Library/SongScore.h>
 #include <QuorvalenBacking/Library/SongTextForm.h>
+
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace qv::carnet {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> carnetCollectionNames{"mine", "templates"};
+constexpr std::array<std::string_view, 3> carnetCollectionNames{"mine", "templates", "scores"};
 constexpr std::array<std::string_view, 4> carnetSortNames{"title", "modified", "tempo", "style"};
+constexpr std::array<std::string_view, 2> carnetLayoutNames{"grid", "list"};
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> fromRawName(const std::array<std::string_view, N>& names, std::string_view raw)
@@ -50,9 +56,23 @@ QString spelledOutID(const std::string& id)
 
 QString templateTitle(const BackingTemplate& backingTemplate)
 {
-    const auto name = Localizer::shared().translation("backing.template." + backingTemplate.id);
-    return (name ? QString::fromStdString(*name) : spelledOutID(backingTemplate.id)) + QStringLiteral(" · ") +
-           QString::fromStdString(songtext::keyName(backingTemplate.key));
+    return templateName(backingTemplate) + QStringLiteral(" · ") + ScoreFacts::keyName(backingTemplate.key);
+}
+
+std::vector<Entry> scoreEntries(const Sources& sources)
+{
+    std::vector<Entry> result;
+    for (const auto& score : sources.scores) {
+        auto chart = chartFromScore(score);
+        if (!chart)
+            continue;
+        const double tempo = chart->tempo.value_or(score.tempo.bpm());
+        result.push_back({"score." + score.id().toString(),
+                          score.title.empty() ? QStringLiteral("—") : QString::fromStdString(score.title),
+                          std::move(*chart), sources.style, tempo, score.keySignature, score.modified,
+                          ScoreSource{score}});
+    }
+    return result;
 }
 
 bool titleBefore(const Entry& a, const Entry& b)
@@ -72,6 +92,16 @@ std::string_view rawValue(Sort sort)
     return carnetSortNames[static_cast<std::size_t>(sort)];
 }
 
+std::string_view rawValue(Layout layout)
+{
+    return carnetLayoutNames[static_cast<std::size_t>(layout)];
+}
+
+std::optional<Layout> layoutFromRaw(std::string_view raw)
+{
+    return fromRawName<Layout>(carnetLayoutNames, raw);
+}
+
 std::optional<Collection> collectionFromRaw(std::string_view raw)
 {
     return fromRawName<Collection>(carnetCollectionNames, raw);
@@ -82,11 +112,19 @@ std::optional<Sort> sortFromRaw(std::string_view raw)
     return fromRawName<Sort>(carnetSortNames, raw);
 }
 
-std::vector<Entry> entries(Collection collection, const std::vector<BackingSong>& songs)
+QString templateName(const BackingTemplate& backingTemplate)
 {
+    const auto name = Localizer::shared().translation("backing.template." + backingTemplate.id);
+    return name ? QString::fromStdString(*name) : spelledOutID(backingTemplate.id);
+}
+
+std::vector<Entry> entries(Collection collection, const Sources& sources)
+{
+    if (collection == Collection::scores)
+        return scoreEntries(sources);
     std::vector<Entry> result;
     if (collection == Collection::mine) {
-        for (const auto& song : songs) {
+        for (const auto& song : sources.songs) {
             result.push_back({song.id.toString(), QString::fromStdString(song.title), song.chart, song.style,
                               song.tempo, song.key, song.modified, song});
         }
@@ -182,27 +220,118 @@ int columns(Layout layout, double gridWidth)
     return fitting >= 2 ? fitting : 1;
 }
 
-BackingSong songOf(const Entry& entry, const QString& title, Timestamp now)
+std::optional<BackingSong> makeSong(const Entry& entry, const std::string& keys, Timestamp now)
 {
     if (const auto* song = std::get_if<BackingSong>(&entry.source))
         return *song;
-    const auto& backingTemplate = std::get<BackingTemplate>(entry.source);
+    const auto* backingTemplate = std::get_if<BackingTemplate>(&entry.source);
+    if (!backingTemplate)
+        return std::nullopt;
+    auto chart = backingTemplate->chart();
+    if (!chart)
+        return std::nullopt;
     BackingSong song;
     song.id = Uuid::random();
-    song.title = title.toStdString();
-    song.chart = entry.chart;
-    song.style = backingTemplate.style;
-    song.tempo = backingTemplate.tempo;
-    song.key = backingTemplate.key;
-    song.keys = std::string(qv::rawValue(backingTemplate.keys.value_or(BackingResources::Keys::piano)));
+    song.title = templateTitle(*backingTemplate).toStdString();
+    song.chart = std::move(*chart);
+    song.style = backingTemplate->style;
+    song.tempo = backingTemplate->tempo;
+    song.key = backingTemplate->key;
+    song.keys = keys;
     song.created = now;
     song.modified = now;
-    if (backingTemplate.drumPlay) {
-        BackingSound sound;
-        sound.drumPlay = backingTemplate.drumPlay;
-        song.sound = std::move(sound);
-    }
+    song.formatVersion = 1;
+    song.setBassMode(BassMode::style);
+    song.bassVersion = 0;
+    song.transposition = 0;
     return song;
+}
+
+std::int64_t shownTempo(double tempo)
+{
+    if (!std::isfinite(tempo))
+        return 0;
+    return static_cast<std::int64_t>(std::clamp(std::trunc(tempo), -9.0e18, 9.0e18));
+}
+
+QString summary(const Entry& entry, Collection collection, bool spoken)
+{
+    const std::int64_t tempo = shownTempo(entry.tempo);
+    QStringList parts;
+    if (collection != Collection::scores)
+        parts << styleName(entry.style);
+    parts << (spoken ? localizedFormat("a11y.tempo.bpm", {tempo})
+                     : QStringLiteral("\u2669 ") + QString::number(tempo));
+    parts << QString::fromStdString(entry.chart.meter.description());
+    parts << localizedFormat("backing.fromscore.bars", {static_cast<std::int64_t>(entry.chart.bars.size())});
+    return parts.join(QStringLiteral(" · "));
+}
+
+Selection clickSelection(const std::vector<Entry>& visible, const Selection& current, const std::string& id,
+                         bool command, bool shift)
+{
+    if (command) {
+        Selection next = current;
+        if (!next.ids.erase(id))
+            next.ids.insert(id);
+        next.anchor = id;
+        return next;
+    }
+    if (shift && current.anchor) {
+        const auto from = std::ranges::find(visible, *current.anchor, &Entry::id);
+        const auto to = std::ranges::find(visible, id, &Entry::id);
+        if (from != visible.end() && to != visible.end()) {
+            Selection next{{}, current.anchor};
+            for (auto it = std::min(from, to); it <= std::max(from, to); ++it)
+                next.ids.insert(it->id);
+            return next;
+        }
+    }
+    return {{id}, id};
+}
+
+std::vector<const Entry*> selectedEntries(const std::vector<Entry>& visible, const std::set<std::string>& ids)
+{
+    std::vector<const Entry*> chosen;
+    for (const auto& entry : visible) {
+        if (ids.contains(entry.id))
+            chosen.push_back(&entry);
+    }
+    return chosen;
+}
+
+std::vector<BackingSong> songsToExport(const std::vector<Entry>& visible, const std::set<std::string>& ids,
+                                       const Entry& pointed, const std::string& keys, Timestamp now)
+{
+    std::vector<BackingSong> songs;
+    if (ids.contains(pointed.id)) {
+        for (const Entry* entry : selectedEntries(visible, ids)) {
+            if (auto song = makeSong(*entry, keys, now))
+                songs.push_back(std::move(*song));
+        }
+        if (songs.size() >= 2)
+            return songs;
+    }
+    songs.clear();
+    if (auto song = makeSong(pointed, keys, now))
+        songs.push_back(std::move(*song));
+    return songs;
+}
+
+std::vector<BackingSong> songsToDelete(const std::vector<Entry>& visible, const std::set<std::string>& ids,
+                                       const Entry& pointed)
+{
+    std::vector<BackingSong> songs;
+    for (const Entry* entry : selectedEntries(visible, ids)) {
+        if (const auto* song = std::get_if<BackingSong>(&entry->source))
+            songs.push_back(*song);
+    }
+    if (ids.contains(pointed.id) && songs.size() >= 2)
+        return songs;
+    songs.clear();
+    if (const auto* song = std::get_if<BackingSong>(&pointed.source))
+        songs.push_back(*song);
+    return songs;
 }
 
 } // namespace qv::carnet

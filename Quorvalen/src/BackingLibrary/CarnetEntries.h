@@ -2,6 +2,7 @@
 
 #include <QuorvalenBacking/Library/BackingSong.h>
 #include <QuorvalenBacking/Library/BackingTemplate.h>
+#include <QuorvalenModels/Score/Score.h>
 
 #include <QString>
 
@@ -19,19 +20,26 @@ namespace qv {
 // keyboard moves through them.
 namespace carnet {
 
-enum class Collection { mine, templates };
+enum class Collection { mine, templates, scores };
 enum class Sort { title, modified, tempo, style };
 enum class Layout { grid, list };
 
 std::string_view rawValue(Collection collection);
 std::string_view rawValue(Sort sort);
+std::string_view rawValue(Layout layout);
 // Exact stored texts only; anything else gives none, and the caller its default.
 std::optional<Collection> collectionFromRaw(std::string_view raw);
 std::optional<Sort> sortFromRaw(std::string_view raw);
+std::optional<Layout> layoutFromRaw(std::string_view raw);
 
-// One line of the notebook: a stored song or a built-in template.
+// A score of the score library, listed by the chart its chords make.
+struct ScoreSource {
+    Score score;
+};
+
+// One line of the notebook: a stored song, a built-in template or a score with chords.
 struct Entry {
-    // The song's id text, or "template." and the template's id.
+    // The song's id text, "template." and the template's id, or "score." and the score's.
     std::string id;
     QString title;
     ChordChart chart;
@@ -39,12 +47,27 @@ struct Entry {
     double tempo = 120;
     KeySignature key;
     std::optional<Timestamp> modified;
-    std::variant<BackingSong, BackingTemplate> source;
+    std::variant<BackingSong, BackingTemplate, ScoreSource> source;
+
+    bool isSong() const { return std::holds_alternative<BackingSong>(source); }
+    bool isTemplate() const { return std::holds_alternative<BackingTemplate>(source); }
+    bool isScore() const { return std::holds_alternative<ScoreSource>(source); }
+};
+
+// Where the entries of the three collections come from. `style` is the style the session
+// plays, which score entries take since a score names none.
+struct Sources {
+    const std::vector<BackingSong>& songs;
+    const std::vector<Score>& scores;
+    std::string style;
 };
 
 // The collection's entries in the order of their source; templates whose chart does not
-// build are left out.
-std::vector<Entry> entries(Collection collection, const std::vector<BackingSong>& songs);
+// build and scores without chords are left out.
+std::vector<Entry> entries(Collection collection, const Sources& sources);
+
+// A template's shown name: its translation, else its id spelt out in words.
+QString templateName(const BackingTemplate& backingTemplate);
 
 // The style's position in the style menu, which lists the styles by their shown names.
 using StyleMenuOrder = std::map<std::string, std::size_t>;
@@ -64,8 +87,33 @@ std::optional<std::string> steppedSelection(const std::vector<Entry>& visible,
 // 28 apart, as many as fit in the measured width, at least 1.
 int columns(Layout layout, double gridWidth);
 
-// The song an entry stands for: the stored song, or a new song made from the template.
-BackingSong songOf(const Entry& entry, const QString& title, Timestamp now);
+// The chosen entries and the one keyboard steps and shift-click ranges start from.
+struct Selection {
+    std::set<std::string> ids;
+    std::optional<std::string> anchor;
+};
+// A click on an entry: with Ctrl it toggles, with Shift it selects the range from the anchor
+// (when the anchor is visible), plainly it selects the entry alone.
+Selection clickSelection(const std::vector<Entry>& visible, const Selection& current, const std::string& id,
+                         bool command, bool shift);
+// The visible entries whose ids are chosen, in display order.
+std::vector<const Entry*> selectedEntries(const std::vector<Entry>& visible, const std::set<std::string>& ids);
+// The songs a menu's export or delete acts on: the chosen ones when the entry under the pointer
+// is chosen and there are two or more, else the entry's own song (none for a score).
+std::vector<BackingSong> songsToExport(const std::vector<Entry>& visible, const std::set<std::string>& ids,
+                                       const Entry& pointed, const std::string& keys, Timestamp now);
+std::vector<BackingSong> songsToDelete(const std::vector<Entry>& visible, const std::set<std::string>& ids,
+                                       const Entry& pointed);
+
+// The song an entry stands for: the stored song, or a new song made from the template with
+// the keys instrument the session plays; none for a score.
+std::optional<BackingSong> makeSong(const Entry& entry, const std::string& keys, Timestamp now);
+
+// The entry's line under its title: style (not for scores), tempo, metre and bars, joined by
+// middle dots; `spoken` says the tempo in words.
+QString summary(const Entry& entry, Collection collection, bool spoken);
+// The tempo as shown: cut to a whole number.
+std::int64_t shownTempo(double tempo);
 
 } // namespace carnet
 } // namespace qv

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -60,9 +61,14 @@ std::optional<QString> QtBackingFileDialogs::chooseExportFolder(int songCount)
 
 bool QtBackingFileDialogs::confirmDelete(const QStringList& titles)
 {
-    QMessageBox box(QMessageBox::Warning, localizedFormat("backing.carnet.delete.title", {std::int64_t{titles.size()}}),
-                    titles.join(QLatin1Char('\n')), QMessageBox::NoButton, parent_);
-    QPushButton* remove = box.addButton(localized("backing.carnet.delete"), QMessageBox::DestructiveRole);
+    const QString title = titles.size() == 1
+                              ? localizedFormat("partitions.delete.confirm", {titles.front().toStdString()})
+                              : localizedFormat("backing.carnet.delete.confirmMany", {std::int64_t{titles.size()}});
+    // The question is the dialog's text as well: not every window manager shows titles.
+    QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, parent_);
+    if (titles.size() > 1)
+        box.setInformativeText(titles.join(QLatin1Char('\n')));
+    QPushButton* remove = box.addButton(localized("partitions.delete"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(localized("scores.cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
@@ -81,6 +87,36 @@ QString QtBackingFileDialogs::clipboardText()
     for (const QUrl& url : data->urls())
         urls << url.toString();
     return urls.join(QLatin1Char('\n'));
+}
+
+BackingFileDialogs::ImportChoice QtBackingFileDialogs::chooseImport(bool linkFirst)
+{
+    QMessageBox box(QMessageBox::Question, localized("backing.import.choice.title"),
+                    localized("backing.import.choice.text"), QMessageBox::NoButton, parent_);
+    QPushButton* first = box.addButton(localized(linkFirst ? "backing.import.choice.link" : "backing.import.choice.file"),
+                                       QMessageBox::AcceptRole);
+    QPushButton* second = box.addButton(
+        localized(linkFirst ? "backing.import.choice.file" : "backing.import.choice.link"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(localized("scores.cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(first);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() != first && box.clickedButton() != second)
+        return ImportChoice::cancel;
+    return (box.clickedButton() == first) == linkFirst ? ImportChoice::link : ImportChoice::file;
+}
+
+std::optional<QString> QtBackingFileDialogs::askTitle(const QString& title)
+{
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(localized("scores.rename"));
+    dialog.setLabelText(localized("scores.title"));
+    dialog.setTextValue(title);
+    dialog.setOkButtonText(localized("scores.rename.confirm"));
+    dialog.setCancelButtonText(localized("scores.cancel"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 } // namespace qv

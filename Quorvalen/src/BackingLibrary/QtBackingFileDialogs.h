@@ -20,6 +20,8 @@ public:
     std::optional<QString> chooseExportFolder(int songCount) override;
     bool confirmDelete(const QStringList& titles) override;
     QString clipboardText() override;
+    ImportChoice chooseImport(bool linkFirst) override;
+    std::optional<QString> askTitle(const QString& title) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -105,6 +105,10 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
         pages_->setCurrentWidget(session_.showsCarnet() ? static_cast<QWidget*>(notebook_) : screen_);
     });
     connect(playhead_.get(), &SessionPlayhead::cursorChanged, screen_, &BackingTrackScreen::refresh);
+    // Opening an entry of the notebook plays it on the player, once unsaved changes of the
+    // song there may go.
+    notebook_->setSession(&session_);
+    connect(notebook_, &BackingCarnetView::entryOpened, this, &BackingTab::playEntry);
     pages_->setCurrentWidget(session_.showsCarnet() ? static_cast<QWidget*>(notebook_) : screen_);
 }
 
@@ -112,8 +116,6 @@ BackingTab::~BackingTab() = default;
 
 void BackingTab::showNotebook(bool shows)
 {
-    if (!shows)
-        loadOpenedEntry();
     session_.setShowsCarnet(shows);
     mode_->setSelection(shows);
     pages_->setCurrentWidget(shows ? static_cast<QWidget*>(notebook_) : screen_);
@@ -121,13 +123,11 @@ void BackingTab::showNotebook(bool shows)
         screen_->setFocus();
 }
 
-void BackingTab::loadOpenedEntry()
+void BackingTab::playEntry(const carnet::Entry& entry)
 {
-    const auto& opened = notebook_->opened();
-    if (!opened || opened->id == loadedEntry_)
-        return;
-    if (song_->load(carnet::songOf(*opened, opened->title, std::chrono::system_clock::now())))
-        loadedEntry_ = opened->id;
+    const auto song = carnet::makeSong(entry, std::string(rawValue(session_.keys())), std::chrono::system_clock::now());
+    if (song && song_->load(*song))
+        session_.play();
 }
 
 void BackingTab::resizeEvent(QResizeEvent* event)

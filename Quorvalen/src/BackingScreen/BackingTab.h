@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackingLibrary/CarnetEntries.h"
 #include "BackingScreen/TrackSong.h"
 
 #include <QWidget>
@@ -23,8 +24,8 @@ class SessionPlayhead;
 class TrackScreenController;
 
 // The Backing tab: its title and the switch between the player and the song notebook,
-// remembered by the session. Going to the player plays the entry opened in the notebook,
-// once the user agrees to drop unsaved changes of the song there. [main thread]
+// remembered by the session. An entry opened in the notebook plays on the player, once the
+// user agrees to drop unsaved changes of the song there. [main thread]
 class BackingTab : public QWidget {
     Q_OBJECT
 
@@ -47,7 +48,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void loadOpenedEntry();
+    void playEntry(const carnet::Entry& entry);
 
     BackingSession& session_;
     std::unique_ptr<TrackSongQuestions> questions_;
@@ -59,7 +60,6 @@ private:
     QStackedWidget* pages_;
     BackingCarnetView* notebook_;
     BackingTrackScreen* screen_;
-    std::string loadedEntry_{};
 };
 
 } // namespace qv

@@ -46,7 +46,7 @@ QPainterPath ringSector(QPointF centre, double from, double to, double inner, do
     return path;
 }
 
-QString qs(const std::string& text)
+QString circleText(const std::string& text)
 {
     return QString::fromStdString(text);
 }
@@ -54,7 +54,7 @@ QString qs(const std::string& text)
 QString signatureText(const CircleKey& key)
 {
     const auto count = CircleOfFifths::signatureCount(key);
-    return count ? qs(*count) : localized("scales.circle.signature.none");
+    return count ? circleText(*count) : localized("scales.circle.signature.none");
 }
 
 // One of the 24 keys of the wheel: its name (both spellings at place 6) and its
@@ -71,7 +71,7 @@ public:
         const QPointF centre = CircleOfFifthsExplorer::cellCentre(key);
         setGeometry(QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height).toRect());
         setCursor(Qt::PointingHandCursor);
-        setAccessibleName(qs(CircleOfFifths::keyName(key)) + QStringLiteral(", ") + signatureText(key));
+        setAccessibleName(circleText(CircleOfFifths::keyName(key)) + QStringLiteral(", ") + signatureText(key));
         setAccessibleDescription(localized("a11y.circle.key.hint"));
         reportQuickHelpHover(this, "guide.scales.circle.cell");
         connect(this, &QAbstractButton::clicked, this, [this] { explorer_.pick(key_); });
@@ -90,7 +90,7 @@ protected:
         const CircleKey current = explorer_.currentKey();
         const bool isCurrent = key_ == current;
         const BrandTextStyle& style = key_.minor ? BrandType::control() : BrandType::sectionTitle();
-        const QString label = qs(CircleOfFifths::cellLabel(key_));
+        const QString label = circleText(CircleOfFifths::cellLabel(key_));
         const auto numeral = CircleOfFifths::cellNumeral(key_, current);
         BrandMusicText::Options options;
         options.alignment = Qt::AlignCenter;
@@ -107,7 +107,7 @@ protected:
         small.scale = 8.0 / 11;
         small.weight = BrandWeight::bold;
         const double numeralHeight =
-            numeral ? BrandMusicText::size(qs(*numeral), BrandType::caption(), small).height() : 0;
+            numeral ? BrandMusicText::size(circleText(*numeral), BrandType::caption(), small).height() : 0;
         double y = height / 2 - (lineHeight * lines.size() + numeralHeight) / 2;
         painter.setPen(ink);
         for (const QString& line : lines) {
@@ -116,7 +116,7 @@ protected:
         }
         if (numeral) {
             painter.setPen(isCurrent ? BrandColor::ink().color(this) : BrandColor::music().color(this));
-            BrandMusicText::draw(painter, QRectF(0, y, width, numeralHeight), qs(*numeral),
+            BrandMusicText::draw(painter, QRectF(0, y, width, numeralHeight), circleText(*numeral),
                                  BrandType::caption(), small);
         }
     }
@@ -170,7 +170,7 @@ protected:
         middle.alignment = Qt::AlignCenter;
         painter.setPen(BrandColor::music().color(this));
         BrandMusicText::draw(painter, QRectF(centre.x() - 70, centre.y() - 8 - 16, 140, 32),
-                             qs(CircleOfFifths::keyName(current)), BrandType::tabTitle(), middle);
+                             circleText(CircleOfFifths::keyName(current)), BrandType::tabTitle(), middle);
         BrandMusicText::Options signature = middle;
         signature.weight = BrandWeight::semibold;
         painter.setPen(BrandColor::textSecondary().color(this));
@@ -352,7 +352,7 @@ void CircleOfFifthsExplorer::refreshPanel()
     };
     QStringList signature;
     for (const Note& note : CircleOfFifths::signatureNotes(key))
-        signature << qs(displayText(note, NotationSystem::anglo));
+        signature << circleText(displayText(note, NotationSystem::anglo));
     const QString signatureValue = signature.isEmpty()
                                        ? signatureText(key)
                                        : signatureText(key) + QStringLiteral(" — ") + signature.join(u' ');
@@ -367,7 +367,7 @@ void CircleOfFifthsExplorer::refreshPanel()
         {"scales.circle.fourth", CircleKey{(key.position + 11) % 12, key.minor}},
     };
     for (const auto& [labelKey, target] : linked) {
-        auto* link = new KeyLink(qs(CircleOfFifths::keyName(target)), nullptr);
+        auto* link = new KeyLink(circleText(CircleOfFifths::keyName(target)), nullptr);
         link->setAccessibleName(localized(labelKey) + u' ' + link->text());
         const CircleKey chosen = target;
         connect(link, &QAbstractButton::clicked, this, [this, chosen] { pick(chosen); });
@@ -384,7 +384,7 @@ void CircleOfFifthsExplorer::refreshPanel()
     chips->setSpacing(6);
     const auto keyChords = CircleOfFifths::keyChords(key);
     for (std::size_t i = 0; i < keyChords.size(); ++i)
-        chips->addWidget(new KeyChordChip(qs(keyChords[i].first), qs(keyChords[i].second),
+        chips->addWidget(new KeyChordChip(circleText(keyChords[i].first), circleText(keyChords[i].second),
                                           i == (key.minor ? 1u : 6u), chords));
     chips->addStretch(1);
     chordsColumn->addLayout(chips);

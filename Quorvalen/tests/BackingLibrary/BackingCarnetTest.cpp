@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "BackingLibrary/CarnetItem.h"
+#include "Scores/ScoreLibrary.h"
+
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QLabel>
+#include <QMenu>
 #include <QTest>
 
 #include <chrono>
@@ -38,6 +42,16 @@ public:
     }
     std::optional<QString> chooseExportFolder(int) override { return exportFolder; }
     QString clipboardText() override { return clipboard; }
+    ImportChoice chooseImport(bool linkFirst) override
+    {
+        importOffers.push_back(linkFirst);
+        return importAnswer;
+    }
+    std::optional<QString> askTitle(const QString& title) override
+    {
+        titlesAsked.push_back(title.toStdString());
+        return titleAnswer;
+    }
     bool confirmDelete(const QStringList& titles) override
     {
         deletionsAsked.push_back(titles.join(QLatin1Char(',')).toStdString());
@@ -54,6 +68,10 @@ public:
     QString clipboard;
     Strings deletionsAsked;
     bool deleteAnswer = false;
+    std::vector<bool> importOffers;
+    ImportChoice importAnswer = ImportChoice::cancel;
+    Strings titlesAsked;
+    std::optional<QString> titleAnswer;
 };
 
 BackingSong song(const std::string& title, double tempo, std::int64_t secondsAgo, const std::string& style = "blues")
@@ -91,10 +109,20 @@ protected:
             result.push_back(stored.title);
         return result;
     }
-    void pressInList(int key)
+    void pressInList(int key) { QTest::keyClick(&view, static_cast<Qt::Key>(key)); }
+    const carnet::Entry& shownEntry(const std::string& title) const
     {
-        auto* list = view.findChild<QListWidget*>(QStringLiteral("BackingCarnetList"));
-        QTest::keyClick(list, static_cast<Qt::Key>(key));
+        const auto found = std::ranges::find(view.visible(), QString::fromStdString(title), &carnet::Entry::title);
+        EXPECT_NE(found, view.visible().end()) << title;
+        return *found;
+    }
+    // The titles of a menu's actions, separators as "-".
+    static Strings menuItems(QMenu* menu)
+    {
+        Strings items;
+        for (const QAction* action : menu->actions())
+            items.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+        return items;
     }
     // Song files as another run of the program left them, each with its own date.
     void addSongs(std::initializer_list<BackingSong> songs)
@@ -160,9 +188,14 @@ TEST_F(BackingCarnetTest, KeyboardStepsStayInsideTheListAndReturnOpensOne)
     for (int i = 0; i < 5; ++i)
         pressInList(Qt::Key_Down);
     EXPECT_EQ(view.selection(), std::set<std::string>{view.visible()[2].id});
+    Strings opened;
+    QObject::connect(&view, &BackingCarnetView::entryOpened,
+                     [&](const carnet::Entry& entry) { opened.push_back(entry.title.toStdString()); });
     pressInList(Qt::Key_Return);
-    ASSERT_TRUE(view.opened());
-    EXPECT_EQ(view.opened()->title, QStringLiteral("C"));
+    EXPECT_EQ(opened, Strings{"C"});
+    view.handleClick(view.visible()[0].id, Qt::ShiftModifier);
+    pressInList(Qt::Key_Return);
+    EXPECT_EQ(opened, Strings{"C"}) << "Return opens only a single chosen entry";
 
     // A search that hides the anchor starts the next step from the first visible entry.
     view.setQuery(QStringLiteral("B"));
@@ -201,20 +234,202 @@ TEST_F(BackingCarnetTest, ColumnsFollowTheGridWidth)
         EXPECT_EQ(carnet::columns(layout, width), expected) << width;
 }
 
-TEST_F(BackingCarnetTest, AnOpenedTemplateIsSavedAsASong)
+TEST_F(BackingCarnetTest, ATemplateCopiedToMySongsIsChosenThere)
 {
     view.setCollection(carnet::Collection::templates);
     view.setQuery(QStringLiteral("Rock key change"));
     ASSERT_EQ(view.visible().size(), 1u);
-    view.open(view.visible().front());
-    const auto saved = view.saveOpenedAsSong();
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->title, "Rock key change");
-    EXPECT_EQ(saved->style, "rock");
-    EXPECT_EQ(saved->chart.form, (std::vector<std::string>{"Verse", "Chorus", "Verse", "Chorus", "Final"}));
+    const carnet::Entry chosen = view.visible().front();
+    const auto first = view.copyToMine(chosen);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->title, "Rock key change · G major");
+    EXPECT_EQ(first->style, "rock");
+    EXPECT_EQ(first->keys, "piano");
+    EXPECT_EQ(first->bass, "style");
+    EXPECT_EQ(first->bassVersion, 0);
+    EXPECT_EQ(first->transposition, 0);
+    EXPECT_FALSE(first->sound);
+    EXPECT_EQ(first->chart.form, (std::vector<std::string>{"Verse", "Chorus", "Verse", "Chorus", "Final"}));
     EXPECT_EQ(view.collection(), carnet::Collection::mine);
-    EXPECT_EQ(songTitles(), Strings{"Rock key change"});
-    EXPECT_EQ(view.selection(), std::set<std::string>{saved->id.toString()});
+    EXPECT_EQ(view.selection(), std::set<std::string>{first->id.toString()});
+    const auto second = view.copyToMine(chosen);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->id, first->id);
+    EXPECT_EQ(songTitles(), (Strings{"Rock key change · G major", "Rock key change · G major"}));
+}
+
+TEST_F(BackingCarnetTest, ClicksSelectAloneTogglesOrRangesFromTheAnchor)
+{
+    addSongs({song("A", 100, 40), song("B", 100, 30), song("C", 100, 20), song("D", 100, 10)});
+    const auto id = [&](const char* title) { return shownEntry(title).id; };
+    struct Step {
+        const char* title;
+        Qt::KeyboardModifiers modifiers;
+        std::set<std::string> selection;
+        const char* anchor;
+    };
+    // Newest first: D, C, B, A.
+    const std::vector<Step> steps{
+        {"C", Qt::NoModifier, {id("C")}, "C"},
+        {"A", Qt::ShiftModifier, {id("C"), id("B"), id("A")}, "C"},
+        {"D", Qt::ShiftModifier, {id("D"), id("C")}, "C"},
+        {"A", Qt::ControlModifier, {id("D"), id("C"), id("A")}, "A"},
+        {"A", Qt::ControlModifier | Qt::ShiftModifier, {id("D"), id("C")}, "A"},
+        {"B", Qt::NoModifier, {id("B")}, "B"},
+        {"B", Qt::ControlModifier, {}, "B"},
+    };
+    for (const auto& step : steps) {
+        view.handleClick(id(step.title), step.modifiers);
+        EXPECT_EQ(view.selection(), step.selection) << step.title;
+        EXPECT_EQ(view.anchor(), id(step.anchor)) << step.title;
+    }
+    // The track screen hears every change, and an empty list when the collection changes.
+    std::vector<std::size_t> heard;
+    QObject::connect(&view, &BackingCarnetView::selectedSongsChanged,
+                     [&](const std::vector<BackingSong>& songs) { heard.push_back(songs.size()); });
+    view.handleClick(id("A"), Qt::ShiftModifier);
+    view.setCollection(carnet::Collection::templates);
+    EXPECT_EQ(heard, (std::vector<std::size_t>{2, 0}));
+    view.setCollection(carnet::Collection::mine);
+
+    // A shift-click whose anchor the search hides acts as a plain click.
+    view.handleClick(id("D"), Qt::NoModifier);
+    view.setQuery(QStringLiteral("A"));
+    view.handleClick(id("A"), Qt::ShiftModifier);
+    EXPECT_EQ(view.selection(), std::set<std::string>{id("A")});
+}
+
+TEST_F(BackingCarnetTest, MenusOfferWhatEachSourceAllows)
+{
+    addSongs({song("Mine", 100, 10)});
+    std::unique_ptr<QMenu> songMenu(view.contextMenu(view.visible().front(), &view));
+    EXPECT_EQ(menuItems(songMenu.get()),
+              (Strings{"Open", "Edit", "-", "Rename", "Duplicate", "Export", "-", "Delete"}));
+    view.setCollection(carnet::Collection::templates);
+    std::unique_ptr<QMenu> templateMenu(view.contextMenu(view.visible().front(), &view));
+    EXPECT_EQ(menuItems(templateMenu.get()), (Strings{"Open", "Copy to My Songs", "Export"}));
+}
+
+TEST_F(BackingCarnetTest, RenameTrimsAndDuplicateMakesAChosenCopy)
+{
+    addSongs({song("Blues", 100, 10)});
+    BackingSong stored = library.songs().front();
+    stored.linkedScoreID = Uuid::random();
+    const std::pair<std::optional<QString>, std::string> renames[] = {
+        {std::nullopt, "Blues"}, {QStringLiteral(" \n  "), "Blues"}, {QStringLiteral("  Slow  blues \n"), "Slow  blues"}};
+    Strings announced;
+    QObject::connect(&view, &BackingCarnetView::songRenamed,
+                     [&](const BackingSong& renamed) { announced.push_back(renamed.title); });
+    for (const auto& [answer, title] : renames) {
+        dialogs->titleAnswer = answer;
+        view.beginRename(library.songs().front());
+        EXPECT_EQ(library.songs().front().title, title);
+    }
+    EXPECT_EQ(dialogs->titlesAsked, (Strings{"Blues", "Blues", "Blues"}));
+    EXPECT_EQ(announced, Strings{"Slow  blues"});
+
+    const auto copy = view.duplicate(stored);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->title, "Blues copy");
+    EXPECT_NE(copy->id, stored.id);
+    EXPECT_FALSE(copy->linkedScoreID);
+    EXPECT_EQ(view.selection(), std::set<std::string>{copy->id.toString()});
+    EXPECT_EQ(view.anchor(), copy->id.toString());
+}
+
+TEST_F(BackingCarnetTest, MenuExportAndDeleteReachTheSelectionOnlyFromInsideIt)
+{
+    addSongs({song("One", 100, 30), song("Two", 100, 20), song("Three", 100, 10)});
+    const carnet::Entry one = shownEntry("One");
+    const carnet::Entry two = shownEntry("Two");
+    const carnet::Entry three = shownEntry("Three");
+    const auto titlesOf = [](const std::vector<BackingSong>& songs) {
+        Strings titles;
+        for (const auto& each : songs)
+            titles.push_back(each.title);
+        return titles;
+    };
+    const std::set<std::string> twoAndThree{two.id, three.id};
+    EXPECT_EQ(titlesOf(carnet::songsToExport(view.visible(), twoAndThree, one, "piano", {})), Strings{"One"});
+    EXPECT_EQ(titlesOf(carnet::songsToExport(view.visible(), twoAndThree, two, "piano", {})),
+              (Strings{"Three", "Two"}));
+    EXPECT_EQ(titlesOf(carnet::songsToExport(view.visible(), {two.id}, two, "piano", {})), Strings{"Two"});
+    EXPECT_EQ(titlesOf(carnet::songsToDelete(view.visible(), twoAndThree, three)), (Strings{"Three", "Two"}));
+    EXPECT_EQ(titlesOf(carnet::songsToDelete(view.visible(), twoAndThree, one)), Strings{"One"});
+
+    // Chosen entries that the search hides take no part.
+    view.handleClick(two.id, Qt::NoModifier);
+    view.handleClick(three.id, Qt::ControlModifier);
+    view.setQuery(QStringLiteral("T"));
+    view.setQuery(QStringLiteral("Two"));
+    dialogs->deleteAnswer = true;
+    view.requestDelete(shownEntry("Two"));
+    EXPECT_EQ(dialogs->deletionsAsked, Strings{"Two"});
+    EXPECT_EQ(songTitles(), (Strings{"Three", "One"}));
+    EXPECT_EQ(view.selection(), std::set<std::string>{three.id});
+}
+
+TEST_F(BackingCarnetTest, ScoresWithChordsAreListedUnderTheSessionsStyle)
+{
+    ScoreLibrary scores(folder / "Partitions");
+    const auto scoreWith = [](std::string title, bool chords) {
+        ScoreContent content;
+        content.title = std::move(title);
+        content.tempo = Tempo(99.9, TimeSignature::fourFour());
+        if (chords)
+            content.grid.setChord("Am7", 2, 1);
+        return Score(Uuid::random(), std::move(content));
+    };
+    ASSERT_TRUE(scores.save(scoreWith("", true)));
+    ASSERT_TRUE(scores.save(scoreWith("No chords", false)));
+    view.setScoreLibrary(&scores);
+    view.setCollection(carnet::Collection::scores);
+    ASSERT_EQ(shown(), Strings{"—"});
+    const carnet::Entry& entry = view.visible().front();
+    EXPECT_EQ(entry.style, "blues");
+    EXPECT_EQ(carnet::summary(entry, carnet::Collection::scores, false), QStringLiteral("\u2669 99 · 4/4 · 2 bars"));
+    EXPECT_TRUE(view.selectedSongs().empty());
+    std::unique_ptr<QMenu> menu(view.contextMenu(entry, &view));
+    EXPECT_EQ(menuItems(menu.get()), Strings{"Open"});
+}
+
+TEST_F(BackingCarnetTest, CountsEmptyTextsAndFailureRows)
+{
+    EXPECT_EQ(view.countText(), QStringLiteral("0 songs"));
+    addSongs({song("Only", 100, 10)});
+    EXPECT_EQ(view.countText(), QStringLiteral("1 song"));
+    view.setQuery(QStringLiteral(" "));
+    EXPECT_EQ(view.countText(), QStringLiteral("0 of 1"));
+    const auto* empty = view.findChild<QLabel*>(QStringLiteral("BackingCarnetEmpty"));
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->isHidden());
+    EXPECT_EQ(empty->text(), QStringLiteral("No backing songs yet."));
+
+    // Unreadable files are listed under my songs even when the search hides every song.
+    view.setQuery(QStringLiteral("zzz"));
+    folder.write("Grilles/broken.json", "{");
+    library.reload();
+    EXPECT_TRUE(view.items().empty());
+    EXPECT_TRUE(empty->isHidden());
+    EXPECT_EQ(view.findChildren<QWidget*>(QStringLiteral("BackingCarnetFailure")).size(), 1);
+    view.setCollection(carnet::Collection::templates);
+    EXPECT_FALSE(empty->isHidden());
+    EXPECT_TRUE(view.findChildren<QWidget*>(QStringLiteral("BackingCarnetFailure")).empty());
+    view.setCollection(carnet::Collection::scores);
+    EXPECT_EQ(empty->text(), QStringLiteral("No score with chord symbols yet."));
+}
+
+TEST_F(BackingCarnetTest, TheImportChoiceOffersAPastedLinkFirst)
+{
+    dialogs->clipboard = QString::fromStdString("irealb://" + linkSong("Pasted", "44"));
+    dialogs->importAnswer = BackingFileDialogs::ImportChoice::link;
+    view.presentImportChoice();
+    dialogs->clipboard = QStringLiteral("text");
+    dialogs->importAnswer = BackingFileDialogs::ImportChoice::cancel;
+    view.presentImportChoice();
+    EXPECT_EQ(dialogs->importOffers, (std::vector<bool>{true, false}));
+    EXPECT_EQ(songTitles(), Strings{"Pasted"});
+    EXPECT_EQ(view.selection(), std::set<std::string>{library.songs().front().id.toString()});
 }
 
 TEST_F(BackingCarnetTest, ImportTellsEveryFailureAndKeepsTheGoodFiles)
@@ -295,6 +510,48 @@ TEST_F(BackingCarnetTest, ExportedDocumentsOpenAgainAndFailedWritesAreTold)
     view.fileActions().exportSongs({stored, stored}, songexport::Format::text);
     EXPECT_EQ(folder.read("Road Song.txt").rfind("Title: Road Song\n", 0), 0u) << "titles are stored trimmed";
     EXPECT_FALSE(folder.read("Road Song 2.txt").empty());
+}
+
+TEST_F(BackingCarnetTest, DocumentsCarryTheSongsOwnBassLineBothWays)
+{
+    ScoreLibrary lines(folder / "Lignes");
+    view.fileActions().setBassLines(&lines);
+    const auto lineScore = [](const Uuid& id, std::int64_t midi) {
+        ScoreContent content;
+        content.title = "Line";
+        TranscribedNote::Fields note;
+        note.id = Uuid::random();
+        note.midiNote = midi;
+        note.duration = 0.5;
+        content.notes.emplace_back(note);
+        return Score(id, std::move(content));
+    };
+    const Uuid lineID = Uuid::random();
+    ASSERT_TRUE(lines.save(lineScore(lineID, 40)));
+    BackingSong withLine = song("Walking", 100, 0);
+    withLine.setBassMode(BassMode::custom);
+    withLine.bassLineID = lineID;
+    dialogs->exportPath = QString::fromStdString((folder / "walking.quorvalen").string());
+    view.fileActions().exportSongs({withLine}, songexport::Format::document);
+    const std::string bytes = folder.read("walking.quorvalen");
+    const auto document = BackingTrackDocument::read(Bytes(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(document.bassLine);
+    EXPECT_EQ(document.bassLine->notes.front().midiNote(), 40);
+
+    // Arriving elsewhere, the line joins that library under its own id, once.
+    ScoreLibrary otherLines(folder / "Other");
+    view.fileActions().setBassLines(&otherLines);
+    const QString path = QString::fromStdString((folder / "walking.quorvalen").string());
+    ASSERT_EQ(view.fileActions().importFiles({path}).size(), 1u);
+    ASSERT_EQ(otherLines.scores().size(), 1u);
+    EXPECT_EQ(library.songs().front().bassLineID, lineID);
+    view.fileActions().importFiles({path});
+    EXPECT_EQ(otherLines.scores().size(), 1u);
+    EXPECT_TRUE(dialogs->conflictsAsked.empty());
+
+    // A different score under the same id is kept beside it, under a new id.
+    EXPECT_NE(view.fileActions().storeBassLine(lineScore(lineID, 43)), lineID);
+    EXPECT_EQ(otherLines.scores().size(), 2u);
 }
 
 } // namespace

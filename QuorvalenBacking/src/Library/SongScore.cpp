@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Library/SongScore.h"
 
+#include <QuorvalenBacking/Chart/ChartValidationError.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +34,11 @@ double quartersPerBeat(RhythmicValue unit)
     default:
         return 1;
     }
+}
+
+double quartersOf(RhythmicValue unit)
+{
+    return static_cast<double>(static_cast<int>(unit)) / static_cast<int>(RhythmicValue::quarter);
 }
 
 } // namespace
@@ -72,6 +79,72 @@ Score scoreFromSong(const BackingSong& song, const std::string& tuningID, const 
     content.created = now;
     content.modified = now;
     return Score(Uuid::random(), std::move(content));
+}
+
+std::optional<ChordChart> chartFromScore(const Score& score)
+{
+    if (score.grid.isEmpty())
+        return std::nullopt;
+    const TimeSignature& signature = score.tempo.signature();
+    if (signature.unit() == RhythmicValue::doubleWhole)
+        return std::nullopt;
+    const auto denominator = static_cast<std::int64_t>(RhythmicValue::whole) / static_cast<int>(signature.unit());
+    const auto meter = Meter::parse(Meter::fractionText(signature.beats(), denominator));
+    if (!meter)
+        return std::nullopt;
+    const std::int64_t beats = signature.beats();
+    std::vector<ChartBar> bars(static_cast<std::size_t>(std::max<std::int64_t>(score.grid.lastMeasure(), 1)));
+    for (const auto& entry : score.grid.entries()) {
+        if (entry.measure() < 1 || entry.measure() > static_cast<std::int64_t>(bars.size()))
+            continue;
+        const std::int64_t pulse = std::min((entry.beat() - 1) * meter->pulses / beats, meter->pulses - 1);
+        auto& chords = bars[static_cast<std::size_t>(entry.measure() - 1)].chords;
+        std::erase_if(chords, [pulse](const ChartChord& chord) { return chord.beat == pulse; });
+        chords.push_back({std::max<std::int64_t>(pulse, 0), entry.symbol()});
+        std::ranges::sort(chords, {}, &ChartChord::beat);
+    }
+    const double tempo = score.tempo.bpm() * static_cast<double>(meter->pulses) /
+                         (static_cast<double>(beats) * quartersOf(signature.unit()));
+    auto made = ChordChart::make(score.title, std::nullopt, std::nullopt, std::nullopt, tempo, *meter, std::move(bars),
+                                 std::nullopt);
+    if (auto* chart = std::get_if<ChordChart>(&made))
+        return std::move(*chart);
+    return std::nullopt;
+}
+
+std::optional<std::string> backTrackProblem(const Score& score)
+{
+    if (score.grid.isEmpty())
+        return "scores.toBackTrack.noGrid";
+    if (!chartFromScore(score))
+        return "scores.toBackTrack.meter";
+    return std::nullopt;
+}
+
+BackingSong songFromScore(const Score& score, const ChordChart& chart, const BackTrackOrigin& origin, Timestamp now)
+{
+    BackingSong song;
+    if (origin.replaced) {
+        song = *origin.replaced;
+    } else {
+        song.id = Uuid::random();
+        song.style = origin.style;
+        song.keys = origin.keys;
+        song.created = now;
+        song.formatVersion = BackingSong::currentFormatVersion;
+        song.bassVersion = 0;
+        song.transposition = 0;
+        song.sound.reset();
+    }
+    song.modified = now;
+    song.title = score.title.empty() ? origin.untitled : score.title;
+    song.chart = chart;
+    song.tempo = chart.tempo.value_or(std::round(score.tempo.bpm()));
+    song.key = score.keySignature;
+    song.setBassMode(BassMode::custom);
+    song.bassLineID = origin.bassLineID;
+    song.linkedScoreID = origin.linked ? std::optional(score.id()) : std::nullopt;
+    return song;
 }
 
 } // namespace qv

@@ -75,5 +75,116 @@ TEST(SongScore, NoChordLeavesItsPlaceEmptyAndTheBassLineIsTheStart)
     EXPECT_EQ(chordOn(built, 2, 1), "n.c.");
 }
 
+Score scoreWithChords(TimeSignature signature, std::vector<std::tuple<std::int64_t, std::int64_t, std::string>> chords,
+                      std::string title = "Autumn", double bpm = 120)
+{
+    ScoreContent content;
+    content.title = std::move(title);
+    content.tempo = Tempo(bpm, signature);
+    content.keySignature = KeySignature(-2, true);
+    for (const auto& [measure, beat, symbol] : chords)
+        content.grid.setChord(symbol, measure, beat);
+    return Score(Uuid::random(), std::move(content));
+}
+
+TEST(SongScore, ScoresBecomeChartsOrAreRefusedForAReason)
+{
+    struct Case {
+        TimeSignature signature;
+        std::vector<std::tuple<std::int64_t, std::int64_t, std::string>> chords;
+        std::optional<std::string> problem;
+        std::string meter;
+        std::vector<std::vector<std::pair<std::int64_t, std::string>>> bars;
+    };
+    const std::vector<Case> cases{
+        {TimeSignature::fourFour(), {}, "scores.toBackTrack.noGrid", "", {}},
+        {TimeSignature(3, RhythmicValue::whole), {{1, 1, "C"}}, "scores.toBackTrack.meter", "", {}},
+        {TimeSignature(4, RhythmicValue::thirtySecond), {{1, 1, "C"}}, "scores.toBackTrack.meter", "", {}},
+        {TimeSignature::fourFour(), {{1, 1, "C"}, {1, 3, "G7"}, {3, 1, "F"}}, std::nullopt, "4/4",
+         {{{0, "C"}, {2, "G7"}}, {}, {{0, "F"}}}},
+        // Six eighths pulse in two: beat 4 is the second pulse, beat 6 still lies in it.
+        {TimeSignature(6, RhythmicValue::eighth), {{1, 1, "Am"}, {1, 4, "E7"}, {2, 6, "Dm"}}, std::nullopt, "6/8",
+         {{{0, "Am"}, {1, "E7"}}, {{1, "Dm"}}}},
+        {TimeSignature(3, RhythmicValue::quarter), {{2, 2, "Bb"}}, std::nullopt, "3/4", {{}, {{1, "Bb"}}}},
+    };
+    for (const auto& c : cases) {
+        const Score score = scoreWithChords(c.signature, c.chords);
+        EXPECT_EQ(backTrackProblem(score), c.problem) << c.meter;
+        const auto chart = chartFromScore(score);
+        ASSERT_EQ(chart.has_value(), !c.problem) << c.meter;
+        if (!chart)
+            continue;
+        EXPECT_EQ(chart->title, "Autumn");
+        EXPECT_EQ(chart->meter.description(), c.meter);
+        ASSERT_EQ(chart->bars.size(), c.bars.size()) << c.meter;
+        for (std::size_t bar = 0; bar < c.bars.size(); ++bar) {
+            std::vector<std::pair<std::int64_t, std::string>> got;
+            for (const auto& chord : chart->bars[bar].chords)
+                got.emplace_back(chord.beat, chord.symbol);
+            EXPECT_EQ(got, c.bars[bar]) << c.meter << " bar " << bar;
+        }
+    }
+}
+
+TEST(SongScore, ChartTempoCountsPulsesOfTheScoreTempo)
+{
+    const std::vector<std::tuple<TimeSignature, double, double>> cases{
+        {TimeSignature::fourFour(), 96, 96},
+        {TimeSignature(6, RhythmicValue::eighth), 90, 60},
+        {TimeSignature(2, RhythmicValue::half), 120, 120},
+        {TimeSignature(7, RhythmicValue::eighth), 60, 120},
+    };
+    for (const auto& [signature, bpm, tempo] : cases) {
+        const auto chart = chartFromScore(scoreWithChords(signature, {{1, 1, "C"}}, "T", bpm));
+        ASSERT_TRUE(chart);
+        EXPECT_DOUBLE_EQ(chart->tempo.value_or(0), tempo) << bpm;
+    }
+}
+
+TEST(SongScore, ANewSongFromAScoreTakesTheSessionsStyleAndLinksTheScore)
+{
+    const Score score = scoreWithChords(TimeSignature::fourFour(), {{1, 1, "Cm7"}}, "");
+    const auto chart = chartFromScore(score);
+    ASSERT_TRUE(chart);
+    const Uuid line = Uuid::random();
+    const BackingSong song =
+        songFromScore(score, *chart, {std::nullopt, "funk", "organ", "Untitled Song", line, true}, test::fixedDate(5));
+    EXPECT_EQ(song.title, "Untitled Song");
+    EXPECT_EQ(song.style, "funk");
+    EXPECT_EQ(song.keys, "organ");
+    EXPECT_EQ(song.bassMode(), BassMode::custom);
+    EXPECT_EQ(song.bassLineID, line);
+    EXPECT_EQ(song.linkedScoreID, score.id());
+    EXPECT_EQ(song.bassVersion, 0);
+    EXPECT_EQ(song.transposition, 0);
+    EXPECT_EQ(song.key, score.keySignature);
+    EXPECT_EQ(song.created, test::fixedDate(5));
+}
+
+TEST(SongScore, AReplacedSongKeepsItsIdentityAndSoundAndACopyHasNoLink)
+{
+    const Score score = scoreWithChords(TimeSignature::fourFour(), {{1, 1, "C"}}, "Tune");
+    const auto chart = chartFromScore(score);
+    ASSERT_TRUE(chart);
+    BackingSong linked = sampleSong("Old");
+    linked.sound = BackingSound{};
+    linked.transposition = 3;
+    const Uuid line = Uuid::random();
+    const BackingSong replaced =
+        songFromScore(score, *chart, {linked, "funk", "organ", "", line, true}, test::fixedDate(9));
+    EXPECT_EQ(replaced.id, linked.id);
+    EXPECT_EQ(replaced.style, linked.style);
+    EXPECT_EQ(replaced.keys, linked.keys);
+    EXPECT_EQ(replaced.sound, linked.sound);
+    EXPECT_EQ(replaced.transposition, 3);
+    EXPECT_EQ(replaced.created, linked.created);
+    EXPECT_EQ(replaced.title, "Tune");
+    EXPECT_EQ(replaced.linkedScoreID, score.id());
+
+    const BackingSong copy = songFromScore(score, *chart, {std::nullopt, "rock", "piano", "", line, false}, test::fixedDate(9));
+    EXPECT_NE(copy.id, linked.id);
+    EXPECT_FALSE(copy.linkedScoreID);
+}
+
 } // namespace
 } // namespace qv

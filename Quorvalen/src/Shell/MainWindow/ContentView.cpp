@@ -4,10 +4,11 @@
 #include "Amp/AmpPageServices.h"
 #include "Amp/AmpTabView.h"
 #include "Backing/BackingSession.h"
-#include "Backing/BackingSessionSetup.h"
 #include "BackingLibrary/BackingCarnetView.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "BackingLibrary/BackingFileActions.h"
+#include "BackingLibrary/BassLineLibrary.h"
 #include "BackingEditor/SongEditorWindow.h"
+#include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingScreen/BackingTab.h"
 #include "BackingScreen/BackingTrackScreen.h"
 #include "Help/QuickHelp.h"
@@ -150,11 +151,18 @@ QWidget* ContentView::makeTabView(AppTab tab) const
     {
         auto* backing = new BackingTab(BackingSession::shared(), BackingSongLibrary::shared(), controller_.defaults(),
                                        appState_, PaletteManager::of(controller_.defaults()));
-        connectNotebookPlayback(*backing->notebook(), BackingSession::shared());
-        // The grid and the metre open the song editor on the song that plays.
-        connect(backing->screen(), &BackingTrackScreen::editRequested, backing, [] {
+        backing->notebook()->setScoreLibrary(&ScoreLibrary::shared());
+        backing->notebook()->fileActions().setBassLines(&bassLineLibrary());
+        // The grid and the metre open the song editor on the song that plays; "Edit" in the
+        // notebook opens it on a stored song.
+        const auto openEditor = [](const QUuid& song) {
             if (WindowManager* windows = ScoresServices::shared().windows)
-                windows->openWindow(QStringLiteral("grid-editor"), SongEditorWindow::currentSongID);
+                windows->openWindow(QStringLiteral("grid-editor"), song);
+        };
+        connect(backing->screen(), &BackingTrackScreen::editRequested, backing,
+                [openEditor] { openEditor(SongEditorWindow::currentSongID); });
+        connect(backing->notebook(), &BackingCarnetView::editRequested, backing, [openEditor](const BackingSong& song) {
+            openEditor(QUuid(QString::fromStdString(song.id.toString())));
         });
         view = backing;
         break;

@@ -1,0 +1,206 @@
+#include "BackingLibrary/CarnetItem.h"
+
+#include "Help/QuickHelp.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "Scores/ScoreFacts.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Views/HoverReporter.h"
+
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <array>
+
+namespace qv {
+
+namespace {
+
+constexpr int tileVignetteHeight = 120;
+constexpr int tileOutline = 3;
+constexpr int carnetRowHeight = 34;
+constexpr int carnetRowPadding = 10;
+constexpr int carnetRowSpacing = 14;
+constexpr int carnetMarkSize = 14;
+constexpr int vignetteBarsPerLine = 4;
+constexpr int vignetteLines = 5;
+
+QString carnetEntryDate(const std::optional<Timestamp>& time)
+{
+    if (!time)
+        return {};
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time->time_since_epoch()).count();
+    return QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds).date(), QLocale::ShortFormat);
+}
+
+QString vignetteBarChords(const ChartBar& bar)
+{
+    QStringList symbols;
+    for (const auto& chord : bar.chords)
+        symbols << QString::fromStdString(chord.symbol);
+    return symbols.isEmpty() ? QStringLiteral("%") : symbols.join(QLatin1Char(' '));
+}
+
+void paintCarnetMark(QPainter& p, const QRectF& mark, bool selected, const QWidget* widget)
+{
+    if (selected) {
+        p.setBrush(BrandColor::accent().color(widget));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(mark);
+        p.setPen(QPen(BrandColor::ink().color(widget), 1.6));
+        p.drawPolyline(QPolygonF({mark.center() + QPointF(-3.5, 0), mark.center() + QPointF(-1, 2.5),
+                                  mark.center() + QPointF(3.5, -2.5)}));
+        return;
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(BrandColor::textSecondary().color(widget, 0.5), 1.2));
+    p.drawEllipse(mark.adjusted(0.6, 0.6, -0.6, -0.6));
+}
+
+} // namespace
+
+void paintChartVignette(QPainter& p, const QRectF& page, const ChordChart& chart, const QWidget* widget)
+{
+    const QPainterPath shape = brandDocumentPath(page);
+    p.fillPath(shape, BrandColor::editor().color(widget));
+    p.setPen(QPen(BrandColor::line().color(widget), 1));
+    p.drawPath(shape);
+    const QRectF inner = page.adjusted(12, 14, -18, -10);
+    const double lineHeight = inner.height() / vignetteLines;
+    const double barWidth = inner.width() / vignetteBarsPerLine;
+    p.setFont(BrandType::font(10, BrandWeight::semibold));
+    const QFontMetrics metrics(p.font());
+    for (int line = 0; line < vignetteLines; ++line) {
+        const double y = inner.top() + line * lineHeight;
+        for (int column = 0; column < vignetteBarsPerLine; ++column) {
+            const auto index = static_cast<std::size_t>(line * vignetteBarsPerLine + column);
+            if (index >= chart.bars.size())
+                return;
+            const QRectF cell(inner.left() + column * barWidth, y, barWidth, lineHeight);
+            p.setPen(QPen(BrandColor::textTertiary().color(widget), 1));
+            p.drawLine(QPointF(cell.left(), cell.top() + 3), QPointF(cell.left(), cell.bottom() - 3));
+            p.setPen(BrandColor::music().color(widget));
+            p.drawText(cell.adjusted(4, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                       metrics.elidedText(vignetteBarChords(chart.bars[index]), Qt::ElideRight, int(barWidth) - 5));
+        }
+        p.setPen(QPen(BrandColor::textTertiary().color(widget), 1));
+        p.drawLine(QPointF(inner.right(), y + 3), QPointF(inner.right(), y + lineHeight - 3));
+    }
+}
+
+CarnetItem::CarnetItem(const carnet::Entry& entry, carnet::Collection collection, carnet::Layout layout,
+                       bool selected, QWidget* parent)
+    : QWidget(parent), entry_(entry), collection_(collection), layout_(layout), selected_(selected)
+{
+    setAccessibleName(entry.title);
+    setAccessibleDescription(carnet::summary(entry, collection, true));
+    setToolTip(entry.title);
+    setSizePolicy(layout == carnet::Layout::list ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    HoverReporter::attach(this, QStringLiteral("guide.backing.carnet.gestures"),
+                          [](bool entered, const QString& topic) { QuickHelp::shared().hoverChanged(entered, topic); });
+}
+
+void CarnetItem::setSelected(bool selected)
+{
+    if (selected == selected_)
+        return;
+    selected_ = selected;
+    update();
+}
+
+QSize CarnetItem::sizeHint() const
+{
+    if (layout_ == carnet::Layout::list)
+        return {760, carnetRowHeight};
+    return {tileWidth + 2 * tileOutline, tileOutline + tileVignetteHeight + 8 + 36};
+}
+
+void CarnetItem::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (layout_ == carnet::Layout::list)
+        paintRow(p);
+    else
+        paintTile(p);
+}
+
+void CarnetItem::paintTile(QPainter& p)
+{
+    const QRectF page(tileOutline, tileOutline, tileWidth, tileVignetteHeight);
+    paintChartVignette(p, page, entry_.chart, this);
+    if (selected_) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(BrandColor::accent().color(this), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(brandDocumentPath(page.adjusted(-tileOutline + 1, -tileOutline + 1, tileOutline - 1, tileOutline - 1)));
+    }
+    double y = page.bottom() + 8;
+    p.setFont(BrandType::font(BrandType::body().size, BrandWeight::semibold));
+    p.setPen((selected_ ? BrandColor::accent() : BrandColor::text()).color(this));
+    const QFontMetrics titleMetrics(p.font());
+    p.drawText(QRectF(tileOutline, y, tileWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               titleMetrics.elidedText(entry_.title, Qt::ElideRight, tileWidth));
+    y += titleMetrics.height() + 3;
+    p.setFont(BrandType::font(10, BrandWeight::regular));
+    p.setPen(BrandColor::textSecondary().color(this));
+    const QFontMetrics summaryMetrics(p.font());
+    p.drawText(QRectF(tileOutline, y, tileWidth, summaryMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               summaryMetrics.elidedText(carnet::summary(entry_, collection_, false), Qt::ElideRight, tileWidth));
+}
+
+void CarnetItem::paintRow(QPainter& p)
+{
+    if (selected_)
+        p.fillRect(rect(), BrandColor::accent().color(this, 0.1));
+    double x = carnetRowPadding;
+    paintCarnetMark(p, QRectF(x, (height() - carnetMarkSize) / 2.0, carnetMarkSize, carnetMarkSize), selected_, this);
+    x += carnetMarkSize + carnetRowSpacing;
+    const std::array<std::pair<QString, int>, 7> cells{{
+        {entry_.title, 240},
+        {collection_ == carnet::Collection::scores ? QStringLiteral("—") : carnet::styleName(entry_.style), 80},
+        {QString::fromStdString(entry_.chart.meter.description()), 50},
+        {QStringLiteral("\u2669 ") + QString::number(carnet::shownTempo(entry_.tempo)), 60},
+        {ScoreFacts::keyName(entry_.key), 120},
+        {localizedFormat("backing.fromscore.bars", {static_cast<std::int64_t>(entry_.chart.bars.size())}), 90},
+        {carnetEntryDate(entry_.modified), 0},
+    }};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const bool isTitle = i == 0;
+        const bool isDate = i + 1 == cells.size();
+        p.setFont(isTitle ? BrandType::font(BrandType::body().size, BrandWeight::semibold)
+                          : BrandType::font(BrandType::caption()));
+        p.setPen((isTitle ? BrandColor::text() : BrandColor::textSecondary()).color(this));
+        if (isDate) {
+            p.drawText(QRectF(x, 0, width() - x - carnetRowPadding, height()), Qt::AlignRight | Qt::AlignVCenter,
+                       cells[i].first);
+            break;
+        }
+        const QRectF cell(x, 0, cells[i].second, height());
+        p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(cells[i].first, Qt::ElideRight, cells[i].second));
+        x += cells[i].second + carnetRowSpacing;
+    }
+}
+
+void CarnetItem::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked(entry_.id, event->modifiers());
+}
+
+void CarnetItem::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit openRequested(entry_.id);
+}
+
+void CarnetItem::contextMenuEvent(QContextMenuEvent* event)
+{
+    emit menuRequested(entry_.id, event->globalPos());
+}
+
+} // namespace qv

@@ -1,0 +1,180 @@
+#include "BackingLibrary/BackingSongLibrary.h"
+#include "BackingLibrary/BridgeButtons.h"
+#include "Scores/ScoreLibrary.h"
+
+#include "QuorvalenBacking/Chart/ChartText.h"
+
+#include <TestSupport/TemporaryFolder.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace qv {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class ScriptedBridgeDialogs : public BridgeDialogs {
+public:
+    Answer askLinked(const QString& linkedTitle, const QString&) override
+    {
+        asked.push_back(linkedTitle.toStdString());
+        return answer;
+    }
+    void refuseEditing() override { ++refusals; }
+
+    Strings asked;
+    Answer answer = Answer::cancel;
+    int refusals = 0;
+};
+
+Score chordScore(const std::string& title, TimeSignature signature = TimeSignature::fourFour())
+{
+    ScoreContent content;
+    content.title = title;
+    content.tempo = Tempo(92.5, std::move(signature));
+    content.keySignature = KeySignature(-3, true);
+    content.grid.setChord("Cm7", 1, 1);
+    content.grid.setChord("F7", 2, 3);
+    TranscribedNote::Fields note;
+    note.id = Uuid::random();
+    note.midiNote = 36;
+    note.duration = 1;
+    content.notes.emplace_back(note);
+    return Score(Uuid::random(), std::move(content));
+}
+
+class BackingScoreBridgeTest : public test::TemporaryFolderTest {
+protected:
+    BackingSongLibrary songs{folder / "Grilles"};
+    ScoreLibrary scores{folder / "Partitions"};
+    ScoreLibrary bassLines{folder / "Lignes"};
+};
+
+TEST_F(BackingScoreBridgeTest, AScoreBecomesALinkedSongPlayingItsOwnBassLine)
+{
+    auto* dialogs = new ScriptedBridgeDialogs;
+    ScoreToBackTrackButton button(songs, bassLines, [] { return bridge::Band{"funk", "organ"}; },
+                                  std::unique_ptr<BridgeDialogs>(dialogs));
+    const Score score = chordScore("");
+    button.setScore(score);
+    ASSERT_TRUE(button.isEnabled());
+    std::vector<BackingSong> made;
+    QObject::connect(&button, &ScoreToBackTrackButton::songMade, [&](const BackingSong& song) { made.push_back(song); });
+
+    const auto first = button.press();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_EQ(made.size(), 1u);
+    EXPECT_EQ(first->title, "Untitled Song");
+    EXPECT_EQ(first->style, "funk");
+    EXPECT_EQ(first->keys, "organ");
+    EXPECT_EQ(first->tempo, 92.5);
+    EXPECT_EQ(first->linkedScoreID, score.id());
+    EXPECT_EQ(first->bassMode(), BassMode::custom);
+    ASSERT_TRUE(first->bassLineID);
+    const Score* line = bassLines.score(*first->bassLineID);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->notes.size(), 1u);
+
+    // A copy made while the first song holds the link carries none.
+    dialogs->answer = BridgeDialogs::Answer::copy;
+    const auto copy = button.press();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(dialogs->asked, Strings{"Untitled Song"});
+    EXPECT_FALSE(copy->linkedScoreID);
+    EXPECT_EQ(bridge::linkedSong(score.id(), songs.songs())->id, first->id);
+
+    dialogs->answer = BridgeDialogs::Answer::replace;
+    const auto replaced = button.press();
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->id, first->id);
+    EXPECT_EQ(replaced->bassLineID, first->bassLineID);
+    EXPECT_EQ(bassLines.scores().size(), 2u);
+    EXPECT_EQ(songs.songs().size(), 2u);
+
+    dialogs->answer = BridgeDialogs::Answer::cancel;
+    EXPECT_FALSE(button.press());
+    EXPECT_EQ(songs.songs().size(), 2u);
+}
+
+TEST_F(BackingScoreBridgeTest, ScoresTheBandCannotPlayDisableTheButtonWithTheReason)
+{
+    ScoreToBackTrackButton button(songs, bassLines, {}, std::make_unique<ScriptedBridgeDialogs>());
+    ScoreContent empty;
+    const std::pair<Score, const char*> cases[] = {
+        {Score(Uuid::random(), empty), "This score has no chord symbols."},
+        {chordScore("Odd", TimeSignature(5, RhythmicValue::thirtySecond)),
+         "The band cannot play this score’s time signature."},
+    };
+    for (const auto& [score, tip] : cases) {
+        button.setScore(score);
+        EXPECT_FALSE(button.isEnabled()) << tip;
+        EXPECT_EQ(button.toolTip().toStdString(), tip);
+        EXPECT_FALSE(button.press());
+    }
+    EXPECT_TRUE(songs.songs().empty());
+    EXPECT_TRUE(bassLines.scores().empty());
+}
+
+TEST_F(BackingScoreBridgeTest, ASongBecomesAScoreAndRecordsItsLinkOnce)
+{
+    std::set<Uuid> open;
+    auto* dialogs = new ScriptedBridgeDialogs;
+    BackingToScoresButton button(songs, scores, bassLines, [&](const Uuid& id) { return open.contains(id); },
+                                 std::unique_ptr<BridgeDialogs>(dialogs));
+    EXPECT_FALSE(button.isEnabled());
+    EXPECT_EQ(button.toolTip(), QStringLiteral("Save the song first: only a saved song can become a score."));
+
+    BackingSong song;
+    song.id = Uuid::random();
+    song.title = "Groove";
+    song.chart = std::get<ChordChart>(parseChartText("| Em7 | A7 |", {}, Meter::fourFour));
+    song.style = "funk";
+    const BackingSong saved = *songs.save(song);
+    BackingSong playing = saved;
+    playing.chart = std::get<ChordChart>(parseChartText("| Dm7 | G7 | C |", {}, Meter::fourFour));
+    button.setSong({saved, playing});
+    button.setTuningID("fiveString");
+    ASSERT_TRUE(button.isEnabled());
+
+    std::vector<BackingSong> linked;
+    QObject::connect(&button, &BackingToScoresButton::linkRecorded,
+                     [&](const BackingSong& stored) { linked.push_back(stored); });
+    const auto first = button.press();
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_EQ(first->tuningID, "fiveString");
+    EXPECT_EQ(first->grid.lastMeasure(), 3) << "the unsaved chart reaches the score";
+    ASSERT_EQ(linked.size(), 1u);
+    EXPECT_EQ(songs.songs().front().linkedScoreID, first->id());
+
+    // A copy beside the linked score leaves the song linked to the first.
+    dialogs->answer = BridgeDialogs::Answer::copy;
+    const auto copy = button.press();
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy->id(), first->id());
+    EXPECT_EQ(songs.songs().front().linkedScoreID, first->id());
+    EXPECT_EQ(linked.size(), 1u);
+
+    // Replacing keeps the linked score's id and creation date.
+    dialogs->answer = BridgeDialogs::Answer::replace;
+    const auto replaced = button.press();
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->id(), first->id());
+    EXPECT_EQ(replaced->created, first->created);
+    EXPECT_EQ(scores.scores().size(), 2u);
+
+    // Never over a score open in an editor.
+    open.insert(first->id());
+    EXPECT_FALSE(button.press());
+    EXPECT_EQ(dialogs->refusals, 1);
+    dialogs->answer = BridgeDialogs::Answer::cancel;
+    EXPECT_FALSE(button.press());
+    EXPECT_EQ(scores.scores().size(), 2u);
+    EXPECT_EQ(dialogs->asked, (Strings{"Groove", "Groove", "Groove", "Groove"}));
+}
+
+} // namespace
+} // namespace qv
