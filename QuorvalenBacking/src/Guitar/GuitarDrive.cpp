@@ -116,7 +116,7 @@ std::pair<std::vector<float>, std::vector<float>> process(const std::vector<floa
         outLeft[i] = static_cast<float>(0.85 * dry + 0.25 * late);
         outRight[i] = static_cast<float>(0.25 * dry + 0.85 * late);
     }
-    return {outLeft, outRight};
+    return {std::move(outLeft), std::move(outRight)};
 }
 
 } // namespace qv::GuitarDrive

@@ -147,7 +147,7 @@ std::pair<std::vector<float>, std::vector<float>> GuitarTone::process(const std:
             outRight[i] = wetRight[i] * chorus * 0.85F + outRight[i] * (1 - chorus);
         }
     }
-    return {outLeft, outRight};
+    return {std::move(outLeft), std::move(outRight)};
 }
 
 } // namespace qv

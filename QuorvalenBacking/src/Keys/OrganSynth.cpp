@@ -153,7 +153,7 @@ std::pair<std::vector<float>, std::vector<float>> OrganSynth::leslie(const std::
         outLeft[j] = static_cast<float>((1 - u) * mid);
         outRight[j] = static_cast<float>((1 + u) * mid);
     }
-    return {outLeft, outRight};
+    return {std::move(outLeft), std::move(outRight)};
 }
 
 } // namespace qv

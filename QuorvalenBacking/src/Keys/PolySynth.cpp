@@ -40,7 +40,7 @@ std::pair<std::vector<float>, std::vector<float>> PolySynth::chorus(const std::v
         outRight[i] = static_cast<float>(0.7 * right[i] +
                                          0.5 * readAt(left, at - (base + sway * std::sin(theta + std::numbers::pi))));
     }
-    return {outLeft, outRight};
+    return {std::move(outLeft), std::move(outRight)};
 }
 
 } // namespace qv
