@@ -22,8 +22,9 @@ inline std::vector<float> sine(double frequency, double rate, std::size_t count,
     return samples;
 }
 
-/// A plucked sawtooth-like note from `start` for `length` seconds: six harmonics at 1/k, a
-/// 2 ms attack, a slow decay and a 10 ms release, added into `take`.
+/// A plucked string from `start` for `length` seconds: up to 40 harmonics at 1/k (those
+/// below half the rate), the higher ones dying away faster so that each attack is bright, a
+/// 2 ms rise and a 10 ms release, added into `take`.
 inline void addPluck(std::vector<float>& take, double rate, double midi, double start, double length,
                      double level = 0.5)
 {
@@ -33,10 +34,10 @@ inline void addPluck(std::vector<float>& take, double rate, double midi, double 
     for (std::size_t i = first; i < end; ++i) {
         const double t = double(i) / rate - start;
         double value = 0;
-        for (int k = 1; k <= 6; ++k) {
-            value += std::sin(2 * std::numbers::pi * k * frequency * t) / k;
+        for (int k = 1; k <= 40 && k * frequency < rate / 2; ++k) {
+            value += std::sin(2 * std::numbers::pi * k * frequency * t) / k * std::exp(-t * (0.8 + 0.6 * k));
         }
-        const double envelope = std::min(1.0, t / 0.002) * std::exp(-t / 1.2)
+        const double envelope = std::min(1.0, t / 0.002)
                                 * std::clamp((start + length + 0.01 - double(i) / rate) / 0.01, 0.0, 1.0);
         take[i] += static_cast<float>(level * 0.5 * value * envelope);
     }
