@@ -70,7 +70,7 @@ std::optional<Note> lineNote(const std::vector<std::string>& field)
     if (field.size() < 2) {
         return std::nullopt;
     }
-    const auto onset = detail::number(field[0]);
+    const auto onset = parseDecimalNumber(field[0]);
     const auto pitch = detail::integerOrRounded(field[field.size() == 2 ? 1 : 2]);
     if (!onset || !pitch) {
         return std::nullopt;

@@ -50,7 +50,7 @@ private:
     {
         const std::string* onsetText = field("onsetSec");
         const std::string* pitchText = field("pitch");
-        const auto onset = onsetText ? detail::number(*onsetText) : std::nullopt;
+        const auto onset = onsetText ? parseDecimalNumber(*onsetText) : std::nullopt;
         const auto pitch = pitchText ? detail::integerOrRounded(*pitchText) : std::nullopt;
         if (!onset || !pitch) {
             return std::nullopt;

@@ -87,7 +87,7 @@ public:
         } else if (name == "tie") {
             tieStop_ = tieStop_ || typeIsStop();
         } else if (name == "staff-tuning") {
-            tuningLine_ = detail::integer(element.attribute("line").value()).value_or(0);
+            tuningLine_ = parseDecimalInteger(element.attribute("line").value()).value_or(0);
             tuningStep_.clear();
             tuningAlter_ = 0;
             tuningOctave_ = 0;
@@ -106,7 +106,7 @@ public:
         const std::string value = trimmedWhitespace(text_);
         endElement(name, value);
         if (name == "duration" && !inNote_) {
-            pendingShift_ = detail::number(value).value_or(0) / divisions_;
+            pendingShift_ = parseDecimalNumber(value).value_or(0) / divisions_;
         }
         if (name == "backup") {
             position_ -= std::exchange(pendingShift_, 0.0);
@@ -160,15 +160,15 @@ private:
     void endElement(std::string_view name, const std::string& value)
     {
         if (name == "divisions") {
-            divisions_ = std::max(detail::number(value).value_or(1), 1.0);
+            divisions_ = std::max(parseDecimalNumber(value).value_or(1), 1.0);
         } else if (name == "step") {
             step_ = value;
         } else if (name == "alter") {
-            alter_ = detail::number(value).value_or(0);
+            alter_ = parseDecimalNumber(value).value_or(0);
         } else if (name == "octave") {
-            octave_ = detail::integer(value).value_or(0);
+            octave_ = parseDecimalInteger(value).value_or(0);
         } else if (name == "duration" && inNote_) {
-            duration_ = detail::number(value).value_or(0) / divisions_;
+            duration_ = parseDecimalNumber(value).value_or(0) / divisions_;
         } else if (name == "string" && inNote_) {
             string_ = detail::boundedInteger(value);
         } else if (name == "fret" && inNote_) {
@@ -176,7 +176,7 @@ private:
         } else if (name == "notehead") {
             notehead_ = value;
         } else if (name == "staff" && inNote_) {
-            staff_ = detail::integer(value).value_or(1);
+            staff_ = parseDecimalInteger(value).value_or(1);
         } else if (name == "voice" && inNote_) {
             voice_ = value;
         } else if (name == "note") {
@@ -191,9 +191,9 @@ private:
         if (name == "tuning-step") {
             tuningStep_ = value;
         } else if (name == "tuning-alter") {
-            tuningAlter_ = static_cast<std::int64_t>(std::clamp(detail::number(value).value_or(0), -1e6, 1e6));
+            tuningAlter_ = static_cast<std::int64_t>(std::clamp(parseDecimalNumber(value).value_or(0), -1e6, 1e6));
         } else if (name == "tuning-octave") {
-            tuningOctave_ = detail::integer(value).value_or(0);
+            tuningOctave_ = parseDecimalInteger(value).value_or(0);
         } else if (name == "staff-tuning") {
             const auto semitone = stepSemitone(tuningStep_);
             const auto open = semitone ? writtenPitch(tuningOctave_, *semitone, static_cast<double>(tuningAlter_), 0)
@@ -202,11 +202,11 @@ private:
                 tuning_[tuningLine_] = *open;
             }
         } else if (name == "chromatic" && inTranspose_) {
-            shiftTranspose(detail::integer(value).value_or(0));
+            shiftTranspose(parseDecimalInteger(value).value_or(0));
         } else if (name == "octave-change" && inTranspose_) {
-            shiftTranspose(12 * std::clamp<std::int64_t>(detail::integer(value).value_or(0), -1000, 1000));
+            shiftTranspose(12 * std::clamp<std::int64_t>(parseDecimalInteger(value).value_or(0), -1000, 1000));
         } else if (name == "clef-octave-change" && !clefShifted_) {
-            shiftTranspose(12 * std::clamp<std::int64_t>(detail::integer(value).value_or(0), -1000, 1000));
+            shiftTranspose(12 * std::clamp<std::int64_t>(parseDecimalInteger(value).value_or(0), -1000, 1000));
             clefShifted_ = true;
         } else if (name == "transpose") {
             inTranspose_ = false;

@@ -1,10 +1,8 @@
 #include "ReferenceParsing.h"
 
-#include "QuorvalenModels/Interchange/GuitarPro/XMLTree.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace qv::ReferenceScore::detail {
@@ -68,27 +66,6 @@ bool parseXML(std::span<const std::uint8_t> data, XMLEvents& events)
     return walk(document, events);
 }
 
-std::optional<double> number(std::string_view text)
-{
-    return parseDecimalNumber(text);
-}
-
-std::optional<std::int64_t> integer(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') {
-            return std::nullopt;
-        }
-    }
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 std::optional<std::int64_t> boundedPitch(std::int64_t value)
 {
     if (value > maximumNoteNumber || value < -maximumNoteNumber) {
@@ -99,16 +76,16 @@ std::optional<std::int64_t> boundedPitch(std::int64_t value)
 
 std::optional<std::int64_t> boundedInteger(std::string_view text)
 {
-    const auto value = integer(text);
+    const auto value = parseDecimalInteger(text);
     return value ? boundedPitch(*value) : std::nullopt;
 }
 
 std::optional<std::int64_t> integerOrRounded(std::string_view text)
 {
-    if (integer(text)) {
+    if (parseDecimalInteger(text)) {
         return boundedInteger(text);
     }
-    const auto value = number(text);
+    const auto value = parseDecimalNumber(text);
     if (!value || std::abs(*value) > static_cast<double>(maximumNoteNumber)) {
         return std::nullopt;
     }

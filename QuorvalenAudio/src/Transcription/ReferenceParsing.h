@@ -1,6 +1,8 @@
 #pragma once
 
 #include "QuorvalenAudio/Transcription/ReferenceScore.h"
+#include "QuorvalenModels/Interchange/GuitarPro/XMLTree.h"
+#include "QuorvalenModels/Text/DecimalInteger.h"
 
 #include <pugixml.hpp>
 
@@ -27,10 +29,6 @@ public:
 /// deeper than the limit (then `events` may have heard part of the document).
 bool parseXML(std::span<const std::uint8_t> data, XMLEvents& events);
 
-/// A finite decimal number in C-locale notation, the whole text.
-std::optional<double> number(std::string_view text);
-/// A base-10 integer with an optional sign, the whole text.
-std::optional<std::int64_t> integer(std::string_view text);
 /// The integer, else the number rounded half away from zero; none beyond the range of
 /// note numbers, so that pitch arithmetic cannot overflow.
 std::optional<std::int64_t> integerOrRounded(std::string_view text);
