@@ -36,7 +36,8 @@ std::vector<float> syntheticTake()
             const double t = static_cast<double>(i) / rate;
             double value = 0;
             for (int k = 1; k <= 12; ++k) {
-                value += std::sin(2 * std::numbers::pi * k * frequency * t) / k * std::exp(-t * (0.8 + 0.6 * k));
+                value +=
+                    std::sin(2 * std::numbers::pi * k * frequency * t) / k * std::exp(-t * (0.8 + 0.6 * k));
             }
             const double release = std::min(1.0, (noteSpacing - t) / 0.01);
             take[note * perNote + i] = static_cast<float>(0.25 * value * std::min(1.0, t / 0.002) * release);

@@ -19,10 +19,9 @@ std::string wholeNumber(double value)
 
 } // namespace
 
-std::unique_ptr<CapturePipeline> CapturePipeline::create(std::int64_t selectedChannel,
-                                                         const OnsetDSP::Configuration& onsetConfiguration,
-                                                         const NoteSegmenter::Configuration& segmenterConfiguration,
-                                                         double nativeRate)
+std::unique_ptr<CapturePipeline>
+CapturePipeline::create(std::int64_t selectedChannel, const OnsetDSP::Configuration& onsetConfiguration,
+                        const NoteSegmenter::Configuration& segmenterConfiguration, double nativeRate)
 {
     if (!std::isfinite(nativeRate) || !(nativeRate > 0) || nativeRate > highestNativeRate) {
         return nullptr;
@@ -38,15 +37,16 @@ std::unique_ptr<CapturePipeline> CapturePipeline::create(std::int64_t selectedCh
     if (!segmenter) {
         return nullptr;
     }
-    return std::unique_ptr<CapturePipeline>(new CapturePipeline(std::move(onset), std::move(segmenter), nativeRate,
-                                                                factor, std::max<std::int64_t>(0, selectedChannel),
-                                                                envelopeBlock));
+    return std::unique_ptr<CapturePipeline>(
+        new CapturePipeline(std::move(onset), std::move(segmenter), nativeRate, factor,
+                            std::max<std::int64_t>(0, selectedChannel), envelopeBlock));
 }
 
 std::unique_ptr<CapturePipeline> CapturePipeline::create(std::int64_t selectedChannel,
-                                                         NoteSegmenter::PitchRange pitchRange, double referenceA4,
-                                                         const std::optional<OnsetDSP::Grid>& grid, bool skipsSettling,
-                                                         double nativeRate)
+                                                         NoteSegmenter::PitchRange pitchRange,
+                                                         double referenceA4,
+                                                         const std::optional<OnsetDSP::Grid>& grid,
+                                                         bool skipsSettling, double nativeRate)
 {
     OnsetDSP::Configuration onsetConfiguration = OnsetDSP::Configuration::standard;
     onsetConfiguration.grid = grid;
@@ -68,8 +68,8 @@ NoteSegmenter::Configuration CapturePipeline::segmenterConfiguration(NoteSegment
 }
 
 CapturePipeline::CapturePipeline(std::unique_ptr<OnsetDSP> onset, std::unique_ptr<NoteSegmenter> segmenter,
-                                 double nativeRate, std::int64_t decimationFactor, std::int64_t selectedChannel,
-                                 std::int64_t envelopeBlock)
+                                 double nativeRate, std::int64_t decimationFactor,
+                                 std::int64_t selectedChannel, std::int64_t envelopeBlock)
     : onset_(std::move(onset)), segmenter_(std::move(segmenter)), nativeRate_(nativeRate),
       decimationFactor_(decimationFactor), decimatedRate_(nativeRate / static_cast<double>(decimationFactor)),
       selectedChannel_(selectedChannel), envelopeBlock_(envelopeBlock)
@@ -225,12 +225,14 @@ std::vector<TranscribedNote> CapturePipeline::transcribe(std::span<const float> 
         process(samples.subspan(start, std::min(fileChunkSize, samples.size() - start)));
     }
     std::vector<TranscribedNote> notes = finish(static_cast<double>(samples.size()) / nativeRate_);
-    std::stable_sort(notes.begin(), notes.end(),
-                     [](const TranscribedNote& a, const TranscribedNote& b) { return a.onset() < b.onset(); });
+    std::stable_sort(notes.begin(), notes.end(), [](const TranscribedNote& a, const TranscribedNote& b) {
+        return a.onset() < b.onset();
+    });
     return notes;
 }
 
-CapturePipeline::MonoTake CapturePipeline::mixToMono(std::span<const std::vector<float>> channels, double sampleRate)
+CapturePipeline::MonoTake CapturePipeline::mixToMono(std::span<const std::vector<float>> channels,
+                                                     double sampleRate)
 {
     MonoTake take{{}, sampleRate};
     if (channels.empty()) {
@@ -254,9 +256,9 @@ std::string CapturePipeline::configurationDescription() const
 {
     const NoteSegmenter::Configuration& c = segmenter_->configuration();
     return "natif " + wholeNumber(nativeRate_) + " Hz → décimé " + wholeNumber(decimatedRate_) + " Hz (÷"
-           + std::to_string(decimationFactor_) + ") · la3 = " + wholeNumber(c.referenceA4) + " Hz · plage MIDI "
-           + std::to_string(c.pitchRange.lower) + "–" + std::to_string(c.pitchRange.upper)
-           + " · analyse alignée sur la note";
+           + std::to_string(decimationFactor_) + ") · la3 = " + wholeNumber(c.referenceA4)
+           + " Hz · plage MIDI " + std::to_string(c.pitchRange.lower) + "–"
+           + std::to_string(c.pitchRange.upper) + " · analyse alignée sur la note";
 }
 
 std::string CapturePipeline::diagnostics() const

@@ -22,7 +22,8 @@ bool isUsable(const NoteSegmenter::Configuration& c, double sampleRate)
 {
     return std::isfinite(sampleRate) && sampleRate > 0 && c.referenceA4 >= 400 && c.referenceA4 <= 480
            && c.minimumSpan > 0 && c.minimumSpan <= c.maximumSpan && c.onsetLatencyAllowance >= 0
-           && std::isfinite(c.historySeconds) && c.historySeconds >= c.onsetLatencyAllowance + (c.attackSkip + c.maximumSpan)
+           && std::isfinite(c.historySeconds)
+           && c.historySeconds >= c.onsetLatencyAllowance + (c.attackSkip + c.maximumSpan)
            && std::isfinite(c.measurementWindow);
 }
 
@@ -63,9 +64,11 @@ NoteSegmenter::NoteSegmenter(const Configuration& configuration, double sampleRa
     : configuration_(configuration), sampleRate_(sampleRate),
       ring_(static_cast<std::size_t>(
           std::max(smallestHistory, samplesIn(configuration.historySeconds, sampleRate)))),
-      scratch_(static_cast<std::size_t>(std::max(smallestWindow, samplesIn(configuration.maximumSpan, sampleRate))))
+      scratch_(static_cast<std::size_t>(
+          std::max(smallestWindow, samplesIn(configuration.maximumSpan, sampleRate))))
 {
-    const auto measurements = static_cast<std::size_t>(std::clamp<std::int64_t>(configuration.maximumMeasurements, 1, 64));
+    const auto measurements =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(configuration.maximumMeasurements, 1, 64));
     measurements_.reserve(measurements);
     scratchPitches_.reserve(measurements);
     scratchClarities_.reserve(measurements);
@@ -174,9 +177,9 @@ void NoteSegmenter::measure(const OnsetDSP::Onset& onset, double windowEnd, doub
         ++droppedShortSpans_;
         return;
     }
-    const std::int64_t length = std::min(
-        {std::max(smallestWindow, samplesIn(c.measurementWindow, sampleRate_)),
-         static_cast<std::int64_t>(scratch_.size()), span});
+    const std::int64_t length =
+        std::min({std::max(smallestWindow, samplesIn(c.measurementWindow, sampleRate_)),
+                  static_cast<std::int64_t>(scratch_.size()), span});
     const std::int64_t room = span - length;
     const std::int64_t minimumHop = length >= 6 ? length / 6 : 1;
     const std::int64_t count = std::min(room / minimumHop + 1, c.maximumMeasurements);
@@ -244,12 +247,14 @@ void NoteSegmenter::readPitches(std::int64_t first, std::int64_t length, std::in
         if (estimate->isAtSearchBoundary) {
             ++edgeHits;
         } else if (estimate->clarity >= c.clarityThreshold) {
-            measurements_.push_back({12 * std::log2(estimate->frequency / c.referenceA4) + 69, estimate->clarity});
+            measurements_.push_back(
+                {12 * std::log2(estimate->frequency / c.referenceA4) + 69, estimate->clarity});
         }
     }
 }
 
-bool NoteSegmenter::isRejected(double median, float clarity, double onset, double noteEnd, std::int64_t midiNote)
+bool NoteSegmenter::isRejected(double median, float clarity, double onset, double noteEnd,
+                               std::int64_t midiNote)
 {
     const Configuration& c = configuration_;
     if (clarity < c.mainsConfidenceCeiling) {
@@ -292,7 +297,8 @@ bool NoteSegmenter::isRejected(double median, float clarity, double onset, doubl
 void NoteSegmenter::emit(const OnsetDSP::Onset& onset, double median, float clarity, double noteEnd,
                          std::int64_t midiNote)
 {
-    const auto cents = static_cast<std::int64_t>(std::llround((median - static_cast<double>(midiNote)) * 100));
+    const auto cents =
+        static_cast<std::int64_t>(std::llround((median - static_cast<double>(midiNote)) * 100));
     centsHistogram_.push_back(cents);
     spreadHistogram_.push_back(static_cast<std::int64_t>(std::llround(lastPitchSpread_ * 100)));
     measurementCounts_.push_back(static_cast<std::int64_t>(measurements_.size()));
@@ -351,11 +357,11 @@ std::string NoteSegmenter::diagnostics() const
 {
     const auto number = [](std::int64_t value) { return std::to_string(value); };
     return "reattaques " + number(droppedRetriggers_) + " · sans hauteur " + number(droppedPitchlessOnsets_)
-           + " · trop rapprochées " + number(droppedShortSpans_) + " · hors plage " + number(droppedOutOfRange_)
-           + " · pics de bord " + number(droppedBoundaryPeaks_) + " · hauteur instable "
-           + number(droppedUnstablePitch_) + " · etablissement " + number(droppedSettling_)
-           + " · ronflement secteur " + number(droppedMainsHum_) + " · harmonique " + number(droppedHarmonics_)
-           + " · expirées " + number(droppedExpiredOnsets_);
+           + " · trop rapprochées " + number(droppedShortSpans_) + " · hors plage "
+           + number(droppedOutOfRange_) + " · pics de bord " + number(droppedBoundaryPeaks_)
+           + " · hauteur instable " + number(droppedUnstablePitch_) + " · etablissement "
+           + number(droppedSettling_) + " · ronflement secteur " + number(droppedMainsHum_) + " · harmonique "
+           + number(droppedHarmonics_) + " · expirées " + number(droppedExpiredOnsets_);
 }
 
 } // namespace qv

@@ -13,11 +13,13 @@ Result extendLastNote(std::vector<TranscribedNote> notes, std::span<const float>
     }
     const TranscribedNote& last = result.notes.back();
     const double onset = last.onset();
-    if (!std::isfinite(onset) || onset < 0 || onset / envelopeBlockSeconds >= static_cast<double>(envelope.size())) {
+    if (!std::isfinite(onset) || onset < 0
+        || onset / envelopeBlockSeconds >= static_cast<double>(envelope.size())) {
         return result;
     }
     const auto first = static_cast<std::size_t>(onset / envelopeBlockSeconds);
-    const auto peakBlocks = static_cast<std::size_t>(std::llround(peakWindowSeconds / envelopeBlockSeconds)) + 1;
+    const auto peakBlocks =
+        static_cast<std::size_t>(std::llround(peakWindowSeconds / envelopeBlockSeconds)) + 1;
     const auto peakEnd = std::min(envelope.size(), first + peakBlocks);
     const float peak = *std::max_element(envelope.begin() + static_cast<std::ptrdiff_t>(first),
                                          envelope.begin() + static_cast<std::ptrdiff_t>(peakEnd));

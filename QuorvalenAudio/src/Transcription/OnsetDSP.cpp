@@ -22,8 +22,8 @@ bool isPowerOfTwo(std::int64_t value)
 bool isUsable(const OnsetDSP::Configuration& c)
 {
     return c.fftSize >= 64 && isPowerOfTwo(c.fftSize) && c.hopSize > 0 && c.hopSize <= c.fftSize
-           && c.fftSize % c.hopSize == 0 && c.medianWindow >= 3 && c.medianWindow % 2 == 1
-           && c.bandLowHz >= 0 && c.bandHighHz > c.bandLowHz;
+           && c.fftSize % c.hopSize == 0 && c.medianWindow >= 3 && c.medianWindow % 2 == 1 && c.bandLowHz >= 0
+           && c.bandHighHz > c.bandLowHz;
 }
 
 // Sorts the first `count` values in place (a handful at most: no allocation).
@@ -55,7 +55,8 @@ std::unique_ptr<OnsetDSP> OnsetDSP::create(const Configuration& configuration, d
     if (std::isnan(low) || std::isnan(high) || !std::isfinite(low)) {
         return nullptr;
     }
-    const auto binLow = static_cast<std::int64_t>(std::max(1.0, std::min(low, static_cast<double>(halfSize))));
+    const auto binLow =
+        static_cast<std::int64_t>(std::max(1.0, std::min(low, static_cast<double>(halfSize))));
     const auto binHigh = static_cast<std::int64_t>(std::min(static_cast<double>(halfSize - 1), high));
     if (binLow >= binHigh) {
         return nullptr;
@@ -64,18 +65,22 @@ std::unique_ptr<OnsetDSP> OnsetDSP::create(const Configuration& configuration, d
     if (!fft) {
         return nullptr;
     }
-    return std::unique_ptr<OnsetDSP>(new OnsetDSP(configuration, sampleRate, binLow, binHigh, std::move(fft)));
+    return std::unique_ptr<OnsetDSP>(
+        new OnsetDSP(configuration, sampleRate, binLow, binHigh, std::move(fft)));
 }
 
-OnsetDSP::OnsetDSP(const Configuration& configuration, double sampleRate, std::int64_t binLow, std::int64_t binHigh,
-                   std::unique_ptr<Dsp::RealFFT> fft)
+OnsetDSP::OnsetDSP(const Configuration& configuration, double sampleRate, std::int64_t binLow,
+                   std::int64_t binHigh, std::unique_ptr<Dsp::RealFFT> fft)
     : configuration_(configuration), sampleRate_(sampleRate), fftSize_(configuration.fftSize),
-      halfSize_(configuration.fftSize / 2), hopSize_(configuration.hopSize), binLow_(binLow), binHigh_(binHigh),
+      halfSize_(configuration.fftSize / 2), hopSize_(configuration.hopSize), binLow_(binLow),
+      binHigh_(binHigh),
       // The transform gives the plain DFT sum, so one division by the frame length gives |X_k| / N.
       magnitudeScale_(1.0f / static_cast<float>(configuration.fftSize)),
-      peakDecay_(static_cast<float>(std::exp(-static_cast<double>(configuration.hopSize) / (2 * sampleRate)))),
-      fft_(std::move(fft)), slide_(static_cast<std::size_t>(fftSize_)), windowed_(static_cast<std::size_t>(fftSize_)),
-      hann_(static_cast<std::size_t>(fftSize_)), magnitude_(static_cast<std::size_t>(halfSize_)),
+      peakDecay_(
+          static_cast<float>(std::exp(-static_cast<double>(configuration.hopSize) / (2 * sampleRate)))),
+      fft_(std::move(fft)), slide_(static_cast<std::size_t>(fftSize_)),
+      windowed_(static_cast<std::size_t>(fftSize_)), hann_(static_cast<std::size_t>(fftSize_)),
+      magnitude_(static_cast<std::size_t>(halfSize_)),
       previousMagnitude_(static_cast<std::size_t>(halfSize_)),
       fluxHistory_(static_cast<std::size_t>(configuration.medianWindow)),
       energyHistory_(static_cast<std::size_t>(configuration.medianWindow)),
@@ -84,7 +89,8 @@ OnsetDSP::OnsetDSP(const Configuration& configuration, double sampleRate, std::i
 {
     for (std::size_t n = 0; n < hann_.size(); ++n) {
         hann_[n] = static_cast<float>(
-            0.5 * (1 - std::cos(2 * std::numbers::pi * static_cast<double>(n) / static_cast<double>(fftSize_))));
+            0.5
+            * (1 - std::cos(2 * std::numbers::pi * static_cast<double>(n) / static_cast<double>(fftSize_))));
     }
     reset();
 }
@@ -156,7 +162,9 @@ void OnsetDSP::analyseFrame()
     runningPeakMagnitude_ = std::max(runningPeakMagnitude_ * peakDecay_, energy);
     highestBandEnergy_ = std::max(highestBandEnergy_, energy);
     if (energy >= configuration_.noiseFloorIgnoreBelow) {
-        noiseFloor_ = noiseFloor_ == largestFloat ? energy : std::min(energy, noiseFloor_ * configuration_.noiseFloorRise);
+        noiseFloor_ = noiseFloor_ == largestFloat
+                          ? energy
+                          : std::min(energy, noiseFloor_ * configuration_.noiseFloorRise);
         lowestNoiseFloor_ = std::min(lowestNoiseFloor_, noiseFloor_);
     }
     lastFlux_ = novelty(flux, energy);
@@ -178,7 +186,8 @@ float OnsetDSP::novelty(float flux, float energy)
     const float floor = std::min(std::max({c.minimumSilenceFloor, noiseFloor_ * c.noiseFloorMultiplier,
                                            highestBandEnergy_ * c.peakFloorRatio}),
                                  c.absoluteSilenceFloor);
-    if (!(energy >= floor && energy >= runningPeakMagnitude_ * c.silenceFloorRatio && energy > silentEnergy)) {
+    if (!(energy >= floor && energy >= runningPeakMagnitude_ * c.silenceFloorRatio
+          && energy > silentEnergy)) {
         return 0;
     }
     const float value = flux / energy;

@@ -10,7 +10,9 @@ namespace {
 // counts as one), NEL, LINE SEPARATOR and PARAGRAPH SEPARATOR.
 std::size_t lineBreakLength(std::string_view text, std::size_t at)
 {
-    const auto byte = [&](std::size_t k) { return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0U; };
+    const auto byte = [&](std::size_t k) {
+        return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0U;
+    };
     const unsigned first = byte(0);
     if (first == '\r') {
         return byte(1) == '\n' ? 2 : 1;

@@ -36,8 +36,8 @@ std::int64_t onsetKey(double quarters)
 std::optional<std::int64_t> writtenPitch(std::int64_t octave, std::int64_t semitone, double alter,
                                          std::int64_t transpose)
 {
-    const double pitch = (static_cast<double>(octave) + 1) * 12 + static_cast<double>(semitone) + std::round(alter)
-                         + static_cast<double>(transpose);
+    const double pitch = (static_cast<double>(octave) + 1) * 12 + static_cast<double>(semitone)
+                         + std::round(alter) + static_cast<double>(transpose);
     if (!std::isfinite(pitch) || std::abs(pitch) > 1e6) {
         return std::nullopt;
     }
@@ -191,22 +191,26 @@ private:
         if (name == "tuning-step") {
             tuningStep_ = value;
         } else if (name == "tuning-alter") {
-            tuningAlter_ = static_cast<std::int64_t>(std::clamp(parseDecimalNumber(value).value_or(0), -1e6, 1e6));
+            tuningAlter_ =
+                static_cast<std::int64_t>(std::clamp(parseDecimalNumber(value).value_or(0), -1e6, 1e6));
         } else if (name == "tuning-octave") {
             tuningOctave_ = parseDecimalInteger(value).value_or(0);
         } else if (name == "staff-tuning") {
             const auto semitone = stepSemitone(tuningStep_);
-            const auto open = semitone ? writtenPitch(tuningOctave_, *semitone, static_cast<double>(tuningAlter_), 0)
-                                       : std::nullopt;
+            const auto open =
+                semitone ? writtenPitch(tuningOctave_, *semitone, static_cast<double>(tuningAlter_), 0)
+                         : std::nullopt;
             if (tuningLine_ >= 1 && open) {
                 tuning_[tuningLine_] = *open;
             }
         } else if (name == "chromatic" && inTranspose_) {
             shiftTranspose(parseDecimalInteger(value).value_or(0));
         } else if (name == "octave-change" && inTranspose_) {
-            shiftTranspose(12 * std::clamp<std::int64_t>(parseDecimalInteger(value).value_or(0), -1000, 1000));
+            shiftTranspose(12
+                           * std::clamp<std::int64_t>(parseDecimalInteger(value).value_or(0), -1000, 1000));
         } else if (name == "clef-octave-change" && !clefShifted_) {
-            shiftTranspose(12 * std::clamp<std::int64_t>(parseDecimalInteger(value).value_or(0), -1000, 1000));
+            shiftTranspose(12
+                           * std::clamp<std::int64_t>(parseDecimalInteger(value).value_or(0), -1000, 1000));
             clefShifted_ = true;
         } else if (name == "transpose") {
             inTranspose_ = false;
@@ -217,7 +221,8 @@ private:
     void shiftTranspose(std::int64_t semitones)
     {
         constexpr std::int64_t limit = 1'000'000;
-        transposeSemitones_ = std::clamp(transposeSemitones_ + std::clamp(semitones, -limit, limit), -limit, limit);
+        transposeSemitones_ =
+            std::clamp(transposeSemitones_ + std::clamp(semitones, -limit, limit), -limit, limit);
     }
 
     // The open string of MusicXML string `string` (1 = highest), counted from the lowest line.
@@ -257,7 +262,8 @@ private:
             note.fret = fret_;
         } else {
             const auto semitone = stepSemitone(step_);
-            const auto pitch = semitone ? writtenPitch(octave_, *semitone, alter_, transposeSemitones_) : std::nullopt;
+            const auto pitch =
+                semitone ? writtenPitch(octave_, *semitone, alter_, transposeSemitones_) : std::nullopt;
             if (!pitch) {
                 return;
             }

@@ -56,7 +56,8 @@ bool walk(const pugi::xml_document& document, XMLEvents& events)
 bool parseXML(std::span<const std::uint8_t> data, XMLEvents& events)
 {
     if (data.size() > maximumBytes
-        || static_cast<std::size_t>(std::count(data.begin(), data.end(), std::uint8_t{'<'})) > maximumMarkup) {
+        || static_cast<std::size_t>(std::count(data.begin(), data.end(), std::uint8_t{'<'}))
+               > maximumMarkup) {
         return false;
     }
     pugi::xml_document document;
@@ -105,7 +106,8 @@ std::optional<Reference> timedReference(std::vector<Note> notes, std::string nam
     if (notes.empty()) {
         return std::nullopt;
     }
-    std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.onset < b.onset; });
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const Note& a, const Note& b) { return a.onset < b.onset; });
     return Reference{std::move(notes), true, std::move(name)};
 }
 

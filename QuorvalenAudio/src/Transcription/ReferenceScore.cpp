@@ -27,7 +27,8 @@ std::optional<std::vector<std::uint8_t>> readFile(const std::filesystem::path& p
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (file.gcount() != static_cast<std::streamsize>(bytes.size()) || file.peek() != std::ifstream::traits_type::eof()) {
+    if (file.gcount() != static_cast<std::streamsize>(bytes.size())
+        || file.peek() != std::ifstream::traits_type::eof()) {
         return std::nullopt; // the file changed while it was read
     }
     return bytes;

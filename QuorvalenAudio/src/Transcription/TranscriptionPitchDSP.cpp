@@ -93,8 +93,7 @@ std::optional<Result> estimate(std::span<const float> samples, double sampleRate
         return std::nullopt;
     }
     const int minimumLag = std::max(2, static_cast<int>(std::min(sampleRate / maximumFrequency, 1e9)));
-    const int maximumLag =
-        static_cast<int>(std::min({sampleRate / fmin, static_cast<double>(n / 2), 1e9}));
+    const int maximumLag = static_cast<int>(std::min({sampleRate / fmin, static_cast<double>(n / 2), 1e9}));
     if (!(minimumLag + 2 < maximumLag)) {
         return std::nullopt;
     }

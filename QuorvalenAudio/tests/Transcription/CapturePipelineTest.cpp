@@ -25,7 +25,7 @@ TEST(CapturePipelineTest, DecimatesTowardEightKilohertz)
         std::int64_t envelopeBlock;
     };
     const Case cases[] = {
-        {8000, 1, 8000, 40},   {11025, 1, 11025, 55}, {22050, 3, 7350, 110}, {44100, 6, 7350, 220},
+        {8000, 1, 8000, 40},   {11025, 1, 11025, 55},  {22050, 3, 7350, 110}, {44100, 6, 7350, 220},
         {48000, 6, 8000, 240}, {96000, 12, 8000, 480}, {12000, 2, 6000, 60},  {4000, 1, 4000, 20},
     };
     for (const Case& c : cases) {
@@ -160,8 +160,10 @@ TEST(CapturePipelineTest, StopsKeepingTheSignalAtItsCap)
 TEST(CapturePipelineTest, DescribesItselfInItsLogLines)
 {
     EXPECT_EQ(pipeline(48000)->configurationDescription(),
-              "natif 48000 Hz → décimé 8000 Hz (÷6) · la3 = 440 Hz · plage MIDI 28–67 · analyse alignée sur la note");
-    EXPECT_EQ(pipeline(88200)->configurationDescription().rfind("natif 88200 Hz → décimé 8018 Hz (÷11)", 0), 0u);
+              "natif 48000 Hz → décimé 8000 Hz (÷6) · la3 = 440 Hz · plage MIDI 28–67 · analyse alignée sur "
+              "la note");
+    EXPECT_EQ(pipeline(88200)->configurationDescription().rfind("natif 88200 Hz → décimé 8018 Hz (÷11)", 0),
+              0u);
 }
 
 TEST(CapturePipelineTest, MixesAFileToMono)

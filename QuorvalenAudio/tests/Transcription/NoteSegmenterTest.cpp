@@ -140,16 +140,30 @@ TEST(NoteSegmenterTest, EveryOnsetThatIsNoNoteIsCountedUnderOneReason)
         {"settling", {{40, 0.1}}, {{0.1}}, 0, &NoteSegmenter::droppedSettling},
         {"settling skipped", {{40, 0.1}}, {{0.1}}, 1, nullptr, [](Configuration& c) { c.settlingTime = 0; }},
         {"silence", {}, {{0.5}}, 0, &NoteSegmenter::droppedPitchlessOnsets},
-        {"out of range", {{40, 0.5}}, {{0.5}}, 0, &NoteSegmenter::droppedOutOfRange,
-         [](Configuration& c) { c.pitchRange = {23, 35}; }},
+        {"out of range",
+         {{40, 0.5}},
+         {{0.5}},
+         0,
+         &NoteSegmenter::droppedOutOfRange,
+         [](Configuration& c) {
+             c.pitchRange = {23, 35};
+         }},
         {"overtone 1 s later", {{33, 0.5}, {57, 1.5}}, {{0.5}, {1.5}}, 1, &NoteSegmenter::droppedHarmonics},
         {"two octaves 2 s later", {{33, 0.5}, {57, 2.5}}, {{0.5}, {2.5}}, 2, nullptr},
         {"retrigger", {{40, 0.5}, {40, 0.65}}, {{0.5}, {0.65}}, 1, &NoteSegmenter::droppedRetriggers},
         {"same note 0.25 s later", {{40, 0.5}, {40, 0.75}}, {{0.5}, {0.75}}, 2, nullptr},
-        {"hum", {}, {{0.5}}, 0, &NoteSegmenter::droppedMainsHum,
+        {"hum",
+         {},
+         {{0.5}},
+         0,
+         &NoteSegmenter::droppedMainsHum,
          [](Configuration& c) { c.mainsConfidenceCeiling = 1.01f; }},
         {"clear tone at mains pitch", {}, {{0.5}}, 1, nullptr},
-        {"note shorter than the minimum", {{40, 0.5}}, {{0.5}}, 0, &NoteSegmenter::droppedShortSpans,
+        {"note shorter than the minimum",
+         {{40, 0.5}},
+         {{0.5}},
+         0,
+         &NoteSegmenter::droppedShortSpans,
          [](Configuration& c) { c.minimumDuration = 0.3; }},
     };
     for (const Case& c : cases) {
@@ -213,9 +227,10 @@ TEST(NoteSegmenterTest, CentsVelocityAndDiagnostics)
     EXPECT_FLOAT_EQ(notes[0].velocity(), 1);
     EXPECT_FLOAT_EQ(notes[1].velocity(), 0.5f);
     EXPECT_EQ(s->medianCents(), notes[0].cents() > notes[1].cents() ? notes[0].cents() : notes[1].cents());
-    EXPECT_EQ(s->diagnostics(), "reattaques 0 · sans hauteur 0 · trop rapprochées 0 · hors plage 0 · pics de bord 0"
-                                " · hauteur instable 0 · etablissement 1 · ronflement secteur 0 · harmonique 0"
-                                " · expirées 0");
+    EXPECT_EQ(s->diagnostics(),
+              "reattaques 0 · sans hauteur 0 · trop rapprochées 0 · hors plage 0 · pics de bord 0"
+              " · hauteur instable 0 · etablissement 1 · ronflement secteur 0 · harmonique 0"
+              " · expirées 0");
 
     s->reset();
     EXPECT_EQ(dropped(*s), 0);

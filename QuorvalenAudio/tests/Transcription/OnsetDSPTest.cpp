@@ -71,14 +71,30 @@ TEST(OnsetDSPTest, RefusesUnusableConfigurationsAndRates)
     const Case cases[] = {
         {"no rate", C::standard, 0},
         {"infinite rate", C::standard, std::numeric_limits<double>::infinity()},
-        {"frame not a power of two", with([](C& c) { c.fftSize = 1000; c.hopSize = 250; }), 48000},
-        {"frame under 64", with([](C& c) { c.fftSize = 32; c.hopSize = 8; }), 48000},
+        {"frame not a power of two", with([](C& c) {
+             c.fftSize = 1000;
+             c.hopSize = 250;
+         }),
+         48000},
+        {"frame under 64", with([](C& c) {
+             c.fftSize = 32;
+             c.hopSize = 8;
+         }),
+         48000},
         {"hop not dividing", with([](C& c) { c.hopSize = 300; }), 48000},
         {"hop above frame", with([](C& c) { c.hopSize = 2048; }), 48000},
         {"even history", with([](C& c) { c.medianWindow = 16; }), 48000},
         {"history of 1", with([](C& c) { c.medianWindow = 1; }), 48000},
-        {"band reversed", with([](C& c) { c.bandLowHz = 4000; c.bandHighHz = 400; }), 48000},
-        {"band above half the rate", with([](C& c) { c.bandLowHz = 5000; c.bandHighHz = 6000; }), 8000},
+        {"band reversed", with([](C& c) {
+             c.bandLowHz = 4000;
+             c.bandHighHz = 400;
+         }),
+         48000},
+        {"band above half the rate", with([](C& c) {
+             c.bandLowHz = 5000;
+             c.bandHighHz = 6000;
+         }),
+         8000},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(OnsetDSP::create(c.configuration, c.rate)) << c.what;

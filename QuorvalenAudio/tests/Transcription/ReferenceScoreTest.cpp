@@ -16,7 +16,7 @@ std::span<const std::uint8_t> bytes(std::string_view text)
 }
 
 Note heard(double onset, std::int64_t pitch, std::optional<std::int64_t> openString = std::nullopt,
-          std::optional<std::int64_t> fret = std::nullopt, NoteLink link = NoteLink::none)
+           std::optional<std::int64_t> fret = std::nullopt, NoteLink link = NoteLink::none)
 {
     return Note{onset, pitch, false, openString, fret, std::nullopt, link};
 }
@@ -75,10 +75,12 @@ TEST(ReferenceScoreTest, ReadsAnEventListSortedByOnset)
     </events>)"),
                                                         "take.xml");
     ASSERT_TRUE(reference);
-    const std::vector<Note> expected{heard(0.5, 33), heard(0.5, 35), Note{1.5, 40, true, 40, 0, "PK", NoteLink::none}};
+    const std::vector<Note> expected{heard(0.5, 33), heard(0.5, 35),
+                                     Note{1.5, 40, true, 40, 0, "PK", NoteLink::none}};
     EXPECT_EQ(reference->notes, expected);
     EXPECT_TRUE(reference->isTimed);
-    EXPECT_FALSE(ReferenceScore::readEventXML(bytes("<events><event><pitch>40</pitch></event></events>"), "x"));
+    EXPECT_FALSE(
+        ReferenceScore::readEventXML(bytes("<events><event><pitch>40</pitch></event></events>"), "x"));
     EXPECT_FALSE(ReferenceScore::readEventXML(bytes("<events><event><onsetSec>1</onsetSec>"), "x"));
 }
 
@@ -89,31 +91,33 @@ TEST(ReferenceScoreTest, ReadsTheFirstVoiceOfAScoresFirstPart)
         std::string part;
         std::vector<Note> notes;
     };
-    const std::string twoVoices = "<measure><attributes><divisions>2</divisions></attributes>"
-                                  + pitched("E", 1, "<voice>1</voice>", 2) + "<backup><duration>2</duration></backup>"
-                                  + pitched("A", 1, "<voice>2</voice>", 4) + "</measure><measure>"
-                                  + pitched("D", 2, "<voice>1</voice>", 2) + "</measure>";
+    const std::string twoVoices =
+        "<measure><attributes><divisions>2</divisions></attributes>" + pitched("E", 1, "<voice>1</voice>", 2)
+        + "<backup><duration>2</duration></backup>" + pitched("A", 1, "<voice>2</voice>", 4)
+        + "</measure><measure>" + pitched("D", 2, "<voice>1</voice>", 2) + "</measure>";
     const Case cases[] = {
         {"divisions of 0 count as 1",
-         "<measure><attributes><divisions>0</divisions></attributes>" + pitched("E", 1) + pitched("F", 1, "", 2)
-             + pitched("G", 1) + "</measure>",
+         "<measure><attributes><divisions>0</divisions></attributes>" + pitched("E", 1)
+             + pitched("F", 1, "", 2) + pitched("G", 1) + "</measure>",
          {heard(0, 28), heard(1, 29), heard(3, 31)}},
         {"two voices", twoVoices, {heard(0, 28), heard(2, 38)}},
         {"a chord gives its first note",
-         "<measure>" + pitched("E", 1) + pitched("G", 1, "<chord/>") + pitched("B", 1, "<chord/>") + pitched("A", 1)
-             + "</measure>",
+         "<measure>" + pitched("E", 1) + pitched("G", 1, "<chord/>") + pitched("B", 1, "<chord/>")
+             + pitched("A", 1) + "</measure>",
          {heard(0, 28), heard(1, 33)}},
         {"a tie continues a note",
          "<measure>" + pitched("E", 1, "<tie type=\"start\"/>") + pitched("E", 1, "<tie type=\"stop\"/>")
              + pitched("A", 1) + "</measure>",
          {heard(0, 28), heard(2, 33)}},
-        {"a grace note takes no time", "<measure>" + pitched("F", 1, "<grace/>", 0) + pitched("E", 1) + "</measure>",
+        {"a grace note takes no time",
+         "<measure>" + pitched("F", 1, "<grace/>", 0) + pitched("E", 1) + "</measure>",
          {heard(0, 28)}},
         {"alterations, rests and dead notes",
          "<measure>" + std::string("<note><rest/><duration>1</duration></note>")
              + "<note><pitch><step>B</step><alter>-1</alter><octave>1</octave></pitch><duration>1</duration>"
                "<notehead>x</notehead></note>"
-             + pitched("c", 1) + pitched("A", 1, "<notations><slide type=\"stop\"/><slur type=\"stop\"/></notations>")
+             + pitched("c", 1)
+             + pitched("A", 1, "<notations><slide type=\"stop\"/><slur type=\"stop\"/></notations>")
              + "</measure>",
          {Note{1, 34, true, std::nullopt, std::nullopt, std::nullopt, NoteLink::none},
           heard(3, 33, std::nullopt, std::nullopt, NoteLink::slide)}},
@@ -133,12 +137,13 @@ TEST(ReferenceScoreTest, ReadsTheFirstVoiceOfAScoresFirstPart)
 
 TEST(ReferenceScoreTest, ATablatureStaffLendsStringsFretsAndLinks)
 {
-    const std::string tuning = "<attributes><divisions>1</divisions><staff-details number=\"2\">"
-                               "<staff-tuning line=\"1\"><tuning-step>E</tuning-step><tuning-octave>1</tuning-octave></staff-tuning>"
-                               "<staff-tuning line=\"2\"><tuning-step>A</tuning-step><tuning-octave>1</tuning-octave></staff-tuning>"
-                               "<staff-tuning line=\"3\"><tuning-step>D</tuning-step><tuning-octave>2</tuning-octave></staff-tuning>"
-                               "<staff-tuning line=\"4\"><tuning-step>G</tuning-step><tuning-octave>2</tuning-octave></staff-tuning>"
-                               "</staff-details></attributes>";
+    const std::string tuning =
+        "<attributes><divisions>1</divisions><staff-details number=\"2\">"
+        "<staff-tuning line=\"1\"><tuning-step>E</tuning-step><tuning-octave>1</tuning-octave></staff-tuning>"
+        "<staff-tuning line=\"2\"><tuning-step>A</tuning-step><tuning-octave>1</tuning-octave></staff-tuning>"
+        "<staff-tuning line=\"3\"><tuning-step>D</tuning-step><tuning-octave>2</tuning-octave></staff-tuning>"
+        "<staff-tuning line=\"4\"><tuning-step>G</tuning-step><tuning-octave>2</tuning-octave></staff-tuning>"
+        "</staff-details></attributes>";
     const auto tabNote = [](int string, int fret, const char* extra) {
         return "<note><pitch><step>C</step><octave>1</octave></pitch><duration>1</duration><staff>2</staff>"
                "<notations><technical><string>"
@@ -149,10 +154,11 @@ TEST(ReferenceScoreTest, ATablatureStaffLendsStringsFretsAndLinks)
     const std::string staffOne = pitched("B", 1, "<staff>1</staff>")
                                  + "<note><pitch><step>C</step><alter>1</alter><octave>2</octave></pitch>"
                                    "<duration>1</duration><staff>1</staff></note>";
-    const std::string own = "<note><pitch><step>C</step><octave>1</octave></pitch><duration>1</duration>"
-                            "<notations><technical><string>1</string><fret>2</fret></technical></notations></note>";
-    const auto notes = musicXML("<measure>" + tuning + staffOne + "<backup><duration>2</duration></backup>" + tab
-                                + "</measure><measure>" + own + "</measure>");
+    const std::string own =
+        "<note><pitch><step>C</step><octave>1</octave></pitch><duration>1</duration>"
+        "<notations><technical><string>1</string><fret>2</fret></technical></notations></note>";
+    const auto notes = musicXML("<measure>" + tuning + staffOne + "<backup><duration>2</duration></backup>"
+                                + tab + "</measure><measure>" + own + "</measure>");
     // The written pitch stays on staff 1; a note with its own tablature takes its pitch from it.
     const std::vector<Note> expected{heard(0, 35, 33, 2), heard(1, 37, 33, 4, NoteLink::legato),
                                      heard(2, 45, 43, 2)};
@@ -212,12 +218,15 @@ TEST_F(ReferenceFileTest, RecognisesTheKindByContent)
     EXPECT_TRUE(list->isTimed);
     EXPECT_EQ(list->name, "list.txt");
     // The markers must lie in the first 8,192 bytes; otherwise it is taken for a score.
-    const std::string late = "<?xml version=\"1.0\"?><events><!--" + std::string(8200, ' ') + "-->" + event + "</events>";
+    const std::string late =
+        "<?xml version=\"1.0\"?><events><!--" + std::string(8200, ' ') + "-->" + event + "</events>";
     EXPECT_FALSE(ReferenceScore::load(write("late.xml", late)));
-    EXPECT_FALSE(ReferenceScore::load(write("attributes.xml", "<?xml version=\"1.0\"?><events><event id=\"1\">"
-                                                              "<onsetSec>1</onsetSec><pitch>40</pitch></event></events>")));
-    const auto score = ReferenceScore::load(
-        write("score.xml", "<score-partwise><part><measure>" + pitched("E", 1) + "</measure></part></score-partwise>"));
+    EXPECT_FALSE(ReferenceScore::load(write("attributes.xml",
+                                            "<?xml version=\"1.0\"?><events><event id=\"1\">"
+                                            "<onsetSec>1</onsetSec><pitch>40</pitch></event></events>")));
+    const auto score =
+        ReferenceScore::load(write("score.xml", "<score-partwise><part><measure>" + pitched("E", 1)
+                                                    + "</measure></part></score-partwise>"));
     ASSERT_TRUE(score);
     EXPECT_FALSE(score->isTimed);
     const auto text = ReferenceScore::load(write("take.csv", "0.5;\xff\xfe;40;x;2;st\xff"));

@@ -27,7 +27,8 @@ TEST(TranscriptionPitchDSPTest, FindsASineWithFullClarityAwayFromTheSearchEdge)
 TEST(TranscriptionPitchDSPTest, AShortWindowRaisesTheLowestFrequencyAndMarksTonesNearIt)
 {
     // Two periods of 96 Hz fill 1000 samples at 48 kHz: 100 Hz lies within 6 % of that edge.
-    const auto result = TranscriptionPitchDSP::estimate(takes::sine(100, 48000, 1000), 48000, 40, 500, 0, 0.9f);
+    const auto result =
+        TranscriptionPitchDSP::estimate(takes::sine(100, 48000, 1000), 48000, 40, 500, 0, 0.9f);
     ASSERT_TRUE(result);
     EXPECT_NEAR(result->frequency, 100, 1);
     EXPECT_TRUE(result->isAtSearchBoundary);

@@ -17,7 +17,8 @@ inline std::vector<float> sine(double frequency, double rate, std::size_t count,
 {
     std::vector<float> samples(count);
     for (std::size_t i = 0; i < count; ++i) {
-        samples[i] = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * frequency * double(i) / rate));
+        samples[i] =
+            amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * frequency * double(i) / rate));
     }
     return samples;
 }

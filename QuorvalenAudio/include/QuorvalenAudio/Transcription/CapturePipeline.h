@@ -51,8 +51,8 @@ public:
     /// lets notes start at once.
     static std::unique_ptr<CapturePipeline> create(std::int64_t selectedChannel,
                                                    NoteSegmenter::PitchRange pitchRange, double referenceA4,
-                                                   const std::optional<OnsetDSP::Grid>& grid, bool skipsSettling,
-                                                   double nativeRate);
+                                                   const std::optional<OnsetDSP::Grid>& grid,
+                                                   bool skipsSettling, double nativeRate);
     static NoteSegmenter::Configuration segmenterConfiguration(NoteSegmenter::PitchRange pitchRange,
                                                                double referenceA4, bool skipsSettling);
     ~CapturePipeline();
@@ -105,8 +105,9 @@ public:
     const NoteSegmenter& segmenter() const { return *segmenter_; }
 
 private:
-    CapturePipeline(std::unique_ptr<OnsetDSP> onset, std::unique_ptr<NoteSegmenter> segmenter, double nativeRate,
-                    std::int64_t decimationFactor, std::int64_t selectedChannel, std::int64_t envelopeBlock);
+    CapturePipeline(std::unique_ptr<OnsetDSP> onset, std::unique_ptr<NoteSegmenter> segmenter,
+                    double nativeRate, std::int64_t decimationFactor, std::int64_t selectedChannel,
+                    std::int64_t envelopeBlock);
     void followEnvelope(std::span<const float> samples);
     std::size_t decimate(std::span<const float> samples);
     void keep(std::span<const float> decimated);

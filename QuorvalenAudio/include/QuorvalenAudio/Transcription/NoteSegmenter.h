@@ -121,9 +121,9 @@ private:
     void measure(const OnsetDSP::Onset& onset, double windowEnd, double noteEnd);
     void readPitches(std::int64_t first, std::int64_t length, std::int64_t hop, std::int64_t count,
                      std::int64_t& edgeHits);
-    bool isUnstable(double spread) const;
     bool isRejected(double median, float clarity, double onset, double noteEnd, std::int64_t midiNote);
-    void emit(const OnsetDSP::Onset& onset, double median, float clarity, double noteEnd, std::int64_t midiNote);
+    void emit(const OnsetDSP::Onset& onset, double median, float clarity, double noteEnd,
+              std::int64_t midiNote);
     std::int64_t oldestKept() const;
 
     std::int64_t droppedPitchlessOnsets_ = 0;
