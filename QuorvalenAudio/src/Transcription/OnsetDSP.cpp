@@ -125,13 +125,13 @@ void OnsetDSP::reset()
 void OnsetDSP::process(std::span<const float> samples)
 {
     while (!samples.empty()) {
-        const auto piece = static_cast<std::size_t>(
+        const auto chunk = static_cast<std::size_t>(
             std::min<std::int64_t>(static_cast<std::int64_t>(samples.size()), hopSize_ - pendingInHop_));
-        std::move(slide_.begin() + static_cast<std::ptrdiff_t>(piece), slide_.end(), slide_.begin());
-        std::copy_n(samples.begin(), piece, slide_.end() - static_cast<std::ptrdiff_t>(piece));
-        samples = samples.subspan(piece);
-        pendingInHop_ += static_cast<std::int64_t>(piece);
-        totalSamples_ += static_cast<std::int64_t>(piece);
+        std::move(slide_.begin() + static_cast<std::ptrdiff_t>(chunk), slide_.end(), slide_.begin());
+        std::copy_n(samples.begin(), chunk, slide_.end() - static_cast<std::ptrdiff_t>(chunk));
+        samples = samples.subspan(chunk);
+        pendingInHop_ += static_cast<std::int64_t>(chunk);
+        totalSamples_ += static_cast<std::int64_t>(chunk);
         if (pendingInHop_ == hopSize_) {
             pendingInHop_ = 0;
             if (totalSamples_ >= fftSize_) {
