@@ -1,7 +1,7 @@
 #include "QuorvalenModels/Score/ScoreSections.h"
 
 #include "QuorvalenModels/Score/TextTrimming.h"
-#include "Text/DecimalInteger.h"
+#include "QuorvalenModels/Text/DecimalInteger.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,5 +1,5 @@
 #include "BarTiming.h"
-#include "Text/DecimalInteger.h"
+#include "QuorvalenModels/Text/DecimalInteger.h"
 
 #include "QuorvalenModels/Score/ScoreLimits.h"
 

@@ -1,5 +1,5 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProImport.h"
-#include "Text/DecimalInteger.h"
+#include "QuorvalenModels/Text/DecimalInteger.h"
 
 #include "BarTiming.h"
 

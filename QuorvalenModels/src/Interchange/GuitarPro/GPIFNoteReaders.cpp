@@ -1,5 +1,5 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GPIF.h"
-#include "Text/DecimalInteger.h"
+#include "QuorvalenModels/Text/DecimalInteger.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
 #include "LegacyReader.h"
-#include "Text/DecimalInteger.h"
+#include "QuorvalenModels/Text/DecimalInteger.h"
 
 #include "QuorvalenModels/Interchange/GuitarPro/XMLTree.h"
 #include "TextDecoding.h"

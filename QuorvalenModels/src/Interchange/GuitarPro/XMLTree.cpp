@@ -1,5 +1,5 @@
 #include "QuorvalenModels/Interchange/GuitarPro/XMLTree.h"
-#include "Text/DecimalInteger.h"
+#include "QuorvalenModels/Text/DecimalInteger.h"
 
 #include "QuorvalenModels/Score/TextTrimming.h"
 #include "TextDecoding.h"

@@ -1,0 +1,114 @@
+#include "ReferenceParsing.h"
+
+#include "QuorvalenModels/Score/ScoreLimits.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv::ReferenceScore::detail {
+
+namespace {
+
+bool isSingleRooted(const pugi::xml_document& document)
+{
+    int elements = 0;
+    for (const pugi::xml_node& node : document.children()) {
+        elements += node.type() == pugi::node_element ? 1 : 0;
+    }
+    return elements == 1;
+}
+
+// Walks without recursion, so that the depth limit and not the stack decides.
+bool walk(const pugi::xml_document& document, XMLEvents& events)
+{
+    pugi::xml_node node = document.document_element();
+    int depth = 1;
+    while (node) {
+        if (node.type() == pugi::node_element) {
+            if (depth > maximumDepth) {
+                return false;
+            }
+            events.start(node.name(), node);
+            if (const pugi::xml_node child = node.first_child()) {
+                node = child;
+                ++depth;
+                continue;
+            }
+            events.end(node.name());
+        } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
+            events.characters(node.value());
+        }
+        while (!node.next_sibling()) {
+            node = node.parent();
+            --depth;
+            if (node.type() == pugi::node_document) {
+                return true;
+            }
+            events.end(node.name());
+        }
+        node = node.next_sibling();
+    }
+    return true;
+}
+
+} // namespace
+
+bool parseXML(std::span<const std::uint8_t> data, XMLEvents& events)
+{
+    if (data.size() > maximumBytes
+        || static_cast<std::size_t>(std::count(data.begin(), data.end(), std::uint8_t{'<'}))
+               > maximumMarkup) {
+        return false;
+    }
+    pugi::xml_document document;
+    if (!document.load_buffer(data.data(), data.size(), pugi::parse_default) || !isSingleRooted(document)) {
+        return false;
+    }
+    return walk(document, events);
+}
+
+std::optional<std::int64_t> boundedPitch(std::int64_t value)
+{
+    if (value > maximumNoteNumber || value < -maximumNoteNumber) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::int64_t> boundedInteger(std::string_view text)
+{
+    const auto value = parseDecimalInteger(text);
+    return value ? boundedPitch(*value) : std::nullopt;
+}
+
+std::optional<std::int64_t> integerOrRounded(std::string_view text)
+{
+    if (parseDecimalInteger(text)) {
+        return boundedInteger(text);
+    }
+    const auto value = parseDecimalNumber(text);
+    if (!value || std::abs(*value) > static_cast<double>(maximumNoteNumber)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(std::llround(*value));
+}
+
+std::string upperCased(std::string_view text)
+{
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return upper;
+}
+
+std::optional<Reference> timedReference(std::vector<Note> notes, std::string name)
+{
+    if (notes.empty()) {
+        return std::nullopt;
+    }
+    std::stable_sort(notes.begin(), notes.end(),
+                     [](const Note& a, const Note& b) { return a.onset < b.onset; });
+    return Reference{std::move(notes), true, std::move(name)};
+}
+
+} // namespace qv::ReferenceScore::detail
