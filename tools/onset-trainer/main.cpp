@@ -14,12 +14,12 @@
 
 #include "QuorvalenAudio/Transcription/OnsetMLP.h"
 #include "QuorvalenAudio/Transcription/OnsetNetworkFiles.h"
+#include "QuorvalenModels/Storage/AtomicFile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <numeric>
 #include <random>
@@ -149,11 +149,14 @@ float trainEpoch(OnsetMLP& network, const std::vector<Take>& takes, const std::v
     return static_cast<float>(loss / std::max(batches, 1));
 }
 
+// The threshold as the program reads it: one decimal number, whatever the locale.
 void writeThreshold(const std::filesystem::path& path, float threshold)
 {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, threshold, std::chars_format::fixed, 2).ptr;
-    std::ofstream(path) << std::string(text, end) << '\n';
+    std::vector<std::uint8_t> bytes(text, end);
+    bytes.push_back('\n');
+    writeFileAtomically(path, bytes);
 }
 
 int train(const std::filesystem::path& trainFolder, const std::filesystem::path& validationFolder,
@@ -174,6 +177,7 @@ int train(const std::filesystem::path& trainFolder, const std::filesystem::path&
     std::mt19937_64 random(settings.seed);
     OnsetMLP best = network;
     Choice bestChoice;
+    double bestF = -1;
     for (int epoch = 0; epoch < settings.epochs; ++epoch) {
         const auto started = std::chrono::steady_clock::now();
         const float rate = settings.rate * std::pow(0.8f, static_cast<float>(epoch));
@@ -184,9 +188,10 @@ int train(const std::filesystem::path& trainFolder, const std::filesystem::path&
                     choice.score.fMeasure(), choice.score.precision(), choice.score.recall(), choice.threshold,
                     seconds);
         std::fflush(stdout);
-        if (choice.score.fMeasure() > bestChoice.score.fMeasure()) {
+        if (choice.score.fMeasure() > bestF) {
             best = network;
             bestChoice = choice;
+            bestF = choice.score.fMeasure();
         }
     }
     std::filesystem::create_directories(output);

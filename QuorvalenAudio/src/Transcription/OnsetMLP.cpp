@@ -84,6 +84,7 @@ std::vector<std::vector<float>> OnsetMLP::layerOutputs(const float* input, int r
 
 std::vector<std::vector<float>> OnsetMLP::forward(std::span<const float> input, int rows) const
 {
+    rows = std::clamp(rows, 0, static_cast<int>(input.size() / inputSize));
     std::vector<std::vector<float>> activations{
         {input.begin(), input.begin() + static_cast<long>(rows) * inputSize}};
     for (std::vector<float>& output : layerOutputs(input.data(), rows))
@@ -105,6 +106,7 @@ void OnsetMLP::writeInputRow(std::span<const float> featureValues, int frameCoun
 
 std::vector<float> OnsetMLP::predict(std::span<const float> featureValues, int frameCount) const
 {
+    frameCount = std::clamp(frameCount, 0, static_cast<int>(featureValues.size() / features));
     std::vector<float> probabilities;
     probabilities.reserve(static_cast<std::size_t>(std::max(frameCount, 0)));
     std::vector<float> rows(static_cast<std::size_t>(std::min(frameCount, batchFrames)) * inputSize);

@@ -60,6 +60,7 @@ float outputGradient(const std::vector<float>& output, std::span<const float> ta
 float OnsetMLP::trainStep(std::span<const float> inputs, std::span<const float> targets, int count,
                           float learningRate, float positiveWeight)
 {
+    count = std::min({count, static_cast<int>(inputs.size() / inputSize), static_cast<int>(targets.size())});
     if (count <= 0)
         return 0;
     if (m1_.empty()) {
@@ -68,31 +69,33 @@ float OnsetMLP::trainStep(std::span<const float> inputs, std::span<const float> 
         mb_ = zerosShapedLike(biases);
         vb_ = zerosShapedLike(biases);
     }
-    const std::vector<std::vector<float>> activations = forward(inputs, count);
+    // The layers' outputs; the batch itself stands as the activation of the input layer, uncopied.
+    const std::vector<std::vector<float>> outputs = layerOutputs(inputs.data(), count);
+    const auto activation = [&](std::size_t l) { return l == 0 ? inputs.data() : outputs[l - 1].data(); };
     std::vector<float> delta;
-    const float loss = outputGradient(activations.back(), targets, count, positiveWeight, delta);
+    const float loss = outputGradient(outputs.back(), targets, count, positiveWeight, delta);
 
     ++step_;
     const Corrections corrections{1 - std::pow(firstMomentDecay, static_cast<float>(step_)),
                                   1 - std::pow(secondMomentDecay, static_cast<float>(step_)), learningRate};
     for (std::size_t l = weights.size(); l-- > 0;) {
         const int width = sizes[l];
-        const int outputs = sizes[l + 1];
-        const std::vector<float>& below = activations[l];
+        const int height = sizes[l + 1];
+        const float* below = activation(l);
         std::vector<float> weightGradient(weights[l].size());
-        OnsetMatrix::multiply(true, false, width, outputs, count, below.data(), width, delta.data(), outputs,
-                              0.0f, weightGradient.data(), outputs);
-        std::vector<float> biasGradient(static_cast<std::size_t>(outputs), 0.0f);
+        OnsetMatrix::multiply(true, false, width, height, count, below, width, delta.data(), height,
+                              0.0f, weightGradient.data(), height);
+        std::vector<float> biasGradient(static_cast<std::size_t>(height), 0.0f);
         for (int row = 0; row < count; ++row)
-            for (int j = 0; j < outputs; ++j)
+            for (int j = 0; j < height; ++j)
                 biasGradient[static_cast<std::size_t>(j)] +=
-                    delta[static_cast<std::size_t>(row) * static_cast<std::size_t>(outputs) + static_cast<std::size_t>(j)];
+                    delta[static_cast<std::size_t>(row) * static_cast<std::size_t>(height) + static_cast<std::size_t>(j)];
         std::vector<float> deltaBelow;
         if (l > 0) {
             // Through the weights as they were before this step, then through the rectifier.
-            deltaBelow.resize(below.size());
-            OnsetMatrix::multiply(false, true, count, width, outputs, delta.data(), outputs, weights[l].data(),
-                                  outputs, 0.0f, deltaBelow.data(), width);
+            deltaBelow.resize(static_cast<std::size_t>(count) * static_cast<std::size_t>(width));
+            OnsetMatrix::multiply(false, true, count, width, height, delta.data(), height, weights[l].data(),
+                                  height, 0.0f, deltaBelow.data(), width);
             for (std::size_t i = 0; i < deltaBelow.size(); ++i)
                 if (below[i] <= 0)
                     deltaBelow[i] = 0;

@@ -42,13 +42,14 @@ public:
     /// biases, mean 0 and scale 1.
     OnsetMLP(std::span<const int> hiddenSizes, std::uint64_t seed);
 
-    /// One probability per frame, in frame order.
+    /// One probability per frame, in frame order. Counts larger than the values given are
+    /// cut to them, here and in `forward` and `trainStep`.
     std::vector<float> predict(std::span<const float> features, int frameCount) const;
     /// The activations of every layer for `rows` input rows: the input first, the
     /// output (rows × 1) last.
     std::vector<std::vector<float>> forward(std::span<const float> input, int rows) const;
     /// The normalised context of frame `centre` (edge frames repeated) as inputSize values
-    /// from `into[at]` on.
+    /// from `into[at]` on; `into` must have room for them.
     void writeInputRow(std::span<const float> features, int frameCount, int centre, std::span<float> into,
                        std::size_t at) const;
 
