@@ -1,7 +1,7 @@
 # Installs the build into a fresh prefix and checks what a desktop gets from it: the
 # executable, the 30 bass recordings, the 54 drum hits, the backing instruments and the
-# onset network where the installed app looks for them, the icons, and desktop entry, AppStream metadata and
-# MIME type that the desktop's own tools accept.
+# onset network where the installed app looks for them, the icons, and desktop entry,
+# AppStream metadata and MIME type that the desktop's own tools accept.
 # Usage: cmake -DBUILD_DIR=<build tree> -DPREFIX=<empty folder> -P <this file>
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
