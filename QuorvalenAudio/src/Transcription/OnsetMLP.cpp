@@ -10,13 +10,13 @@ namespace qv {
 
 namespace {
 
-constexpr int batchFrames = 512;
-constexpr int features = OnsetFeatures::featureCount;
+constexpr int predictionBatch = 512;
+constexpr int featuresPerFrame = OnsetFeatures::featureCount;
 
 // A 64-bit linear congruential generator: the same seed always gives the same network.
-class SeededNormal {
+class WeightDraws {
 public:
-    explicit SeededNormal(std::uint64_t seed) : state_(seed + 0x2545F4914F6CDD1DULL) {}
+    explicit WeightDraws(std::uint64_t seed) : state_(seed + 0x2545F4914F6CDD1DULL) {}
 
     // One draw by the Box-Muller method.
     float next()
@@ -36,7 +36,7 @@ private:
     std::uint64_t state_;
 };
 
-float logistic(float x)
+float logisticOf(float x)
 {
     return 1.0f / (1.0f + std::exp(-x));
 }
@@ -44,12 +44,12 @@ float logistic(float x)
 } // namespace
 
 OnsetMLP::OnsetMLP(std::span<const int> hiddenSizes, std::uint64_t seed)
-    : mean(features, 0.0f), scale(features, 1.0f)
+    : mean(featuresPerFrame, 0.0f), scale(featuresPerFrame, 1.0f)
 {
     sizes.push_back(inputSize);
     sizes.insert(sizes.end(), hiddenSizes.begin(), hiddenSizes.end());
     sizes.push_back(1);
-    SeededNormal normal(seed);
+    WeightDraws normal(seed);
     for (std::size_t l = 0; l + 1 < sizes.size(); ++l) {
         const auto fanIn = static_cast<std::size_t>(sizes[l]);
         const auto outputs = static_cast<std::size_t>(sizes[l + 1]);
@@ -75,7 +75,7 @@ std::vector<std::vector<float>> OnsetMLP::layerOutputs(const float* input, int r
                               output.data(), width);
         const bool last = l + 1 == weights.size();
         for (float& value : output)
-            value = last ? logistic(value) : std::max(value, 0.0f);
+            value = last ? logisticOf(value) : std::max(value, 0.0f);
         outputs.push_back(std::move(output));
         below = outputs.back().data();
     }
@@ -98,20 +98,20 @@ void OnsetMLP::writeInputRow(std::span<const float> featureValues, int frameCoun
     float* out = into.data() + at;
     for (int offset = -contextFrames; offset <= contextFrames; ++offset) {
         const int source = std::clamp(centre + offset, 0, frameCount - 1);
-        const float* frame = featureValues.data() + static_cast<std::size_t>(source) * features;
-        for (std::size_t f = 0; f < features; ++f)
+        const float* frame = featureValues.data() + static_cast<std::size_t>(source) * featuresPerFrame;
+        for (std::size_t f = 0; f < featuresPerFrame; ++f)
             *out++ = (frame[f] - mean[f]) * scale[f];
     }
 }
 
 std::vector<float> OnsetMLP::predict(std::span<const float> featureValues, int frameCount) const
 {
-    frameCount = std::clamp(frameCount, 0, static_cast<int>(featureValues.size() / features));
+    frameCount = std::clamp(frameCount, 0, static_cast<int>(featureValues.size() / featuresPerFrame));
     std::vector<float> probabilities;
     probabilities.reserve(static_cast<std::size_t>(std::max(frameCount, 0)));
-    std::vector<float> rows(static_cast<std::size_t>(std::min(frameCount, batchFrames)) * inputSize);
-    for (int first = 0; first < frameCount; first += batchFrames) {
-        const int count = std::min(batchFrames, frameCount - first);
+    std::vector<float> rows(static_cast<std::size_t>(std::min(frameCount, predictionBatch)) * inputSize);
+    for (int first = 0; first < frameCount; first += predictionBatch) {
+        const int count = std::min(predictionBatch, frameCount - first);
         for (int i = 0; i < count; ++i)
             writeInputRow(featureValues, frameCount, first + i, rows, static_cast<std::size_t>(i) * inputSize);
         const std::vector<float> output = layerOutputs(rows.data(), count).back();
@@ -122,13 +122,13 @@ std::vector<float> OnsetMLP::predict(std::span<const float> featureValues, int f
 
 void OnsetMLP::fitNormalization(std::span<const OnsetFeatures::Features> takes)
 {
-    std::vector<double> sums(features, 0.0);
-    std::vector<double> squares(features, 0.0);
+    std::vector<double> sums(featuresPerFrame, 0.0);
+    std::vector<double> squares(featuresPerFrame, 0.0);
     double frames = 0;
     for (const OnsetFeatures::Features& take : takes) {
         for (int k = 0; k < take.frameCount; ++k) {
-            const float* frame = take.values.data() + static_cast<std::size_t>(k) * features;
-            for (std::size_t f = 0; f < features; ++f) {
+            const float* frame = take.values.data() + static_cast<std::size_t>(k) * featuresPerFrame;
+            for (std::size_t f = 0; f < featuresPerFrame; ++f) {
                 sums[f] += frame[f];
                 squares[f] += static_cast<double>(frame[f]) * frame[f];
             }
@@ -136,7 +136,7 @@ void OnsetMLP::fitNormalization(std::span<const OnsetFeatures::Features> takes)
         frames += take.frameCount;
     }
     const double divisor = std::max(frames, 1.0);
-    for (std::size_t f = 0; f < features; ++f) {
+    for (std::size_t f = 0; f < featuresPerFrame; ++f) {
         const double average = sums[f] / divisor;
         const double variance = std::max(squares[f] / divisor - average * average, 1e-6);
         mean[f] = static_cast<float>(average);

@@ -10,27 +10,27 @@ namespace {
 
 // Far above any network worth shipping, and low enough that the sizes' products never
 // overflow: a file declaring more is refused before anything is allocated.
-constexpr std::int32_t largestLayerCount = 16;
-constexpr std::int32_t largestWidth = 1 << 16;
-constexpr std::size_t largestFileBytes = 256U * 1024 * 1024;
+constexpr std::int32_t largestWeightsLayerCount = 16;
+constexpr std::int32_t largestWeightsWidth = 1 << 16;
+constexpr std::size_t largestWeightsFileBytes = 256U * 1024 * 1024;
 
-void appendWord(std::vector<std::uint8_t>& bytes, std::uint32_t word)
+void appendWeightsWord(std::vector<std::uint8_t>& bytes, std::uint32_t word)
 {
     for (int shift = 0; shift < 32; shift += 8)
         bytes.push_back(static_cast<std::uint8_t>(word >> shift));
 }
 
-void appendFloats(std::vector<std::uint8_t>& bytes, const std::vector<float>& values)
+void appendWeightsFloats(std::vector<std::uint8_t>& bytes, const std::vector<float>& values)
 {
     for (const float value : values)
-        appendWord(bytes, std::bit_cast<std::uint32_t>(value));
+        appendWeightsWord(bytes, std::bit_cast<std::uint32_t>(value));
 }
 
 // Little-endian words read from the front of a byte span; every read is checked by the
 // caller against the length first.
-class WordReader {
+class WeightsReader {
 public:
-    explicit WordReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit WeightsReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     std::size_t remainingWords() const { return (bytes_.size() - position_) / 4; }
     std::uint32_t word()
@@ -55,7 +55,7 @@ private:
 };
 
 // The floats that follow the sizes: mean, scale, then every layer's weights and biases.
-std::size_t floatsAfterSizes(const std::vector<int>& sizes)
+std::size_t weightsFloatsAfterSizes(const std::vector<int>& sizes)
 {
     std::size_t count = 2 * OnsetFeatures::featureCount;
     for (std::size_t l = 0; l + 1 < sizes.size(); ++l)
@@ -65,15 +65,15 @@ std::size_t floatsAfterSizes(const std::vector<int>& sizes)
 
 // The declared sizes, when they describe a network this program can run: at least the input
 // and the output layer, inputSize inputs, one output, every width positive and bounded.
-std::optional<std::vector<int>> readSizes(WordReader& reader)
+std::optional<std::vector<int>> readWeightsSizes(WeightsReader& reader)
 {
     const std::int32_t count = reader.integer();
-    if (count < 2 || count > largestLayerCount || reader.remainingWords() < static_cast<std::size_t>(count))
+    if (count < 2 || count > largestWeightsLayerCount || reader.remainingWords() < static_cast<std::size_t>(count))
         return std::nullopt;
     std::vector<int> sizes;
     for (std::int32_t i = 0; i < count; ++i) {
         const std::int32_t width = reader.integer();
-        if (width < 1 || width > largestWidth)
+        if (width < 1 || width > largestWeightsWidth)
             return std::nullopt;
         sizes.push_back(width);
     }
@@ -87,14 +87,14 @@ std::optional<std::vector<int>> readSizes(WordReader& reader)
 std::error_code OnsetMLP::save(const std::filesystem::path& path) const
 {
     std::vector<std::uint8_t> bytes;
-    appendWord(bytes, static_cast<std::uint32_t>(sizes.size()));
+    appendWeightsWord(bytes, static_cast<std::uint32_t>(sizes.size()));
     for (const int width : sizes)
-        appendWord(bytes, static_cast<std::uint32_t>(width));
-    appendFloats(bytes, mean);
-    appendFloats(bytes, scale);
+        appendWeightsWord(bytes, static_cast<std::uint32_t>(width));
+    appendWeightsFloats(bytes, mean);
+    appendWeightsFloats(bytes, scale);
     for (std::size_t l = 0; l < weights.size(); ++l) {
-        appendFloats(bytes, weights[l]);
-        appendFloats(bytes, biases[l]);
+        appendWeightsFloats(bytes, weights[l]);
+        appendWeightsFloats(bytes, biases[l]);
     }
     try {
         writeFileAtomically(path, bytes);
@@ -108,7 +108,7 @@ std::optional<OnsetMLP> OnsetMLP::load(const std::filesystem::path& path)
 {
     std::vector<std::uint8_t> bytes;
     try {
-        bytes = readWholeFile(path, largestFileBytes);
+        bytes = readWholeFile(path, largestWeightsFileBytes);
     } catch (const std::system_error&) {
         return std::nullopt;
     }
@@ -119,10 +119,10 @@ std::optional<OnsetMLP> OnsetMLP::read(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() <= 8 || bytes.size() % 4 != 0)
         return std::nullopt;
-    WordReader reader(bytes);
-    std::optional<std::vector<int>> sizes = readSizes(reader);
+    WeightsReader reader(bytes);
+    std::optional<std::vector<int>> sizes = readWeightsSizes(reader);
     // The file must hold exactly the declared network: nothing missing, nothing after it.
-    if (!sizes || reader.remainingWords() != floatsAfterSizes(*sizes))
+    if (!sizes || reader.remainingWords() != weightsFloatsAfterSizes(*sizes))
         return std::nullopt;
     OnsetMLP network;
     network.sizes = std::move(*sizes);

@@ -12,7 +12,7 @@ namespace {
 constexpr float firstMomentDecay = 0.9f;
 constexpr float secondMomentDecay = 0.999f;
 
-std::vector<std::vector<float>> zerosShapedLike(const std::vector<std::vector<float>>& parameters)
+std::vector<std::vector<float>> adamZerosLike(const std::vector<std::vector<float>>& parameters)
 {
     std::vector<std::vector<float>> zeros;
     for (const std::vector<float>& layer : parameters)
@@ -20,14 +20,14 @@ std::vector<std::vector<float>> zerosShapedLike(const std::vector<std::vector<fl
     return zeros;
 }
 
-struct Corrections {
+struct AdamCorrections {
     float first = 1;
     float second = 1;
     float learningRate = 0;
 };
 
 void adamUpdate(std::vector<float>& parameters, const std::vector<float>& gradient, std::vector<float>& m,
-                std::vector<float>& v, const Corrections& corrections)
+                std::vector<float>& v, const AdamCorrections& corrections)
 {
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const float g = gradient[i];
@@ -39,7 +39,7 @@ void adamUpdate(std::vector<float>& parameters, const std::vector<float>& gradie
 }
 
 // The gradient at the output of the last layer, and the batch's summed weighted loss.
-float outputGradient(const std::vector<float>& output, std::span<const float> targets, int count,
+float onsetOutputGradient(const std::vector<float>& output, std::span<const float> targets, int count,
                      float positiveWeight, std::vector<float>& gradient)
 {
     float loss = 0;
@@ -64,19 +64,19 @@ float OnsetMLP::trainStep(std::span<const float> inputs, std::span<const float> 
     if (count <= 0)
         return 0;
     if (m1_.empty()) {
-        m1_ = zerosShapedLike(weights);
-        v1_ = zerosShapedLike(weights);
-        mb_ = zerosShapedLike(biases);
-        vb_ = zerosShapedLike(biases);
+        m1_ = adamZerosLike(weights);
+        v1_ = adamZerosLike(weights);
+        mb_ = adamZerosLike(biases);
+        vb_ = adamZerosLike(biases);
     }
     // The layers' outputs; the batch itself stands as the activation of the input layer, uncopied.
     const std::vector<std::vector<float>> outputs = layerOutputs(inputs.data(), count);
     const auto activation = [&](std::size_t l) { return l == 0 ? inputs.data() : outputs[l - 1].data(); };
     std::vector<float> delta;
-    const float loss = outputGradient(outputs.back(), targets, count, positiveWeight, delta);
+    const float loss = onsetOutputGradient(outputs.back(), targets, count, positiveWeight, delta);
 
     ++step_;
-    const Corrections corrections{1 - std::pow(firstMomentDecay, static_cast<float>(step_)),
+    const AdamCorrections corrections{1 - std::pow(firstMomentDecay, static_cast<float>(step_)),
                                   1 - std::pow(secondMomentDecay, static_cast<float>(step_)), learningRate};
     for (std::size_t l = weights.size(); l-- > 0;) {
         const int width = sizes[l];

@@ -40,7 +40,7 @@ protected:
     fs::path folder_;
 };
 
-std::vector<float> noise(std::size_t count, unsigned seed)
+std::vector<float> gaussianValues(std::size_t count, unsigned seed)
 {
     std::mt19937 random(seed);
     std::normal_distribution<float> normal;
@@ -50,7 +50,7 @@ std::vector<float> noise(std::size_t count, unsigned seed)
     return values;
 }
 
-void putWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t value)
+void putWeightsWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t value)
 {
     for (int i = 0; i < 4; ++i)
         bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
@@ -59,8 +59,8 @@ void putWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t valu
 TEST_F(OnsetNetworkFilesTest, SavedNetworkReadsBackWithTheSamePredictions)
 {
     OnsetMLP network(std::vector<int>{6, 3}, 9);
-    network.mean = noise(80, 1);
-    network.biases[0] = noise(6, 2);
+    network.mean = gaussianValues(80, 1);
+    network.biases[0] = gaussianValues(6, 2);
     const fs::path path = folder_ / "onset.bin";
     ASSERT_FALSE(network.save(path));
 
@@ -78,7 +78,7 @@ TEST_F(OnsetNetworkFilesTest, SavedNetworkReadsBackWithTheSamePredictions)
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->sizes, network.sizes);
     EXPECT_EQ(loaded->step(), 0);
-    const std::vector<float> features = noise(40 * 80, 3);
+    const std::vector<float> features = gaussianValues(40 * 80, 3);
     EXPECT_EQ(loaded->predict(features, 40), network.predict(features, 40));
 }
 
@@ -118,7 +118,7 @@ TEST_F(OnsetNetworkFilesTest, MalformedFilesYieldNoNetwork)
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes = valid;
-        putWord(bytes, c.at, c.value);
+        putWeightsWord(bytes, c.at, c.value);
         bytes.resize(static_cast<std::size_t>(static_cast<long>(bytes.size()) + c.lengthChange), 0);
         EXPECT_FALSE(OnsetMLP::read(bytes)) << c.name;
     }

@@ -10,19 +10,19 @@
 namespace qv {
 namespace {
 
-struct Fixture {
+struct PluckedLine {
     std::vector<float> samples;
     std::vector<double> onsets;
 };
 
 // A bass line of plucked tones: a bright attack that darkens as it decays, ended by a short
 // release, with repeated and leaping pitches, soft and loud notes, over faint hiss.
-Fixture pluckedLine(double rate)
+PluckedLine pluckedLine(double rate)
 {
     std::mt19937 random(2024);
     std::uniform_real_distribution<double> uniform(0, 1);
     std::normal_distribution<float> hiss(0, 0.002f);
-    Fixture fixture{std::vector<float>(static_cast<std::size_t>(8 * rate)), {}};
+    PluckedLine line{std::vector<float>(static_cast<std::size_t>(8 * rate)), {}};
     double time = 0.3;
     int midi = 40;
     while (time < 7.4) {
@@ -32,21 +32,21 @@ Fixture pluckedLine(double rate)
         const double frequency = 440 * std::pow(2.0, (midi - 69) / 12.0);
         const double amplitude = 0.15 + 0.5 * uniform(random);
         const double held = length * (0.6 + 0.35 * uniform(random));
-        fixture.onsets.push_back(time);
+        line.onsets.push_back(time);
         const auto first = static_cast<std::size_t>(time * rate);
-        for (std::size_t i = first; i < fixture.samples.size() && i < first + static_cast<std::size_t>((held + 0.03) * rate); ++i) {
+        for (std::size_t i = first; i < line.samples.size() && i < first + static_cast<std::size_t>((held + 0.03) * rate); ++i) {
             const double t = static_cast<double>(i - first) / rate;
             const double release = t < held ? 1 : std::exp(-(t - held) / 0.008);
             double sum = 0;
             for (int h = 1; h <= 8; ++h)
                 sum += std::sin(2 * std::numbers::pi * frequency * h * t) * std::exp(-t * (2 + 3 * h)) / h;
-            fixture.samples[i] += static_cast<float>(amplitude * std::min(1.0, t / 0.002) * release * sum);
+            line.samples[i] += static_cast<float>(amplitude * std::min(1.0, t / 0.002) * release * sum);
         }
         time += length;
     }
-    for (float& sample : fixture.samples)
+    for (float& sample : line.samples)
         sample += hiss(random);
-    return fixture;
+    return line;
 }
 
 // The share of true onsets with a detection within 50 ms, and of detections with a true onset.
@@ -76,12 +76,12 @@ TEST(ShippedOnsetNetworkTest, FindsTheAttacksOfAPluckedLine)
     const OnsetNetworkFiles::Shipped shipped = OnsetNetworkFiles::load(std::filesystem::path(QV_ONSET_NETWORK_DIR));
     ASSERT_TRUE(shipped.network);
     for (const double rate : {44100.0, 48000.0}) {
-        const Fixture fixture = pluckedLine(rate);
-        const auto features = OnsetFeatures::compute(fixture.samples, rate);
+        const PluckedLine line = pluckedLine(rate);
+        const auto features = OnsetFeatures::compute(line.samples, rate);
         const auto detected = OnsetMLP::onsetTimes(shipped.network->predict(features.values, features.frameCount),
                                                    shipped.threshold, 0.05);
         // Guessing at this density, notes 0.15 to 0.45 s apart, would match about a third.
-        const auto [recall, precision] = recallAndPrecision(detected, fixture.onsets);
+        const auto [recall, precision] = recallAndPrecision(detected, line.onsets);
         EXPECT_GE(recall, 0.9) << rate;
         EXPECT_GE(precision, 0.9) << rate;
     }
