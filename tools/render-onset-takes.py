@@ -267,10 +267,10 @@ def render_run(job):
         samples = read_left(wav_path)
     for take, start in zip(takes, starts):
         first = round(start * rate)
-        piece = samples[first:first + round((take.line.end + 0.6 * GAP) * rate)]
+        excerpt = samples[first:first + round((take.line.end + 0.6 * GAP) * rate)]
         if noisy:
-            piece = add_noise(random.Random(take.noise_seed), piece, rate)
-        write_mono(os.path.join(output, take.name + ".wav"), piece, rate)
+            excerpt = add_noise(random.Random(take.noise_seed), excerpt, rate)
+        write_mono(os.path.join(output, take.name + ".wav"), excerpt, rate)
         with open(os.path.join(output, take.name + ".notes"), "w", encoding="utf-8") as target:
             for onset, pitch, kind in take.line.notes:
                 target.write(f"{onset:.4f}\t{pitch}\t{kind}\n")
