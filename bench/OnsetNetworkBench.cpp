@@ -35,7 +35,8 @@ std::vector<float> plainPredict(const OnsetMLP& network, const std::vector<float
 {
     std::vector<float> rows(static_cast<std::size_t>(frames) * OnsetMLP::inputSize);
     for (int frame = 0; frame < frames; ++frame)
-        network.writeInputRow(features, frames, frame, rows, static_cast<std::size_t>(frame) * OnsetMLP::inputSize);
+        network.writeInputRow(features, frames, frame, rows,
+                              static_cast<std::size_t>(frame) * OnsetMLP::inputSize);
     std::vector<float> below = std::move(rows);
     for (std::size_t l = 0; l < network.weights.size(); ++l) {
         const auto inputs = static_cast<std::size_t>(network.sizes[l]);
@@ -63,7 +64,8 @@ std::vector<float> plainPredict(const OnsetMLP& network, const std::vector<float
 void BM_OnsetBatchBlas(benchmark::State& state)
 {
     const OnsetMLP network(hiddenWidths, 1);
-    const std::vector<float> features = noise(static_cast<std::size_t>(batchRows) * qv::OnsetFeatures::featureCount);
+    const std::vector<float> features =
+        noise(static_cast<std::size_t>(batchRows) * qv::OnsetFeatures::featureCount);
     for (auto _ : state)
         benchmark::DoNotOptimize(network.predict(features, batchRows).data());
     state.SetItemsProcessed(state.iterations() * batchRows);
@@ -73,7 +75,8 @@ BENCHMARK(BM_OnsetBatchBlas)->Unit(benchmark::kMicrosecond);
 void BM_OnsetBatchPlainLoop(benchmark::State& state)
 {
     const OnsetMLP network(hiddenWidths, 1);
-    const std::vector<float> features = noise(static_cast<std::size_t>(batchRows) * qv::OnsetFeatures::featureCount);
+    const std::vector<float> features =
+        noise(static_cast<std::size_t>(batchRows) * qv::OnsetFeatures::featureCount);
     for (auto _ : state)
         benchmark::DoNotOptimize(plainPredict(network, features, batchRows).data());
     state.SetItemsProcessed(state.iterations() * batchRows);

@@ -44,6 +44,7 @@ GAP = 3.0  # seconds of silence after a take, for its release and its room to di
 DIVISION = 960
 TICKS_PER_SECOND = 3840
 
+
 def vlq(value):
     out = [value & 0x7F]
     value >>= 7

@@ -23,7 +23,9 @@ OnsetScore scoreOnsets(std::span<const double> detected, std::span<const double>
             ++first;
         std::size_t best = detected.size();
         for (std::size_t i = first; i < detected.size() && detected[i] <= onset + tolerance; ++i)
-            if (!used[i] && (best == detected.size() || std::abs(detected[i] - onset) < std::abs(detected[best] - onset)))
+            if (!used[i]
+                && (best == detected.size()
+                    || std::abs(detected[i] - onset) < std::abs(detected[best] - onset)))
                 best = i;
         if (best < detected.size()) {
             used[best] = true;

@@ -13,10 +13,7 @@ struct OnsetScore {
 
     double precision() const { return detected > 0 ? static_cast<double>(matched) / detected : 0; }
     double recall() const { return truth > 0 ? static_cast<double>(matched) / truth : 0; }
-    double fMeasure() const
-    {
-        return detected + truth > 0 ? 2.0 * matched / (detected + truth) : 1;
-    }
+    double fMeasure() const { return detected + truth > 0 ? 2.0 * matched / (detected + truth) : 1; }
     OnsetScore& operator+=(const OnsetScore& other);
 };
 

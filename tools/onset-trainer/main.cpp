@@ -93,8 +93,8 @@ OnsetScore scoreAt(const std::vector<Take>& takes, const std::vector<std::vector
 {
     OnsetScore total;
     for (std::size_t i = 0; i < takes.size(); ++i)
-        total += scoreOnsets(OnsetMLP::onsetTimes(probabilities[i], threshold, minimumInterval), takes[i].onsets,
-                             tolerance);
+        total += scoreOnsets(OnsetMLP::onsetTimes(probabilities[i], threshold, minimumInterval),
+                             takes[i].onsets, tolerance);
     return total;
 }
 
@@ -125,8 +125,9 @@ std::vector<std::pair<int, int>> allFrames(const std::vector<Take>& takes)
     return frames;
 }
 
-float trainEpoch(OnsetMLP& network, const std::vector<Take>& takes, const std::vector<std::vector<float>>& targets,
-                 std::vector<std::pair<int, int>>& frames, const Settings& settings, float rate, std::mt19937_64& random)
+float trainEpoch(OnsetMLP& network, const std::vector<Take>& takes,
+                 const std::vector<std::vector<float>>& targets, std::vector<std::pair<int, int>>& frames,
+                 const Settings& settings, float rate, std::mt19937_64& random)
 {
     std::shuffle(frames.begin(), frames.end(), random);
     std::vector<float> rows(static_cast<std::size_t>(settings.batch) * OnsetMLP::inputSize);
@@ -183,10 +184,11 @@ int train(const std::filesystem::path& trainFolder, const std::filesystem::path&
         const float rate = settings.rate * std::pow(0.8f, static_cast<float>(epoch));
         const float loss = trainEpoch(network, takes, targets, frames, settings, rate, random);
         const Choice choice = bestThreshold(validation, probabilitiesOf(network, validation));
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        std::printf("epoch %2d  loss %.4f  validation F %.3f (P %.3f R %.3f) at %.2f  %.0f s\n", epoch + 1, loss,
-                    choice.score.fMeasure(), choice.score.precision(), choice.score.recall(), choice.threshold,
-                    seconds);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        std::printf("epoch %2d  loss %.4f  validation F %.3f (P %.3f R %.3f) at %.2f  %.0f s\n", epoch + 1,
+                    loss, choice.score.fMeasure(), choice.score.precision(), choice.score.recall(),
+                    choice.threshold, seconds);
         std::fflush(stdout);
         if (choice.score.fMeasure() > bestF) {
             best = network;
@@ -201,7 +203,8 @@ int train(const std::filesystem::path& trainFolder, const std::filesystem::path&
         return 1;
     }
     writeThreshold(output / "onset.seuil", bestChoice.threshold);
-    std::printf("kept validation F %.3f at threshold %.2f\n", bestChoice.score.fMeasure(), bestChoice.threshold);
+    std::printf("kept validation F %.3f at threshold %.2f\n", bestChoice.score.fMeasure(),
+                bestChoice.threshold);
     return 0;
 }
 
@@ -218,18 +221,19 @@ int evaluate(const std::filesystem::path& folder, const std::filesystem::path& w
     for (const Take& take : takes) {
         const std::vector<float> probabilities =
             shipped.network->predict(take.features.values, take.features.frameCount);
-        const OnsetScore score =
-            scoreOnsets(OnsetMLP::onsetTimes(probabilities, shipped.threshold, minimumInterval), take.onsets, tolerance);
+        const OnsetScore score = scoreOnsets(
+            OnsetMLP::onsetTimes(probabilities, shipped.threshold, minimumInterval), take.onsets, tolerance);
         byProgram[{take.program, take.condition}] += score;
         byCondition[take.condition] += score;
     }
-    std::printf("threshold %.2f, tolerance 50 ms\nprogram  condition  F      P      R      onsets\n", shipped.threshold);
+    std::printf("threshold %.2f, tolerance 50 ms\nprogram  condition  F      P      R      onsets\n",
+                shipped.threshold);
     for (const auto& [key, score] : byProgram)
         std::printf("%7d  %-9s  %.3f  %.3f  %.3f  %d\n", key.first, key.second.c_str(), score.fMeasure(),
                     score.precision(), score.recall(), score.truth);
     for (const auto& [condition, score] : byCondition)
-        std::printf("    all  %-9s  %.3f  %.3f  %.3f  %d\n", condition.c_str(), score.fMeasure(), score.precision(),
-                    score.recall(), score.truth);
+        std::printf("    all  %-9s  %.3f  %.3f  %.3f  %d\n", condition.c_str(), score.fMeasure(),
+                    score.precision(), score.recall(), score.truth);
     return 0;
 }
 

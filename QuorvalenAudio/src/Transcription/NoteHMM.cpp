@@ -14,7 +14,10 @@ namespace {
 
 constexpr double impossible = -std::numeric_limits<double>::infinity();
 
-double logOrFloor(double x) { return x < 1e-12 ? std::log(1e-12) : std::log(x); }
+double logOrFloor(double x)
+{
+    return x < 1e-12 ? std::log(1e-12) : std::log(x);
+}
 
 // The best of a state's candidates, in the order they are offered; a later one replaces the
 // best only when strictly greater, or on a tie too when offered as `winsTies`.
@@ -58,11 +61,13 @@ public:
             step(k, previous, current, from.data() + k * static_cast<std::size_t>(states_));
             std::swap(previous, current);
         }
-        const int last = static_cast<int>(std::max_element(previous.begin(), previous.end()) - previous.begin());
+        const int last =
+            static_cast<int>(std::max_element(previous.begin(), previous.end()) - previous.begin());
         std::vector<int> path(count, silenceState);
         path[count - 1] = last;
         for (std::size_t k = count - 1; k > 0; --k) {
-            const std::int32_t before = from[k * static_cast<std::size_t>(states_) + static_cast<std::size_t>(path[k])];
+            const std::int32_t before =
+                from[k * static_cast<std::size_t>(states_) + static_cast<std::size_t>(path[k])];
             path[k - 1] = before < 0 ? silenceState : before;
         }
         return {path, previous[static_cast<std::size_t>(last)]};
@@ -71,7 +76,8 @@ public:
 private:
     double jump(int p, int q) const { return c_.jumpCostPerOctave * std::abs(p - q) / 12.0; }
 
-    void step(std::size_t k, const std::vector<double>& prev, std::vector<double>& score, std::int32_t* from) const
+    void step(std::size_t k, const std::vector<double>& prev, std::vector<double>& score,
+              std::int32_t* from) const
     {
         const double u = evidence_.onset[k];
         const double lu = u > 0 ? std::log(u) : impossible;
@@ -152,7 +158,8 @@ private:
         for (int p = 0; p < pitches_; ++p) {
             const double z = (*frame.midi - (lowest_ + p)) / c_.pitchSigma;
             terms[static_cast<std::size_t>(p)] =
-                std::log(std::max(1e-12, (1 - clarity) / pitches_ + g * clarity * std::exp(-0.5 * z * z))) - quiet;
+                std::log(std::max(1e-12, (1 - clarity) / pitches_ + g * clarity * std::exp(-0.5 * z * z)))
+                - quiet;
         }
         return terms;
     }
@@ -187,7 +194,10 @@ std::string pathText(const std::vector<int>& states)
 {
     std::string text;
     for (const int state : states)
-        text.push_back(state == silenceState ? '.' : state == mutedState ? 'x' : isSustain(state) ? '=' : '^');
+        text.push_back(state == silenceState ? '.'
+                       : state == mutedState ? 'x'
+                       : isSustain(state)    ? '='
+                                             : '^');
     return text;
 }
 
@@ -199,8 +209,8 @@ const Configuration& Configuration::standard()
     return configuration;
 }
 
-Result decode(std::span<const TakeTracker::Frame> frames, std::span<const Onset> onsets, int lowest, int highest,
-              const Configuration& configuration)
+Result decode(std::span<const TakeTracker::Frame> frames, std::span<const Onset> onsets, int lowest,
+              int highest, const Configuration& configuration)
 {
     if (frames.size() < 11 || highest - lowest + 1 < 2 || !(frames[1].time - frames[0].time > 0))
         return {};

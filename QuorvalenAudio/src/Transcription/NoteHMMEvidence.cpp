@@ -23,13 +23,15 @@ public:
         const float before = highest(k - 8, k - 3, &TakeTracker::Frame::clarity);
         const float after = highest(k + 3, k + 8, &TakeTracker::Frame::clarity);
         const double levelBefore = highest(k - 8, k - 3, &TakeTracker::Frame::level);
-        return before >= clearEnough && after >= clearEnough && std::min(before, after) - at(k).clarity >= 0.25f
-               && at(k).level >= levelBefore - 8 && levelBefore >= silence_;
+        return before >= clearEnough && after >= clearEnough
+               && std::min(before, after) - at(k).clarity >= 0.25f && at(k).level >= levelBefore - 8
+               && levelBefore >= silence_;
     }
 
     double rise(int k) const
     {
-        return highest(k - 6, k + 3, &TakeTracker::Frame::level) - lowest(k - 6, k, &TakeTracker::Frame::level);
+        return highest(k - 6, k + 3, &TakeTracker::Frame::level)
+               - lowest(k - 6, k, &TakeTracker::Frame::level);
     }
 
     float bandPeak(int k) const { return highest(k - 3, k + 3, &TakeTracker::Frame::bandEnergy); }
@@ -38,7 +40,8 @@ public:
     double transient(int k) const
     {
         const double unclear = std::clamp((clearEnough - static_cast<double>(at(k).clarity)) / 0.6, 0.0, 1.0);
-        const double risen = std::clamp((at(k).level - lowest(k - 4, k, &TakeTracker::Frame::level)) / 6, 0.0, 1.0);
+        const double risen =
+            std::clamp((at(k).level - lowest(k - 4, k, &TakeTracker::Frame::level)) / 6, 0.0, 1.0);
         return std::max(unclear, risen);
     }
 
@@ -72,7 +75,8 @@ double upperMedian(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-void addOnsets(const Measures& measures, std::span<const Onset> onsets, const Configuration& c, Evidence& evidence)
+void addOnsets(const Measures& measures, std::span<const Onset> onsets, const Configuration& c,
+               Evidence& evidence)
 {
     const int count = static_cast<int>(evidence.onset.size());
     for (const Onset& onset : onsets) {

@@ -29,14 +29,30 @@ int frameOf(double time, double firstTime, double hop, int frameCount);
 // States: silence, the muted note, then for each pitch index p three attacks and a sustain.
 inline constexpr int silenceState = 0;
 inline constexpr int mutedState = 1;
-inline int attackState(int p, int stage) { return 2 + 4 * p + stage; }
-inline int sustainState(int p) { return 5 + 4 * p; }
-inline bool isFirstAttack(int state) { return state >= 2 && (state - 2) % 4 == 0; }
-inline bool isSustain(int state) { return state >= 2 && (state - 2) % 4 == 3; }
-inline int pitchIndexOf(int state) { return (state - 2) / 4; }
+inline int attackState(int p, int stage)
+{
+    return 2 + 4 * p + stage;
+}
+inline int sustainState(int p)
+{
+    return 5 + 4 * p;
+}
+inline bool isFirstAttack(int state)
+{
+    return state >= 2 && (state - 2) % 4 == 0;
+}
+inline bool isSustain(int state)
+{
+    return state >= 2 && (state - 2) % 4 == 3;
+}
+inline int pitchIndexOf(int state)
+{
+    return (state - 2) / 4;
+}
 
 // The notes of a decoded state sequence, in time order.
-std::vector<TranscribedNote> readNotes(std::span<const TakeTracker::Frame> frames, const std::vector<int>& states,
-                                       const Evidence& evidence, int lowest, int highest);
+std::vector<TranscribedNote> readNotes(std::span<const TakeTracker::Frame> frames,
+                                       const std::vector<int>& states, const Evidence& evidence, int lowest,
+                                       int highest);
 
 } // namespace qv::NoteHMM

@@ -30,9 +30,10 @@ std::size_t endOf(const std::vector<int>& states, std::size_t i)
     const bool mute = states[i] == mutedState;
     for (std::size_t e = i + 1; e < states.size(); ++e) {
         const int state = states[e];
-        const bool ends = mute ? state != mutedState
-                               : state == silenceState || state == mutedState || isFirstAttack(state)
-                                     || (isSustain(state) && isSustain(states[e - 1]) && states[e - 1] != state);
+        const bool ends =
+            mute ? state != mutedState
+                 : state == silenceState || state == mutedState || isFirstAttack(state)
+                       || (isSustain(state) && isSustain(states[e - 1]) && states[e - 1] != state);
         if (ends)
             return e;
     }
@@ -49,11 +50,11 @@ TranscribedNote::Fields newNote(double onset, double duration)
 }
 
 TranscribedNote pitchedNote(std::span<const TakeTracker::Frame> frames, const std::vector<int>& states,
-                            std::size_t i, std::size_t e, TranscribedNote::Fields fields, const Evidence& evidence,
-                            int lowest, int highest)
+                            std::size_t i, std::size_t e, TranscribedNote::Fields fields,
+                            const Evidence& evidence, int lowest, int highest)
 {
-    const auto sustained = std::find_if(states.begin() + static_cast<long>(i), states.begin() + static_cast<long>(e),
-                                        isSustain);
+    const auto sustained =
+        std::find_if(states.begin() + static_cast<long>(i), states.begin() + static_cast<long>(e), isSustain);
     const int statePitch =
         lowest + pitchIndexOf(sustained != states.begin() + static_cast<long>(e) ? *sustained : states[i]);
     std::vector<double> pitches;
@@ -84,8 +85,9 @@ void pitchMutedNotes(std::vector<TranscribedNote>& notes)
         auto next = std::find_if(notes.begin() + static_cast<long>(n) + 1, notes.end(),
                                  [](const TranscribedNote& note) { return !note.isMuted(); });
         if (next == notes.end()) {
-            const auto before = std::find_if(notes.rbegin() + static_cast<long>(notes.size() - n), notes.rend(),
-                                             [](const TranscribedNote& note) { return !note.isMuted(); });
+            const auto before =
+                std::find_if(notes.rbegin() + static_cast<long>(notes.size() - n), notes.rend(),
+                             [](const TranscribedNote& note) { return !note.isMuted(); });
             if (before == notes.rend())
                 continue;
             notes[n] = notes[n].updating({.midiNote = before->midiNote()});
@@ -97,8 +99,9 @@ void pitchMutedNotes(std::vector<TranscribedNote>& notes)
 
 } // namespace
 
-std::vector<TranscribedNote> readNotes(std::span<const TakeTracker::Frame> frames, const std::vector<int>& states,
-                                       const Evidence& evidence, int lowest, int highest)
+std::vector<TranscribedNote> readNotes(std::span<const TakeTracker::Frame> frames,
+                                       const std::vector<int>& states, const Evidence& evidence, int lowest,
+                                       int highest)
 {
     std::vector<TranscribedNote> notes;
     const std::size_t last = states.size() - 1;

@@ -38,12 +38,14 @@ std::vector<float> normalisedHann()
 }
 
 // Fills `frame` with the windowed samples around sample `centre`; those outside the take are 0.
-void windowedFrame(const Signal& signal, long centre, const std::vector<float>& window, std::vector<float>& frame)
+void windowedFrame(const Signal& signal, long centre, const std::vector<float>& window,
+                   std::vector<float>& frame)
 {
     const auto count = static_cast<long>(signal.samples.size());
     for (int i = 0; i < fftSize; ++i) {
         const long source = centre - fftSize / 2 + i;
-        const float sample = source >= 0 && source < count ? signal.samples[static_cast<std::size_t>(source)] : 0.0f;
+        const float sample =
+            source >= 0 && source < count ? signal.samples[static_cast<std::size_t>(source)] : 0.0f;
         frame[static_cast<std::size_t>(i)] = sample * window[static_cast<std::size_t>(i)];
     }
 }

@@ -71,8 +71,8 @@ std::vector<std::vector<float>> OnsetMLP::layerOutputs(const float* input, int r
         std::vector<float> output(static_cast<std::size_t>(rows) * static_cast<std::size_t>(width));
         for (int row = 0; row < rows; ++row)
             std::copy(biases[l].begin(), biases[l].end(), output.begin() + static_cast<long>(row) * width);
-        OnsetMatrix::multiply(false, false, rows, width, sizes[l], below, sizes[l], weights[l].data(), width, 1.0f,
-                              output.data(), width);
+        OnsetMatrix::multiply(false, false, rows, width, sizes[l], below, sizes[l], weights[l].data(), width,
+                              1.0f, output.data(), width);
         const bool last = l + 1 == weights.size();
         for (float& value : output)
             value = last ? logisticOf(value) : std::max(value, 0.0f);
@@ -113,7 +113,8 @@ std::vector<float> OnsetMLP::predict(std::span<const float> featureValues, int f
     for (int first = 0; first < frameCount; first += predictionBatch) {
         const int count = std::min(predictionBatch, frameCount - first);
         for (int i = 0; i < count; ++i)
-            writeInputRow(featureValues, frameCount, first + i, rows, static_cast<std::size_t>(i) * inputSize);
+            writeInputRow(featureValues, frameCount, first + i, rows,
+                          static_cast<std::size_t>(i) * inputSize);
         const std::vector<float> output = layerOutputs(rows.data(), count).back();
         probabilities.insert(probabilities.end(), output.begin(), output.end());
     }

@@ -68,7 +68,8 @@ std::size_t weightsFloatsAfterSizes(const std::vector<int>& sizes)
 std::optional<std::vector<int>> readWeightsSizes(WeightsReader& reader)
 {
     const std::int32_t count = reader.integer();
-    if (count < 2 || count > largestWeightsLayerCount || reader.remainingWords() < static_cast<std::size_t>(count))
+    if (count < 2 || count > largestWeightsLayerCount
+        || reader.remainingWords() < static_cast<std::size_t>(count))
         return std::nullopt;
     std::vector<int> sizes;
     for (std::int32_t i = 0; i < count; ++i) {

@@ -40,7 +40,7 @@ void adamUpdate(std::vector<float>& parameters, const std::vector<float>& gradie
 
 // The gradient at the output of the last layer, and the batch's summed weighted loss.
 float onsetOutputGradient(const std::vector<float>& output, std::span<const float> targets, int count,
-                     float positiveWeight, std::vector<float>& gradient)
+                          float positiveWeight, std::vector<float>& gradient)
 {
     float loss = 0;
     gradient.assign(static_cast<std::size_t>(count), 0.0f);
@@ -77,19 +77,21 @@ float OnsetMLP::trainStep(std::span<const float> inputs, std::span<const float> 
 
     ++step_;
     const AdamCorrections corrections{1 - std::pow(firstMomentDecay, static_cast<float>(step_)),
-                                  1 - std::pow(secondMomentDecay, static_cast<float>(step_)), learningRate};
+                                      1 - std::pow(secondMomentDecay, static_cast<float>(step_)),
+                                      learningRate};
     for (std::size_t l = weights.size(); l-- > 0;) {
         const int width = sizes[l];
         const int height = sizes[l + 1];
         const float* below = activation(l);
         std::vector<float> weightGradient(weights[l].size());
-        OnsetMatrix::multiply(true, false, width, height, count, below, width, delta.data(), height,
-                              0.0f, weightGradient.data(), height);
+        OnsetMatrix::multiply(true, false, width, height, count, below, width, delta.data(), height, 0.0f,
+                              weightGradient.data(), height);
         std::vector<float> biasGradient(static_cast<std::size_t>(height), 0.0f);
         for (int row = 0; row < count; ++row)
             for (int j = 0; j < height; ++j)
                 biasGradient[static_cast<std::size_t>(j)] +=
-                    delta[static_cast<std::size_t>(row) * static_cast<std::size_t>(height) + static_cast<std::size_t>(j)];
+                    delta[static_cast<std::size_t>(row) * static_cast<std::size_t>(height)
+                          + static_cast<std::size_t>(j)];
         std::vector<float> deltaBelow;
         if (l > 0) {
             // Through the weights as they were before this step, then through the rectifier.

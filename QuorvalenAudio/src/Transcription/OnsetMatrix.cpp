@@ -11,8 +11,8 @@ void multiply(bool transposeA, bool transposeB, int m, int n, int k, const float
 {
     static std::once_flag once;
     std::call_once(once, [] { openblas_set_num_threads(1); });
-    cblas_sgemm(CblasRowMajor, transposeA ? CblasTrans : CblasNoTrans, transposeB ? CblasTrans : CblasNoTrans, m,
-                n, k, 1.0f, a, lda, b, ldb, beta, c, ldc);
+    cblas_sgemm(CblasRowMajor, transposeA ? CblasTrans : CblasNoTrans, transposeB ? CblasTrans : CblasNoTrans,
+                m, n, k, 1.0f, a, lda, b, ldb, beta, c, ldc);
 }
 
 } // namespace qv::OnsetMatrix

@@ -69,7 +69,7 @@ TEST(NoteHMMTest, WithoutOnsetEvidenceEverythingIsSilence)
 TEST(NoteHMMTest, OnsetsMapToTheNearestFrameHalvesToTheLater)
 {
     NoteHMM::Configuration configuration;
-    configuration.onsetFloor = 0.6; // above the unsupported value: the larger one stays
+    configuration.onsetFloor = 0.6;       // above the unsupported value: the larger one stays
     const auto frames = silentFrames(30); // silent frames are unclear: detector onsets count as supported
     const std::vector<Onset> onsets{{0.055, 1}, {-1, 1}, {5, 1}, {0.121, 1}, {0.119, 1}};
     const auto evidence = NoteHMM::decode(frames, onsets, 28, 55, configuration).onsetEvidence;

@@ -21,11 +21,11 @@ TEST(OnsetFeaturesTest, DecimationFactorRateAndLength)
         std::size_t expectedCount;
     };
     const Case cases[] = {
-        {8000, 4000, 8000, 4000},    // factor 1: unchanged
-        {11025, 1000, 11025, 1000},  // 1.38 rounds to 1: unchanged
-        {44100, 22053, 7350, 3675},  // factor 6, leftovers dropped
-        {48000, 5, 8000, 0},         // shorter than one run
-        {16000, 7, 8000, 3},         // factor 2
+        {8000, 4000, 8000, 4000},   // factor 1: unchanged
+        {11025, 1000, 11025, 1000}, // 1.38 rounds to 1: unchanged
+        {44100, 22053, 7350, 3675}, // factor 6, leftovers dropped
+        {48000, 5, 8000, 0},        // shorter than one run
+        {16000, 7, 8000, 3},        // factor 2
     };
     for (const Case& c : cases) {
         const auto signal = OnsetFeatures::decimate(std::vector<float>(c.count, 0.25f), c.rate);
@@ -82,7 +82,8 @@ TEST(OnsetFeaturesTest, SilenceGivesZeroEverywhere)
 {
     const auto features = OnsetFeatures::compute(std::vector<float>(8000, 0.0f), 8000);
     ASSERT_EQ(features.values.size(), 100U * featureCount);
-    EXPECT_TRUE(std::all_of(features.values.begin(), features.values.end(), [](float v) { return v == 0.0f; }));
+    EXPECT_TRUE(
+        std::all_of(features.values.begin(), features.values.end(), [](float v) { return v == 0.0f; }));
 }
 
 TEST(OnsetFeaturesTest, APluckRisesAtItsFrameAndValuesStayInRange)

@@ -94,7 +94,8 @@ TEST(OnsetMLPTest, InputRowsAreNormalisedContextsWithRepeatedEdges)
         const int first = std::max(offset, 0);
         const int last = std::min(frames - 1 + offset, frames - 1);
         for (const int feature : {0, 79}) {
-            EXPECT_EQ(rows[3 + static_cast<std::size_t>(block * 80 + feature)], (first * 100 + feature - 1) * 0.5f);
+            EXPECT_EQ(rows[3 + static_cast<std::size_t>(block * 80 + feature)],
+                      (first * 100 + feature - 1) * 0.5f);
             EXPECT_EQ(rows[3 + inputs + static_cast<std::size_t>(block * 80 + feature)],
                       (last * 100 + feature - 1) * 0.5f);
         }
@@ -131,7 +132,8 @@ TEST(OnsetMLPTest, PredictionAcrossBatchesMatchesRowByRow)
     std::vector<float> row(inputs);
     for (const int frame : {0, 14, 511, 512, 599}) {
         network.writeInputRow(features, frames, frame, row, 0);
-        EXPECT_NEAR(probabilities[static_cast<std::size_t>(frame)], referenceOutput(network, row.data()), 1e-5)
+        EXPECT_NEAR(probabilities[static_cast<std::size_t>(frame)], referenceOutput(network, row.data()),
+                    1e-5)
             << frame;
     }
     EXPECT_TRUE(network.predict({}, 0).empty());
@@ -229,7 +231,10 @@ TEST(OnsetMLPTest, PeaksAreLocalMaximaSpacedInWholeFrames)
         {"edges never peak", {0.9f, 0.1f, 0.9f}, 0.5f, 0.05, {}},
         {"threshold is inclusive", {0, 0.5f, 0, 0.49f, 0}, 0.5f, 0.0, {0.01}},
         {"plateau: first frame, then every spacing",
-         {0, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0}, 0.5f, 0.03, {0.01, 0.04, 0.07}},
+         {0, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0},
+         0.5f,
+         0.03,
+         {0.01, 0.04, 0.07}},
         {"a later higher peak too close is dropped", {0, 0.6f, 0, 0, 0, 0.9f, 0}, 0.5f, 0.05, {0.01}},
         {"exactly the spacing apart both stay", {0, 0.6f, 0, 0, 0, 0, 0.9f, 0}, 0.5f, 0.05, {0.01, 0.06}},
         {"spacing rounds to whole frames", {0, 0.6f, 0, 0, 0, 0, 0.9f, 0}, 0.5f, 0.054, {0.01, 0.06}},

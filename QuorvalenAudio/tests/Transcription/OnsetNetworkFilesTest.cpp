@@ -1,5 +1,5 @@
-#include "QuorvalenAudio/Transcription/OnsetMLP.h"
 #include "QuorvalenAudio/Transcription/OnsetNetworkFiles.h"
+#include "QuorvalenAudio/Transcription/OnsetMLP.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,8 @@ std::vector<float> gaussianValues(std::size_t count, unsigned seed)
 void putWeightsWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t value)
 {
     for (int i = 0; i < 4; ++i)
-        bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+        bytes[at + static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
 }
 
 TEST_F(OnsetNetworkFilesTest, SavedNetworkReadsBackWithTheSamePredictions)
@@ -147,8 +148,9 @@ TEST_F(OnsetNetworkFilesTest, ThresholdTextFallsBackToOneHalf)
         float expected;
     };
     const Case cases[] = {
-        {"0.42", 0.42f}, {" \t0.3\r\n\n", 0.3f}, {"+0.7", 0.7f}, {"1e-1", 0.1f}, {"", 0.5f}, {"  \n", 0.5f},
-        {"0,4", 0.5f},   {"0.4 0.5", 0.5f},     {"abc", 0.5f},  {"nan", 0.5f},  {"inf", 0.5f}, {"0.4x", 0.5f},
+        {"0.42", 0.42f}, {" \t0.3\r\n\n", 0.3f}, {"+0.7", 0.7f}, {"1e-1", 0.1f},
+        {"", 0.5f},      {"  \n", 0.5f},         {"0,4", 0.5f},  {"0.4 0.5", 0.5f},
+        {"abc", 0.5f},   {"nan", 0.5f},          {"inf", 0.5f},  {"0.4x", 0.5f},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(OnsetNetworkFiles::readThreshold(write("onset.seuil", c.text)), c.expected) << c.text;
@@ -163,7 +165,8 @@ TEST_F(OnsetNetworkFilesTest, FolderIsFoundInABuildTreeOrAnInstallation)
     fs::create_directories(installed / "bin");
     fs::create_directories(installed / "share" / "quorvalen" / "Transcription");
     EXPECT_EQ(OnsetNetworkFiles::locate(build), build / "resources" / "Transcription");
-    EXPECT_EQ(OnsetNetworkFiles::locate(installed / "bin"), installed / "share" / "quorvalen" / "Transcription");
+    EXPECT_EQ(OnsetNetworkFiles::locate(installed / "bin"),
+              installed / "share" / "quorvalen" / "Transcription");
     EXPECT_FALSE(OnsetNetworkFiles::locate(folder_ / "elsewhere"));
 }
 

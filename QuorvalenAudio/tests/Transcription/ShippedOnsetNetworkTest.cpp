@@ -34,7 +34,8 @@ PluckedLine pluckedLine(double rate)
         const double held = length * (0.6 + 0.35 * uniform(random));
         line.onsets.push_back(time);
         const auto first = static_cast<std::size_t>(time * rate);
-        for (std::size_t i = first; i < line.samples.size() && i < first + static_cast<std::size_t>((held + 0.03) * rate); ++i) {
+        for (std::size_t i = first;
+             i < line.samples.size() && i < first + static_cast<std::size_t>((held + 0.03) * rate); ++i) {
             const double t = static_cast<double>(i - first) / rate;
             const double release = t < held ? 1 : std::exp(-(t - held) / 0.008);
             double sum = 0;
@@ -50,20 +51,23 @@ PluckedLine pluckedLine(double rate)
 }
 
 // The share of true onsets with a detection within 50 ms, and of detections with a true onset.
-std::pair<double, double> recallAndPrecision(const std::vector<double>& detected, const std::vector<double>& truth)
+std::pair<double, double> recallAndPrecision(const std::vector<double>& detected,
+                                             const std::vector<double>& truth)
 {
     const auto near = [](const std::vector<double>& times, double t) {
         return std::any_of(times.begin(), times.end(), [t](double x) { return std::abs(x - t) <= 0.05; });
     };
     const auto found = std::count_if(truth.begin(), truth.end(), [&](double t) { return near(detected, t); });
-    const auto right = std::count_if(detected.begin(), detected.end(), [&](double t) { return near(truth, t); });
+    const auto right =
+        std::count_if(detected.begin(), detected.end(), [&](double t) { return near(truth, t); });
     return {static_cast<double>(found) / static_cast<double>(truth.size()),
             detected.empty() ? 0 : static_cast<double>(right) / static_cast<double>(detected.size())};
 }
 
 TEST(ShippedOnsetNetworkTest, CommittedWeightsLoadWithAUsableThreshold)
 {
-    const OnsetNetworkFiles::Shipped shipped = OnsetNetworkFiles::load(std::filesystem::path(QV_ONSET_NETWORK_DIR));
+    const OnsetNetworkFiles::Shipped shipped =
+        OnsetNetworkFiles::load(std::filesystem::path(QV_ONSET_NETWORK_DIR));
     ASSERT_TRUE(shipped.network);
     EXPECT_EQ(shipped.network->sizes.front(), OnsetMLP::inputSize);
     EXPECT_EQ(shipped.network->sizes.back(), 1);
@@ -73,13 +77,14 @@ TEST(ShippedOnsetNetworkTest, CommittedWeightsLoadWithAUsableThreshold)
 
 TEST(ShippedOnsetNetworkTest, FindsTheAttacksOfAPluckedLine)
 {
-    const OnsetNetworkFiles::Shipped shipped = OnsetNetworkFiles::load(std::filesystem::path(QV_ONSET_NETWORK_DIR));
+    const OnsetNetworkFiles::Shipped shipped =
+        OnsetNetworkFiles::load(std::filesystem::path(QV_ONSET_NETWORK_DIR));
     ASSERT_TRUE(shipped.network);
     for (const double rate : {44100.0, 48000.0}) {
         const PluckedLine line = pluckedLine(rate);
         const auto features = OnsetFeatures::compute(line.samples, rate);
-        const auto detected = OnsetMLP::onsetTimes(shipped.network->predict(features.values, features.frameCount),
-                                                   shipped.threshold, 0.05);
+        const auto detected = OnsetMLP::onsetTimes(
+            shipped.network->predict(features.values, features.frameCount), shipped.threshold, 0.05);
         // Guessing at this density, notes 0.15 to 0.45 s apart, would match about a third.
         const auto [recall, precision] = recallAndPrecision(detected, line.onsets);
         EXPECT_GE(recall, 0.9) << rate;

@@ -52,7 +52,7 @@ struct Result {
 
 /// The notes between MIDI `lowest` and `highest`; empty with fewer than 11 frames, fewer than
 /// two candidate pitches, or frame times that do not rise.
-Result decode(std::span<const TakeTracker::Frame> frames, std::span<const Onset> onsets, int lowest, int highest,
-              const Configuration& configuration = Configuration::standard());
+Result decode(std::span<const TakeTracker::Frame> frames, std::span<const Onset> onsets, int lowest,
+              int highest, const Configuration& configuration = Configuration::standard());
 
 } // namespace qv::NoteHMM

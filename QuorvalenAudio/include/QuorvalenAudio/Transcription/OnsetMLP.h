@@ -57,8 +57,8 @@ public:
     void fitNormalization(std::span<const OnsetFeatures::Features> takes);
     /// One Adam step on `count` rows (inputs count × inputSize, one target each); gives the
     /// batch's mean weighted loss.
-    float trainStep(std::span<const float> inputs, std::span<const float> targets, int count, float learningRate,
-                    float positiveWeight);
+    float trainStep(std::span<const float> inputs, std::span<const float> targets, int count,
+                    float learningRate, float positiveWeight);
     int step() const { return step_; }
 
     /// Writes the weights file (atomically); the file system's error when it fails.
@@ -71,7 +71,8 @@ public:
 
     /// Local maxima at or above `threshold`, each at least `minimumInterval` (whole frames)
     /// after the last one kept; times in seconds.
-    static std::vector<Peak> peaks(std::span<const float> probabilities, float threshold, double minimumInterval);
+    static std::vector<Peak> peaks(std::span<const float> probabilities, float threshold,
+                                   double minimumInterval);
     static std::vector<double> onsetTimes(std::span<const float> probabilities, float threshold,
                                           double minimumInterval);
 
