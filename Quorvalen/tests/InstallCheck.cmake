@@ -1,7 +1,7 @@
 # Installs the build into a fresh prefix and checks what a desktop gets from it: the
-# executable, the 30 bass recordings, the 54 drum hits and the backing instruments where
-# the installed app looks for them, the icons, and desktop entry, AppStream metadata and
-# MIME type that the desktop's own tools accept.
+# executable, the 30 bass recordings, the 54 drum hits, the backing instruments and the
+# onset network where the installed app looks for them, the icons, and desktop entry,
+# AppStream metadata and MIME type that the desktop's own tools accept.
 # Usage: cmake -DBUILD_DIR=<build tree> -DPREFIX=<empty folder> -P <this file>
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -28,6 +28,8 @@ foreach(file tamkit/kit.json piano/instrument.json vibes/instrument.json guitar/
         takes/valse150.mid)
     list(APPEND wanted "${share}/quorvalen/Backing/${file}")
 endforeach()
+# The trained onset network of the transcription.
+list(APPEND wanted "${share}/quorvalen/Transcription/onset.bin" "${share}/quorvalen/Transcription/onset.seuil")
 foreach(size 16 22 24 32 48 64 128 256 512)
     list(APPEND wanted "${share}/icons/hicolor/${size}x${size}/apps/com.quorvalen.Quorvalen.png")
 endforeach()
