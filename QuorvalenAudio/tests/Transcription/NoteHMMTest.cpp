@@ -7,7 +7,6 @@
 namespace qv {
 namespace {
 
-using NoteHMM::Onset;
 using TakeTracker::Frame;
 
 constexpr double hop = 0.01;
@@ -45,7 +44,7 @@ TEST(NoteHMMTest, TooFewFramesOrPitchesGiveAnEmptyResult)
     const auto eleven = silentFrames(11);
     for (const auto& [frames, lowest, highest] :
          {std::tuple{silentFrames(10), 28, 55}, std::tuple{eleven, 40, 40}, std::tuple{eleven, 41, 40}}) {
-        const auto result = NoteHMM::decode(frames, std::vector<Onset>{{0.05, 1}}, lowest, highest);
+        const auto result = NoteHMM::decode(frames, std::vector<OnsetDSP::Onset>{{0.05, 1}}, lowest, highest);
         EXPECT_TRUE(result.notes.empty());
         EXPECT_TRUE(result.path.empty());
         EXPECT_TRUE(result.onsetEvidence.empty());
@@ -71,7 +70,7 @@ TEST(NoteHMMTest, OnsetsMapToTheNearestFrameHalvesToTheLater)
     NoteHMM::Configuration configuration;
     configuration.onsetFloor = 0.6;       // above the unsupported value: the larger one stays
     const auto frames = silentFrames(30); // silent frames are unclear: detector onsets count as supported
-    const std::vector<Onset> onsets{{0.055, 1}, {-1, 1}, {5, 1}, {0.121, 1}, {0.119, 1}};
+    const std::vector<OnsetDSP::Onset> onsets{{0.055, 1}, {-1, 1}, {5, 1}, {0.121, 1}, {0.119, 1}};
     const auto evidence = NoteHMM::decode(frames, onsets, 28, 55, configuration).onsetEvidence;
     std::vector<double> expected(30, 0.6);
     for (const int frame : {6, 0, 29, 12})
@@ -85,7 +84,7 @@ TEST(NoteHMMTest, DecodesPitchedAndMutedNotes)
     playNote(frames, 10, 40, 40);
     playMute(frames, 50, 54);
     playNote(frames, 65, 100, 45.2);
-    const std::vector<Onset> onsets{{0.10, 1}, {0.50, 1}, {0.65, 1}};
+    const std::vector<OnsetDSP::Onset> onsets{{0.10, 1}, {0.50, 1}, {0.65, 1}};
     const auto result = NoteHMM::decode(frames, onsets, 28, 55);
     ASSERT_EQ(result.path.size(), 120U);
     EXPECT_EQ(result.path[0], '.');
@@ -119,7 +118,7 @@ TEST(NoteHMMTest, NotePitchIsTheUpperMedianOfSettledClearFrames)
     playNote(frames, 20, 60, 40.5);
     // A quieter last note runs to the end of the take.
     playNote(frames, 70, 80, 52, -32);
-    const auto result = NoteHMM::decode(frames, std::vector<Onset>{{0.2, 1}, {0.7, 1}}, 28, 55);
+    const auto result = NoteHMM::decode(frames, std::vector<OnsetDSP::Onset>{{0.2, 1}, {0.7, 1}}, 28, 55);
     ASSERT_EQ(result.notes.size(), 2U) << result.path;
     EXPECT_EQ(result.notes[0].midiNote(), 41);
     EXPECT_EQ(result.notes[0].cents(), -50);
@@ -134,7 +133,7 @@ TEST(NoteHMMTest, AMutedNoteAtTheEndTakesThePitchBeforeIt)
     auto frames = silentFrames(80);
     playNote(frames, 10, 40, 33);
     playMute(frames, 55, 59);
-    const auto result = NoteHMM::decode(frames, std::vector<Onset>{{0.1, 1}, {0.55, 1}}, 28, 55);
+    const auto result = NoteHMM::decode(frames, std::vector<OnsetDSP::Onset>{{0.1, 1}, {0.55, 1}}, 28, 55);
     ASSERT_EQ(result.notes.size(), 2U) << result.path;
     EXPECT_TRUE(result.notes[1].isMuted());
     EXPECT_EQ(result.notes[1].midiNote(), 33);

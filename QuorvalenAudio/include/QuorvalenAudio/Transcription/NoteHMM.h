@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenAudio/Transcription/OnsetDSP.h"
 #include "QuorvalenAudio/Transcription/TakeTrackerFrame.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 
@@ -14,10 +15,7 @@
 namespace qv::NoteHMM {
 
 /// A detector onset; only its time is read.
-struct Onset {
-    double time = 0;
-    float strength = 0;
-};
+using Onset = OnsetDSP::Onset;
 
 struct Configuration {
     double pitchSigma = 0.7;       // semitones of a frame's pitch around its note's
