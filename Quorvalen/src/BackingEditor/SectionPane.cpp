@@ -98,11 +98,8 @@ SectionPane::SectionPane(SongEditorController& controller, SongPlaysSource songP
 
 std::int64_t SectionPane::block() const
 {
-    const auto bar = controller_.selectedBar();
-    for (const auto& candidate : sectionBlocks(controller_.chart()))
-        if (bar >= candidate.first && bar < candidate.end)
-            return candidate.index;
-    return 0;
+    const auto shown = controller_.selectedBlock();
+    return shown ? shown->index : 0;
 }
 
 QWidget* SectionPane::actionRow()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BackingEditor/SongEditorPorts.h"
-#include "BackingEditor/SongKeys.h"
+#include "Backing/SongKeys.h"
 
 #include "ChartFixtures.h"
 
@@ -31,6 +31,7 @@ struct FakeSession : SongEditorSession {
         song.key = key;
         ++writes;
     }
+    void setTitle(const std::string& title) override { song.title = title; }
     bool isPlaying() const override { return playing; }
     bool isModified() const override { return modified; }
     void loadSong(const BackingSong& next) override

@@ -71,7 +71,7 @@ protected:
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     BackingSession session{defaults, nullptr, nullptr, true};
-    SessionSongPort port{session};
+    BackingSessionPort port{session};
     test::FakeLibrary library;
     BackingSong stored = test::songWithChart("Stored", "[A] C | F | G | C | [B] Am | Dm | G7 | C |");
 };
