@@ -67,15 +67,15 @@ std::string appendPassage(ChordChart& chart, const std::string& name)
 {
     makeFormExplicit(chart);
     const auto names = sectionNames(chart);
-    std::string final = name;
+    std::string played = name;
     if (std::ranges::find(names, name) == names.end()) {
-        final = uniqueSectionName(chart, name);
+        played = uniqueSectionName(chart, name);
         const auto first = chart.bars.size();
         chart.bars.resize(first + 4);
-        chart.bars[first].section = final;
+        chart.bars[first].section = played;
     }
-    insertIntoForm(chart, final, formCount(chart));
-    return final;
+    insertIntoForm(chart, played, formCount(chart));
+    return played;
 }
 
 } // namespace chartedit

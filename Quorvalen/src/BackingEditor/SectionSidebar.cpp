@@ -12,6 +12,9 @@
 #include <QuorvalenDesign/Symbols.h>
 #include <QuorvalenPlatform/Defaults/DefaultsStore.h>
 
+#include <QAction>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -486,10 +489,10 @@ QMenu* SectionSidebar::addPassageMenu()
 
 void SectionSidebar::pickPassage(const std::string& name)
 {
-    std::string final = name;
-    controller_.applyChartEdit([&](ChordChart& chart) { final = chartedit::appendPassage(chart, name); });
+    std::string played = name;
+    controller_.applyChartEdit([&](ChordChart& chart) { played = chartedit::appendPassage(chart, name); });
     const auto blocks = sectionBlocks(controller_.chart());
-    const auto found = std::ranges::find(blocks, std::optional(final), &SectionBlock::label);
+    const auto found = std::ranges::find(blocks, std::optional(played), &SectionBlock::label);
     if (found != blocks.end())
         controller_.selectBlock(*found);
 }

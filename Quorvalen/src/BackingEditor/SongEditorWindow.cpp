@@ -14,6 +14,8 @@
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingSound/BackingSoundPanel.h"
+
+#include <QuorvalenBacking/Session/BackingRenderService.h>
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenDesign/BrandButton.h>
@@ -285,6 +287,7 @@ QWidget* SongEditorWindow::header()
     dot_->setAccessibleName(localized("backing.library.modified"));
     layout->addWidget(dot_);
     title_ = new QLineEdit(row);
+    title_->setObjectName(QStringLiteral("songTitle"));
     title_->setPlaceholderText(localized("backing.untitled"));
     title_->setFont(BrandType::font(15, BrandWeight::semibold));
     title_->setMaximumWidth(360);

@@ -20,6 +20,8 @@ void SoundCopyLink::load()
     const BackingSong& song = controller_.draft().song();
     loadedChart_ = song.chart;
     copy_.loadSong(song);
+    seenSound_ = copy_.sound();
+    seenKeys_ = copy_.keys();
     loading_ = false;
 }
 
@@ -27,13 +29,18 @@ void SoundCopyLink::copyChanged()
 {
     if (loading_)
         return;
-    const SongDraft& draft = controller_.draft();
-    const BackingSound& sound = copy_.sound();
-    if (!(sound == draft.song().sound.value_or(BackingSound{})))
-        controller_.editSong([&](SongDraft& edited) { edited.edit([&](BackingSong& song) { song.sound = sound; }); });
-    const auto keys = copy_.keys();
-    if (controller_.draft().keys() != keys)
-        controller_.editSong([&](SongDraft& edited) { edited.setKeys(keys); });
+    if (!(copy_.sound() == seenSound_)) {
+        seenSound_ = copy_.sound();
+        if (!(seenSound_ == controller_.draft().song().sound.value_or(BackingSound{})))
+            controller_.editSong([&](SongDraft& edited) {
+                edited.edit([&](BackingSong& song) { song.sound = seenSound_; });
+            });
+    }
+    if (copy_.keys() != seenKeys_) {
+        seenKeys_ = copy_.keys();
+        if (controller_.draft().keys() != seenKeys_)
+            controller_.editSong([&](SongDraft& edited) { edited.setKeys(seenKeys_); });
+    }
 }
 
 void SoundCopyLink::draftChanged()
@@ -48,6 +55,9 @@ void SoundCopyLink::draftChanged()
         copy_.setSound(sound);
     if (!(copy_.style() == draft.style()))
         copy_.setStyle(draft.style());
+    // Not asked of the link, but an undone keys choice then shows in the panel at once.
+    if (copy_.keys() != draft.keys())
+        copy_.setKeys(draft.keys());
 }
 
 } // namespace qv

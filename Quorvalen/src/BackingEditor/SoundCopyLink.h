@@ -3,6 +3,8 @@
 #include <QObject>
 
 #include <QuorvalenBacking/Chart/ChordChart.h>
+#include <QuorvalenBacking/Keys/KeysInstrument.h>
+#include <QuorvalenBacking/Render/BackingSound.h>
 
 namespace qv {
 
@@ -30,6 +32,9 @@ private:
     BackingSession& copy_;
     // The draft's chart the copy holds: a new chart reloads the copy.
     ChordChart loadedChart_;
+    // The copy's sound and keys as last seen: only a change of them is the panel's edit.
+    BackingSound seenSound_;
+    BackingResources::Keys seenKeys_ = BackingResources::Keys::piano;
     bool loading_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "BackingEditor/ChartTextEdit.h"
 
+#include <QuorvalenBacking/Chart/ChartText.h>
+
 #include "ChartFixtures.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +34,25 @@ TEST(ChartTextEditTest, ApplyingKeepsEveryFieldTheTextDoesNotGive)
     EXPECT_EQ(applied->tempo, 132);
     EXPECT_EQ(applied->title, "Tune");
     EXPECT_EQ(applied->form, (std::vector<std::string>{"A", "A"})) << "the dropped Bridge leaves the form";
+}
+
+TEST(ChartTextEditTest, ApplyingThePrintedTextChangesNothing)
+{
+    // Section settings travel through the text; whatever it cannot hold must survive too.
+    ChordChart chart = fullChart();
+    SectionDrums drums;
+    drums.feel = DrumFeel::half;
+    drums.energy = SectionEnergy::full;
+    drums.setLevel(-4.75, SectionInstrument::keys);
+    drums.setSchool("stride", SectionInstrument::keys);
+    drums.setPlay("arpeggio", SectionInstrument::guitar);
+    drums.percussion = std::vector<std::string>{"shaker", "congas"};
+    drums.formation = "duo";
+    chart.bars[2].drums = drums;
+    chart.bars[1].setCrash(true);
+    const auto applied = chartWithText(chart, chartText(chart));
+    ASSERT_TRUE(applied);
+    EXPECT_EQ(*applied, chart);
 }
 
 TEST(ChartTextEditTest, TheSheetMovesBetweenCleanEditedAndInvalid)
