@@ -107,11 +107,13 @@ TEST_F(SessionSongTest, EditsOfTheShownChartKeepTheWrittenSpellingOfWhatTheyLeav
     EXPECT_EQ(session.written().bars[1].chords[0].symbol, "Ab");
 
     // The same key spelled otherwise is no change of key: the written spelling stays.
-    const KeySignature before = session.writtenKey();
+    song.transposition = 0;
+    session.loadSong(song);
     session.setKey(KeySignature(7, false));
-    EXPECT_EQ(session.writtenKey(), before);
-    session.setKey(KeySignature(1, false));
-    EXPECT_EQ(session.writtenKey(), KeySignature::cMajor());
+    EXPECT_EQ(session.writtenKey(), KeySignature(-5, false));
+    EXPECT_EQ(session.key(), KeySignature(7, false));
+    session.setKey(KeySignature(2, false));
+    EXPECT_EQ(session.writtenKey(), KeySignature(2, false));
 }
 
 TEST_F(SessionSongTest, ATemplateHasNoStoredSongButKeepsOneIdentity)

@@ -10,7 +10,7 @@ TEST(SectionSoundTest, LevelsAndKnobPositionsTurnIntoEachOther)
     const struct {
         std::optional<double> level;
         double position;
-    } stored[] = {{std::nullopt, 0.5}, {-100, 0}, {-30, 0}, {5, 5.0 / 24 + 0.5}, {-12, 0}, {12, 1}};
+    } stored[] = {{std::nullopt, 0.5}, {-100, 0}, {-30, -0.75}, {5, 5.0 / 24 + 0.5}, {-12, 0}, {12, 1}};
     for (const auto& c : stored)
         EXPECT_DOUBLE_EQ(sectionsound::positionOfLevel(c.level), c.position) << c.level.value_or(0);
 

@@ -127,8 +127,9 @@ TEST(SidebarEditsTest, DropsMoveSectionsBarsAndPassages)
     ChordChart chart = formChart({"A", "B", "C", "D"});
     sidebardrop::sectionRowDrop(chart, {Kind::section, 3}, 1);
     EXPECT_EQ(barsText(chart), barsText("[A] C | [D] Am | [B] F | [C] G |"));
-    sidebardrop::sectionRowDrop(chart, {Kind::bar, 0}, 2);
-    EXPECT_EQ(barsText(chart), barsText("[D] Am | [B] F | C | [C] G |"));
+    chart = chartOf("[A] C | D | [B] F |");
+    sidebardrop::sectionRowDrop(chart, {Kind::bar, 1}, 1);
+    EXPECT_EQ(barsText(chart), barsText("[A] C | [B] F | D |"));
 
     chart = formChart({"A", "B"});
     sidebardrop::addButtonDrop(chart, {Kind::form, 0});
