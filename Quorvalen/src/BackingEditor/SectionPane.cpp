@@ -239,13 +239,18 @@ QWidget* SectionPane::instrumentsRow()
             const double level = menu->currentData().toDouble();
             editDrums([&](SectionDrums& drums) { sectionsound::setLevel(drums, level, instrument); });
         });
-        grid->addWidget(controls.name, 0, column);
-        grid->addWidget(controls.part, 1, column);
-        grid->addWidget(controls.level, 2, column);
+        // Three cards a line: name over part and level.
+        const int line = (column / 3) * 2;
+        auto* card = new QHBoxLayout;
+        card->setSpacing(6);
+        card->addWidget(controls.part);
+        card->addWidget(controls.level);
+        grid->addWidget(controls.name, line, column % 3);
+        grid->addLayout(card, line + 1, column % 3);
         ++column;
         instruments_.push_back(controls);
     }
-    grid->setColumnStretch(column, 1);
+    grid->setColumnStretch(3, 1);
     return row;
 }
 
