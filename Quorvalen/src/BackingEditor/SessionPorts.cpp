@@ -43,9 +43,11 @@ bool BackingSessionPort::isModified() const
     return session_.hasEditsSinceLoad();
 }
 
-void BackingSessionPort::loadSong(const BackingSong& song)
+void BackingSessionPort::loadSong(const BackingSong& song, bool showPlayer)
 {
     session_.loadSong(song);
+    if (showPlayer)
+        session_.setShowsCarnet(false);
 }
 
 std::optional<BackingSong> LibrarySongPort::save(const BackingSong& song)

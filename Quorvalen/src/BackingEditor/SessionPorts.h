@@ -28,7 +28,7 @@ public:
     void setTitle(const std::string& title) override;
     bool isPlaying() const override;
     bool isModified() const override;
-    void loadSong(const BackingSong& song) override;
+    void loadSong(const BackingSong& song, bool showPlayer) override;
 
 signals:
     // The session's chart, key or song changed.

@@ -233,9 +233,9 @@ bool SongEditorController::save()
         // Loading replaces whatever the session holds: its own unsaved edits are not
         // dropped without asking.
         if (!session.isModified() || ports_.questions->replaceSessionEdits())
-            session.loadSong(*stored);
+            session.loadSong(*stored, true);
     } else if (session.currentSong().id == stored->id && !session.isModified() && !session.isPlaying()) {
-        session.loadSong(*stored);
+        session.loadSong(*stored, false);
     }
     publish();
     return true;

@@ -21,8 +21,9 @@ public:
     virtual bool isPlaying() const = 0;
     // The session holds edits of its own that loading another song would drop.
     virtual bool isModified() const = 0;
-    // Loads a song, stopping playback.
-    virtual void loadSong(const BackingSong& song) = 0;
+    // Loads a song, stopping playback; `showPlayer` turns the track screen from its song
+    // notebook to the player, for a song just made.
+    virtual void loadSong(const BackingSong& song, bool showPlayer) = 0;
 };
 
 // Where the editor stores songs: answers the song as stored, none when writing failed (the

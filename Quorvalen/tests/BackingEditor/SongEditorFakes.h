@@ -34,9 +34,11 @@ struct FakeSession : SongEditorSession {
     void setTitle(const std::string& title) override { song.title = title; }
     bool isPlaying() const override { return playing; }
     bool isModified() const override { return modified; }
-    void loadSong(const BackingSong& next) override
+    bool showsPlayer = false;
+    void loadSong(const BackingSong& next, bool showPlayer) override
     {
         song = next;
+        showsPlayer = showPlayer;
         playing = false;
         loaded.push_back(next);
     }

@@ -191,7 +191,7 @@ TEST_F(SongEditorWindowTest, TheTextSheetKeepsWhatTheTextDoesNotGive)
 
 TEST_F(SongEditorWindowTest, ThePlayingSongTakesAppliedEditsButNoOtherSongDoes)
 {
-    port.loadSong(stored);
+    port.loadSong(stored, false);
     auto window = open(SongEditorWindow::currentSongID);
     SongEditorController& editor = window->controller();
     editor.select(0, 0);
@@ -204,7 +204,7 @@ TEST_F(SongEditorWindowTest, ThePlayingSongTakesAppliedEditsButNoOtherSongDoes)
     editor.select(1, 0);
     editor.deleteChord();
     const BackingSong other = test::songWithChart("Other", "| E | E |");
-    port.loadSong(other);
+    port.loadSong(other, false);
     EXPECT_TRUE(window->pendingMessage()->text().startsWith(QStringLiteral("Another song")));
     EXPECT_FALSE(editor.save());
     EXPECT_EQ(session.chart(), other.chart);
@@ -338,7 +338,7 @@ TEST_F(SongEditorWindowTest, ALibrarySongsSoundIsEditedThroughAPrivateCopy)
 
 TEST_F(SongEditorWindowTest, ThePlayingSongsSoundIsEditedAtOnceAndItsTitleToo)
 {
-    port.loadSong(stored);
+    port.loadSong(stored, false);
     auto window = open(SongEditorWindow::currentSongID);
     window->paneSwitch()->selected(QVariant(static_cast<int>(SongEditorWindow::Pane::sound)));
     EXPECT_EQ(window->pane(), SongEditorWindow::Pane::sound);
@@ -360,7 +360,7 @@ TEST_F(SongEditorWindowTest, ThePlayingSongsSoundIsEditedAtOnceAndItsTitleToo)
 TEST_F(SongEditorWindowTest, ApplyKeepsTheSessionsTransposition)
 {
     stored.transposition = 2;
-    port.loadSong(stored);
+    port.loadSong(stored, false);
     auto window = open(SongEditorWindow::currentSongID);
     SongEditorController& editor = window->controller();
     EXPECT_EQ(barsText(editor.chart()), barsText(session.chart())) << "the editor shows the chart as played";
