@@ -41,6 +41,7 @@ BackingSession::BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingR
       isEditorCopy_(isEditorCopy),
       rendering_(std::make_unique<Rendering>()),
       chart_(startingBluesChart()),
+      written_(chart_),
       swapWait_([this] { return playerTime(); }),
       headWait_([this] { return playerTime(); })
 {
@@ -59,6 +60,7 @@ BackingSession::BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingR
     renderDelay_.setSingleShot(true);
     renderDelay_.setInterval(renderDelayMs);
     connect(&renderDelay_, &QTimer::timeout, this, &BackingSession::startRender);
+    loaded_ = makeSong(created_);
 }
 
 BackingSession::~BackingSession()
@@ -94,7 +96,7 @@ void BackingSession::setShared(BackingSession* session) { sharedSession = sessio
 
 void BackingSession::setAudioStarter(std::function<bool()> start) { startAudio_ = std::move(start); }
 
-void BackingSession::setChart(ChordChart chart)
+void BackingSession::showChart(ChordChart chart)
 {
     const bool changed = chart != chart_;
     chart_ = std::move(chart);
@@ -103,7 +105,7 @@ void BackingSession::setChart(ChordChart chart)
         requestRender();
 }
 
-void BackingSession::setKey(KeySignature key)
+void BackingSession::showKey(KeySignature key)
 {
     key_ = key;
     emit songChanged();

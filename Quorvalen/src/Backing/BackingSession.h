@@ -7,6 +7,7 @@
 #include "QuorvalenBacking/Bass/BassMode.h"
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
+#include "QuorvalenBacking/Library/BackingSong.h"
 #include "QuorvalenBacking/Render/BackingSound.h"
 #include "QuorvalenBacking/Session/SessionPosition.h"
 #include "QuorvalenModels/Score/KeySignature.h"
@@ -32,7 +33,6 @@ class BackingRenderWork;
 class DefaultsStore;
 struct BackingRender;
 struct BassSnapshot;
-struct BackingSong;
 struct BackingTemplate;
 struct BackingRequest;
 struct HeadRender;
@@ -87,11 +87,40 @@ public:
 
     bool isEditorCopy() const { return isEditorCopy_; }
 
+    // The chart as shown: the written chart moved by the transposition. Setting it edits
+    // the written chart too: chords the edit left alone keep their written spelling.
     const ChordChart& chart() const { return chart_; }
     void setChart(ChordChart chart);
-    // The key as shown; the next render request carries it, no render of its own.
+    // The key as shown; the next render request carries it, no render of its own. Setting
+    // it moves the written key back by the transposition.
     const KeySignature& key() const { return key_; }
     void setKey(KeySignature key);
+
+    // The song as written, before the transposition that shows it.
+    const ChordChart& written() const { return written_; }
+    const KeySignature& writtenKey() const { return writtenKey_; }
+    // Semitones above the written key, 0…11.
+    std::int64_t transposition() const { return transposition_; }
+    // Brought into 0…11; shows the written chart and key moved, and renders again.
+    void setTransposition(std::int64_t semitones);
+    // Replaces the written chart and key and the transposition at once; the shown chart and
+    // key follow, and a changed shown chart renders again without stopping playback.
+    void setWritten(ChordChart chart, KeySignature key, std::int64_t transposition);
+    // The stored song last loaded; none for a template or the song the session starts with.
+    const std::optional<BackingSong>& saved() const { return saved_; }
+    // The identity of the song held: the saved song's id, else one of its own that lasts
+    // until the next load.
+    const Uuid& songID() const { return songID_; }
+    void setTitle(std::string title);
+    // The session's state as a song, with the saved song's identity (or its own), the
+    // written chart and key and the transposition; the sound is absent when it is the
+    // default one.
+    BackingSong makeSong(Timestamp now) const;
+    // No saved song, or the state differs in content from it.
+    bool isModified() const;
+    // The state differs in content from the song or template as it was loaded (or from the
+    // song the session started with): loading another would drop the user's work.
+    bool hasEditsSinceLoad() const;
     const BackingStyle& style() const { return style_; }
     void setStyle(BackingStyle style);
     double tempo() const { return tempo_; }
@@ -180,6 +209,7 @@ signals:
     void mixChanged();
     void renderInstalled();
     void displayChanged();
+    void transpositionChanged();
 
 private:
     struct HeadPoints;
@@ -215,6 +245,11 @@ private:
     void applyMutes();
     void applyVolume();
     void writeSetting(void (*store)(DefaultsStore&, bool), bool value);
+    // Shows the written chart and key moved by the transposition.
+    void showWritten();
+    void showChart(ChordChart chart);
+    void showKey(KeySignature key);
+    void takeSong(const BackingSong& song, std::optional<BackingSong> saved);
 
     DefaultsStore& defaults_;
     const bool isEditorCopy_;
@@ -252,6 +287,13 @@ private:
     std::function<bool()> startAudio_{};
     std::int64_t cursor_ = 0;
     std::string title_{};
+    ChordChart written_{};
+    KeySignature writtenKey_{-1, false};
+    std::int64_t transposition_ = 0;
+    std::optional<BackingSong> saved_{};
+    BackingSong loaded_{};
+    Uuid songID_ = Uuid::random();
+    Timestamp created_ = std::chrono::system_clock::now();
     std::shared_ptr<const BassSnapshot> bass_{};
 
     // Render jobs: each request counts one; the results of an older one are dropped.

@@ -2,6 +2,7 @@
 
 #include "BackingEditor/ChartSectionEdits.h"
 #include "BackingEditor/SectionRepeatChoices.h"
+#include "BackingEditor/SectionSound.h"
 #include "BackingEditor/SongEditorController.h"
 
 #include "Shell/Localization/LocalizedFormat.h"
@@ -13,10 +14,13 @@
 #include <QuorvalenDesign/BrandType.h>
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace qv {
 
@@ -91,6 +95,7 @@ SectionPane::SectionPane(SongEditorController& controller, SongPlaysSource songP
     layout->addLayout(top);
     layout->addWidget(actionRow());
     layout->addWidget(soundRow());
+    layout->addWidget(instrumentsRow());
 
     connect(&controller_, &SongEditorController::changed, this, &SectionPane::refresh);
     refresh();
@@ -98,11 +103,8 @@ SectionPane::SectionPane(SongEditorController& controller, SongPlaysSource songP
 
 std::int64_t SectionPane::block() const
 {
-    const auto bar = controller_.selectedBar();
-    for (const auto& candidate : sectionBlocks(controller_.chart()))
-        if (bar >= candidate.first && bar < candidate.end)
-            return candidate.index;
-    return 0;
+    const auto shown = controller_.selectedBlock();
+    return shown ? shown->index : 0;
 }
 
 QWidget* SectionPane::actionRow()
@@ -195,6 +197,79 @@ QWidget* SectionPane::soundRow()
     return row;
 }
 
+QWidget* SectionPane::instrumentsRow()
+{
+    auto* row = new QWidget(this);
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(6);
+    int column = 0;
+    for (const auto instrument : sectionsound::cardOrder) {
+        InstrumentControls controls;
+        controls.instrument = instrument;
+        controls.name = new QLabel(row);
+        controls.name->setFont(BrandType::font(12, QFont::DemiBold));
+        const QString instrumentName = localized(std::string("backing.mixer.") + std::string(rawValue(instrument)));
+        // The part: as the section plays, soft, full or silent.
+        std::vector<BrandSegment::Option> parts{{QVariant(QString()), QStringLiteral("=")}};
+        for (const auto part : allSectionParts)
+            parts.push_back({QVariant(QString::fromUtf8(rawValue(part).data(), static_cast<int>(rawValue(part).size()))),
+                             localized(std::string("backing.part.short.") + std::string(rawValue(part)))});
+        controls.part = new BrandSegment(instrumentName, parts, QVariant(QString()), row);
+        controls.part->setOptionsHelp([](const QVariant& value) {
+            const QString raw = value.toString();
+            if (raw.isEmpty())
+                return localized("backing.part.asSection");
+            return localized(raw == QLatin1String("off") ? std::string("backing.part.tacet")
+                                                           : "backing.energy." + raw.toStdString());
+        });
+        connect(controls.part, &BrandSegment::selected, this, [this, instrument](const QVariant& value) {
+            const auto part = sectionPartFromRaw(value.toString().toStdString());
+            editDrums([&](SectionDrums& drums) { drums.setPart(part, instrument); });
+        });
+        // The level around the instrument's normal one, or cut.
+        controls.level = new QComboBox(row);
+        controls.level->setAccessibleName(localizedFormat("backing.section.level", {instrumentName.toStdString()}));
+        controls.level->addItem(QStringLiteral("−∞ dB"), sectionsound::cutLevel);
+        for (int db = -12; db <= 12; ++db)
+            controls.level->addItem((db > 0 ? QStringLiteral("+") : QString()) + QString::number(db) + QStringLiteral(" dB"),
+                                    double(db));
+        connect(controls.level, &QComboBox::activated, this, [this, instrument, menu = controls.level] {
+            const double level = menu->currentData().toDouble();
+            editDrums([&](SectionDrums& drums) { sectionsound::setLevel(drums, level, instrument); });
+        });
+        // Three cards a line: name over part and level.
+        const int line = (column / 3) * 2;
+        auto* card = new QHBoxLayout;
+        card->setSpacing(6);
+        card->addWidget(controls.part);
+        card->addWidget(controls.level);
+        grid->addWidget(controls.name, line, column % 3);
+        grid->addLayout(card, line + 1, column % 3);
+        ++column;
+        instruments_.push_back(controls);
+    }
+    grid->setColumnStretch(3, 1);
+    return row;
+}
+
+BrandSegment* SectionPane::partControl(SectionInstrument instrument) const
+{
+    for (const auto& controls : instruments_)
+        if (controls.instrument == instrument)
+            return controls.part;
+    return nullptr;
+}
+
+QComboBox* SectionPane::levelMenu(SectionInstrument instrument) const
+{
+    for (const auto& controls : instruments_)
+        if (controls.instrument == instrument)
+            return controls.level;
+    return nullptr;
+}
+
 QComboBox* SectionPane::makePlayMenu(SectionInstrument instrument)
 {
     auto* menu = new QComboBox(this);
@@ -264,6 +339,23 @@ void SectionPane::refresh()
     crash_->setCurrentIndex(drums.crash ? 1 : 0);
     for (const auto& [instrument, menu] : plays_)
         fillPlayMenu(menu, instrument, drums);
+    for (const auto& controls : instruments_) {
+        const auto part = drums.part(controls.instrument);
+        const bool tacet = part == SectionPart::tacet;
+        // A dot tells that the section holds settings of this instrument beyond its part.
+        controls.name->setText(localized(std::string("backing.mixer.") + std::string(rawValue(controls.instrument)))
+                               + (sectionsound::isTuned(drums, controls.instrument) ? QStringLiteral(" •") : QString()));
+        QPalette palette = controls.name->palette();
+        palette.setColor(QPalette::WindowText, (tacet ? BrandColor::textTertiary() : BrandColor::text()).color(this));
+        controls.name->setPalette(palette);
+        controls.part->setSelection(
+            QVariant(part ? QString::fromUtf8(rawValue(*part).data(), static_cast<int>(rawValue(*part).size())) : QString()));
+        const std::string key(rawValue(controls.instrument));
+        const auto stored = drums.levels && drums.levels->contains(key) ? std::optional(drums.levels->at(key)) : std::nullopt;
+        const double shown = stored && *stored <= sectionsound::silentLevel ? sectionsound::cutLevel : std::round(stored.value_or(0));
+        controls.level->setCurrentIndex(std::max(0, controls.level->findData(shown)));
+        controls.level->setEnabled(!tacet);
+    }
     refreshing_ = false;
 }
 

@@ -37,6 +37,8 @@ public:
     BrandSegment* repeatControl() const { return repeat_; }
     QComboBox* playMenu(SectionInstrument instrument) const;
     QComboBox* feelMenu() const { return feel_; }
+    BrandSegment* partControl(SectionInstrument instrument) const;
+    QComboBox* levelMenu(SectionInstrument instrument) const;
 
 signals:
     void editText();
@@ -46,6 +48,7 @@ private:
     void editDrums(const std::function<void(SectionDrums&)>& change);
     QWidget* actionRow();
     QWidget* soundRow();
+    QWidget* instrumentsRow();
     QComboBox* makePlayMenu(SectionInstrument instrument);
     void fillPlayMenu(QComboBox* menu, SectionInstrument instrument, const SectionDrums& drums);
 
@@ -58,6 +61,13 @@ private:
     QComboBox* energy_ = nullptr;
     QComboBox* crash_ = nullptr;
     std::vector<std::pair<SectionInstrument, QComboBox*>> plays_;
+    struct InstrumentControls {
+        SectionInstrument instrument = SectionInstrument::drums;
+        QLabel* name = nullptr;
+        BrandSegment* part = nullptr;
+        QComboBox* level = nullptr;
+    };
+    std::vector<InstrumentControls> instruments_;
     bool refreshing_ = false;
 };
 

@@ -11,33 +11,32 @@ namespace qv {
 class BackingSession;
 class BackingSongLibrary;
 
-// The editor's view of a backing session: its state as a song, carrying the id of the
-// song the editor last loaded into it (or one id of its own for whatever it held before),
-// so that an editor recognises whether the session still plays its song. [main thread]
-class SessionSongPort : public QObject, public SongEditorSession {
+// A backing session as the song editor uses it: the song it holds, with the identity of the
+// stored song it was loaded from, and the session's own setters. [main thread]
+class BackingSessionPort : public QObject, public SongEditorSession {
     Q_OBJECT
 
 public:
-    explicit SessionSongPort(BackingSession& session, QObject* parent = nullptr);
+    explicit BackingSessionPort(BackingSession& session, QObject* parent = nullptr);
 
     // The port of the shared session.
-    static SessionSongPort& shared();
+    static BackingSessionPort& shared();
 
     BackingSession& session() const { return session_; }
     BackingSong currentSong() const override;
     void setWritten(const ChordChart& chart, const KeySignature& key) override;
+    void setTitle(const std::string& title) override;
     bool isPlaying() const override;
     bool isModified() const override;
-    void loadSong(const BackingSong& song) override;
+    void loadSong(const BackingSong& song, bool showPlayer) override;
 
 signals:
     // The session's chart, key or song changed.
     void songChanged();
+    void transpositionChanged(std::int64_t transposition);
 
 private:
     BackingSession& session_;
-    BackingSong loaded_;
-    bool hasLoaded_ = false;
 };
 
 // The song library as the editor saves into it.

@@ -1,6 +1,6 @@
 #include "BackingEditor/SongDraft.h"
 
-#include "BackingEditor/SongKeys.h"
+#include "Backing/SongKeys.h"
 
 namespace qv {
 

@@ -1,7 +1,8 @@
 #include "BackingEditor/SongEditorController.h"
 
 #include "BackingEditor/ChartSectionEdits.h"
-#include "BackingEditor/SongKeys.h"
+#include "BackingEditor/SidebarLook.h"
+#include "Backing/SongKeys.h"
 
 #include <algorithm>
 
@@ -30,10 +31,27 @@ SongEditorController::SongEditorController(Mode mode, Ports ports, SongDraft dra
 
 void SongEditorController::select(std::int64_t bar, std::int64_t beat)
 {
+    // The grid shows every section: a bar chosen outside the chosen section picks its own.
+    if (const auto shown = selectedBlock(); chosenSection_ && shown && (bar < shown->first || bar >= shown->end))
+        chosenSection_.reset();
     selectedBar_ = bar;
     selectedBeat_ = beat;
     keepSelectionInChart();
     publish();
+}
+
+void SongEditorController::selectBlock(const SectionBlock& block)
+{
+    chosenSection_ = block.label;
+    selectedBar_ = block.first;
+    selectedBeat_ = 0;
+    keepSelectionInChart();
+    publish();
+}
+
+std::optional<SectionBlock> SongEditorController::selectedBlock() const
+{
+    return sidebarlook::selectedBlock(draft_.chart(), chosenSection_, selectedBar_);
 }
 
 bool SongEditorController::hasPendingChanges() const
@@ -54,8 +72,24 @@ std::string SongEditorController::pendingMessageKey() const
     return ports_.session->isPlaying() ? "backing.editor.pending.playing" : "backing.editor.pending";
 }
 
+std::string SongEditorController::shownTitle() const
+{
+    if (mode_ == Mode::library)
+        return composedTitle();
+    std::string title = fieldTitle();
+    return title.empty() ? ports_.untitled : title;
+}
+
+std::string SongEditorController::fieldTitle() const
+{
+    return mode_ == Mode::current ? ports_.session->currentSong().title : draft_.title();
+}
+
 void SongEditorController::setTitle(std::string title)
 {
+    // The playing song is renamed at once: its title is no pending edit.
+    if (mode_ == Mode::current)
+        ports_.session->setTitle(title);
     draft_.setTitle(std::move(title));
     publish();
 }
@@ -82,9 +116,14 @@ void SongEditorController::editSong(const std::function<void(SongDraft&)>& chang
 
 bool SongEditorController::editChart(const std::function<void(ChordChart&)>& mutation)
 {
-    ChordChart edited = draft_.chart();
-    if (selectedBar_ < 0 || selectedBar_ >= static_cast<std::int64_t>(edited.bars.size()))
+    if (selectedBar_ < 0 || selectedBar_ >= static_cast<std::int64_t>(draft_.chart().bars.size()))
         return false;
+    return applyChartEdit(mutation);
+}
+
+bool SongEditorController::applyChartEdit(const std::function<void(ChordChart&)>& mutation)
+{
+    ChordChart edited = draft_.chart();
     mutation(edited);
     chartedit::pruneForm(edited);
     if (edited.validate())
@@ -194,9 +233,9 @@ bool SongEditorController::save()
         // Loading replaces whatever the session holds: its own unsaved edits are not
         // dropped without asking.
         if (!session.isModified() || ports_.questions->replaceSessionEdits())
-            session.loadSong(*stored);
+            session.loadSong(*stored, true);
     } else if (session.currentSong().id == stored->id && !session.isModified() && !session.isPlaying()) {
-        session.loadSong(*stored);
+        session.loadSong(*stored, false);
     }
     publish();
     return true;

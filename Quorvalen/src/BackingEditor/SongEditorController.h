@@ -5,6 +5,8 @@
 #include "BackingEditor/SongDraft.h"
 #include "BackingEditor/SongEditorPorts.h"
 
+#include <QuorvalenBacking/Library/BackingPassage.h>
+
 #include <QObject>
 
 #include <functional>
@@ -53,6 +55,12 @@ public:
     std::int64_t selectedBar() const { return selectedBar_; }
     std::int64_t selectedBeat() const { return selectedBeat_; }
     void select(std::int64_t bar, std::int64_t beat);
+    // Chooses a section for the section pane and puts the cursor on its first bar; the
+    // choice holds while its label exists, whatever the cursor does.
+    void selectBlock(const SectionBlock& block);
+    // The section the pane shows: the chosen one, else the one holding the cursor, else the
+    // first.
+    std::optional<SectionBlock> selectedBlock() const;
     bool changedOutside() const { return changedOutside_; }
 
     bool hasPendingChanges() const;
@@ -60,6 +68,11 @@ public:
     std::string pendingMessageKey() const;
     // The song's title as saved: the typed title, or the untitled text.
     std::string composedTitle() const { return draft_.composedSong().title; }
+    // The title the window shows: the session's own (untrimmed) for the playing song, the
+    // composed one for a library song; the untitled text when there is none.
+    std::string shownTitle() const;
+    // What the title field holds: the session's title for the playing song, else the typed one.
+    std::string fieldTitle() const;
     void setTitle(std::string title);
 
     // Chart and key as the grid shows them; writing them is one undoable edit.
@@ -69,8 +82,10 @@ public:
     // Every other song edit (style, tempo, sound…) through the draft.
     void editSong(const std::function<void(SongDraft&)>& change);
 
-    // The common chart edit: on a copy of the shown chart, pruned and validated; false when
+    // The guarded chart edit: on a copy of the shown chart, pruned and validated; false when
     // nothing was recorded.
+    bool applyChartEdit(const std::function<void(ChordChart&)>& mutation);
+    // The same for an edit at the cursor: nothing while the cursor names no bar.
     bool editChart(const std::function<void(ChordChart&)>& mutation);
     void copy();
     void cut();
@@ -106,6 +121,7 @@ private:
     bool changedOutside_ = false;
     std::int64_t selectedBar_ = 0;
     std::int64_t selectedBeat_ = 0;
+    std::optional<std::string> chosenSection_;
 };
 
 } // namespace qv

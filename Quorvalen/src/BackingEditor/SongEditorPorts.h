@@ -16,11 +16,14 @@ public:
     // Replaces the written chart and key, keeping the transposition; renders anew without
     // stopping playback.
     virtual void setWritten(const ChordChart& chart, const KeySignature& key) = 0;
+    // Renames the session's song at once; not an edit of the chart.
+    virtual void setTitle(const std::string& title) = 0;
     virtual bool isPlaying() const = 0;
-    // The session holds edits of its own that no stored song has.
+    // The session holds edits of its own that loading another song would drop.
     virtual bool isModified() const = 0;
-    // Loads a song, stopping playback.
-    virtual void loadSong(const BackingSong& song) = 0;
+    // Loads a song, stopping playback; `showPlayer` turns the track screen from its song
+    // notebook to the player, for a song just made.
+    virtual void loadSong(const BackingSong& song, bool showPlayer) = 0;
 };
 
 // Where the editor stores songs: answers the song as stored, none when writing failed (the

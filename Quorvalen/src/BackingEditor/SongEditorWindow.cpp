@@ -5,16 +5,23 @@
 #include "BackingEditor/ChordChooserPopup.h"
 #include "BackingEditor/GridEditorView.h"
 #include "BackingEditor/SectionPane.h"
+#include "BackingEditor/SectionSidebar.h"
+#include "BackingEditor/SoundCopyLink.h"
 #include "BackingEditor/SessionPorts.h"
 #include "BackingEditor/SongSettingsModel.h"
 #include "BackingEditor/SongSettingsRow.h"
 
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/BackingSongLibrary.h"
+#include "BackingSound/BackingSoundPanel.h"
+
+#include <QuorvalenBacking/Session/BackingRenderService.h>
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenDesign/BrandButton.h>
 #include <QuorvalenDesign/BrandColor.h>
+#include <QuorvalenDesign/BrandSegment.h>
+#include <QuorvalenPlatform/Defaults/DefaultsStore.h>
 #include <QuorvalenDesign/BrandType.h>
 
 #include <QCloseEvent>
@@ -26,6 +33,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -105,7 +113,8 @@ SongEditorWindow* SongEditorWindow::make(const std::optional<QUuid>& value, Serv
 SongEditorWindow* SongEditorWindow::make(const std::optional<QUuid>& value)
 {
     static LibrarySongPort library(BackingSongLibrary::shared());
-    return make(value, {&SessionSongPort::shared(), &library, BackingSongLibrary::shared().songs()});
+    return make(value, {&BackingSessionPort::shared(), &library, BackingSongLibrary::shared().songs(),
+                        &DefaultsStore::standard()});
 }
 
 SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optional<BackingSong> stored, Services services)
@@ -123,6 +132,10 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     palette.setColor(QPalette::Window, BrandColor::editor().color(this));
     setPalette(palette);
 
+    if (mode == SongEditorController::Mode::library) {
+        soundCopy_ = std::make_unique<BackingSession>(defaults(), nullptr, nullptr, true);
+        soundLink_ = new SoundCopyLink(*controller_, *soundCopy_);
+    }
     const QString windowID = QUuid::createUuid().toString();
     grid_ = new GridEditorView(*controller_, windowID, this);
     section_ = new SectionPane(
@@ -141,18 +154,23 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     if (mode == SongEditorController::Mode::library)
         layout->addWidget(new SongSettingsRow(*controller_, this));
     layout->addWidget(editorRule(this));
-    layout->addWidget(section_);
-    layout->addWidget(editorRule(this));
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(grid_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(paneRow());
+    panes_ = new QStackedWidget(this);
+    panes_->addWidget(gridPane(windowID));
+    soundScroll_ = new QScrollArea(panes_);
+    soundScroll_->setWidgetResizable(true);
+    soundScroll_->setFrameShape(QFrame::NoFrame);
+    soundScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    panes_->addWidget(soundScroll_);
+    layout->addWidget(panes_, 1);
     if (mode == SongEditorController::Mode::current) {
         layout->addWidget(editorRule(this));
         layout->addWidget(pendingRow());
-        connect(services_.session, &SessionSongPort::songChanged, controller_.get(),
+        connect(services_.session, &BackingSessionPort::songChanged, controller_.get(),
                 &SongEditorController::sessionChartChanged);
+        connect(services_.session, &BackingSessionPort::transpositionChanged, controller_.get(),
+                &SongEditorController::sessionTranspositionChanged);
+        connect(services_.session, &BackingSessionPort::songChanged, this, &SongEditorWindow::refresh);
         connect(&services_.session->session(), &BackingSession::statusChanged, this, &SongEditorWindow::refresh);
     }
 
@@ -163,7 +181,96 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     grid_->setFocus();
 }
 
-SongEditorWindow::~SongEditorWindow() = default;
+SongEditorWindow::~SongEditorWindow()
+{
+    // The panel and the link watch the copy: they go before it.
+    delete soundScroll_->takeWidget();
+    delete soundLink_;
+}
+
+QWidget* SongEditorWindow::paneRow()
+{
+    auto* row = new QWidget(this);
+    row->setToolTip(localized("guide.backing.editor.pane"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(20, 10, 20, 10);
+    paneSwitch_ = new BrandSegment(localized("backing.editor.pane"),
+                                   {{QVariant(static_cast<int>(Pane::grid)), localized("backing.editor.pane.grid")},
+                                    {QVariant(static_cast<int>(Pane::sound)), localized("backing.sound.title")}},
+                                   QVariant(static_cast<int>(Pane::grid)), row);
+    connect(paneSwitch_, &BrandSegment::selected, this,
+            [this](const QVariant& value) { showPane(static_cast<Pane>(value.toInt())); });
+    layout->addWidget(paneSwitch_);
+    layout->addStretch();
+    return row;
+}
+
+QWidget* SongEditorWindow::gridPane(const QString& windowID)
+{
+    auto* pane = new QWidget(this);
+    auto* row = new QHBoxLayout(pane);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    sidebar_ = new SectionSidebar(*controller_, defaults(), windowID, pane);
+    row->addWidget(sidebar_);
+    auto* separator = editorRule(pane);
+    separator->setFixedHeight(QWIDGETSIZE_MAX);
+    separator->setMinimumHeight(0);
+    separator->setFixedWidth(1);
+    row->addWidget(separator);
+    auto* main = new QWidget(pane);
+    auto* layout = new QVBoxLayout(main);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(section_);
+    layout->addWidget(editorRule(this));
+    auto* scroll = new QScrollArea(main);
+    scroll->setWidget(grid_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(scroll, 1);
+    row->addWidget(main, 1);
+    return pane;
+}
+
+DefaultsStore& SongEditorWindow::defaults() const
+{
+    return services_.defaults != nullptr ? *services_.defaults : DefaultsStore::standard();
+}
+
+SongEditorWindow::Pane SongEditorWindow::pane() const
+{
+    return panes_->currentIndex() == 1 ? Pane::sound : Pane::grid;
+}
+
+BackingSession& SongEditorWindow::soundSession() const
+{
+    return soundCopy_ ? *soundCopy_ : services_.session->session();
+}
+
+void SongEditorWindow::showPane(Pane pane)
+{
+    paneSwitch_->setSelection(QVariant(static_cast<int>(pane)));
+    // The panel lives only while its pane is shown; a library song's copy is loaded anew
+    // from the draft each time.
+    delete soundScroll_->takeWidget();
+    soundPanel_ = nullptr;
+    if (pane == Pane::sound) {
+        if (soundLink_ != nullptr)
+            soundLink_->load();
+        auto* holder = new QWidget;
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(20, 20, 20, 20);
+        soundPanel_ = new BackingSoundPanel(soundSession(), BackingSoundPanel::Presentation::editor, defaults(),
+                                            "standard", holder);
+        layout->addWidget(soundPanel_);
+        layout->addStretch();
+        soundScroll_->setWidget(holder);
+    }
+    panes_->setCurrentIndex(pane == Pane::sound ? 1 : 0);
+    if (pane == Pane::grid)
+        grid_->setFocus();
+}
 
 QWidget* SongEditorWindow::header()
 {
@@ -180,10 +287,11 @@ QWidget* SongEditorWindow::header()
     dot_->setAccessibleName(localized("backing.library.modified"));
     layout->addWidget(dot_);
     title_ = new QLineEdit(row);
+    title_->setObjectName(QStringLiteral("songTitle"));
     title_->setPlaceholderText(localized("backing.untitled"));
     title_->setFont(BrandType::font(15, BrandWeight::semibold));
     title_->setMaximumWidth(360);
-    title_->setText(QString::fromStdString(controller_->draft().title()));
+    title_->setText(QString::fromStdString(controller_->fieldTitle()));
     title_->setAccessibleName(localized("backing.editor.songTitle"));
     connect(title_, &QLineEdit::textEdited, this, [this](const QString& text) { controller_->setTitle(text.toStdString()); });
     connect(title_, &QLineEdit::returnPressed, grid_, [this] { grid_->setFocus(); });
@@ -253,7 +361,10 @@ void SongEditorWindow::refresh()
     } else {
         heading_->setText(localized("backing.editor.current").toUpper());
         setWindowTitle(localized("backing.editor.current") + QStringLiteral(" — ")
-                       + QString::fromStdString(controller_->composedTitle()));
+                       + QString::fromStdString(controller_->shownTitle()));
+        // The session may be renamed elsewhere; the field follows unless the user types in it.
+        if (!title_->hasFocus())
+            title_->setText(QString::fromStdString(controller_->fieldTitle()));
         const auto key = controller_->pendingMessageKey();
         pendingMessage_->setText(key.empty() ? QString() : localized(key));
         const bool warns = key == "backing.editor.pending.outside" || key == "backing.editor.pending.otherSong";

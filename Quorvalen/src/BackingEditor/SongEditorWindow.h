@@ -11,13 +11,21 @@
 class QLabel;
 class QLineEdit;
 class QComboBox;
+class QScrollArea;
+class QStackedWidget;
 
 namespace qv {
 
+class BackingSession;
+class DefaultsStore;
+class BackingSoundPanel;
+class BrandSegment;
 class ChartTextSheet;
+class SoundCopyLink;
 class GridEditorView;
 class SectionPane;
-class SessionSongPort;
+class SectionSidebar;
+class BackingSessionPort;
 
 // The window in which one backing song is edited: a header with the title, the undo and
 // save (or, for the playing song, the meter), the song settings of a library song, the
@@ -31,11 +39,15 @@ public:
     static const QUuid currentSongID;
 
     struct Services {
-        SessionSongPort* session = nullptr;
+        BackingSessionPort* session = nullptr;
         SongEditorLibrary* library = nullptr;
         // The songs a value can name.
         std::vector<BackingSong> songs;
+        // Where the private session of a library song's sound pane reads its settings.
+        DefaultsStore* defaults = nullptr;
     };
+
+    enum class Pane { grid, sound };
 
     // The window for a window-group value: the playing song, a stored song, or a new one
     // when the value names no song.
@@ -48,7 +60,16 @@ public:
     SongEditorController& controller() const { return *controller_; }
     GridEditorView* grid() const { return grid_; }
     SectionPane* sectionPane() const { return section_; }
+    SectionSidebar* sidebar() const { return sidebar_; }
     QLabel* pendingMessage() const { return pendingMessage_; }
+    BrandSegment* paneSwitch() const { return paneSwitch_; }
+    Pane pane() const;
+    void showPane(Pane pane);
+    // The sound panel while the sound pane is shown.
+    BackingSoundPanel* soundPanel() const { return soundPanel_; }
+    // The session the sound pane edits: the playing one for the playing song, a private
+    // copy for a library song.
+    BackingSession& soundSession() const;
     // Opens the chord chooser on the selected beat.
     void chooseChord(const QRect& slot);
     void openChartText();
@@ -60,6 +81,9 @@ private:
     SongEditorWindow(SongEditorController::Mode mode, std::optional<BackingSong> stored, Services services);
     QWidget* header();
     QWidget* pendingRow();
+    QWidget* paneRow();
+    QWidget* gridPane(const QString& windowID);
+    DefaultsStore& defaults() const;
     void refresh();
     bool askBeforeClosing();
 
@@ -68,6 +92,7 @@ private:
     std::unique_ptr<SongEditorController> controller_;
     GridEditorView* grid_ = nullptr;
     SectionPane* section_ = nullptr;
+    SectionSidebar* sidebar_ = nullptr;
     QLabel* heading_ = nullptr;
     QLabel* dot_ = nullptr;
     QLineEdit* title_ = nullptr;
@@ -77,6 +102,12 @@ private:
     QLabel* pendingMessage_ = nullptr;
     QWidget* apply_ = nullptr;
     ChartTextSheet* textSheet_ = nullptr;
+    BrandSegment* paneSwitch_ = nullptr;
+    QStackedWidget* panes_ = nullptr;
+    QScrollArea* soundScroll_ = nullptr;
+    BackingSoundPanel* soundPanel_ = nullptr;
+    std::unique_ptr<BackingSession> soundCopy_;
+    SoundCopyLink* soundLink_ = nullptr;
     bool closing_ = false;
 };
 

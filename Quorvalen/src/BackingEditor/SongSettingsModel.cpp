@@ -1,6 +1,6 @@
 #include "BackingEditor/SongSettingsModel.h"
 
-#include "BackingEditor/SongKeys.h"
+#include "Backing/SongKeys.h"
 
 #include <QuorvalenBacking/Library/BackingSong.h>
 

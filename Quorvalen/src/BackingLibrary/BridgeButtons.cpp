@@ -6,6 +6,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 
+#include <QuorvalenBacking/Chart/ChartUnfolding.h>
 #include <QuorvalenBacking/Library/SongScore.h>
 
 #include <QMessageBox>
@@ -84,7 +85,10 @@ void ScoreToBackTrackButton::refresh()
 {
     const auto problem = score_ ? backTrackProblem(*score_) : std::optional<std::string>("scores.toBackTrack.noGrid");
     setEnabled(!problem);
-    const QString help = localized(problem.value_or("scores.toBackTrack.help"));
+    QString help = localized(problem.value_or("scores.toBackTrack.help"));
+    // A chart stops at the most bars the backing plays: the user learns what is left out.
+    if (const auto left = score_ && !problem ? chordsPastBarLimit(*score_) : 0; left > 0)
+        help += QLatin1Char('\n') + localizedFormat("backing.fromScore.cut", {playedBarLimit, left});
     setToolTip(help);
     setAccessibleDescription(help);
 }

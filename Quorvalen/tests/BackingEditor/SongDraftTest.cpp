@@ -1,5 +1,5 @@
 #include "BackingEditor/SongDraft.h"
-#include "BackingEditor/SongKeys.h"
+#include "Backing/SongKeys.h"
 
 #include "ChartFixtures.h"
 

@@ -178,6 +178,7 @@ TEST_F(SongEditorControllerTest, SavingANewSongAsksBeforeDroppingTheSessionsEdit
         EXPECT_EQ(library.saved.back().title, "Untitled");
         EXPECT_EQ(questions.asked, c.asked);
         EXPECT_EQ(session.loaded.size(), c.loaded ? 1u : 0u);
+        EXPECT_EQ(session.showsPlayer, c.loaded) << "a new song goes to the player";
         EXPECT_FALSE(editor->hasPendingChanges());
         EXPECT_TRUE(editor->draft().saved());
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BackingEditor/SongEditorPorts.h"
-#include "BackingEditor/SongKeys.h"
+#include "Backing/SongKeys.h"
 
 #include "ChartFixtures.h"
 
@@ -31,11 +31,14 @@ struct FakeSession : SongEditorSession {
         song.key = key;
         ++writes;
     }
+    void setTitle(const std::string& title) override { song.title = title; }
     bool isPlaying() const override { return playing; }
     bool isModified() const override { return modified; }
-    void loadSong(const BackingSong& next) override
+    bool showsPlayer = false;
+    void loadSong(const BackingSong& next, bool showPlayer) override
     {
         song = next;
+        showsPlayer = showPlayer;
         playing = false;
         loaded.push_back(next);
     }

@@ -2,8 +2,11 @@
 #include "BackingEditor/ChordChooserPopup.h"
 #include "BackingEditor/GridEditorView.h"
 #include "BackingEditor/SectionPane.h"
+#include "BackingEditor/SectionSidebar.h"
+#include "BackingEditor/SidebarRow.h"
 #include "BackingEditor/SessionPorts.h"
 #include "BackingEditor/SongEditorWindow.h"
+#include "BackingSound/BackingSoundPanel.h"
 
 #include "Backing/BackingSession.h"
 #include "SongEditorFakes.h"
@@ -46,7 +49,7 @@ protected:
 
     std::unique_ptr<SongEditorWindow> open(const std::optional<QUuid>& value)
     {
-        std::unique_ptr<SongEditorWindow> window(SongEditorWindow::make(value, {&port, &library, {stored}}));
+        std::unique_ptr<SongEditorWindow> window(SongEditorWindow::make(value, {&port, &library, {stored}, &defaults}));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(1000, 640);
         window->show();
@@ -68,10 +71,21 @@ protected:
         return drop.isAccepted();
     }
 
+    // The same onto a row of the sidebar.
+    static bool dropOnRow(SidebarRow& row, const QMimeData& data)
+    {
+        const QPoint at = row.rect().center();
+        QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&row, &enter);
+        QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&row, &drop);
+        return drop.isAccepted();
+    }
+
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     BackingSession session{defaults, nullptr, nullptr, true};
-    SessionSongPort port{session};
+    BackingSessionPort port{session};
     test::FakeLibrary library;
     BackingSong stored = test::songWithChart("Stored", "[A] C | F | G | C | [B] Am | Dm | G7 | C |");
 };
@@ -140,6 +154,14 @@ TEST_F(SongEditorWindowTest, TheSectionPaneEditsTheSelectedSection)
     keys->setCurrentIndex(2);
     emit keys->activated(2);
     EXPECT_EQ(window->controller().chart().bars[4].drums->plays->at("keys"), "arpeggio");
+    pane.partControl(SectionInstrument::drums)->selected(QVariant(QStringLiteral("off")));
+    EXPECT_EQ(window->controller().chart().bars[4].drums->feel, DrumFeel::off) << "silent drums are drums off";
+    pane.partControl(SectionInstrument::drums)->selected(QVariant(QStringLiteral("soft")));
+    EXPECT_EQ(window->controller().chart().bars[4].drums->feel, DrumFeel::normal);
+    QComboBox* level = pane.levelMenu(SectionInstrument::strings);
+    level->setCurrentIndex(level->findData(5.0));
+    emit level->activated(level->currentIndex());
+    EXPECT_EQ(window->controller().chart().bars[4].drums->levels->at("strings"), 5);
     pane.nameField()->setText(QStringLiteral("Chorus"));
     emit pane.nameField()->editingFinished();
     EXPECT_EQ(window->controller().chart().bars[4].section, "Chorus");
@@ -169,7 +191,7 @@ TEST_F(SongEditorWindowTest, TheTextSheetKeepsWhatTheTextDoesNotGive)
 
 TEST_F(SongEditorWindowTest, ThePlayingSongTakesAppliedEditsButNoOtherSongDoes)
 {
-    port.loadSong(stored);
+    port.loadSong(stored, false);
     auto window = open(SongEditorWindow::currentSongID);
     SongEditorController& editor = window->controller();
     editor.select(0, 0);
@@ -182,7 +204,7 @@ TEST_F(SongEditorWindowTest, ThePlayingSongTakesAppliedEditsButNoOtherSongDoes)
     editor.select(1, 0);
     editor.deleteChord();
     const BackingSong other = test::songWithChart("Other", "| E | E |");
-    port.loadSong(other);
+    port.loadSong(other, false);
     EXPECT_TRUE(window->pendingMessage()->text().startsWith(QStringLiteral("Another song")));
     EXPECT_FALSE(editor.save());
     EXPECT_EQ(session.chart(), other.chart);
@@ -217,6 +239,140 @@ TEST_F(SongEditorWindowTest, TheGridDrawsInBothAppearances)
     }
     BrandAppearance::apply(BrandAppearance::Mode::dark);
     BrandAppearance::setAdaptive(false);
+}
+
+TEST_F(SongEditorWindowTest, TheSidebarChoosesAndMovesSectionsAndPlaysThemInOrder)
+{
+    auto window = open(uuidOf(stored));
+    SectionSidebar& sidebar = *window->sidebar();
+    ASSERT_FALSE(sidebar.isCollapsed());
+    ASSERT_EQ(sidebar.sectionRows().size(), 2u);
+    ASSERT_EQ(sidebar.structureRows().size(), 2u);
+    QTest::mouseClick(sidebar.sectionRows()[1], Qt::LeftButton);
+    EXPECT_EQ(window->controller().selectedBar(), 4);
+    EXPECT_EQ(window->sectionPane()->nameField()->text(), QStringLiteral("B"));
+
+    const QString here = window->grid()->dropTarget().window;
+    auto other = open(uuidOf(stored));
+    const auto foreign = ScoreDropDelegate::itemProvider(QStringLiteral("section:1"), other->grid()->dropTarget().window);
+    EXPECT_FALSE(dropOnRow(*sidebar.sectionRows()[0], *foreign)) << "a section of another window";
+    const auto onItself = ScoreDropDelegate::itemProvider(QStringLiteral("section:0"), here);
+    EXPECT_FALSE(dropOnRow(*sidebar.sectionRows()[0], *onItself)) << "a section onto itself";
+    const auto stale = ScoreDropDelegate::itemProvider(QStringLiteral("section:1"), here);
+    const auto fresh = ScoreDropDelegate::itemProvider(QStringLiteral("section:1"), here);
+    EXPECT_FALSE(dropOnRow(*sidebar.sectionRows()[0], *stale)) << "a payload of an earlier drag";
+    EXPECT_TRUE(dropOnRow(*sidebar.sectionRows()[0], *fresh));
+    EXPECT_EQ(barsText(window->controller().chart()), barsText("[B] Am | Dm | G7 | C | [A] C | F | G | C |"));
+
+    // The rows were built again from the edited chart; a section dropped on the add button
+    // plays once more at the end.
+    const auto section = ScoreDropDelegate::itemProvider(QStringLiteral("section:0"), here);
+    EXPECT_TRUE(dropOnRow(*sidebar.addButton(), *section));
+    EXPECT_EQ(window->controller().chart().form, (std::vector<std::string>{"B", "A", "B"}));
+    QApplication::processEvents();
+    EXPECT_EQ(sidebar.structureRows().size(), 3u);
+    sidebar.pickPassage("Bridge");
+    EXPECT_EQ(window->controller().chart().bars.size(), 12u);
+    EXPECT_EQ(window->sectionPane()->nameField()->text(), QStringLiteral("Bridge")) << "the new section is chosen";
+    QTest::keyClick(window->grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->controller().chart().bars.size(), 8u) << "each sidebar edit is one undo step";
+}
+
+TEST_F(SongEditorWindowTest, TheCollapsedSidebarShowsChipsAndIsRemembered)
+{
+    QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
+    {
+        auto window = open(uuidOf(stored));
+        EXPECT_EQ(window->sidebar()->toggleButton()->toolTip(), QStringLiteral("Hide Sections"));
+        QTest::mouseClick(window->sidebar()->toggleButton(), Qt::LeftButton);
+    }
+    auto window = open(uuidOf(stored));
+    SectionSidebar& sidebar = *window->sidebar();
+    EXPECT_TRUE(sidebar.isCollapsed()) << "the choice outlives the window";
+    EXPECT_EQ(sidebar.width(), SectionSidebar::collapsedWidth);
+    EXPECT_EQ(sidebar.toggleButton()->toolTip(), QStringLiteral("Show Sections"));
+    ASSERT_EQ(sidebar.sectionRows().size(), 2u);
+    SidebarRow& chip = *sidebar.sectionRows()[1];
+    const QImage image = chip.grab().toImage();
+    const QColor drawn = image.pixelColor(chip.width() / 2, 6);
+    EXPECT_EQ(drawn.rgb(), BrandColor::music().color(&chip).rgb()) << "a B section is drawn in the music colour";
+    window->grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/song-editor-collapsed.png"));
+    QTest::mouseClick(&chip, Qt::LeftButton);
+    EXPECT_EQ(window->sectionPane()->nameField()->text(), QStringLiteral("B"));
+    QTest::mouseClick(sidebar.toggleButton(), Qt::LeftButton);
+    EXPECT_FALSE(sidebar.isCollapsed());
+}
+
+TEST_F(SongEditorWindowTest, ALibrarySongsSoundIsEditedThroughAPrivateCopy)
+{
+    auto window = open(uuidOf(stored));
+    const BackingSound playing = session.sound();
+    window->showPane(SongEditorWindow::Pane::sound);
+    ASSERT_NE(window->soundPanel(), nullptr);
+    BackingSession& copy = window->soundSession();
+    ASSERT_NE(&copy, &session);
+    SongEditorController& editor = window->controller();
+    EXPECT_FALSE(editor.draft().canUndo()) << "loading the copy is no edit";
+    EXPECT_FALSE(editor.draft().song().sound) << "a song without a sound of its own keeps none";
+
+    BackingSound louder = copy.sound();
+    louder.drumPlay = "even8";
+    copy.setSound(louder);
+    EXPECT_EQ(editor.draft().song().sound, louder);
+    EXPECT_TRUE(editor.hasPendingChanges());
+    EXPECT_EQ(editor.draft().historySize(), 1u);
+    copy.setKeys(BackingResources::Keys::organ);
+    EXPECT_EQ(editor.draft().keys(), BackingResources::Keys::organ);
+
+    editor.undo();
+    editor.undo();
+    EXPECT_EQ(copy.sound(), BackingSound{}) << "undo reaches the panel";
+    EXPECT_EQ(editor.draft().historySize(), 0u) << "and records nothing new";
+    EXPECT_EQ(session.sound(), playing) << "the playing session is left alone";
+
+    editor.editSong([](SongDraft& draft) { draft.setStyle(*BackingStyle::named("funk")); });
+    EXPECT_EQ(copy.style().id, "funk");
+    window->showPane(SongEditorWindow::Pane::grid);
+    EXPECT_EQ(window->soundPanel(), nullptr);
+}
+
+TEST_F(SongEditorWindowTest, ThePlayingSongsSoundIsEditedAtOnceAndItsTitleToo)
+{
+    port.loadSong(stored, false);
+    auto window = open(SongEditorWindow::currentSongID);
+    window->paneSwitch()->selected(QVariant(static_cast<int>(SongEditorWindow::Pane::sound)));
+    EXPECT_EQ(window->pane(), SongEditorWindow::Pane::sound);
+    EXPECT_EQ(&window->soundSession(), &session);
+    BackingSound sound = session.sound();
+    sound.drumPlay = "even8";
+    session.setSound(sound);
+    EXPECT_FALSE(window->controller().hasPendingChanges()) << "the sound is no pending edit";
+
+    auto* title = window->findChild<QLineEdit*>(QStringLiteral("songTitle"));
+    ASSERT_NE(title, nullptr);
+    QTest::keyClicks(title, QStringLiteral("!"));
+    EXPECT_EQ(session.title(), "Stored!") << "the session is renamed at once";
+    EXPECT_FALSE(window->controller().hasPendingChanges());
+    session.setTitle("Renamed");
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("Renamed")));
+}
+
+TEST_F(SongEditorWindowTest, ApplyKeepsTheSessionsTransposition)
+{
+    stored.transposition = 2;
+    port.loadSong(stored, false);
+    auto window = open(SongEditorWindow::currentSongID);
+    SongEditorController& editor = window->controller();
+    EXPECT_EQ(barsText(editor.chart()), barsText(session.chart())) << "the editor shows the chart as played";
+    editor.select(0, 0);
+    editor.deleteChord();
+    editor.applyToSession();
+    EXPECT_EQ(session.transposition(), 2);
+    EXPECT_TRUE(session.written().bars[0].chords.empty());
+    EXPECT_EQ(session.written().bars[1], stored.chart.bars[1]);
+    session.setTransposition(5);
+    EXPECT_EQ(editor.draft().transposition(), 5) << "a transposition made elsewhere is followed";
+    EXPECT_FALSE(editor.hasPendingChanges());
 }
 
 } // namespace

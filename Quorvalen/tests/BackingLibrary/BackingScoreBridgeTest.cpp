@@ -116,6 +116,15 @@ TEST_F(BackingScoreBridgeTest, ScoresTheBandCannotPlayDisableTheButtonWithTheRea
     }
     EXPECT_TRUE(songs.songs().empty());
     EXPECT_TRUE(bassLines.scores().empty());
+
+    // A score longer than the backing plays still becomes a song, and says what it leaves out.
+    Score longer = chordScore("Long", TimeSignature::fourFour());
+    longer.grid.setChord("G", 5000, 1);
+    button.setScore(longer);
+    EXPECT_TRUE(button.isEnabled());
+    EXPECT_TRUE(button.toolTip().endsWith(
+        QStringLiteral("The chart keeps the first 4000 bars: 1 chords of later measures were left out.")))
+        << button.toolTip().toStdString();
 }
 
 TEST_F(BackingScoreBridgeTest, ASongBecomesAScoreAndRecordsItsLinkOnce)

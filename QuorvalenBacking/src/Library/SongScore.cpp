@@ -1,5 +1,6 @@
 #include "QuorvalenBacking/Library/SongScore.h"
 
+#include <QuorvalenBacking/Chart/ChartUnfolding.h>
 #include <QuorvalenBacking/Chart/ChartValidationError.h>
 
 #include <algorithm>
@@ -93,7 +94,9 @@ std::optional<ChordChart> chartFromScore(const Score& score)
     if (!meter)
         return std::nullopt;
     const std::int64_t beats = signature.beats();
-    std::vector<ChartBar> bars(static_cast<std::size_t>(std::max<std::int64_t>(score.grid.lastMeasure(), 1)));
+    // A chart never runs longer than the backing plays: later measures are left out.
+    const std::int64_t measures = std::clamp<std::int64_t>(score.grid.lastMeasure(), 1, playedBarLimit);
+    std::vector<ChartBar> bars(static_cast<std::size_t>(measures));
     for (const auto& entry : score.grid.entries()) {
         if (entry.measure() < 1 || entry.measure() > static_cast<std::int64_t>(bars.size()))
             continue;
@@ -110,6 +113,12 @@ std::optional<ChordChart> chartFromScore(const Score& score)
     if (auto* chart = std::get_if<ChordChart>(&made))
         return std::move(*chart);
     return std::nullopt;
+}
+
+std::int64_t chordsPastBarLimit(const Score& score)
+{
+    return std::ranges::count_if(score.grid.entries(),
+                                 [](const ChordEntry& entry) { return entry.measure() > playedBarLimit; });
 }
 
 std::optional<std::string> backTrackProblem(const Score& score)

@@ -1,5 +1,6 @@
 #include "SongFixtures.h"
 
+#include "QuorvalenBacking/Chart/ChartUnfolding.h"
 #include "QuorvalenBacking/Library/SongScore.h"
 
 namespace qv {
@@ -106,6 +107,10 @@ TEST(SongScore, ScoresBecomeChartsOrAreRefusedForAReason)
         {TimeSignature(6, RhythmicValue::eighth), {{1, 1, "Am"}, {1, 4, "E7"}, {2, 6, "Dm"}}, std::nullopt, "6/8",
          {{{0, "Am"}, {1, "E7"}}, {{1, "Dm"}}}},
         {TimeSignature(3, RhythmicValue::quarter), {{2, 2, "Bb"}}, std::nullopt, "3/4", {{}, {{1, "Bb"}}}},
+        // Three halves pulse in quarters: beats 1 to 3 land on pulses 0, 2 and 4.
+        {TimeSignature(3, RhythmicValue::half), {{1, 1, "C"}, {1, 2, "D"}, {1, 3, "E"}}, std::nullopt, "3/2",
+         {{{0, "C"}, {2, "D"}, {4, "E"}}}},
+        {TimeSignature(2, RhythmicValue::half), {{1, 2, "F"}}, std::nullopt, "2/2", {{{2, "F"}}}},
     };
     for (const auto& c : cases) {
         const Score score = scoreWithChords(c.signature, c.chords);
@@ -138,6 +143,26 @@ TEST(SongScore, ChartTempoCountsPulsesOfTheScoreTempo)
         const auto chart = chartFromScore(scoreWithChords(signature, {{1, 1, "C"}}, "T", bpm));
         ASSERT_TRUE(chart);
         EXPECT_DOUBLE_EQ(chart->tempo.value_or(0), tempo) << bpm;
+    }
+}
+
+TEST(SongScore, AChartStopsAtTheBarLimitAndCountsTheChordsLeftOut)
+{
+    const std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> cases{
+        // last measure, bars of the chart, chords left out
+        {3, 3, 0},
+        {playedBarLimit, playedBarLimit, 0},
+        {playedBarLimit + 1, playedBarLimit, 1},
+        {100'000, playedBarLimit, 1},
+    };
+    for (const auto& [last, bars, left] : cases) {
+        const Score score = scoreWithChords(TimeSignature::fourFour(), {{1, 1, "C"}, {last, 1, "G"}});
+        const auto chart = chartFromScore(score);
+        ASSERT_TRUE(chart) << last;
+        EXPECT_EQ(static_cast<std::int64_t>(chart->bars.size()), bars) << last;
+        EXPECT_EQ(chart->bars.front().chords.front().symbol, "C") << last;
+        EXPECT_EQ(chart->bars.back().chords.empty(), left > 0) << last;
+        EXPECT_EQ(chordsPastBarLimit(score), left) << last;
     }
 }
 

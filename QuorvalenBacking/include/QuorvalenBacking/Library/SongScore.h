@@ -21,9 +21,13 @@ HarmonicGrid gridFromChart(const ChordChart& chart, std::int64_t beats);
 
 /// The chart a score's chord symbols make: titled like the score, in its metre, at its tempo
 /// counted in the chart's pulses, one bar per measure up to the last chord, each chord on the
-/// pulse of its beat. None when the score has no chords, when its time signature is no chart
-/// metre or when the chart would not validate. [any thread]
+/// pulse of its beat. The chart stops at the most bars the backing plays (`playedBarLimit`);
+/// chords of later measures are left out. None when the score has no chords, when its time
+/// signature is no chart metre or when the chart would not validate. [any thread]
 std::optional<ChordChart> chartFromScore(const Score& score);
+
+/// The chords `chartFromScore` leaves out because their measures lie past the bar limit.
+std::int64_t chordsPastBarLimit(const Score& score);
 
 /// Why a score cannot become a backing song: the text key of the refusal, none when it can.
 std::optional<std::string> backTrackProblem(const Score& score);

@@ -1,6 +1,4 @@
-#include "BackingEditor/SongKeys.h"
-
-#include "BackingEditor/ChartBarEdits.h"
+#include "Backing/SongKeys.h"
 
 #include <QuorvalenBacking/Arrangement/BackingStyle.h>
 #include <QuorvalenBacking/Chart/ChartText.h>
@@ -100,7 +98,7 @@ BackingSong makeBlankSong(Timestamp now)
     song.created = now;
     song.modified = now;
     const auto made = ChordChart::make({}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, Meter::fourFour,
-                                       std::vector<ChartBar>(4, chartedit::blankBar()), std::nullopt);
+                                       std::vector<ChartBar>(4, ChartBar{}), std::nullopt);
     const auto fallback = [] { return parseChartText("| % |", {}, Meter::fourFour); };
     if (const auto* chart = std::get_if<ChordChart>(&made))
         song.chart = *chart;

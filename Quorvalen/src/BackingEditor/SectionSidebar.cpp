@@ -1,0 +1,510 @@
+#include "BackingEditor/SectionSidebar.h"
+
+#include "BackingEditor/ChartFormEdits.h"
+#include "BackingEditor/SidebarLook.h"
+#include "BackingEditor/SidebarRow.h"
+#include "BackingEditor/SongEditorController.h"
+#include "BackingScreen/SectionLook.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <QuorvalenDesign/BrandColor.h>
+#include <QuorvalenDesign/BrandType.h>
+#include <QuorvalenDesign/Symbols.h>
+#include <QuorvalenPlatform/Defaults/DefaultsStore.h>
+
+#include <QAction>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr std::string_view collapsedKey = "Quorvalen.backing.editor.sidebarCollapsed";
+// The width at a structure row's end that removes the passage.
+constexpr int removeWidth = 24;
+
+// The sidebar's own symbols: the panel toggle, the drag handle and the crash mark.
+void addSidebarSymbols()
+{
+    static const bool added = [] {
+        Symbols::add("sidebar.left", [](QPainter& painter, const QRectF& box, const QColor& color, double stroke) {
+            painter.setPen(QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setBrush(Qt::NoBrush);
+            const QRectF frame = box.adjusted(box.width() * 0.08, box.height() * 0.18, -box.width() * 0.08,
+                                              -box.height() * 0.18);
+            painter.drawRoundedRect(frame, box.width() * 0.12, box.width() * 0.12);
+            const double x = frame.left() + frame.width() * 0.34;
+            painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
+        });
+        Symbols::add("line.3.horizontal", [](QPainter& painter, const QRectF& box, const QColor& color, double stroke) {
+            painter.setPen(QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap));
+            for (const double y : {0.25, 0.5, 0.75})
+                painter.drawLine(QPointF(box.left() + box.width() * 0.12, box.top() + box.height() * y),
+                                 QPointF(box.right() - box.width() * 0.12, box.top() + box.height() * y));
+        });
+        Symbols::add("circle.circle", [](QPainter& painter, const QRectF& box, const QColor& color, double stroke) {
+            painter.setPen(QPen(color, stroke * box.width()));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(box.center(), box.width() * 0.42, box.width() * 0.42);
+            painter.drawEllipse(box.center(), box.width() * 0.2, box.width() * 0.2);
+        });
+        return true;
+    }();
+    (void)added;
+}
+
+QLabel* sidebarCaption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text.toUpper(), parent);
+    label->setFont(BrandType::font(10, QFont::DemiBold, 1.2));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(parent));
+    label->setPalette(palette);
+    return label;
+}
+
+// Draws `text` from `x` on the row's middle line and answers where it ends.
+double drawRowText(QPainter& painter, double x, const QRect& rect, const QString& text, const QFont& font,
+                   const QColor& color)
+{
+    if (text.isEmpty())
+        return x;
+    painter.setFont(font);
+    painter.setPen(color);
+    const double width = QFontMetricsF(font).horizontalAdvance(text);
+    painter.drawText(QRectF(x, rect.top(), width + 1, rect.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+    return x + width;
+}
+
+// Draws `text` ending at `right` and answers where it starts.
+double drawRowTextBefore(QPainter& painter, double right, const QRect& rect, const QString& text, const QFont& font,
+                         const QColor& color)
+{
+    if (text.isEmpty())
+        return right;
+    const double width = QFontMetricsF(font).horizontalAdvance(text);
+    drawRowText(painter, right - width, rect, text, font, color);
+    return right - width - 8;
+}
+
+void addMoveActions(QWidget* row, std::int64_t index, std::size_t count, const std::function<void(std::int64_t)>& move)
+{
+    row->setContextMenuPolicy(Qt::ActionsContextMenu);
+    if (index >= 1) {
+        auto* earlier = new QAction(localized("backing.a11y.move.earlier"), row);
+        QObject::connect(earlier, &QAction::triggered, row, [move] { move(-1); });
+        row->addAction(earlier);
+    }
+    if (index + 1 < static_cast<std::int64_t>(count)) {
+        auto* later = new QAction(localized("backing.a11y.move.later"), row);
+        QObject::connect(later, &QAction::triggered, row, [move] { move(1); });
+        row->addAction(later);
+    }
+}
+
+} // namespace
+
+SectionSidebar::SectionSidebar(SongEditorController& controller, DefaultsStore& defaults, QString windowID,
+                               QWidget* parent)
+    : QWidget(parent), controller_(controller), defaults_(defaults), windowID_(std::move(windowID))
+{
+    addSidebarSymbols();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    connect(&controller_, &SongEditorController::changed, this, &SectionSidebar::rebuild);
+    connect(&defaults_, &DefaultsStore::changed, this, [this](const QString& key) {
+        if (key == QLatin1String(collapsedKey.data(), static_cast<qsizetype>(collapsedKey.size())))
+            rebuild();
+    });
+    rebuild();
+}
+
+bool SectionSidebar::isCollapsed() const
+{
+    return defaults_.boolean(collapsedKey).value_or(false);
+}
+
+void SectionSidebar::toggle()
+{
+    defaults_.setBoolean(collapsedKey, !isCollapsed());
+    rebuild();
+}
+
+void SectionSidebar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), BrandColor::well().color(this));
+}
+
+void SectionSidebar::rebuild()
+{
+    if (rebuilding_)
+        return;
+    rebuilding_ = true;
+    // The rows may be running the click or drop that caused this: they go once it returns.
+    if (content_ != nullptr) {
+        content_->hide();
+        content_->deleteLater();
+    }
+    sectionRows_.clear();
+    structureRows_.clear();
+    addButton_ = nullptr;
+    content_ = new QWidget(this);
+    auto* column = new QVBoxLayout(content_);
+    const bool collapsed = isCollapsed();
+    setFixedWidth(collapsed ? collapsedWidth : expandedWidth);
+    if (collapsed)
+        buildCollapsed(column);
+    else
+        buildExpanded(column);
+    static_cast<QVBoxLayout*>(layout())->addWidget(content_);
+    content_->show();
+    rebuilding_ = false;
+}
+
+void SectionSidebar::buildCollapsed(QVBoxLayout* column)
+{
+    column->setContentsMargins(0, 12, 0, 12);
+    column->setSpacing(10);
+    column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const ChordChart chart = controller_.chart();
+    const auto selected = controller_.selectedBlock();
+    auto* toggleRow = new SidebarRow(
+        [this](QPainter& painter, const QRect& rect, bool) {
+            Symbols::paint(painter, "sidebar.left", QRectF(rect).center(), 13, BrandColor::textSecondary().color(this),
+                           QFont::DemiBold);
+        },
+        QSize(26, 26), content_);
+    toggleRow->setFixedSize(26, 26);
+    toggleRow->setToolTip(localized("backing.editor.sidebar.show"));
+    toggleRow->setAccessibleName(toggleRow->toolTip());
+    toggleRow->setClicked([this](QPoint) { toggle(); });
+    toggle_ = toggleRow;
+    column->addWidget(toggleRow, 0, Qt::AlignHCenter);
+    for (const auto& block : sectionBlocks(chart)) {
+        if (!block.label)
+            continue;
+        const bool isSelected = selected && selected->index == block.index;
+        const QString name = SectionLook::name(block.label);
+        auto* chip = new SidebarRow(
+            [this, label = block.label, name, isSelected](QPainter& painter, const QRect& rect, bool) {
+                const QRectF box = QRectF(rect).adjusted(3, 3, -3, -3);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(SectionLook::color(label, this));
+                painter.drawRoundedRect(box, 6, 6);
+                if (isSelected) {
+                    painter.setPen(QPen(BrandColor::accent().color(this), 2));
+                    painter.setBrush(Qt::NoBrush);
+                    painter.drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -1), 8, 8);
+                }
+                painter.setPen(Qt::white);
+                painter.setFont(BrandType::font(11, QFont::Bold));
+                painter.drawText(box, Qt::AlignCenter, sidebarlook::chipText(name));
+            },
+            QSize(36, 36), content_);
+        chip->setFixedSize(36, 36);
+        chip->setToolTip(name);
+        chip->setAccessibleName(name);
+        chip->setClicked([this, block](QPoint) { controller_.selectBlock(block); });
+        sectionRows_.push_back(chip);
+        column->addWidget(chip, 0, Qt::AlignHCenter);
+    }
+    column->addStretch();
+}
+
+void SectionSidebar::buildExpanded(QVBoxLayout* outer)
+{
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(content_);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* inner = new QWidget(scroll);
+    inner->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(18, 18, 18, 18);
+    column->setSpacing(10);
+    const ChordChart chart = controller_.chart();
+    const auto selected = controller_.selectedBlock();
+    const auto blocks = sectionBlocks(chart);
+    const auto used = sidebarlook::usedBlocks(chart);
+
+    auto* heading = new QWidget(inner);
+    auto* headingRow = new QHBoxLayout(heading);
+    headingRow->setContentsMargins(0, 0, 0, 0);
+    headingRow->addWidget(sidebarCaption(localized("backing.editor.sections"), heading));
+    headingRow->addStretch();
+    auto* toggleRow = new SidebarRow(
+        [this](QPainter& painter, const QRect& rect, bool) {
+            Symbols::paint(painter, "sidebar.left", QRectF(rect).center(), 13, BrandColor::textSecondary().color(this),
+                           QFont::DemiBold);
+        },
+        QSize(26, 26), heading);
+    toggleRow->setFixedSize(26, 26);
+    toggleRow->setToolTip(localized("backing.editor.sidebar.hide"));
+    toggleRow->setAccessibleName(toggleRow->toolTip());
+    toggleRow->setClicked([this](QPoint) { toggle(); });
+    toggle_ = toggleRow;
+    headingRow->addWidget(toggleRow);
+    column->addWidget(heading);
+    for (const auto& block : blocks)
+        column->addWidget(sectionRow(block, used.contains(block.index), selected && selected->index == block.index,
+                                     blocks.size()));
+
+    auto* rule = new QWidget(inner);
+    rule->setFixedHeight(1);
+    rule->setAutoFillBackground(true);
+    QPalette rulePalette = rule->palette();
+    rulePalette.setColor(QPalette::Window, BrandColor::line().color(this));
+    rule->setPalette(rulePalette);
+    column->addSpacing(8);
+    column->addWidget(rule);
+    column->addSpacing(8);
+    column->addWidget(sidebarCaption(localized("backing.song.title"), inner));
+    auto* help = new QLabel(localized("backing.structure.drag.help"), inner);
+    help->setWordWrap(true);
+    help->setFont(BrandType::font(10, BrandWeight::regular));
+    QPalette palette = help->palette();
+    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(this));
+    help->setPalette(palette);
+    column->addWidget(help);
+    const auto passages = BackingPassage::makePassages(chart);
+    for (const auto& passage : passages)
+        column->addWidget(structureRow(
+            passage, passage.block && selected && passage.block->index == selected->index, passages.size()));
+    column->addWidget(makeAddButton());
+    column->addStretch();
+    scroll->setWidget(inner);
+    outer->addWidget(scroll);
+}
+
+SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, bool selected, std::size_t count)
+{
+    const ChordChart chart = controller_.chart();
+    const SectionDrums drums = chartedit::sectionDrums(chart, block.index);
+    const auto repeat = sidebarlook::repeatLabel(chartedit::sectionRepeat(chart, block.index));
+    const auto feel = sidebarlook::feelBadge(drums);
+    const bool crash = sidebarlook::showsCrash(drums);
+    const auto energy = sidebarlook::energyBadge(drums, block.label);
+    const QString name = SectionLook::name(block.label);
+    const QString bars = localizedFormat("backing.section.bars", {block.end - block.first});
+    auto* row = new SidebarRow(
+        [=, this](QPainter& painter, const QRect& rect, bool marked) {
+            painter.setOpacity(used ? 1 : 0.55);
+            if (marked || selected) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(BrandColor::accent().color(this, marked ? 0.3 : 0.12));
+                painter.drawRoundedRect(QRectF(rect), 5, 5);
+            }
+            const QColor tertiary = BrandColor::textTertiary().color(this);
+            const QColor music = BrandColor::music().color(this);
+            double x = rect.left() + 8;
+            Symbols::paint(painter, "line.3.horizontal", QPointF(x + 5, rect.center().y()), 10, tertiary, QFont::Bold);
+            x += 18;
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(SectionLook::color(block.label, this));
+            painter.drawRoundedRect(QRectF(x, rect.center().y() - 11, 4, 22), 2, 2);
+            x += 12;
+            x = drawRowText(painter, x, rect, name,
+                            BrandType::font(13, selected ? QFont::Bold : QFont::DemiBold),
+                            (selected ? BrandColor::text() : BrandColor::textSecondary()).color(this));
+            if (!used)
+                drawRowText(painter, x + 8, rect, localized("backing.editor.unused"), BrandType::font(9, QFont::DemiBold),
+                            tertiary);
+            double right = rect.right() - 8;
+            right = drawRowTextBefore(painter, right, rect, bars, BrandType::font(10, QFont::Normal), tertiary);
+            QFont energyFont = BrandType::font(11, QFont::Black);
+            energyFont.setItalic(true);
+            right = drawRowTextBefore(painter, right, rect, energy.shown, energyFont, music);
+            if (crash) {
+                Symbols::paint(painter, "circle.circle", QPointF(right - 5, rect.center().y()), 9, music, QFont::Bold);
+                right -= 16;
+            }
+            right = drawRowTextBefore(painter, right, rect, feel.shown, BrandType::font(10, QFont::Black), music);
+            drawRowTextBefore(painter, right, rect, repeat.shown, BrandType::font(10, QFont::Black), music);
+        },
+        QSize(expandedWidth - 36, 34), nullptr);
+    row->setAccessibleName(name);
+    QStringList description{repeat.spoken, feel.key.empty() ? QString() : localized(feel.key),
+                            crash ? localized("backing.drums.crash") : QString(),
+                            energy.key.empty() ? QString() : localized(energy.key), bars};
+    description.removeAll(QString());
+    row->setAccessibleDescription(description.join(QStringLiteral(", ")));
+    row->setToolTip(localized("backing.section.drag.help"));
+    row->setPayload(QString::fromStdString(SidebarPayload{SidebarPayload::Kind::section, block.index}.text()), windowID_);
+    row->setClicked([this, block](QPoint) { controller_.selectBlock(block); });
+    ScoreDropDelegate drop;
+    drop.window = windowID_;
+    drop.accepts = [index = block.index](const QString& text) {
+        return sidebardrop::sectionRowAccepts(SidebarPayload::parse(text.toStdString()), index);
+    };
+    drop.targeted = [this, row](bool on) { markDrop(sectionRows_, row, on); };
+    drop.perform = [this, index = block.index](const QString& text) {
+        if (const auto payload = SidebarPayload::parse(text.toStdString()))
+            controller_.applyChartEdit([&](ChordChart& chart) { sidebardrop::sectionRowDrop(chart, *payload, index); });
+    };
+    row->setDrop(std::move(drop));
+    addMoveActions(row, block.index, count, [this, index = block.index, count](std::int64_t by) {
+        controller_.applyChartEdit([&](ChordChart& chart) {
+            if (by < 0)
+                chartedit::moveSection(chart, index, index - 1, false);
+            else
+                chartedit::moveSection(chart, index, index + 2, index + 2 >= static_cast<std::int64_t>(count));
+        });
+    });
+    sectionRows_.push_back(row);
+    return row;
+}
+
+SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool selected, std::size_t count)
+{
+    const QString name = SectionLook::name(passage.label);
+    const QString passes = passage.times >= 2 ? QStringLiteral("×") + QString::number(passage.times) : QString();
+    auto* row = new SidebarRow(
+        [=, this](QPainter& painter, const QRect& rect, bool marked) {
+            const QColor tertiary = BrandColor::textTertiary().color(this);
+            painter.setFont(BrandType::font(10, QFont::DemiBold));
+            painter.setPen(tertiary);
+            painter.drawText(QRectF(rect.left(), rect.top(), 16, rect.height()), Qt::AlignVCenter | Qt::AlignRight,
+                             QString::number(passage.id + 1));
+            const QRectF chip(rect.left() + 24, rect.center().y() - 12, rect.width() - 24, 24);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(SectionLook::color(passage.label, this));
+            painter.drawRoundedRect(chip, 4, 4);
+            if (selected) {
+                painter.setPen(QPen(BrandColor::accent().color(this), 2));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRoundedRect(chip.adjusted(-1, -1, 1, 1), 5, 5);
+            }
+            const QColor ink = BrandColor::ink().color(this);
+            const double x = drawRowText(painter, chip.left() + 8, chip.toRect(), name, BrandType::font(11, QFont::Bold), ink);
+            drawRowText(painter, x + 5, chip.toRect(), passes, BrandType::font(9, QFont::Black), ink);
+            painter.setOpacity(0.6);
+            Symbols::paint(painter, "xmark", QPointF(chip.right() - 12, chip.center().y()), 8, ink, QFont::Bold);
+            painter.setOpacity(1);
+            if (marked)
+                painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), 2), BrandColor::accent().color(this));
+        },
+        QSize(expandedWidth - 36, 30), nullptr);
+    row->setAccessibleName(name);
+    row->setAccessibleDescription(passes.isEmpty() ? QString() : localizedFormat("a11y.sections.passes", {passage.times}));
+    row->setToolTip(localized("backing.structure.drag.help"));
+    row->setPayload(QString::fromStdString(SidebarPayload{SidebarPayload::Kind::form, passage.id}.text()), windowID_);
+    row->setClicked([this, row, passage](QPoint at) {
+        // The remove mark sits at the chip's trailing end.
+        if (at.x() >= row->width() - removeWidth)
+            return removePassage(passage.id);
+        if (passage.block)
+            controller_.selectBlock(*passage.block);
+    });
+    auto* remove = new QAction(localizedFormat("backing.a11y.structure.remove", {name.toStdString()}), row);
+    connect(remove, &QAction::triggered, this, [this, id = passage.id] { removePassage(id); });
+    ScoreDropDelegate drop;
+    drop.window = windowID_;
+    drop.accepts = [id = passage.id](const QString& text) {
+        return sidebardrop::structureRowAccepts(SidebarPayload::parse(text.toStdString()), id);
+    };
+    drop.targeted = [this, row](bool on) { markDrop(structureRows_, row, on); };
+    drop.perform = [this, id = passage.id](const QString& text) {
+        if (const auto payload = SidebarPayload::parse(text.toStdString()))
+            controller_.applyChartEdit([&](ChordChart& chart) { sidebardrop::structureRowDrop(chart, *payload, id); });
+    };
+    row->setDrop(std::move(drop));
+    addMoveActions(row, passage.id, count, [this, id = passage.id](std::int64_t by) {
+        controller_.applyChartEdit([&](ChordChart& chart) { chartedit::moveFormEntry(chart, id, by < 0 ? id - 1 : id + 2); });
+    });
+    row->addAction(remove);
+    structureRows_.push_back(row);
+    return row;
+}
+
+void SectionSidebar::removePassage(std::int64_t id)
+{
+    controller_.applyChartEdit([id](ChordChart& chart) { chartedit::removeFormEntry(chart, id); });
+}
+
+SidebarRow* SectionSidebar::makeAddButton()
+{
+    auto* button = new SidebarRow(
+        [this](QPainter& painter, const QRect& rect, bool) {
+            QPen dashed(BrandColor::text().color(this, 0.3), 1, Qt::CustomDashLine);
+            dashed.setDashPattern({4, 3});
+            painter.setPen(dashed);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+            const QFont font = BrandType::font(11, QFont::Bold);
+            const QString text = localized("backing.structure.add");
+            const QColor colour = BrandColor::textSecondary().color(this);
+            const double width = QFontMetricsF(font).horizontalAdvance(text) + 16;
+            const double left = rect.center().x() - width / 2;
+            Symbols::paint(painter, "plus", QPointF(left + 5, rect.center().y()), 10, colour, QFont::Bold);
+            drawRowText(painter, left + 16, rect, text, font, colour);
+        },
+        QSize(expandedWidth - 36, 28), nullptr);
+    button->setAccessibleName(localized("backing.structure.add"));
+    button->setClicked([this, button](QPoint) {
+        QMenu* menu = addPassageMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(button->mapToGlobal(QPoint(button->width(), 0)));
+    });
+    ScoreDropDelegate drop;
+    drop.window = windowID_;
+    drop.accepts = [](const QString& text) { return sidebardrop::addButtonAccepts(SidebarPayload::parse(text.toStdString())); };
+    drop.perform = [this](const QString& text) {
+        if (const auto payload = SidebarPayload::parse(text.toStdString()))
+            controller_.applyChartEdit([&](ChordChart& chart) { sidebardrop::addButtonDrop(chart, *payload); });
+    };
+    button->setDrop(std::move(drop));
+    addButton_ = button;
+    return button;
+}
+
+QMenu* SectionSidebar::addPassageMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setMinimumWidth(240);
+    const auto names = chartedit::sectionNames(controller_.chart());
+    const auto add = [&](const std::string& name, bool creates) {
+        QString label = SectionLook::name(name);
+        if (creates)
+            label += QStringLiteral("  —  ") + localized("backing.structure.create");
+        connect(menu->addAction(label), &QAction::triggered, this, [this, name] { pickPassage(name); });
+    };
+    for (const auto& name : names)
+        add(name, false);
+    for (const auto suggested : chartedit::suggestedSectionNames)
+        if (std::ranges::find(names, suggested) == names.end())
+            add(std::string(suggested), true);
+    return menu;
+}
+
+void SectionSidebar::pickPassage(const std::string& name)
+{
+    std::string played = name;
+    controller_.applyChartEdit([&](ChordChart& chart) { played = chartedit::appendPassage(chart, name); });
+    const auto blocks = sectionBlocks(controller_.chart());
+    const auto found = std::ranges::find(blocks, std::optional(played), &SectionBlock::label);
+    if (found != blocks.end())
+        controller_.selectBlock(*found);
+}
+
+void SectionSidebar::markDrop(std::vector<SidebarRow*>& rows, SidebarRow* row, bool on)
+{
+    // Leaving clears only this row's own mark, so a quick move to the next row keeps that one.
+    if (on)
+        for (auto* other : rows)
+            other->setMarked(other == row);
+    else
+        row->setMarked(false);
+}
+
+} // namespace qv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ScoreEditor/ScoreDropDelegate.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace qv {
+
+// One row of the section sidebar: painted by its owner, chosen by a click, dragged with its
+// payload, and a drop target judged by its drop rules, so that only this window's current
+// drag is taken. [main thread]
+class SidebarRow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Paints the row into its rectangle; `marked` while a drag this row takes hovers it.
+    using Painter = std::function<void(QPainter&, const QRect&, bool marked)>;
+
+    SidebarRow(Painter painter, QSize size, QWidget* parent = nullptr);
+
+    // The drag this row starts; none when it is not dragged.
+    void setPayload(QString payload, QString window);
+    // The drop rules; a row without them takes no drop.
+    void setDrop(ScoreDropDelegate drop);
+    // Runs on a click with the point clicked.
+    void setClicked(std::function<void(QPoint)> clicked) { clicked_ = std::move(clicked); }
+    const ScoreDropDelegate& dropTarget() const { return drop_; }
+    bool isMarked() const { return marked_; }
+    // The drag target's mark, set by the owner's hover rule.
+    void setMarked(bool marked);
+    QSize sizeHint() const override { return size_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    Painter painter_;
+    QSize size_;
+    QString payload_;
+    QString window_;
+    ScoreDropDelegate drop_;
+    std::function<void(QPoint)> clicked_;
+    std::optional<QPoint> pressed_;
+    bool marked_ = false;
+};
+
+} // namespace qv
