@@ -3,6 +3,7 @@
 #include "Backing/BackingSessionParts.h"
 #include "Backing/BackingSessionSettings.h"
 #include "BackingPlayer/BackingPlayer.h"
+#include "BackingScreen/ChartTransposition.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Session/BackingRender.h"
@@ -41,6 +42,7 @@ BackingSession::BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingR
       isEditorCopy_(isEditorCopy),
       rendering_(std::make_unique<Rendering>()),
       chart_(startingBluesChart()),
+      written_(chart_),
       swapWait_([this] { return playerTime(); }),
       headWait_([this] { return playerTime(); })
 {
@@ -59,6 +61,7 @@ BackingSession::BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingR
     renderDelay_.setSingleShot(true);
     renderDelay_.setInterval(renderDelayMs);
     connect(&renderDelay_, &QTimer::timeout, this, &BackingSession::startRender);
+    markLoaded();
 }
 
 BackingSession::~BackingSession()
@@ -97,6 +100,9 @@ void BackingSession::setAudioStarter(std::function<bool()> start) { startAudio_ 
 void BackingSession::setChart(ChordChart chart)
 {
     const bool changed = chart != chart_;
+    if (!syncing_)
+        written_ = ChartTransposition::writtenFromTransposedEdit(chart, chart_, written_, transposition_,
+                                                                 writtenKey_.fifths());
     chart_ = std::move(chart);
     emit songChanged();
     if (changed)
@@ -105,6 +111,8 @@ void BackingSession::setChart(ChordChart chart)
 
 void BackingSession::setKey(KeySignature key)
 {
+    if (!syncing_)
+        writtenKey_ = transposition_ == 0 ? key : ChartTransposition::transposedSimplest(key, 12 - transposition_);
     key_ = key;
     emit songChanged();
 }

@@ -7,6 +7,7 @@
 #include "QuorvalenBacking/Bass/BassMode.h"
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
+#include "QuorvalenBacking/Library/BackingSong.h"
 #include "QuorvalenBacking/Render/BackingSound.h"
 #include "QuorvalenBacking/Session/SessionPosition.h"
 #include "QuorvalenModels/Score/KeySignature.h"
@@ -29,10 +30,10 @@ namespace qv {
 class AudioHost;
 class BackingPlayer;
 class BackingRenderWork;
+class BackingSongLibrary;
 class DefaultsStore;
 struct BackingRender;
 struct BassSnapshot;
-struct BackingSong;
 struct BackingTemplate;
 struct BackingRequest;
 struct HeadRender;
@@ -87,11 +88,21 @@ public:
 
     bool isEditorCopy() const { return isEditorCopy_; }
 
+    // The chart as shown: the written chart moved by the transposition. Setting it is an edit
+    // of the shown chart, which the written chart takes in its own spelling.
     const ChordChart& chart() const { return chart_; }
     void setChart(ChordChart chart);
     // The key as shown; the next render request carries it, no render of its own.
     const KeySignature& key() const { return key_; }
     void setKey(KeySignature key);
+    // The chart and key as written, and the semitones (0…11) that show them higher.
+    const ChordChart& writtenChart() const { return written_; }
+    const KeySignature& writtenKey() const { return writtenKey_; }
+    int transposition() const { return transposition_; }
+    // Replaces the written side and shows it moved by `semitones` (brought into 0…11).
+    void setWritten(ChordChart chart, KeySignature key, int semitones);
+    // Shows the written chart moved by `semitones`, brought into 0…11.
+    void setTransposition(int semitones);
     const BackingStyle& style() const { return style_; }
     void setStyle(BackingStyle style);
     double tempo() const { return tempo_; }
@@ -135,13 +146,37 @@ public:
     bool showsCarnet() const { return showsCarnet_; }
     void setShowsCarnet(bool shows);
 
-    // Stops, then takes the song's chart, key, style, tempo (kept within 40 to 300), keys,
-    // bass and sound; the cursor goes back to the first bar, and a render follows.
+    // Stops, then takes the song's chart, key and transposition, style, tempo (kept within
+    // 40 to 300), keys, bass, sound and title; the song becomes the saved one, the cursor
+    // goes back to the first bar, and a render follows.
     void loadSong(const BackingSong& song);
-    // The same for a built-in template with the standard sound and its drum version;
-    // nothing happens when its chart does not build.
+    // The same for a built-in template with the standard sound and its drum version, unsaved
+    // and titled after the template; nothing happens when its chart does not build.
     void loadTemplate(const BackingTemplate& backingTemplate);
+    // Plays a chart (a score's) unsaved, in its key, keeping the other settings.
+    void loadChart(ChordChart chart, std::string title, KeySignature key);
+
+    // The song as a document: its title (every keystroke, no render), the stored song it
+    // was loaded from or last saved as, and the song it would store now.
     const std::string& title() const { return title_; }
+    void setTitle(std::string title);
+    const std::optional<BackingSong>& saved() const { return saved_; }
+    BackingSong makeSong() const;
+    // Nothing saved, or the song differs from the saved one.
+    bool isModified() const;
+    // A song was saved and the session differs from it.
+    bool isModifiedSince() const { return saved_.has_value() && isModified(); }
+    // Whether a load would drop edits: changes to the saved song, or, for a song never
+    // saved (a template, a score's chart), changes made since it was loaded.
+    bool hasUnsavedEdits() const;
+    // Stores the song under its trimmed title (the untitled text when blank) and makes it
+    // the saved one; none when the library failed, which then holds the error.
+    std::optional<BackingSong> saveToLibrary(BackingSongLibrary& library);
+    // Brings back the saved song, the library's copy when it has one, without stopping.
+    void revertToSaved(const BackingSongLibrary& library);
+    // The saved song renamed or linked elsewhere: taken when it is the same song.
+    void adoptRenamedSong(const BackingSong& song);
+    void linkSavedToScore(const BackingSong& song);
 
     // The recorded notes the bass line plays from; a new snapshot renders again.
     void setBassSnapshot(std::shared_ptr<const BassSnapshot> bass);
@@ -173,6 +208,9 @@ public:
     std::optional<double> loopPosition() const;
     // The bar and beat heard now.
     std::optional<SessionPosition> position() const;
+    // The beat (from 0) of the count-in heard now, in the metre of the first bar; none
+    // once the song itself sounds, while stopped and after a start without count-in.
+    std::optional<std::int64_t> countInBeat() const;
 
 signals:
     void statusChanged();
@@ -180,6 +218,10 @@ signals:
     void mixChanged();
     void renderInstalled();
     void displayChanged();
+    // The title or the saved song changed.
+    void documentChanged();
+    // The cursor moved (a seek, a stop, a load).
+    void cursorChanged();
 
 private:
     struct HeadPoints;
@@ -215,6 +257,11 @@ private:
     void applyMutes();
     void applyVolume();
     void writeSetting(void (*store)(DefaultsStore&, bool), bool value);
+    // Shows the written side moved by the transposition.
+    void showWritten();
+    void setCursor(std::int64_t cursor);
+    // The song right after a load, against which a song never saved counts its edits.
+    void markLoaded();
 
     DefaultsStore& defaults_;
     const bool isEditorCopy_;
@@ -226,6 +273,13 @@ private:
 
     ChordChart chart_{};
     KeySignature key_{-1, false};
+    ChordChart written_{};
+    KeySignature writtenKey_{-1, false};
+    int transposition_ = 0;
+    // Set while the shown side is rebuilt from the written one.
+    bool syncing_ = false;
+    std::optional<BackingSong> saved_{};
+    std::optional<BackingSong> loaded_{};
     BackingStyle style_ = BackingStyle::blues();
     double tempo_ = BackingStyle::blues().nativeTempo;
     BackingResources::Keys keys_ = BackingResources::Keys::piano;

@@ -1,45 +1,94 @@
 #include "Backing/BackingSession.h"
 
+#include "BackingLibrary/CarnetEntries.h"
+#include "BackingScreen/ChartTransposition.h"
+
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
-#include "QuorvalenBacking/Library/BackingSong.h"
 #include "QuorvalenBacking/Library/BackingTemplate.h"
 
+#include <cmath>
+
 namespace qv {
+
+void BackingSession::setWritten(ChordChart chart, KeySignature key, int semitones)
+{
+    written_ = std::move(chart);
+    writtenKey_ = key;
+    transposition_ = ((semitones % 12) + 12) % 12;
+    showWritten();
+}
+
+void BackingSession::setTransposition(int semitones)
+{
+    const int wrapped = ((semitones % 12) + 12) % 12;
+    if (wrapped == transposition_)
+        return;
+    transposition_ = wrapped;
+    showWritten();
+}
+
+void BackingSession::showWritten()
+{
+    const KeySignature shown =
+        transposition_ == 0 ? writtenKey_ : ChartTransposition::transposedSimplest(writtenKey_, transposition_);
+    syncing_ = true;
+    setKey(shown);
+    setChart(ChartTransposition::transposed(written_, transposition_, shown));
+    syncing_ = false;
+}
 
 void BackingSession::loadSong(const BackingSong& song)
 {
     stop();
     const BackingSong played = song.normalized();
-    title_ = played.title;
-    setKey(played.key);
-    setChart(played.chart);
+    setWritten(played.chart, played.key, static_cast<int>(played.transposition.value_or(0) % 12));
     setStyle(BackingStyle::named(played.style).value_or(BackingStyle::blues()));
     setTempo(played.tempo);
     setKeys(keysFromRawValue(played.keys).value_or(BackingResources::Keys::piano));
     setBassMode(played.bassMode());
     setBassVersion(played.bassVersion.value_or(0));
     setSound(played.sound.value_or(BackingSound{}));
-    cursor_ = 0;
+    title_ = played.title;
+    saved_ = played;
+    setCursor(0);
+    markLoaded();
+    emit documentChanged();
 }
 
 void BackingSession::loadTemplate(const BackingTemplate& backingTemplate)
 {
-    const auto chart = backingTemplate.chart();
+    auto chart = backingTemplate.chart();
     if (!chart)
         return;
     stop();
-    title_.clear();
-    setKey(backingTemplate.key);
-    setChart(*chart);
-    setStyle(BackingStyle::named(backingTemplate.style).value_or(BackingStyle::blues()));
+    setWritten(std::move(*chart), backingTemplate.key, 0);
+    if (const auto style = BackingStyle::named(backingTemplate.style))
+        setStyle(*style);
     setTempo(backingTemplate.tempo);
-    setKeys(backingTemplate.keys.value_or(BackingResources::Keys::piano));
-    setBassMode(BassMode::style);
-    setBassVersion(0);
+    if (backingTemplate.keys)
+        setKeys(*backingTemplate.keys);
     BackingSound sound{};
     sound.drumPlay = backingTemplate.drumPlay;
     setSound(std::move(sound));
-    cursor_ = 0;
+    title_ = carnet::templateTitle(backingTemplate).toStdString();
+    saved_.reset();
+    setCursor(0);
+    markLoaded();
+    emit documentChanged();
+}
+
+void BackingSession::loadChart(ChordChart chart, std::string title, KeySignature key)
+{
+    stop();
+    const auto tempo = chart.tempo;
+    setWritten(std::move(chart), key, 0);
+    if (tempo)
+        setTempo(std::round(*tempo));
+    title_ = std::move(title);
+    saved_.reset();
+    setCursor(0);
+    markLoaded();
+    emit documentChanged();
 }
 
 } // namespace qv
