@@ -38,6 +38,8 @@ ChordChart chartOf(std::string_view text)
 
 ChordChart barsOf(std::size_t count)
 {
+    if (count == 0)
+        return {};
     std::string text = "|";
     for (std::size_t i = 0; i < count; ++i)
         text += " C |";
