@@ -3,6 +3,7 @@
 #include "Backing/BackingSessionParts.h"
 #include "Backing/BackingSessionSettings.h"
 #include "BackingPlayer/BackingPlayer.h"
+#include "BackingScreen/ChartTransposition.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Session/BackingRender.h"
@@ -60,7 +61,7 @@ BackingSession::BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingR
     renderDelay_.setSingleShot(true);
     renderDelay_.setInterval(renderDelayMs);
     connect(&renderDelay_, &QTimer::timeout, this, &BackingSession::startRender);
-    loaded_ = makeSong(created_);
+    markLoaded();
 }
 
 BackingSession::~BackingSession()
@@ -96,17 +97,27 @@ void BackingSession::setShared(BackingSession* session) { sharedSession = sessio
 
 void BackingSession::setAudioStarter(std::function<bool()> start) { startAudio_ = std::move(start); }
 
-void BackingSession::showChart(ChordChart chart)
+void BackingSession::setChart(ChordChart chart)
 {
     const bool changed = chart != chart_;
+    if (!syncing_)
+        written_ = ChartTransposition::writtenFromTransposedEdit(chart, chart_, written_, transposition_,
+                                                                 writtenKey_.fifths());
     chart_ = std::move(chart);
     emit songChanged();
     if (changed)
         requestRender();
 }
 
-void BackingSession::showKey(KeySignature key)
+void BackingSession::setKey(KeySignature key)
 {
+    if (!syncing_) {
+        const KeySignature written =
+            transposition_ == 0 ? key : ChartTransposition::transposedSimplest(key, 12 - transposition_);
+        // The same key spelled otherwise is no change: the written spelling stays.
+        if (written.isMinor() != writtenKey_.isMinor() || written.tonicPitchClass() != writtenKey_.tonicPitchClass())
+            writtenKey_ = written;
+    }
     key_ = key;
     emit songChanged();
 }

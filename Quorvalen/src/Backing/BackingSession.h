@@ -17,6 +17,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@ namespace qv {
 class AudioHost;
 class BackingPlayer;
 class BackingRenderWork;
+class BackingSongLibrary;
 class DefaultsStore;
 struct BackingRender;
 struct BassSnapshot;
@@ -87,40 +89,21 @@ public:
 
     bool isEditorCopy() const { return isEditorCopy_; }
 
-    // The chart as shown: the written chart moved by the transposition. Setting it edits
-    // the written chart too: chords the edit left alone keep their written spelling.
+    // The chart as shown: the written chart moved by the transposition. Setting it is an edit
+    // of the shown chart, which the written chart takes in its own spelling.
     const ChordChart& chart() const { return chart_; }
     void setChart(ChordChart chart);
-    // The key as shown; the next render request carries it, no render of its own. Setting
-    // it moves the written key back by the transposition.
+    // The key as shown; the next render request carries it, no render of its own.
     const KeySignature& key() const { return key_; }
     void setKey(KeySignature key);
-
-    // The song as written, before the transposition that shows it.
-    const ChordChart& written() const { return written_; }
+    // The chart and key as written, and the semitones (0…11) that show them higher.
+    const ChordChart& writtenChart() const { return written_; }
     const KeySignature& writtenKey() const { return writtenKey_; }
-    // Semitones above the written key, 0…11.
-    std::int64_t transposition() const { return transposition_; }
-    // Brought into 0…11; shows the written chart and key moved, and renders again.
-    void setTransposition(std::int64_t semitones);
-    // Replaces the written chart and key and the transposition at once; the shown chart and
-    // key follow, and a changed shown chart renders again without stopping playback.
-    void setWritten(ChordChart chart, KeySignature key, std::int64_t transposition);
-    // The stored song last loaded; none for a template or the song the session starts with.
-    const std::optional<BackingSong>& saved() const { return saved_; }
-    // The identity of the song held: the saved song's id, else one of its own that lasts
-    // until the next load.
-    const Uuid& songID() const { return songID_; }
-    void setTitle(std::string title);
-    // The session's state as a song, with the saved song's identity (or its own), the
-    // written chart and key and the transposition; the sound is absent when it is the
-    // default one.
-    BackingSong makeSong(Timestamp now) const;
-    // No saved song, or the state differs in content from it.
-    bool isModified() const;
-    // The state differs in content from the song or template as it was loaded (or from the
-    // song the session started with): loading another would drop the user's work.
-    bool hasEditsSinceLoad() const;
+    int transposition() const { return transposition_; }
+    // Replaces the written side and shows it moved by `semitones` (brought into 0…11).
+    void setWritten(ChordChart chart, KeySignature key, int semitones);
+    // Shows the written chart moved by `semitones`, brought into 0…11.
+    void setTransposition(int semitones);
     const BackingStyle& style() const { return style_; }
     void setStyle(BackingStyle style);
     double tempo() const { return tempo_; }
@@ -164,13 +147,40 @@ public:
     bool showsCarnet() const { return showsCarnet_; }
     void setShowsCarnet(bool shows);
 
-    // Stops, then takes the song's chart, key, style, tempo (kept within 40 to 300), keys,
-    // bass and sound; the cursor goes back to the first bar, and a render follows.
+    // Stops, then takes the song's chart, key and transposition, style, tempo (kept within
+    // 40 to 300), keys, bass, sound and title; the song becomes the saved one, the cursor
+    // goes back to the first bar, and a render follows.
     void loadSong(const BackingSong& song);
-    // The same for a built-in template with the standard sound and its drum version;
-    // nothing happens when its chart does not build.
+    // The same for a built-in template with the standard sound and its drum version, unsaved
+    // and titled after the template; nothing happens when its chart does not build.
     void loadTemplate(const BackingTemplate& backingTemplate);
+    // Plays a chart (a score's) unsaved, in its key, keeping the other settings.
+    void loadChart(ChordChart chart, std::string title, KeySignature key);
+
+    // The song as a document: its title (every keystroke, no render), the stored song it
+    // was loaded from or last saved as, and the song it would store now.
     const std::string& title() const { return title_; }
+    void setTitle(std::string title);
+    const std::optional<BackingSong>& saved() const { return saved_; }
+    // The identity of the song held: the saved song's id, else one of its own that lasts
+    // until the next load, so that a song never saved is still one song.
+    const Uuid& songID() const { return songID_; }
+    BackingSong makeSong(Timestamp now = std::chrono::system_clock::now()) const;
+    // Nothing saved, or the song differs from the saved one.
+    bool isModified() const;
+    // A song was saved and the session differs from it.
+    bool isModifiedSince() const { return saved_.has_value() && isModified(); }
+    // Whether a load would drop edits: changes to the saved song, or, for a song never
+    // saved (a template, a score's chart), changes made since it was loaded.
+    bool hasUnsavedEdits() const;
+    // Stores the song under its trimmed title (the untitled text when blank) and makes it
+    // the saved one; none when the library failed, which then holds the error.
+    std::optional<BackingSong> saveToLibrary(BackingSongLibrary& library);
+    // Brings back the saved song, the library's copy when it has one, without stopping.
+    void revertToSaved(const BackingSongLibrary& library);
+    // The saved song renamed or linked elsewhere: taken when it is the same song.
+    void adoptRenamedSong(const BackingSong& song);
+    void linkSavedToScore(const BackingSong& song);
 
     // The recorded notes the bass line plays from; a new snapshot renders again.
     void setBassSnapshot(std::shared_ptr<const BassSnapshot> bass);
@@ -202,6 +212,9 @@ public:
     std::optional<double> loopPosition() const;
     // The bar and beat heard now.
     std::optional<SessionPosition> position() const;
+    // The beat (from 0) of the count-in heard now, in the metre of the first bar; none
+    // once the song itself sounds, while stopped and after a start without count-in.
+    std::optional<std::int64_t> countInBeat() const;
 
 signals:
     void statusChanged();
@@ -209,7 +222,12 @@ signals:
     void mixChanged();
     void renderInstalled();
     void displayChanged();
+    // The title or the saved song changed.
+    void documentChanged();
+    // The transposition moved to another value.
     void transpositionChanged();
+    // The cursor moved (a seek, a stop, a load).
+    void cursorChanged();
 
 private:
     struct HeadPoints;
@@ -245,11 +263,12 @@ private:
     void applyMutes();
     void applyVolume();
     void writeSetting(void (*store)(DefaultsStore&, bool), bool value);
-    // Shows the written chart and key moved by the transposition.
+    // Shows the written side moved by the transposition.
     void showWritten();
-    void showChart(ChordChart chart);
-    void showKey(KeySignature key);
-    void takeSong(const BackingSong& song, std::optional<BackingSong> saved);
+    void setCursor(std::int64_t cursor);
+    // The song right after a load, against which a song never saved counts its edits; a
+    // song never saved gets an identity of its own.
+    void markLoaded();
 
     DefaultsStore& defaults_;
     const bool isEditorCopy_;
@@ -261,6 +280,15 @@ private:
 
     ChordChart chart_{};
     KeySignature key_{-1, false};
+    ChordChart written_{};
+    KeySignature writtenKey_{-1, false};
+    int transposition_ = 0;
+    // Set while the shown side is rebuilt from the written one.
+    bool syncing_ = false;
+    std::optional<BackingSong> saved_{};
+    std::optional<BackingSong> loaded_{};
+    Uuid songID_ = Uuid::random();
+    Timestamp created_ = std::chrono::system_clock::now();
     BackingStyle style_ = BackingStyle::blues();
     double tempo_ = BackingStyle::blues().nativeTempo;
     BackingResources::Keys keys_ = BackingResources::Keys::piano;
@@ -287,13 +315,6 @@ private:
     std::function<bool()> startAudio_{};
     std::int64_t cursor_ = 0;
     std::string title_{};
-    ChordChart written_{};
-    KeySignature writtenKey_{-1, false};
-    std::int64_t transposition_ = 0;
-    std::optional<BackingSong> saved_{};
-    BackingSong loaded_{};
-    Uuid songID_ = Uuid::random();
-    Timestamp created_ = std::chrono::system_clock::now();
     std::shared_ptr<const BassSnapshot> bass_{};
 
     // Render jobs: each request counts one; the results of an older one are dropped.

@@ -49,7 +49,7 @@ void BackingSession::stop()
 {
     playWhenReady_ = false;
     if (const auto heard = position())
-        cursor_ = heard->played;
+        setCursor(heard->played);
     auto queued = settleTransition();
     swapWait_.cancel();
     headStart_.reset();
@@ -69,7 +69,7 @@ void BackingSession::seekToBar(std::int64_t bar)
     const BackingRender* installed = render();
     const auto count = installed ? static_cast<std::int64_t>(installed->barStarts.size())
                                  : static_cast<std::int64_t>(playedBars().size());
-    cursor_ = count > 0 ? std::clamp<std::int64_t>(bar, 0, count - 1) : 0;
+    setCursor(count > 0 ? std::clamp<std::int64_t>(bar, 0, count - 1) : 0);
     if (status_ == Status::playing)
         startPlayback(false, cursorStartTime(), 0.05);
 }
@@ -86,7 +86,15 @@ void BackingSession::clampCursor()
 {
     const BackingRender* installed = render();
     const auto count = installed ? static_cast<std::int64_t>(installed->barStarts.size()) : 0;
-    cursor_ = count > 0 ? std::min(cursor_, count - 1) : 0;
+    setCursor(count > 0 ? std::min(cursor_, count - 1) : 0);
+}
+
+void BackingSession::setCursor(std::int64_t cursor)
+{
+    if (cursor == cursor_)
+        return;
+    cursor_ = cursor;
+    emit cursorChanged();
 }
 
 std::vector<std::int64_t> BackingSession::playedBars() const
@@ -128,6 +136,20 @@ std::optional<SessionPosition> BackingSession::position() const
                                      ? &transition_->render
                                      : render();
     return SessionPosition::at(*heard, chart_, *seconds);
+}
+
+std::optional<std::int64_t> BackingSession::countInBeat() const
+{
+    if (status_ != Status::playing || !player_ || !player_->isPlaying())
+        return std::nullopt;
+    // Before the loop is heard, the start counted in when its count-in still sounds.
+    const std::int64_t countIn = player_->countInFrames();
+    const std::int64_t heard = player_->heardTime();
+    if (render() == nullptr || countIn <= 0 || heard < 0 || heard >= countIn || player_->heardLoopFrame())
+        return std::nullopt;
+    const auto meters = chart_.barMeters();
+    const std::int64_t pulses = chart_.bars.empty() || meters.empty() ? 4 : meters.front().pulses;
+    return heard * pulses / countIn;
 }
 
 } // namespace qv

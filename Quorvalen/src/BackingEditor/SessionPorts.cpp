@@ -8,6 +8,8 @@ namespace qv {
 BackingSessionPort::BackingSessionPort(BackingSession& session, QObject* parent) : QObject(parent), session_(session)
 {
     connect(&session_, &BackingSession::songChanged, this, &BackingSessionPort::songChanged);
+    // A new title or another saved song (a load, a save) is a change of the song too.
+    connect(&session_, &BackingSession::documentChanged, this, &BackingSessionPort::songChanged);
     connect(&session_, &BackingSession::transpositionChanged, this,
             [this] { emit transpositionChanged(session_.transposition()); });
 }
@@ -40,7 +42,7 @@ bool BackingSessionPort::isPlaying() const
 
 bool BackingSessionPort::isModified() const
 {
-    return session_.hasEditsSinceLoad();
+    return session_.hasUnsavedEdits();
 }
 
 void BackingSessionPort::loadSong(const BackingSong& song, bool showPlayer)

@@ -4,19 +4,6 @@
 
 namespace qv {
 
-namespace {
-
-std::string trimmedTitle(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n\v\f");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n\v\f");
-    return text.substr(first, last - first + 1);
-}
-
-} // namespace
-
 SongDraft::SongDraft(BackingSong song, std::optional<BackingSong> saved, std::string untitled)
     : song_(song), title_(song.title), saved_(std::move(saved)), pristine_(std::move(song)), untitled_(std::move(untitled))
 {

@@ -440,8 +440,6 @@ void BackingCarnetView::open(const carnet::Entry& entry)
 {
     const carnet::Entry opened = entry;
     emit entryOpened(opened);
-    if (session_)
-        session_->setShowsCarnet(false);
 }
 
 void BackingCarnetView::togglePlayback()
@@ -548,11 +546,12 @@ void BackingCarnetView::beginRename(const BackingSong& song)
 
 void BackingCarnetView::commitRename(const BackingSong& song, const QString& draft)
 {
-    const QString title = draft.trimmed();
-    if (title.isEmpty())
+    // Trimmed as every stored title is.
+    std::string title = trimmedTitle(draft.toStdString());
+    if (title.empty())
         return;
     BackingSong renamed = song;
-    renamed.title = title.toStdString();
+    renamed.title = std::move(title);
     if (const auto stored = library_.save(renamed))
         emit songRenamed(*stored);
 }

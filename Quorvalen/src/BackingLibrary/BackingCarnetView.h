@@ -29,7 +29,8 @@ class ScoreLibrary;
 // The song notebook of the Backing tab: the user's songs, the built-in templates or the
 // scores with chords, searched, sorted, shown as tiles or rows and chosen with the mouse or
 // the keyboard; each entry's menu opens, renames, duplicates, copies, exports or deletes it.
-// Opening an entry is announced by `entryOpened` for the session to load.
+// Opening an entry is announced by `entryOpened` for the session to load; the player
+// shows it once it is loaded.
 // [main thread]
 class BackingCarnetView : public QWidget {
     Q_OBJECT

@@ -54,11 +54,6 @@ QString spelledOutID(const std::string& id)
     return words;
 }
 
-QString templateTitle(const BackingTemplate& backingTemplate)
-{
-    return templateName(backingTemplate) + QStringLiteral(" · ") + ScoreFacts::keyName(backingTemplate.key);
-}
-
 std::vector<Entry> scoreEntries(const Sources& sources)
 {
     std::vector<Entry> result;
@@ -116,6 +111,11 @@ QString templateName(const BackingTemplate& backingTemplate)
 {
     const auto name = Localizer::shared().translation("backing.template." + backingTemplate.id);
     return name ? QString::fromStdString(*name) : spelledOutID(backingTemplate.id);
+}
+
+QString templateTitle(const BackingTemplate& backingTemplate)
+{
+    return templateName(backingTemplate) + QStringLiteral(" · ") + ScoreFacts::keyName(backingTemplate.key);
 }
 
 std::vector<Entry> entries(Collection collection, const Sources& sources)

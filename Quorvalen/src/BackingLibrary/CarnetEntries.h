@@ -68,6 +68,8 @@ std::vector<Entry> entries(Collection collection, const Sources& sources);
 
 // A template's shown name: its translation, else its id spelt out in words.
 QString templateName(const BackingTemplate& backingTemplate);
+// Its title in menus and as a song: the name, then the key.
+QString templateTitle(const BackingTemplate& backingTemplate);
 
 // The style's position in the style menu, which lists the styles by their shown names.
 using StyleMenuOrder = std::map<std::string, std::size_t>;

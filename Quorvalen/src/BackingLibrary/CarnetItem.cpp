@@ -1,5 +1,6 @@
 #include "BackingLibrary/CarnetItem.h"
 
+#include "BackingScreen/BackingVignette.h"
 #include "Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -20,14 +21,13 @@ namespace qv {
 
 namespace {
 
-constexpr int tileVignetteHeight = 120;
+// The thumbnail page is 1.1 times as high as it is wide.
+constexpr int tileVignetteHeight = 198;
 constexpr int tileOutline = 3;
 constexpr int carnetRowHeight = 34;
 constexpr int carnetRowPadding = 10;
 constexpr int carnetRowSpacing = 14;
 constexpr int carnetMarkSize = 14;
-constexpr int vignetteBarsPerLine = 4;
-constexpr int vignetteLines = 5;
 
 QString carnetEntryDate(const std::optional<Timestamp>& time)
 {
@@ -35,14 +35,6 @@ QString carnetEntryDate(const std::optional<Timestamp>& time)
         return {};
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time->time_since_epoch()).count();
     return QLocale().toString(QDateTime::fromSecsSinceEpoch(seconds).date(), QLocale::ShortFormat);
-}
-
-QString vignetteBarChords(const ChartBar& bar)
-{
-    QStringList symbols;
-    for (const auto& chord : bar.chords)
-        symbols << QString::fromStdString(chord.symbol);
-    return symbols.isEmpty() ? QStringLiteral("%") : symbols.join(QLatin1Char(' '));
 }
 
 void paintCarnetMark(QPainter& p, const QRectF& mark, bool selected, const QWidget* widget)
@@ -62,35 +54,6 @@ void paintCarnetMark(QPainter& p, const QRectF& mark, bool selected, const QWidg
 }
 
 } // namespace
-
-void paintChartVignette(QPainter& p, const QRectF& page, const ChordChart& chart, const QWidget* widget)
-{
-    const QPainterPath shape = brandDocumentPath(page);
-    p.fillPath(shape, BrandColor::editor().color(widget));
-    p.setPen(QPen(BrandColor::line().color(widget), 1));
-    p.drawPath(shape);
-    const QRectF inner = page.adjusted(12, 14, -18, -10);
-    const double lineHeight = inner.height() / vignetteLines;
-    const double barWidth = inner.width() / vignetteBarsPerLine;
-    p.setFont(BrandType::font(10, BrandWeight::semibold));
-    const QFontMetrics metrics(p.font());
-    for (int line = 0; line < vignetteLines; ++line) {
-        const double y = inner.top() + line * lineHeight;
-        for (int column = 0; column < vignetteBarsPerLine; ++column) {
-            const auto index = static_cast<std::size_t>(line * vignetteBarsPerLine + column);
-            if (index >= chart.bars.size())
-                return;
-            const QRectF cell(inner.left() + column * barWidth, y, barWidth, lineHeight);
-            p.setPen(QPen(BrandColor::textTertiary().color(widget), 1));
-            p.drawLine(QPointF(cell.left(), cell.top() + 3), QPointF(cell.left(), cell.bottom() - 3));
-            p.setPen(BrandColor::music().color(widget));
-            p.drawText(cell.adjusted(4, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       metrics.elidedText(vignetteBarChords(chart.bars[index]), Qt::ElideRight, int(barWidth) - 5));
-        }
-        p.setPen(QPen(BrandColor::textTertiary().color(widget), 1));
-        p.drawLine(QPointF(inner.right(), y + 3), QPointF(inner.right(), y + lineHeight - 3));
-    }
-}
 
 CarnetItem::CarnetItem(const carnet::Entry& entry, carnet::Collection collection, carnet::Layout layout,
                        bool selected, QWidget* parent)
@@ -132,7 +95,7 @@ void CarnetItem::paintEvent(QPaintEvent*)
 void CarnetItem::paintTile(QPainter& p)
 {
     const QRectF page(tileOutline, tileOutline, tileWidth, tileVignetteHeight);
-    paintChartVignette(p, page, entry_.chart, this);
+    BackingVignette::make(entry_.chart, tileWidth).paint(p, page.topLeft(), entry_.style, entry_.key);
     if (selected_) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(BrandColor::accent().color(this), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));

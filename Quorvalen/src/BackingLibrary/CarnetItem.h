@@ -53,7 +53,4 @@ private:
     bool selected_;
 };
 
-// The chart of an entry in miniature: a page with the first bars' chords, four to a line.
-void paintChartVignette(QPainter& p, const QRectF& page, const ChordChart& chart, const QWidget* widget);
-
 } // namespace qv

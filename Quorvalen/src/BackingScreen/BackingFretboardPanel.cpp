@@ -47,7 +47,10 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
     column->addWidget(options_);
 
     clock_ = std::make_unique<ChangeClock<FretboardNow>>(
-        50, [this] { return controller_.fretboardNow(); }, [this](const FretboardNow& now) { show(now); });
+        50, [this] {
+            return controller_.fretboardNow(
+                TrackScreenSettings::shownTuning(controller_.tuningChoice(), appState_.tuning()));
+        }, [this](const FretboardNow& now) { show(now); });
 
     connect(scaleButton_, &ScaleRuleButton::ruleChosen, &controller_, &TrackScreenController::setScaleRule);
     connect(options_, &NeckOptionsStrip::displayChosen, &controller_, &TrackScreenController::setNeckDisplay);
@@ -56,7 +59,8 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
     });
     BackingSession& session = controller_.session();
     for (const auto signal :
-         {&BackingSession::songChanged, &BackingSession::renderInstalled, &BackingSession::statusChanged})
+         {&BackingSession::songChanged, &BackingSession::renderInstalled, &BackingSession::statusChanged,
+          &BackingSession::displayChanged, &BackingSession::mixChanged})
         connect(&session, signal, this, &BackingFretboardPanel::refresh);
     connect(&controller_, &TrackScreenController::selectionChanged, this, &BackingFretboardPanel::refresh);
     connect(&controller_, &TrackScreenController::neckChanged, this, &BackingFretboardPanel::refresh);
@@ -98,6 +102,7 @@ void BackingFretboardPanel::show(const FretboardNow& now)
     content.scale = now.scale;
     content.chord = now.chordForColors;
     content.onlyChordTones = now.onlyChordTones;
+    content.bassMarks = now.bassMarks;
     content.leftHanded = appState_.isLeftHanded();
     content.display = controller_.neckDisplay();
     content.availableWidth = sizing.availableWidth;

@@ -2,33 +2,32 @@
 
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/BackingCarnetView.h"
+#include "BackingLibrary/BackingSongLibrary.h"
+#include "BackingLibrary/BridgeButtons.h"
 #include "BackingScreen/BackingTrackScreen.h"
-#include "BackingScreen/SessionPlayhead.h"
 #include "BackingScreen/TrackScreenController.h"
-#include "BackingScreen/TrackSong.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "Scales/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/State/AppState.h"
 
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include <chrono>
-
 namespace qv {
 namespace {
 
-class DialogQuestions : public TrackSongQuestions {
+class DialogQuestion : public UnsavedSongQuestion {
 public:
-    explicit DialogQuestions(QWidget* parent) : parent_(parent) {}
+    explicit DialogQuestion(QWidget* parent) : parent_(parent) {}
 
-    bool dropUnsavedChanges(const QString& currentTitle, const QString& incoming) override
+    bool dropUnsavedEdits(const QString& currentTitle, const QString& incoming) override
     {
         const QString title = currentTitle.trimmed().isEmpty() ? localized("backing.untitled") : currentTitle;
         return QMessageBox::question(
@@ -43,30 +42,17 @@ private:
     QWidget* parent_;
 };
 
-double monotonicSeconds()
-{
-    static QElapsedTimer timer = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
-}
-
 } // namespace
 
 BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, DefaultsStore& defaults,
                        const AppState& appState, PaletteManager& palette,
-                       std::unique_ptr<TrackSongQuestions> questions, QWidget* parent)
-    : QWidget(parent), session_(session), questions_(std::move(questions))
+                       std::unique_ptr<UnsavedSongQuestion> question, QWidget* parent)
+    : QWidget(parent), session_(session), library_(library), appState_(appState), question_(std::move(question))
 {
     setObjectName(QStringLiteral("BackingTab"));
-    if (!questions_)
-        questions_ = std::make_unique<DialogQuestions>(this);
-    playhead_ = std::make_unique<SessionPlayhead>(session_, &monotonicSeconds);
-    song_ = std::make_unique<TrackSong>(session_, library, *questions_,
-                                        [] { return std::chrono::system_clock::now(); });
-    controller_ = std::make_unique<TrackScreenController>(session_, *song_, *playhead_, defaults);
+    if (!question_)
+        question_ = std::make_unique<DialogQuestion>(this);
+    controller_ = std::make_unique<TrackScreenController>(session_, library, defaults, *question_);
 
     background_ = new BrandPage(this);
     background_->lower();
@@ -77,12 +63,12 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
     reportQuickHelpHover(mode_, "guide.backing.carnet.switch");
     notebook_ = new BackingCarnetView(library, defaults, nullptr, this);
     screen_ = new BackingTrackScreen(*controller_, appState, palette, this);
-    auto* sound = new BackingSoundPanel(session_, SoundPanelPresentation::inlined, defaults, "standard", screen_);
-    sound->setPlayingBar([this]() -> std::optional<std::int64_t> {
-        const auto position = playhead_->position();
+    sound_ = new BackingSoundPanel(session_, SoundPanelPresentation::inlined, defaults, appState.tuning().id, screen_);
+    sound_->setPlayingBar([this]() -> std::optional<std::int64_t> {
+        const auto position = session_.position();
         return position ? std::optional(position->played) : std::nullopt;
     });
-    screen_->setSoundPanel(sound);
+    screen_->setSoundPanel(sound_);
     pages_ = new QStackedWidget(this);
     pages_->addWidget(screen_);
     pages_->addWidget(notebook_);
@@ -104,15 +90,25 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
         mode_->setSelection(session_.showsCarnet());
         pages_->setCurrentWidget(session_.showsCarnet() ? static_cast<QWidget*>(notebook_) : screen_);
     });
-    connect(playhead_.get(), &SessionPlayhead::cursorChanged, screen_, &BackingTrackScreen::refresh);
     // Opening an entry of the notebook plays it on the player, once unsaved changes of the
     // song there may go.
     notebook_->setSession(&session_);
     connect(notebook_, &BackingCarnetView::entryOpened, this, &BackingTab::playEntry);
+    connect(notebook_, &BackingCarnetView::songRenamed, &session_, &BackingSession::adoptRenamedSong);
+    connect(notebook_, &BackingCarnetView::selectedSongsChanged, this,
+            [this](const std::vector<BackingSong>& songs) { carnetChosen_ = songs; });
+    for (const auto signal :
+         {&BackingSession::songChanged, &BackingSession::documentChanged, &BackingSession::displayChanged})
+        connect(&session_, signal, this, &BackingTab::publishMenuValues);
+    // Queued: the save that failed finishes before the alert opens.
+    connect(&library, &BackingSongLibrary::errorChanged, this, &BackingTab::showLibraryError, Qt::QueuedConnection);
     pages_->setCurrentWidget(session_.showsCarnet() ? static_cast<QWidget*>(notebook_) : screen_);
 }
 
-BackingTab::~BackingTab() = default;
+BackingTab::~BackingTab()
+{
+    FocusedValuesRegistry::shared().withdraw(this);
+}
 
 void BackingTab::showNotebook(bool shows)
 {
@@ -125,9 +121,34 @@ void BackingTab::showNotebook(bool shows)
 
 void BackingTab::playEntry(const carnet::Entry& entry)
 {
-    const auto song = carnet::makeSong(entry, std::string(rawValue(session_.keys())), std::chrono::system_clock::now());
-    if (song && song_->load(*song))
-        session_.play();
+    if (!controller_->open(entry))
+        return;
+    showNotebook(false);
+    session_.play();
+}
+
+void BackingTab::setScoreBridge(ScoreBridge bridge)
+{
+    bridge_ = std::move(bridge);
+    if (bridge_.scores != nullptr && bridge_.bassLines != nullptr)
+        sound_->setToScoresButton([this] { return makeToScoresButton(); });
+}
+
+QWidget* BackingTab::makeToScoresButton()
+{
+    auto* button =
+        new BackingToScoresButton(library_, *bridge_.scores, *bridge_.bassLines, bridge_.isOpenInEditor);
+    button->setTuningID(appState_.tuning().id);
+    const auto follow = [this, button] { button->setSong({session_.saved(), session_.makeSong()}); };
+    follow();
+    for (const auto signal : {&BackingSession::songChanged, &BackingSession::documentChanged})
+        connect(&session_, signal, button, follow);
+    connect(button, &BackingToScoresButton::linkRecorded, &session_, &BackingSession::linkSavedToScore);
+    connect(button, &BackingToScoresButton::scoreWritten, this, [this](const Score& score) {
+        if (bridge_.openInEditor)
+            bridge_.openInEditor(score);
+    });
+    return button;
 }
 
 void BackingTab::resizeEvent(QResizeEvent* event)

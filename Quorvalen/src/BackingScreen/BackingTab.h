@@ -1,12 +1,18 @@
 #pragma once
 
 #include "BackingLibrary/CarnetEntries.h"
-#include "BackingScreen/TrackSong.h"
+#include "BackingScreen/UnsavedSongQuestion.h"
+#include "Shell/Menus/FocusedValues.h"
+
+#include "QuorvalenBacking/Library/SongExport.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QStackedWidget;
 
@@ -14,52 +20,93 @@ namespace qv {
 
 class AppState;
 class BackingCarnetView;
+class BackingSoundPanel;
 class BackingSession;
 class BackingSongLibrary;
 class BackingTrackScreen;
 class BrandSegment;
 class DefaultsStore;
 class PaletteManager;
-class SessionPlayhead;
+class Score;
+class ScoreLibrary;
 class TrackScreenController;
 
 // The Backing tab: its title and the switch between the player and the song notebook,
 // remembered by the session. An entry opened in the notebook plays on the player, once the
-// user agrees to drop unsaved changes of the song there. [main thread]
+// user agrees to drop unsaved edits of the song there. [main thread]
 class BackingTab : public QWidget {
     Q_OBJECT
 
 public:
     BackingTab(BackingSession& session, BackingSongLibrary& library, DefaultsStore& defaults,
                const AppState& appState, PaletteManager& palette,
-               std::unique_ptr<TrackSongQuestions> questions = nullptr, QWidget* parent = nullptr);
+               std::unique_ptr<UnsavedSongQuestion> question = nullptr, QWidget* parent = nullptr);
     ~BackingTab() override;
 
     BrandSegment* modeSwitch() const { return mode_; }
     BackingCarnetView* notebook() const { return notebook_; }
     BackingTrackScreen* screen() const { return screen_; }
-    TrackSong& song() const { return *song_; }
     TrackScreenController& controller() const { return *controller_; }
 
     // Shows the player (false) or the notebook (true).
     void showNotebook(bool shows);
 
+    // Where the playing song goes as a score: the score library, the bass lines its custom
+    // line comes from, whether a score is open in an editor, and the editor that opens the
+    // written score. Until it is given the sound panel offers no such button.
+    struct ScoreBridge {
+        ScoreLibrary* scores = nullptr;
+        const ScoreLibrary* bassLines = nullptr;
+        std::function<bool(const Uuid&)> isOpenInEditor{};
+        std::function<void(const Score&)> openInEditor{};
+    };
+    void setScoreBridge(ScoreBridge bridge);
+    BackingSoundPanel* soundPanel() const { return sound_; }
+
+    // What the menu bar offers while the tab is in front: save and select-all, the File
+    // menu's open, import and export, and a new song.
+    FocusedValues menuValues();
+    // Loads the last of the songs a file command brought in and shows the player.
+    void openImported(const std::vector<BackingSong>& songs);
+    // The songs chosen in the notebook while it shows, else the song as it plays now.
+    std::vector<BackingSong> songsToExport() const;
+    // Asked which form the exported songs take; none: cancelled. Tests answer it.
+    void setExportFormatChoice(std::function<std::optional<songexport::Format>(std::size_t count)> choose)
+    {
+        chooseFormat_ = std::move(choose);
+    }
+
+signals:
+    // The song editor is asked for a new song.
+    void newSongRequested();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void playEntry(const carnet::Entry& entry);
 
+    QWidget* makeToScoresButton();
+    void publishMenuValues();
+    void exportSongs();
+    void showLibraryError();
+
     BackingSession& session_;
-    std::unique_ptr<TrackSongQuestions> questions_;
-    std::unique_ptr<SessionPlayhead> playhead_;
-    std::unique_ptr<TrackSong> song_;
+    BackingSongLibrary& library_;
+    const AppState& appState_;
+    std::unique_ptr<UnsavedSongQuestion> question_;
+    ScoreBridge bridge_{};
+    std::vector<BackingSong> carnetChosen_{};
+    std::function<std::optional<songexport::Format>(std::size_t)> chooseFormat_{};
     std::unique_ptr<TrackScreenController> controller_;
     QWidget* background_;
     BrandSegment* mode_;
     QStackedWidget* pages_;
     BackingCarnetView* notebook_;
     BackingTrackScreen* screen_;
+    BackingSoundPanel* sound_;
 };
 
 } // namespace qv

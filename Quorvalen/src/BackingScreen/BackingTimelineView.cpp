@@ -2,7 +2,6 @@
 
 #include "Backing/BackingSession.h"
 #include "BackingScreen/SectionLook.h"
-#include "BackingScreen/TrackPlayhead.h"
 #include "Scales/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -16,8 +15,8 @@
 
 namespace qv {
 
-BackingTimelineView::BackingTimelineView(BackingSession& session, TrackPlayhead& playhead, QWidget* parent)
-    : QWidget(parent), session_(session), playhead_(playhead)
+BackingTimelineView::BackingTimelineView(BackingSession& session, QWidget* parent)
+    : QWidget(parent), session_(session)
 {
     setToolTip(localized("backing.timeline.help"));
     setAccessibleName(localized("backing.timeline"));
@@ -40,7 +39,7 @@ void BackingTimelineView::refresh()
     else
         frames_.stop();
     setAccessibleDescription(
-        localizedFormat("backing.timeline.bar", {FormatArgument{playhead_.cursor() + 1}}));
+        localizedFormat("backing.timeline.bar", {FormatArgument{session_.cursor() + 1}}));
     update();
 }
 
@@ -76,7 +75,7 @@ void BackingTimelineView::paintSegments(QPainter& painter, const QRectF& strip) 
     const int step = TimelineLayout::labelStep(segments_, width);
     for (const auto& segment : segments_) {
         const double x = strip.left() + segment.start * width;
-        const double opacity = segment.played < playhead_.cursor() ? 0.18 : 0.38;
+        const double opacity = segment.played < session_.cursor() ? 0.18 : 0.38;
         painter.fillRect(QRectF(x, 0, std::max(segment.width * width, 1.0), 22),
                          SectionLook::color(segment.label, this, opacity));
         painter.fillRect(QRectF(x, 0, segment.opens ? 2 : 1, 22),
@@ -101,7 +100,7 @@ void BackingTimelineView::paintSegments(QPainter& painter, const QRectF& strip) 
 
 void BackingTimelineView::paintCursor(QPainter& painter, const QRectF& strip) const
 {
-    const std::int64_t shown = dragging_.value_or(playhead_.cursor());
+    const std::int64_t shown = dragging_.value_or(session_.cursor());
     for (const auto& segment : segments_) {
         if (segment.played != shown)
             continue;
@@ -116,7 +115,7 @@ void BackingTimelineView::paintCursor(QPainter& painter, const QRectF& strip) co
 void BackingTimelineView::paintPlayhead(QPainter& painter, const QRectF& strip) const
 {
     const BackingRender* render = session_.render();
-    const auto position = playhead_.loopPosition();
+    const auto position = session_.loopPosition();
     if (render == nullptr || render->request.chart != session_.chart() || render->loopSeconds <= 0
         || !position)
         return;
@@ -147,7 +146,7 @@ void BackingTimelineView::mouseReleaseEvent(QMouseEvent* event)
 {
     dragging_.reset();
     if (!segments_.empty())
-        playhead_.seekToBar(barUnder(event->position().x()));
+        session_.seekToBar(barUnder(event->position().x()));
     refresh();
 }
 

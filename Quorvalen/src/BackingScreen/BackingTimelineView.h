@@ -10,7 +10,6 @@
 namespace qv {
 
 class BackingSession;
-class TrackPlayhead;
 
 // The whole played song on one line: a block per played bar coloured by its section, names
 // where sections begin, bar numbers, the cursor marker and, while playing, the playhead.
@@ -19,7 +18,7 @@ class BackingTimelineView : public QWidget {
     Q_OBJECT
 
 public:
-    BackingTimelineView(BackingSession& session, TrackPlayhead& playhead, QWidget* parent = nullptr);
+    explicit BackingTimelineView(BackingSession& session, QWidget* parent = nullptr);
 
     const std::vector<TimelineSegment>& segments() const { return segments_; }
     // The strip's rectangle: right of the caption, 34 points high.
@@ -45,7 +44,6 @@ private:
     std::int64_t barUnder(double x) const;
 
     BackingSession& session_;
-    TrackPlayhead& playhead_;
     std::vector<TimelineSegment> segments_{};
     std::optional<std::int64_t> dragging_{};
     QTimer frames_{};

@@ -5,9 +5,7 @@
 #include "BackingScreen/BackingFretboardPanel.h"
 #include "BackingScreen/BackingTimelineView.h"
 #include "BackingScreen/BackingTransportBar.h"
-#include "BackingScreen/TrackPlayhead.h"
 #include "BackingScreen/TrackScreenController.h"
-#include "BackingScreen/TrackSong.h"
 #include "BackingScreen/TrackSongRow.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -51,9 +49,9 @@ BackingTrackScreen::BackingTrackScreen(TrackScreenController& controller, const 
     page->setContentsMargins(24, 8, 24, 24);
     page->setSpacing(20);
 
-    songRow_ = new TrackSongRow(controller_.song());
+    songRow_ = new TrackSongRow(controller_);
     transport_ = new BackingTransportBar(controller_, songRow_, content);
-    timeline_ = new BackingTimelineView(controller_.session(), controller_.playhead(), content);
+    timeline_ = new BackingTimelineView(controller_.session(), content);
     fretboard_ = new BackingFretboardPanel(controller_, appState, palette, content);
     grid_ = new BackingChartGridView(content);
     unread_ = new QLabel(content);
@@ -89,23 +87,22 @@ BackingTrackScreen::BackingTrackScreen(TrackScreenController& controller, const 
     gridClock_ = std::make_unique<ChangeClock<PlayingCell>>(
         50,
         [this] {
-            const auto place = controller_.playhead().position();
+            const auto place = controller_.session().position();
             return place ? PlayingCell{place->bar, place->played} : PlayingCell{};
         },
         [this](const PlayingCell& cell) { showGrid(cell); });
 
     connect(grid_, &BackingChartGridView::selected, &controller_, &TrackScreenController::select);
     connect(grid_, &BackingChartGridView::seekRequested, this,
-            [this](std::int64_t played) { controller_.playhead().seekToBar(played); });
+            [this](std::int64_t played) { controller_.session().seekToBar(played); });
     connect(grid_, &BackingChartGridView::editRequested, this, &BackingTrackScreen::editRequested);
     connect(transport_, &BackingTransportBar::editRequested, this, &BackingTrackScreen::editRequested);
     connect(songRow_, &TrackSongRow::editingDone, this, [this] { setFocus(); });
     BackingSession& session = controller_.session();
-    for (const auto signal :
-         {&BackingSession::songChanged, &BackingSession::renderInstalled, &BackingSession::statusChanged})
+    for (const auto signal : {&BackingSession::songChanged, &BackingSession::renderInstalled,
+                              &BackingSession::statusChanged, &BackingSession::cursorChanged})
         connect(&session, signal, this, &BackingTrackScreen::refresh);
     connect(&controller_, &TrackScreenController::selectionChanged, this, &BackingTrackScreen::refresh);
-    connect(&controller_.song(), &TrackSong::changed, this, &BackingTrackScreen::refresh);
     refresh();
 }
 
@@ -131,7 +128,7 @@ void BackingTrackScreen::showGrid(const PlayingCell& cell)
     inputs.order = controller_.playedBars();
     inputs.playingBar = cell.bar;
     inputs.playingPlayed = cell.played;
-    inputs.cursor = controller_.playhead().cursor();
+    inputs.cursor = controller_.session().cursor();
     inputs.selectedBar = controller_.selectedBar();
     inputs.selectedBeat = controller_.selectedBeat();
     grid_->setInputs(inputs);

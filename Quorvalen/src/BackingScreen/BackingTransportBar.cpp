@@ -4,7 +4,6 @@
 #include "BackingLibrary/CarnetEntries.h"
 #include "BackingScreen/ChartTransposition.h"
 #include "BackingScreen/TrackScreenController.h"
-#include "BackingScreen/TrackSong.h"
 #include "BackingScreen/VolumeKnobScale.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Scales/QuickHelpHover.h"
@@ -121,7 +120,6 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     for (const auto signal :
          {&BackingSession::statusChanged, &BackingSession::songChanged, &BackingSession::mixChanged})
         connect(&session, signal, this, &BackingTransportBar::refresh);
-    connect(&controller_.song(), &TrackSong::changed, this, &BackingTransportBar::refresh);
     refresh();
 }
 
@@ -157,8 +155,8 @@ void BackingTransportBar::refresh()
 
 void BackingTransportBar::chooseKey()
 {
-    TrackSong& song = controller_.song();
-    const KeySignature written = song.writtenKey();
+    BackingSession& session = controller_.session();
+    const KeySignature written = session.writtenKey();
     const auto keys = ChartTransposition::twelveKeys(written.isMinor());
     QMenu menu(this);
     for (int offset = 0; offset < 12; ++offset) {
@@ -169,8 +167,8 @@ void BackingTransportBar::chooseKey()
             title += QStringLiteral(" — ") + localized("backing.key.original");
         QAction* action = menu.addAction(title);
         action->setCheckable(true);
-        action->setChecked(offset == song.transposition());
-        connect(action, &QAction::triggered, this, [&song, offset] { song.setTransposition(offset); });
+        action->setChecked(offset == session.transposition());
+        connect(action, &QAction::triggered, this, [&session, offset] { session.setTransposition(offset); });
     }
     menu.exec(key_->mapToGlobal(QPoint(0, key_->height())));
 }

@@ -1,6 +1,5 @@
 #include "BackingScreen/ChartReading.h"
 
-#include "QuorvalenBacking/Chart/ChartUnfolding.h"
 
 #include <algorithm>
 
@@ -27,14 +26,6 @@ std::optional<std::string> firstDifferent(const std::vector<ChartChord>& chords,
 }
 
 } // namespace
-
-std::vector<std::int64_t> playedBars(const ChordChart& chart)
-{
-    std::vector<std::int64_t> order;
-    for (const auto& bar : unfold(chart).bars)
-        order.push_back(bar.source);
-    return order;
-}
 
 SessionPosition barPosition(const ChordChart& chart, const std::vector<std::int64_t>& order, std::int64_t bar,
                             std::int64_t beat)

@@ -13,8 +13,6 @@ namespace qv {
 // Questions about the chords of a chart in played order. [any thread]
 namespace ChartReading {
 
-// The chart bar of every played bar, in playing order.
-std::vector<std::int64_t> playedBars(const ChordChart& chart);
 // A chart bar and beat brought into the chart, with the first played bar that plays it.
 SessionPosition barPosition(const ChordChart& chart, const std::vector<std::int64_t>& order, std::int64_t bar,
                             std::int64_t beat);

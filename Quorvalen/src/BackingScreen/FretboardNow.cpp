@@ -1,20 +1,18 @@
 #include "BackingScreen/FretboardNow.h"
 
-#include "BackingScreen/TrackPlayhead.h"
-
 #include <algorithm>
 
 namespace qv {
 
-FretboardNow FretboardNow::make(const Inputs& inputs, const TrackPlayhead& playhead)
+FretboardNow FretboardNow::make(const Inputs& inputs, const Heard& heard)
 {
-    const auto playing = playhead.position();
-    const auto countIn = playing ? std::nullopt : playhead.countInBeat();
+    const auto& playing = heard.position;
+    const auto countIn = playing ? std::nullopt : heard.countInBeat;
     SessionPosition place;
     if (playing)
         place = *playing;
     else if (countIn) {
-        const auto cursor = static_cast<std::size_t>(std::max<std::int64_t>(playhead.cursor(), 0));
+        const auto cursor = static_cast<std::size_t>(std::max<std::int64_t>(heard.cursor, 0));
         const std::int64_t startBar = cursor < inputs.order.size() ? inputs.order[cursor] : 0;
         place = ChartReading::barPosition(inputs.chart, inputs.order, startBar, 0);
     } else
@@ -33,6 +31,7 @@ FretboardNow FretboardNow::make(const Inputs& inputs, const TrackPlayhead& playh
         now.next = ChartReading::nextChord(inputs.chart, inputs.order, place.played, place.bar, place.beat);
     }
     now.pulses = place.beats;
+    now.played = place.played;
 
     const auto resolution = inputs.rule.resolve(chord, inputs.key);
     now.scale = resolution.scale;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackingScreen/BackingNeckModel.h"
 #include "BackingScreen/BackingScaleRule.h"
 #include "BackingScreen/ChartReading.h"
 
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace qv {
-
-class TrackPlayhead;
 
 // What the playing fretboard shows at one moment: the chord sounding and the next one with
 // their scales, the beat lit in the dot row, and what the neck needs. Compared as a whole so
@@ -28,6 +27,9 @@ struct FretboardNow {
     bool countingIn = false;
     std::optional<Chord> chordForColors{};
     bool onlyChordTones = false;
+    // The played bar shown, and the rings of the bass line on it while its notes are shown.
+    std::int64_t played = 0;
+    std::vector<BassMark> bassMarks{};
 
     bool operator==(const FretboardNow&) const = default;
 
@@ -40,9 +42,16 @@ struct FretboardNow {
         std::int64_t selectedBar = 0;
         std::int64_t selectedBeat = 0;
     };
-    // The playhead when it plays, the bar where playback starts during the count-in, else
-    // the selection.
-    static FretboardNow make(const Inputs& inputs, const TrackPlayhead& playhead);
+    // What the session plays at one moment.
+    struct Heard {
+        std::optional<SessionPosition> position{};
+        std::optional<std::int64_t> countInBeat{};
+        // The played bar where playback starts.
+        std::int64_t cursor = 0;
+    };
+    // The playing position when there is one, the bar where playback starts during the
+    // count-in, else the selection.
+    static FretboardNow make(const Inputs& inputs, const Heard& heard);
 };
 
 // Beat dots of a bar in a row 130 points wide: the spacing and the dot diameter.

@@ -1,27 +1,26 @@
 #include "BackingScreen/TrackScreenController.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingScreen/ChartReading.h"
-#include "BackingScreen/TrackPlayhead.h"
+#include "BackingLibrary/BackingSongLibrary.h"
+#include "BackingLibrary/CarnetEntries.h"
+#include "BackingScreen/BassNoteMarks.h"
 #include "BackingScreen/TrackScreenSettings.h"
-#include "BackingScreen/TrackSong.h"
+#include "BackingScreen/UnsavedSongQuestion.h"
 #include "BackingScreen/VolumeKnobScale.h"
+
+#include "QuorvalenBacking/Library/BackingTemplate.h"
+#include "QuorvalenBacking/Session/BackingRender.h"
 
 namespace qv {
 
-TrackScreenController::TrackScreenController(BackingSession& session, TrackSong& song,
-                                             TrackPlayhead& playhead, DefaultsStore& defaults,
+TrackScreenController::TrackScreenController(BackingSession& session, BackingSongLibrary& library,
+                                             DefaultsStore& defaults, UnsavedSongQuestion& question,
                                              QObject* parent)
-    : QObject(parent), session_(session), song_(song), playhead_(playhead), defaults_(defaults),
+    : QObject(parent), session_(session), library_(library), defaults_(defaults), question_(question),
       scaleRule_(TrackScreenSettings::scaleRule(defaults)),
       neckDisplay_(TrackScreenSettings::neckDisplay(defaults)),
       tuningChoice_(TrackScreenSettings::tuningChoice(defaults))
 {
-    connect(&session_, &BackingSession::statusChanged, this, [this] {
-        const auto status = session_.status();
-        if (status == BackingSession::Status::playing || status == BackingSession::Status::failed)
-            startPending_ = false;
-    });
 }
 
 void TrackScreenController::select(std::int64_t bar, std::int64_t beat)
@@ -62,7 +61,7 @@ void TrackScreenController::setTuningChoice(const std::string& id)
 
 std::vector<std::int64_t> TrackScreenController::playedBars() const
 {
-    return ChartReading::playedBars(session_.chart());
+    return session_.playedBars();
 }
 
 bool TrackScreenController::isPlaying() const
@@ -70,29 +69,30 @@ bool TrackScreenController::isPlaying() const
     return session_.status() == BackingSession::Status::playing;
 }
 
-FretboardNow TrackScreenController::fretboardNow() const
+FretboardNow TrackScreenController::fretboardNow(const Tuning& tuning) const
 {
     const auto order = playedBars();
-    return FretboardNow::make(
-        {session_.chart(), session_.key(), scaleRule_, order, selectedBar_, selectedBeat_}, playhead_);
+    FretboardNow now =
+        FretboardNow::make({session_.chart(), session_.key(), scaleRule_, order, selectedBar_, selectedBeat_},
+                           {session_.position(), session_.countInBeat(), session_.cursor()});
+    const BackingRender* render = session_.render();
+    if (session_.showBassNotes() && !session_.bassMuted() && render != nullptr
+        && render->request.chart == session_.chart())
+        now.bassMarks = BassNoteMarks::marks(*render, tuning, {now.played, now.countingIn, session_.loopPosition()});
+    return now;
 }
 
 void TrackScreenController::playOrStop()
 {
-    if (isPlaying() || startPending_) {
-        startPending_ = false;
+    if (isPlaying() || session_.isPlayPending())
         session_.stop();
-        return;
-    }
-    startPending_ = true;
-    session_.play();
-    if (isPlaying())
-        startPending_ = false;
+    else
+        session_.play();
 }
 
 void TrackScreenController::stepTransposition(int step)
 {
-    song_.setTransposition(song_.transposition() + step);
+    session_.setTransposition(session_.transposition() + step);
 }
 
 void TrackScreenController::setTempo(double bpm)
@@ -109,6 +109,50 @@ double TrackScreenController::backingVolume() const
 void TrackScreenController::setBackingVolume(double position)
 {
     session_.setVolumeDB(VolumeKnobScale::backingDB(position));
+}
+
+bool TrackScreenController::mayDropEdits(const QString& incoming) const
+{
+    return !session_.hasUnsavedEdits()
+        || question_.dropUnsavedEdits(QString::fromStdString(session_.title()), incoming);
+}
+
+bool TrackScreenController::loadSong(const BackingSong& song)
+{
+    if (!mayDropEdits(QString::fromStdString(song.title)))
+        return false;
+    session_.loadSong(song);
+    return true;
+}
+
+bool TrackScreenController::loadTemplate(const BackingTemplate& backingTemplate)
+{
+    if (!backingTemplate.chart() || !mayDropEdits(carnet::templateTitle(backingTemplate)))
+        return false;
+    session_.loadTemplate(backingTemplate);
+    return true;
+}
+
+bool TrackScreenController::open(const carnet::Entry& entry)
+{
+    if (const auto* song = std::get_if<BackingSong>(&entry.source))
+        return loadSong(*song);
+    if (const auto* backingTemplate = std::get_if<BackingTemplate>(&entry.source))
+        return loadTemplate(*backingTemplate);
+    if (!mayDropEdits(entry.title))
+        return false;
+    session_.loadChart(entry.chart, entry.title.toStdString(), entry.key);
+    return true;
+}
+
+bool TrackScreenController::save()
+{
+    return session_.saveToLibrary(library_).has_value();
+}
+
+void TrackScreenController::revert()
+{
+    session_.revertToSaved(library_);
 }
 
 } // namespace qv

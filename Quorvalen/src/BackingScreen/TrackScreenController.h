@@ -4,6 +4,8 @@
 #include "BackingScreen/BackingScaleRule.h"
 #include "BackingScreen/FretboardNow.h"
 
+#include "QuorvalenBacking/Library/BackingSong.h"
+
 #include <QObject>
 
 #include <cstdint>
@@ -13,24 +15,29 @@
 namespace qv {
 
 class BackingSession;
+class BackingSongLibrary;
 class DefaultsStore;
-class TrackPlayhead;
-class TrackSong;
+class UnsavedSongQuestion;
+struct BackingTemplate;
+
+namespace carnet {
+struct Entry;
+}
 
 // The state of the Backing tab's playing screen without its widgets: the selected bar and
 // beat, the scale rule, the neck's display and tuning, and every command of the transport
-// (play and stop, transposition, tempo, volume). The views paint from it and forward their
-// events to it. [main thread]
+// (play and stop, transposition, tempo, volume) and of the song as a document (loading,
+// which asks before it drops unsaved edits, saving, reverting). The views paint from it and
+// forward their events to it. [main thread]
 class TrackScreenController : public QObject {
     Q_OBJECT
 
 public:
-    TrackScreenController(BackingSession& session, TrackSong& song, TrackPlayhead& playhead,
-                          DefaultsStore& defaults, QObject* parent = nullptr);
+    TrackScreenController(BackingSession& session, BackingSongLibrary& library, DefaultsStore& defaults,
+                          UnsavedSongQuestion& question, QObject* parent = nullptr);
 
     BackingSession& session() const { return session_; }
-    TrackSong& song() const { return song_; }
-    TrackPlayhead& playhead() const { return playhead_; }
+    BackingSongLibrary& library() const { return library_; }
 
     std::int64_t selectedBar() const { return selectedBar_; }
     std::int64_t selectedBeat() const { return selectedBeat_; }
@@ -46,13 +53,13 @@ public:
     // The chart bar of every played bar.
     std::vector<std::int64_t> playedBars() const;
     bool isPlaying() const;
-    // What the fretboard shows now.
-    FretboardNow fretboardNow() const;
+    // What the fretboard shows now on a neck of `tuning`, the bass line's notes included
+    // while the session shows them.
+    FretboardNow fretboardNow(const Tuning& tuning) const;
 
     // Stops while playing or while a start waits for its render (a second press cancels
     // it), else plays.
     void playOrStop();
-    bool startPending() const { return startPending_; }
     // One semitone up or down, wrapping round the twelve keys.
     void stepTransposition(int step);
     void setTempo(double bpm);
@@ -60,21 +67,31 @@ public:
     double backingVolume() const;
     void setBackingVolume(double position);
 
+    // Loads a song, a template or a notebook entry (a score plays its chart) once the user
+    // agrees to drop unsaved edits; false when nothing was loaded.
+    bool loadSong(const BackingSong& song);
+    bool loadTemplate(const BackingTemplate& backingTemplate);
+    bool open(const carnet::Entry& entry);
+    // Stores the song; false when the library failed, which then holds the error.
+    bool save();
+    void revert();
+
 signals:
     void selectionChanged();
     void neckChanged();
 
 private:
+    bool mayDropEdits(const QString& incoming) const;
+
     BackingSession& session_;
-    TrackSong& song_;
-    TrackPlayhead& playhead_;
+    BackingSongLibrary& library_;
     DefaultsStore& defaults_;
+    UnsavedSongQuestion& question_;
     std::int64_t selectedBar_ = 0;
     std::int64_t selectedBeat_ = 0;
     BackingScaleRule scaleRule_{};
     BackingNeckDisplay neckDisplay_{};
     std::string tuningChoice_{};
-    bool startPending_ = false;
 };
 
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "BackingScreen/TrackSongRow.h"
 
-#include "BackingScreen/TrackSong.h"
+#include "Backing/BackingSession.h"
+#include "BackingScreen/TrackScreenController.h"
 #include "Scales/QuickHelpHover.h"
 #include "ScoreEditor/EditorSymbols.h"
 #include "ScoreExport/SymbolStrokes.h"
@@ -54,7 +55,8 @@ void registerSongRowSymbols()
 
 } // namespace
 
-TrackSongRow::TrackSongRow(TrackSong& song, QWidget* parent) : QWidget(parent), song_(song)
+TrackSongRow::TrackSongRow(TrackScreenController& controller, QWidget* parent)
+    : QWidget(parent), controller_(controller)
 {
     registerSongRowSymbols();
     reportQuickHelpHover(this, "guide.backing.transport.title");
@@ -79,23 +81,28 @@ TrackSongRow::TrackSongRow(TrackSong& song, QWidget* parent) : QWidget(parent), 
     row->addWidget(save_);
     row->addWidget(revert_);
 
-    connect(title_, &QLineEdit::textEdited, &song_, &TrackSong::setTitle);
+    BackingSession& session = controller_.session();
+    connect(title_, &QLineEdit::textEdited, &session,
+            [&session](const QString& title) { session.setTitle(title.toStdString()); });
     connect(title_, &QLineEdit::editingFinished, this, &TrackSongRow::editingDone);
-    connect(save_, &QAbstractButton::clicked, &song_, &TrackSong::save);
+    connect(save_, &QAbstractButton::clicked, &controller_, &TrackScreenController::save);
     connect(revert_, &QAbstractButton::clicked, this, [this] {
         if (confirmRevert_())
-            song_.revert();
+            controller_.revert();
     });
-    connect(&song_, &TrackSong::changed, this, &TrackSongRow::refresh);
+    for (const auto signal : {&BackingSession::songChanged, &BackingSession::documentChanged})
+        connect(&session, signal, this, &TrackSongRow::refresh);
     refresh();
 }
 
 void TrackSongRow::refresh()
 {
-    if (title_->text() != song_.title())
-        title_->setText(song_.title());
-    modified_ = song_.isModified();
-    revert_->setEnabled(song_.isModifiedSince());
+    const BackingSession& session = controller_.session();
+    const QString title = QString::fromStdString(session.title());
+    if (title_->text() != title)
+        title_->setText(title);
+    modified_ = session.isModified();
+    revert_->setEnabled(session.isModifiedSince());
     setToolTip(modified_ ? localized("backing.library.modified") : QString());
     update();
 }

@@ -9,7 +9,7 @@ class QLineEdit;
 namespace qv {
 
 class BrandIconButton;
-class TrackSong;
+class TrackScreenController;
 
 // The song at the end of the transport: a mark while it has unsaved changes, its title,
 // save, and revert with its confirmation. [main thread]
@@ -17,7 +17,7 @@ class TrackSongRow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TrackSongRow(TrackSong& song, QWidget* parent = nullptr);
+    explicit TrackSongRow(TrackScreenController& controller, QWidget* parent = nullptr);
 
     QLineEdit* titleField() const { return title_; }
     BrandIconButton* saveButton() const { return save_; }
@@ -36,7 +36,7 @@ protected:
 private:
     void refresh();
 
-    TrackSong& song_;
+    TrackScreenController& controller_;
     QLineEdit* title_;
     BrandIconButton* save_;
     BrandIconButton* revert_;

@@ -155,6 +155,12 @@ void BackingSoundPanel::setPlayingBar(std::function<std::optional<std::int64_t>(
     scheduleRebuild();
 }
 
+void BackingSoundPanel::setToScoresButton(std::function<QWidget*()> make)
+{
+    context_.toScoresButton = std::move(make);
+    scheduleRebuild();
+}
+
 void BackingSoundPanel::rebuildNow()
 {
     rebuildTimer_.stop();

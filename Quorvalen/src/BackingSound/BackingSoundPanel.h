@@ -56,6 +56,9 @@ public:
     // Where the song is being played, for the brass strip's light; none while stopped.
     void setPlayingBar(std::function<std::optional<std::int64_t>()> playingBar);
 
+    // Gives the bass strip its button that turns the playing song into a score.
+    void setToScoresButton(std::function<QWidget*()> make);
+
     // Builds the panel again now rather than after the pending change settles.
     void rebuildNow();
     // What is shown: header parts, the content and the footer, by their object names.

@@ -91,8 +91,17 @@ QWidget* bassStrip(SoundPanelContext& context)
 {
     BackingSession& session = context.session;
     const bool isOn = !session.bassMuted();
+    std::vector<QWidget*> underKnob;
+    if (context.toScoresButton && context.presentation != SoundPanelPresentation::editor) {
+        auto* block = new QWidget;
+        auto* stack = new QVBoxLayout(block);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(5);
+        stack->addWidget(context.toScoresButton());
+        underKnob.push_back(block);
+    }
     return instrumentStripFrame(session, {"icone-basse-electrique", isOn, "backing.mixer.bass", Group::bass,
-                                bassControls(context, isOn), {}, "guide.backing.sound.bass"});
+                                bassControls(context, isOn), std::move(underKnob), "guide.backing.sound.bass"});
 }
 
 QWidget* stringsStrip(SoundPanelContext& context)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+class QWidget;
 
 namespace qv {
 
@@ -15,6 +18,9 @@ struct SoundPanelContext {
     BackingSession& session;
     SoundPanelPresentation presentation = SoundPanelPresentation::inlined;
     std::string tuningID = "standard";
+    // Makes the button that turns the playing song into a score, placed under the bass
+    // level knob; none in the song editor, whose copy of the song is not the playing one.
+    std::function<QWidget*()> toScoresButton{};
 };
 
 } // namespace qv

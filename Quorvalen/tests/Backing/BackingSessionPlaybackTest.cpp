@@ -5,12 +5,14 @@
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cmath>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -176,6 +178,42 @@ TEST_F(BackingSessionPlaybackTest, EditsWhilePlayingComeInThroughAHeadThenTheFul
     session.stop();
     EXPECT_EQ(session.status(), Status::ready);
     EXPECT_EQ(session.cursor(), 0);
+}
+
+TEST_F(BackingSessionPlaybackTest, CountInBeatsThenPositionsAndASeekPlaysOnFromTheNewBar)
+{
+    session.play();
+    ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
+    start = static_cast<double>(left.size()) / playbackRate + 0.1;
+    // A count-in bar of 2 s in 4/4, then the loop of two 2-second bars.
+    const struct {
+        double at;
+        std::optional<std::int64_t> countIn;
+        std::optional<SessionPosition> position;
+    } moments[] = {
+        {0.1, 0, std::nullopt},
+        {1.6, 3, std::nullopt},
+        {2.6, std::nullopt, SessionPosition{0, 0, 1, 4}},
+        {4.1, std::nullopt, SessionPosition{1, 1, 0, 4}},
+        {6.6, std::nullopt, SessionPosition{0, 0, 1, 4}},
+    };
+    for (const auto& moment : moments) {
+        playUntil(moment.at);
+        EXPECT_EQ(session.countInBeat(), moment.countIn) << moment.at;
+        EXPECT_EQ(session.position(), moment.position) << moment.at;
+    }
+
+    QSignalSpy cursorMoves(&session, &BackingSession::cursorChanged);
+    session.seekToBar(1);
+    EXPECT_EQ(session.cursor(), 1);
+    EXPECT_EQ(cursorMoves.size(), 1);
+    EXPECT_EQ(session.status(), Status::playing) << "a seek while playing goes on playing";
+    start = static_cast<double>(left.size()) / playbackRate + 0.05;
+    playUntil(0.5);
+    EXPECT_FALSE(session.countInBeat()) << "a seek does not count in again";
+    EXPECT_EQ(session.position(), (SessionPosition{1, 1, 1, 4}));
+    session.seekToBar(7);
+    EXPECT_EQ(session.cursor(), 1) << "kept within the played bars";
 }
 
 TEST_F(BackingSessionPlaybackTest, MasterVolumeScalesTheWholeBacking)

@@ -45,7 +45,7 @@ TEST_F(SessionSongTest, ALoadedSongIsShownMovedAndMadeBackAsWritten)
     const BackingSong song = storedSong(14);
     session.loadSong(song);
     EXPECT_EQ(session.transposition(), 2);
-    EXPECT_EQ(session.written(), song.chart);
+    EXPECT_EQ(session.writtenChart(), song.chart);
     EXPECT_EQ(session.writtenKey(), song.key);
     EXPECT_EQ(barsText(session.chart()), barsText("[A] D | A7 | [B] C | G |"));
     EXPECT_EQ(session.key(), KeySignature(2, false));
@@ -61,7 +61,7 @@ TEST_F(SessionSongTest, ALoadedSongIsShownMovedAndMadeBackAsWritten)
     EXPECT_FALSE(made.sound) << "the default sound is stored as none";
     EXPECT_TRUE(made.sameContent(song));
     EXPECT_FALSE(session.isModified());
-    EXPECT_FALSE(session.hasEditsSinceLoad());
+    EXPECT_FALSE(session.hasUnsavedEdits());
 }
 
 TEST_F(SessionSongTest, EveryEditOfTheSongMakesItModified)
@@ -89,7 +89,7 @@ TEST_F(SessionSongTest, EveryEditOfTheSongMakesItModified)
         session.loadSong(storedSong(2));
         c.edit(session);
         EXPECT_TRUE(session.isModified()) << c.name;
-        EXPECT_TRUE(session.hasEditsSinceLoad()) << c.name;
+        EXPECT_TRUE(session.hasUnsavedEdits()) << c.name;
         EXPECT_EQ(session.makeSong(now).id, session.saved()->id) << c.name;
     }
 }
@@ -103,8 +103,8 @@ TEST_F(SessionSongTest, EditsOfTheShownChartKeepTheWrittenSpellingOfWhatTheyLeav
     ChordChart shown = session.chart();
     shown.bars[1].chords[0].symbol = "A";
     session.setChart(shown);
-    EXPECT_EQ(session.written().bars[0].chords[0].symbol, "Db") << "untouched bars keep their spelling";
-    EXPECT_EQ(session.written().bars[1].chords[0].symbol, "Ab");
+    EXPECT_EQ(session.writtenChart().bars[0].chords[0].symbol, "Db") << "untouched bars keep their spelling";
+    EXPECT_EQ(session.writtenChart().bars[1].chords[0].symbol, "Ab");
 
     // The same key spelled otherwise is no change of key: the written spelling stays.
     song.transposition = 0;
@@ -128,7 +128,7 @@ TEST_F(SessionSongTest, ATemplateHasNoStoredSongButKeepsOneIdentity)
     session.loadTemplate(blues);
     EXPECT_FALSE(session.saved());
     EXPECT_TRUE(session.isModified()) << "nothing stored holds it";
-    EXPECT_FALSE(session.hasEditsSinceLoad()) << "but loading another would drop no work";
+    EXPECT_FALSE(session.hasUnsavedEdits()) << "but loading another would drop no work";
     EXPECT_EQ(session.transposition(), 0);
     EXPECT_EQ(session.makeSong(now).id, session.makeSong(now).id);
     EXPECT_EQ(session.makeSong(now).id, session.songID());

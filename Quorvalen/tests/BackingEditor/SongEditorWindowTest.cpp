@@ -368,8 +368,8 @@ TEST_F(SongEditorWindowTest, ApplyKeepsTheSessionsTransposition)
     editor.deleteChord();
     editor.applyToSession();
     EXPECT_EQ(session.transposition(), 2);
-    EXPECT_TRUE(session.written().bars[0].chords.empty());
-    EXPECT_EQ(session.written().bars[1], stored.chart.bars[1]);
+    EXPECT_TRUE(session.writtenChart().bars[0].chords.empty());
+    EXPECT_EQ(session.writtenChart().bars[1], stored.chart.bars[1]);
     session.setTransposition(5);
     EXPECT_EQ(editor.draft().transposition(), 5) << "a transposition made elsewhere is followed";
     EXPECT_FALSE(editor.hasPendingChanges());

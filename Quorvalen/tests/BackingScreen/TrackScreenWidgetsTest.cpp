@@ -7,7 +7,6 @@
 #include "BackingScreen/BackingTimelineView.h"
 #include "BackingScreen/BackingTrackScreen.h"
 #include "BackingScreen/BackingTransportBar.h"
-#include "BackingScreen/TrackPlayhead.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
@@ -46,10 +45,10 @@ public:
     bool notesUnchanged(const BackingRequest&) override { return false; }
 };
 
-class ScriptedAnswers : public TrackSongQuestions {
+class ScriptedAnswers : public UnsavedSongQuestion {
 public:
     explicit ScriptedAnswers(int& asked) : asked_(asked) {}
-    bool dropUnsavedChanges(const QString&, const QString&) override
+    bool dropUnsavedEdits(const QString&, const QString&) override
     {
         ++asked_;
         return false;
@@ -128,7 +127,7 @@ TEST_F(TrackScreenWidgetsTest, GridClicksSelectAndSeekAndTheTimelineDragSeeksOnR
                       QPointF(third.left() + third.width() * 0.8, third.center().y()).toPoint());
     EXPECT_EQ(tab.controller().selectedBar(), 2);
     EXPECT_EQ(tab.controller().selectedBeat(), 3);
-    EXPECT_EQ(tab.controller().playhead().cursor(), 2);
+    EXPECT_EQ(session.cursor(), 2);
 
     BackingTimelineView& timeline = *tab.screen()->timeline();
     ASSERT_EQ(timeline.segments().size(), 4u);
@@ -138,9 +137,9 @@ TEST_F(TrackScreenWidgetsTest, GridClicksSelectAndSeekAndTheTimelineDragSeeksOnR
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&timeline, &move);
     EXPECT_EQ(timeline.dragging(), 3);
-    EXPECT_EQ(tab.controller().playhead().cursor(), 2) << "dragging does not seek yet";
+    EXPECT_EQ(session.cursor(), 2) << "dragging does not seek yet";
     QTest::mouseRelease(&timeline, Qt::LeftButton, {}, QPoint(2, 10));
-    EXPECT_EQ(tab.controller().playhead().cursor(), 0);
+    EXPECT_EQ(session.cursor(), 0);
     EXPECT_FALSE(timeline.dragging());
 }
 
@@ -149,9 +148,9 @@ TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToSt
     tab.showNotebook(false);
     BackingTransportBar& transport = *tab.screen()->transport();
     QTest::mouseClick(transport.stepDown(), Qt::LeftButton);
-    EXPECT_EQ(tab.song().transposition(), 11);
+    EXPECT_EQ(session.transposition(), 11);
     QTest::mouseClick(transport.stepUp(), Qt::LeftButton);
-    EXPECT_EQ(tab.song().transposition(), 0);
+    EXPECT_EQ(session.transposition(), 0);
     EXPECT_EQ(transport.playButton()->text(), localized("backing.play"));
     QTest::mouseClick(transport.playButton(), Qt::LeftButton);
     for (int turn = 0; turn < 2000 && session.status() != BackingSession::Status::playing; ++turn)

@@ -2,12 +2,13 @@
 #include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingScreen/ChangeClock.h"
 #include "BackingScreen/FretboardNow.h"
-#include "BackingScreen/SessionPlayhead.h"
-#include "BackingScreen/TrackPlayhead.h"
-#include "BackingScreen/TrackSong.h"
+#include "BackingLibrary/CarnetEntries.h"
+#include "BackingScreen/TrackScreenController.h"
+#include "BackingScreen/UnsavedSongQuestion.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
+#include "QuorvalenBacking/Library/BackingTemplate.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -17,45 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qv {
 namespace {
 
-using Status = BackingSession::Status;
-
-// Answers every render at once with a loop of four two-second bars after a two-second
-// count-in.
-class TimedRenderWork : public BackingRenderWork {
+class AnsweringQuestion : public UnsavedSongQuestion {
 public:
-    std::variant<BackingRender, RenderError> render(const BackingRequest& request) override
-    {
-        BackingRender render;
-        render.request = request;
-        render.countInSeconds = 2;
-        render.loopSeconds = 8;
-        render.barStarts = {0, 2, 4, 6};
-        render.barSources = {0, 1, 2, 3};
-        return render;
-    }
-    bool notesUnchanged(const BackingRequest&) override { return false; }
-};
-
-// A playhead that says what the test tells it.
-class ScriptedPlayhead : public TrackPlayhead {
-public:
-    std::optional<SessionPosition> position() const override { return place; }
-    std::optional<double> loopPosition() const override { return std::nullopt; }
-    std::optional<std::int64_t> countInBeat() const override { return countIn; }
-    std::int64_t cursor() const override { return cursorBar; }
-    void seekToBar(std::int64_t played) override { cursorBar = played; }
-
-    std::optional<SessionPosition> place{};
-    std::optional<std::int64_t> countIn{};
-    std::int64_t cursorBar = 0;
-};
-
-class AnsweringQuestions : public TrackSongQuestions {
-public:
-    bool dropUnsavedChanges(const QString& current, const QString& incoming) override
+    bool dropUnsavedEdits(const QString& current, const QString& incoming) override
     {
         asked.push_back((current + " > " + incoming).toStdString());
         return answer;
@@ -69,13 +39,6 @@ ChordChart chart(std::string_view text)
     return std::get<ChordChart>(parseChartText(text, "Song", Meter::fourFour));
 }
 
-template <typename Condition> bool eventually(Condition condition)
-{
-    for (int turn = 0; turn < 2000 && !condition(); ++turn)
-        QTest::qWait(10);
-    return condition();
-}
-
 class TrackSessionTest : public ::testing::Test {
 protected:
     test::TemporaryFolder folder;
@@ -87,10 +50,10 @@ TEST_F(TrackSessionTest, FretboardShowsTheSelectionThePlayheadOrTheCountIn)
     const ChordChart song = chart("| C | F G7 | Am7 | N.C. |");
     const std::vector<std::int64_t> order{0, 1, 2, 3};
     const BackingScaleRule rule{};
-    ScriptedPlayhead playhead;
+    FretboardNow::Heard heard;
 
     FretboardNow::Inputs inputs{song, KeySignature(0, false), rule, order, 1, 9};
-    auto stopped = FretboardNow::make(inputs, playhead);
+    auto stopped = FretboardNow::make(inputs, heard);
     EXPECT_EQ(stopped.chord, "G7") << "a beat past the bar is lowered to its last beat";
     EXPECT_FALSE(stopped.beat);
     EXPECT_EQ(stopped.pulses, 4);
@@ -98,17 +61,17 @@ TEST_F(TrackSessionTest, FretboardShowsTheSelectionThePlayheadOrTheCountIn)
     ASSERT_TRUE(stopped.chordForColors);
     EXPECT_EQ(stopped.scale, (ScaleChoice{"mixolydian", 7}));
 
-    playhead.place = SessionPosition{3, 3, 1, 4};
-    auto playing = FretboardNow::make(inputs, playhead);
+    heard.position = SessionPosition{3, 3, 1, 4};
+    auto playing = FretboardNow::make(inputs, heard);
     EXPECT_FALSE(playing.chord) << "N.C. sounds no chord";
     EXPECT_EQ(playing.beat, 1);
     EXPECT_EQ(playing.next, "C") << "after the last bar comes the first";
     EXPECT_FALSE(playing.scale);
 
-    playhead.place.reset();
-    playhead.countIn = 2;
-    playhead.cursorBar = 2;
-    auto countIn = FretboardNow::make(inputs, playhead);
+    heard.position.reset();
+    heard.countInBeat = 2;
+    heard.cursor = 2;
+    auto countIn = FretboardNow::make(inputs, heard);
     EXPECT_TRUE(countIn.countingIn);
     EXPECT_FALSE(countIn.chord);
     EXPECT_EQ(countIn.next, "Am7");
@@ -116,8 +79,8 @@ TEST_F(TrackSessionTest, FretboardShowsTheSelectionThePlayheadOrTheCountIn)
     EXPECT_EQ(countIn.scale, (ScaleChoice{"dorian", 9}));
 
     inputs.rule = BackingScaleRule{BackingScaleRule::Kind::key, {}};
-    playhead.countIn.reset();
-    auto byKey = FretboardNow::make(inputs, playhead);
+    heard.countInBeat.reset();
+    auto byKey = FretboardNow::make(inputs, heard);
     EXPECT_EQ(byKey.nextScaleName, byKey.scaleName);
     EXPECT_FALSE(byKey.chordForColors);
     EXPECT_EQ(byKey.scale, (ScaleChoice{"major", 0}));
@@ -146,45 +109,6 @@ TEST_F(TrackSessionTest, ChangeClockReportsOnlyChangesWhileRunning)
     EXPECT_EQ(shown.size(), 3u) << "starting again reads afresh";
 }
 
-TEST_F(TrackSessionTest, PlayheadFollowsTheSessionOnTheOfflineHost)
-{
-    BackingSession session(defaults, std::make_unique<TimedRenderWork>(), nullptr, false);
-    session.setChart(chart("| C | F | G | C |"));
-    double now = 100;
-    SessionPlayhead playhead(session, [&] { return now; });
-    EXPECT_FALSE(playhead.position());
-    playhead.seekToBar(9);
-    EXPECT_EQ(playhead.cursor(), 3) << "a seek is clamped into the played bars";
-    playhead.seekToBar(0);
-
-    session.play();
-    ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
-    const double started = now;
-    const struct {
-        double after;
-        std::optional<std::int64_t> countIn;
-        std::optional<std::int64_t> played;
-        std::int64_t beat;
-    } moments[] = {
-        {0.1, 0, std::nullopt, 0}, {1.6, 3, std::nullopt, 0}, {2.0, std::nullopt, 0, 0},
-        {5.5, std::nullopt, 1, 3}, {9.9, std::nullopt, 3, 3}, {10.5, std::nullopt, 0, 1},
-    };
-    for (const auto& moment : moments) {
-        now = started + moment.after;
-        EXPECT_EQ(playhead.countInBeat(), moment.countIn) << moment.after;
-        const auto place = playhead.position();
-        ASSERT_EQ(place.has_value(), moment.played.has_value()) << moment.after;
-        if (place) {
-            EXPECT_EQ(place->played, *moment.played) << moment.after;
-            EXPECT_EQ(place->beat, moment.beat) << moment.after;
-        }
-    }
-    now = started + 6.5;
-    session.stop();
-    EXPECT_EQ(playhead.cursor(), 2) << "stopping leaves the cursor on the bar that played";
-    EXPECT_FALSE(playhead.position());
-}
-
 class TrackSongTest : public TrackSessionTest {
 protected:
     BackingSong stored(std::string title)
@@ -201,57 +125,95 @@ protected:
 
     BackingSession session{defaults, nullptr, nullptr, false};
     BackingSongLibrary library{folder / "songs"};
-    AnsweringQuestions questions;
-    TrackSong track{session, library, questions, [] { return Timestamp{}; }};
+    AnsweringQuestion question;
+    TrackScreenController controller{session, library, defaults, question};
 };
 
-TEST_F(TrackSongTest, LoadingAsksBeforeDroppingUnsavedChanges)
+TEST_F(TrackSongTest, LoadingAsksBeforeDroppingUnsavedEdits)
 {
-    ASSERT_TRUE(track.load(stored("First")));
-    EXPECT_TRUE(questions.asked.empty());
-    EXPECT_FALSE(track.isModified());
-    EXPECT_EQ(session.tempo(), 100);
-
-    session.setTempo(130);
-    EXPECT_TRUE(track.isModifiedSince());
-    EXPECT_FALSE(track.load(stored("Second")));
-    EXPECT_EQ(questions.asked, std::vector<std::string>{"First > Second"});
-    EXPECT_EQ(track.title(), "First");
-    questions.answer = true;
-    EXPECT_TRUE(track.load(stored("Second")));
-    EXPECT_EQ(track.title(), "Second");
+    const BackingTemplate& blues = BackingTemplate::all().front();
+    const struct {
+        const char* what;
+        std::function<void(BackingSession&)> edit;
+        bool answer;
+        bool asked;
+        bool loaded;
+    } cases[] = {
+        {"untouched", [](BackingSession&) {}, false, false, true},
+        {"tempo changed, kept", [](BackingSession& s) { s.setTempo(130); }, false, true, false},
+        {"tempo changed, dropped", [](BackingSession& s) { s.setTempo(130); }, true, true, true},
+        {"only the title's blanks", [](BackingSession& s) { s.setTitle(s.title() + "  "); }, false, false, true},
+        {"transposed", [](BackingSession& s) { s.setTransposition(3); }, false, true, false},
+    };
+    for (const auto& c : cases) {
+        for (const bool fromTemplate : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (fromTemplate ? " template" : " song"));
+            question.asked.clear();
+            question.answer = c.answer;
+            if (fromTemplate) {
+                session.loadTemplate(blues);
+                ASSERT_FALSE(session.saved()) << "a template is a song not saved yet";
+            } else {
+                session.loadSong(stored("First"));
+            }
+            c.edit(session);
+            EXPECT_EQ(controller.loadSong(stored("Second")), c.loaded);
+            EXPECT_EQ(question.asked.size(), c.asked ? 1u : 0u);
+            EXPECT_EQ(session.title() == "Second", c.loaded);
+        }
+    }
+    // The last case left the template transposed and loaded.
+    const std::string name = carnet::templateTitle(blues).toStdString();
+    EXPECT_FALSE(controller.loadTemplate(blues));
+    EXPECT_EQ(question.asked.back(), name + " > " + name);
 }
 
 TEST_F(TrackSongTest, TitlesAreTrimmedWhenSavedAndCompared)
 {
-    ASSERT_TRUE(track.load(stored("Blues")));
-    track.setTitle("Blues  ");
-    EXPECT_FALSE(track.isModified()) << "blanks at the ends change nothing";
-    ASSERT_TRUE(track.save());
+    session.loadSong(stored("Blues"));
+    session.setTitle("Blues  ");
+    EXPECT_FALSE(session.isModified()) << "blanks at the ends change nothing";
+    ASSERT_TRUE(controller.save());
     EXPECT_EQ(library.songs().front().title, "Blues");
-    track.setTitle("   ");
-    ASSERT_TRUE(track.save());
-    EXPECT_EQ(track.title(), localized("backing.untitled"));
+    EXPECT_EQ(session.title(), "Blues") << "the field shows what was stored";
+    session.setTitle("   ");
+    ASSERT_TRUE(controller.save());
+    EXPECT_EQ(session.title(), localized("backing.untitled").toStdString());
+    EXPECT_FALSE(session.isModified());
 }
 
 TEST_F(TrackSongTest, TranspositionMovesTheShownChartAndRevertBringsBackTheStoredSong)
 {
-    const BackingSong song = stored("Tune");
-    ASSERT_TRUE(track.load(song));
-    track.setTransposition(-10);
-    EXPECT_EQ(track.transposition(), 2);
-    EXPECT_EQ(session.chart().bars[1].chords.front().symbol, "F7");
-    EXPECT_EQ(session.key(), KeySignature(0, false));
-    EXPECT_EQ(track.writtenChart(), song.chart);
-    EXPECT_TRUE(track.isModifiedSince());
+    BackingSong song = stored("Tune");
+    song.transposition = -3;
+    session.loadSong(song);
+    EXPECT_EQ(session.transposition(), 9) << "brought into 0 to 11";
+    controller.stepTransposition(-11);
+    EXPECT_EQ(session.transposition(), 10);
+    EXPECT_EQ(session.chart().bars[1].chords.front().symbol, "Db7");
+    EXPECT_EQ(session.writtenChart(), song.chart);
+    EXPECT_EQ(session.makeSong().chart, song.chart) << "the song stores its chart as written";
+    EXPECT_TRUE(session.isModifiedSince());
 
     BackingSong libraryCopy = song;
     libraryCopy.tempo = 90;
     ASSERT_TRUE(library.save(libraryCopy));
-    track.revert();
-    EXPECT_EQ(track.transposition(), 0);
+    controller.revert();
+    EXPECT_EQ(session.transposition(), 9);
     EXPECT_EQ(session.tempo(), 90) << "the library's copy wins over the one loaded";
-    EXPECT_EQ(session.chart(), song.chart);
+    EXPECT_FALSE(session.isModified());
+}
+
+TEST_F(TrackSongTest, AnEditOfTheShownChartKeepsTheWrittenSpelling)
+{
+    BackingSong song = stored("Tune");
+    song.transposition = 2;
+    session.loadSong(song);
+    ChordChart edited = session.chart();
+    edited.bars[3].chords.front().symbol = "G7";
+    session.setChart(edited);
+    EXPECT_EQ(session.writtenChart().bars[3].chords.front().symbol, "F7");
+    EXPECT_EQ(session.writtenChart().bars[1].chords.front().symbol, "Eb7");
 }
 
 } // namespace

@@ -114,16 +114,23 @@ TEST(HelpViewTest, EveryPageHasContentAndNoKeyOfItsOwnShowsUntranslated)
     }
 }
 
-TEST(HelpViewTest, ScoresPageHasItsTenCommandTablesWithEveryCommandKeyDistinct)
+TEST(HelpViewTest, ScoresAndBackingPagesHaveTheirTenCommandTablesWithEveryCommandKeyDistinct)
 {
     HelpNavigation navigation;
     HelpView view(navigation);
-    navigation.setSection(HelpSection::partitions);
-    const auto commands = view.page()->findChildren<QLabel*>(QStringLiteral("helpCommand"));
-    EXPECT_EQ(commands.size(), 57);
+    const struct {
+        HelpSection section;
+        qsizetype commands;
+    } pages[] = {{HelpSection::partitions, 57}, {HelpSection::backing, 60}};
+    for (const auto& page : pages) {
+        navigation.setSection(page.section);
+        const auto commands = view.page()->findChildren<QLabel*>(QStringLiteral("helpCommand"));
+        EXPECT_EQ(commands.size(), page.commands) << rawValue(page.section);
+    }
     // Ids shared by several groups ("open", "play", "cursor", "text") still read their own texts.
     EXPECT_NE(localized("guide.partitions.carnet.open.fx"), localized("guide.partitions.files.open.fx"));
     EXPECT_NE(localized("guide.partitions.bar.cursor.fx"), localized("guide.partitions.select.cursor.fx"));
+    EXPECT_NE(localized("guide.backing.grid.menu.fx"), localized("guide.backing.editor.barmenu.fx"));
 }
 
 TEST(HelpBlocksTest, CommandTablesPutOneRuleBetweenConsecutiveRows)

@@ -12,16 +12,6 @@ namespace qv::songexport {
 
 namespace {
 
-std::string trimmedTitle(const std::string& title)
-{
-    constexpr std::string_view blanks = " \t\n\r\v\f";
-    const auto first = title.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        return {};
-    }
-    return title.substr(first, title.find_last_not_of(blanks) - first + 1);
-}
-
 /// Writes a new file; fails when one of that name exists already.
 void writeNewFile(const std::filesystem::path& path, const Bytes& data)
 {

@@ -19,6 +19,7 @@
 #include "Scales/ScalesPlayer.h"
 #include "Scales/ScalesView.h"
 #include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreWindows.h"
 #include "Scores/ScoresServices.h"
 #include "Scores/ScoresTab.h"
 #include "Settings/PaletteManager.h"
@@ -100,8 +101,8 @@ ContentView::ContentView(AppState& appState, ContentController& controller, QWid
             [this](AppTab tab) { showTab(tab, true); });
     connect(sidebar_, &Sidebar::miniTransportOpened, &controller_,
             [this] { controller_.select(AppTab::backing); });
-    connect(&BackingSession::shared(), &BackingSession::statusChanged, this,
-            &ContentView::updateMiniTransport);
+    for (const auto signal : {&BackingSession::statusChanged, &BackingSession::displayChanged})
+        connect(&BackingSession::shared(), signal, this, &ContentView::updateMiniTransport);
     connect(&appState_, &AppState::changed, this, [this] {
         if (QWidget* view = detail_->currentView())
             view->setProperty("contentFontScale", contentFontScale());
@@ -161,9 +162,26 @@ QWidget* ContentView::makeTabView(AppTab tab) const
         };
         connect(backing->screen(), &BackingTrackScreen::editRequested, backing,
                 [openEditor] { openEditor(SongEditorWindow::currentSongID); });
+        connect(backing, &BackingTab::newSongRequested, backing, [] {
+            if (WindowManager* windows = ScoresServices::shared().windows)
+                windows->openWindow(QStringLiteral("grid-editor"), std::nullopt);
+        });
         connect(backing->notebook(), &BackingCarnetView::editRequested, backing, [openEditor](const BackingSong& song) {
             openEditor(QUuid(QString::fromStdString(song.id.toString())));
         });
+        // The playing song written as a score opens in a score editor.
+        backing->setScoreBridge(
+            {&ScoreLibrary::shared(), &bassLineLibrary(),
+             [](const Uuid& id) {
+                 const WindowManager* windows = ScoresServices::shared().windows;
+                 return windows != nullptr
+                     && windows->showsValue(ScoreWindows::editorGroup,
+                                            QUuid::fromString(QString::fromStdString(id.toString())));
+             },
+             [](const Score& score) {
+                 if (WindowManager* windows = ScoresServices::shared().windows)
+                     ScoreWindows::openEditor(*windows, score);
+             }});
         view = backing;
         break;
     }

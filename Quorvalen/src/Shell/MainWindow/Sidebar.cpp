@@ -1,5 +1,8 @@
 #include "Shell/MainWindow/Sidebar.h"
 
+#include "Backing/BackingSession.h"
+#include "BackingScreen/BackingMiniTransport.h"
+
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
@@ -10,7 +13,6 @@
 #include "Shell/MainWindow/AppVersion.h"
 #include "Shell/MainWindow/LogoIcon.h"
 #include "Shell/MainWindow/NavigationRow.h"
-#include "Shell/Placeholder/PlaceholderPanel.h"
 #include "Shell/Views/HoverReporter.h"
 #include "Shell/Views/TokenLabel.h"
 
@@ -53,14 +55,11 @@ Sidebar::Sidebar(AppTab selected, QWidget* parent) : QWidget(parent), selected_(
         connect(row, &NavigationRow::hoverChanged, this, &Sidebar::hoverChanged);
         list->addWidget(row);
     }
-    // The backing player's compact transport takes this place when it is built.
-    miniTransport_ = new PlaceholderPanel("nav.backing", QSize(180, 36), this);
-    miniTransport_->setObjectName(QStringLiteral("backingMiniTransport"));
-    miniTransport_->setCursor(Qt::PointingHandCursor);
+    miniTransport_ = new BackingMiniTransport(BackingSession::shared(), this);
     miniTransport_->setVisible(false);
-    connect(miniTransport_, &QAbstractButton::clicked, this, &Sidebar::miniTransportOpened);
+    connect(miniTransport_, &BackingMiniTransport::openRequested, this, &Sidebar::miniTransportOpened);
     auto* transportBox = new QHBoxLayout;
-    transportBox->setContentsMargins(8, 10, 8, 0);
+    transportBox->setContentsMargins(12, 10, 12, 0);
     transportBox->addWidget(miniTransport_);
     list->addLayout(transportBox);
     column->addLayout(list);

@@ -12,7 +12,7 @@ namespace qv {
 
 class BrandNut;
 class NavigationRow;
-class PlaceholderPanel;
+class BackingMiniTransport;
 
 // The sidebar column: the product's name under its logo, the five tab rows, the
 // help and About buttons and the version. The selection mark slides from row to
@@ -32,7 +32,7 @@ public:
     void setSelectedTab(AppTab tab);
     // The backing mini transport under the rows.
     void setMiniTransportShown(bool shown);
-    PlaceholderPanel* miniTransport() const { return miniTransport_; }
+    BackingMiniTransport* miniTransport() const { return miniTransport_; }
     NavigationRow* row(AppTab tab) const { return rows_[static_cast<std::size_t>(tab)]; }
     // Where the selection mark is now, in sidebar coordinates.
     QRect markGeometry() const;
@@ -60,7 +60,7 @@ private:
     std::array<NavigationRow*, 5> rows_{};
     QWidget* header_ = nullptr;
     QWidget* footer_ = nullptr;
-    PlaceholderPanel* miniTransport_ = nullptr;
+    BackingMiniTransport* miniTransport_ = nullptr;
     BrandNut* mark_ = nullptr;
     QPropertyAnimation* markMotion_ = nullptr;
     AppTab selected_;

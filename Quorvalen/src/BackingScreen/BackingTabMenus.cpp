@@ -1,0 +1,123 @@
+#include "BackingScreen/BackingTab.h"
+
+#include "Backing/BackingSession.h"
+#include "BackingLibrary/BackingCarnetView.h"
+#include "BackingLibrary/BackingFileActions.h"
+#include "BackingLibrary/BackingSongLibrary.h"
+#include "BackingScreen/TrackScreenController.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace qv {
+
+namespace {
+
+std::optional<songexport::Format> askExportFormat(QWidget* parent, std::size_t count)
+{
+    QMessageBox box(QMessageBox::Question, localized("backing.file.export.title"),
+                    count > 1 ? localizedFormat("backing.file.export.titleMany", {static_cast<std::int64_t>(count)})
+                              : localized("backing.file.export.title"),
+                    QMessageBox::NoButton, parent);
+    QPushButton* document = box.addButton(localized("backing.file.export.quorvalen"), QMessageBox::AcceptRole);
+    QPushButton* text = box.addButton(localized("backing.file.export.text"), QMessageBox::AcceptRole);
+    box.addButton(localized("scores.cancel"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == document)
+        return songexport::Format::document;
+    if (box.clickedButton() == text)
+        return songexport::Format::text;
+    return std::nullopt;
+}
+
+// Select-all reaches the text field being typed in.
+void selectAllInFocus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        line->selectAll();
+    else if (auto* text = qobject_cast<QTextEdit*>(focus))
+        text->selectAll();
+}
+
+} // namespace
+
+FocusedValues BackingTab::menuValues()
+{
+    FocusedValues values;
+    ScoreEditingActions editing;
+    editing.undo = editing.redo = editing.copySelection = editing.cutSelection = [] {};
+    editing.deleteSelection = editing.paste = [] {};
+    editing.nudge = [](int) {};
+    editing.hasUnsavedChanges = session_.isModified();
+    editing.save = [this] { controller_->save(); };
+    editing.selectAll = &selectAllInFocus;
+    editing.origin = "BackTrack « " + session_.title() + " »";
+    values.scoreEditingActions = std::move(editing);
+    values.scoreFileActions = ScoreFileActions{
+        [this] { openImported(notebook_->fileActions().importChosenFiles()); },
+        [this] { notebook_->presentImportChoice(); },
+        [this] { exportSongs(); },
+    };
+    values.newDocumentAction = NewDocumentAction{localized("backing.library.new"), [this] { emit newSongRequested(); }};
+    return values;
+}
+
+void BackingTab::publishMenuValues()
+{
+    if (isVisible())
+        FocusedValuesRegistry::shared().publish(this, menuValues());
+}
+
+void BackingTab::openImported(const std::vector<BackingSong>& songs)
+{
+    if (songs.empty() || !controller_->loadSong(songs.back()))
+        return;
+    showNotebook(false);
+}
+
+std::vector<BackingSong> BackingTab::songsToExport() const
+{
+    if (session_.showsCarnet() && !carnetChosen_.empty())
+        return carnetChosen_;
+    return {session_.makeSong()};
+}
+
+void BackingTab::exportSongs()
+{
+    const auto songs = songsToExport();
+    const auto format = chooseFormat_ ? chooseFormat_(songs.size()) : askExportFormat(this, songs.size());
+    if (format)
+        notebook_->fileActions().exportSongs(songs, *format);
+}
+
+void BackingTab::showLibraryError()
+{
+    // The notebook shows the library's errors on its page; the player tells them here.
+    BackingSongLibrary& library = controller_->library();
+    if (!isVisible() || session_.showsCarnet() || library.errorText().isEmpty())
+        return;
+    const QString text = library.errorText();
+    library.clearError();
+    QMessageBox::warning(this, localized("backing.library"), text);
+}
+
+void BackingTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    publishMenuValues();
+}
+
+void BackingTab::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Another tab in front: the menu's song commands are not its own.
+    FocusedValuesRegistry::shared().withdraw(this);
+}
+
+} // namespace qv

@@ -1,0 +1,271 @@
+#include "Backing/BackingSession.h"
+#include "BackingLibrary/BackingCarnetView.h"
+#include "BackingLibrary/BackingSongLibrary.h"
+#include "BackingLibrary/BridgeButtons.h"
+#include "BackingLibrary/CarnetEntries.h"
+#include "BackingScreen/BackingMiniTransport.h"
+#include "BackingScreen/BackingTab.h"
+#include "BackingScreen/BackingVignette.h"
+#include "BackingScreen/BassNoteMarks.h"
+#include "BackingSound/BackingSoundPanel.h"
+#include "Notation/EngravingInk.h"
+#include "Scores/ScoreLibrary.h"
+#include "Settings/PaletteManager.h"
+#include "Shell/State/AppState.h"
+
+#include "QuorvalenBacking/Chart/ChartText.h"
+#include "QuorvalenBacking/Session/BackingRender.h"
+#include "QuorvalenDesign/BrandColor.h"
+
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "TestSupport/QtTestSupport.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+ChordChart chartOf(std::string_view text)
+{
+    return std::get<ChordChart>(parseChartText(text, "Song", Meter::fourFour));
+}
+
+ChordChart barsOf(std::size_t count)
+{
+    if (count == 0)
+        return {};
+    std::string text = "|";
+    for (std::size_t i = 0; i < count; ++i)
+        text += " C |";
+    return chartOf(text);
+}
+
+int darkness(const QImage& image, const QRect& area)
+{
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return 255 - darkest;
+}
+
+TEST(BackingVignetteTest, ShowsTheFirstTwentyFourBarsFourToARowAndSaysWhenItCuts)
+{
+    const struct {
+        std::size_t bars;
+        std::size_t shown;
+        std::size_t rows;
+        bool cut;
+    } cases[] = {{0, 0, 0, false}, {6, 6, 2, false}, {24, 24, 6, false}, {25, 24, 6, true}, {80, 24, 6, true}};
+    for (const auto& c : cases) {
+        const auto vignette = BackingVignette::make(barsOf(c.bars), 180);
+        EXPECT_EQ(vignette.bars.size(), c.shown) << c.bars;
+        EXPECT_EQ(vignette.rowCount(), c.rows) << c.bars;
+        EXPECT_EQ(vignette.cut, c.cut) << c.bars;
+    }
+    const auto narrow = BackingVignette::make(barsOf(4), 180);
+    const auto wide = BackingVignette::make(barsOf(4), 360);
+    EXPECT_DOUBLE_EQ(narrow.height, 198);
+    for (const auto& [small, large] : {std::pair{narrow.height, wide.height}, {narrow.padding, wide.padding},
+                                       {narrow.headerInset, wide.headerInset}, {narrow.cellWidth, wide.cellWidth}})
+        EXPECT_DOUBLE_EQ(large, 2 * small);
+}
+
+TEST(BackingVignetteTest, BarsCarryTheirSectionChordsAndRepeatSigns)
+{
+    ChordChart chart = chartOf("| C F G7 | % |");
+    chart.bars[1].chords.clear();
+    chart.bars[0].section = "verse";
+    chart.bars[1].repeatStart = true;
+    chart.bars[1].repeatEnd = 2;
+    const auto vignette = BackingVignette::make(chart, 180);
+    ASSERT_EQ(vignette.bars.size(), 2u);
+    EXPECT_EQ(vignette.bars[0].chords, "C F G7");
+    EXPECT_FALSE(vignette.bars[0].section.isEmpty());
+    EXPECT_EQ(vignette.bars[0].section, vignette.bars[0].section.toUpper());
+    EXPECT_EQ(vignette.bars[1], (BackingVignette::Bar{QString(), QStringLiteral("%"), true, true}));
+
+    // The opening line of a repeat is drawn thick and dark; a plain one thin and light.
+    QImage page(200, 220, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    vignette.paint(painter, QPointF(0, 0), "rock", KeySignature(0, false));
+    painter.end();
+    EXPECT_EQ(page.pixelColor(40, 150), EngravingInk::print().paper) << "the paper fills the page";
+    const double left = vignette.padding;
+    const double rowTop = vignette.padding + 9 + 4;
+    const QRect plain(static_cast<int>(left), static_cast<int>(rowTop) + 11, 2, 5);
+    const QRect thick(static_cast<int>(left + vignette.cellWidth), static_cast<int>(rowTop) + 11, 2, 5);
+    EXPECT_GT(darkness(page, thick), 150);
+    EXPECT_LT(darkness(page, plain), darkness(page, thick));
+}
+
+TEST(BassNoteMarksTest, FingeringsStayCloseToTheNoteBefore)
+{
+    const Tuning& standard = Tuning::standard();
+    using Place = std::optional<BassPosition>;
+    const struct {
+        std::vector<int> midi;
+        std::vector<Place> places;
+    } cases[] = {
+        // E1 only on the open E string; A1 then prefers the open A string to the fifth fret.
+        {{28, 33}, {BassPosition{3, 0}, BassPosition{2, 0}}},
+        // The first note takes the fret nearest the fourth (C2 on the A string); D2 then
+        // goes to the open D string rather than two frets up.
+        {{36, 38}, {BassPosition{2, 3}, BassPosition{1, 0}}},
+        // Below the lowest string and past the twentieth fret nothing fingers.
+        {{20, 90}, {std::nullopt, std::nullopt}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BassNoteMarks::fingerings(c.midi, standard, 20), c.places) << c.midi.front();
+}
+
+TEST(BassNoteMarksTest, MarksFollowTheCountInTheNoteSoundingOrTheBar)
+{
+    BackingRender render;
+    render.barStarts = {0, 2};
+    render.loopSeconds = 4;
+    render.bassNotes = {{0, 1, 28, 0}, {1, 2, 31, 0}, {2, 3, 33, 1}, {3, 4, 28, 1}};
+    const Tuning& standard = Tuning::standard();
+    using Kind = BassMark::Kind;
+    const BassPosition e{3, 0};
+    const BassPosition g{3, 3};
+    const BassPosition a{2, 0};
+    const struct {
+        const char* what;
+        BassNoteMarks::Moment moment;
+        std::vector<BassMark> marks;
+    } cases[] = {
+        {"count-in", {0, true, std::nullopt}, {{e, Kind::next}}},
+        {"second note", {0, false, 1.2}, {{g, Kind::now}, {a, Kind::next}}},
+        {"last note wraps", {1, false, 3.5}, {{e, Kind::now}}},
+        {"stopped on bar 1", {1, false, std::nullopt}, {{a, Kind::bar}, {e, Kind::bar}}},
+        {"outside the song", {2, false, std::nullopt}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BassNoteMarks::marks(render, standard, c.moment), c.marks) << c.what;
+}
+
+class TrackScreenPartsTest : public ::testing::Test {
+protected:
+    test::TemporaryFolder folder;
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    BackingSession session{defaults, nullptr, nullptr, false};
+};
+
+TEST_F(TrackScreenPartsTest, MiniTransportNamesStyleAndTempoOpensAndStops)
+{
+    const QString style = carnet::styleName("rock");
+    for (const auto& [tempo, digits] : {std::pair{120.0, "120"}, {99.9, "99"}, {40.0, "40"}})
+        EXPECT_EQ(BackingMiniTransport::subtitle("rock", tempo), style + QStringLiteral(" · ") + digits);
+
+    BackingMiniTransport bar(session);
+    bar.resize(200, 44);
+    bar.show();
+    QSignalSpy opened(&bar, &BackingMiniTransport::openRequested);
+    QAbstractButton& open = *bar.openButton();
+    QTest::mouseClick(&open, Qt::LeftButton, {}, QPoint(open.width() - 3, open.height() / 2));
+    EXPECT_EQ(opened.size(), 1) << "the empty stretch before the stop button opens";
+    QTest::mouseClick(bar.stopButton(), Qt::LeftButton);
+    EXPECT_EQ(opened.size(), 1);
+
+    const QImage image = test::renderWidget(bar);
+    const QPoint stopCentre = bar.stopButton()->geometry().center();
+    const QColor disc = image.pixelColor(stopCentre + QPoint(0, 9));
+    EXPECT_LT(std::abs(disc.red() - BrandColor::accent().color(&bar).red()), 30) << "the stop disc is accent";
+}
+
+class AgreeingQuestion : public UnsavedSongQuestion {
+public:
+    bool dropUnsavedEdits(const QString&, const QString&) override { return true; }
+};
+
+void settle(BackingSoundPanel& panel)
+{
+    panel.rebuildNow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class BackingTabMenuTest : public TrackScreenPartsTest {
+protected:
+    BackingTabMenuTest() { tab.show(); }
+
+    BackingSong song(std::string title) const
+    {
+        BackingSong made;
+        made.id = Uuid::random();
+        made.title = std::move(title);
+        made.chart = chartOf("| C | G |");
+        made.style = "rock";
+        made.key = KeySignature(0, false);
+        return made;
+    }
+
+    AppState appState{defaults};
+    BackingSongLibrary library{folder / "songs"};
+    BackingTab tab{session, library, defaults, appState, PaletteManager::of(defaults),
+                   std::make_unique<AgreeingQuestion>()};
+};
+
+TEST_F(BackingTabMenuTest, MenuSavesWhileModifiedAndExportsTheSongsInView)
+{
+    EXPECT_TRUE(tab.menuValues().scoreEditingActions->hasUnsavedChanges) << "a song never saved";
+    tab.menuValues().scoreEditingActions->save();
+    ASSERT_EQ(library.songs().size(), 1u);
+    EXPECT_FALSE(tab.menuValues().scoreEditingActions->hasUnsavedChanges);
+    session.setTempo(session.tempo() + 7);
+    EXPECT_TRUE(tab.menuValues().scoreEditingActions->hasUnsavedChanges);
+    EXPECT_EQ(tab.menuValues().scoreEditingActions->origin, "BackTrack « " + session.title() + " »");
+
+    std::vector<std::vector<BackingSong>> exported;
+    tab.setExportFormatChoice([](std::size_t) { return songexport::Format::text; });
+    tab.showNotebook(false);
+    ASSERT_EQ(tab.songsToExport().size(), 1u);
+    EXPECT_EQ(tab.songsToExport().front().tempo, session.tempo()) << "the player exports the song as it plays";
+    library.save(song("Other"));
+    tab.showNotebook(true);
+    emit tab.notebook()->selectedSongsChanged(library.songs());
+    EXPECT_EQ(tab.songsToExport().size(), 2u) << "the notebook exports its selection";
+    emit tab.notebook()->selectedSongsChanged({});
+    EXPECT_EQ(tab.songsToExport().size(), 1u) << "nothing selected: the song as it plays";
+
+    tab.openImported({song("First"), song("Last")});
+    EXPECT_EQ(session.title(), "Last");
+    EXPECT_FALSE(session.showsCarnet()) << "what was opened plays on the player";
+}
+
+TEST_F(BackingTabMenuTest, TheBassStripTurnsTheSavedSongIntoAScore)
+{
+    ScoreLibrary scores(folder / "scores");
+    ScoreLibrary bassLines(folder / "lines");
+    std::vector<std::string> opened;
+    tab.setScoreBridge({&scores, &bassLines, [](const Uuid&) { return false; },
+                        [&opened](const Score& score) { opened.push_back(score.title); }});
+    tab.showNotebook(false);
+    BackingSoundPanel& panel = *tab.soundPanel();
+    panel.options().setCollapsed(false);
+    panel.options().setAdvanced(true);
+    panel.selectTab(SoundTab::instruments);
+    settle(panel);
+    auto buttons = panel.findChildren<BackingToScoresButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_FALSE(buttons.front()->isEnabled()) << "a song never saved";
+    session.loadSong(song("Walking"));
+    settle(panel);
+    buttons = panel.findChildren<BackingToScoresButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    ASSERT_TRUE(buttons.front()->isEnabled());
+    QTest::mouseClick(buttons.front(), Qt::LeftButton);
+    EXPECT_EQ(opened, std::vector<std::string>{"Walking"});
+    EXPECT_EQ(session.saved()->linkedScoreID, std::optional(scores.scores().front().id()))
+        << "the saved song keeps its link to the score";
+}
+
+} // namespace
+} // namespace qv
