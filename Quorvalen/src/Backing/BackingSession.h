@@ -5,11 +5,13 @@
 #include "QuorvalenBacking/Render/StemGroup.h"
 #include "QuorvalenBacking/Arrangement/KeysPlay.h"
 #include "QuorvalenBacking/Bass/BassMode.h"
+#include "QuorvalenBacking/Bass/CustomBassLine.h"
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 #include "QuorvalenBacking/Render/BackingSound.h"
 #include "QuorvalenBacking/Session/SessionPosition.h"
 #include "QuorvalenModels/Score/KeySignature.h"
+#include "QuorvalenModels/Storage/Uuid.h"
 
 #include "Backing/PlayerWait.h"
 
@@ -103,6 +105,15 @@ public:
     void setBassMode(BassMode mode);
     std::int64_t bassVersion() const { return bassVersion_; }
     void setBassVersion(std::int64_t version);
+    // The user's own bass line, a score of the shared bass-line store, played in custom mode.
+    const std::optional<Uuid>& bassLineID() const { return bassLineID_; }
+    void setBassLineID(std::optional<Uuid> id);
+    // The line the request carries: in custom mode, the saved line score fitted to the chart;
+    // none when it is missing or cannot be played.
+    std::optional<CustomBassLine> customBass() const;
+    // Renders again in custom mode when the line may have changed (its library was listed
+    // again) and the request now differs from the installed render's.
+    void refreshCustomBassLine();
     const BackingSound& sound() const { return sound_; }
     void setSound(BackingSound sound);
     KeysPlay keysPlay() const { return keysPlay_; }
@@ -138,10 +149,12 @@ public:
     // Stops, then takes the song's chart, key, style, tempo (kept within 40 to 300), keys,
     // bass and sound; the cursor goes back to the first bar, and a render follows.
     void loadSong(const BackingSong& song);
-    // The same for a built-in template with the standard sound and its drum version;
-    // nothing happens when its chart does not build.
+    // The same for a built-in template with the standard sound, its drum version and every
+    // level trim at 0 dB, and no bass line of its own; the sound and trims it replaced can be
+    // brought back for a few seconds. Nothing happens when its chart does not build.
     void loadTemplate(const BackingTemplate& backingTemplate);
     const std::string& title() const { return title_; }
+    void setTitle(std::string title);
 
     // The recorded notes the bass line plays from; a new snapshot renders again.
     void setBassSnapshot(std::shared_ptr<const BassSnapshot> bass);
@@ -231,6 +244,7 @@ private:
     BackingResources::Keys keys_ = BackingResources::Keys::piano;
     BassMode bassMode_ = BassMode::style;
     std::int64_t bassVersion_ = 0;
+    std::optional<Uuid> bassLineID_{};
     BackingSound sound_{};
     KeysPlay keysPlay_ = KeysPlay::chords;
     GuitarPlay guitarPlay_ = GuitarPlay::open;

@@ -35,6 +35,7 @@ BackingSong SessionSongPort::currentSong() const
     song.keys = std::string(rawValue(session_.keys()));
     song.setBassMode(session_.bassMode());
     song.bassVersion = session_.bassVersion();
+    song.bassLineID = session_.bassLineID();
     song.sound = session_.sound();
     return song;
 }

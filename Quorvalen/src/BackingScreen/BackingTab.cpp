@@ -126,7 +126,7 @@ void BackingTab::showNotebook(bool shows)
 void BackingTab::playEntry(const carnet::Entry& entry)
 {
     const auto song = carnet::makeSong(entry, std::string(rawValue(session_.keys())), std::chrono::system_clock::now());
-    if (song && song_->load(*song))
+    if (song && (entry.isTemplate() ? song_->loadTemplate(*song) : song_->load(*song)))
         session_.play();
 }
 

@@ -32,6 +32,7 @@ FretboardNow FretboardNow::make(const Inputs& inputs, const TrackPlayhead& playh
         now.chord = chord;
         now.next = ChartReading::nextChord(inputs.chart, inputs.order, place.played, place.bar, place.beat);
     }
+    now.played = place.played;
     now.pulses = place.beats;
 
     const auto resolution = inputs.rule.resolve(chord, inputs.key);

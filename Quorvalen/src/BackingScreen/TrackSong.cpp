@@ -3,6 +3,7 @@
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingScreen/ChartTransposition.h"
+#include "BackingSound/SoundReplacement.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
@@ -22,6 +23,7 @@ void TrackSong::setTitle(const QString& title)
     if (title == title_)
         return;
     title_ = title;
+    session_.setTitle(title.toStdString());
     emit changed();
 }
 
@@ -52,10 +54,22 @@ bool TrackSong::load(const BackingSong& song)
     return true;
 }
 
+bool TrackSong::loadTemplate(const BackingSong& song)
+{
+    const BackingSound previousSound = session_.sound();
+    const std::vector<double> previousTrims = session_.trims();
+    if (!load(song))
+        return false;
+    session_.setTrims(std::vector<double>(BackingRenderer::groupCount, 0.0));
+    SoundReplacement::of(session_).record(previousSound, previousTrims);
+    return true;
+}
+
 void TrackSong::apply(const BackingSong& song)
 {
     session_.stop();
     title_ = QString::fromStdString(song.title);
+    session_.setTitle(song.title);
     writtenChart_ = song.chart;
     writtenKey_ = song.key;
     transposition_ = static_cast<int>(((song.transposition.value_or(0) % 12) + 12) % 12);
@@ -66,7 +80,10 @@ void TrackSong::apply(const BackingSong& song)
         session_.setKeys(*keys);
     session_.setBassMode(song.bassMode());
     session_.setBassVersion(song.bassVersion.value_or(0));
+    session_.setBassLineID(song.bassLineID);
     session_.setSound(song.sound.value_or(BackingSound{}));
+    // A sound that a template replaced is no longer worth bringing back over another song.
+    SoundReplacement::of(session_).drop();
     showChart();
 }
 
@@ -92,6 +109,7 @@ BackingSong TrackSong::makeSong() const
     song.bassVersion = session_.bassVersion() == 0 && !(saved_ && saved_->bassVersion)
                            ? std::nullopt
                            : std::optional(session_.bassVersion());
+    song.bassLineID = session_.bassLineID();
     song.sound = session_.sound() == BackingSound{} ? std::nullopt : std::optional(session_.sound());
     song.modified = clock_();
     return song;
@@ -113,6 +131,7 @@ bool TrackSong::save()
         return false;
     saved_ = *written;
     title_ = QString::fromStdString(written->title);
+    session_.setTitle(written->title);
     emit changed();
     return true;
 }

@@ -47,6 +47,9 @@ public:
     // Plays `song` on the screen; when the song loaded before has unsaved changes, only
     // once the user agrees to drop them. False when the user kept the present song.
     bool load(const BackingSong& song);
+    // The same for a song made from a built-in template, which also puts every level trim
+    // back to 0 dB; the sound and trims it replaced can be brought back for a few seconds.
+    bool loadTemplate(const BackingSong& song);
     // The song as it plays now, with the identity of the stored one when there is one.
     BackingSong makeSong() const;
     // No stored song, or the song differs from it.

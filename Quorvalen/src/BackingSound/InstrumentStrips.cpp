@@ -92,7 +92,7 @@ QWidget* bassStrip(SoundPanelContext& context)
     BackingSession& session = context.session;
     const bool isOn = !session.bassMuted();
     return instrumentStripFrame(session, {"icone-basse-electrique", isOn, "backing.mixer.bass", Group::bass,
-                                bassControls(context, isOn), {}, "guide.backing.sound.bass"});
+                                bassControls(context, isOn), bassLineBlock(context, isOn), "guide.backing.sound.bass"});
 }
 
 QWidget* stringsStrip(SoundPanelContext& context)

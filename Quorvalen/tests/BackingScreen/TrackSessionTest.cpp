@@ -5,6 +5,7 @@
 #include "BackingScreen/SessionPlayhead.h"
 #include "BackingScreen/TrackPlayhead.h"
 #include "BackingScreen/TrackSong.h"
+#include "BackingSound/SoundReplacement.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
@@ -220,6 +221,34 @@ TEST_F(TrackSongTest, LoadingAsksBeforeDroppingUnsavedChanges)
     questions.answer = true;
     EXPECT_TRUE(track.load(stored("Second")));
     EXPECT_EQ(track.title(), "Second");
+}
+
+TEST_F(TrackSongTest, ATemplateKeepsWhatItReplacedUntilASongIsLoaded)
+{
+    BackingSong walking = stored("Walking");
+    walking.bassLineID = Uuid::random();
+    ASSERT_TRUE(track.load(walking));
+    EXPECT_EQ(session.bassLineID(), walking.bassLineID);
+    EXPECT_EQ(track.makeSong().bassLineID, walking.bassLineID) << "the song keeps its own line";
+    EXPECT_EQ(session.title(), "Walking");
+
+    BackingSound loud;
+    loud.keysRoom = 40;
+    session.setSound(loud);
+    std::vector<double> trims(BackingRenderer::groupCount, 0.0);
+    trims[1] = -6;
+    session.setTrims(trims);
+    questions.answer = true;
+    ASSERT_TRUE(track.loadTemplate(stored("Template")));
+    SoundReplacement& kept = SoundReplacement::of(session);
+    EXPECT_EQ(kept.sound(), loud);
+    EXPECT_EQ(kept.trims(), trims);
+    EXPECT_EQ(session.trims(), std::vector<double>(BackingRenderer::groupCount, 0.0));
+    EXPECT_FALSE(session.bassLineID());
+
+    ASSERT_TRUE(track.load(stored("Another")));
+    EXPECT_FALSE(kept.sound());
+    EXPECT_FALSE(kept.trims());
 }
 
 TEST_F(TrackSongTest, TitlesAreTrimmedWhenSavedAndCompared)

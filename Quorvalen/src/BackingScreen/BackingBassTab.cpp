@@ -1,0 +1,130 @@
+#include "BackingScreen/BackingBassTab.h"
+
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+constexpr double rowSpacing = 16;
+constexpr double firstRow = 12;
+constexpr double labelHeight = 14;
+
+QFont digitFont(const BrandTextStyle& style, QFont::Weight weight)
+{
+    QFont font = BrandType::font(style.size, weight);
+    font.setFeature("tnum", 1);
+    return font;
+}
+
+} // namespace
+
+BackingBassTab::BackingBassTab(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("bassTab"));
+    setAccessibleName(localized("backing.bassnotes"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(stripHeight());
+}
+
+void BackingBassTab::setContent(std::vector<std::string> stringNames, std::vector<BassTabNote> notes,
+                                std::int64_t pulses)
+{
+    if (stringNames == stringNames_ && notes == notes_ && pulses == pulses_)
+        return;
+    stringNames_ = std::move(stringNames);
+    notes_ = std::move(notes);
+    pulses_ = pulses;
+    setFixedHeight(stripHeight());
+    setAccessibleDescription(accessibleValue());
+    update();
+}
+
+int BackingBassTab::stripHeight() const
+{
+    if (stringNames_.empty())
+        return 24;
+    return static_cast<int>(static_cast<double>(stringNames_.size() - 1) * rowSpacing + 24);
+}
+
+double BackingBassTab::barWidth() const
+{
+    return std::max(0.0, width() - leading - 10);
+}
+
+QPointF BackingBassTab::noteCenter(const BassTabNote& note) const
+{
+    const double margin = 0.03 * barWidth();
+    return {leading + margin + note.x * (barWidth() - 2 * margin), firstRow + rowSpacing * note.position.string};
+}
+
+QString BackingBassTab::accessibleValue() const
+{
+    std::vector<BassTabNote> ordered = notes_;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const BassTabNote& a, const BassTabNote& b) { return a.x < b.x; });
+    QStringList parts;
+    for (const BassTabNote& note : ordered) {
+        const auto string = static_cast<std::size_t>(note.position.string);
+        const std::string name =
+            note.position.string >= 0 && string < stringNames_.size() ? stringNames_[string] : std::string();
+        parts << localizedFormat("backing.a11y.tab.note", {name, std::int64_t{note.position.fret}});
+    }
+    return parts.join(QStringLiteral(" ; "));
+}
+
+void BackingBassTab::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintGrid(painter);
+    if (!notes_.empty())
+        paintNotes(painter);
+}
+
+void BackingBassTab::paintGrid(QPainter& painter) const
+{
+    const BrandColor& lines = BrandColor::textTertiary();
+    const auto strings = static_cast<double>(stringNames_.size());
+    const std::int64_t pulses = std::max<std::int64_t>(pulses_, 1);
+    const double bottom = (strings - 1) * rowSpacing + 16;
+    for (std::int64_t i = 0; i <= pulses; ++i) {
+        const double x = leading + static_cast<double>(i) * barWidth() / static_cast<double>(pulses);
+        const bool outer = i == 0 || i == pulses_;
+        painter.setPen(QPen(lines.color(this, outer ? 0.5 : 0.15), 1));
+        painter.drawLine(QPointF(x, 8), QPointF(x, bottom));
+    }
+    painter.setFont(digitFont(BrandType::caption(), QFont::Black));
+    for (std::size_t row = 0; row < stringNames_.size(); ++row) {
+        const double y = firstRow + rowSpacing * static_cast<double>(row);
+        painter.setPen(QPen(lines.color(this, 0.4), 1));
+        painter.drawLine(QPointF(leading, y), QPointF(leading + barWidth(), y));
+        painter.setPen(BrandColor::music().color(this));
+        painter.drawText(QRectF(leading - 25 - 20, y - 8, 40, 16), Qt::AlignCenter,
+                         QString::fromStdString(stringNames_[row]));
+    }
+}
+
+void BackingBassTab::paintNotes(QPainter& painter) const
+{
+    painter.setFont(digitFont(BrandType::control(), QFont::Bold));
+    for (const BassTabNote& note : notes_) {
+        const QPointF center = noteCenter(note);
+        const double boxWidth = note.position.fret >= 10 ? 20 : 14;
+        const QRectF box(center.x() - boxWidth / 2, center.y() - labelHeight / 2, boxWidth, labelHeight);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(note.isNow ? BrandColor::music().color(this) : BrandColor::text().color(this, 0.1));
+        painter.drawRoundedRect(box, 3, 3);
+        painter.setPen((note.isNow ? BrandColor::ink() : BrandColor::text()).color(this));
+        painter.drawText(box, Qt::AlignCenter, QString::number(note.position.fret));
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,96 @@
+#include "BassLines/BackingActionButton.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace qv {
+
+namespace {
+
+constexpr int inset = 8;
+constexpr int height = 22;
+constexpr double symbolSize = 12;
+constexpr int symbolGap = 5;
+
+QFont titleFont()
+{
+    return BrandType::font(BrandType::caption().size, BrandWeight::semibold);
+}
+
+// A sheet with a pencil across its corner: write or edit.
+void registerWriteSymbol()
+{
+    if (Symbols::has("square.and.pencil"))
+        return;
+    Symbols::add("square.and.pencil", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        const auto at = [&b](double x, double y) { return QPointF(b.left() + x * b.width(), b.top() + y * b.height()); };
+        QPainterPath sheet;
+        sheet.moveTo(at(0.55, 0.15));
+        sheet.lineTo(at(0.12, 0.15));
+        sheet.lineTo(at(0.12, 0.88));
+        sheet.lineTo(at(0.85, 0.88));
+        sheet.lineTo(at(0.85, 0.45));
+        QPainterPath pencil;
+        pencil.moveTo(at(0.88, 0.05));
+        pencil.lineTo(at(0.98, 0.15));
+        pencil.lineTo(at(0.52, 0.61));
+        pencil.lineTo(at(0.38, 0.66));
+        pencil.lineTo(at(0.42, 0.51));
+        pencil.closeSubpath();
+        const QPen pen(c, s * b.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.strokePath(sheet, pen);
+        p.strokePath(pencil, pen);
+    });
+}
+
+} // namespace
+
+BackingActionButton::BackingActionButton(const QString& title, std::string symbol, const QString& help,
+                                         QWidget* parent)
+    : QAbstractButton(parent), symbol_(std::move(symbol))
+{
+    registerWriteSymbol();
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setToolTip(help);
+    setTitle(title);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void BackingActionButton::setTitle(const QString& title)
+{
+    setText(title);
+    setAccessibleName(title);
+    updateGeometry();
+    update();
+}
+
+QSize BackingActionButton::sizeHint() const
+{
+    const int textWidth = QFontMetrics(titleFont()).horizontalAdvance(text());
+    return {inset + static_cast<int>(symbolSize) + symbolGap + textWidth + inset, height};
+}
+
+void BackingActionButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const BrandColor& ink = BrandColor::text();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink.color(this, isDown() ? 0.16 : 0.08));
+    painter.drawRoundedRect(QRectF(rect()), 4, 4);
+    const double middle = height / 2.0;
+    Symbols::paint(painter, symbol_, QPointF(inset + symbolSize / 2, middle), symbolSize, ink.color(this),
+                   QFont::DemiBold);
+    painter.setFont(titleFont());
+    painter.setPen(ink.color(this));
+    const int textLeft = inset + static_cast<int>(symbolSize) + symbolGap;
+    painter.drawText(QRect(textLeft, 0, width() - textLeft - inset, height), Qt::AlignVCenter | Qt::AlignLeft,
+                     text());
+}
+
+} // namespace qv
