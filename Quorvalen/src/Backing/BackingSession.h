@@ -108,8 +108,11 @@ public:
     // The user's own bass line, a score of the shared bass-line store, played in custom mode.
     const std::optional<Uuid>& bassLineID() const { return bassLineID_; }
     void setBassLineID(std::optional<Uuid> id);
-    // The line the request carries: in custom mode, the saved line score fitted to the chart;
-    // none when it is missing or cannot be played.
+    // Semitones the shown chart lies above the written one (0…11): the line is written in
+    // the song's written key and moves with the chart by the nearer interval.
+    void setLineTransposition(int semitones);
+    // The line the request carries: in custom mode, the saved line score fitted to the chart
+    // and moved by the transposition; none when it is missing or cannot be played.
     std::optional<CustomBassLine> customBass() const;
     // Renders again in custom mode when the line may have changed (its library was listed
     // again) and the request now differs from the installed render's.
@@ -245,6 +248,7 @@ private:
     BassMode bassMode_ = BassMode::style;
     std::int64_t bassVersion_ = 0;
     std::optional<Uuid> bassLineID_{};
+    int lineTransposition_ = 0;
     BackingSound sound_{};
     KeysPlay keysPlay_ = KeysPlay::chords;
     GuitarPlay guitarPlay_ = GuitarPlay::open;

@@ -1,9 +1,9 @@
 #include "Backing/BackingSession.h"
 
-#include "Backing/BackingSessionParts.h"
 #include "BassLines/BassLineStore.h"
 
 #include "QuorvalenBacking/Bass/BassLineScore.h"
+#include "QuorvalenBacking/Session/BackingRender.h"
 
 namespace qv {
 
@@ -16,6 +16,16 @@ void BackingSession::setBassLineID(std::optional<Uuid> id)
         requestRender();
 }
 
+void BackingSession::setLineTransposition(int semitones)
+{
+    const int wrapped = ((semitones % 12) + 12) % 12;
+    if (wrapped == lineTransposition_)
+        return;
+    lineTransposition_ = wrapped;
+    if (bassMode_ == BassMode::custom)
+        requestRender();
+}
+
 std::optional<CustomBassLine> BackingSession::customBass() const
 {
     if (bassMode_ != BassMode::custom)
@@ -24,9 +34,14 @@ std::optional<CustomBassLine> BackingSession::customBass() const
     if (score == nullptr)
         return std::nullopt;
     auto line = BassLineScore::customBassLine(*score, chart_);
-    if (auto* playable = std::get_if<CustomBassLine>(&line))
-        return std::move(*playable);
-    return std::nullopt;
+    auto* playable = std::get_if<CustomBassLine>(&line);
+    if (playable == nullptr)
+        return std::nullopt;
+    // Up to a tritone up, else down: the line stays near the register it was written in.
+    const int shift = lineTransposition_ <= 6 ? lineTransposition_ : lineTransposition_ - 12;
+    for (CustomBassLine::Note& note : playable->notes)
+        note.midi += shift;
+    return std::move(*playable);
 }
 
 void BackingSession::refreshCustomBassLine()

@@ -17,11 +17,9 @@ constexpr double rowSpacing = 16;
 constexpr double firstRow = 12;
 constexpr double labelHeight = 14;
 
-QFont digitFont(const BrandTextStyle& style, QFont::Weight weight)
+QFont labelFont(const BrandTextStyle& style, QFont::Weight weight)
 {
-    QFont font = BrandType::font(style.size, weight);
-    font.setFeature("tnum", 1);
-    return font;
+    return BrandType::font(style.size, weight);
 }
 
 } // namespace
@@ -101,7 +99,7 @@ void BackingBassTab::paintGrid(QPainter& painter) const
         painter.setPen(QPen(lines.color(this, outer ? 0.5 : 0.15), 1));
         painter.drawLine(QPointF(x, 8), QPointF(x, bottom));
     }
-    painter.setFont(digitFont(BrandType::caption(), QFont::Black));
+    painter.setFont(labelFont(BrandType::caption(), QFont::Black));
     for (std::size_t row = 0; row < stringNames_.size(); ++row) {
         const double y = firstRow + rowSpacing * static_cast<double>(row);
         painter.setPen(QPen(lines.color(this, 0.4), 1));
@@ -114,7 +112,7 @@ void BackingBassTab::paintGrid(QPainter& painter) const
 
 void BackingBassTab::paintNotes(QPainter& painter) const
 {
-    painter.setFont(digitFont(BrandType::control(), QFont::Bold));
+    painter.setFont(labelFont(BrandType::control(), QFont::Bold));
     for (const BassTabNote& note : notes_) {
         const QPointF center = noteCenter(note);
         const double boxWidth = note.position.fret >= 10 ? 20 : 14;

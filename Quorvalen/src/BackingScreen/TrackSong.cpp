@@ -42,6 +42,7 @@ void TrackSong::showChart()
     const KeySignature shownKey = ChartTransposition::transposedSimplest(writtenKey_, transposition_);
     session_.setKey(transposition_ == 0 ? writtenKey_ : shownKey);
     session_.setChart(ChartTransposition::transposed(writtenChart_, transposition_, shownKey));
+    session_.setLineTransposition(transposition_);
 }
 
 bool TrackSong::load(const BackingSong& song)

@@ -27,20 +27,18 @@ void registerWriteSymbol()
     if (Symbols::has("square.and.pencil"))
         return;
     Symbols::add("square.and.pencil", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
-        const auto at = [&b](double x, double y) { return QPointF(b.left() + x * b.width(), b.top() + y * b.height()); };
-        QPainterPath sheet;
-        sheet.moveTo(at(0.55, 0.15));
-        sheet.lineTo(at(0.12, 0.15));
-        sheet.lineTo(at(0.12, 0.88));
-        sheet.lineTo(at(0.85, 0.88));
-        sheet.lineTo(at(0.85, 0.45));
-        QPainterPath pencil;
-        pencil.moveTo(at(0.88, 0.05));
-        pencil.lineTo(at(0.98, 0.15));
-        pencil.lineTo(at(0.52, 0.61));
-        pencil.lineTo(at(0.38, 0.66));
-        pencil.lineTo(at(0.42, 0.51));
-        pencil.closeSubpath();
+        const auto line = [&b](std::initializer_list<QPointF> points, bool closed) {
+            QPainterPath path;
+            for (const QPointF& u : points) {
+                const QPointF point(b.left() + u.x() * b.width(), b.top() + u.y() * b.height());
+                path.elementCount() == 0 ? path.moveTo(point) : path.lineTo(point);
+            }
+            if (closed)
+                path.closeSubpath();
+            return path;
+        };
+        const QPainterPath sheet = line({{0.55, 0.15}, {0.12, 0.15}, {0.12, 0.88}, {0.85, 0.88}, {0.85, 0.45}}, false);
+        const QPainterPath pencil = line({{0.88, 0.05}, {0.98, 0.15}, {0.52, 0.61}, {0.38, 0.66}, {0.42, 0.51}}, true);
         const QPen pen(c, s * b.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.strokePath(sheet, pen);
         p.strokePath(pencil, pen);

@@ -165,18 +165,7 @@ bool BackingBassLineEditorWindow::shouldClose()
 
 void BackingBassLineEditorWindow::askToClose()
 {
-    switch (closeQuestion_(*this)) {
-    case CloseAnswer::save:
-        // A failed save keeps the window and its changes; the bar shows why.
-        if (editor_->save())
-            closeController_->closeWindow();
-        break;
-    case CloseAnswer::discard:
-        closeController_->closeWindow();
-        break;
-    case CloseAnswer::cancel:
-        break;
-    }
+    ScoreEditorWindow::answerClose(closeQuestion_(*this), *editor_, *closeController_);
 }
 
 void BackingBassLineEditorWindow::windowWillClose()

@@ -74,7 +74,13 @@ Score line(const Uuid& id, std::vector<TranscribedNote> notes, TimeSignature sig
 
 class BassLinesTest : public ::testing::Test {
 protected:
-    BassLinesTest() { BackingBassLineStore::setShared(&store); }
+    // The session follows the shared store from its start: the test's store is set first.
+    BassLinesTest()
+    {
+        BackingBassLineStore::setShared(&store);
+        session = std::make_unique<BackingSession>(defaults, std::make_unique<LineRecordingWork>(rendered), nullptr,
+                                                   false);
+    }
     ~BassLinesTest() override
     {
         session.reset();
@@ -102,8 +108,7 @@ protected:
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     BackingBassLineStore store{folder / "Lignes"};
     std::shared_ptr<LineRecordingWork::Shared> rendered = std::make_shared<LineRecordingWork::Shared>();
-    std::unique_ptr<BackingSession> session =
-        std::make_unique<BackingSession>(defaults, std::make_unique<LineRecordingWork>(rendered), nullptr, false);
+    std::unique_ptr<BackingSession> session;
     std::vector<Uuid> opened;
 };
 
@@ -144,6 +149,11 @@ TEST_F(BassLinesTest, TheSessionPlaysTheSavedLineInCustomModeAndFollowsItsSaves)
     const auto played = nextRenderedLine();
     ASSERT_TRUE(played);
     EXPECT_EQ(played->notes, (std::vector<CustomBassLine::Note>{{1, 0, 1, 43, 120}}));
+    // A transposed song moves its line by the nearer interval.
+    for (const auto& [semitones, midi] : std::vector<std::pair<int, std::int64_t>>{{7, 38}, {6, 49}, {12, 43}}) {
+        session->setLineTransposition(semitones);
+        EXPECT_EQ(session->makeRequest().customBass->notes.front().midi, midi) << semitones;
+    }
 
     session->setBassLineID(std::nullopt);
     EXPECT_FALSE(session->makeRequest().customBass);
