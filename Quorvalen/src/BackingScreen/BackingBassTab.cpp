@@ -13,11 +13,11 @@ namespace qv {
 
 namespace {
 
-constexpr double rowSpacing = 16;
-constexpr double firstRow = 12;
-constexpr double labelHeight = 14;
+constexpr double tabRowSpacing = 16;
+constexpr double tabFirstRow = 12;
+constexpr double tabLabelHeight = 14;
 
-QFont labelFont(const BrandTextStyle& style, QFont::Weight weight)
+QFont tabLabelFont(const BrandTextStyle& style, QFont::Weight weight)
 {
     return BrandType::font(style.size, weight);
 }
@@ -49,7 +49,7 @@ int BackingBassTab::stripHeight() const
 {
     if (stringNames_.empty())
         return 24;
-    return static_cast<int>(static_cast<double>(stringNames_.size() - 1) * rowSpacing + 24);
+    return static_cast<int>(static_cast<double>(stringNames_.size() - 1) * tabRowSpacing + 24);
 }
 
 double BackingBassTab::barWidth() const
@@ -60,7 +60,8 @@ double BackingBassTab::barWidth() const
 QPointF BackingBassTab::noteCenter(const BassTabNote& note) const
 {
     const double margin = 0.03 * barWidth();
-    return {leading + margin + note.x * (barWidth() - 2 * margin), firstRow + rowSpacing * note.position.string};
+    return {leading + margin + note.x * (barWidth() - 2 * margin),
+            tabFirstRow + tabRowSpacing * note.position.string};
 }
 
 QString BackingBassTab::accessibleValue() const
@@ -92,16 +93,16 @@ void BackingBassTab::paintGrid(QPainter& painter) const
     const BrandColor& lines = BrandColor::textTertiary();
     const auto strings = static_cast<double>(stringNames_.size());
     const std::int64_t pulses = std::max<std::int64_t>(pulses_, 1);
-    const double bottom = (strings - 1) * rowSpacing + 16;
+    const double bottom = (strings - 1) * tabRowSpacing + 16;
     for (std::int64_t i = 0; i <= pulses; ++i) {
         const double x = leading + static_cast<double>(i) * barWidth() / static_cast<double>(pulses);
         const bool outer = i == 0 || i == pulses_;
         painter.setPen(QPen(lines.color(this, outer ? 0.5 : 0.15), 1));
         painter.drawLine(QPointF(x, 8), QPointF(x, bottom));
     }
-    painter.setFont(labelFont(BrandType::caption(), QFont::Black));
+    painter.setFont(tabLabelFont(BrandType::caption(), QFont::Black));
     for (std::size_t row = 0; row < stringNames_.size(); ++row) {
-        const double y = firstRow + rowSpacing * static_cast<double>(row);
+        const double y = tabFirstRow + tabRowSpacing * static_cast<double>(row);
         painter.setPen(QPen(lines.color(this, 0.4), 1));
         painter.drawLine(QPointF(leading, y), QPointF(leading + barWidth(), y));
         painter.setPen(BrandColor::music().color(this));
@@ -112,11 +113,12 @@ void BackingBassTab::paintGrid(QPainter& painter) const
 
 void BackingBassTab::paintNotes(QPainter& painter) const
 {
-    painter.setFont(labelFont(BrandType::control(), QFont::Bold));
+    painter.setFont(tabLabelFont(BrandType::control(), QFont::Bold));
     for (const BassTabNote& note : notes_) {
         const QPointF center = noteCenter(note);
         const double boxWidth = note.position.fret >= 10 ? 20 : 14;
-        const QRectF box(center.x() - boxWidth / 2, center.y() - labelHeight / 2, boxWidth, labelHeight);
+        const QRectF box(center.x() - boxWidth / 2, center.y() - tabLabelHeight / 2, boxWidth,
+                         tabLabelHeight);
         painter.setPen(Qt::NoPen);
         painter.setBrush(note.isNow ? BrandColor::music().color(this) : BrandColor::text().color(this, 0.1));
         painter.drawRoundedRect(box, 3, 3);

@@ -23,7 +23,8 @@ public:
     explicit BackingBassTab(QWidget* parent = nullptr);
 
     // Redraws only when something changed.
-    void setContent(std::vector<std::string> stringNames, std::vector<BassTabNote> notes, std::int64_t pulses);
+    void setContent(std::vector<std::string> stringNames, std::vector<BassTabNote> notes,
+                    std::int64_t pulses);
 
     const std::vector<BassTabNote>& notes() const { return notes_; }
     // (strings − 1) × 16 + 24 points; 24 without strings.

@@ -7,6 +7,7 @@
 #include "BackingScreen/NeckOptionsStrip.h"
 #include "BackingScreen/ScaleRuleMenu.h"
 #include "BackingScreen/TrackScreenController.h"
+#include "BackingScreen/TrackPlayhead.h"
 #include "BackingScreen/TrackScreenSettings.h"
 #include "Scales/QuickHelpHover.h"
 #include "ScorePickers/WrappingRow.h"

@@ -10,7 +10,7 @@ namespace {
 
 // Open strings from the lowest string's pitch class: B0 for a B, else the first note from
 // C1 up; each higher string the first note above the one below with its pitch class.
-std::vector<std::int64_t> openStrings(const Tuning& tuning)
+std::vector<std::int64_t> openStringNotes(const Tuning& tuning)
 {
     std::vector<std::int64_t> open(tuning.strings.size());
     std::int64_t below = 0;
@@ -29,10 +29,10 @@ std::vector<std::int64_t> openStrings(const Tuning& tuning)
 
 } // namespace
 
-std::vector<std::optional<BassPosition>> bassFingerings(const std::vector<std::int64_t>& notes, const Tuning& tuning,
-                                                        int maxFret)
+std::vector<std::optional<BassPosition>> bassFingerings(const std::vector<std::int64_t>& notes,
+                                                        const Tuning& tuning, int maxFret)
 {
-    const std::vector<std::int64_t> open = openStrings(tuning);
+    const std::vector<std::int64_t> open = openStringNotes(tuning);
     std::vector<std::optional<BassPosition>> positions;
     positions.reserve(notes.size());
     std::optional<BassPosition> previous;

@@ -11,22 +11,23 @@ namespace qv {
 
 namespace {
 
-constexpr int highestFret = 20;
+constexpr int bassHighestFret = 20;
 // A note that starts this close after the loop position already counts as sounding.
-constexpr double startSlack = 0.005;
+constexpr double bassStartSlack = 0.005;
 
 // The note of highest index started at `seconds`; none before the first.
-std::optional<std::size_t> currentNote(const std::vector<BassNoteTime>& notes, double seconds)
+std::optional<std::size_t> soundingBassNote(const std::vector<BassNoteTime>& notes, double seconds)
 {
     std::optional<std::size_t> current;
     for (std::size_t index = 0; index < notes.size(); ++index)
-        if (notes[index].start <= seconds + startSlack)
+        if (notes[index].start <= seconds + bassStartSlack)
             current = index;
     return current;
 }
 
-std::vector<BassMark> barMarks(const std::vector<BassNoteTime>& notes,
-                               const std::vector<std::optional<BassPosition>>& positions, std::int64_t played)
+std::vector<BassMark> bassBarMarks(const std::vector<BassNoteTime>& notes,
+                                   const std::vector<std::optional<BassPosition>>& positions,
+                                   std::int64_t played)
 {
     std::vector<BassMark> marks;
     for (std::size_t index = 0; index < notes.size(); ++index) {
@@ -44,15 +45,16 @@ std::vector<BassMark> barMarks(const std::vector<BassNoteTime>& notes,
 std::optional<BassView> BassView::make(const Inputs& inputs)
 {
     const BackingRender* render = inputs.render;
-    if (!inputs.shows || render == nullptr || !(render->request.chart == inputs.chart) || render->bassNotes.empty()
-        || inputs.played < 0 || inputs.played >= static_cast<std::int64_t>(render->barStarts.size()))
+    if (!inputs.shows || render == nullptr || !(render->request.chart == inputs.chart)
+        || render->bassNotes.empty() || inputs.played < 0
+        || inputs.played >= static_cast<std::int64_t>(render->barStarts.size()))
         return std::nullopt;
     const auto& notes = render->bassNotes;
     std::vector<std::int64_t> midi;
     midi.reserve(notes.size());
     for (const BassNoteTime& note : notes)
         midi.push_back(note.midi);
-    const auto positions = bassFingerings(midi, inputs.tuning, highestFret);
+    const auto positions = bassFingerings(midi, inputs.tuning, bassHighestFret);
     const auto p = static_cast<std::size_t>(inputs.played);
     const double barStart = render->barStarts[p];
     const double barEnd = p + 1 < render->barStarts.size() ? render->barStarts[p + 1] : render->loopSeconds;
@@ -63,7 +65,7 @@ std::optional<BassView> BassView::make(const Inputs& inputs)
     if (inputs.countingIn && positions.front()) {
         view.marks.push_back({*positions.front(), BassMark::Kind::next});
     } else if (!inputs.countingIn && inputs.loopPosition) {
-        now = currentNote(notes, *inputs.loopPosition);
+        now = soundingBassNote(notes, *inputs.loopPosition);
     }
     if (now) {
         const auto& here = positions[*now];
@@ -73,7 +75,7 @@ std::optional<BassView> BassView::make(const Inputs& inputs)
         if (next && next != here)
             view.marks.push_back({*next, BassMark::Kind::next});
     } else if (view.marks.empty()) {
-        view.marks = barMarks(notes, positions, inputs.played);
+        view.marks = bassBarMarks(notes, positions, inputs.played);
     }
     for (std::size_t index = 0; index < notes.size(); ++index) {
         if (notes[index].played != inputs.played || !positions[index])

@@ -11,12 +11,12 @@ namespace qv {
 
 namespace {
 
-constexpr int inset = 8;
-constexpr int height = 22;
-constexpr double symbolSize = 12;
-constexpr int symbolGap = 5;
+constexpr int buttonInset = 8;
+constexpr int actionPlateHeight = 22;
+constexpr double actionSymbolSize = 12;
+constexpr int actionSymbolGap = 5;
 
-QFont titleFont()
+QFont actionTitleFont()
 {
     return BrandType::font(BrandType::caption().size, BrandWeight::semibold);
 }
@@ -37,8 +37,10 @@ void registerWriteSymbol()
                 path.closeSubpath();
             return path;
         };
-        const QPainterPath sheet = line({{0.55, 0.15}, {0.12, 0.15}, {0.12, 0.88}, {0.85, 0.88}, {0.85, 0.45}}, false);
-        const QPainterPath pencil = line({{0.88, 0.05}, {0.98, 0.15}, {0.52, 0.61}, {0.38, 0.66}, {0.42, 0.51}}, true);
+        const QPainterPath sheet =
+            line({{0.55, 0.15}, {0.12, 0.15}, {0.12, 0.88}, {0.85, 0.88}, {0.85, 0.45}}, false);
+        const QPainterPath pencil =
+            line({{0.88, 0.05}, {0.98, 0.15}, {0.52, 0.61}, {0.38, 0.66}, {0.42, 0.51}}, true);
         const QPen pen(c, s * b.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.strokePath(sheet, pen);
         p.strokePath(pencil, pen);
@@ -69,8 +71,9 @@ void BackingActionButton::setTitle(const QString& title)
 
 QSize BackingActionButton::sizeHint() const
 {
-    const int textWidth = QFontMetrics(titleFont()).horizontalAdvance(text());
-    return {inset + static_cast<int>(symbolSize) + symbolGap + textWidth + inset, height};
+    const int textWidth = QFontMetrics(actionTitleFont()).horizontalAdvance(text());
+    return {buttonInset + static_cast<int>(actionSymbolSize) + actionSymbolGap + textWidth + buttonInset,
+            actionPlateHeight};
 }
 
 void BackingActionButton::paintEvent(QPaintEvent*)
@@ -81,14 +84,14 @@ void BackingActionButton::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink.color(this, isDown() ? 0.16 : 0.08));
     painter.drawRoundedRect(QRectF(rect()), 4, 4);
-    const double middle = height / 2.0;
-    Symbols::paint(painter, symbol_, QPointF(inset + symbolSize / 2, middle), symbolSize, ink.color(this),
-                   QFont::DemiBold);
-    painter.setFont(titleFont());
+    const double middle = actionPlateHeight / 2.0;
+    Symbols::paint(painter, symbol_, QPointF(buttonInset + actionSymbolSize / 2, middle), actionSymbolSize,
+                   ink.color(this), QFont::DemiBold);
+    painter.setFont(actionTitleFont());
     painter.setPen(ink.color(this));
-    const int textLeft = inset + static_cast<int>(symbolSize) + symbolGap;
-    painter.drawText(QRect(textLeft, 0, width() - textLeft - inset, height), Qt::AlignVCenter | Qt::AlignLeft,
-                     text());
+    const int textLeft = buttonInset + static_cast<int>(actionSymbolSize) + actionSymbolGap;
+    painter.drawText(QRect(textLeft, 0, width() - textLeft - buttonInset, actionPlateHeight),
+                     Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
 } // namespace qv

@@ -12,7 +12,8 @@ class BackingActionButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    BackingActionButton(const QString& title, std::string symbol, const QString& help, QWidget* parent = nullptr);
+    BackingActionButton(const QString& title, std::string symbol, const QString& help,
+                        QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
     QSize sizeHint() const override;

@@ -20,20 +20,22 @@ namespace qv {
 namespace {
 
 // Why the saved line (or its absence) cannot be played; none when it can.
-std::optional<std::string_view> problemKey(const Score* score, const ChordChart& chart)
+std::optional<std::string_view> bassLineProblemKey(const Score* score, const ChordChart& chart)
 {
     if (score == nullptr)
         return "backing.bassline.custom.none";
     const auto line = BassLineScore::customBassLine(*score, chart);
     if (const auto* refusal = std::get_if<BassLineRefusal>(&line))
-        return *refusal == BassLineRefusal::meter ? "backing.bassline.custom.meter" : "backing.bassline.custom.empty";
+        return *refusal == BassLineRefusal::meter ? "backing.bassline.custom.meter"
+                                                  : "backing.bassline.custom.empty";
     return std::nullopt;
 }
 
 } // namespace
 
 BackingBassLineControls::BackingBassLineControls(BackingSession& session, std::string tuningID,
-                                                 BackingBassLineStore& store, OpenEditor openEditor, QWidget* parent)
+                                                 BackingBassLineStore& store, OpenEditor openEditor,
+                                                 QWidget* parent)
     : QWidget(parent), session_(session), tuningID_(std::move(tuningID)), store_(store),
       openEditor_(std::move(openEditor))
 {
@@ -41,8 +43,8 @@ BackingBassLineControls::BackingBassLineControls(BackingSession& session, std::s
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(5);
-    button_ = new BackingActionButton(QString(), "square.and.pencil", localized("backing.bassline.custom.write.help"),
-                                      this);
+    button_ = new BackingActionButton(QString(), "square.and.pencil",
+                                      localized("backing.bassline.custom.write.help"), this);
     connect(button_, &QAbstractButton::clicked, this, &BackingBassLineControls::createLine);
     column->addWidget(button_, 0, Qt::AlignLeft);
     status_ = new QLabel(this);
@@ -65,7 +67,7 @@ void BackingBassLineControls::refresh()
     const Score* score = store_.score(session_.bassLineID());
     button_->setTitle(localized(score ? "backing.bassline.custom.edit" : "backing.bassline.custom.write"));
     QStringList lines;
-    if (const auto key = problemKey(score, session_.chart()))
+    if (const auto key = bassLineProblemKey(score, session_.chart()))
         lines << localized(*key);
     if (!store_.library().failures().empty())
         lines << localized("backing.bassline.custom.damaged");

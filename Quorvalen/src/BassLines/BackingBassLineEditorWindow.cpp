@@ -45,13 +45,13 @@ BackingBassLineEditorWindow* BackingBassLineEditorWindow::open(BackingBassLineSt
                                              std::chrono::system_clock::now());
     }
     auto editor = std::make_unique<ScoreEditorView>(
-        ScoreEditorView::Services{store.library(), ScoreClipboard::shared(), services.player}, std::move(score),
-        std::nullopt, std::set<Uuid>{}, false, false);
+        ScoreEditorView::Services{store.library(), ScoreClipboard::shared(), services.player},
+        std::move(score), std::nullopt, std::set<Uuid>{}, false, false);
     return new BackingBassLineEditorWindow(std::move(editor), services);
 }
 
-BackingBassLineEditorWindow::BackingBassLineEditorWindow(std::unique_ptr<ScoreEditorView> editor, Services services,
-                                                         QWidget* parent)
+BackingBassLineEditorWindow::BackingBassLineEditorWindow(std::unique_ptr<ScoreEditorView> editor,
+                                                         Services services, QWidget* parent)
     : QWidget(parent), editor_(std::move(editor)), services_(services)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -86,14 +86,16 @@ void BackingBassLineEditorWindow::buildLayout()
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
     WindowManager* windows = services_.windows;
-    bar_ = new EmbeddedEditorBar(*editor_, services_.defaults,
-                                 [windows](const QString& group, const QUuid& value) {
-                                     if (windows != nullptr)
-                                         windows->openWindow(group, value);
-                                 },
-                                 this);
+    bar_ = new EmbeddedEditorBar(
+        *editor_, services_.defaults,
+        [windows](const QString& group, const QUuid& value) {
+            if (windows != nullptr)
+                windows->openWindow(group, value);
+        },
+        this);
     new EditorSectionsLink(*editor_, ScoreSectionsChannel::shared(), this);
-    connect(bar_, &EmbeddedEditorBar::lyricsRequested, this, [this] { EditorSheets::openLyrics(*editor_, this); });
+    connect(bar_, &EmbeddedEditorBar::lyricsRequested, this,
+            [this] { EditorSheets::openLyrics(*editor_, this); });
     column->addWidget(bar_);
 
     canvas_ = new ScoreEditorCanvas(*editor_, this);
@@ -130,7 +132,8 @@ QWidget* BackingBassLineEditorWindow::fretboardBody()
     scroll->setWidget(entry);
     scroll->setWidgetResizable(true);
     const auto strings = static_cast<double>(editor_->score().tuning().strings.size());
-    scroll->setFixedHeight(static_cast<int>(FretboardEntry::captionHeight + FretboardEntry::stringSpacing * strings + 20));
+    scroll->setFixedHeight(
+        static_cast<int>(FretboardEntry::captionHeight + FretboardEntry::stringSpacing * strings + 20));
     column->addWidget(scroll);
     return body;
 }

@@ -43,7 +43,8 @@ public:
     static BackingBassLineEditorWindow* open(BackingBassLineStore& store, const BackingSession& session,
                                              const Uuid& id, Services services);
 
-    BackingBassLineEditorWindow(std::unique_ptr<ScoreEditorView> editor, Services services, QWidget* parent = nullptr);
+    BackingBassLineEditorWindow(std::unique_ptr<ScoreEditorView> editor, Services services,
+                                QWidget* parent = nullptr);
     ~BackingBassLineEditorWindow() override;
 
     ScoreEditorView& editor() const { return *editor_; }

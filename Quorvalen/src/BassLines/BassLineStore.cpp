@@ -9,12 +9,13 @@ namespace qv {
 
 namespace {
 
-BackingBassLineStore* sharedStore = nullptr;
+BackingBassLineStore* sharedBassLineStore = nullptr;
 
 } // namespace
 
 BackingBassLineStore::BackingBassLineStore(std::optional<std::filesystem::path> folder)
-    : library_(std::make_unique<ScoreLibrary>(folder.value_or(AppPaths::supportFolder() / "Lignes BackTrack")))
+    : library_(
+        std::make_unique<ScoreLibrary>(folder.value_or(AppPaths::supportFolder() / "Lignes BackTrack")))
 {
 }
 
@@ -22,15 +23,15 @@ BackingBassLineStore::~BackingBassLineStore() = default;
 
 BackingBassLineStore& BackingBassLineStore::shared()
 {
-    if (sharedStore != nullptr)
-        return *sharedStore;
+    if (sharedBassLineStore != nullptr)
+        return *sharedBassLineStore;
     static BackingBassLineStore* standard = new BackingBassLineStore;
     return *standard;
 }
 
 void BackingBassLineStore::setShared(BackingBassLineStore* store)
 {
-    sharedStore = store;
+    sharedBassLineStore = store;
 }
 
 const Score* BackingBassLineStore::score(const std::optional<Uuid>& id) const

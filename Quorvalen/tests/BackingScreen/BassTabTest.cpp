@@ -39,7 +39,7 @@ TEST(BassFingeringTest, NotesGoNearTheHandOrNowhere)
     // A six-string tuning reaches down to B0.
     const auto six = Tuning::named("sixString");
     ASSERT_TRUE(six);
-    EXPECT_EQ(bassFingerings({23}, *six, 20), Positions{BassPosition{5, 0}});
+    EXPECT_EQ(bassFingerings({23}, *six, 20), (Positions{BassPosition{5, 0}}));
 }
 
 BackingRender renderWithBass(const ChordChart& chart)
@@ -63,7 +63,8 @@ TEST(BassViewTest, RingsTheNoteNowAndTabsTheBar)
 
     const auto playing = make(0, false, 1.2);
     ASSERT_TRUE(playing);
-    EXPECT_EQ(playing->marks, (std::vector<BassMark>{{{2, 0}, BassMark::Kind::now}, {{1, 2}, BassMark::Kind::next}}));
+    EXPECT_EQ(playing->marks,
+              (std::vector<BassMark>{{{2, 0}, BassMark::Kind::now}, {{1, 2}, BassMark::Kind::next}}));
     EXPECT_EQ(playing->tab, (std::vector<BassTabNote>{{{3, 0}, 0, false}, {{2, 0}, 0.5, true}}));
     EXPECT_EQ(playing->pulses, 4);
 
@@ -76,7 +77,8 @@ TEST(BassViewTest, RingsTheNoteNowAndTabsTheBar)
     EXPECT_FALSE(make(3, false, std::nullopt)) << "past the last bar";
     ChordChart other;
     other.bars.resize(2);
-    EXPECT_FALSE(BassView::make({&render, other, true, 0, 4, false, 1.0, tuning})) << "a render of another chart";
+    EXPECT_FALSE(BassView::make({&render, other, true, 0, 4, false, 1.0, tuning}))
+        << "a render of another chart";
 }
 
 TEST(BackingBassTabTest, StripSizesPlacesAndSpeaksItsNotes)
@@ -92,7 +94,8 @@ TEST(BackingBassTabTest, StripSizesPlacesAndSpeaksItsNotes)
     EXPECT_DOUBLE_EQ(strip.noteCenter({{1, 12}, 1, false}).x(), BackingBassTab::leading + 0.97 * width);
     EXPECT_DOUBLE_EQ(strip.noteCenter({{1, 12}, 1, false}).y(), 28);
     EXPECT_EQ(strip.accessibleValue(),
-              localizedFormat("backing.a11y.tab.note", {std::string("E"), std::int64_t{9}}) + QStringLiteral(" ; ")
+              localizedFormat("backing.a11y.tab.note", {std::string("E"), std::int64_t{9}})
+                  + QStringLiteral(" ; ")
                   + localizedFormat("backing.a11y.tab.note", {std::string("D"), std::int64_t{12}}));
     EXPECT_EQ(strip.accessibleName(), localized("backing.bassnotes"));
 

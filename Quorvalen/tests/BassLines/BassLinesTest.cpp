@@ -63,7 +63,7 @@ TranscribedNote lineNote(double onset, std::int64_t midi = 40)
     return TranscribedNote(fields);
 }
 
-Score line(const Uuid& id, std::vector<TranscribedNote> notes, TimeSignature signature = {})
+Score lineScoreOf(const Uuid& id, std::vector<TranscribedNote> notes, TimeSignature signature = {})
 {
     ScoreContent content;
     content.title = "Line";
@@ -78,8 +78,8 @@ protected:
     BassLinesTest()
     {
         BackingBassLineStore::setShared(&store);
-        session = std::make_unique<BackingSession>(defaults, std::make_unique<LineRecordingWork>(rendered), nullptr,
-                                                   false);
+        session = std::make_unique<BackingSession>(defaults, std::make_unique<LineRecordingWork>(rendered),
+                                                   nullptr, false);
     }
     ~BassLinesTest() override
     {
@@ -104,7 +104,7 @@ protected:
                                                          [this](const Uuid& id) { opened.push_back(id); });
     }
 
-    TemporaryFolder folder;
+    test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     BackingBassLineStore store{folder / "Lignes"};
     std::shared_ptr<LineRecordingWork::Shared> rendered = std::make_shared<LineRecordingWork::Shared>();
@@ -116,12 +116,12 @@ TEST_F(BassLinesTest, SavedLinesComeBeforePreparedOnes)
 {
     const Uuid id = Uuid::random();
     EXPECT_EQ(store.score(std::nullopt), nullptr);
-    store.prepare(line(id, {}));
+    store.prepare(lineScoreOf(id, {}));
     EXPECT_EQ(store.score(id), nullptr) << "a prepared line is not a saved one";
     ASSERT_TRUE(store.editableScore(id));
     EXPECT_TRUE(store.editableScore(id)->notes.empty());
 
-    ASSERT_TRUE(store.library().save(line(id, {lineNote(0)})));
+    ASSERT_TRUE(store.library().save(lineScoreOf(id, {lineNote(0)})));
     ASSERT_NE(store.score(id), nullptr);
     EXPECT_EQ(store.editableScore(id)->notes.size(), 1U);
     EXPECT_FALSE(store.editableScore(Uuid::random()));
@@ -133,8 +133,9 @@ TEST_F(BassLinesTest, LineTitlesComeFromTheSongTitle)
 {
     EXPECT_EQ(BackingBassLineStore::lineTitle(QStringLiteral("  Blue Walk \n")),
               localizedFormat("backing.bassline.custom.title", {std::string("Blue Walk")}));
-    EXPECT_EQ(BackingBassLineStore::lineTitle(QStringLiteral("   ")),
-              localizedFormat("backing.bassline.custom.title", {localized("backing.untitled").toStdString()}));
+    EXPECT_EQ(
+        BackingBassLineStore::lineTitle(QStringLiteral("   ")),
+        localizedFormat("backing.bassline.custom.title", {localized("backing.untitled").toStdString()}));
 }
 
 TEST_F(BassLinesTest, TheSessionPlaysTheSavedLineInCustomModeAndFollowsItsSaves)
@@ -145,12 +146,13 @@ TEST_F(BassLinesTest, TheSessionPlaysTheSavedLineInCustomModeAndFollowsItsSaves)
     session->setBassMode(BassMode::custom);
     EXPECT_FALSE(nextRenderedLine()) << "no saved line yet";
 
-    ASSERT_TRUE(store.library().save(line(id, {lineNote(2.0, 43)})));
+    ASSERT_TRUE(store.library().save(lineScoreOf(id, {lineNote(2.0, 43)})));
     const auto played = nextRenderedLine();
     ASSERT_TRUE(played);
     EXPECT_EQ(played->notes, (std::vector<CustomBassLine::Note>{{1, 0, 1, 43, 120}}));
     // A transposed song moves its line by the nearer interval.
-    for (const auto& [semitones, midi] : std::vector<std::pair<int, std::int64_t>>{{7, 38}, {6, 49}, {12, 43}}) {
+    for (const auto& [semitones, midi] :
+         std::vector<std::pair<int, std::int64_t>>{{7, 38}, {6, 49}, {12, 43}}) {
         session->setLineTransposition(semitones);
         EXPECT_EQ(session->makeRequest().customBass->notes.front().midi, midi) << semitones;
     }
@@ -191,16 +193,18 @@ TEST_F(BassLinesTest, ControlsWriteTheLineFirstThenEditIt)
         std::optional<std::string_view> status;
     };
     const std::vector<Case> cases{
-        {line(id, {lineNote(0)}, TimeSignature(3, RhythmicValue::quarter)), "backing.bassline.custom.meter"},
-        {line(id, {}), "backing.bassline.custom.empty"},
-        {line(id, {lineNote(0)}), std::nullopt},
+        {lineScoreOf(id, {lineNote(0)}, TimeSignature(3, RhythmicValue::quarter)),
+         "backing.bassline.custom.meter"},
+        {lineScoreOf(id, {}), "backing.bassline.custom.empty"},
+        {lineScoreOf(id, {lineNote(0)}), std::nullopt},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(store.library().save(c.saved));
         EXPECT_EQ(controls->button()->text(), localized("backing.bassline.custom.edit"));
         EXPECT_EQ(controls->status()->isVisibleTo(controls.get()), c.status.has_value());
-        if (c.status)
+        if (c.status) {
             EXPECT_EQ(controls->status()->text(), localized(*c.status));
+        }
     }
     controls->createLine();
     EXPECT_TRUE(store.editableScore(id)->notes.size() == 1U) << "a saved line is never made again";
@@ -215,7 +219,7 @@ TEST_F(BassLinesTest, UnreadableLinesAreLeftInPlaceAndTold)
     auto controls = makeControls();
     EXPECT_TRUE(controls->status()->text().contains(localized("backing.bassline.custom.damaged")));
     const Uuid id = Uuid::random();
-    ASSERT_TRUE(store.library().save(line(id, {lineNote(0)})));
+    ASSERT_TRUE(store.library().save(lineScoreOf(id, {lineNote(0)})));
     EXPECT_EQ(folder.read(path), damaged);
 }
 
@@ -223,7 +227,8 @@ class BassLineEditorWindowTest : public BassLinesTest {
 protected:
     std::unique_ptr<BackingBassLineEditorWindow> openWindow(const Uuid& id)
     {
-        std::unique_ptr<BackingBassLineEditorWindow> window(BackingBassLineEditorWindow::open(store, *session, id, {}));
+        std::unique_ptr<BackingBassLineEditorWindow> window(
+            BackingBassLineEditorWindow::open(store, *session, id, {}));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->setCloseQuestion([this](QWidget&) {
             ++questions;
@@ -244,13 +249,14 @@ TEST_F(BassLineEditorWindowTest, OpensTheSavedThePreparedOrANewLine)
     EXPECT_FALSE(made->editor().toolWindows());
     EXPECT_EQ(made->editor().score().id(), fresh);
     EXPECT_EQ(made->editor().score().tuningID, "standard");
-    EXPECT_EQ(QString::fromStdString(made->editor().score().title), BackingBassLineStore::lineTitle(QStringLiteral("Blue Walk")));
+    EXPECT_EQ(QString::fromStdString(made->editor().score().title),
+              BackingBassLineStore::lineTitle(QStringLiteral("Blue Walk")));
     EXPECT_FALSE(store.editableScore(fresh)) << "a line made by the window is not kept aside";
     EXPECT_GE(made->minimumWidth(), 720);
     EXPECT_GE(made->minimumHeight(), 720);
 
     const Uuid prepared = Uuid::random();
-    store.prepare(line(prepared, {lineNote(0), lineNote(0.5)}));
+    store.prepare(lineScoreOf(prepared, {lineNote(0), lineNote(0.5)}));
     EXPECT_EQ(openWindow(prepared)->editor().score().notes.size(), 2U);
 }
 

@@ -11,10 +11,14 @@ namespace {
 std::optional<RhythmicValue> unitOf(const Meter& meter)
 {
     switch (meter.denominator) {
-    case 2: return RhythmicValue::half;
-    case 4: return RhythmicValue::quarter;
-    case 8: return RhythmicValue::eighth;
-    default: return std::nullopt;
+    case 2:
+        return RhythmicValue::half;
+    case 4:
+        return RhythmicValue::quarter;
+    case 8:
+        return RhythmicValue::eighth;
+    default:
+        return std::nullopt;
     }
 }
 

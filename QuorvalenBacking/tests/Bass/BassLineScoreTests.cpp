@@ -66,7 +66,8 @@ TEST(BassLineScoreTest, NotesArePlacedOnBarsAndPulses)
 
 TEST(BassLineScoreTest, VelocityRunsFromEightyToOneHundredTwenty)
 {
-    const std::vector<std::pair<float, int>> cases{{0, 80}, {0.5F, 100}, {0.7F, 108}, {1, 120}, {1.5F, 120}, {-1, 80}};
+    const std::vector<std::pair<float, int>> cases{{0, 80},  {0.5F, 100}, {0.7F, 108},
+                                                   {1, 120}, {1.5F, 120}, {-1, 80}};
     for (const auto& [velocity, expected] : cases)
         EXPECT_EQ(only(lineScore({}, {note(0, 0.5, velocity)}), chartIn(Meter::fourFour)).velocity, expected)
             << velocity;
@@ -75,13 +76,16 @@ TEST(BassLineScoreTest, VelocityRunsFromEightyToOneHundredTwenty)
 TEST(BassLineScoreTest, ScoresThatDoNotFitGiveTheirReason)
 {
     const Score fourFour = lineScore({}, {note(0, 0.5)});
-    EXPECT_EQ(std::get<BassLineRefusal>(customBassLine(fourFour, chartIn(Meter::threeFour))), BassLineRefusal::meter);
+    EXPECT_EQ(std::get<BassLineRefusal>(customBassLine(fourFour, chartIn(Meter::threeFour))),
+              BassLineRefusal::meter);
     EXPECT_EQ(std::get<BassLineRefusal>(customBassLine(fourFour, chartIn(Meter{5, 16, 5, 4}))),
               BassLineRefusal::meter);
     const Score silent = lineScore({}, {note(0, 0.5, 1, true), note(0.5, 0.5, 1, false, true)});
-    EXPECT_EQ(std::get<BassLineRefusal>(customBassLine(silent, chartIn(Meter::fourFour))), BassLineRefusal::empty);
+    EXPECT_EQ(std::get<BassLineRefusal>(customBassLine(silent, chartIn(Meter::fourFour))),
+              BassLineRefusal::empty);
     // The grouping of the score's signature is not compared.
-    const Score grouped = lineScore(TimeSignature(7, RhythmicValue::eighth, std::vector<int>{3, 2, 2}), {note(0, 1)});
+    const Score grouped =
+        lineScore(TimeSignature(7, RhythmicValue::eighth, std::vector<int>{3, 2, 2}), {note(0, 1)});
     EXPECT_TRUE(std::holds_alternative<CustomBassLine>(customBassLine(grouped, chartIn(Meter::sevenEight))));
 }
 
@@ -109,7 +113,8 @@ TEST(BassLineScoreTest, NewLineScoreTakesTheChartsMetreTempoAndChords)
 
     const std::vector<std::pair<double, double>> tempos{{1000, 400}, {10, 20}};
     for (const auto& [tempo, bpm] : tempos)
-        EXPECT_DOUBLE_EQ(makeLineScore(id, "", {chartIn(Meter::fourFour), tempo}, Timestamp{}).tempo.bpm(), bpm);
+        EXPECT_DOUBLE_EQ(makeLineScore(id, "", {chartIn(Meter::fourFour), tempo}, Timestamp{}).tempo.bpm(),
+                         bpm);
     // A meter the score cannot write gives 4/4.
     EXPECT_EQ(makeLineScore(id, "", {chartIn(Meter{7, 16, 7, 4}), 120}, Timestamp{}).tempo.signature(),
               TimeSignature::fourFour());
