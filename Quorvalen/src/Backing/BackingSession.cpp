@@ -4,6 +4,8 @@
 #include "Backing/BackingSessionSettings.h"
 #include "BackingPlayer/BackingPlayer.h"
 #include "BackingScreen/ChartTransposition.h"
+#include "BassLines/BassLineStore.h"
+#include "Scores/ScoreLibrary.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Session/BackingRender.h"
@@ -62,6 +64,9 @@ BackingSession::BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingR
     renderDelay_.setInterval(renderDelayMs);
     connect(&renderDelay_, &QTimer::timeout, this, &BackingSession::startRender);
     markLoaded();
+    if (!isEditorCopy_)
+        connect(&BackingBassLineStore::shared().library(), &ScoreLibrary::changed, this,
+                &BackingSession::refreshCustomBassLine);
 }
 
 BackingSession::~BackingSession()
@@ -308,6 +313,7 @@ BackingRequest BackingSession::makeRequest() const
     request.keys = keys_;
     request.bassMode = bassMode_;
     request.bassVersion = bassVersion_;
+    request.customBass = customBass();
     request.guitarPlay = guitarPlay_;
     request.keysPlay = keysPlay_;
     request.guitarDrive = guitarDrive_;

@@ -5,12 +5,14 @@
 #include "QuorvalenBacking/Render/StemGroup.h"
 #include "QuorvalenBacking/Arrangement/KeysPlay.h"
 #include "QuorvalenBacking/Bass/BassMode.h"
+#include "QuorvalenBacking/Bass/CustomBassLine.h"
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 #include "QuorvalenBacking/Library/BackingSong.h"
 #include "QuorvalenBacking/Render/BackingSound.h"
 #include "QuorvalenBacking/Session/SessionPosition.h"
 #include "QuorvalenModels/Score/KeySignature.h"
+#include "QuorvalenModels/Storage/Uuid.h"
 
 #include "Backing/PlayerWait.h"
 
@@ -115,6 +117,18 @@ public:
     void setBassMode(BassMode mode);
     std::int64_t bassVersion() const { return bassVersion_; }
     void setBassVersion(std::int64_t version);
+    // The user's own bass line, a score of the shared bass-line store, played in custom mode.
+    const std::optional<Uuid>& bassLineID() const { return bassLineID_; }
+    void setBassLineID(std::optional<Uuid> id);
+    // Semitones the shown chart lies above the written one (0…11): the line is written in
+    // the song's written key and moves with the chart by the nearer interval.
+    void setLineTransposition(int semitones);
+    // The line the request carries: in custom mode, the saved line score fitted to the chart
+    // and moved by the transposition; none when it is missing or cannot be played.
+    std::optional<CustomBassLine> customBass() const;
+    // Renders again in custom mode when the line may have changed (its library was listed
+    // again) and the request now differs from the installed render's.
+    void refreshCustomBassLine();
     const BackingSound& sound() const { return sound_; }
     void setSound(BackingSound sound);
     KeysPlay keysPlay() const { return keysPlay_; }
@@ -151,8 +165,9 @@ public:
     // 40 to 300), keys, bass, sound and title; the song becomes the saved one, the cursor
     // goes back to the first bar, and a render follows.
     void loadSong(const BackingSong& song);
-    // The same for a built-in template with the standard sound and its drum version, unsaved
-    // and titled after the template; nothing happens when its chart does not build.
+    // The same for a built-in template with the standard sound, its drum version and every
+    // level trim at 0 dB, and no bass line of its own; the sound and trims it replaced can be
+    // brought back for a few seconds. Nothing happens when its chart does not build.
     void loadTemplate(const BackingTemplate& backingTemplate);
     // Plays a chart (a score's) unsaved, in its key, keeping the other settings.
     void loadChart(ChordChart chart, std::string title, KeySignature key);
@@ -294,6 +309,8 @@ private:
     BackingResources::Keys keys_ = BackingResources::Keys::piano;
     BassMode bassMode_ = BassMode::style;
     std::int64_t bassVersion_ = 0;
+    std::optional<Uuid> bassLineID_{};
+    int lineTransposition_ = 0;
     BackingSound sound_{};
     KeysPlay keysPlay_ = KeysPlay::chords;
     GuitarPlay guitarPlay_ = GuitarPlay::open;

@@ -35,6 +35,7 @@ BackingSong BackingSession::makeSong(Timestamp now) const
     song.formatVersion = BackingSong::currentFormatVersion;
     song.setBassMode(bassMode_);
     song.bassVersion = bassVersion_;
+    song.bassLineID = bassLineID_;
     song.sound = sound_ == BackingSound{} ? std::nullopt : std::optional(sound_);
     song.modified = now;
     return song;

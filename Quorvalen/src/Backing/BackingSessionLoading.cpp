@@ -2,6 +2,7 @@
 
 #include "BackingLibrary/CarnetEntries.h"
 #include "BackingScreen/ChartTransposition.h"
+#include "BackingSound/SoundReplacement.h"
 
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 #include "QuorvalenBacking/Library/BackingTemplate.h"
@@ -45,6 +46,8 @@ void BackingSession::showWritten()
 void BackingSession::loadSong(const BackingSong& song)
 {
     stop();
+    // A sound that a template replaced is no longer worth bringing back over another song.
+    SoundReplacement::of(*this).drop();
     const BackingSong played = song.normalized();
     setWritten(played.chart, played.key, static_cast<int>(played.transposition.value_or(0) % 12));
     setStyle(BackingStyle::named(played.style).value_or(BackingStyle::blues()));
@@ -52,6 +55,7 @@ void BackingSession::loadSong(const BackingSong& song)
     setKeys(keysFromRawValue(played.keys).value_or(BackingResources::Keys::piano));
     setBassMode(played.bassMode());
     setBassVersion(played.bassVersion.value_or(0));
+    setBassLineID(played.bassLineID);
     setSound(played.sound.value_or(BackingSound{}));
     title_ = played.title;
     saved_ = played;
@@ -72,13 +76,18 @@ void BackingSession::loadTemplate(const BackingTemplate& backingTemplate)
     setTempo(backingTemplate.tempo);
     if (backingTemplate.keys)
         setKeys(*backingTemplate.keys);
+    setBassLineID(std::nullopt);
+    const BackingSound previousSound = sound_;
+    const std::vector<double> previousTrims = trims_;
     BackingSound sound{};
     sound.drumPlay = backingTemplate.drumPlay;
     setSound(std::move(sound));
+    setTrims(std::vector<double>(BackingRenderer::groupCount, 0.0));
     title_ = carnet::templateTitle(backingTemplate).toStdString();
     saved_.reset();
     setCursor(0);
     markLoaded();
+    SoundReplacement::of(*this).record(previousSound, previousTrims);
     emit documentChanged();
 }
 

@@ -3,7 +3,6 @@
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/BackingFileActions.h"
 #include "BackingLibrary/BackingSongLibrary.h"
-#include "BackingLibrary/BassLineLibrary.h"
 #include "BackingLibrary/CarnetItem.h"
 #include "BackingLibrary/QtBackingFileDialogs.h"
 #include "Help/QuickHelp.h"

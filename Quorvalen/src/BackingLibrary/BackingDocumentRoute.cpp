@@ -2,7 +2,7 @@
 
 #include "BackingLibrary/BackingFileActions.h"
 #include "BackingLibrary/BackingSongLibrary.h"
-#include "BackingLibrary/BassLineLibrary.h"
+#include "BassLines/BassLineStore.h"
 #include "BackingLibrary/QtBackingFileDialogs.h"
 #include "Shell/MainWindow/Navigator.h"
 
@@ -15,7 +15,7 @@ void openBackingDocument(const QString& path)
     QtBackingFileDialogs dialogs(QApplication::activeWindow());
     BackingSongLibrary& library = BackingSongLibrary::shared();
     BackingFileActions actions(library, dialogs);
-    actions.setBassLines(&bassLineLibrary());
+    actions.setBassLines(&BackingBassLineStore::shared().library());
     const auto songs = actions.importFiles({path});
     if (songs.empty())
         return;

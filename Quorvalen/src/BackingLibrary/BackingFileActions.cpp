@@ -126,24 +126,29 @@ std::vector<BackingSong> BackingFileActions::importPastedLink()
     return std::move(*songs);
 }
 
-Uuid BackingFileActions::storeBassLine(const Score& bassLine)
+std::optional<Uuid> BackingFileActions::storeBassLine(const Score& bassLine)
 {
     const Score* stored = bassLines_->score(bassLine.id());
-    if (stored == nullptr) {
-        bassLines_->save(bassLine);
-        return bassLine.id();
+    if (stored != nullptr) {
+        Score undated = bassLine;
+        undated.created = stored->created;
+        undated.modified = stored->modified;
+        try {
+            if (ScoreStore::encode(undated) == ScoreStore::encode(*stored))
+                return bassLine.id();
+        } catch (const std::exception&) {
+            // Scores that cannot be compared are kept apart.
+        }
     }
-    Score undated = bassLine;
-    undated.created = stored->created;
-    undated.modified = stored->modified;
-    try {
-        if (ScoreStore::encode(undated) == ScoreStore::encode(*stored))
-            return bassLine.id();
-    } catch (const std::exception&) {
-        // Scores that cannot be compared are kept apart.
-    }
-    const Uuid fresh = Uuid::random();
-    return bassLines_->save(Score(fresh, bassLine)) ? fresh : bassLine.id();
+    // Another line under the same id stays that song's: this one gets an id of its own.
+    const Score line = stored == nullptr ? bassLine : Score(Uuid::random(), bassLine);
+    if (bassLines_->save(line))
+        return line.id();
+    // Linking the song to an id whose line was not written would play someone else's line,
+    // or none, without a word: the song comes in without its line and the user is told.
+    dialogs_.alert(localizedFormat("backing.import.bassLineFailed",
+                                   {bassLines_->errorText().value_or(QString()).toStdString()}));
+    return std::nullopt;
 }
 
 songexport::BassLineLookup BackingFileActions::bassLineLookup() const

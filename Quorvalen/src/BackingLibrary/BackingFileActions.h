@@ -40,8 +40,9 @@ public:
     // song of its id as the user chooses; none when cancelled or not saved.
     std::optional<BackingSong> addImportedSong(BackingSong song, const std::optional<Score>& bassLine = std::nullopt);
     // Keeps a bass line that came with a document; the id the library holds it under: its
-    // own when it is new or already there unchanged, a new one beside a different score.
-    Uuid storeBassLine(const Score& bassLine);
+    // own when it is new or already there unchanged, a new one beside a different score;
+    // none, after telling the user, when it could not be written.
+    std::optional<Uuid> storeBassLine(const Score& bassLine);
 
     // One song through a save panel, several into a chosen folder.
     void exportSongs(const std::vector<BackingSong>& songs, songexport::Format format);

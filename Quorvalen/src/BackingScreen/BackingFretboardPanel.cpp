@@ -1,6 +1,7 @@
 #include "BackingScreen/BackingFretboardPanel.h"
 
 #include "Backing/BackingSession.h"
+#include "BackingScreen/BackingBassTab.h"
 #include "BackingScreen/BackingNeckView.h"
 #include "BackingScreen/FretboardChordBlock.h"
 #include "BackingScreen/NeckOptionsStrip.h"
@@ -33,6 +34,8 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
     reportQuickHelpHover(tuningMenu_, "guide.backing.neck.tuning");
     neck_ = new BackingNeckView(palette, this);
     options_ = new NeckOptionsStrip(palette, this);
+    bassTab_ = new BackingBassTab(this);
+    bassTab_->hide();
 
     auto* header = new QWidget(this);
     auto* headerRow = new WrappingRow(16, 10, header);
@@ -44,13 +47,11 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
     column->setSpacing(8);
     column->addWidget(header);
     column->addWidget(neck_, 0, Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(bassTab_);
     column->addWidget(options_);
 
     clock_ = std::make_unique<ChangeClock<FretboardNow>>(
-        50, [this] {
-            return controller_.fretboardNow(
-                TrackScreenSettings::shownTuning(controller_.tuningChoice(), appState_.tuning()));
-        }, [this](const FretboardNow& now) { show(now); });
+        50, [this] { return makeNow(); }, [this](const FretboardNow& now) { show(now); });
 
     connect(scaleButton_, &ScaleRuleButton::ruleChosen, &controller_, &TrackScreenController::setScaleRule);
     connect(options_, &NeckOptionsStrip::displayChosen, &controller_, &TrackScreenController::setNeckDisplay);
@@ -60,7 +61,7 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
     BackingSession& session = controller_.session();
     for (const auto signal :
          {&BackingSession::songChanged, &BackingSession::renderInstalled, &BackingSession::statusChanged,
-          &BackingSession::displayChanged, &BackingSession::mixChanged})
+          &BackingSession::mixChanged, &BackingSession::displayChanged})
         connect(&session, signal, this, &BackingFretboardPanel::refresh);
     connect(&controller_, &TrackScreenController::selectionChanged, this, &BackingFretboardPanel::refresh);
     connect(&controller_, &TrackScreenController::neckChanged, this, &BackingFretboardPanel::refresh);
@@ -93,6 +94,16 @@ void BackingFretboardPanel::fillTuningMenu()
     tuningMenu_->setCurrentIndex(std::max(chosen, 0));
 }
 
+FretboardNow BackingFretboardPanel::makeNow() const
+{
+    FretboardNow now = controller_.fretboardNow();
+    const BackingSession& session = controller_.session();
+    now.bass = BassView::make({session.render(), session.chart(), session.showBassNotes() && !session.bassMuted(),
+                               now.played, now.pulses, now.countingIn, session.loopPosition(),
+                               TrackScreenSettings::shownTuning(controller_.tuningChoice(), appState_.tuning())});
+    return now;
+}
+
 void BackingFretboardPanel::show(const FretboardNow& now)
 {
     chordBlock_->setNow(now);
@@ -102,11 +113,15 @@ void BackingFretboardPanel::show(const FretboardNow& now)
     content.scale = now.scale;
     content.chord = now.chordForColors;
     content.onlyChordTones = now.onlyChordTones;
-    content.bassMarks = now.bassMarks;
     content.leftHanded = appState_.isLeftHanded();
     content.display = controller_.neckDisplay();
     content.availableWidth = sizing.availableWidth;
+    if (now.bass)
+        content.bassMarks = now.bass->marks;
     neck_->setContent(content);
+    bassTab_->setVisible(now.bass.has_value());
+    if (now.bass)
+        bassTab_->setContent(content.tuning.displayStringNames(false), now.bass->tab, now.bass->pulses);
     neck_->setScale(sizing.scale);
     neck_->setAccessibleDescription(QString::fromStdString(now.scaleName.value_or("")));
 }

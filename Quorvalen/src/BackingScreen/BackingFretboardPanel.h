@@ -12,6 +12,7 @@ class QComboBox;
 namespace qv {
 
 class AppState;
+class BackingBassTab;
 class BackingNeckView;
 class FretboardChordBlock;
 class NeckOptionsStrip;
@@ -22,7 +23,8 @@ class TrackScreenController;
 // The playing fretboard of the track screen: the chord now and next with their scales
 // and the beat dots, the scale-rule and tuning menus, the neck and its options. While the
 // song plays it follows the playhead every 50 ms and redraws only what changed; otherwise
-// it shows the bar and beat selected on the screen. [main thread]
+// it shows the bar and beat selected on the screen. Under the neck a tab strip shows the
+// bass notes of the bar while the neck shows them. [main thread]
 class BackingFretboardPanel : public QWidget {
     Q_OBJECT
 
@@ -33,6 +35,7 @@ public:
 
     FretboardChordBlock* chordBlock() const { return chordBlock_; }
     BackingNeckView* neck() const { return neck_; }
+    BackingBassTab* bassTab() const { return bassTab_; }
     ScaleRuleButton* scaleButton() const { return scaleButton_; }
     QComboBox* tuningMenu() const { return tuningMenu_; }
     NeckOptionsStrip* options() const { return options_; }
@@ -45,6 +48,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The controller's value with the bass line of the bar in the tuning shown.
+    FretboardNow makeNow() const;
     void show(const FretboardNow& now);
     void fillTuningMenu();
 
@@ -54,6 +59,7 @@ private:
     ScaleRuleButton* scaleButton_;
     QComboBox* tuningMenu_;
     BackingNeckView* neck_;
+    BackingBassTab* bassTab_;
     NeckOptionsStrip* options_;
     std::unique_ptr<ChangeClock<FretboardNow>> clock_;
 };

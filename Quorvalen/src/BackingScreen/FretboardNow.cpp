@@ -30,6 +30,7 @@ FretboardNow FretboardNow::make(const Inputs& inputs, const Heard& heard)
         now.chord = chord;
         now.next = ChartReading::nextChord(inputs.chart, inputs.order, place.played, place.bar, place.beat);
     }
+    now.played = place.played;
     now.pulses = place.beats;
     now.played = place.played;
 

@@ -2,6 +2,7 @@
 
 #include "BackingScreen/BackingNeckModel.h"
 #include "BackingScreen/BackingScaleRule.h"
+#include "BackingScreen/BassView.h"
 #include "BackingScreen/ChartReading.h"
 
 #include "QuorvalenModels/Theory/ScaleChoice.h"
@@ -23,13 +24,15 @@ struct FretboardNow {
     std::optional<std::string> next{};
     std::optional<std::string> nextScaleName{};
     std::optional<std::int64_t> beat{};
+    // The played bar shown and its pulses.
+    std::int64_t played = 0;
     std::int64_t pulses = 1;
     bool countingIn = false;
     std::optional<Chord> chordForColors{};
     bool onlyChordTones = false;
-    // The played bar shown, and the rings of the bass line on it while its notes are shown.
-    std::int64_t played = 0;
-    std::vector<BassMark> bassMarks{};
+    // The bass line of the bar, when the neck shows it; filled by the fretboard, which knows
+    // the tuning shown.
+    std::optional<BassView> bass{};
 
     bool operator==(const FretboardNow&) const = default;
 

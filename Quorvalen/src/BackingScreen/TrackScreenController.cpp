@@ -3,7 +3,6 @@
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingLibrary/CarnetEntries.h"
-#include "BackingScreen/BassNoteMarks.h"
 #include "BackingScreen/TrackScreenSettings.h"
 #include "BackingScreen/UnsavedSongQuestion.h"
 #include "BackingScreen/VolumeKnobScale.h"
@@ -69,17 +68,11 @@ bool TrackScreenController::isPlaying() const
     return session_.status() == BackingSession::Status::playing;
 }
 
-FretboardNow TrackScreenController::fretboardNow(const Tuning& tuning) const
+FretboardNow TrackScreenController::fretboardNow() const
 {
     const auto order = playedBars();
-    FretboardNow now =
-        FretboardNow::make({session_.chart(), session_.key(), scaleRule_, order, selectedBar_, selectedBeat_},
-                           {session_.position(), session_.countInBeat(), session_.cursor()});
-    const BackingRender* render = session_.render();
-    if (session_.showBassNotes() && !session_.bassMuted() && render != nullptr
-        && render->request.chart == session_.chart())
-        now.bassMarks = BassNoteMarks::marks(*render, tuning, {now.played, now.countingIn, session_.loopPosition()});
-    return now;
+    return FretboardNow::make({session_.chart(), session_.key(), scaleRule_, order, selectedBar_, selectedBeat_},
+                              {session_.position(), session_.countInBeat(), session_.cursor()});
 }
 
 void TrackScreenController::playOrStop()

@@ -53,9 +53,8 @@ public:
     // The chart bar of every played bar.
     std::vector<std::int64_t> playedBars() const;
     bool isPlaying() const;
-    // What the fretboard shows now on a neck of `tuning`, the bass line's notes included
-    // while the session shows them.
-    FretboardNow fretboardNow(const Tuning& tuning) const;
+    // What the fretboard shows now; the fretboard adds the bass line for the tuning it shows.
+    FretboardNow fretboardNow() const;
 
     // Stops while playing or while a start waits for its render (a second press cancels
     // it), else plays.

@@ -1,6 +1,10 @@
 #include "BackingSound/InstrumentControls.h"
 
 #include "Backing/BackingSession.h"
+#include "BassLines/BackingBassLineControls.h"
+#include "BassLines/BassLineStore.h"
+#include "Scores/ScoresServices.h"
+#include "Shell/Windows/WindowManager.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundPanelContext.h"
 #include "BackingSound/SoundPanelParts.h"
@@ -59,6 +63,22 @@ std::vector<QWidget*> bassControls(SoundPanelContext& context, bool isOn)
     return {powerToggle(localized("backing.mixer.bass"), isOn, false, false,
                         [&session](bool on) { SoundEdits::setGroupMuted(session, BackingRenderer::Group::bass, !on); }),
             mode, notes};
+}
+
+std::vector<QWidget*> bassLineBlock(SoundPanelContext& context, bool isOn)
+{
+    BackingSession& session = context.session;
+    if (!isOn || session.bassMode() != BassMode::custom)
+        return {};
+    auto* controls = new BackingBassLineControls(session, context.tuningID, BackingBassLineStore::shared(),
+                                                 [](const Uuid& lineID) {
+                                                     if (WindowManager* windows = ScoresServices::shared().windows)
+                                                         windows->openWindow(QStringLiteral("backing-bass-line"),
+                                                                             QUuid::fromString(QString::fromStdString(
+                                                                                 lineID.toString())));
+                                                 });
+    reportHover(*controls, QStringLiteral("guide.backing.sound.perso"));
+    return {controls};
 }
 
 } // namespace qv

@@ -22,6 +22,8 @@ std::vector<QWidget*> guitarControls(SoundPanelContext& context, const std::vect
 std::vector<QWidget*> guitarKnobs(SoundPanelContext& context);
 // Power, then the bass line mode and the bass notes on the neck.
 std::vector<QWidget*> bassControls(SoundPanelContext& context, bool isOn);
+// Beside the bass level: the controls of the song's own line while the bass plays it.
+std::vector<QWidget*> bassLineBlock(SoundPanelContext& context, bool isOn);
 // Power, play.
 std::vector<QWidget*> stringsControls(SoundPanelContext& context, bool on, bool bySection, bool apply);
 

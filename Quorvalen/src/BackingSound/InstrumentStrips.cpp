@@ -91,7 +91,8 @@ QWidget* bassStrip(SoundPanelContext& context)
 {
     BackingSession& session = context.session;
     const bool isOn = !session.bassMuted();
-    std::vector<QWidget*> underKnob;
+    // The custom line's controls, then the button that makes the song a score.
+    std::vector<QWidget*> underKnob = bassLineBlock(context, isOn);
     if (context.toScoresButton && context.presentation != SoundPanelPresentation::editor) {
         auto* block = new QWidget;
         auto* stack = new QVBoxLayout(block);

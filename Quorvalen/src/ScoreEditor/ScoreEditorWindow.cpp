@@ -321,14 +321,18 @@ bool ScoreEditorWindow::shouldClose()
 
 void ScoreEditorWindow::askToClose()
 {
-    switch (closeQuestion_(*this)) {
+    answerClose(closeQuestion_(*this), *editor_, *closeController_);
+}
+
+void ScoreEditorWindow::answerClose(CloseAnswer answer, ScoreEditorView& editor, WindowCloseController& closer)
+{
+    switch (answer) {
     case CloseAnswer::save:
-        // A failed save keeps the window and its changes; the notice tells why.
-        if (editor_->save())
-            closeController_->closeWindow();
+        if (editor.save())
+            closer.closeWindow();
         break;
     case CloseAnswer::discard:
-        closeController_->closeWindow();
+        closer.closeWindow();
         break;
     case CloseAnswer::cancel:
         break;

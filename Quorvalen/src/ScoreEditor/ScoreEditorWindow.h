@@ -54,6 +54,9 @@ public:
     // the id was reserved for one; null when the id resolves to nothing.
     static ScoreEditorWindow* open(ScoreLibrary& library, const Uuid& id, Services services);
     static CloseAnswer askWithMessageBox(QWidget& window);
+    // Carries out the answer to the close question: a save that fails keeps the window and
+    // its changes (the editor tells why), cancel keeps it as it is.
+    static void answerClose(CloseAnswer answer, ScoreEditorView& editor, WindowCloseController& closer);
 
     ScoreEditorView& editor() const { return *editor_; }
     ScoreEditorCanvas* canvas() const { return canvas_; }

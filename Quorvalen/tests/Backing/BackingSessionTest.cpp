@@ -1,5 +1,9 @@
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSessionSettings.h"
+#include "BackingSound/SoundReplacement.h"
+
+#include "QuorvalenBacking/Library/BackingSong.h"
+#include "QuorvalenBacking/Library/BackingTemplate.h"
 
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 
@@ -134,6 +138,34 @@ TEST_F(BackingSessionTest, OnlyChangesTheSoundDependsOnAskForARender)
         waitForStatus(*session, Status::ready);
     }
     EXPECT_EQ(defaults.text("Quorvalen.backing.keysPlay"), "arpeggio");
+}
+
+TEST_F(BackingSessionTest, TemplateLoadsKeepTheReplacedSoundAndSongLoadsForgetIt)
+{
+    auto session = makeSession(true);
+    SoundReplacement& kept = SoundReplacement::of(*session);
+    session->loadTemplate(BackingTemplate::initial());
+    EXPECT_FALSE(kept.sound()) << "the standard sound at 0 dB is not worth restoring";
+
+    BackingSound custom;
+    custom.keysRoom = 40;
+    session->setSound(custom);
+    std::vector<double> trims(BackingRenderer::groupCount, 0.0);
+    trims[0] = 3;
+    session->setTrims(trims);
+    BackingSong song;
+    song.chart = session->chart();
+    song.bassLineID = Uuid::random();
+    session->loadSong(song);
+    EXPECT_EQ(session->bassLineID(), song.bassLineID);
+    session->setSound(custom);
+    session->loadTemplate(BackingTemplate::initial());
+    EXPECT_EQ(kept.sound(), custom);
+    EXPECT_EQ(kept.trims(), trims);
+    EXPECT_EQ(session->trims(), std::vector<double>(BackingRenderer::groupCount, 0.0));
+    EXPECT_FALSE(session->bassLineID());
+    session->loadSong(song);
+    EXPECT_FALSE(kept.sound());
 }
 
 TEST_F(BackingSessionTest, TempoIsKeptWithinThePlayableRange)

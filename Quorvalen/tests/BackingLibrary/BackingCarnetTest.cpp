@@ -552,6 +552,16 @@ TEST_F(BackingCarnetTest, DocumentsCarryTheSongsOwnBassLineBothWays)
     // A different score under the same id is kept beside it, under a new id.
     EXPECT_NE(view.fileActions().storeBassLine(lineScore(lineID, 43)), lineID);
     EXPECT_EQ(otherLines.scores().size(), 2u);
+
+    // When that new line cannot be written, the song comes in without a line rather than
+    // playing the other song's, and the user is told.
+    std::filesystem::rename(folder / "Other", folder / "Moved");
+    folder.write("Other", "a file where the folder was");
+    dialogs->alerts.clear();
+    const auto arrived = view.fileActions().addImportedSong(song("Another Walk", 90, 0), lineScore(lineID, 45));
+    ASSERT_TRUE(arrived);
+    EXPECT_FALSE(arrived->bassLineID);
+    EXPECT_EQ(dialogs->alerts.size(), 1u);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "BackingScreen/BackingMiniTransport.h"
 #include "BackingScreen/BackingTab.h"
 #include "BackingScreen/BackingVignette.h"
-#include "BackingScreen/BassNoteMarks.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "Notation/EngravingInk.h"
 #include "Scores/ScoreLibrary.h"
@@ -15,6 +14,7 @@
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Session/BackingRender.h"
+#include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BrandColor.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -104,52 +104,6 @@ TEST(BackingVignetteTest, BarsCarryTheirSectionChordsAndRepeatSigns)
     const QRect thick(static_cast<int>(left + vignette.cellWidth), static_cast<int>(rowTop) + 11, 2, 5);
     EXPECT_GT(darkness(page, thick), 150);
     EXPECT_LT(darkness(page, plain), darkness(page, thick));
-}
-
-TEST(BassNoteMarksTest, FingeringsStayCloseToTheNoteBefore)
-{
-    const Tuning& standard = Tuning::standard();
-    using Place = std::optional<BassPosition>;
-    const struct {
-        std::vector<int> midi;
-        std::vector<Place> places;
-    } cases[] = {
-        // E1 only on the open E string; A1 then prefers the open A string to the fifth fret.
-        {{28, 33}, {BassPosition{3, 0}, BassPosition{2, 0}}},
-        // The first note takes the fret nearest the fourth (C2 on the A string); D2 then
-        // goes to the open D string rather than two frets up.
-        {{36, 38}, {BassPosition{2, 3}, BassPosition{1, 0}}},
-        // Below the lowest string and past the twentieth fret nothing fingers.
-        {{20, 90}, {std::nullopt, std::nullopt}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(BassNoteMarks::fingerings(c.midi, standard, 20), c.places) << c.midi.front();
-}
-
-TEST(BassNoteMarksTest, MarksFollowTheCountInTheNoteSoundingOrTheBar)
-{
-    BackingRender render;
-    render.barStarts = {0, 2};
-    render.loopSeconds = 4;
-    render.bassNotes = {{0, 1, 28, 0}, {1, 2, 31, 0}, {2, 3, 33, 1}, {3, 4, 28, 1}};
-    const Tuning& standard = Tuning::standard();
-    using Kind = BassMark::Kind;
-    const BassPosition e{3, 0};
-    const BassPosition g{3, 3};
-    const BassPosition a{2, 0};
-    const struct {
-        const char* what;
-        BassNoteMarks::Moment moment;
-        std::vector<BassMark> marks;
-    } cases[] = {
-        {"count-in", {0, true, std::nullopt}, {{e, Kind::next}}},
-        {"second note", {0, false, 1.2}, {{g, Kind::now}, {a, Kind::next}}},
-        {"last note wraps", {1, false, 3.5}, {{e, Kind::now}}},
-        {"stopped on bar 1", {1, false, std::nullopt}, {{a, Kind::bar}, {e, Kind::bar}}},
-        {"outside the song", {2, false, std::nullopt}, {}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(BassNoteMarks::marks(render, standard, c.moment), c.marks) << c.what;
 }
 
 class TrackScreenPartsTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include "BackingLibrary/CarnetEntries.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/UnsavedSongQuestion.h"
+#include "BackingSound/SoundReplacement.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
@@ -166,6 +167,33 @@ TEST_F(TrackSongTest, LoadingAsksBeforeDroppingUnsavedEdits)
     const std::string name = carnet::templateTitle(blues).toStdString();
     EXPECT_FALSE(controller.loadTemplate(blues));
     EXPECT_EQ(question.asked.back(), name + " > " + name);
+}
+
+TEST_F(TrackSongTest, ATemplateKeepsWhatItReplacedUntilASongIsLoaded)
+{
+    BackingSong walking = stored("Walking");
+    walking.bassLineID = Uuid::random();
+    session.loadSong(walking);
+    EXPECT_EQ(session.bassLineID(), walking.bassLineID);
+    EXPECT_EQ(session.makeSong().bassLineID, walking.bassLineID) << "the song keeps its own line";
+    EXPECT_EQ(session.title(), "Walking");
+
+    BackingSound loud;
+    loud.keysRoom = 40;
+    session.setSound(loud);
+    std::vector<double> trims(BackingRenderer::groupCount, 0.0);
+    trims[1] = -6;
+    session.setTrims(trims);
+    session.loadTemplate(BackingTemplate::all().front());
+    SoundReplacement& kept = SoundReplacement::of(session);
+    EXPECT_EQ(kept.sound(), loud);
+    EXPECT_EQ(kept.trims(), trims);
+    EXPECT_EQ(session.trims(), std::vector<double>(BackingRenderer::groupCount, 0.0));
+    EXPECT_FALSE(session.bassLineID());
+
+    session.loadSong(stored("Another"));
+    EXPECT_FALSE(kept.sound());
+    EXPECT_FALSE(kept.trims());
 }
 
 TEST_F(TrackSongTest, TitlesAreTrimmedWhenSavedAndCompared)

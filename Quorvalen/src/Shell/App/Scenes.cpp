@@ -4,8 +4,11 @@
 #include "Amp/AmpWindows.h"
 #include "Amp/ChainStrip/PedalboardView.h"
 #include "Audio/AudioServices.h"
+#include "Backing/BackingSession.h"
 #include "BackingEditor/SongEditorWindow.h"
 #include "BackingLibrary/BackingDocumentRoute.h"
+#include "BassLines/BackingBassLineEditorWindow.h"
+#include "BassLines/BassLineStore.h"
 #include "Help/HelpView.h"
 #include "Help/QuickHelp.h"
 #include "Help/QuickHelpPanel.h"
@@ -38,7 +41,6 @@
 #include "Shell/MainWindow.h"
 #include "Shell/MainWindow/ContentView.h"
 #include "Shell/MainWindow/TabServices.h"
-#include "Shell/Placeholder/PlaceholderView.h"
 #include "Shell/Windows/WindowFrameMemory.h"
 #include "Shell/Windows/WindowFrameFit.h"
 #include "Shell/Windows/WindowManager.h"
@@ -59,22 +61,6 @@ QWidget* sized(QWidget* window, std::string_view titleKey, QSize size)
     if (size.isValid())
         window->resize(size);
     return window;
-}
-
-// Each window's own view replaces its placeholder when that part is built.
-QWidget* placeholderWindow(std::string_view titleKey, std::string_view name, QSize size)
-{
-    return sized(new PlaceholderView(titleKey, name), titleKey, size);
-}
-
-// A window-group window for a value that is required: without it the window
-// shows nothing.
-QWidget* groupWindow(const std::optional<QUuid>& value, bool valueRequired, std::string_view titleKey,
-                     std::string_view name, QSize size)
-{
-    if (!value && valueRequired)
-        return sized(new QWidget, titleKey, size);
-    return placeholderWindow(titleKey, name, size);
 }
 
 // The reader of a library score, with its way into the editor; without a value it shows
@@ -105,6 +91,21 @@ QWidget* sectionsWindow(const std::optional<QUuid>& value, QSize size)
         return sized(new QWidget, "score.sections.title", size);
     auto* window = new ScoreSectionsWindow(*id, ScoreSectionsChannel::shared(), ScoreLibrary::shared());
     window->resize(size);
+    return window;
+}
+
+// The editor of a song's own bass line; without a value it shows nothing.
+QWidget* bassLineWindow(const std::optional<QUuid>& value)
+{
+    const std::optional<Uuid> id =
+        value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
+    if (!id)
+        return sized(new QWidget, "backing.bassline.title", QSize());
+    const ScoresServices& services = ScoresServices::shared();
+    auto* window = BackingBassLineEditorWindow::open(
+        BackingBassLineStore::shared(), BackingSession::shared(), *id,
+        {services.defaults, services.player, services.playhead, services.windows});
+    window->resize(900, 760);
     return window;
 }
 
@@ -287,7 +288,7 @@ void QuorvalenApp::registerWindowGroups()
         return sized(SongEditorWindow::make(value), "backing.editor.title", QSize(1100, 720));
     });
     windows_->registerGroup(QStringLiteral("backing-bass-line"), [](const std::optional<QUuid>& value) {
-        return groupWindow(value, true, "backing.bassline.title", "BackingBassLineEditorWindow", QSize());
+        return bassLineWindow(value);
     });
 }
 

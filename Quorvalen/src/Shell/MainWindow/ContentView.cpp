@@ -6,7 +6,7 @@
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingFileActions.h"
-#include "BackingLibrary/BassLineLibrary.h"
+#include "BassLines/BassLineStore.h"
 #include "BackingEditor/SongEditorWindow.h"
 #include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingScreen/BackingTab.h"
@@ -153,7 +153,7 @@ QWidget* ContentView::makeTabView(AppTab tab) const
         auto* backing = new BackingTab(BackingSession::shared(), BackingSongLibrary::shared(), controller_.defaults(),
                                        appState_, PaletteManager::of(controller_.defaults()));
         backing->notebook()->setScoreLibrary(&ScoreLibrary::shared());
-        backing->notebook()->fileActions().setBassLines(&bassLineLibrary());
+        backing->notebook()->fileActions().setBassLines(&BackingBassLineStore::shared().library());
         // The grid and the metre open the song editor on the song that plays; "Edit" in the
         // notebook opens it on a stored song.
         const auto openEditor = [](const QUuid& song) {
@@ -171,7 +171,7 @@ QWidget* ContentView::makeTabView(AppTab tab) const
         });
         // The playing song written as a score opens in a score editor.
         backing->setScoreBridge(
-            {&ScoreLibrary::shared(), &bassLineLibrary(),
+            {&ScoreLibrary::shared(), &BackingBassLineStore::shared().library(),
              [](const Uuid& id) {
                  const WindowManager* windows = ScoresServices::shared().windows;
                  return windows != nullptr

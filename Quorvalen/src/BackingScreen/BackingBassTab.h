@@ -1,0 +1,50 @@
+#pragma once
+
+#include "BackingScreen/BassView.h"
+
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace qv {
+
+// The tablature strip of the bar being played, under the backing neck: one line a string
+// with its name on the left, the bar's pulses as vertical lines, and each bass note as its
+// fret on its string, the note sounding now filled. It is one accessible element whose value
+// lists the notes in time order. [main thread]
+class BackingBassTab : public QWidget {
+    Q_OBJECT
+
+public:
+    // Room on the left for the string names before the bar starts.
+    static constexpr double leading = 50;
+
+    explicit BackingBassTab(QWidget* parent = nullptr);
+
+    // Redraws only when something changed.
+    void setContent(std::vector<std::string> stringNames, std::vector<BassTabNote> notes,
+                    std::int64_t pulses);
+
+    const std::vector<BassTabNote>& notes() const { return notes_; }
+    // (strings − 1) × 16 + 24 points; 24 without strings.
+    int stripHeight() const;
+    // The width of the bar area.
+    double barWidth() const;
+    // Centre of a note's label.
+    QPointF noteCenter(const BassTabNote& note) const;
+    QString accessibleValue() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintGrid(QPainter& painter) const;
+    void paintNotes(QPainter& painter) const;
+
+    std::vector<std::string> stringNames_;
+    std::vector<BassTabNote> notes_;
+    std::int64_t pulses_ = 1;
+};
+
+} // namespace qv

@@ -1,0 +1,312 @@
+#include "Backing/BackingSession.h"
+#include "BassLines/BackingActionButton.h"
+#include "BassLines/BackingBassLineControls.h"
+#include "BassLines/BackingBassLineEditorWindow.h"
+#include "BassLines/BassLineStore.h"
+#include "ScoreEditor/EmbeddedEditorBar.h"
+#include "ScoreEditor/ScoreEditorView.h"
+#include "Scores/ScoreLibrary.h"
+#include "Shell/Guards/ScoreQuitGuard.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenBacking/Session/BackingRenderService.h"
+#include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace qv {
+namespace {
+
+// Keeps the custom line of every request it renders.
+class LineRecordingWork : public BackingRenderWork {
+public:
+    struct Shared {
+        std::atomic<int> renders = 0;
+        std::mutex lock;
+        std::optional<CustomBassLine> line;
+    };
+    explicit LineRecordingWork(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
+    std::variant<BackingRender, RenderError> render(const BackingRequest& request) override
+    {
+        {
+            const std::lock_guard guard(shared_->lock);
+            shared_->line = request.customBass;
+        }
+        ++shared_->renders;
+        BackingRender render;
+        render.request = request;
+        render.barStarts = {0, 2};
+        return render;
+    }
+    bool notesUnchanged(const BackingRequest&) override { return false; }
+
+private:
+    std::shared_ptr<Shared> shared_;
+};
+
+TranscribedNote lineNote(double onset, std::int64_t midi = 40)
+{
+    TranscribedNote::Fields fields;
+    fields.id = Uuid::random();
+    fields.midiNote = midi;
+    fields.onset = onset;
+    fields.duration = 0.5;
+    fields.velocity = 1;
+    return TranscribedNote(fields);
+}
+
+Score lineScoreOf(const Uuid& id, std::vector<TranscribedNote> notes, TimeSignature signature = {})
+{
+    ScoreContent content;
+    content.title = "Line";
+    content.tempo = Tempo(120, signature);
+    content.notes = std::move(notes);
+    return Score(id, std::move(content));
+}
+
+class BassLinesTest : public ::testing::Test {
+protected:
+    // The session follows the shared store from its start: the test's store is set first.
+    BassLinesTest()
+    {
+        BackingBassLineStore::setShared(&store);
+        session = std::make_unique<BackingSession>(defaults, std::make_unique<LineRecordingWork>(rendered),
+                                                   nullptr, false);
+    }
+    ~BassLinesTest() override
+    {
+        session.reset();
+        BackingBassLineStore::setShared(nullptr);
+    }
+
+    // Waits for the next render and answers the line it carried.
+    std::optional<CustomBassLine> nextRenderedLine()
+    {
+        const int before = rendered->renders;
+        for (int turn = 0; turn < 300 && rendered->renders == before; ++turn)
+            QTest::qWait(10);
+        EXPECT_GT(rendered->renders, before) << "no render followed";
+        const std::lock_guard guard(rendered->lock);
+        return rendered->line;
+    }
+
+    std::unique_ptr<BackingBassLineControls> makeControls()
+    {
+        return std::make_unique<BackingBassLineControls>(*session, "fiveB", store,
+                                                         [this](const Uuid& id) { opened.push_back(id); });
+    }
+
+    test::TemporaryFolder folder;
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    BackingBassLineStore store{folder / "Lignes"};
+    std::shared_ptr<LineRecordingWork::Shared> rendered = std::make_shared<LineRecordingWork::Shared>();
+    std::unique_ptr<BackingSession> session;
+    std::vector<Uuid> opened;
+};
+
+TEST_F(BassLinesTest, SavedLinesComeBeforePreparedOnes)
+{
+    const Uuid id = Uuid::random();
+    EXPECT_EQ(store.score(std::nullopt), nullptr);
+    store.prepare(lineScoreOf(id, {}));
+    EXPECT_EQ(store.score(id), nullptr) << "a prepared line is not a saved one";
+    ASSERT_TRUE(store.editableScore(id));
+    EXPECT_TRUE(store.editableScore(id)->notes.empty());
+
+    ASSERT_TRUE(store.library().save(lineScoreOf(id, {lineNote(0)})));
+    ASSERT_NE(store.score(id), nullptr);
+    EXPECT_EQ(store.editableScore(id)->notes.size(), 1U);
+    EXPECT_FALSE(store.editableScore(Uuid::random()));
+    // Another store on the same folder lists the saved line.
+    EXPECT_NE(BackingBassLineStore(folder / "Lignes").score(id), nullptr);
+}
+
+TEST_F(BassLinesTest, LineTitlesComeFromTheSongTitle)
+{
+    EXPECT_EQ(BackingBassLineStore::lineTitle(QStringLiteral("  Blue Walk \n")),
+              localizedFormat("backing.bassline.custom.title", {std::string("Blue Walk")}));
+    EXPECT_EQ(
+        BackingBassLineStore::lineTitle(QStringLiteral("   ")),
+        localizedFormat("backing.bassline.custom.title", {localized("backing.untitled").toStdString()}));
+}
+
+TEST_F(BassLinesTest, TheSessionPlaysTheSavedLineInCustomModeAndFollowsItsSaves)
+{
+    const Uuid id = Uuid::random();
+    session->setBassLineID(id);
+    EXPECT_FALSE(session->makeRequest().customBass) << "not in custom mode";
+    session->setBassMode(BassMode::custom);
+    EXPECT_FALSE(nextRenderedLine()) << "no saved line yet";
+
+    ASSERT_TRUE(store.library().save(lineScoreOf(id, {lineNote(2.0, 43)})));
+    const auto played = nextRenderedLine();
+    ASSERT_TRUE(played);
+    EXPECT_EQ(played->notes, (std::vector<CustomBassLine::Note>{{1, 0, 1, 43, 120}}));
+    // A transposed song moves its line by the nearer interval.
+    for (const auto& [semitones, midi] :
+         std::vector<std::pair<int, std::int64_t>>{{7, 38}, {6, 49}, {12, 43}}) {
+        session->setLineTransposition(semitones);
+        EXPECT_EQ(session->makeRequest().customBass->notes.front().midi, midi) << semitones;
+    }
+
+    session->setBassLineID(std::nullopt);
+    EXPECT_FALSE(session->makeRequest().customBass);
+    session->setBassLineID(Uuid::random());
+    EXPECT_FALSE(session->makeRequest().customBass) << "an id whose line is gone";
+}
+
+TEST_F(BassLinesTest, ControlsWriteTheLineFirstThenEditIt)
+{
+    session->setTitle("  ");
+    auto controls = makeControls();
+    EXPECT_EQ(controls->button()->text(), localized("backing.bassline.custom.write"));
+    EXPECT_EQ(controls->status()->text(), localized("backing.bassline.custom.none"));
+    EXPECT_EQ(controls->button()->toolTip(), localized("backing.bassline.custom.write.help"));
+
+    QTest::mouseClick(controls->button(), Qt::LeftButton);
+    ASSERT_TRUE(session->bassLineID());
+    const Uuid id = *session->bassLineID();
+    EXPECT_EQ(opened, std::vector<Uuid>{id});
+    const auto prepared = store.editableScore(id);
+    ASSERT_TRUE(prepared);
+    EXPECT_EQ(QString::fromStdString(prepared->title), BackingBassLineStore::lineTitle(QString()));
+    EXPECT_EQ(prepared->tuningID, "fiveB");
+    EXPECT_EQ(controls->button()->text(), localized("backing.bassline.custom.write")) << "still unsaved";
+
+    // Pressed again before saving: the line is made again from the song as it is now.
+    session->setTempo(90);
+    controls->createLine();
+    EXPECT_EQ(session->bassLineID(), id);
+    EXPECT_EQ(opened.size(), 2U);
+    EXPECT_DOUBLE_EQ(store.editableScore(id)->tempo.bpm(), 90);
+
+    struct Case {
+        Score saved;
+        std::optional<std::string_view> status;
+    };
+    const std::vector<Case> cases{
+        {lineScoreOf(id, {lineNote(0)}, TimeSignature(3, RhythmicValue::quarter)),
+         "backing.bassline.custom.meter"},
+        {lineScoreOf(id, {}), "backing.bassline.custom.empty"},
+        {lineScoreOf(id, {lineNote(0)}), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(store.library().save(c.saved));
+        EXPECT_EQ(controls->button()->text(), localized("backing.bassline.custom.edit"));
+        EXPECT_EQ(controls->status()->isVisibleTo(controls.get()), c.status.has_value());
+        if (c.status) {
+            EXPECT_EQ(controls->status()->text(), localized(*c.status));
+        }
+    }
+    controls->createLine();
+    EXPECT_TRUE(store.editableScore(id)->notes.size() == 1U) << "a saved line is never made again";
+}
+
+TEST_F(BassLinesTest, UnreadableLinesAreLeftInPlaceAndTold)
+{
+    const std::string damaged = "not a score";
+    const auto path = folder.write("Lignes/" + Uuid::random().toString() + ".quorvalen", damaged);
+    store.library().reload();
+    EXPECT_EQ(store.library().failures().size(), 1U);
+    auto controls = makeControls();
+    EXPECT_TRUE(controls->status()->text().contains(localized("backing.bassline.custom.damaged")));
+    const Uuid id = Uuid::random();
+    ASSERT_TRUE(store.library().save(lineScoreOf(id, {lineNote(0)})));
+    EXPECT_EQ(folder.read(path), damaged);
+}
+
+class BassLineEditorWindowTest : public BassLinesTest {
+protected:
+    std::unique_ptr<BackingBassLineEditorWindow> openWindow(const Uuid& id)
+    {
+        std::unique_ptr<BackingBassLineEditorWindow> window(
+            BackingBassLineEditorWindow::open(store, *session, id, {}));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->setCloseQuestion([this](QWidget&) {
+            ++questions;
+            return answer;
+        });
+        return window;
+    }
+
+    int questions = 0;
+    BackingBassLineEditorWindow::CloseAnswer answer = BackingBassLineEditorWindow::CloseAnswer::cancel;
+};
+
+TEST_F(BassLineEditorWindowTest, OpensTheSavedThePreparedOrANewLine)
+{
+    session->setTitle("Blue Walk");
+    const Uuid fresh = Uuid::random();
+    auto made = openWindow(fresh);
+    EXPECT_FALSE(made->editor().toolWindows());
+    EXPECT_EQ(made->editor().score().id(), fresh);
+    EXPECT_EQ(made->editor().score().tuningID, "standard");
+    EXPECT_EQ(QString::fromStdString(made->editor().score().title),
+              BackingBassLineStore::lineTitle(QStringLiteral("Blue Walk")));
+    EXPECT_FALSE(store.editableScore(fresh)) << "a line made by the window is not kept aside";
+    EXPECT_GE(made->minimumWidth(), 720);
+    EXPECT_GE(made->minimumHeight(), 720);
+
+    const Uuid prepared = Uuid::random();
+    store.prepare(lineScoreOf(prepared, {lineNote(0), lineNote(0.5)}));
+    EXPECT_EQ(openWindow(prepared)->editor().score().notes.size(), 2U);
+}
+
+TEST_F(BassLineEditorWindowTest, SavingTheEditedLineIsPlayedAtTheNextRender)
+{
+    const Uuid id = Uuid::random();
+    session->setBassLineID(id);
+    session->setBassMode(BassMode::custom);
+    nextRenderedLine();
+    auto controls = makeControls();
+    controls->createLine();
+    auto window = openWindow(id);
+    window->editor().applyDraftEdit([](ScoreDraft& draft) { draft.enterNote(3, 5, true); });
+    window->bar()->saveButton()->click();
+    EXPECT_FALSE(window->editor().hasUnsavedChanges());
+    EXPECT_EQ(controls->button()->text(), localized("backing.bassline.custom.edit"));
+    const auto played = nextRenderedLine();
+    ASSERT_TRUE(played);
+    ASSERT_EQ(played->notes.size(), 1U);
+    EXPECT_EQ(played->notes.front().bar, 0);
+}
+
+TEST_F(BassLineEditorWindowTest, QuittingAndClosingAskOverUnsavedChanges)
+{
+    ScoreQuitGuard& guard = ScoreQuitGuard::shared();
+    const std::size_t before = guard.editorCount();
+    auto window = openWindow(Uuid::random());
+    window->show();
+    EXPECT_EQ(guard.editorCount(), before + 1);
+    int asked = 0;
+    const auto cancel = [&asked](const QuitAlert&) {
+        ++asked;
+        return QuitAlertAnswer::cancel;
+    };
+    EXPECT_EQ(guard.reply(cancel), ScoreQuitGuard::Reply::terminateNow) << "nothing to save yet";
+    window->editor().applyDraftEdit([](ScoreDraft& draft) { draft.enterNote(3, 5, true); });
+    EXPECT_EQ(guard.reply(cancel), ScoreQuitGuard::Reply::cancel);
+    EXPECT_EQ(asked, 1);
+
+    // Closing asks too; cancelling keeps the window, discarding closes it.
+    window->close();
+    QTest::qWait(20);
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(window->isVisible());
+    answer = BackingBassLineEditorWindow::CloseAnswer::discard;
+    window->close();
+    QTest::qWait(20);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(guard.editorCount(), before);
+}
+
+} // namespace
+} // namespace qv
