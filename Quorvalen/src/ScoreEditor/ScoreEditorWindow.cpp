@@ -1,5 +1,6 @@
 #include "ScoreEditor/ScoreEditorWindow.h"
 
+#include "Notation/DrumVisibilitySetting.h"
 #include "Notation/EngravingInk.h"
 #include "ScoreEditor/EditorBar.h"
 #include "ScoreEditor/EditorPalette.h"
@@ -7,10 +8,12 @@
 #include "ScoreEditor/FloatingToolPanel.h"
 #include "ScoreEditor/FretboardAccessory.h"
 #include "ScoreEditor/FretboardEntry.h"
+#include "ScoreEditor/GridPanelHost.h"
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreFileGroup.h"
 #include "ScoreEditor/ScoreToolSettings.h"
+#include "ScoreEditor/StoredFlag.h"
 #include "ScoreEditor/ToolPanelHost.h"
 #include "ScoreEditor/ToolsHeader.h"
 #include "ScorePanels/EditorSheets.h"
@@ -128,7 +131,16 @@ void ScoreEditorWindow::buildLayout()
                                      "scores.fretboard.menu.help", ScoreToolSettings::fretboardAutosaveName,
                                      QSize(1100, 240), QSize(640, 140)},
                                     fretboardBody(), services_.defaults, this);
-    column->addWidget(new ToolsHeader(*editor_, *palettes_, *fretboards_, this));
+    grid_ = new GridPanelHost(*editor_, services_.defaults, *this);
+    lyricsLane_ = new StoredFlag(services_.defaults, ScoreToolSettings::showsLyricsLaneKey, true, this);
+    drums_ = new StoredFlag(services_.defaults, drumsVisibleKey, true, this);
+    std::function<void()> openSections;
+    if (WindowManager* windows = services_.windows)
+        openSections = [this, windows] { ScoreWindows::openSections(*windows, editor_->score()); };
+    QWidget* backTrack = services_.backTrack ? services_.backTrack(*editor_, this) : nullptr;
+    toolsHeader_ = new ToolsHeader(
+        *editor_, {*palettes_, *fretboards_, *grid_, *lyricsLane_, *drums_, std::move(openSections), backTrack}, this);
+    column->addWidget(toolsHeader_);
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("editorNotice"));
     notice_->setWordWrap(true);
@@ -144,6 +156,10 @@ void ScoreEditorWindow::buildLayout()
     scoreColumn->setSpacing(12);
     canvas_ = new ScoreEditorCanvas(*editor_, this);
     canvas_->setDisplay(storedTranscriptionDisplay(services_.defaults));
+    canvas_->setLyricsLaneShown(lyricsLane_->value());
+    connect(lyricsLane_, &StoredFlag::changed, canvas_, &ScoreEditorCanvas::setLyricsLaneShown);
+    // The layout reads the drum setting itself; a change only has to lay the lines out again.
+    connect(drums_, &StoredFlag::changed, canvas_, &ScoreEditorCanvas::relayout);
     connect(bar, &EditorBar::displayChosen, canvas_, &ScoreEditorCanvas::setDisplay);
     if (services_.player != nullptr)
         connect(services_.player, &ScorePlayer::playingChanged, bar, &EditorBar::refresh);
@@ -166,7 +182,8 @@ void ScoreEditorWindow::buildLayout()
     const auto fitFretboard = [this] {
         const auto strings = static_cast<double>(editor_->score().tuning().strings.size());
         fretboards_->dockedCard()->setFixedHeight(
-            static_cast<int>(FretboardEntry::captionHeight + FretboardEntry::stringSpacing * strings + 20 + 34
+            static_cast<int>(FretboardEntry::captionHeight + FretboardEntry::stringSpacing * strings
+                             + FretboardEntry::fretNumberBand + 20 + 34
                              + accessoryHeight));
     };
     fitFretboard();
@@ -233,6 +250,7 @@ void ScoreEditorWindow::placePanels()
     const bool shown = isVisible() && !closing_ && ScoreToolOwner::shared().owns(quitKey_);
     for (ToolPanelHost* host : {palettes_, fretboards_})
         host->place(shown);
+    grid_->place(shown);
 }
 
 void ScoreEditorWindow::changeEvent(QEvent* event)
@@ -359,6 +377,7 @@ void ScoreEditorWindow::windowWillClose()
     closing_ = true;
     for (ToolPanelHost* host : {palettes_, fretboards_})
         host->floatingPanel()->hide();
+    grid_->panel()->hide();
     editor_->windowWillClose();
     ScoreQuitGuard::shared().unregisterEditor(quitKey_);
     if (countedID_)

@@ -19,9 +19,12 @@ inline constexpr std::string_view showsFretboardKey = "Quorvalen.scores.tools.fr
 inline constexpr std::string_view paletteDockedKey = "Quorvalen.scores.palette.docked";
 inline constexpr std::string_view fretboardDockedKey = "Quorvalen.scores.fretboard.docked";
 inline constexpr std::string_view showsGridKey = "Quorvalen.scores.tools.grid";
+// Lyric entry fields under the lines of the canvas (on by default).
+inline constexpr std::string_view showsLyricsLaneKey = "Quorvalen.scores.lyricsLane";
 // Where the floating panels' frames are kept.
 inline constexpr const char* paletteAutosaveName = "Quorvalen.scores.palette";
 inline constexpr const char* fretboardAutosaveName = "Quorvalen.scores.fretboard";
+inline constexpr const char* gridAutosaveName = "Quorvalen.scores.grid";
 
 bool isShown(const DefaultsStore& defaults, Tool tool);
 std::string_view isShownKey(Tool tool);

@@ -1,5 +1,6 @@
 #include "ScoreReader/ScoreReaderWindow.h"
 
+#include "Notation/DrumVisibilitySetting.h"
 #include "Notation/ScoreView.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
@@ -31,7 +32,6 @@ namespace qv {
 namespace {
 
 constexpr const char* readerDisplayKey = "transcriptionDisplay";
-constexpr const char* readerDrumsKey = "partitions.drums.visible";
 
 } // namespace
 
@@ -316,7 +316,7 @@ void ScoreReaderWindow::refreshControls()
         state.hasRegion = playbackBar_->playback().region.has_value();
     }
     state.hasDrums = !score->drums.empty();
-    state.showsDrums = defaults_ == nullptr || defaults_->boolean(readerDrumsKey).value_or(true);
+    state.showsDrums = defaults_ == nullptr || defaults_->boolean(drumsVisibleKey).value_or(true);
     state.display = display_;
     state.title = QString::fromStdString(score->title);
     state.facts = ScoreFacts::text(*score);
@@ -339,7 +339,7 @@ void ScoreReaderWindow::chooseDisplay(TranscriptionDisplay display)
 void ScoreReaderWindow::showDrums(bool shown)
 {
     if (defaults_ != nullptr)
-        defaults_->setBoolean(readerDrumsKey, shown);
+        defaults_->setBoolean(drumsVisibleKey, shown);
     if (const Score* score = this->score(); auto* view = qobject_cast<ScoreView*>(notation_))
         view->setScore(*score);
     refreshControls();
