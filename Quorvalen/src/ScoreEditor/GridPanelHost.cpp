@@ -35,6 +35,11 @@ bool GridPanelHost::isShown() const
     return shown_->value();
 }
 
+HarmonicGridSheet* GridPanelHost::sheet() const
+{
+    return sheet_;
+}
+
 void GridPanelHost::setShown(bool shown)
 {
     shown_->setValue(shown);

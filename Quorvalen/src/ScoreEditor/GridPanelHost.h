@@ -29,7 +29,7 @@ public:
     void place(bool windowOwnsPanels);
 
     FloatingToolPanel* panel() const { return panel_; }
-    HarmonicGridSheet* sheet() const { return sheet_; }
+    HarmonicGridSheet* sheet() const;
 
 signals:
     void shownChanged(bool shown);

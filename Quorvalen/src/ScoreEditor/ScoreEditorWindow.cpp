@@ -3,6 +3,7 @@
 #include "Notation/DrumVisibilitySetting.h"
 #include "Notation/EngravingInk.h"
 #include "ScoreEditor/EditorBar.h"
+#include "ScoreEditor/EditorMarksPalette.h"
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorTimelineStrip.h"
 #include "ScoreEditor/FloatingToolPanel.h"
@@ -124,12 +125,16 @@ void ScoreEditorWindow::buildLayout()
         barRow->addWidget(firstSections_, 0, Qt::AlignTop);
     }
     column->addLayout(barRow);
+    std::function<std::vector<ToolMenuItem>()> rubricItems;
+    if (DefaultsStore* defaults = services_.defaults)
+        rubricItems = [defaults] { return ScoreToolSettings::rubricItems(*defaults); };
     palettes_ = new ToolPanelHost({ScoreToolSettings::Tool::palette, "scores.tools.palette", "scores.palette.menu.help",
-                                   ScoreToolSettings::paletteAutosaveName, QSize(230, 640), QSize(230, 120)},
+                                   ScoreToolSettings::paletteAutosaveName, QSize(230, 640), QSize(230, 120),
+                                   std::move(rubricItems)},
                                   paletteBody(), services_.defaults, this);
     fretboards_ = new ToolPanelHost({ScoreToolSettings::Tool::fretboard, "scores.tools.fretboard",
                                      "scores.fretboard.menu.help", ScoreToolSettings::fretboardAutosaveName,
-                                     QSize(1100, 240), QSize(640, 140)},
+                                     QSize(1100, 240), QSize(640, 140), {}},
                                     fretboardBody(), services_.defaults, this);
     grid_ = new GridPanelHost(*editor_, services_.defaults, *this);
     lyricsLane_ = new StoredFlag(services_.defaults, ScoreToolSettings::showsLyricsLaneKey, true, this);
@@ -210,6 +215,8 @@ QWidget* ScoreEditorWindow::paletteBody()
     padding->setContentsMargins(14, 14, 14, 14);
     padding->addWidget(EditorPickers::signaturePalette(*editor_, services_.defaults, padded));
     padding->addWidget(new EditorPalette(*editor_, services_.defaults, padded));
+    if (services_.defaults != nullptr)
+        padding->addWidget(new EditorMarksPalette(*editor_, *services_.defaults, padded));
     scroll->setWidget(padded);
     return scroll;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ScorePickers/ToolMenuButton.h"
+
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -34,6 +37,10 @@ bool isDocked(const DefaultsStore& defaults, Tool tool);
 void closePanel(DefaultsStore& defaults, Tool tool);
 // The placement items of the palette's and the fretboard's menus.
 void setDocked(DefaultsStore& defaults, Tool tool, bool docked);
+
+// The palette menu's rubric items: one per rubric of the palette, checked while shown,
+// that shows or hides it, then one that closes every rubric.
+std::vector<ToolMenuItem> rubricItems(DefaultsStore& defaults);
 
 // The beats of the time signature in force at a 1-based measure of the score.
 std::function<int(std::int64_t)> beatsLookup(const Score& score);

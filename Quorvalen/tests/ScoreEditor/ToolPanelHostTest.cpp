@@ -1,7 +1,10 @@
 #include "ScoreEditorFixtures.h"
 
 #include "Notation/DrumVisibilitySetting.h"
+#include "ScoreEditor/EditorMarksPalette.h"
+#include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreEditor/PaletteSection.h"
 #include "ScoreEditor/GridPanelHost.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ToolPanelHost.h"
@@ -10,6 +13,8 @@
 #include "ScoreEditor/ToolPanelHeader.h"
 #include "ScoreEditor/ToolsHeader.h"
 #include "ScorePanels/HarmonicGridSheet.h"
+#include "ScorePanels/NotationPalette.h"
+#include "ScorePanels/PaletteRubrics.h"
 #include "ScorePickers/DrumToggle.h"
 #include "ScorePickers/ScoreToolOwner.h"
 #include "Shell/Localization/Localizer.h"
@@ -18,6 +23,9 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+
+#include <algorithm>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,7 +66,7 @@ protected:
     void choose(const char* titleKey)
     {
         for (const ToolPanelHeader::Item& item : window->palettes()->header()->items())
-            if (item.title == localized(titleKey))
+            if (item.title == localized(titleKey) && item.perform)
                 item.perform();
         QApplication::processEvents();
     }
@@ -79,7 +87,7 @@ TEST_F(ToolPanelHostTest, PaletteFloatsByDefaultAndDocksThroughItsMenu)
     EXPECT_FALSE(host.floatingPanel()->isVisible());
     EXPECT_TRUE(host.dockedCard()->isVisible());
     const auto items = host.header()->items();
-    ASSERT_EQ(items.size(), 2u);
+    ASSERT_EQ(items.size(), 2u + 2 + PaletteRubrics::catalog().size() + 2) << "placement, then the rubrics";
     EXPECT_TRUE(items[0].checked);
     EXPECT_FALSE(items[1].checked);
 
@@ -209,6 +217,46 @@ TEST_F(ToolPanelHostTest, HeaderTogglesTurnPanelsOffAndOn)
     shown.editor().commitGrid(HarmonicGrid(chords));
     EXPECT_EQ(header->gridToggle()->text(), localized("scores.grid") + QStringLiteral(" 12"));
     EXPECT_EQ(header->lyricsToggle()->text(), localized("scores.lyrics"));
+}
+
+TEST_F(ToolPanelHostTest, PaletteMenuShowsHidesAndClosesRubrics)
+{
+    ScoreEditorWindow& shown = *show();
+    auto* palette = shown.findChild<EditorPalette*>();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(palette->durationSection()->isOpen());
+    const auto items = shown.palettes()->header()->items();
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const ToolMenuItem& item) {
+                                return item.kind == ToolMenuItem::Kind::section
+                                       && item.title == localized("scores.palette.menu.rubrics");
+                            }));
+    choose("scores.palette.duration");
+    EXPECT_EQ(defaults->boolean("scores.palette.duration.hidden"), true);
+    EXPECT_TRUE(palette->durationSection()->isHidden());
+    choose("scores.palette.duration");
+    EXPECT_FALSE(palette->durationSection()->isHidden());
+
+    choose("scores.palette.menu.collapseAll");
+    EXPECT_FALSE(palette->durationSection()->isOpen());
+    EXPECT_FALSE(palette->playSection()->isOpen());
+    for (const PaletteRubrics::Entry& rubric : PaletteRubrics::catalog())
+        EXPECT_FALSE(PaletteRubrics::isOpen(*defaults, rubric.id)) << rubric.id;
+}
+
+TEST_F(ToolPanelHostTest, MarksPaletteSetsTheMarksOfTheTargetMeasures)
+{
+    PaletteRubrics::setOpen(*defaults, "repeats", true);
+    ScoreEditorWindow& shown = *show();
+    auto* marks = shown.findChild<EditorMarksPalette*>();
+    ASSERT_NE(marks, nullptr);
+    const std::vector<QAbstractButton*> keys = marks->palette()->keys();
+    ASSERT_FALSE(keys.empty());
+    const NotationPalette* before = marks->palette();
+    const auto steps = shown.editor().draft().history.size();
+    keys.front()->click();
+    EXPECT_NE(shown.editor().score().marks, ScoreMarks());
+    EXPECT_EQ(shown.editor().draft().history.size(), steps + 1);
+    EXPECT_NE(marks->palette(), before) << "the keys show the new marks";
 }
 
 TEST_F(ToolPanelHostTest, GridToggleFloatsTheGridSheetAndItsSaveIsOneUndoStep)
