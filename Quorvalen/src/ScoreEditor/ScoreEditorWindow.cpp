@@ -3,7 +3,6 @@
 #include "Notation/DrumVisibilitySetting.h"
 #include "Notation/EngravingInk.h"
 #include "ScoreEditor/EditorBar.h"
-#include "ScoreEditor/EditorMarksPalette.h"
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorTimelineStrip.h"
 #include "ScoreEditor/FloatingToolPanel.h"

@@ -1,7 +1,6 @@
 #include "ScoreEditorFixtures.h"
 
 #include "Notation/DrumVisibilitySetting.h"
-#include "ScoreEditor/EditorMarksPalette.h"
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/FloatingToolPanel.h"
 #include "ScoreEditor/PaletteSection.h"
