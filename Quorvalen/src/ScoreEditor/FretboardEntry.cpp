@@ -3,6 +3,7 @@
 #include "ScoreEditor/FretboardAccessible.h"
 
 #include "PedalWindow/QuickHelpHover.h"
+#include "Scales/ScaleTexts.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -80,7 +81,7 @@ std::optional<std::pair<std::int64_t, std::int64_t>> FretboardEntry::positionAt(
     if (strings == 0)
         return std::nullopt;
     // The nearest string; between two, the upper one.
-    const double row = std::ceil((point.y() - captionHeight) / stringSpacing - 0.5 - 1e-9);
+    const double row = std::ceil((point.y() - captionHeight) / stringSpacing - 1.0);
     const auto string = std::clamp<std::int64_t>(static_cast<std::int64_t>(row), 0, strings - 1);
     if (std::abs(point.y() - centreOf(string, 0).y()) > stringSpacing || point.x() < 0)
         return std::nullopt;
@@ -122,8 +123,8 @@ QString FretboardEntry::spokenValue() const
     const std::vector<int> open = editor_.score().tuning().openNotes();
     if (static_cast<std::size_t>(string) < open.size()) {
         const std::int64_t midi = open[static_cast<std::size_t>(string)] + spokenFret_;
-        value += QStringLiteral(", ") + localized("a11y.note." + std::to_string(midi % 12)) + QLatin1Char(' ')
-                 + QString::number(midi / 12 - 1);
+        value += QStringLiteral(", ") + QString::fromStdString(spokenNoteName(static_cast<int>(midi)))
+                 + QLatin1Char(' ') + QString::number(midi / 12 - 1);
     }
     return value;
 }

@@ -57,7 +57,11 @@ void GridPanelHost::place(bool windowOwnsPanels)
 
 void GridPanelHost::remake()
 {
-    delete sheet_;
+    // A save or a cancel of the old sheet may still be running: it goes once that is over.
+    if (sheet_ != nullptr) {
+        sheet_->hide();
+        sheet_->deleteLater();
+    }
     sheetGrid_ = editor_.score().grid;
     sheet_ = new HarmonicGridSheet(
         EditorSheets::gridState(editor_), [this](const HarmonicGrid& grid) { editor_.commitGrid(grid); },

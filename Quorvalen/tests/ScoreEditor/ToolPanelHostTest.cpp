@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -273,14 +274,16 @@ TEST_F(ToolPanelHostTest, GridToggleFloatsTheGridSheetAndItsSaveIsOneUndoStep)
     EXPECT_EQ(grid.sheet()->parentWidget(), grid.panel()) << "the sheet is the panel's content, not a dialog";
 
     grid.sheet()->editor()->setPlainText(QStringLiteral("| Am | D7 |"));
-    const auto* before = grid.sheet();
+    const QPointer<HarmonicGridSheet> before = grid.sheet();
     const auto undoSteps = shown.editor().draft().history.size();
     for (QPushButton* button : grid.sheet()->findChildren<QPushButton*>())
         if (button->text() == localized("scores.save"))
             button->click();
     EXPECT_EQ(shown.editor().score().grid.entries().size(), 2u);
     EXPECT_EQ(shown.editor().draft().history.size(), undoSteps + 1);
-    EXPECT_NE(grid.sheet(), before) << "a new grid makes the sheet afresh";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(before.isNull()) << "a new grid makes the sheet afresh";
+    ASSERT_NE(grid.sheet(), nullptr);
     EXPECT_TRUE(grid.panel()->isVisible()) << "saving keeps the panel";
 
     // Closing the panel turns the tool off, as does the sheet's cancel.
@@ -329,6 +332,7 @@ TEST_F(ToolPanelHostTest, LyricsToggleSwapsTheEntryLanesForReadOnlyBands)
     EXPECT_FALSE(shown.canvas()->findChildren<QLineEdit*>().empty());
     header.lyricsToggle()->click();
     EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsLyricsLaneKey), false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(shown.canvas()->findChildren<QLineEdit*>().empty());
     ASSERT_FALSE(shown.canvas()->extras().lines().empty());
     EXPECT_TRUE(shown.canvas()->extras().lines().front().lyrics.has_value()) << "the words are still shown";
