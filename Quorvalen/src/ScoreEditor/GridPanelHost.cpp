@@ -17,7 +17,7 @@ GridPanelHost::GridPanelHost(ScoreEditorView& editor, DefaultsStore* defaults, Q
     : QObject(&window), editor_(editor),
       shown_(new StoredFlag(defaults, ScoreToolSettings::showsGridKey, false, this)),
       panel_(new FloatingToolPanel({localized("scores.grid.title"), ScoreToolSettings::gridAutosaveName,
-                                    QSize(520, 560), QSize(420, 360)},
+                                    QSize(640, 600), QSize(640, 420)},
                                    defaults, [this] { setShown(false); }, &window))
 {
     connect(shown_, &StoredFlag::changed, this, [this](bool shown) {
