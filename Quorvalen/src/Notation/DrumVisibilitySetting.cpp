@@ -10,20 +10,14 @@
 
 namespace qv {
 
-namespace {
-
-constexpr const char* drumsKey = "partitions.drums.visible";
-
-} // namespace
-
 void installDrumVisibilitySetting(const DefaultsStore& defaults)
 {
     static std::atomic<bool> lastRead{true};
-    lastRead = defaults.boolean(drumsKey).value_or(true);
+    lastRead = defaults.boolean(drumsVisibleKey).value_or(true);
     DrumVisibility::setSettingReader([&defaults] {
         const QCoreApplication* app = QCoreApplication::instance();
         if (app && QThread::currentThread() == app->thread()) {
-            lastRead = defaults.boolean(drumsKey).value_or(true);
+            lastRead = defaults.boolean(drumsVisibleKey).value_or(true);
         }
         return lastRead.load();
     });

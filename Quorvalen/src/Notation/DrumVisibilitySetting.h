@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 namespace qv {
 
 class DefaultsStore;
+
+// Whether drum hits are drawn with the staff, for every score view; on by default.
+inline constexpr std::string_view drumsVisibleKey = "partitions.drums.visible";
 
 /// Hands the user's "partitions.drums.visible" setting (default true) to the layout. The
 /// store is read on the main thread only; work on other threads sees the value last read

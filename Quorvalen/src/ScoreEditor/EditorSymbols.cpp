@@ -59,6 +59,15 @@ void registerEditorSymbols()
     Symbols::add("chevron.right.to.line", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
         lines(p, b, c, s, {{{0.3, 0.14}, {0.62, 0.5}, {0.3, 0.86}}, {{0.82, 0.14}, {0.82, 0.86}}});
     });
+    Symbols::add("square.grid.3x3", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        // A chord chart: three rows of three bars.
+        lines(p, b, c, s,
+              {{{0.12, 0.12}, {0.88, 0.12}, {0.88, 0.88}, {0.12, 0.88}, {0.12, 0.12}},
+               {{0.37, 0.12}, {0.37, 0.88}},
+               {{0.63, 0.12}, {0.63, 0.88}},
+               {{0.12, 0.37}, {0.88, 0.37}},
+               {{0.12, 0.63}, {0.88, 0.63}}});
+    });
 }
 
 } // namespace qv

@@ -1,10 +1,14 @@
 #include "ScoreEditor/FretboardEntry.h"
 
+#include "ScoreEditor/FretboardAccessible.h"
+
 #include "PedalWindow/QuickHelpHover.h"
+#include "Scales/ScaleTexts.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
@@ -12,13 +16,28 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
 namespace qv {
+
+namespace {
+
+// A colour of the neck, which keeps the dark scheme whatever the page's.
+QColor onNeck(const BrandColor& colour, double opacity = 1)
+{
+    QColor drawn = colour.color(ColorScheme::dark);
+    drawn.setAlphaF(drawn.alphaF() * opacity);
+    return drawn;
+}
+
+} // namespace
 
 FretboardEntry::FretboardEntry(ScoreEditorView& editor, QWidget* parent) : QWidget(parent), editor_(editor)
 {
     setObjectName(QStringLiteral("fretboardEntry"));
+    FretboardAccessible::install();
     setCursor(Qt::PointingHandCursor);
     setMinimumWidth(static_cast<int>(gutter + 26 * maxFret));
     reportHover(this, "guide.partitions.fretboard.modes");
@@ -46,7 +65,8 @@ void FretboardEntry::resizeEvent(QResizeEvent* event)
 QSize FretboardEntry::sizeHint() const
 {
     return {static_cast<int>(std::ceil(gutter + fretWidth_ * maxFret)),
-            static_cast<int>(std::ceil(captionHeight + stringSpacing * static_cast<double>(stringCount())))};
+            static_cast<int>(
+                std::ceil(captionHeight + stringSpacing * static_cast<double>(stringCount()) + fretNumberBand))};
 }
 
 QPointF FretboardEntry::centreOf(std::int64_t string, std::int64_t fret) const
@@ -57,16 +77,67 @@ QPointF FretboardEntry::centreOf(std::int64_t string, std::int64_t fret) const
 
 std::optional<std::pair<std::int64_t, std::int64_t>> FretboardEntry::positionAt(QPointF point) const
 {
-    const double row = (point.y() - captionHeight) / stringSpacing;
-    if (row < 0 || row >= static_cast<double>(stringCount()) || point.x() < 0)
+    const std::int64_t strings = stringCount();
+    if (strings == 0)
         return std::nullopt;
-    const auto string = static_cast<std::int64_t>(row);
+    // The nearest string; between two, the upper one.
+    const double row = std::ceil((point.y() - captionHeight) / stringSpacing - 1.0);
+    const auto string = std::clamp<std::int64_t>(static_cast<std::int64_t>(row), 0, strings - 1);
+    if (std::abs(point.y() - centreOf(string, 0).y()) > stringSpacing || point.x() < 0)
+        return std::nullopt;
     if (point.x() < gutter)
         return std::pair{string, std::int64_t{0}};
-    const auto fret = static_cast<std::int64_t>((point.x() - gutter) / fretWidth_) + 1;
+    const auto fret = static_cast<std::int64_t>(std::floor((point.x() - gutter) / fretWidth_)) + 1;
     if (fret > maxFret)
         return std::nullopt;
     return std::pair{string, fret};
+}
+
+bool FretboardEntry::hasSingleDot(int fret)
+{
+    return fret == 3 || fret == 5 || fret == 7 || fret == 9 || fret == 15 || fret == 17 || fret == 19 || fret == 21;
+}
+
+bool FretboardEntry::hasDoubleDot(int fret)
+{
+    return fret == 12 || fret == 24;
+}
+
+double FretboardEntry::stringThickness(std::int64_t row)
+{
+    constexpr std::array<double, 5> widths{1.4, 1.8, 2.3, 2.8, 3.2};
+    return widths[static_cast<std::size_t>(std::clamp<std::int64_t>(row, 0, 4))];
+}
+
+void FretboardEntry::stepSpokenFret(int direction)
+{
+    spokenFret_ = std::clamp<std::int64_t>(spokenFret_ + direction, 0, maxFret);
+}
+
+QString FretboardEntry::spokenValue() const
+{
+    const std::int64_t strings = stringCount();
+    const std::int64_t string = std::clamp<std::int64_t>(editor_.entryString(), 0, std::max<std::int64_t>(strings - 1, 0));
+    QString value = spokenFret_ != 0 ? localizedFormat("a11y.score.string", {string + 1, spokenFret_})
+                                     : localizedFormat("a11y.score.string.open", {string + 1});
+    const std::vector<int> open = editor_.score().tuning().openNotes();
+    if (static_cast<std::size_t>(string) < open.size()) {
+        const std::int64_t midi = open[static_cast<std::size_t>(string)] + spokenFret_;
+        value += QStringLiteral(", ") + QString::fromStdString(spokenNoteName(static_cast<int>(midi)))
+                 + QLatin1Char(' ') + QString::number(midi / 12 - 1);
+    }
+    return value;
+}
+
+void FretboardEntry::tapSpoken()
+{
+    if (stringCount() > 0)
+        editor_.fretboardTap(editor_.entryString(), spokenFret_);
+}
+
+void FretboardEntry::moveEntryString(int direction)
+{
+    editor_.setEntryString(editor_.entryString() + direction);
 }
 
 QString FretboardEntry::caption() const
@@ -112,48 +183,153 @@ void FretboardEntry::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const std::int64_t strings = stringCount();
     const double top = captionHeight;
-    const double bottom = top + stringSpacing * static_cast<double>(strings);
+    const double bottom = top + stringSpacing * static_cast<double>(stringCount());
+    // What a tap does, then the chord's scale or the selected note in the music colour.
+    painter.setFont(BrandType::font(11, BrandWeight::medium));
+    painter.setPen(BrandColor::textTertiary().color(this));
+    const QString label = localized(editor_.fretboardLabelKey());
+    painter.drawText(QRectF(0, 0, width(), captionHeight), Qt::AlignLeft | Qt::AlignVCenter, label);
+    const QString note = caption().mid(label.size() + 3);
+    if (!note.isEmpty()) {
+        painter.setFont(BrandType::font(12, BrandWeight::bold));
+        painter.setPen(BrandColor::music().color(this));
+        const double after = QFontMetricsF(BrandType::font(11, BrandWeight::medium)).horizontalAdvance(label) + 8;
+        painter.drawText(QRectF(after, 0, width() - after, captionHeight), Qt::AlignLeft | Qt::AlignVCenter, note);
+    }
+    paintNeck(painter, top, bottom);
+    paintScale(painter);
+    paintOpenStrings(painter);
+    paintMark(painter);
+}
+
+// The neck keeps the dark look of the instrument whatever the page around it.
+void FretboardEntry::paintNeck(QPainter& painter, double top, double bottom) const
+{
     const double right = gutter + fretWidth_ * maxFret;
-    painter.setFont(BrandType::font(BrandType::caption()));
-    painter.setPen(BrandColor::textSecondary().color(this));
-    painter.drawText(QRectF(0, 0, width(), captionHeight), Qt::AlignLeft | Qt::AlignVCenter, caption());
-    painter.fillRect(QRectF(gutter, top, right - gutter, bottom - top), BrandColor::neck().color(this));
-    painter.setPen(QPen(BrandColor::fret().color(this), 1));
-    for (int fret = 0; fret <= maxFret; ++fret) {
-        const double x = gutter + fretWidth_ * fret;
-        painter.setPen(QPen(BrandColor::fret().color(this), fret == 0 ? 4 : 1.5));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(onNeck(BrandColor::neck()));
+    painter.drawRoundedRect(QRectF(gutter, top, right - gutter, bottom - top), 6, 6);
+    painter.setBrush(onNeck(BrandColor::brass(), 0.45));
+    const double middle = (top + bottom) / 2;
+    for (int fret = 1; fret <= maxFret; ++fret) {
+        const double x = centreOf(0, fret).x();
+        if (hasDoubleDot(fret)) {
+            painter.drawEllipse(QPointF(x, middle - 0.8 * stringSpacing), 3.5, 3.5);
+            painter.drawEllipse(QPointF(x, middle + 0.8 * stringSpacing), 3.5, 3.5);
+        } else if (hasSingleDot(fret)) {
+            painter.drawEllipse(QPointF(x, middle), 4, 4);
+        }
+    }
+    for (int line = 0; line <= maxFret; ++line) {
+        const double x = gutter + fretWidth_ * line;
+        const bool nut = line == 0;
+        painter.setPen(QPen(onNeck(nut ? BrandColor::brass() : BrandColor::fret()), nut ? 3 : 1.5));
         painter.drawLine(QPointF(x, top), QPointF(x, bottom));
     }
-    painter.setPen(BrandColor::textTertiary().color(this));
-    for (int fret : {3, 5, 7, 9, 12, 15, 17, 19, 21, 24})
-        painter.drawText(QRectF(gutter + fretWidth_ * (fret - 1), bottom - 12, fretWidth_, 12), Qt::AlignCenter,
+    for (int fret = 1; fret <= maxFret; ++fret) {
+        const bool marked = hasSingleDot(fret) || hasDoubleDot(fret);
+        QFont font = BrandType::font(9, marked ? BrandWeight::bold : BrandWeight::medium);
+        font.setStyleHint(QFont::Monospace);
+        painter.setFont(font);
+        painter.setPen((marked ? BrandColor::music() : BrandColor::textTertiary()).color(this));
+        const double x = centreOf(0, fret).x();
+        painter.drawText(QRectF(x - fretWidth_ / 2, bottom + 1, fretWidth_, 14), Qt::AlignCenter,
                          QString::number(fret));
-    const std::vector<std::string> names = editor_.score().tuning().displayStringNames(false);
-    for (std::int64_t string = 0; string < strings; ++string) {
-        const double y = centreOf(string, 0).y();
-        const bool entry = string == editor_.entryString();
-        painter.setPen(QPen(BrandColor::string().color(this), 1 + 0.5 * static_cast<double>(string)));
+    }
+    const QColor string = onNeck(BrandColor::string(), 0.8);
+    for (std::int64_t row = 0; row < stringCount(); ++row) {
+        const double y = centreOf(row, 0).y();
+        painter.setPen(QPen(string, stringThickness(row)));
         painter.drawLine(QPointF(gutter, y), QPointF(right, y));
-        painter.setPen((entry ? BrandColor::accent() : BrandColor::text()).color(this));
-        if (static_cast<std::size_t>(string) < names.size())
-            painter.drawText(QRectF(0, y - 10, gutter - 6, 20), Qt::AlignRight | Qt::AlignVCenter,
-                             QString::fromStdString(names[static_cast<std::size_t>(string)]));
     }
-    // The scale under the cursor's chord, faint, its roots ringed, so the hand finds it.
-    const QColor scaleColour = BrandColor::accent().color(this, 0.35);
+}
+
+// The tones of the highlighted scale on the frets, the tonic larger and ringed, each with
+// its degree.
+void FretboardEntry::paintScale(QPainter& painter) const
+{
+    const std::optional<ScaleChoice> choice = editor_.fretboardScale();
     for (const ScaleMark& mark : scaleMarks()) {
+        if (mark.fret == 0)
+            continue;
         const QPointF centre = centreOf(mark.string, mark.fret);
-        painter.setPen(mark.tonic ? QPen(BrandColor::accent().color(this), 1.5) : QPen(Qt::NoPen));
-        painter.setBrush(scaleColour);
-        painter.drawEllipse(centre, 6, 6);
-    }
-    if (const std::optional<TabPosition> marked = editor_.selectedNoteFretPosition()) {
+        const double radius = mark.tonic ? 9 : 8;
         painter.setPen(Qt::NoPen);
-        painter.setBrush(BrandColor::accent().color(this));
-        painter.drawEllipse(centreOf(marked->string, marked->fret), 10, 10);
+        painter.setBrush(onNeck(BrandColor::musicMuted(), mark.tonic ? 0.6 : 0.3));
+        painter.drawEllipse(centre, radius, radius);
+        if (mark.tonic) {
+            painter.setPen(QPen(onNeck(BrandColor::accent()), 1.5));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(centre, 11, 11);
+        }
+        const int pitch = editor_.score().tuning().strings[static_cast<std::size_t>(mark.string)]
+                          + static_cast<int>(mark.fret);
+        if (const auto degree = Scale::degreeLabel(pitch, choice->scaleID, choice->tonic)) {
+            painter.setPen(mark.tonic ? onNeck(BrandColor::ink())
+                                      : onNeck(BrandColor::text(), 0.75));
+            BrandMusicText::draw(painter, QRectF(centre.x() - 12, centre.y() - 8, 24, 16),
+                                 QString::fromStdString(*degree), BrandType::caption(),
+                                 {17.0 / 22.0, BrandWeight::semibold, 0.6, Qt::AlignCenter});
+        }
     }
+}
+
+// The open strings as badges in the page's own colours: filled when the selected note is
+// one, tinted when the scale holds it; the entry string's name in the accent colour.
+void FretboardEntry::paintOpenStrings(QPainter& painter) const
+{
+    const std::vector<std::string> names = editor_.score().tuning().displayStringNames(false);
+    const std::optional<TabPosition> marked = editor_.selectedNoteFretPosition();
+    std::set<std::int64_t> inScale;
+    std::set<std::int64_t> tonics;
+    for (const ScaleMark& mark : scaleMarks()) {
+        if (mark.fret != 0)
+            continue;
+        inScale.insert(mark.string);
+        if (mark.tonic)
+            tonics.insert(mark.string);
+    }
+    for (std::int64_t row = 0; row < stringCount() && static_cast<std::size_t>(row) < names.size(); ++row) {
+        const QPointF centre = centreOf(row, 0);
+        const QRectF badge(centre.x() - 15, centre.y() - 11, 30, 22);
+        const bool filled = marked && marked->string == row && marked->fret == 0;
+        QColor fill = BrandColor::text().color(this, 0.1);
+        if (filled)
+            fill = BrandColor::music().color(this);
+        else if (inScale.count(row) != 0)
+            fill = BrandColor::musicMuted().color(this, tonics.count(row) != 0 ? 0.6 : 0.3);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(badge, 5, 5);
+        painter.setFont(BrandType::font(12, BrandWeight::bold));
+        const BrandColor& ink = filled ? BrandColor::ink()
+                                : row == editor_.entryString() ? BrandColor::accent()
+                                                               : BrandColor::text();
+        painter.setPen(ink.color(this));
+        painter.drawText(badge, Qt::AlignCenter, QString::fromStdString(names[static_cast<std::size_t>(row)]));
+    }
+}
+
+// The selected note on its fret: a dark halo, a disc in the music colour and its fret number.
+void FretboardEntry::paintMark(QPainter& painter) const
+{
+    const std::optional<TabPosition> marked = editor_.selectedNoteFretPosition();
+    if (!marked || marked->fret < 1 || marked->fret > maxFret || marked->string >= stringCount())
+        return;
+    const QPointF centre = centreOf(marked->string, marked->fret);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0, 191), 2.5));
+    painter.drawEllipse(centre, 10.5, 10.5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(onNeck(BrandColor::music()));
+    painter.drawEllipse(centre, 9, 9);
+    QFont font = BrandType::font(10, BrandWeight::bold);
+    font.setStyleHint(QFont::Monospace);
+    painter.setFont(font);
+    painter.setPen(onNeck(BrandColor::ink()));
+    painter.drawText(QRectF(centre.x() - 10, centre.y() - 9, 20, 18), Qt::AlignCenter,
+                     QString::number(marked->fret));
 }
 
 } // namespace qv

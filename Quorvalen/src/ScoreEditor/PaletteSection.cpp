@@ -63,6 +63,22 @@ PaletteSection::PaletteSection(const QString& title, std::string key, DefaultsSt
     const bool open = defaults_ == nullptr ? true : defaults_->boolean(key_).value_or(true);
     header_->setOpen(open);
     connect(header_, &QAbstractButton::clicked, this, [this] { setOpen(!isOpen()); });
+    if (defaults_ == nullptr)
+        return;
+    // The palette menu opens, closes, shows and hides the section from outside.
+    const std::string hiddenKey = key_ + ".hidden";
+    setHidden(defaults_->boolean(hiddenKey).value_or(false));
+    connect(defaults_, &DefaultsStore::changed, this, [this, hiddenKey](const QString& changed) {
+        const std::string key = changed.toStdString();
+        if (key == hiddenKey)
+            setHidden(defaults_->boolean(hiddenKey).value_or(false));
+        if (key != key_)
+            return;
+        const bool open = defaults_->boolean(key_).value_or(true);
+        header_->setOpen(open);
+        if (content_ != nullptr)
+            content_->setVisible(open);
+    });
 }
 
 void PaletteSection::setContent(QWidget* content)

@@ -32,7 +32,8 @@ ScoreEditorCanvas::ScoreEditorCanvas(ScoreEditorView& editor, QWidget* parent)
 {
     ScoreCanvasAccessible::install();
     setFocusPolicy(Qt::StrongFocus);
-    extras_.setLane(new LyricsLaneFields(editor_, *this));
+    lane_ = new LyricsLaneFields(editor_, *this);
+    extras_.setLane(lane_);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&editor_, &ScoreEditorView::changed, this, [this] {
         decorate();
@@ -58,6 +59,17 @@ void ScoreEditorCanvas::setDisplay(TranscriptionDisplay display)
 {
     display_ = display;
     laidOutWidth_ = -1;
+    relayout();
+}
+
+void ScoreEditorCanvas::setLyricsLaneShown(bool shown)
+{
+    if ((extras_.lane() != nullptr) == shown)
+        return;
+    // Hidden lanes take their fields with them.
+    if (!shown)
+        lane_->sync({});
+    extras_.setLane(shown ? lane_ : nullptr);
     relayout();
 }
 

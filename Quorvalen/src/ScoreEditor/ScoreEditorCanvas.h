@@ -43,6 +43,8 @@ public:
     ScoreEditorView& editor() const { return editor_; }
     void setDisplay(TranscriptionDisplay display);
     TranscriptionDisplay display() const { return display_; }
+    // Lyric entry fields under the lines, or the lyrics as read-only bands.
+    void setLyricsLaneShown(bool shown);
     const std::vector<ScoreView::Line>& lines() const { return laidOut_.lines(); }
     // How many lines the last layout kept from the one before.
     std::size_t keptLines() const { return laidOut_.keptLines(); }
@@ -78,6 +80,7 @@ private:
     CanvasLines laidOut_;
     std::vector<Band> bands_;
     CanvasExtras extras_{editor_};
+    LyricsLaneFields* lane_ = nullptr;
     SectionBandsLayer sectionBands_;
     int laidOutWidth_ = -1;
     std::int64_t laidOutRevision_ = -1;

@@ -115,6 +115,16 @@ void ScoreEditorView::toggleMute()
     applyDraftEdit([&](ScoreDraft& draft) { draft.enterDeadNote(string, 0, insert); });
 }
 
+void ScoreEditorView::setEntryString(std::int64_t string)
+{
+    const auto strings = static_cast<std::int64_t>(score().tuning().strings.size());
+    const std::int64_t kept = std::clamp<std::int64_t>(string, 0, std::max<std::int64_t>(strings - 1, 0));
+    if (kept == entryString_)
+        return;
+    entryString_ = kept;
+    emit changed();
+}
+
 void ScoreEditorView::fretboardTap(std::int64_t string, std::int64_t fret)
 {
     entryString_ = string;

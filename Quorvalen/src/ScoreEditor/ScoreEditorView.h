@@ -167,6 +167,8 @@ public:
     // enters a note at the cursor, inserting in the editor window and overwriting in the
     // embedded editor; the tapped string becomes the entry string and the note sounds.
     void fretboardTap(std::int64_t string, std::int64_t fret);
+    // The string that entry uses, kept among the tuning's strings.
+    void setEntryString(std::int64_t string);
     // "scores.place", "scores.replace" or "scores.retune": what a tap will do.
     std::string_view fretboardLabelKey() const;
     // The grid's chord at the selected note's onset, or at the cursor, counted in beats of

@@ -1,5 +1,6 @@
 #include "ScoreEditor/ScoreEditorWindow.h"
 
+#include "Notation/DrumVisibilitySetting.h"
 #include "Notation/EngravingInk.h"
 #include "ScoreEditor/EditorBar.h"
 #include "ScoreEditor/EditorPalette.h"
@@ -7,10 +8,12 @@
 #include "ScoreEditor/FloatingToolPanel.h"
 #include "ScoreEditor/FretboardAccessory.h"
 #include "ScoreEditor/FretboardEntry.h"
+#include "ScoreEditor/GridPanelHost.h"
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreFileGroup.h"
 #include "ScoreEditor/ScoreToolSettings.h"
+#include "ScoreEditor/StoredFlag.h"
 #include "ScoreEditor/ToolPanelHost.h"
 #include "ScoreEditor/ToolsHeader.h"
 #include "ScorePanels/EditorSheets.h"
@@ -121,14 +124,27 @@ void ScoreEditorWindow::buildLayout()
         barRow->addWidget(firstSections_, 0, Qt::AlignTop);
     }
     column->addLayout(barRow);
+    std::function<std::vector<ToolMenuItem>()> rubricItems;
+    if (DefaultsStore* defaults = services_.defaults)
+        rubricItems = [defaults] { return ScoreToolSettings::rubricItems(*defaults); };
     palettes_ = new ToolPanelHost({ScoreToolSettings::Tool::palette, "scores.tools.palette", "scores.palette.menu.help",
-                                   ScoreToolSettings::paletteAutosaveName, QSize(230, 640), QSize(230, 120)},
+                                   ScoreToolSettings::paletteAutosaveName, QSize(230, 640), QSize(230, 120),
+                                   std::move(rubricItems)},
                                   paletteBody(), services_.defaults, this);
     fretboards_ = new ToolPanelHost({ScoreToolSettings::Tool::fretboard, "scores.tools.fretboard",
                                      "scores.fretboard.menu.help", ScoreToolSettings::fretboardAutosaveName,
-                                     QSize(1100, 240), QSize(640, 140)},
+                                     QSize(1100, 240), QSize(640, 140), {}},
                                     fretboardBody(), services_.defaults, this);
-    column->addWidget(new ToolsHeader(*editor_, *palettes_, *fretboards_, this));
+    grid_ = new GridPanelHost(*editor_, services_.defaults, *this);
+    lyricsLane_ = new StoredFlag(services_.defaults, ScoreToolSettings::showsLyricsLaneKey, true, this);
+    drums_ = new StoredFlag(services_.defaults, drumsVisibleKey, true, this);
+    std::function<void()> openSections;
+    if (WindowManager* windows = services_.windows)
+        openSections = [this, windows] { ScoreWindows::openSections(*windows, editor_->score()); };
+    QWidget* backTrack = services_.backTrack ? services_.backTrack(*editor_, this) : nullptr;
+    toolsHeader_ = new ToolsHeader(
+        *editor_, {*palettes_, *fretboards_, *grid_, *lyricsLane_, *drums_, std::move(openSections), backTrack}, this);
+    column->addWidget(toolsHeader_);
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("editorNotice"));
     notice_->setWordWrap(true);
@@ -144,6 +160,10 @@ void ScoreEditorWindow::buildLayout()
     scoreColumn->setSpacing(12);
     canvas_ = new ScoreEditorCanvas(*editor_, this);
     canvas_->setDisplay(storedTranscriptionDisplay(services_.defaults));
+    canvas_->setLyricsLaneShown(lyricsLane_->value());
+    connect(lyricsLane_, &StoredFlag::changed, canvas_, &ScoreEditorCanvas::setLyricsLaneShown);
+    // The layout reads the drum setting itself; a change only has to lay the lines out again.
+    connect(drums_, &StoredFlag::changed, canvas_, &ScoreEditorCanvas::relayout);
     connect(bar, &EditorBar::displayChosen, canvas_, &ScoreEditorCanvas::setDisplay);
     if (services_.player != nullptr)
         connect(services_.player, &ScorePlayer::playingChanged, bar, &EditorBar::refresh);
@@ -166,7 +186,8 @@ void ScoreEditorWindow::buildLayout()
     const auto fitFretboard = [this] {
         const auto strings = static_cast<double>(editor_->score().tuning().strings.size());
         fretboards_->dockedCard()->setFixedHeight(
-            static_cast<int>(FretboardEntry::captionHeight + FretboardEntry::stringSpacing * strings + 20 + 34
+            static_cast<int>(FretboardEntry::captionHeight + FretboardEntry::stringSpacing * strings
+                             + FretboardEntry::fretNumberBand + 20 + 34
                              + accessoryHeight));
     };
     fitFretboard();
@@ -193,6 +214,8 @@ QWidget* ScoreEditorWindow::paletteBody()
     padding->setContentsMargins(14, 14, 14, 14);
     padding->addWidget(EditorPickers::signaturePalette(*editor_, services_.defaults, padded));
     padding->addWidget(new EditorPalette(*editor_, services_.defaults, padded));
+    if (services_.defaults != nullptr)
+        padding->addWidget(new EditorMarksPalette(*editor_, *services_.defaults, padded));
     scroll->setWidget(padded);
     return scroll;
 }
@@ -233,6 +256,7 @@ void ScoreEditorWindow::placePanels()
     const bool shown = isVisible() && !closing_ && ScoreToolOwner::shared().owns(quitKey_);
     for (ToolPanelHost* host : {palettes_, fretboards_})
         host->place(shown);
+    grid_->place(shown);
 }
 
 void ScoreEditorWindow::changeEvent(QEvent* event)
@@ -363,6 +387,7 @@ void ScoreEditorWindow::windowWillClose()
     closing_ = true;
     for (ToolPanelHost* host : {palettes_, fretboards_})
         host->floatingPanel()->hide();
+    grid_->panel()->hide();
     editor_->windowWillClose();
     ScoreQuitGuard::shared().unregisterEditor(quitKey_);
     if (countedID_)

@@ -16,6 +16,9 @@ class QScrollArea;
 namespace qv {
 
 class DefaultsStore;
+class GridPanelHost;
+class StoredFlag;
+class ToolsHeader;
 class ToolPanelHost;
 class ScoreEditorCanvas;
 class BrandButton;
@@ -45,6 +48,8 @@ public:
         ScorePlayer* player = nullptr;             // none: playback is off
         const ScorePlayheadClock* clock = nullptr; // none: no moving playhead
         WindowManager* windows = nullptr;          // none: no new score or reader windows
+        // The backing-track button, for scores of the application's library; none: absent.
+        std::function<QWidget*(ScoreEditorView& editor, QWidget* parent)> backTrack;
     };
 
     ScoreEditorWindow(std::unique_ptr<ScoreEditorView> editor, Services services, QWidget* parent = nullptr);
@@ -62,6 +67,8 @@ public:
     ScoreEditorCanvas* canvas() const { return canvas_; }
     ToolPanelHost* palettes() const { return palettes_; }
     ToolPanelHost* fretboards() const { return fretboards_; }
+    GridPanelHost* gridPanel() const { return grid_; }
+    ToolsHeader* toolsHeader() const { return toolsHeader_; }
     QLabel* notice() const { return notice_; }
     void setCloseQuestion(CloseQuestion question) { closeQuestion_ = std::move(question); }
 
@@ -93,6 +100,10 @@ private:
     BrandButton* firstSections_ = nullptr;
     ToolPanelHost* palettes_ = nullptr;
     ToolPanelHost* fretboards_ = nullptr;
+    GridPanelHost* grid_ = nullptr;
+    ToolsHeader* toolsHeader_ = nullptr;
+    StoredFlag* lyricsLane_ = nullptr;
+    StoredFlag* drums_ = nullptr;
     // Stands still for the timeline when no player clock is given.
     ScorePlayheadClock* idleClock_ = nullptr;
     std::unique_ptr<QtScoreDialogs> dialogs_;

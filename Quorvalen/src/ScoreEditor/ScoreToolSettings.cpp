@@ -1,5 +1,8 @@
 #include "ScoreEditor/ScoreToolSettings.h"
 
+#include "ScorePanels/PaletteRubrics.h"
+#include "Shell/Localization/Localizer.h"
+
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include "QuorvalenModels/Score/Score.h"
@@ -48,6 +51,22 @@ void ScoreToolSettings::setDocked(DefaultsStore& defaults, Tool tool, bool docke
         defaults.setBoolean(paletteDockedKey, docked);
     else if (tool == Tool::fretboard)
         defaults.setBoolean(fretboardDockedKey, docked);
+}
+
+std::vector<ToolMenuItem> ScoreToolSettings::rubricItems(DefaultsStore& defaults)
+{
+    std::vector<ToolMenuItem> items{ToolMenuItem::separator(),
+                                    ToolMenuItem::section(localized("scores.palette.menu.rubrics"))};
+    for (const PaletteRubrics::Entry& rubric : PaletteRubrics::catalog()) {
+        const bool hidden = PaletteRubrics::isHidden(defaults, rubric.id);
+        items.push_back(ToolMenuItem::action(localized(rubric.titleKey), !hidden, [&defaults, id = rubric.id, hidden] {
+            PaletteRubrics::setHidden(defaults, id, !hidden);
+        }));
+    }
+    items.push_back(ToolMenuItem::separator());
+    items.push_back(ToolMenuItem::action(localized("scores.palette.menu.collapseAll"), false,
+                                         [&defaults] { PaletteRubrics::collapseAll(defaults); }));
+    return items;
 }
 
 std::function<int(std::int64_t)> ScoreToolSettings::beatsLookup(const Score& score)

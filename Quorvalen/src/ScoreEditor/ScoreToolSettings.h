@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ScorePickers/ToolMenuButton.h"
+
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -19,9 +22,12 @@ inline constexpr std::string_view showsFretboardKey = "Quorvalen.scores.tools.fr
 inline constexpr std::string_view paletteDockedKey = "Quorvalen.scores.palette.docked";
 inline constexpr std::string_view fretboardDockedKey = "Quorvalen.scores.fretboard.docked";
 inline constexpr std::string_view showsGridKey = "Quorvalen.scores.tools.grid";
+// Lyric entry fields under the lines of the canvas (on by default).
+inline constexpr std::string_view showsLyricsLaneKey = "Quorvalen.scores.lyricsLane";
 // Where the floating panels' frames are kept.
 inline constexpr const char* paletteAutosaveName = "Quorvalen.scores.palette";
 inline constexpr const char* fretboardAutosaveName = "Quorvalen.scores.fretboard";
+inline constexpr const char* gridAutosaveName = "Quorvalen.scores.grid";
 
 bool isShown(const DefaultsStore& defaults, Tool tool);
 std::string_view isShownKey(Tool tool);
@@ -31,6 +37,10 @@ bool isDocked(const DefaultsStore& defaults, Tool tool);
 void closePanel(DefaultsStore& defaults, Tool tool);
 // The placement items of the palette's and the fretboard's menus.
 void setDocked(DefaultsStore& defaults, Tool tool, bool docked);
+
+// The palette menu's rubric items: one per rubric of the palette, checked while shown,
+// that shows or hides it, then one that closes every rubric.
+std::vector<ToolMenuItem> rubricItems(DefaultsStore& defaults);
 
 // The beats of the time signature in force at a 1-based measure of the score.
 std::function<int(std::int64_t)> beatsLookup(const Score& score);

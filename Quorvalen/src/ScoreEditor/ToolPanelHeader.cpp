@@ -30,13 +30,7 @@ ToolPanelHeader::ToolPanelHeader(const QString& title, const QString& menuHelp, 
     row->addWidget(label);
     row->addStretch(1);
     menuButton_ = new ToolMenuButton(menuHelp,
-                                     [this] {
-                                         std::vector<ToolMenuItem> entries;
-                                         for (const Item& item : items_())
-                                             entries.push_back(ToolMenuItem::action(item.title, item.checked,
-                                                                                    item.perform));
-                                         return entries;
-                                     },
+                                     [this] { return items_(); },
                                      this);
     menuButton_->setObjectName(QStringLiteral("toolPanelMenu"));
     row->addWidget(menuButton_);

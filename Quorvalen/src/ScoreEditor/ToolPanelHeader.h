@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ScorePickers/ToolMenuButton.h"
+
 #include <QWidget>
 
 #include <functional>
-
+#include <vector>
 
 namespace qv {
-
-class ToolMenuButton;
 
 // The header row of a docked or floating tool panel: its title and a menu button whose
 // items are made afresh each time the menu opens. [main thread]
@@ -15,11 +15,7 @@ class ToolPanelHeader : public QWidget {
     Q_OBJECT
 
 public:
-    struct Item {
-        QString title;
-        bool checked = false;
-        std::function<void()> perform;
-    };
+    using Item = ToolMenuItem;
     using Items = std::function<std::vector<Item>()>;
 
     ToolPanelHeader(const QString& title, const QString& menuHelp, Items items, QWidget* parent = nullptr);

@@ -31,10 +31,15 @@ ToolPanelHost::ToolPanelHost(Look look, QWidget* body, DefaultsStore* defaults, 
     header_ = new ToolPanelHeader(localized(look.titleKey), localized(look.menuHelpKey),
                                   [this] {
                                       const bool docked = isDocked();
-                                      return std::vector<ToolPanelHeader::Item>{
-                                          {localized("scores.tools.menu.docked"), docked, [this] { setDocked(true); }},
-                                          {localized("scores.tools.menu.floating"), !docked,
-                                           [this] { setDocked(false); }}};
+                                      std::vector<ToolMenuItem> items{
+                                          ToolMenuItem::action(localized("scores.tools.menu.docked"), docked,
+                                                               [this] { setDocked(true); }),
+                                          ToolMenuItem::action(localized("scores.tools.menu.floating"), !docked,
+                                                               [this] { setDocked(false); })};
+                                      if (look_.moreItems)
+                                          for (ToolMenuItem& item : look_.moreItems())
+                                              items.push_back(std::move(item));
+                                      return items;
                                   },
                                   content_);
     column->addWidget(header_);

@@ -32,6 +32,8 @@ public:
         const char* autosaveName;
         QSize floatingSize;
         QSize floatingMinimum;
+        // Items the panel's menu offers after the placement pair; none: only those.
+        std::function<std::vector<ToolMenuItem>()> moreItems = {};
     };
 
     // `body` is shown under the header, docked or floating.

@@ -3,10 +3,12 @@
 #include "PedalWindow/QuickHelpHover.h"
 #include "Scales/ScalesSymbols.h"
 #include "ScoreEditor/EditorSymbols.h"
+#include "ScoreEditor/GridPanelHost.h"
 #include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/StoredFlag.h"
 #include "ScoreEditor/ToolPanelHost.h"
-#include "ScorePanels/EditorSheets.h"
 #include "ScorePickers/CreditLines.h"
+#include "ScorePickers/DrumToggle.h"
 #include "ScorePickers/EditorPickers.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
@@ -20,8 +22,7 @@
 
 namespace qv {
 
-ToolsHeader::ToolsHeader(ScoreEditorView& editor, ToolPanelHost& palettes, ToolPanelHost& fretboards,
-                         QWidget* parent)
+ToolsHeader::ToolsHeader(ScoreEditorView& editor, Tools tools, QWidget* parent)
     : GroupRow(8, 8, parent), editor_(editor)
 {
     setObjectName(QStringLiteral("toolsHeader"));
@@ -30,20 +31,45 @@ ToolsHeader::ToolsHeader(ScoreEditorView& editor, ToolPanelHost& palettes, ToolP
     title_ = new QLabel(this);
     title_->setFont(BrandType::font(BrandType::sectionTitle()));
     title_->setContentsMargins(0, 0, 10, 0);
+    title_->setToolTip(localized("scores.credits.edit"));
     reportHover(title_, "guide.partitions.tools.header");
     EditorPickers::openHeaderSheetFrom(title_, editor_);
     addGroup(title_);
-    paletteToggle_ = panelToggle("square.grid.2x2", "scores.tools.palette", palettes);
-    fretboardToggle_ = panelToggle("guitars", "scores.tools.fretboard", fretboards);
-    // The lyrics and chord-grid sheets open from here; each Save is one undoable change.
-    lyricsButton_ = new BrandToggle("music.note.list", std::nullopt, localized("scores.lyrics"), false, this);
-    lyricsButton_->setToolTip(localized("scores.lyrics.title"));
-    connect(lyricsButton_, &QAbstractButton::clicked, this, [this] { EditorSheets::openLyrics(editor_, window()); });
-    addGroup(lyricsButton_);
-    gridButton_ = new BrandToggle("rectangle.3.group", std::nullopt, localized("scores.grid"), false, this);
-    gridButton_->setToolTip(localized("scores.grid.title"));
-    connect(gridButton_, &QAbstractButton::clicked, this, [this] { EditorSheets::openGrid(editor_, window()); });
-    addGroup(gridButton_);
+    paletteToggle_ = panelToggle("square.grid.2x2", "scores.tools.palette", tools.palettes);
+    fretboardToggle_ = panelToggle("guitars", "scores.tools.fretboard", tools.fretboards);
+
+    GridPanelHost& grid = tools.grid;
+    gridToggle_ = toggle("square.grid.3x3", grid.isShown(), "guide.partitions.tools.grid");
+    gridToggle_->setToolTip(localized("scores.grid.title"));
+    connect(gridToggle_, &QAbstractButton::clicked, &grid, [&grid] { grid.setShown(!grid.isShown()); });
+    connect(&grid, &GridPanelHost::shownChanged, gridToggle_, &BrandToggle::setOn);
+
+    StoredFlag& lane = tools.lyricsLane;
+    lyricsToggle_ = toggle("text.quote", lane.value(), "guide.partitions.tools.lyrics");
+    lyricsToggle_->setToolTip(localized("scores.lyrics.lane.help"));
+    connect(lyricsToggle_, &QAbstractButton::clicked, &lane, &StoredFlag::flip);
+    connect(&lane, &StoredFlag::changed, lyricsToggle_, &BrandToggle::setOn);
+
+    if (tools.openSections) {
+        sectionsButton_ = toggle("rectangle.split.3x1", true, "guide.partitions.tools.sections");
+        sectionsButton_->setToolTip(localized("scores.sections.title"));
+        // It opens a window rather than switching anything: it stays drawn on.
+        connect(sectionsButton_, &QAbstractButton::clicked, sectionsButton_, [this, open = tools.openSections] {
+            sectionsButton_->setOn(true);
+            open();
+        });
+    }
+
+    StoredFlag& drums = tools.drums;
+    drumsToggle_ = new DrumToggle({[&drums] { return drums.value(); }, [&drums](bool on) { drums.setValue(on); }},
+                                  this);
+    reportHover(drumsToggle_, "guide.partitions.tools.drums");
+    connect(&drums, &StoredFlag::changed, drumsToggle_, &DrumToggle::refresh);
+    addGroup(drumsToggle_);
+
+    if (tools.backTrack != nullptr)
+        addGroup(tools.backTrack);
+
     saved_ = new QLabel(this);
     saved_->setObjectName(QStringLiteral("savedStatus"));
     saved_->setContentsMargins(10, 0, 0, 0);
@@ -53,6 +79,14 @@ ToolsHeader::ToolsHeader(ScoreEditorView& editor, ToolPanelHost& palettes, ToolP
     connect(&editor_.library(), &ScoreLibrary::errorTextChanged, this, &ToolsHeader::refresh);
     connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &ToolsHeader::refresh);
     refresh();
+}
+
+BrandToggle* ToolsHeader::toggle(const char* symbol, bool on, const char* topic)
+{
+    auto* made = new BrandToggle(symbol, std::nullopt, QString(), on, this);
+    reportHover(made, topic);
+    addGroup(made);
+    return made;
 }
 
 BrandToggle* ToolsHeader::panelToggle(const char* symbol, const char* titleKey, ToolPanelHost& host)
@@ -79,10 +113,17 @@ QString titleCounting(std::string_view key, std::size_t count)
 void ToolsHeader::refresh()
 {
     const Score& score = editor_.score();
-    gridButton_->setText(titleCounting("scores.grid", score.grid.entries().size()));
-    lyricsButton_->setText(titleCounting("scores.lyrics", score.lyrics.lines().size()));
-    gridButton_->updateGeometry();
-    lyricsButton_->updateGeometry();
+    gridToggle_->setText(titleCounting("scores.grid", score.grid.entries().size()));
+    lyricsToggle_->setText(titleCounting("scores.lyrics", score.lyrics.lines().size()));
+    if (sectionsButton_ != nullptr) {
+        const std::size_t sections = score.sections.sections().size();
+        sectionsButton_->setText(titleCounting("scores.sections", sections));
+        sectionsButton_->setVisible(sections > 0);
+    }
+    drumsToggle_->setVisible(!score.drums.empty());
+    for (QWidget* counted : std::initializer_list<QWidget*>{gridToggle_, lyricsToggle_, sectionsButton_})
+        if (counted != nullptr)
+            counted->updateGeometry();
     QString title = QString::fromStdString(score.title);
     const QString byline = CreditLines::byline(score.credits).value_or(QString());
     title_->setText(byline.isEmpty() ? title

@@ -42,6 +42,7 @@ public:
     // With inline lyric fields, each line gets two rows of fields under it (and a band for
     // the lines beyond the second of a measure) instead of the read-only band.
     void setLane(LyricsLaneFields* lane) { lane_ = lane; }
+    LyricsLaneFields* lane() const { return lane_; }
 
     // Lays the extras out line by line while the canvas stacks its lines from `y` down;
     // each returns the y below what it placed.

@@ -72,6 +72,12 @@ SignaturePalette::SignaturePalette(Apply apply, DefaultsStore* defaults, QWidget
     column->setSpacing(6);
     header_ = new RubricHeader(*this, this);
     connect(header_, &QAbstractButton::clicked, this, [this] { setOpen(!isOpen()); });
+    // The palette menu shows, hides and closes the rubric from outside.
+    if (defaults_ != nullptr)
+        connect(defaults_, &DefaultsStore::changed, this, [this](const QString& key) {
+            if (key == QLatin1String(openKey) || key == QLatin1String(hiddenKey))
+                refreshVisibility();
+        });
     column->addWidget(header_);
     body_ = new QWidget(this);
     auto* body = new QVBoxLayout(body_);

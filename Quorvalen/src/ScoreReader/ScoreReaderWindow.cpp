@@ -1,5 +1,6 @@
 #include "ScoreReader/ScoreReaderWindow.h"
 
+#include "Notation/DrumVisibilitySetting.h"
 #include "Notation/ScoreView.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
@@ -17,9 +18,11 @@
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -31,7 +34,6 @@ namespace qv {
 namespace {
 
 constexpr const char* readerDisplayKey = "transcriptionDisplay";
-constexpr const char* readerDrumsKey = "partitions.drums.visible";
 
 } // namespace
 
@@ -66,6 +68,14 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
     controls_ = new ReaderControlRow(this);
     controls_->editButton()->hide();
     content_->addWidget(controls_);
+    blank_ = new QLabel(localized("partitions.blank"), this);
+    blank_->setObjectName(QStringLiteral("readerBlank"));
+    blank_->setFont(BrandType::font(BrandType::body()));
+    blank_->setContentsMargins(0, 24, 0, 24);
+    blank_->setStyleSheet(
+        QStringLiteral("color: %1;").arg(BrandColor::textSecondary().color(this).name(QColor::HexArgb)));
+    blank_->hide();
+    content_->addWidget(blank_);
     content_->addStretch(1);
     songStrip_ = new SongStrip(this);
     songStrip_->hide();
@@ -192,7 +202,14 @@ void ScoreReaderWindow::refresh()
         return;
     shownModified_ = modified;
     showNotation(*score);
-    const bool hasForm = !score->sections.sections().empty() || score->marks.hasNavigation();
+    // A score without notes reads as a single line: no page, no song strip, no timeline.
+    const bool blank = score->isEmpty();
+    blank_->setVisible(blank);
+    if (notation_ != nullptr)
+        notation_->setVisible(!blank);
+    if (playbackBar_ != nullptr)
+        playbackBar_->setVisible(!blank);
+    const bool hasForm = !blank && (!score->sections.sections().empty() || score->marks.hasNavigation());
     songStrip_->setVisible(hasForm);
     if (hasForm)
         songStrip_->setPlayed(ScorePlayedOrder(*score).segments());
@@ -272,9 +289,9 @@ void ScoreReaderWindow::showNotation(const Score& score)
     notation_ = notationView_ ? notationView_(score, this) : nullptr;
     if (notation_ == nullptr)
         return;
-    content_->insertWidget(1, notation_, 1);
+    content_->insertWidget(2, notation_, 1);
     // The page takes the room the empty window leaves to its spacer.
-    content_->setStretch(2, 0);
+    content_->setStretch(3, 0);
     if (auto* view = qobject_cast<ScoreView*>(notation_)) {
         view->setDisplay(display_);
         if (playbackBar_ != nullptr) {
@@ -316,7 +333,7 @@ void ScoreReaderWindow::refreshControls()
         state.hasRegion = playbackBar_->playback().region.has_value();
     }
     state.hasDrums = !score->drums.empty();
-    state.showsDrums = defaults_ == nullptr || defaults_->boolean(readerDrumsKey).value_or(true);
+    state.showsDrums = defaults_ == nullptr || defaults_->boolean(drumsVisibleKey).value_or(true);
     state.display = display_;
     state.title = QString::fromStdString(score->title);
     state.facts = ScoreFacts::text(*score);
@@ -339,7 +356,7 @@ void ScoreReaderWindow::chooseDisplay(TranscriptionDisplay display)
 void ScoreReaderWindow::showDrums(bool shown)
 {
     if (defaults_ != nullptr)
-        defaults_->setBoolean(readerDrumsKey, shown);
+        defaults_->setBoolean(drumsVisibleKey, shown);
     if (const Score* score = this->score(); auto* view = qobject_cast<ScoreView*>(notation_))
         view->setScore(*score);
     refreshControls();

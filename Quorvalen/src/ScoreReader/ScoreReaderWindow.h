@@ -60,6 +60,8 @@ public:
     ReaderControlRow& controls() const { return *controls_; }
     // The song in playing order; hidden for a score without sections or navigation marks.
     SongStrip& songStrip() const { return *songStrip_; }
+    // The line shown instead of the page for a score without notes.
+    QLabel* blankLine() const { return blank_; }
     // The page as assistive technology meets it; none without a player.
     ReaderPageAccessible* spokenPage() const { return spokenPage_; }
     // The playhead in written time: the player's position while it plays this score, the
@@ -108,6 +110,7 @@ private:
     QVBoxLayout* content_;
     QWidget* notation_ = nullptr;
     SongStrip* songStrip_;
+    QLabel* blank_ = nullptr;
     ReaderPageAccessible* spokenPage_ = nullptr;
     Playback playback_;
     // The player may go before a window that is still open when the application quits.

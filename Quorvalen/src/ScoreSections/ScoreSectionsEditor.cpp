@@ -312,6 +312,8 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
     position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     position->setFont(BrandType::font(10, QFont::DemiBold));
     auto* chip = new PlayedSectionChip(block, row);
+    // Pressing the chip is how assistive technologies choose the passage.
+    chip->setAccessibleDescription(localized("a11y.sections.choose"));
     SongOrderDrag::makeDraggable(chip, SongOrderDrag::rowPayload(index), localizedScoreSectionName(block.label),
                                  SectionChip::tint(block.label).color(chip));
     acceptSongDrops(row, index, row);
@@ -441,6 +443,7 @@ QWidget* ScoreSectionsEditor::passesRow(const ScoreSections::Section& section)
     for (std::int64_t n = 1; n <= 4; ++n) {
         auto* choice = sectionsChoice(QStringLiteral("\u00D7%1").arg(n), section.passes == n,
                                       localizedFormat("a11y.sections.passes", {n}), row);
+        choice->setToolTip(localized("scores.sections.passes.help"));
         connect(choice, &QAbstractButton::clicked, this,
                 [this, n] { change([&](SongFormState& s) { return s.setPasses(n); }); });
         layout->addWidget(choice);

@@ -1,10 +1,13 @@
 #include "ScoreEditorFixtures.h"
 
 #include "ScoreEditor/FretboardEntry.h"
+#include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenModels/Notation/TabFingering.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
+#include <QAccessible>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,8 +54,38 @@ TEST_F(FretboardEntryTest, ClickedPositionsMapToStringsAndFrets)
     };
     for (const Case& c : std::vector<Case>{{0, 0}, {3, 0}, {1, 5}, {2, 12}, {3, 24}})
         EXPECT_EQ(entry->positionAt(entry->centreOf(c.string, c.fret)), (std::pair{c.string, c.fret}));
-    EXPECT_EQ(entry->positionAt({100, 2}), std::nullopt) << "the caption is not the neck";
-    EXPECT_EQ(entry->positionAt({100, FretboardEntry::captionHeight + 4 * 34 + 1}), std::nullopt);
+    const double top = FretboardEntry::captionHeight;
+    const double right = FretboardEntry::gutter + entry->fretWidth() * 24;
+    struct Miss {
+        QPointF point;
+        std::optional<std::pair<std::int64_t, std::int64_t>> position;
+        const char* why;
+    };
+    for (const Miss& m : std::vector<Miss>{
+             {{100, 2}, std::nullopt, "the caption is more than a string away from the top string"},
+             {{20, top + 4 * 34 + 6}, std::pair<std::int64_t, std::int64_t>{3, 0}, "the fret-number band"},
+             {{right - 1, top + 34}, std::pair<std::int64_t, std::int64_t>{0, 24}, "between two strings, the upper"},
+             {{right, top + 17}, std::nullopt, "the right edge of the neck"}})
+        EXPECT_EQ(entry->positionAt(m.point), m.position) << m.why;
+}
+
+TEST_F(FretboardEntryTest, NeckDrawsMarkersStringsAndTheSelectedNote)
+{
+    open(true);
+    EXPECT_EQ(entry->sizeHint().height(), int(FretboardEntry::captionHeight + 4 * 34 + FretboardEntry::fretNumberBand));
+    EXPECT_EQ(FretboardEntry::stringThickness(0), 1.4);
+    EXPECT_EQ(FretboardEntry::stringThickness(5), 3.2) << "rows past the table keep the thickest";
+    entry->resize(entry->sizeHint());
+    QImage drawn(entry->size(), QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    entry->render(&drawn);
+    const double middle = FretboardEntry::captionHeight + 2 * 34;
+    const auto at = [&drawn](QPointF point) { return drawn.pixelColor(point.toPoint()); };
+    const QColor neck = at({FretboardEntry::gutter + entry->fretWidth() * 1.5, middle - 8});
+    EXPECT_NE(at({FretboardEntry::gutter + entry->fretWidth() * 4.5, middle}), neck) << "the dot of fret 5";
+    EXPECT_EQ(at({FretboardEntry::gutter + entry->fretWidth() * 3.5, middle - 8}), neck) << "no dot on fret 4";
+    EXPECT_NE(at({FretboardEntry::gutter + entry->fretWidth() * 11.5, middle - 0.8 * 34}), neck) << "fret 12";
+    EXPECT_NE(at(entry->centreOf(0, 0)), QColor(Qt::transparent)) << "an open-string badge";
 }
 
 TEST_F(FretboardEntryTest, FretWidthFitsTheAvailableWidth)
@@ -240,6 +273,42 @@ TEST_F(FretboardEntryTest, ChordUnderTheCursorChoosesTheScaleAndCaption)
             EXPECT_GE(roots, static_cast<long>(open.size() * 2)) << "a root at least twice a string over 24 frets";
         }
     }
+}
+
+TEST_F(FretboardEntryTest, AssistiveTechnologiesWalkTheEntryStringAndTap)
+{
+    open(true);
+    QAccessibleInterface* neck = QAccessible::queryAccessibleInterface(entry.get());
+    ASSERT_NE(neck, nullptr);
+    QAccessibleActionInterface* actions = neck->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(neck->text(QAccessible::Name), localized(editor->fretboardLabelKey()));
+    // A four-string tuning: entry on the lowest string, E1 (MIDI 28).
+    ASSERT_EQ(editor->entryString(), 3);
+    const auto note = [](int pitchClass, int octave) {
+        return localized("a11y.note." + std::to_string(pitchClass)) + QLatin1Char(' ') + QString::number(octave);
+    };
+    EXPECT_EQ(neck->text(QAccessible::Value), localizedFormat("a11y.score.string.open", {std::int64_t{4}}) + ", " + note(4, 1));
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(neck->text(QAccessible::Value),
+              localizedFormat("a11y.score.string", {std::int64_t{4}, std::int64_t{1}}) + ", " + note(5, 1));
+    for (int step = 0; step < 40; ++step)
+        actions->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(entry->spokenFret(), 24) << "the walk stops at the last fret";
+    for (int step = 0; step < 40; ++step)
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(entry->spokenFret(), 0);
+
+    actions->doAction(localized("a11y.fretboard.string.lower"));
+    EXPECT_EQ(editor->entryString(), 3) << "already the lowest string";
+    actions->doAction(localized("a11y.fretboard.string.higher"));
+    EXPECT_EQ(editor->entryString(), 2);
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    const std::size_t before = editor->score().notes.size();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(editor->score().notes.size(), before + 1) << "a note entered at the cursor";
+    EXPECT_EQ(editor->entryString(), 2) << "the press keeps the string";
 }
 
 } // namespace

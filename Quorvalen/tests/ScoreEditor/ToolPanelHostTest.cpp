@@ -1,11 +1,20 @@
 #include "ScoreEditorFixtures.h"
 
+#include "Notation/DrumVisibilitySetting.h"
+#include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreEditor/PaletteSection.h"
+#include "ScoreEditor/GridPanelHost.h"
+#include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ToolPanelHost.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreEditor/ScoreToolSettings.h"
 #include "ScoreEditor/ToolPanelHeader.h"
 #include "ScoreEditor/ToolsHeader.h"
+#include "ScorePanels/HarmonicGridSheet.h"
+#include "ScorePanels/NotationPalette.h"
+#include "ScorePanels/PaletteRubrics.h"
+#include "ScorePickers/DrumToggle.h"
 #include "ScorePickers/ScoreToolOwner.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -13,8 +22,15 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+
+#include <algorithm>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -34,10 +50,11 @@ protected:
         ASSERT_TRUE(library().save(score));
     }
 
-    ScoreEditorWindow* show()
+    ScoreEditorWindow* show(std::function<QWidget*(ScoreEditorView&, QWidget*)> backTrack = {})
     {
         ScoreEditorWindow::Services services;
         services.defaults = defaults.get();
+        services.backTrack = std::move(backTrack);
         window = std::make_unique<ScoreEditorWindow>(open(*library().score(score.id())), services);
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(1100, 700);
@@ -49,7 +66,7 @@ protected:
     void choose(const char* titleKey)
     {
         for (const ToolPanelHeader::Item& item : window->palettes()->header()->items())
-            if (item.title == localized(titleKey))
+            if (item.title == localized(titleKey) && item.perform)
                 item.perform();
         QApplication::processEvents();
     }
@@ -70,7 +87,7 @@ TEST_F(ToolPanelHostTest, PaletteFloatsByDefaultAndDocksThroughItsMenu)
     EXPECT_FALSE(host.floatingPanel()->isVisible());
     EXPECT_TRUE(host.dockedCard()->isVisible());
     const auto items = host.header()->items();
-    ASSERT_EQ(items.size(), 2u);
+    ASSERT_EQ(items.size(), 2u + 2 + PaletteRubrics::catalog().size() + 2) << "placement, then the rubrics";
     EXPECT_TRUE(items[0].checked);
     EXPECT_FALSE(items[1].checked);
 
@@ -135,11 +152,11 @@ TEST_F(ToolPanelHostTest, TheDockedNeckFitsTheStringsOfTheTuning)
 {
     ScoreEditorWindow* shown = show();
     QFrame* card = shown->fretboards()->dockedCard();
-    EXPECT_EQ(card->height(), 242) << "the scale row, the caption and four strings";
+    EXPECT_EQ(card->height(), 256) << "the scale row, the caption, four strings and the fret numbers";
     shown->editor().chooseTuning(Tuning::sixString());
-    EXPECT_EQ(card->height(), 242 + 2 * 34);
+    EXPECT_EQ(card->height(), 256 + 2 * 34);
     shown->editor().chooseTuning(Tuning::fiveString());
-    EXPECT_EQ(card->height(), 242 + 34);
+    EXPECT_EQ(card->height(), 256 + 34);
 }
 
 TEST_F(ToolPanelHostTest, OnlyTheEditorBroughtForwardLastShowsItsFloatingPanels)
@@ -193,13 +210,132 @@ TEST_F(ToolPanelHostTest, HeaderTogglesTurnPanelsOffAndOn)
     EXPECT_EQ(header->savedStatus()->text(), localized("scores.status.saved"));
 
     // The grid and lyrics titles count what the score holds.
-    EXPECT_EQ(header->gridButton()->text(), localized("scores.grid"));
+    EXPECT_EQ(header->gridToggle()->text(), localized("scores.grid"));
     std::vector<ChordEntry> chords;
     for (std::int64_t measure = 1; measure <= 12; ++measure)
         chords.emplace_back(Uuid::random(), measure, 1, "A7");
     shown.editor().commitGrid(HarmonicGrid(chords));
-    EXPECT_EQ(header->gridButton()->text(), localized("scores.grid") + QStringLiteral(" 12"));
-    EXPECT_EQ(header->lyricsButton()->text(), localized("scores.lyrics"));
+    EXPECT_EQ(header->gridToggle()->text(), localized("scores.grid") + QStringLiteral(" 12"));
+    EXPECT_EQ(header->lyricsToggle()->text(), localized("scores.lyrics"));
+}
+
+TEST_F(ToolPanelHostTest, PaletteMenuShowsHidesAndClosesRubrics)
+{
+    ScoreEditorWindow& shown = *show();
+    auto* palette = shown.findChild<EditorPalette*>();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(palette->durationSection()->isOpen());
+    const auto items = shown.palettes()->header()->items();
+    EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const ToolMenuItem& item) {
+                                return item.kind == ToolMenuItem::Kind::section
+                                       && item.title == localized("scores.palette.menu.rubrics");
+                            }));
+    choose("scores.palette.duration");
+    EXPECT_EQ(defaults->boolean("scores.palette.duration.hidden"), true);
+    EXPECT_TRUE(palette->durationSection()->isHidden());
+    choose("scores.palette.duration");
+    EXPECT_FALSE(palette->durationSection()->isHidden());
+
+    choose("scores.palette.menu.collapseAll");
+    EXPECT_FALSE(palette->durationSection()->isOpen());
+    EXPECT_FALSE(palette->playSection()->isOpen());
+    for (const PaletteRubrics::Entry& rubric : PaletteRubrics::catalog())
+        EXPECT_FALSE(PaletteRubrics::isOpen(*defaults, rubric.id)) << rubric.id;
+}
+
+TEST_F(ToolPanelHostTest, MarksPaletteSetsTheMarksOfTheTargetMeasures)
+{
+    PaletteRubrics::setOpen(*defaults, "repeats", true);
+    ScoreEditorWindow& shown = *show();
+    auto* marks = shown.findChild<EditorMarksPalette*>();
+    ASSERT_NE(marks, nullptr);
+    const std::vector<QAbstractButton*> keys = marks->palette()->keys();
+    ASSERT_FALSE(keys.empty());
+    const NotationPalette* before = marks->palette();
+    const auto steps = shown.editor().draft().history.size();
+    keys.front()->click();
+    EXPECT_NE(shown.editor().score().marks, ScoreMarks());
+    EXPECT_EQ(shown.editor().draft().history.size(), steps + 1);
+    EXPECT_NE(marks->palette(), before) << "the keys show the new marks";
+}
+
+TEST_F(ToolPanelHostTest, GridToggleFloatsTheGridSheetAndItsSaveIsOneUndoStep)
+{
+    ScoreEditorWindow& shown = *show();
+    ToolsHeader& header = *shown.toolsHeader();
+    GridPanelHost& grid = *shown.gridPanel();
+    EXPECT_FALSE(header.gridToggle()->isOn()) << "off by default";
+    EXPECT_FALSE(grid.panel()->isVisible());
+    header.gridToggle()->click();
+    EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsGridKey), true);
+    EXPECT_TRUE(header.gridToggle()->isOn());
+    ASSERT_TRUE(grid.panel()->isVisible());
+    ASSERT_NE(grid.sheet(), nullptr);
+    EXPECT_EQ(grid.sheet()->parentWidget(), grid.panel()) << "the sheet is the panel's content, not a dialog";
+
+    grid.sheet()->editor()->setPlainText(QStringLiteral("| Am | D7 |"));
+    const QPointer<HarmonicGridSheet> before = grid.sheet();
+    const auto undoSteps = shown.editor().draft().history.size();
+    for (QPushButton* button : grid.sheet()->findChildren<QPushButton*>())
+        if (button->text() == localized("scores.save"))
+            button->click();
+    EXPECT_EQ(shown.editor().score().grid.entries().size(), 2u);
+    EXPECT_EQ(shown.editor().draft().history.size(), undoSteps + 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(before.isNull()) << "a new grid makes the sheet afresh";
+    ASSERT_NE(grid.sheet(), nullptr);
+    EXPECT_TRUE(grid.panel()->isVisible()) << "saving keeps the panel";
+
+    // Closing the panel turns the tool off, as does the sheet's cancel.
+    grid.panel()->closedByUser();
+    EXPECT_FALSE(header.gridToggle()->isOn());
+    EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsGridKey), false);
+}
+
+TEST_F(ToolPanelHostTest, SectionsDrumsAndBackTrackFollowTheScore)
+{
+    QWidget* made = nullptr;
+    ScoreEditorWindow& shown = *show([&made](ScoreEditorView&, QWidget* parent) {
+        made = new QLabel(QStringLiteral("backing"), parent);
+        return made;
+    });
+    ToolsHeader& header = *shown.toolsHeader();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->parentWidget(), &header);
+    EXPECT_EQ(header.sectionsButton(), nullptr) << "no window manager: no sections window to open";
+    EXPECT_TRUE(header.drumsToggle()->isHidden()) << "no drum hits";
+
+    shown.editor().applyDraftEdit([](ScoreDraft& draft) { draft.score.drums.push_back(GrooveHit{0.0, GroovePiece::kick, false}); });
+    ASSERT_FALSE(header.drumsToggle()->isHidden());
+    EXPECT_TRUE(header.drumsToggle()->isOn());
+    header.drumsToggle()->click();
+    EXPECT_EQ(defaults->boolean(drumsVisibleKey), false);
+    EXPECT_FALSE(header.drumsToggle()->isOn());
+    defaults->setBoolean(drumsVisibleKey, true);
+    EXPECT_TRUE(header.drumsToggle()->isOn()) << "a change made elsewhere shows here";
+
+    // Without the shared library's button factory, the header has no backing-track button.
+    window.reset();
+    EXPECT_EQ(show()->toolsHeader()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly).size(), 2)
+        << "the title and the saved status only";
+}
+
+TEST_F(ToolPanelHostTest, LyricsToggleSwapsTheEntryLanesForReadOnlyBands)
+{
+    score.lyrics = Lyrics({LyricLine(Uuid::random(), "la la", 1)});
+    ASSERT_TRUE(library().save(score));
+    ScoreEditorWindow& shown = *show();
+    ToolsHeader& header = *shown.toolsHeader();
+    EXPECT_TRUE(header.lyricsToggle()->isOn()) << "on by default";
+    EXPECT_EQ(header.lyricsToggle()->text(), localized("scores.lyrics") + QStringLiteral(" 1"));
+    QApplication::processEvents();
+    EXPECT_FALSE(shown.canvas()->findChildren<QLineEdit*>().empty());
+    header.lyricsToggle()->click();
+    EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsLyricsLaneKey), false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.canvas()->findChildren<QLineEdit*>().empty());
+    ASSERT_FALSE(shown.canvas()->extras().lines().empty());
+    EXPECT_TRUE(shown.canvas()->extras().lines().front().lyrics.has_value()) << "the words are still shown";
 }
 
 } // namespace

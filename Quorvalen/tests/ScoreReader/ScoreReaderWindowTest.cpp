@@ -87,6 +87,26 @@ TEST_F(ScoreReaderWindowTest, AWindowWithoutItsScoreClosesAndTheLibrarySaysWhy)
     }
 }
 
+TEST_F(ScoreReaderWindowTest, AScoreWithoutNotesReadsAsOneLineUntilItGetsSome)
+{
+    Score score = test::makeScore("Empty", 8);
+    score.notes.clear();
+    ASSERT_TRUE(scores.save(score));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(window->blankLine()->isVisible());
+    EXPECT_EQ(window->blankLine()->text(), localized("partitions.blank"));
+    EXPECT_FALSE(window->notation()->isVisible());
+    EXPECT_FALSE(window->playbackBar()->isVisible());
+
+    Score filled = *scores.score(score.id());
+    filled.notes = test::makeScore("Empty", 8).notes;
+    ASSERT_TRUE(scores.save(filled));
+    EXPECT_FALSE(window->blankLine()->isVisible());
+    EXPECT_TRUE(window->notation()->isVisible());
+    EXPECT_TRUE(window->playbackBar()->isVisible());
+}
+
 TEST_F(ScoreReaderWindowTest, ASaveShowsAtOnceAndKeepsTheTransport)
 {
     const Score score = test::makeScore("Groove", 8);

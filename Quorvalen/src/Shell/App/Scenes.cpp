@@ -24,6 +24,7 @@
 #include "Presets/PresetServices.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
+#include "ScoreEditor/EditorBackTrack.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreExport/ScoreThumbnails.h"
 #include "ScoreReader/ScoreReaderWindow.h"
@@ -116,10 +117,13 @@ QWidget* editorWindow(const std::optional<QUuid>& value)
     const std::optional<Uuid> id =
         value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
     const ScoresServices& services = ScoresServices::shared();
-    ScoreEditorWindow* window =
-        id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id,
-                                     {services.defaults, services.player, services.playhead, services.windows})
-           : nullptr;
+    ScoreEditorWindow::Services editing{services.defaults, services.player, services.playhead, services.windows, {}};
+    // The scores of the application's library can become backing songs.
+    if (WindowManager* windows = services.windows)
+        editing.backTrack = [windows](ScoreEditorView& editor, QWidget* parent) {
+            return makeEditorBackTrackButton(editor, *windows, parent);
+        };
+    ScoreEditorWindow* window = id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id, std::move(editing)) : nullptr;
     if (window == nullptr) {
         QWidget* empty = sized(new QWidget, "scores.editor.title", QSize(1280, 820));
         empty->setAttribute(Qt::WA_DeleteOnClose);

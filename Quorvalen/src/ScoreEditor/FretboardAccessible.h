@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+namespace qv {
+
+class FretboardEntry;
+
+// The entry neck as one accessible button: named by what a tap does, its value the entry
+// string, the fret walked to and the note there; increase and decrease walk the frets,
+// press taps there, and two named actions change the entry string. [main thread]
+class FretboardAccessible : public QAccessibleWidget {
+public:
+    explicit FretboardAccessible(FretboardEntry* entry);
+
+    // Makes every entry neck answer with this element; safe to call repeatedly.
+    static void install();
+
+    QString text(QAccessible::Text kind) const override;
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QStringList actionNames() const override;
+    void doAction(const QString& name) override;
+
+private:
+    FretboardEntry* entry() const;
+};
+
+} // namespace qv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "QuorvalenModels/Score/HarmonicGrid.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace qv {
+
+class DefaultsStore;
+class FloatingToolPanel;
+class HarmonicGridSheet;
+class ScoreEditorView;
+class StoredFlag;
+
+// The harmonic grid of the score in a panel that always floats beside its editor window:
+// Save stores the grid as one undoable change, Cancel or the panel's close control turn
+// the tool off. The sheet is made afresh whenever the score's grid changes (a save, an
+// undo), so its text always starts from the grid. [main thread]
+class GridPanelHost : public QObject {
+    Q_OBJECT
+
+public:
+    GridPanelHost(ScoreEditorView& editor, DefaultsStore* defaults, QWidget& window);
+
+    bool isShown() const;
+    void setShown(bool shown);
+    // Shows the panel when the tool is on and the window owns the floating panels.
+    void place(bool windowOwnsPanels);
+
+    FloatingToolPanel* panel() const { return panel_; }
+    HarmonicGridSheet* sheet() const;
+
+signals:
+    void shownChanged(bool shown);
+
+private:
+    void remake();
+
+    ScoreEditorView& editor_;
+    StoredFlag* shown_;
+    FloatingToolPanel* panel_;
+    QPointer<HarmonicGridSheet> sheet_;
+    HarmonicGrid sheetGrid_;
+    bool owns_ = false;
+};
+
+} // namespace qv
