@@ -2,7 +2,7 @@
 
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/BackingSongLibrary.h"
-#include "BackingLibrary/BassLineLibrary.h"
+#include "BassLines/BassLineStore.h"
 #include "BackingLibrary/BridgeButtons.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "Shell/MainWindow/Navigator.h"
@@ -21,7 +21,7 @@ QWidget* makeEditorBackTrackButton(ScoreEditorView& editor, WindowManager& windo
         const BackingSession& session = BackingSession::shared();
         return bridge::Band{session.style().id, std::string(rawValue(session.keys()))};
     };
-    auto* button = new ScoreToBackTrackButton(BackingSongLibrary::shared(), bassLineLibrary(), band, nullptr, parent);
+    auto* button = new ScoreToBackTrackButton(BackingSongLibrary::shared(), BackingBassLineStore::shared().library(), band, nullptr, parent);
     button->setScore(editor.score());
     QObject::connect(&editor, &ScoreEditorView::changed, button, [button, &editor] { button->setScore(editor.score()); });
     QObject::connect(button, &ScoreToBackTrackButton::songMade, button, [&windows](const BackingSong& song) {
