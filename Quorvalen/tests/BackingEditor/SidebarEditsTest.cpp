@@ -94,8 +94,9 @@ TEST(SidebarEditsTest, PayloadsAreAPrefixAndADecimalIndex)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SidebarPayload::parse(c.text), c.payload) << c.text;
-        if (c.payload)
+        if (c.payload) {
             EXPECT_EQ(c.payload->text(), c.text);
+        }
     }
 }
 
