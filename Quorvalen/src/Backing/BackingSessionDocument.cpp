@@ -94,6 +94,7 @@ void BackingSession::revertToSaved(const BackingSongLibrary& library)
     setKeys(keysFromRawValue(song.keys).value_or(BackingResources::Keys::piano));
     setBassMode(song.bassMode());
     setBassVersion(song.bassVersion.value_or(0));
+    setBassLineID(song.bassLineID);
     setSound(song.sound.value_or(BackingSound{}));
     title_ = song.title;
     saved_ = std::move(song);

@@ -222,6 +222,7 @@ TEST_F(TrackSongTest, TranspositionMovesTheShownChartAndRevertBringsBackTheStore
     EXPECT_EQ(session.writtenChart(), song.chart);
     EXPECT_EQ(session.makeSong().chart, song.chart) << "the song stores its chart as written";
     EXPECT_TRUE(session.isModifiedSince());
+    session.setBassLineID(Uuid::random());
 
     BackingSong libraryCopy = song;
     libraryCopy.tempo = 90;
@@ -229,6 +230,7 @@ TEST_F(TrackSongTest, TranspositionMovesTheShownChartAndRevertBringsBackTheStore
     controller.revert();
     EXPECT_EQ(session.transposition(), 9);
     EXPECT_EQ(session.tempo(), 90) << "the library's copy wins over the one loaded";
+    EXPECT_EQ(session.bassLineID(), song.bassLineID) << "the stored song's own line comes back";
     EXPECT_FALSE(session.isModified());
 }
 
