@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvalenAudio/Transcription/OnsetDSP.h"
-#include "QuorvalenAudio/Transcription/TakeTrackerFrame.h"
+#include "QuorvalenAudio/Transcription/TakeTracker.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 
 #include <span>
