@@ -1,6 +1,7 @@
 #include "QuorvalenAudio/Transcription/NetNoteFinder.h"
 
 #include "Transcription/DecisionText.h"
+#include "Transcription/NoteListRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,16 +33,7 @@ struct Reading {
     std::size_t start = 0; // the frame the reading begins at
 };
 
-template <typename T> T upperMedian(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-bool onsetBefore(const TranscribedNote& a, const TranscribedNote& b)
-{
-    return a.onset() < b.onset();
-}
+using NoteListRules::upperMedian;
 
 TranscribedNote moved(const TranscribedNote& note, double onset, double duration)
 {
@@ -308,16 +300,7 @@ void Finder::examine(const Attack& attack)
 Result Finder::finish()
 {
     const bool changed = !added_.empty() || !result_.advanced.empty();
-    notes_.insert(notes_.end(), added_.begin(), added_.end());
-    if (changed) {
-        std::stable_sort(notes_.begin(), notes_.end(), onsetBefore);
-        for (std::size_t k = 0; k + 1 < notes_.size(); ++k) {
-            const double gap = notes_[k + 1].onset() - notes_[k].onset();
-            if (gap > 0 && gap < notes_[k].duration())
-                notes_[k] = notes_[k].withDuration(gap);
-        }
-    }
-    result_.notes = std::move(notes_);
+    result_.notes = changed ? NoteListRules::joined(std::move(notes_), added_) : std::move(notes_);
     return std::move(result_);
 }
 
@@ -328,7 +311,7 @@ Result find(const std::vector<TranscribedNote>& notes, std::span<const Attack> a
             std::span<const double> detectorOnsets, const Configuration& configuration)
 {
     std::vector<TranscribedNote> sorted = notes;
-    std::stable_sort(sorted.begin(), sorted.end(), onsetBefore);
+    NoteListRules::sortByOnset(sorted);
     if (profile.size() < fewestProfileFrames || attacks.empty() || sorted.empty()
         || !(profile[1].time - profile[0].time > 0))
         return Result{std::move(sorted), {}, {}, {}, 0};

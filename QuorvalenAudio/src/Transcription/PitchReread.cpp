@@ -1,5 +1,7 @@
 #include "QuorvalenAudio/Transcription/PitchReread.h"
 
+#include "Transcription/NoteListRules.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,8 +26,7 @@ Result reread(const std::vector<TranscribedNote>& notes, std::span<const TakeTra
               TakeTracker::PitchRange pitchRange, const Configuration& configuration)
 {
     Result result{notes, {}};
-    std::stable_sort(result.notes.begin(), result.notes.end(),
-                     [](const auto& a, const auto& b) { return a.onset() < b.onset(); });
+    NoteListRules::sortByOnset(result.notes);
     if (frames.size() < fewestFrames || notes.size() < 2 || !(frames[1].time - frames[0].time > 0))
         return result;
     const double step = frames[1].time - frames[0].time;

@@ -1,5 +1,6 @@
 #include "QuorvalenAudio/Transcription/TakeTracker.h"
 
+#include "Transcription/NoteListRules.h"
 #include "Transcription/TakeTrackerRules.h"
 
 #include <algorithm>
@@ -133,8 +134,7 @@ Refinement refine(const std::vector<TranscribedNote>& notes, std::span<const Fra
         return refinement;
     const Configuration& c = configuration;
     std::vector<TranscribedNote> sorted = notes;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a.onset() < b.onset(); });
+    NoteListRules::sortByOnset(sorted);
     std::vector<double> peaks;
     for (TranscribedNote& note : sorted) {
         if (note.isMuted())
@@ -159,15 +159,7 @@ Refinement refine(const std::vector<TranscribedNote>& notes, std::span<const Fra
     if (refinement.pitchCorrections == 0 && added.empty())
         return refinement;
     refinement.addedMutes = static_cast<std::int64_t>(added.size());
-    sorted.insert(sorted.end(), added.begin(), added.end());
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a.onset() < b.onset(); });
-    for (std::size_t k = 1; k < sorted.size(); ++k) {
-        const double gap = sorted[k].onset() - sorted[k - 1].onset();
-        if (gap > 0 && gap < sorted[k - 1].duration())
-            sorted[k - 1] = sorted[k - 1].withDuration(gap);
-    }
-    refinement.notes = std::move(sorted);
+    refinement.notes = NoteListRules::joined(std::move(sorted), added);
     return refinement;
 }
 
