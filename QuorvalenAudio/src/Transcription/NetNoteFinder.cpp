@@ -2,6 +2,7 @@
 
 #include "Transcription/DecisionText.h"
 #include "Transcription/NoteListRules.h"
+#include "Transcription/ProfileView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,8 +50,8 @@ class Finder {
 public:
     Finder(std::vector<TranscribedNote> notes, std::span<const Frame> profile, std::int64_t lowest,
            std::int64_t highest, std::span<const double> detectorOnsets, const Configuration& c)
-        : notes_(std::move(notes)), frames_(profile), lowest_(lowest), highest_(highest),
-          detectorOnsets_(detectorOnsets), c_(c), hop_(profile[1].time - profile[0].time),
+        : notes_(std::move(notes)), frames_(profile), view_(profile), lowest_(lowest), highest_(highest),
+          detectorOnsets_(detectorOnsets), c_(c), hop_(view_.hop()),
           lead_(static_cast<std::size_t>(std::round(leadSeconds / hop_))),
           held_(std::max<std::size_t>(2, static_cast<std::size_t>(std::round(c.held / hop_))))
     {
@@ -78,6 +79,7 @@ private:
     std::vector<TranscribedNote> notes_;
     std::vector<TranscribedNote> added_;
     std::span<const Frame> frames_;
+    ProfileView view_;
     std::int64_t lowest_;
     std::int64_t highest_;
     std::span<const double> detectorOnsets_;
@@ -91,9 +93,7 @@ private:
 
 std::size_t Finder::frameIndex(double time) const
 {
-    const double index = std::round((time - frames_.front().time) / hop_);
-    return static_cast<std::size_t>(
-        std::clamp(std::isnan(index) ? 0.0 : index, 0.0, static_cast<double>(frames_.size() - 1)));
+    return view_.frameOf(time);
 }
 
 double Finder::levelRise(std::size_t k) const

@@ -1,6 +1,7 @@
 #include "QuorvalenAudio/Transcription/PitchReread.h"
 
 #include "Transcription/NoteListRules.h"
+#include "Transcription/ProfileView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,20 +30,15 @@ Result reread(const std::vector<TranscribedNote>& notes, std::span<const TakeTra
     NoteListRules::sortByOnset(result.notes);
     if (frames.size() < fewestFrames || notes.size() < 2 || !(frames[1].time - frames[0].time > 0))
         return result;
-    const double step = frames[1].time - frames[0].time;
-    const auto indexOf = [&](double time) {
-        const double index = std::round((time - frames[0].time) / step);
-        return static_cast<std::ptrdiff_t>(
-            std::clamp(std::isnan(index) ? 0.0 : index, 0.0, static_cast<double>(frames.size() - 1)));
-    };
+    const ProfileView view(frames);
     for (std::size_t k = 0; k + 1 < result.notes.size(); ++k) {
         TranscribedNote& note = result.notes[k];
         const double next = result.notes[k + 1].onset();
         if (note.isMuted() || note.isRest() || !(next - note.onset() < configuration.maximumLength))
             continue;
         std::vector<double> values;
-        for (std::ptrdiff_t i = indexOf(note.onset() + attackSkip); i <= indexOf(next - releaseSkip); ++i) {
-            const auto& frame = frames[static_cast<std::size_t>(i)];
+        for (std::size_t i = view.frameOf(note.onset() + attackSkip); i <= view.frameOf(next - releaseSkip); ++i) {
+            const auto& frame = view[i];
             if (frame.midi && frame.clarity >= configuration.clarity)
                 values.push_back(*frame.midi);
         }
