@@ -25,7 +25,7 @@ void placeKeysNote(Stem& stem, KeysSource& source, int midi, int velocity, doubl
 {
     const auto note = source.render(midi, velocity, seconds, sampleRate);
     if (note)
-        stem.addAt(Stem{note->left, note->right}, frame, 0.5f);
+        stem.addAt(*note, frame, 0.5f);
 }
 
 Stem organChain(Stem stem, const ArrangedParts& parts, double sampleRate)
