@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qv {
 
@@ -96,21 +98,11 @@ namespace {
 // filter state carries on from one piece of a channel to the next.
 class WeightedEnergy {
 public:
-    WeightedEnergy(const BackingMix::KWeighting& s1, const BackingMix::KWeighting& s2) : s1_(s1), s2_(s2) {}
-
-    void add(std::span<const float> samples)
+    explicit WeightedEnergy(double sampleRate)
+        : s1_(BackingMix::KWeighting::highShelf(sampleRate)), s2_(BackingMix::KWeighting::highPass(sampleRate))
     {
-        for (const float sample : samples)
-            step(sample);
     }
-    void addSilence(std::int64_t frames)
-    {
-        for (std::int64_t i = 0; i < frames; ++i)
-            step(0.0f);
-    }
-    double sum() const { return sum_; }
 
-private:
     void step(float sample)
     {
         const double x = sample;
@@ -126,23 +118,58 @@ private:
         by1_ = b;
         sum_ += b * b;
     }
+    double sum() const { return sum_; }
 
+private:
     BackingMix::KWeighting s1_, s2_;
     double ax1_ = 0, ax2_ = 0, ay1_ = 0, ay2_ = 0;
     double bx1_ = 0, bx2_ = 0, by1_ = 0, by2_ = 0;
     double sum_ = 0;
 };
 
-double channelEnergy(std::span<const std::span<const float>> pieces, std::int64_t frames, double sampleRate)
+void addPieces(WeightedEnergy& energy, std::span<const std::span<const float>> pieces, std::int64_t frames)
 {
-    WeightedEnergy energy(BackingMix::KWeighting::highShelf(sampleRate), BackingMix::KWeighting::highPass(sampleRate));
     std::int64_t held = 0;
     for (const std::span<const float> piece : pieces) {
-        energy.add(piece);
+        for (const float sample : piece)
+            energy.step(sample);
         held += static_cast<std::int64_t>(piece.size());
     }
-    energy.addSilence(frames - held);
-    return energy.sum();
+    for (; held < frames; ++held)
+        energy.step(0.0f);
+}
+
+// Both channels' weighted energies. Channels cut into pieces of the same lengths are filtered
+// side by side, two independent chains that the processor overlaps; each sum is the same.
+std::pair<double, double> stereoEnergy(std::span<const std::span<const float>> left,
+                                       std::span<const std::span<const float>> right, std::int64_t frames,
+                                       double sampleRate)
+{
+    WeightedEnergy l(sampleRate);
+    WeightedEnergy r(sampleRate);
+    const bool paired = left.size() == right.size()
+                        && std::equal(left.begin(), left.end(), right.begin(),
+                                      [](const auto& a, const auto& b) { return a.size() == b.size(); });
+    if (!paired) {
+        addPieces(l, left, frames);
+        addPieces(r, right, frames);
+        return {l.sum(), r.sum()};
+    }
+    std::int64_t held = 0;
+    for (std::size_t p = 0; p < left.size(); ++p) {
+        const std::span<const float> a = left[p];
+        const std::span<const float> b = right[p];
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            l.step(a[i]);
+            r.step(b[i]);
+        }
+        held += static_cast<std::int64_t>(a.size());
+    }
+    for (; held < frames; ++held) {
+        l.step(0.0f);
+        r.step(0.0f);
+    }
+    return {l.sum(), r.sum()};
 }
 
 } // namespace
@@ -159,8 +186,8 @@ double BackingMix::loudness(std::span<const std::span<const float>> left, std::s
 {
     if (frames <= 0)
         return 0;
-    const double energy = channelEnergy(left, frames, sampleRate) + channelEnergy(right, frames, sampleRate);
-    return std::sqrt(energy / (2.0 * static_cast<double>(frames)));
+    const auto [l, r] = stereoEnergy(left, right, frames, sampleRate);
+    return std::sqrt((l + r) / (2.0 * static_cast<double>(frames)));
 }
 
 std::string BackingMix::toJson() const

@@ -199,8 +199,13 @@ Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::i
         open.push_back(&buses.dry);
     if (const float wah = parts.style.guitarWah; wah > 0) {
         for (Stem* bus : open) {
-            bus->left = GuitarWah::process(bus->left, sampleRate, wah);
-            bus->right = GuitarWah::process(bus->right, sampleRate, wah);
+            // The notes are mono: while both channels are equal one pass serves both.
+            const bool mono = bus->left == bus->right;
+            bus->left = GuitarWah::process(std::move(bus->left), sampleRate, wah);
+            if (mono)
+                bus->right.assign(bus->left.begin(), bus->left.end());
+            else
+                bus->right = GuitarWah::process(std::move(bus->right), sampleRate, wah);
         }
     }
     const GuitarTone tone = chosenTone(parts);
