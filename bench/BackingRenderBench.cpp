@@ -1,6 +1,7 @@
 // Renders a three-minute backing with every group playing (drums, organ, guitar, bass, brass,
 // strings, percussion) in the render's two job threads, and the six-second head render an edit asks
-// for. The samples are made here: the timing is the renderer's, not a file reader's.
+// for. The samples are made here: the timing is the renderer's, not a file reader's. "peakMiB" is
+// the process's peak resident memory.
 #include "QuorvalenBacking/Guitar/LoadedGuitar.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
@@ -208,7 +209,9 @@ void BM_BackingHeadRender(benchmark::State& state)
         benchmark::DoNotOptimize(qv::HeadBacking::render(parts, 40, sources, 6.0, benchRate));
 }
 
-BENCHMARK(BM_BackingRenderThreeMinutes)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BackingHeadRender)->Unit(benchmark::kMillisecond)->UseRealTime();
+// CPU is the whole process's, both render threads together: on a loaded machine the wall time
+// varies with the other load, the CPU time much less.
+BENCHMARK(BM_BackingRenderThreeMinutes)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_BackingHeadRender)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 } // namespace

@@ -14,7 +14,9 @@ float channelAt(const Stem& stem, std::int64_t frame, int channel) noexcept
                                                                              : 0.0f;
 }
 
-const Stem* groupOf(const Stems& stems, int group) noexcept
+float channelAt(const StemView& stem, std::int64_t frame, int channel) noexcept { return stem.at(channel, frame); }
+
+const StemView* groupOf(const Stems& stems, int group) noexcept
 {
     return group < static_cast<int>(stems.groups.size()) ? &stems.groups[static_cast<std::size_t>(group)] : nullptr;
 }
@@ -69,17 +71,17 @@ float BackingTimeline::sample(int group, std::int64_t v, int channel) const noex
     if (material == nullptr)
         return 0.0f;
     if (countedIn && v < loopOrigin) {
-        const Stem* stem = groupOf(material->countIn, group);
+        const StemView* stem = groupOf(material->countIn, group);
         return stem != nullptr && v < countInFrames ? channelAt(*stem, v, channel) : 0.0f;
     }
     if (loopFrames <= 0)
         return 0.0f;
     const std::int64_t p = v - loopOrigin + startPhase;
     if (p < loopFrames && firstPassPlain) {
-        const Stem* stem = groupOf(material->firstLoop, group);
+        const StemView* stem = groupOf(material->firstLoop, group);
         return stem != nullptr ? channelAt(*stem, p, channel) : 0.0f;
     }
-    const Stem* stem = groupOf(material->loop, group);
+    const StemView* stem = groupOf(material->loop, group);
     return stem != nullptr ? channelAt(*stem, p % loopFrames, channel) : 0.0f;
 }
 

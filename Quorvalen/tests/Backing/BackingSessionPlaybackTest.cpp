@@ -55,13 +55,18 @@ public:
         return render;
     }
 
+    static std::vector<Stem> groupsOf(double seconds, float value)
+    {
+        const std::vector<float> channel(static_cast<std::size_t>(std::llround(seconds * playbackRate)), value);
+        return std::vector<Stem>(BackingRenderer::groupCount, Stem{channel, channel});
+    }
+
     static Stems stemsOf(double seconds, float value)
     {
         Stems stems;
         stems.sampleRate = playbackRate;
-        const auto frames = static_cast<std::size_t>(std::llround(seconds * playbackRate));
-        for (int g = 0; g < BackingRenderer::groupCount; ++g)
-            stems.groups.push_back({std::vector<float>(frames, value), std::vector<float>(frames, value)});
+        for (Stem& group : groupsOf(seconds, value))
+            stems.groups.emplace_back(std::move(group));
         return stems;
     }
 
@@ -83,7 +88,7 @@ public:
     {
         ++shared_->heads;
         HeadRender head;
-        head.head.groups = stemsOf(6, valueOf(request) + 0.05f).groups;
+        head.head.groups = groupsOf(6, valueOf(request) + 0.05f);
         head.head.gains = {1, 0, 0, 0, 0, 0, 0};
         head.head.firstBar = fromBar;
         head.sameNotes = shared_->sameNotes;

@@ -15,13 +15,18 @@ using BackingRenderer::Group;
 
 // Every group's stems hold one value per part, so the output tells which part sounds:
 // count-in, first pass or loop, and which render.
+std::vector<Stem> constantGroups(std::int64_t frames, float value)
+{
+    const std::vector<float> channel(static_cast<std::size_t>(frames), value);
+    return std::vector<Stem>(BackingRenderer::groupCount, Stem{channel, channel});
+}
+
 Stems constantStems(std::int64_t frames, float value)
 {
     Stems stems;
     stems.sampleRate = 48000;
-    for (int g = 0; g < BackingRenderer::groupCount; ++g)
-        stems.groups.push_back({std::vector<float>(static_cast<std::size_t>(frames), value),
-                                std::vector<float>(static_cast<std::size_t>(frames), value)});
+    for (Stem& group : constantGroups(frames, value))
+        stems.groups.emplace_back(std::move(group));
     return stems;
 }
 
@@ -196,7 +201,7 @@ TEST_F(BackingPlayerTest, HeadLoopsUntilTheFullRenderTakesOverWithoutAClick)
     const auto boundary = player.nextSwapBoundary(bars, 0.02);
     ASSERT_EQ(boundary, 1);
     HeadBacking head;
-    head.groups = constantStems(3000, 0.3f).groups;
+    head.groups = constantGroups(3000, 0.3f);
     head.gains = {0.5, 0, 0, 0, 0, 0, 0};
     const auto headSwap = player.swapHead(head, bars, *boundary, 0.02);
     ASSERT_TRUE(headSwap);
@@ -247,7 +252,7 @@ TEST_F(BackingPlayerTest, TheAudioCallbackNeverAllocatesWhileTheBackingLoopsAndS
     player.play(0, true, 0);
     const std::vector<std::int64_t> bars{0, 1200, 2400, 3600};
     HeadBacking head;
-    head.groups = constantStems(3000, 0.3f).groups;
+    head.groups = constantGroups(3000, 0.3f);
     head.gains = {1, 0, 0, 0, 0, 0, 0};
     test::AllocationCounter::allocations = 0;
     test::AllocationCounter::frees = 0;

@@ -126,18 +126,22 @@ std::vector<float> GuitarTone::processChannel(std::vector<float> samples, double
     return samples;
 }
 
-std::pair<std::vector<float>, std::vector<float>> GuitarTone::process(const std::vector<float>& left,
-                                                                      const std::vector<float>& right,
+std::pair<std::vector<float>, std::vector<float>> GuitarTone::process(std::vector<float> left, std::vector<float> right,
                                                                       double sampleRate) const
 {
     if (*this == neutral()) {
-        return {left, right};
+        return {std::move(left), std::move(right)};
     }
-    std::vector<float> outLeft = processChannel(left, sampleRate);
-    std::vector<float> outRight = processChannel(right, sampleRate);
+    // A bus of mono notes has equal channels: one pass serves both, into the right's own storage.
+    const bool mono = left == right;
+    std::vector<float> outLeft = processChannel(std::move(left), sampleRate);
+    std::vector<float> outRight = mono ? std::move(right) : processChannel(std::move(right), sampleRate);
+    if (mono) {
+        outRight.assign(outLeft.begin(), outLeft.end());
+    }
     if (phaser > 0) {
-        outLeft = Phaser::process(outLeft, sampleRate, phaser, 0);
-        outRight = Phaser::process(outRight, sampleRate, phaser, std::numbers::pi / 2);
+        outLeft = Phaser::process(std::move(outLeft), sampleRate, phaser, 0);
+        outRight = Phaser::process(std::move(outRight), sampleRate, phaser, std::numbers::pi / 2);
     }
     if (chorus > 0) {
         const auto [wetLeft, wetRight] = PolySynth::chorus(outLeft, outRight, sampleRate);

@@ -6,7 +6,7 @@
 
 namespace qv::GuitarWah {
 
-std::vector<float> process(const std::vector<float>& samples, double sampleRate, float amount)
+std::vector<float> process(std::vector<float> samples, double sampleRate, float amount)
 {
     if (!(amount > 0) || samples.empty()) {
         return samples;
@@ -14,7 +14,7 @@ std::vector<float> process(const std::vector<float>& samples, double sampleRate,
     const auto attack = static_cast<float>(1 - std::exp(-1 / (0.002 * sampleRate)));
     const auto release = static_cast<float>(1 - std::exp(-1 / (0.09 * sampleRate)));
     const auto rate = static_cast<float>(sampleRate);
-    std::vector<float> out(samples.size());
+    // Each output replaces the input it was made from, in place.
     float envelope = 0, low = 0, band = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float x = samples[i];
@@ -23,10 +23,10 @@ std::vector<float> process(const std::vector<float>& samples, double sampleRate,
         const float centre = 450.0F * std::pow(4.2222223F, std::min(4 * envelope, 1.0F));
         const float g = 2 * std::sin(std::numbers::pi_v<float> * centre / rate);
         band += g * (x - low - band / 3);
-        out[i] = amount * band * 1.6F + (1 - amount) * x;
+        samples[i] = amount * band * 1.6F + (1 - amount) * x;
         low += g * band;
     }
-    return out;
+    return samples;
 }
 
 } // namespace qv::GuitarWah

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <numbers>
 
 namespace qv {
@@ -96,16 +97,53 @@ std::optional<std::vector<float>> organNote(int midi, int velocity, double secon
     return samples;
 }
 
-/// A read between samples; samples outside the first `n` count as silence.
-double leslieRead(const std::vector<float>& source, std::size_t n, double position)
-{
-    const double whole = std::floor(position);
-    const double fraction = position - whole;
-    const auto sampleAt = [&](double index) {
-        return index >= 0 && index < static_cast<double>(n) ? source[static_cast<std::size_t>(index)] : 0.0F;
-    };
-    return sampleAt(whole) * (1 - fraction) + sampleAt(whole + 1) * fraction;
-}
+/// Reads between the samples of a channel that is being overwritten in place, front to back:
+/// the frames already overwritten are read from a ring of their originals, which holds more
+/// than the rotor's longest delay. Samples outside the first `n` count as silence.
+class LeslieChannel {
+public:
+    LeslieChannel(std::vector<float>& samples, std::size_t n, double sampleRate)
+        : samples_(samples), n_(n), ring_(ringSize(sampleRate)), mask_(ring_.size() - 1)
+    {
+    }
+
+    double read(double position) const
+    {
+        const double whole = std::floor(position);
+        const double fraction = position - whole;
+        return sampleAt(whole) * (1 - fraction) + sampleAt(whole + 1) * fraction;
+    }
+
+    /// Replaces frame j, the first not yet replaced.
+    void write(std::size_t j, float value)
+    {
+        ring_[j & mask_] = samples_[j];
+        samples_[j] = value;
+        written_ = j + 1;
+    }
+
+private:
+    static std::size_t ringSize(double sampleRate)
+    {
+        // The delay is at most 4.6 ms; a read reaches one frame further back.
+        const auto longest = static_cast<std::size_t>(std::ceil(0.0046 * sampleRate)) + 4;
+        return std::bit_ceil(longest);
+    }
+
+    float sampleAt(double index) const
+    {
+        if (!(index >= 0 && index < static_cast<double>(n_)))
+            return 0.0F;
+        const auto k = static_cast<std::size_t>(index);
+        return k < written_ ? ring_[k & mask_] : samples_[k];
+    }
+
+    std::vector<float>& samples_;
+    std::size_t n_;
+    std::vector<float> ring_;
+    std::size_t mask_;
+    std::size_t written_ = 0;
+};
 
 } // namespace
 
@@ -117,13 +155,12 @@ std::optional<Stem> OrganSynth::render(int midi, int velocity, double seconds, d
     return cache_.noteFor(key, [&] { return monoNote(organNote(midi, velocity, seconds, sampleRate, heavyNow)); });
 }
 
-std::pair<std::vector<float>, std::vector<float>> OrganSynth::leslie(const std::vector<float>& left,
-                                                                     const std::vector<float>& right,
+std::pair<std::vector<float>, std::vector<float>> OrganSynth::leslie(std::vector<float> left, std::vector<float> right,
                                                                      FastRanges fast, double sampleRate)
 {
     const std::size_t n = std::min(left.size(), right.size());
     if (n == 0) {
-        return {left, right};
+        return {std::move(left), std::move(right)};
     }
     std::stable_sort(fast.begin(), fast.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const double speedUp = std::exp(-1 / (0.5 * sampleRate));
@@ -131,7 +168,11 @@ std::pair<std::vector<float>, std::vector<float>> OrganSynth::leslie(const std::
     double speed = 0.8;
     double angle = 0;
     std::size_t range = 0;
-    std::vector<float> outLeft(n), outRight(n);
+    // The rotor only reads behind the frame it writes, so both channels are overwritten in place.
+    left.resize(n);
+    right.resize(n);
+    LeslieChannel inLeft(left, n, sampleRate);
+    LeslieChannel inRight(right, n, sampleRate);
     for (std::size_t j = 0; j < n; ++j) {
         const auto at = static_cast<std::int64_t>(j);
         if (fast.empty()) {
@@ -147,13 +188,13 @@ std::pair<std::vector<float>, std::vector<float>> OrganSynth::leslie(const std::
         }
         const double position =
             static_cast<double>(j) - (0.004 * sampleRate + 0.0006 * sampleRate * std::sin(angle));
-        const double mid = 0.5 * (leslieRead(left, n, position) + leslieRead(right, n, position));
+        const double mid = 0.5 * (inLeft.read(position) + inRight.read(position));
         const double depth = fast.empty() ? 0.3 : 0.3 - 0.1 * (speed - 0.8) / 5.7;
         const double u = std::sin(angle) * depth;
-        outLeft[j] = static_cast<float>((1 - u) * mid);
-        outRight[j] = static_cast<float>((1 + u) * mid);
+        inLeft.write(j, static_cast<float>((1 - u) * mid));
+        inRight.write(j, static_cast<float>((1 + u) * mid));
     }
-    return {std::move(outLeft), std::move(outRight)};
+    return {std::move(left), std::move(right)};
 }
 
 } // namespace qv

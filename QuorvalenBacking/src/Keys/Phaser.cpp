@@ -6,9 +6,9 @@
 
 namespace qv::Phaser {
 
-std::vector<float> process(const std::vector<float>& samples, double sampleRate, float amount, double phase)
+std::vector<float> process(std::vector<float> samples, double sampleRate, float amount, double phase)
 {
-    std::vector<float> out(samples.size());
+    // Each output replaces the input it was made from, in place.
     std::array<float, 4> stages{};
     float y = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -24,9 +24,9 @@ std::vector<float> process(const std::vector<float>& samples, double sampleRate,
             signal = stageOut;
         }
         y = signal;
-        out[i] = y * 0.5F * amount + x * (1 - 0.5F * amount);
+        samples[i] = y * 0.5F * amount + x * (1 - 0.5F * amount);
     }
-    return out;
+    return samples;
 }
 
 std::pair<std::vector<float>, std::vector<float>> stereo(const std::vector<float>& left,

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qv {
 
@@ -92,40 +94,100 @@ double BackingMix::rms(std::span<const float> left, std::span<const float> right
 
 namespace {
 
-// The two weighting stages in one pass, the same sums in the same order as filteredEnergy.
-double weightedEnergy(std::span<const float> samples, const BackingMix::KWeighting& s1,
-                      const BackingMix::KWeighting& s2)
-{
-    double ax1 = 0, ax2 = 0, ay1 = 0, ay2 = 0;
-    double bx1 = 0, bx2 = 0, by1 = 0, by2 = 0;
-    double sum = 0;
-    for (const float sample : samples) {
-        const double x = sample;
-        const double a = s1.b0 * x + s1.b1 * ax1 + s1.b2 * ax2 - s1.a1 * ay1 - s1.a2 * ay2;
-        ax2 = ax1;
-        ax1 = x;
-        ay2 = ay1;
-        ay1 = a;
-        const double b = s2.b0 * a + s2.b1 * bx1 + s2.b2 * bx2 - s2.a1 * by1 - s2.a2 * by2;
-        bx2 = bx1;
-        bx1 = a;
-        by2 = by1;
-        by1 = b;
-        sum += b * b;
+// The two weighting stages in one pass, the same sums in the same order as filteredEnergy; the
+// filter state carries on from one piece of a channel to the next.
+class WeightedEnergy {
+public:
+    explicit WeightedEnergy(double sampleRate)
+        : s1_(BackingMix::KWeighting::highShelf(sampleRate)), s2_(BackingMix::KWeighting::highPass(sampleRate))
+    {
     }
-    return sum;
+
+    void step(float sample)
+    {
+        const double x = sample;
+        const double a = s1_.b0 * x + s1_.b1 * ax1_ + s1_.b2 * ax2_ - s1_.a1 * ay1_ - s1_.a2 * ay2_;
+        ax2_ = ax1_;
+        ax1_ = x;
+        ay2_ = ay1_;
+        ay1_ = a;
+        const double b = s2_.b0 * a + s2_.b1 * bx1_ + s2_.b2 * bx2_ - s2_.a1 * by1_ - s2_.a2 * by2_;
+        bx2_ = bx1_;
+        bx1_ = a;
+        by2_ = by1_;
+        by1_ = b;
+        sum_ += b * b;
+    }
+    double sum() const { return sum_; }
+
+private:
+    BackingMix::KWeighting s1_, s2_;
+    double ax1_ = 0, ax2_ = 0, ay1_ = 0, ay2_ = 0;
+    double bx1_ = 0, bx2_ = 0, by1_ = 0, by2_ = 0;
+    double sum_ = 0;
+};
+
+void addPieces(WeightedEnergy& energy, std::span<const std::span<const float>> pieces, std::int64_t frames)
+{
+    std::int64_t held = 0;
+    for (const std::span<const float> piece : pieces) {
+        for (const float sample : piece)
+            energy.step(sample);
+        held += static_cast<std::int64_t>(piece.size());
+    }
+    for (; held < frames; ++held)
+        energy.step(0.0f);
+}
+
+// Both channels' weighted energies. Channels cut into pieces of the same lengths are filtered
+// side by side, two independent chains that the processor overlaps; each sum is the same.
+std::pair<double, double> stereoEnergy(std::span<const std::span<const float>> left,
+                                       std::span<const std::span<const float>> right, std::int64_t frames,
+                                       double sampleRate)
+{
+    WeightedEnergy l(sampleRate);
+    WeightedEnergy r(sampleRate);
+    const bool paired = left.size() == right.size()
+                        && std::equal(left.begin(), left.end(), right.begin(),
+                                      [](const auto& a, const auto& b) { return a.size() == b.size(); });
+    if (!paired) {
+        addPieces(l, left, frames);
+        addPieces(r, right, frames);
+        return {l.sum(), r.sum()};
+    }
+    std::int64_t held = 0;
+    for (std::size_t p = 0; p < left.size(); ++p) {
+        const std::span<const float> a = left[p];
+        const std::span<const float> b = right[p];
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            l.step(a[i]);
+            r.step(b[i]);
+        }
+        held += static_cast<std::int64_t>(a.size());
+    }
+    for (; held < frames; ++held) {
+        l.step(0.0f);
+        r.step(0.0f);
+    }
+    return {l.sum(), r.sum()};
 }
 
 } // namespace
 
 double BackingMix::loudness(std::span<const float> left, std::span<const float> right, double sampleRate)
 {
-    if (left.empty())
+    const std::array leftPieces{left};
+    const std::array rightPieces{right};
+    return loudness(leftPieces, rightPieces, static_cast<std::int64_t>(left.size()), sampleRate);
+}
+
+double BackingMix::loudness(std::span<const std::span<const float>> left, std::span<const std::span<const float>> right,
+                            std::int64_t frames, double sampleRate)
+{
+    if (frames <= 0)
         return 0;
-    const KWeighting shelf = KWeighting::highShelf(sampleRate);
-    const KWeighting pass = KWeighting::highPass(sampleRate);
-    const double energy = weightedEnergy(left, shelf, pass) + weightedEnergy(right, shelf, pass);
-    return std::sqrt(energy / (2.0 * static_cast<double>(left.size())));
+    const auto [l, r] = stereoEnergy(left, right, frames, sampleRate);
+    return std::sqrt((l + r) / (2.0 * static_cast<double>(frames)));
 }
 
 std::string BackingMix::toJson() const

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace qv::BackingRenderer {
 
@@ -36,37 +37,95 @@ ArrangedParts songPart(const ArrangedParts& parts)
     return song;
 }
 
-// The song's frames from the count-in's end to the loop's end, the tail laid onto the start.
-Stem loopOf(const Stem& stem, std::int64_t countIn, std::int64_t end)
-{
-    Stem loop = stem.slice(countIn, end);
-    loop.addAt(stem.slice(end, stem.frames()), 0, 1.0f);
-    return loop;
-}
+using SharedStem = std::shared_ptr<const Stem>;
 
-struct CutStems {
-    std::vector<Stem> countIn;
-    std::vector<Stem> firstLoop;
-    std::vector<Stem> loop;
+// Where the song's stems are cut: the count-in's end, the loop's end and the stems' length.
+struct Cuts {
+    std::int64_t countIn = 0;
+    std::int64_t end = 0;
+    std::int64_t frames = 0;
+
+    // Frames of the loop: from the count-in's end to the loop's end, within the stems.
+    std::int64_t loopFrames() const { return std::max<std::int64_t>(std::min(end, frames) - countIn, 0); }
 };
 
-CutStems cutTimeline(const std::vector<Stem>& song, const std::vector<Stem>& countIn, std::int64_t countInFrames,
-             std::int64_t endFrames)
+// The first frames of the loop with `laid` added onto them: the frames that differ from the
+// stem the loop reads. Nothing when there is nothing to lay.
+Stem headOf(const Stem* stem, const Cuts& cuts, const Stem& laid)
+{
+    const std::int64_t length = std::min(laid.frames(), cuts.loopFrames());
+    if (length <= 0)
+        return {};
+    Stem head = stem != nullptr ? stem->slice(cuts.countIn, cuts.countIn + length) : Stem::silence(length);
+    head.addAt(laid, 0, 1.0f);
+    return head;
+}
+
+// The song's frames from the count-in's end to the loop's end, the tail laid onto the start; a
+// view of the stem, not a copy.
+StemView loopOf(const SharedStem& stem, const Cuts& cuts)
+{
+    Stem head = stem ? headOf(stem.get(), cuts, stem->slice(cuts.end, stem->frames())) : Stem{};
+    return {stem, cuts.countIn, cuts.loopFrames(), std::move(head)};
+}
+
+// The stems the player plays: the count-in, the first pass and the loop. The first pass and the
+// loop share the song's stems and hold only their first few seconds, which differ.
+struct CutStems {
+    std::vector<StemView> countIn;
+    std::vector<StemView> firstLoop;
+    std::vector<StemView> loop;
+};
+
+CutStems cutTimeline(const std::vector<SharedStem>& song, const std::vector<SharedStem>& countIn, const Cuts& cuts)
 {
     CutStems out;
     for (std::size_t g = 0; g < song.size(); ++g) {
-        Stem head = song[g].slice(0, countInFrames);
-        if (!countIn.empty())
-            head.addAt(countIn[g], 0, 1.0f);
-        out.countIn.push_back(std::move(head));
-        Stem first = song[g].slice(countInFrames, std::min(endFrames, song[g].frames()));
+        const Stem* stem = song[g].get();
+        const Stem* ringing = g < countIn.size() ? countIn[g].get() : nullptr;
+        if (stem == nullptr && ringing == nullptr) {
+            out.countIn.push_back(StemView::silence(cuts.countIn));
+        } else {
+            Stem head = stem != nullptr ? stem->slice(0, cuts.countIn) : Stem::silence(cuts.countIn);
+            if (ringing != nullptr)
+                head.addAt(*ringing, 0, 1.0f);
+            out.countIn.emplace_back(std::move(head));
+        }
         // The count-in's ring-out sounds once, as the first pass begins.
-        if (!countIn.empty())
-            first.addAt(countIn[g].slice(countInFrames, countIn[g].frames()), 0, 1.0f);
-        out.firstLoop.push_back(std::move(first));
-        out.loop.push_back(loopOf(song[g], countInFrames, endFrames));
+        Stem first = ringing != nullptr
+                         ? headOf(stem, cuts, ringing->slice(cuts.countIn, ringing->frames()))
+                         : Stem{};
+        out.firstLoop.emplace_back(song[g], cuts.countIn, cuts.loopFrames(), std::move(first));
+        out.loop.push_back(loopOf(song[g], cuts));
     }
     return out;
+}
+
+// Applies the section levels to the first pass and the loop. Both read the same song frames, so
+// a levelled group gets one levelled copy of them that both share; the heads are levelled each
+// on its own.
+void levelSections(CutStems& stems, const std::vector<SharedStem>& song, const ArrangedParts& parts,
+                   const Cuts& cuts, double sampleRate)
+{
+    const auto ramp = static_cast<std::int64_t>(0.01 * sampleRate);
+    for (const Group group : allGroups) {
+        const auto g = static_cast<std::size_t>(index(group));
+        const bool levelled = std::any_of(parts.sectionLevels.begin(), parts.sectionLevels.end(),
+                                          [&](const SectionLevel& level) { return level.group == group; });
+        if (!levelled || g >= song.size())
+            continue;
+        SharedStem body;
+        if (song[g]) {
+            Stem frames = song[g]->slice(cuts.countIn, cuts.countIn + cuts.loopFrames());
+            applySectionLevels(frames, group, parts, cuts.countIn, ramp, sampleRate);
+            body = std::make_shared<const Stem>(std::move(frames));
+        }
+        for (std::vector<StemView>* views : {&stems.firstLoop, &stems.loop}) {
+            Stem head = (*views)[g].head();
+            applySectionLevels(head, group, parts, cuts.countIn, ramp, sampleRate);
+            (*views)[g] = StemView(body, 0, cuts.loopFrames(), std::move(head));
+        }
+    }
 }
 
 bool hasCountIn(const ArrangedParts& parts)
@@ -76,7 +135,7 @@ bool hasCountIn(const ArrangedParts& parts)
                           [&](const DrumHit& hit) { return hit.tick < parts.songStart; });
 }
 
-Stems stemsOf(std::vector<Stem> groups, double sampleRate) { return Stems{std::move(groups), sampleRate, 1.0, {}}; }
+Stems stemsOf(std::vector<StemView> groups, double sampleRate) { return Stems{std::move(groups), sampleRate, 1.0, {}}; }
 
 } // namespace
 
@@ -89,17 +148,16 @@ std::int64_t stemFrames(const ArrangedParts& parts, double sampleRate)
 PreparedBacking render(const ArrangedParts& parts, const RenderSources& sources, double sampleRate,
                        const BackingMix& mix, StemCache* cache, int threads)
 {
-    const std::int64_t frames = stemFrames(parts, sampleRate);
-    const std::int64_t countInFrames = parts.frameOf(parts.songStart, sampleRate);
-    const std::int64_t endFrames = parts.frameOf(parts.endTick, sampleRate);
-    GroupStems song = renderGroupJobs(songPart(parts), sources, frames, sampleRate, 22.0f, cache, threads);
-    std::vector<Stem> countIn;
+    const Cuts cuts{parts.frameOf(parts.songStart, sampleRate), parts.frameOf(parts.endTick, sampleRate),
+                    stemFrames(parts, sampleRate)};
+    GroupStems song = renderGroupJobs(songPart(parts), sources, cuts.frames, sampleRate, 22.0f, cache, threads);
+    std::vector<SharedStem> countIn;
     if (hasCountIn(parts)) {
-        const std::int64_t ringOut = countInFrames + static_cast<std::int64_t>(tailSeconds * sampleRate);
+        const std::int64_t ringOut = cuts.countIn + static_cast<std::int64_t>(tailSeconds * sampleRate);
         const RenderSources countInSources{sources.kit, sources.keys, nullptr, nullptr, {}, sources.room};
         countIn = renderGroupJobs(countInPart(parts), countInSources, ringOut, sampleRate, 22.0f, nullptr, threads).groups;
     }
-    CutStems stems = cutTimeline(song.groups, countIn, countInFrames, endFrames);
+    CutStems stems = cutTimeline(song.groups, countIn, cuts);
 
     const double guitarLift = [&] {
         const auto school = GuitarSchools::school(parts.sound.guitarSchool);
@@ -107,13 +165,10 @@ PreparedBacking render(const ArrangedParts& parts, const RenderSources& sources,
     }();
     std::vector<double> gains = groupGains(stems.loop, parts.style, mix, song.drumsBoost, sampleRate,
                                            parts.sound.brassFormationTrim(), guitarLift, threads);
-    if (!parts.sectionLevels.empty()) {
-        const auto ramp = static_cast<std::int64_t>(0.01 * sampleRate);
-        applySectionLevels(stems.loop, parts, countInFrames, ramp, sampleRate);
-        applySectionLevels(stems.firstLoop, parts, countInFrames, ramp, sampleRate);
-    }
+    if (!parts.sectionLevels.empty())
+        levelSections(stems, song.groups, parts, cuts, sampleRate);
     // With a reference the mix is measured with the wrapped reference in place of the drums.
-    Stem referenceLoop = song.drumsReference ? loopOf(*song.drumsReference, countInFrames, endFrames) : Stem{};
+    StemView referenceLoop = song.drumsReference ? loopOf(song.drumsReference, cuts) : StemView{};
     if (song.drumsReference)
         std::swap(stems.loop[0], referenceLoop);
     const double peak = mixPeak(stems.loop, gains);
@@ -152,18 +207,16 @@ RenderOutcome renderArrangement(const ArrangedParts& parts, const RenderSources&
     return outcome;
 }
 
-void applySectionLevels(std::vector<Stem>& stems, const ArrangedParts& parts, std::int64_t offset, std::int64_t ramp,
+void applySectionLevels(Stem& stem, Group group, const ArrangedParts& parts, std::int64_t offset, std::int64_t ramp,
                         double sampleRate)
 {
     for (const SectionLevel& level : parts.sectionLevels) {
-        const auto g = static_cast<std::size_t>(index(level.group));
-        if (g >= stems.size())
+        if (level.group != group)
             continue;
         const auto gain = static_cast<float>(level.db <= -60 ? 0.0 : std::pow(10.0, level.db / 20));
         const float d = gain - 1;
         const std::int64_t s = parts.frameOf(level.start, sampleRate) - offset;
         const std::int64_t e = parts.frameOf(level.end, sampleRate) - offset;
-        Stem& stem = stems[g];
         const std::int64_t last = std::min(e + ramp, stem.frames());
         const auto r = static_cast<float>(std::max<std::int64_t>(ramp, 1));
         for (std::int64_t j = std::max<std::int64_t>(s - ramp, 0); j < last; ++j) {

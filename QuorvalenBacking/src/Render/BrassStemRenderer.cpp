@@ -181,8 +181,9 @@ std::pair<float, float> brassRoomSends(const ArrangedParts& parts, float roomSca
 Stem renderBrass(const ArrangedParts& parts, BrassSampleSet& set, std::int64_t frames, double sampleRate,
                  float roomScale, const RoomSource* room)
 {
-    Stem trumpets = Stem::silence(frames);
-    Stem low = Stem::silence(frames);
+    // Each bus is made when its first note arrives: a bus nothing reached stays empty.
+    Stem trumpets;
+    Stem low;
     const std::lock_guard guard(set.renderLock);
     set.resetCounters();
     const double spt = parts.secondsPerTick();
@@ -213,6 +214,8 @@ Stem renderBrass(const ArrangedParts& parts, BrassSampleSet& set, std::int64_t f
         for (float& x : shaped.right)
             x = static_cast<float>(x * gain * (1 + pan));
         Stem& bus = note.instrument == BrassNote::Instrument::trumpet ? trumpets : low;
+        if (bus.empty())
+            bus = Stem::silence(frames);
         bus.addAt(shaped, parts.frameOf(note.tick, sampleRate), 1.0f);
     }
     const Biquad presence = Biquad::peak(2500, sampleRate, 1.0901844923851276, 1.2);
@@ -220,7 +223,7 @@ Stem renderBrass(const ArrangedParts& parts, BrassSampleSet& set, std::int64_t f
     presence.apply(trumpets.right);
     const auto [trumpetSend, lowSend] = brassRoomSends(parts, roomScale);
     const std::array<RoomSend, 2> sends{RoomSend{&trumpets, trumpetSend}, RoomSend{&low, lowSend}};
-    return mixRoomSends(sends, parts.sound.room, sampleRate, room);
+    return mixRoomSends(sends, frames, parts.sound.room, sampleRate, room);
 }
 
 } // namespace qv::BackingRenderer

@@ -30,13 +30,19 @@ struct StrumJitter {
     }
 };
 
+// Buses no note reached stay empty, silent through every effect, which is not run on them.
 struct GuitarBuses {
+    std::int64_t frames = 0;
     Stem ringing;
     Stem dry;
     Stem chopped;
-    // Buses no note reached stay silent through every effect, which is not run on them.
-    bool ringingUsed = false;
-    bool dryUsed = false;
+
+    Stem& opened(Stem& bus) const
+    {
+        if (bus.empty())
+            bus = Stem::silence(frames);
+        return bus;
+    }
 };
 
 void addMono(Stem& bus, const std::vector<float>& note, std::int64_t at, float gain)
@@ -90,9 +96,7 @@ void playStrum(GuitarBuses& buses, const GuitarStrum& strum, const ArrangedParts
     const auto count = static_cast<double>(std::max<std::size_t>(order.size(), 1) - 1);
     double offset = std::clamp(gap, 0.003, 0.008) * count * spread / -3.0;
     const double release = strum.chop ? 0.008 : strum.dry ? 0.005 : 0.04;
-    Stem& bus = strum.chop ? buses.chopped : strum.dry ? buses.dry : buses.ringing;
-    buses.ringingUsed = buses.ringingUsed || &bus == &buses.ringing;
-    buses.dryUsed = buses.dryUsed || &bus == &buses.dry;
+    Stem& bus = buses.opened(strum.chop ? buses.chopped : strum.dry ? buses.dry : buses.ringing);
     for (const GuitarNote& note : order) {
         const auto& ticks = schedule.at(note.string);
         const auto next = std::upper_bound(ticks.begin(), ticks.end(), strum.tick);
@@ -111,7 +115,7 @@ void playStrum(GuitarBuses& buses, const GuitarStrum& strum, const ArrangedParts
             const auto layer = guitar.render(note.string, note.fret, Kind::tenue, strum.velocity, *strum.chop,
                                              sampleRate, 0.02, counters);
             if (layer)
-                addMono(buses.chopped, *layer, at, 0.22f);
+                addMono(buses.opened(buses.chopped), *layer, at, 0.22f);
         }
         offset += strumStep(muted, strum.velocity, jitter.next()) * spread;
     }
@@ -124,7 +128,7 @@ GuitarTone chosenTone(const ArrangedParts& parts)
 
 void processBus(Stem& bus, const GuitarTone& tone, double sampleRate)
 {
-    auto [left, right] = tone.process(bus.left, bus.right, sampleRate);
+    auto [left, right] = tone.process(std::move(bus.left), std::move(bus.right), sampleRate);
     bus = {std::move(left), std::move(right)};
 }
 
@@ -181,24 +185,27 @@ Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::i
         return renderDriveSwitches(parts, guitar, frames, sampleRate, wet, room);
     LoadedGuitar::RoundRobin counters;
     StrumJitter jitter;
-    GuitarBuses buses{Stem::silence(frames), Stem::silence(frames), Stem::silence(frames)};
+    GuitarBuses buses{frames, {}, {}, {}};
     const auto schedule = stringSchedule(parts.guitar);
-    bool anyChop = false;
     for (const GuitarStrum& strum : parts.guitar) {
-        if (strum.notes.empty())
-            continue;
-        anyChop = anyChop || strum.chop.has_value();
-        playStrum(buses, strum, parts, schedule, guitar, counters, jitter, sampleRate);
+        if (!strum.notes.empty())
+            playStrum(buses, strum, parts, schedule, guitar, counters, jitter, sampleRate);
     }
+    const bool anyChop = !buses.chopped.empty();
     std::vector<Stem*> open;
-    if (buses.ringingUsed)
+    if (!buses.ringing.empty())
         open.push_back(&buses.ringing);
-    if (buses.dryUsed)
+    if (!buses.dry.empty())
         open.push_back(&buses.dry);
     if (const float wah = parts.style.guitarWah; wah > 0) {
         for (Stem* bus : open) {
-            bus->left = GuitarWah::process(bus->left, sampleRate, wah);
-            bus->right = GuitarWah::process(bus->right, sampleRate, wah);
+            // The notes are mono: while both channels are equal one pass serves both.
+            const bool mono = bus->left == bus->right;
+            bus->left = GuitarWah::process(std::move(bus->left), sampleRate, wah);
+            if (mono)
+                bus->right.assign(bus->left.begin(), bus->left.end());
+            else
+                bus->right = GuitarWah::process(std::move(bus->right), sampleRate, wah);
         }
     }
     const GuitarTone tone = chosenTone(parts);
@@ -223,7 +230,7 @@ Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::i
         brightnessShelf(buses.chopped, bright + 0.8f, sampleRate);
         sends.push_back({&buses.chopped, std::min(2.0f, wetA)});
     }
-    return mixRoomSends(sends, parts.sound.room, sampleRate, room);
+    return mixRoomSends(sends, frames, parts.sound.room, sampleRate, room);
 }
 
 } // namespace qv::BackingRenderer

@@ -28,7 +28,9 @@ HeadBacking HeadBacking::render(const ArrangedParts& parts, std::int64_t fromBar
             sampleRate, BackingMix::standard(), nullptr);
     };
     const PreparedBacking main = renderSlice(first, end, parts.division / 2);
-    HeadBacking head{main.firstLoop.groups, main.gains, first};
+    HeadBacking head{{}, main.gains, first};
+    for (const StemView& group : main.firstLoop.groups)
+        head.groups.push_back(group.copy());
     if (end == count && length < seconds && u >= 1) {
         const double remaining = seconds - length;
         std::int64_t wrapEnd = 1;
@@ -43,7 +45,7 @@ HeadBacking HeadBacking::render(const ArrangedParts& parts, std::int64_t fromBar
         }
         const PreparedBacking wrap = renderSlice(0, wrapEnd, 0);
         for (std::size_t g = 0; g < head.groups.size() && g < wrap.firstLoop.groups.size(); ++g) {
-            const Stem& more = wrap.firstLoop.groups[g];
+            const Stem more = wrap.firstLoop.groups[g].copy();
             head.groups[g].left.insert(head.groups[g].left.end(), more.left.begin(), more.left.end());
             head.groups[g].right.insert(head.groups[g].right.end(), more.right.begin(), more.right.end());
         }

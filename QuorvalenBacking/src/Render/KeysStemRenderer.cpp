@@ -25,7 +25,7 @@ void placeKeysNote(Stem& stem, KeysSource& source, int midi, int velocity, doubl
 {
     const auto note = source.render(midi, velocity, seconds, sampleRate);
     if (note)
-        stem.addAt(Stem{note->left, note->right}, frame, 0.5f);
+        stem.addAt(*note, frame, 0.5f);
 }
 
 Stem organChain(Stem stem, const ArrangedParts& parts, double sampleRate)
@@ -41,7 +41,7 @@ Stem organChain(Stem stem, const ArrangedParts& parts, double sampleRate)
     OrganSynth::FastRanges fast;
     for (const auto& [lower, upper] : parts.fastLeslie)
         fast.emplace_back(parts.frameOf(lower, sampleRate), parts.frameOf(upper, sampleRate));
-    auto [left, right] = OrganSynth::leslie(stem.left, stem.right, std::move(fast), sampleRate);
+    auto [left, right] = OrganSynth::leslie(std::move(stem.left), std::move(stem.right), std::move(fast), sampleRate);
     return {std::move(left), std::move(right)};
 }
 
@@ -72,8 +72,8 @@ bool applyVoiceChain(Stem& stem, KeysSource& source, const ArrangedParts& parts,
     }
     if (dynamic_cast<ClavSynth*>(&source) != nullptr) {
         if (parts.style.keysWah > 0) {
-            stem.left = GuitarWah::process(stem.left, sampleRate, parts.style.keysWah);
-            stem.right = GuitarWah::process(stem.right, sampleRate, parts.style.keysWah);
+            stem.left = GuitarWah::process(std::move(stem.left), sampleRate, parts.style.keysWah);
+            stem.right = GuitarWah::process(std::move(stem.right), sampleRate, parts.style.keysWah);
         }
         return true;
     }
@@ -104,8 +104,8 @@ Stem renderKeys(const ArrangedParts& parts, KeysSource& source, std::int64_t fra
     }
     const bool phased = applyVoiceChain(stem, source, parts, sampleRate);
     if (phased && parts.style.keysPhaser > 0) {
-        stem.left = Phaser::process(stem.left, sampleRate, parts.style.keysPhaser, 0.0);
-        stem.right = Phaser::process(stem.right, sampleRate, parts.style.keysPhaser, std::numbers::pi / 2);
+        stem.left = Phaser::process(std::move(stem.left), sampleRate, parts.style.keysPhaser, 0.0);
+        stem.right = Phaser::process(std::move(stem.right), sampleRate, parts.style.keysPhaser, std::numbers::pi / 2);
     }
     const double bright = parts.sound.keysBright;
     if (std::fabs(bright) > 1e-6) {

@@ -15,21 +15,16 @@ namespace qv::BackingRenderer {
 
 namespace {
 
-bool silentStem(const Stem& stem)
-{
-    const auto quiet = [](float x) { return x == 0.0f; };
-    return std::all_of(stem.left.begin(), stem.left.end(), quiet) && std::all_of(stem.right.begin(), stem.right.end(), quiet);
-}
-
 // The loudness of every stem; silent ones are not filtered.
-std::vector<double> stemLevels(std::span<const Stem> stems, double sampleRate, int threads)
+std::vector<double> stemLevels(std::span<const StemView> stems, double sampleRate, int threads)
 {
     std::vector<double> levels(stems.size(), 0.0);
     std::vector<std::function<void()>> jobs;
     for (std::size_t g = 0; g < stems.size(); ++g) {
         jobs.emplace_back([&, g] {
-            if (!silentStem(stems[g]))
-                levels[g] = BackingMix::loudness(stems[g].left, stems[g].right, sampleRate);
+            const StemView& stem = stems[g];
+            if (!stem.silent())
+                levels[g] = BackingMix::loudness(stem.pieces(0), stem.pieces(1), stem.frames(), sampleRate);
         });
     }
     runJobs(jobs, threads);
@@ -38,7 +33,7 @@ std::vector<double> stemLevels(std::span<const Stem> stems, double sampleRate, i
 
 } // namespace
 
-std::vector<double> groupGains(std::span<const Stem> stems, const BackingStyle& style, const BackingMix& mix,
+std::vector<double> groupGains(std::span<const StemView> stems, const BackingStyle& style, const BackingMix& mix,
                                double drumsBoost, double sampleRate, double brassTrim, double guitarLift, int threads)
 {
     auto targets = mix.targets(style);
@@ -61,14 +56,14 @@ std::vector<double> groupGains(std::span<const Stem> stems, const BackingStyle& 
     return gains;
 }
 
-Stem mixDown(std::span<const Stem> stems, std::span<const double> gains)
+Stem mixDown(std::span<const StemView> stems, std::span<const double> gains)
 {
     if (stems.empty())
         return {};
     Stem out = Stem::silence(stems.front().frames());
     for (std::size_t g = 0; g < stems.size() && g < gains.size(); ++g) {
         if (gains[g] != 0)
-            out.addAt(stems[g], 0, static_cast<float>(gains[g]));
+            stems[g].addTo(out.left, out.right, 0, static_cast<float>(gains[g]));
     }
     return out;
 }
@@ -103,13 +98,13 @@ Stem lookAheadLimit(Stem pair, std::span<const float> ceilings, double sampleRat
     return gainEnvelope(std::move(pair), ceilings, sampleRate);
 }
 
-double mixPeak(std::span<const Stem> stems, std::span<const double> gains)
+double mixPeak(std::span<const StemView> stems, std::span<const double> gains)
 {
     if (stems.empty())
         return 0;
     // Frame by frame, in blocks, so that no whole mix is held.
     constexpr std::size_t block = 4096;
-    const std::size_t frames = stems.front().left.size();
+    const auto frames = static_cast<std::size_t>(stems.front().frames());
     std::array<float, block> left{}, right{};
     double peak = 0;
     for (std::size_t start = 0; start < frames; start += block) {
@@ -117,14 +112,9 @@ double mixPeak(std::span<const Stem> stems, std::span<const double> gains)
         std::fill_n(left.begin(), count, 0.0f);
         std::fill_n(right.begin(), count, 0.0f);
         for (std::size_t g = 0; g < stems.size() && g < gains.size(); ++g) {
-            const auto gain = static_cast<float>(gains[g]);
-            const std::size_t last = std::min(stems[g].left.size(), start + count);
-            if (gains[g] == 0 || last <= start)
-                continue;
-            for (std::size_t i = start; i < last; ++i) {
-                left[i - start] += gain * stems[g].left[i];
-                right[i - start] += gain * stems[g].right[i];
-            }
+            if (gains[g] != 0)
+                stems[g].addTo(std::span(left).first(count), std::span(right).first(count),
+                               static_cast<std::int64_t>(start), static_cast<float>(gains[g]));
         }
         for (std::size_t i = 0; i < count; ++i)
             peak = std::max({peak, static_cast<double>(std::fabs(left[i])), static_cast<double>(std::fabs(right[i]))});
@@ -144,25 +134,23 @@ float drumsAllowance(float drum, float band, float ceiling)
 
 } // namespace
 
-void limitDrums(std::vector<Stem>& stems, std::span<const double> gains, float ceiling, double sampleRate)
+void limitDrums(std::vector<StemView>& stems, std::span<const double> gains, float ceiling, double sampleRate)
 {
-    if (stems.empty() || gains.empty() || !(gains[0] > 0))
+    if (stems.empty() || gains.empty() || !(gains[0] > 0) || stems[0].frames() == 0)
         return;
-    Stem& drums = stems[0];
+    Stem drums = stems[0].copy();
     Stem band = Stem::silence(drums.frames());
     for (std::size_t g = 1; g < stems.size() && g < gains.size(); ++g) {
-        if (gains[g] > 0 && !stems[g].empty())
-            band.addAt(stems[g], 0, static_cast<float>(gains[g]));
+        if (gains[g] > 0)
+            stems[g].addTo(band.left, band.right, 0, static_cast<float>(gains[g]));
     }
-    if (drums.empty())
-        return;
     const auto g0 = static_cast<float>(gains[0]);
     std::vector<float> curve(drums.left.size(), 1.0f);
     for (std::size_t k = 0; k < curve.size(); ++k) {
         curve[k] = std::min(drumsAllowance(drums.left[k] * g0, band.left[k], ceiling),
                             drumsAllowance(drums.right[k] * g0, band.right[k], ceiling));
     }
-    drums = gainEnvelope(std::move(drums), curve, sampleRate);
+    stems[0] = gainEnvelope(std::move(drums), curve, sampleRate);
 }
 
 double strumStep(bool muted, double velocity, double jitter)

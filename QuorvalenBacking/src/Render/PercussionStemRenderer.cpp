@@ -48,29 +48,36 @@ PercussionVoicing voicingOf(PercussionInstrument instrument)
 Stem renderPercussion(const ArrangedParts& parts, PercussionSampleSet& set, std::int64_t frames, double sampleRate,
                       float wet, const RoomSource* room)
 {
-    Stem roomBus = Stem::silence(frames);
-    Stem dryBus = Stem::silence(frames);
+    // Each bus is made when its first note arrives: a bus nothing reached stays empty.
+    Stem roomBus;
+    Stem dryBus;
     const std::lock_guard guard(set.renderLock);
     set.resetCounters();
     for (const PercussionNote& note : parts.percussion) {
         KeysSource* instrument = set.instrument(note.instrument);
         if (instrument == nullptr)
             continue;
-        const auto sample = instrument->render(static_cast<int>(note.stroke), note.velocity, 2.0, sampleRate);
+        auto sample = instrument->render(static_cast<int>(note.stroke), note.velocity, 2.0, sampleRate);
         if (!sample)
             continue;
         const PercussionVoicing voicing = voicingOf(note.instrument);
         const double v = std::clamp((note.velocity - 90) * 0.15, -18.0, 2.0);
         const double gain = 0.5 * std::pow(10.0, (note.level + v + voicing.offset) / 20);
-        Stem placed{sample->left, sample->right};
+        Stem placed = std::move(*sample);
         for (float& x : placed.left)
             x = static_cast<float>(x * gain * (1 - voicing.pan));
         for (float& x : placed.right)
             x = static_cast<float>(x * gain * (1 + voicing.pan));
-        (voicing.dry ? dryBus : roomBus).addAt(placed, parts.frameOf(note.tick, sampleRate), 1.0f);
+        Stem& bus = voicing.dry ? dryBus : roomBus;
+        if (bus.empty())
+            bus = Stem::silence(frames);
+        bus.addAt(placed, parts.frameOf(note.tick, sampleRate), 1.0f);
     }
+    if (roomBus.empty())
+        return dryBus.empty() ? Stem::silence(frames) : std::move(dryBus);
     Stem out = applyRoom(std::move(roomBus), parts.sound.room, sampleRate, wet, room);
-    out.addAt(dryBus, 0, 1.0f);
+    if (!dryBus.empty())
+        out.addAt(dryBus, 0, 1.0f);
     return out;
 }
 

@@ -36,15 +36,18 @@ void runJobs(std::vector<std::function<void()>>& jobs, int threads)
 namespace {
 
 // Looks the key up, or renders and stores the stem; the cache is never locked while rendering.
+// The stem is shared with the cache, not copied.
 template <typename Render>
-Stem throughCache(StemCache* cache, const std::string& name, const StemCache::Key& key, Render render)
+std::shared_ptr<const Stem> throughCache(StemCache* cache, const std::string& name, const StemCache::Key& key,
+                                         Render render)
 {
-    if (cache == nullptr)
-        return render();
-    if (auto stored = cache->lookup(name, key))
-        return std::move(*stored);
-    Stem stem = render();
-    cache->store(name, key, stem);
+    if (cache != nullptr) {
+        if (auto stored = cache->lookup(name, key))
+            return stored;
+    }
+    auto stem = std::make_shared<const Stem>(render());
+    if (cache != nullptr)
+        cache->store(name, key, stem);
     return stem;
 }
 
@@ -64,7 +67,7 @@ void drumsJob(const JobContext& c, GroupStems& out)
         return renderDrums(hits, *c.sources.kit, c.common.frames, t, parts.style.brushes, c.common.secondsPerTick,
                            c.common.sampleRate, c.sources.room);
     };
-    Stem& drums = out.groups[static_cast<std::size_t>(index(Group::drums))];
+    auto& drums = out.groups[static_cast<std::size_t>(index(Group::drums))];
     drums = throughCache(c.cache, "drums", StemCache::DrumsKey{c.common, c.sources.kit, parts.drums, tone},
                          [&] { return renderHits(parts.drums, tone); });
     const bool levels = parts.sound.hasPieceLevels();
@@ -72,16 +75,16 @@ void drumsJob(const JobContext& c, GroupStems& out)
         return;
     const std::vector<DrumHit>& hits = parts.referenceDrums ? *parts.referenceDrums : parts.drums;
     const DrumTone referenceTone = levels ? applying(base, parts.sound.withoutPieceLevels()) : tone;
-    Stem reference =
+    auto reference =
         throughCache(c.cache, "drumsReference", StemCache::DrumsKey{c.common, c.sources.kit, hits, referenceTone},
                      [&] { return renderHits(hits, referenceTone); });
-    const double main = BackingMix::loudness(drums.left, drums.right, c.common.sampleRate);
-    const double ref = BackingMix::loudness(reference.left, reference.right, c.common.sampleRate);
+    const double main = BackingMix::loudness(drums->left, drums->right, c.common.sampleRate);
+    const double ref = BackingMix::loudness(reference->left, reference->right, c.common.sampleRate);
     out.drumsBoost = main > 0 && ref > 0 ? main / ref : 1.0;
     out.drumsReference = std::move(reference);
 }
 
-void keysJob(const JobContext& c, Stem& out)
+void keysJob(const JobContext& c, std::shared_ptr<const Stem>& out)
 {
     const ArrangedParts& parts = c.parts;
     const auto wet = static_cast<float>(parts.sound.roomSend(parts.sound.keysRoom) * c.common.room / 22);
@@ -94,7 +97,7 @@ void keysJob(const JobContext& c, Stem& out)
     });
 }
 
-void guitarJob(const JobContext& c, Stem& out)
+void guitarJob(const JobContext& c, std::shared_ptr<const Stem>& out)
 {
     const ArrangedParts& parts = c.parts;
     const auto wet = static_cast<float>(parts.sound.roomSend(parts.sound.guitarRoom));
@@ -112,7 +115,7 @@ void guitarJob(const JobContext& c, Stem& out)
     });
 }
 
-void percussionJob(const JobContext& c, Stem& out)
+void percussionJob(const JobContext& c, std::shared_ptr<const Stem>& out)
 {
     const ArrangedParts& parts = c.parts;
     const double send = parts.sound.drumsRoom.value_or(static_cast<double>(DrumTone::forStyle(parts.style).room));
@@ -124,7 +127,7 @@ void percussionJob(const JobContext& c, Stem& out)
     });
 }
 
-void stringsJob(const JobContext& c, Stem& out)
+void stringsJob(const JobContext& c, std::shared_ptr<const Stem>& out)
 {
     const ArrangedParts& parts = c.parts;
     const auto wet = static_cast<float>(parts.sound.roomSend(28));
@@ -134,7 +137,7 @@ void stringsJob(const JobContext& c, Stem& out)
     });
 }
 
-void brassJob(const JobContext& c, Stem& out)
+void brassJob(const JobContext& c, std::shared_ptr<const Stem>& out)
 {
     const ArrangedParts& parts = c.parts;
     const auto [trumpetWet, lowWet] = brassRoomSends(parts, c.common.room);
@@ -178,7 +181,9 @@ GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sour
                              StemCache::Common{sampleRate, frames, parts.secondsPerTick(), parts.style, roomScale,
                                                parts.sound.room},
                              cache};
-    const auto slot = [&out](Group group) -> Stem& { return out.groups[static_cast<std::size_t>(index(group))]; };
+    const auto slot = [&out](Group group) -> std::shared_ptr<const Stem>& {
+        return out.groups[static_cast<std::size_t>(index(group))];
+    };
     std::vector<std::function<void()>> jobs;
     if (sources.guitar != nullptr)
         jobs.emplace_back([&] { guitarJob(context, slot(Group::guitar)); });
@@ -194,13 +199,9 @@ GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sour
         jobs.emplace_back([&] { brassJob(context, slot(Group::brass)); });
     // The bass is never cached: it renders beside the other jobs.
     if (sources.bassNote)
-        jobs.emplace_back([&] { slot(Group::bass) = renderBass(parts, sources, frames, sampleRate); });
+        jobs.emplace_back(
+            [&] { slot(Group::bass) = std::make_shared<const Stem>(renderBass(parts, sources, frames, sampleRate)); });
     runJobs(jobs, threads);
-    // Groups without a job stay silent at full length.
-    for (Stem& stem : out.groups) {
-        if (stem.frames() != frames)
-            stem = Stem::silence(frames);
-    }
     return out;
 }
 

@@ -4,29 +4,29 @@
 
 namespace qv {
 
-std::optional<Stem> StemCache::lookup(const std::string& name, const Key& key)
+std::shared_ptr<const Stem> StemCache::lookup(const std::string& name, const Key& key)
 {
     const std::lock_guard guard(lock_);
     const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
     if (found == entries_.end() || found->key.index() != key.index() || !(found->key == key))
-        return std::nullopt;
+        return nullptr;
     ++reused_;
     return found->stem;
 }
 
-void StemCache::store(const std::string& name, Key key, Stem stem)
+void StemCache::store(const std::string& name, Key key, std::shared_ptr<const Stem> stem)
 {
-    const std::int64_t bytes = bytesOf(stem);
+    const std::int64_t bytes = bytesOf(*stem);
     const std::lock_guard guard(lock_);
     const auto old = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
     if (old != entries_.end()) {
-        heldBytes_ -= bytesOf(old->stem);
+        heldBytes_ -= bytesOf(*old->stem);
         entries_.erase(old);
     }
     if (bytes > byteCap_)
         return;
     while (heldBytes_ + bytes > byteCap_ && !entries_.empty()) {
-        heldBytes_ -= bytesOf(entries_.front().stem);
+        heldBytes_ -= bytesOf(*entries_.front().stem);
         entries_.pop_front();
     }
     heldBytes_ += bytes;

@@ -45,7 +45,7 @@ TEST(BackingRenderTest, CutsCountInFirstPassAndLoop)
         ASSERT_EQ(stems->groups.size(), 7u);
         EXPECT_EQ(stems->drumsBoost, 1.0);
         EXPECT_FALSE(stems->drumsReference);
-        for (const Stem& stem : stems->groups)
+        for (const StemView& stem : stems->groups)
             EXPECT_EQ(stem.frames(), stems->frames());
     }
     EXPECT_EQ(backing.countIn.frames(), 16000);
@@ -53,13 +53,13 @@ TEST(BackingRenderTest, CutsCountInFirstPassAndLoop)
     EXPECT_EQ(backing.firstLoop.frames(), 32000);
     // The last chord's release and the last clicks ring into the tail, laid onto the loop's
     // start; the first pass starts clean of it.
-    const Stem& loopKeys = backing.loop.groups[index(Group::keys)];
-    const Stem& firstKeys = backing.firstLoop.groups[index(Group::keys)];
+    const Stem loopKeys = backing.loop.groups[index(Group::keys)].copy();
+    const Stem firstKeys = backing.firstLoop.groups[index(Group::keys)].copy();
     EXPECT_NE(loopKeys.slice(0, 100), firstKeys.slice(0, 100));
     EXPECT_EQ(loopKeys.slice(4000, 32000), firstKeys.slice(4000, 32000));
     // Without guitar, bass callback or percussion those groups are silent, full-length stems.
     for (const Group silent : {Group::bass, Group::guitar, Group::brass, Group::strings, Group::percussion})
-        EXPECT_EQ(peakOf(backing.loop.groups[index(silent)]), 0.0) << groupName(silent);
+        EXPECT_EQ(peakOf(backing.loop.groups[index(silent)].copy()), 0.0) << groupName(silent);
 }
 
 TEST(BackingRenderTest, CountInRingsOutOnceNotAtEveryLoop)
@@ -76,18 +76,18 @@ TEST(BackingRenderTest, CountInRingsOutOnceNotAtEveryLoop)
     parts.drums.push_back(DrumHit::struck(1920 * 3 - 480, 36, DrumVoice::kick, 100));
     const PreparedBacking backing = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
 
-    const Stem& firstDrums = backing.firstLoop.groups[index(Group::drums)];
-    const Stem& loopDrums = backing.loop.groups[index(Group::drums)];
+    const Stem firstDrums = backing.firstLoop.groups[index(Group::drums)].copy();
+    const Stem loopDrums = backing.loop.groups[index(Group::drums)].copy();
     // The last count-in click (0.5 s before the song) still rings at the first pass's start.
     EXPECT_GT(energy(firstDrums, 0, 100), 0.0);
     // The loop's start holds only the song's own tail (the kick half a beat before its end).
     EXPECT_LT(energy(loopDrums, 0, 100), energy(firstDrums, 0, 100));
     EXPECT_GT(energy(loopDrums, 0, 100), 0.0);
-    const Stem& firstKeys = backing.firstLoop.groups[index(Group::keys)];
-    const Stem& loopKeys = backing.loop.groups[index(Group::keys)];
+    const Stem firstKeys = backing.firstLoop.groups[index(Group::keys)].copy();
+    const Stem loopKeys = backing.loop.groups[index(Group::keys)].copy();
     EXPECT_EQ(energy(loopKeys, 0, 32000), 0.0);
     EXPECT_EQ(energy(firstKeys, 400, 32000), 0.0); // the last count-in note ends 0.25 s + 20 ms after its beat
-    EXPECT_GT(energy(backing.countIn.groups[index(Group::keys)], 0, 16000), 0.0);
+    EXPECT_GT(energy(backing.countIn.groups[index(Group::keys)].copy(), 0, 16000), 0.0);
 }
 
 TEST(BackingRenderTest, MixPeaksAtMinusOneDecibel)
@@ -117,13 +117,20 @@ TEST(BackingRenderTest, SectionLevelsSilenceAndFade)
     const PreparedBacking plain = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
     parts.sectionLevels.push_back({1920, 3840, Group::keys, -60});
     const PreparedBacking levelled = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
-    const Stem& before = plain.firstLoop.groups[index(Group::keys)];
-    const Stem& after = levelled.firstLoop.groups[index(Group::keys)];
+    const Stem before = plain.firstLoop.groups[index(Group::keys)].copy();
+    const Stem after = levelled.firstLoop.groups[index(Group::keys)].copy();
     const std::int64_t e = 16000; // the level ends with the song's first bar; the ramp is 80 frames
     EXPECT_EQ(energy(after, 0, e), 0.0);
     EXPECT_NEAR(after.left[e + 40] / before.left[e + 40], 0.5f, 1e-6);
     EXPECT_EQ(after.slice(e + 80, 32000), before.slice(e + 80, 32000));
     EXPECT_EQ(levelled.countIn, plain.countIn);
+    // The loop is levelled as the first pass is, its tail laid onto its start included.
+    const Stem loopBefore = plain.loop.groups[index(Group::keys)].copy();
+    const Stem loopAfter = levelled.loop.groups[index(Group::keys)].copy();
+    EXPECT_EQ(loopAfter.slice(4000, 32000), after.slice(4000, 32000));
+    EXPECT_EQ(loopAfter.slice(e + 80, 32000), loopBefore.slice(e + 80, 32000));
+    EXPECT_GT(energy(loopBefore, 0, 100), 0.0);
+    EXPECT_EQ(energy(loopAfter, 0, e), 0.0);
 }
 
 TEST(BackingRenderTest, TwoThreadsGiveTheSameBackingAsOne)
@@ -196,14 +203,14 @@ TEST(StemCacheTest, StaysUnderItsMemoryCap)
     // A quarter of the cap per stem (two channels of floats).
     const std::int64_t quarter = cache.byteCap() / 4 / 8;
     for (const char* name : {"drums", "keys", "guitar", "brass"})
-        cache.store(name, key(quarter), Stem::silence(quarter));
+        cache.store(name, key(quarter), std::make_shared<const Stem>(Stem::silence(quarter)));
     EXPECT_EQ(cache.heldBytes(), cache.byteCap());
-    cache.store("strings", key(quarter), Stem::silence(quarter));
+    cache.store("strings", key(quarter), std::make_shared<const Stem>(Stem::silence(quarter)));
     EXPECT_EQ(cache.entryCount(), 4u);
     EXPECT_FALSE(cache.lookup("drums", key(quarter))); // the oldest went first
     EXPECT_TRUE(cache.lookup("strings", key(quarter)));
     // Replacing an entry frees its old stem; a stem over the cap is not kept at all.
-    cache.store("keys", key(quarter * 5), Stem::silence(quarter * 5));
+    cache.store("keys", key(quarter * 5), std::make_shared<const Stem>(Stem::silence(quarter * 5)));
     EXPECT_FALSE(cache.lookup("keys", key(quarter * 5)));
     EXPECT_EQ(cache.entryCount(), 3u);
     EXPECT_LE(cache.heldBytes(), cache.byteCap());
@@ -219,7 +226,7 @@ TEST(RenderArrangementTest, RefusesEmptyAndOverlongSongsAndNamesMissingResources
     ASSERT_TRUE(missingKit.backing);
     EXPECT_EQ(missingKit.warning, "backing.error.resources");
     EXPECT_EQ(missingKit.missing, std::vector<std::string>{"tamkit"});
-    EXPECT_GT(peakOf(missingKit.backing->loop.groups[index(Group::keys)]), 0.0);
+    EXPECT_GT(peakOf(missingKit.backing->loop.groups[index(Group::keys)].copy()), 0.0);
 
     const struct {
         std::int64_t songStart;

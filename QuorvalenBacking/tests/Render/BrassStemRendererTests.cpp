@@ -291,7 +291,8 @@ TEST(BrassStemRendererTest, TheBrassJobRendersThroughTheCache)
     ArrangedParts parts = brassParts({brassNote(0, 480), brassNote(480, 480, Instrument::trumpet)});
     StemCache cache;
     const auto brassOf = [&](const ArrangedParts& p) {
-        return renderGroupJobs(p, sources, 44100, brassRate, 22, &cache, 2).groups[index(Group::brass)];
+        const auto brass = renderGroupJobs(p, sources, 44100, brassRate, 22, &cache, 2).groups[index(Group::brass)];
+        return brass ? *brass : Stem{};
     };
     const Stem first = brassOf(parts);
     EXPECT_EQ(first, renderBrass(parts, set, 44100, brassRate, 22, nullptr));
@@ -302,7 +303,7 @@ TEST(BrassStemRendererTest, TheBrassJobRendersThroughTheCache)
     EXPECT_NE(brassOf(parts), first);
     EXPECT_EQ(cache.reused(), 0);
     parts.brass.clear();
-    EXPECT_EQ(brassOf(parts), Stem::silence(44100));
+    EXPECT_EQ(brassOf(parts), Stem{}); // no brass job
 }
 
 } // namespace

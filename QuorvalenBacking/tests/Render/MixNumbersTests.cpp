@@ -97,12 +97,14 @@ TEST(GroupGainsTest, LevelsEveryGroupAgainstTheDrums)
     using namespace BackingRenderer;
     const BackingStyle style;
     const BackingMix mix = BackingMix::standard();
-    std::vector<Stem> stems(groupCount, Stem::silence(44100));
-    stems[index(Group::drums)] = toneStem(0.5f);
-    stems[index(Group::keys)] = toneStem(0.25f);
+    std::vector<StemView> stems(groupCount, Stem::silence(44100));
+    const Stem drumsTone = toneStem(0.5f);
+    const Stem keysTone = toneStem(0.25f);
+    stems[index(Group::drums)] = drumsTone;
+    stems[index(Group::keys)] = keysTone;
     stems[index(Group::percussion)] = toneStem(0.01f);
-    const double drums = BackingMix::loudness(stems[0].left, stems[0].right, 44100);
-    const double keys = BackingMix::loudness(stems[1].left, stems[1].right, 44100);
+    const double drums = BackingMix::loudness(drumsTone.left, drumsTone.right, 44100);
+    const double keys = BackingMix::loudness(keysTone.left, keysTone.right, 44100);
 
     const auto gains = groupGains(stems, style, mix, 2.0, 44100, 0, 0);
     ASSERT_EQ(gains.size(), 7u);
@@ -125,7 +127,7 @@ TEST(GroupGainsTest, LevelsEveryGroupAgainstTheDrums)
 
 TEST(MixDownTest, SkipsSilencedGroupsAndShortStems)
 {
-    const std::vector<Stem> stems{constantStem(4, 1.0f), constantStem(2, 1.0f), Stem{{NAN, NAN}, {NAN, NAN}}};
+    const std::vector<StemView> stems{constantStem(4, 1.0f), constantStem(2, 1.0f), Stem{{NAN, NAN}, {NAN, NAN}}};
     const std::vector<double> gains{0.5, 2.0, 0.0};
     const Stem mixed = BackingRenderer::mixDown(stems, gains);
     EXPECT_EQ(mixed.left, (std::vector<float>{2.5f, 2.5f, 0.5f, 0.5f}));

@@ -54,7 +54,7 @@ TEST(StyleRender, everyStyleRendersItsPartsWithTheRealInstruments)
         ASSERT_EQ(backing.loop.groups.size(), static_cast<std::size_t>(BackingRenderer::groupCount));
         std::string levels;
         for (const Group group : BackingRenderer::allGroups) {
-            const Stem& stem = backing.loop.groups[static_cast<std::size_t>(index(group))];
+            const Stem stem = backing.loop.groups[static_cast<std::size_t>(index(group))].copy();
             const double rms = stemRmsDecibels(stem);
             levels += std::string(BackingRenderer::groupName(group)) + " " + std::to_string(rms) + " dB  ";
             if (parts.plays(group)) {

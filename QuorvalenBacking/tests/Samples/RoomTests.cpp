@@ -116,19 +116,30 @@ TEST(Room, sendsSplitEachBusBetweenDryAndOneSharedRoom)
     // No room at all: the plain sum, the shorter bus over its own length, the longer cut.
     const std::vector<float> expected = plainSum(plainSum(a, b), longer);
     const Room::Reverb room;
-    const Stem first{a, a};
-    const Stem second{b, b};
-    const Stem third{longer, longer};
+    const auto frames = static_cast<std::int64_t>(a.size());
     for (const auto& [kind, wet] : {std::pair{Room::Kind::mediumRoom, 0.0F}, std::pair{Room::Kind::dry, 60.0F}}) {
+        Stem first{a, a};
+        Stem second{b, b};
+        Stem third{longer, longer};
         const std::array sends{RoomSend{&first, wet}, RoomSend{&second, wet}, RoomSend{&third, wet}};
-        const Stem out = mixRoomSends(sends, kind, roomRate, &room);
+        const Stem out = mixRoomSends(sends, frames, kind, roomRate, &room);
         EXPECT_EQ(out.left, expected);
         EXPECT_EQ(out.right, expected);
     }
-    // One bus fully in the room reaches the output only through it.
-    const std::array whole{RoomSend{&first, 100}};
-    EXPECT_EQ(mixRoomSends(whole, Room::Kind::plate, roomRate, &room), Room::apply(a, a, Room::Kind::plate, roomRate, 100));
-    EXPECT_TRUE(mixRoomSends({}, Room::Kind::plate, roomRate, &room).left.empty());
+    // One bus fully in the room reaches the output only through it; a bus nothing reached and
+    // a shorter first bus are summed as silence and over their own length.
+    Stem whole{a, a};
+    Stem unused;
+    EXPECT_EQ(mixRoomSends(std::array{RoomSend{&unused, 0}, RoomSend{&whole, 100}}, frames, Room::Kind::plate, roomRate,
+                           &room),
+              Room::apply(a, a, Room::Kind::plate, roomRate, 100));
+    Stem shortFirst{b, b};
+    Stem full{a, a};
+    EXPECT_EQ(mixRoomSends(std::array{RoomSend{&shortFirst, 0}, RoomSend{&full, 0}}, frames, Room::Kind::dry, roomRate,
+                           &room)
+                  .left,
+              plainSum(a, b));
+    EXPECT_EQ(mixRoomSends({}, 5, Room::Kind::plate, roomRate, &room), Stem::silence(5));
 }
 
 TEST(Room, aClickInAMediumRoomRendersAsItsReference)

@@ -59,8 +59,7 @@ struct GuitarTone {
     std::vector<float> processChannel(std::vector<float> samples, double sampleRate) const;
     /// Both channels, then the phaser and the chorus; the neutral tone returns them unchanged.
     /// [any thread]
-    std::pair<std::vector<float>, std::vector<float>> process(const std::vector<float>& left,
-                                                              const std::vector<float>& right,
+    std::pair<std::vector<float>, std::vector<float>> process(std::vector<float> left, std::vector<float> right,
                                                               double sampleRate) const;
 };
 

@@ -10,7 +10,7 @@ namespace GuitarWah {
 
 /// The buffer through the wah at `amount` 0…1; unchanged at 0 or for an empty buffer.
 /// [any thread]
-std::vector<float> process(const std::vector<float>& samples, double sampleRate, float amount);
+std::vector<float> process(std::vector<float> samples, double sampleRate, float amount);
 
 } // namespace GuitarWah
 

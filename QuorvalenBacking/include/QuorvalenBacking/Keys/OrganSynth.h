@@ -24,9 +24,8 @@ public:
 
     /// The rotary speaker over a whole stem: slow, or fast inside `fast`, easing between the
     /// two. [any thread]
-    static std::pair<std::vector<float>, std::vector<float>> leslie(const std::vector<float>& left,
-                                                                    const std::vector<float>& right, FastRanges fast,
-                                                                    double sampleRate);
+    static std::pair<std::vector<float>, std::vector<float>> leslie(std::vector<float> left, std::vector<float> right,
+                                                                    FastRanges fast, double sampleRate);
 
     std::size_t cachedNotes() const { return cache_.size(); }
 

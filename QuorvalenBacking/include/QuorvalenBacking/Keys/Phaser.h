@@ -10,7 +10,7 @@ namespace qv {
 namespace Phaser {
 
 /// The buffer at `amount` 0…1 with the 0.35 Hz sweep offset by `phase` radians. [any thread]
-std::vector<float> process(const std::vector<float>& samples, double sampleRate, float amount, double phase);
+std::vector<float> process(std::vector<float> samples, double sampleRate, float amount, double phase);
 
 /// Left at phase 0 and right a quarter cycle ahead; untouched when `amount` is 0 or less.
 /// [any thread]

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,6 +51,10 @@ struct BackingMix {
     /// K-weighted RMS of both channels over the whole stem, linear, ungated; 0 when empty.
     /// [any thread]
     static double loudness(std::span<const float> left, std::span<const float> right, double sampleRate);
+    /// The same measure over channels held in consecutive pieces and followed by silence up to
+    /// `frames` frames in all (at least the pieces' length). [any thread]
+    static double loudness(std::span<const std::span<const float>> left, std::span<const std::span<const float>> right,
+                           std::int64_t frames, double sampleRate);
 
     /// The JSON object with all eight keys.
     std::string toJson() const;

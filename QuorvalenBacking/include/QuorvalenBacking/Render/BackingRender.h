@@ -50,9 +50,9 @@ struct RenderOutcome {
 RenderOutcome renderArrangement(const ArrangedParts& parts, const RenderSources& sources, double sampleRate,
                                 const BackingMix& mix, StemCache* cache);
 
-/// Multiplies each group between the level's ticks by its gain, fading over `ramp` frames on
-/// both sides; stems start at frame `offset` of the song.
-void applySectionLevels(std::vector<Stem>& stems, const ArrangedParts& parts, std::int64_t offset, std::int64_t ramp,
+/// Multiplies `stem`, the frames of `group` from frame `offset` of the song on, between each of
+/// the group's level ticks by its gain, fading over `ramp` frames on both sides.
+void applySectionLevels(Stem& stem, Group group, const ArrangedParts& parts, std::int64_t offset, std::int64_t ramp,
                         double sampleRate);
 
 } // namespace BackingRenderer

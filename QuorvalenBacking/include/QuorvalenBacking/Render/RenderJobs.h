@@ -5,6 +5,7 @@
 #include "QuorvalenBacking/Render/Stems.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,15 +19,16 @@ namespace BackingRenderer {
 /// all have finished.
 void runJobs(std::vector<std::function<void()>>& jobs, int threads);
 
-/// The stems of every group but the bass, rendered by one job per group through the cache.
+/// The stem of every group, rendered by one job per group; shared with the cache, never
+/// changed. A group without a job has none: it is silent.
 struct GroupStems {
-    std::vector<Stem> groups{};
+    std::vector<std::shared_ptr<const Stem>> groups{};
     double drumsBoost = 1;
-    std::optional<Stem> drumsReference{};
+    std::shared_ptr<const Stem> drumsReference{};
 };
 
 /// Renders every group of `parts` into stems of `frames` frames, one job per group that has
-/// its instrument and notes; every group but the bass goes through `cache` when
+/// its instrument and notes (the others stay null); every group but the bass goes through `cache` when
 /// given (its hit count is reset first), the bass never does. [render thread]
 GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames,
                            double sampleRate, float roomScale, StemCache* cache, int threads);

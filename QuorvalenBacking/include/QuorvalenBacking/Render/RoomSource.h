@@ -17,16 +17,19 @@ public:
     virtual Stem apply(Stem stem, RoomKind kind, double sampleRate, float wet) const = 0;
 };
 
-/// One bus sent to the room.
+/// One bus sent to the room; the mix uses its samples up. An empty bus is silent.
 struct RoomSend {
-    const Stem* stem = nullptr;
+    Stem* stem = nullptr;
     float wet = 0;
 };
 
 /// Each send keeps sqrt(1 − w) of itself dry and sends sqrt(w) to one shared bus, w = wet / 100
 /// limited to 0…1 (0 in a dry room); the bus goes through the room fully wet when any w > 0.
-/// As long as the first send. Without a room the sends are only summed dry. [any thread]
-Stem mixRoomSends(std::span<const RoomSend> sends, RoomKind kind, double sampleRate, const RoomSource* room);
+/// `frames` long, each send added over the frames both have; without a room the sends are only
+/// summed dry. The sum is built in the place of the first sounding send when that is `frames`
+/// long, so that no new whole-song buffer is needed. [any thread]
+Stem mixRoomSends(std::span<const RoomSend> sends, std::int64_t frames, RoomKind kind, double sampleRate,
+                  const RoomSource* room);
 
 /// The stem through the room, or the stem itself without one.
 Stem applyRoom(Stem stem, RoomKind kind, double sampleRate, float wet, const RoomSource* room);

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,7 +27,8 @@ namespace qv {
 /// that a render after a change re-renders only the groups the change touched. Shared by the
 /// render jobs of one render; the lock is held for a lookup or a store, never while rendering.
 ///
-/// Bounded in memory: the stems it holds never total more than its cap. A store that would
+/// Stems are held immutable and shared with the renders that use them, never copied in or
+/// out. Bounded in memory: the stems it holds never total more than its cap. A store that would
 /// pass the cap drops the entries stored longest ago first; a stem larger than the cap on its
 /// own is not kept.
 class StemCache {
@@ -104,9 +106,9 @@ public:
 
     /// The stored stem when the entry `name` holds an equal key of the same kind; counts a hit.
     /// [any thread]
-    std::optional<Stem> lookup(const std::string& name, const Key& key);
-    /// Replaces the entry `name`. [any thread]
-    void store(const std::string& name, Key key, Stem stem);
+    std::shared_ptr<const Stem> lookup(const std::string& name, const Key& key);
+    /// Replaces the entry `name` with a stem that must not be null. [any thread]
+    void store(const std::string& name, Key key, std::shared_ptr<const Stem> stem);
 
     /// Hits since the last reset.
     int reused() const;
@@ -119,7 +121,7 @@ private:
     struct Entry {
         std::string name;
         Key key;
-        Stem stem;
+        std::shared_ptr<const Stem> stem;
     };
     static std::int64_t bytesOf(const Stem& stem);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenBacking/Render/Stem.h"
+#include "QuorvalenBacking/Render/StemView.h"
 
 #include <optional>
 #include <vector>
@@ -12,7 +13,7 @@ struct BackingStyle;
 
 /// One stem per instrument group, in group order, at one sample rate.
 struct Stems {
-    std::vector<Stem> groups{};
+    std::vector<StemView> groups{};
     double sampleRate = 44100;
     /// Divisor of the drums loudness when the band is levelled.
     double drumsBoost = 1;
