@@ -80,7 +80,8 @@ void BackingBassLineEditorWindow::buildLayout()
     auto* main = new QHBoxLayout;
     main->setSpacing(14);
     QWidget* palette = EditorWindowParts::paletteColumn(*editor_, services_.defaults, this);
-    palette->setFixedWidth(202);
+    // The palette's keys and their padding, as in the editor window's palette column.
+    palette->setFixedWidth(paletteWidth);
     main->addWidget(palette);
     main->addWidget(rightColumn(), 1);
     column->addLayout(main, 1);

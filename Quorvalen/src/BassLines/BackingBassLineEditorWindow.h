@@ -57,8 +57,9 @@ public:
     ScoreEditorCanvas* canvas() const { return canvas_; }
     void setCloseQuestion(CloseQuestion question) { wiring_->setCloseQuestion(std::move(question)); }
 
-    // The height of the fretboard area under the canvas.
+    // The height of the fretboard area under the canvas, and the palette column's width.
     static constexpr int fretboardHeight = 178;
+    static constexpr int paletteWidth = 230;
 
 protected:
     void showEvent(QShowEvent* event) override;
