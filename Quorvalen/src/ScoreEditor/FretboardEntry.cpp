@@ -101,16 +101,17 @@ double FretboardEntry::fretWidthFor(double available, int frets)
     return std::clamp((available - gutter) / frets, narrowestFret, widestFret);
 }
 
-void FretboardEntry::fitTo(double width, std::optional<QSizeF> panel)
+void FretboardEntry::fitTo(QSizeF room, bool floating)
 {
-    // A floating neck fills the panel's width at its fixed fret width, and no more of its
-    // height than its share.
-    const double floatingNeck = gutter + floatingFretWidth * maxFret;
-    const double zoom =
-        panel ? std::min(width > 0 ? width / floatingNeck : 1.0, panel->height() / floatingHeight) : 1.0;
+    // A floating neck keeps its fixed fret width and zooms to fit the room both ways.
+    const double neckWidth = gutter + floatingFretWidth * maxFret;
+    const double neckHeight = captionHeight + stringSpacing * static_cast<double>(stringCount()) + fretNumberBand;
+    double zoom = 1;
+    if (floating && room.width() > 0 && room.height() > 0)
+        zoom = std::min(room.width() / neckWidth, room.height() / neckHeight);
     // All frets where they fit at the narrowest width, the 12-fret window otherwise.
-    const bool spreads = panel.has_value() || width <= 0 || width >= gutter + narrowestFret * maxFret;
-    const double fret = panel ? floatingFretWidth : fretWidthFor(width, spreads ? maxFret : windowFrets);
+    const bool spreads = floating || room.width() <= 0 || room.width() >= gutter + narrowestFret * maxFret;
+    const double fret = floating ? floatingFretWidth : fretWidthFor(room.width(), spreads ? maxFret : windowFrets);
     if (zoom == zoom_ && spreads == spreadsAllFrets_ && fret == fretWidth_)
         return;
     zoom_ = zoom;
@@ -123,11 +124,9 @@ void FretboardEntry::fitTo(double width, std::optional<QSizeF> panel)
 
 void FretboardEntry::refit()
 {
-    // A floating panel holds the neck as its only content: the panel's size sets the zoom.
-    const auto* panel = qobject_cast<const FloatingToolPanel*>(window());
-    fitTo(width(), panel != nullptr ? std::optional<QSizeF>(QSizeF(panel->size())) : std::nullopt);
+    // A floating panel holds the neck as its only content: the neck fills the room it has.
+    fitTo(QSizeF(size()), qobject_cast<const FloatingToolPanel*>(window()) != nullptr);
 }
-
 void FretboardEntry::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -34,9 +34,8 @@ public:
     static constexpr int windowFrets = 12;
     static constexpr double narrowestFret = 26;
     static constexpr double widestFret = 44;
-    // The fret width in a floating panel, and the panel height that shows it unzoomed.
+    // The fret width in a floating panel.
     static constexpr double floatingFretWidth = 42.75;
-    static constexpr double floatingHeight = 206;
 
     // Frets with one position dot, and with two.
     static bool hasSingleDot(int fret);
@@ -63,9 +62,9 @@ public:
     // Moves the 12-fret window to the other half of the neck.
     void switchFretRange();
     QAbstractButton* rangeButton() const { return range_; }
-    // Fits the neck to its width: in a floating panel (`panel` set) the fixed fret width,
-    // zoomed to the width and to the panel's height; otherwise zoom 1 and the frets fitted.
-    void fitTo(double width, std::optional<QSizeF> panel);
+    // Fits the neck to the room it has: floating, the fixed fret width zoomed so that the
+    // whole neck fits both ways; otherwise zoom 1 and the frets fitted to the width.
+    void fitTo(QSizeF room, bool floating);
     // The string nearest a point (none farther than one string spacing) and the fret under
     // it: 0 in the open-string column, none right of the neck.
     std::optional<std::pair<std::int64_t, std::int64_t>> positionAt(QPointF point) const;

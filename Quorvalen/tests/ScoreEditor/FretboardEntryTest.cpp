@@ -102,21 +102,23 @@ TEST_F(FretboardEntryTest, NarrowPlacesShowATwelveFretWindowAndPanelsZoom)
     open(true);
     struct Case {
         const char* name;
-        double width;
-        std::optional<QSizeF> panel;
+        QSizeF room;
+        bool floating;
         bool spreads;
         double fretWidth;
         double zoom;
     };
+    const double neckWidth = 46 + 24 * 42.75;
+    const double neckHeight = FretboardEntry::captionHeight + 4 * 34 + FretboardEntry::fretNumberBand;
     for (const Case& c : std::vector<Case>{
-             {"room for 24 narrow frets", 46 + 24 * 26, std::nullopt, true, 26, 1},
-             {"one point less", 46 + 24 * 26 - 1, std::nullopt, false, 44, 1},
-             {"a narrow window fits its 12 frets", 46 + 12 * 30, std::nullopt, false, 30, 1},
-             {"a floating panel of the default size", 46 + 24 * 42.75, QSizeF(1100, 240), true, 42.75, 1},
-             {"a floating panel half as wide", (46 + 24 * 42.75) / 2, QSizeF(550, 240), true, 42.75, 0.5},
-             {"a floating panel half as high", 46 + 24 * 42.75, QSizeF(1100, 103), true, 42.75, 0.5}}) {
+             {"room for 24 narrow frets", {46 + 24 * 26, 200}, false, true, 26, 1},
+             {"one point less", {46 + 24 * 26 - 1, 200}, false, false, 44, 1},
+             {"a narrow window fits its 12 frets", {46 + 12 * 30, 200}, false, false, 30, 1},
+             {"floating with room for the whole neck", {neckWidth, neckHeight}, true, true, 42.75, 1},
+             {"floating, half as wide", {neckWidth / 2, neckHeight}, true, true, 42.75, 0.5},
+             {"floating, half as high", {neckWidth, neckHeight / 2}, true, true, 42.75, 0.5}}) {
         SCOPED_TRACE(c.name);
-        entry->fitTo(c.width, c.panel);
+        entry->fitTo(c.room, c.floating);
         EXPECT_EQ(entry->spreadsAllFrets(), c.spreads);
         EXPECT_DOUBLE_EQ(entry->fretWidth(), c.fretWidth);
         EXPECT_DOUBLE_EQ(entry->zoom(), c.zoom);
@@ -132,7 +134,7 @@ TEST_F(FretboardEntryTest, TheRangeButtonMovesTheWindowToTheUpperFrets)
 {
     open(true);
     editor->setSelection({ids[1]});
-    entry->fitTo(46 + 12 * 40, std::nullopt);
+    entry->fitTo({46 + 12 * 40, 200}, false);
     entry->resize(entry->sizeHint());
     const auto rangeText = [&] { return entry->rangeButton()->accessibleDescription(); };
     EXPECT_EQ(rangeText(), QStringLiteral("1\u201312"));
