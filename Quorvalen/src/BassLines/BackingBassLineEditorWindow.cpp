@@ -2,33 +2,32 @@
 
 #include "Backing/BackingSession.h"
 #include "BassLines/BassLineStore.h"
-#include "Notation/EngravingInk.h"
-#include "ScoreEditor/EditorBar.h"
+#include "Notation/DrumVisibilitySetting.h"
+#include "ScoreEditor/CompactHeader.h"
+#include "ScoreEditor/DisplayPicker.h"
+#include "ScoreEditor/EditorTimelineStrip.h"
+#include "ScoreEditor/EditorWindowParts.h"
 #include "ScoreEditor/EmbeddedEditorBar.h"
-#include "ScoreEditor/FretboardAccessory.h"
-#include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/StoredFlag.h"
 #include "ScorePanels/EditorSheets.h"
 #include "ScorePlayer/ScorePlayer.h"
 #include "ScorePlayer/ScorePlayheadClock.h"
 #include "ScoreSections/EditorSectionsLink.h"
 #include "ScoreSections/ScoreSectionsChannel.h"
 #include "Scores/ScoreLibrary.h"
-#include "Shell/Guards/ScoreQuitGuard.h"
-#include "Shell/Guards/WindowCloseGuard.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
-#include "Shell/Windows/WindowCloseWatcher.h"
 #include "Shell/Windows/WindowManager.h"
 
 #include "QuorvalenBacking/Bass/BassLineScore.h"
-#include "QuorvalenDesign/InsetPanel.h"
 
-#include <QScrollArea>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 
 namespace qv {
@@ -54,28 +53,18 @@ BackingBassLineEditorWindow::BackingBassLineEditorWindow(std::unique_ptr<ScoreEd
                                                          Services services, QWidget* parent)
     : QWidget(parent), editor_(std::move(editor)), services_(services)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(720, 720);
+    wiring_ = new EditorWindowWiring(*this, *editor_, services_.player);
     buildLayout();
-    closeController_ = new WindowCloseController(this);
-    closeController_->shouldClose = [this] { return shouldClose(); };
-    new WindowCloseGuard(this, closeController_);
-    new WindowCloseWatcher(
-        this, [this] { windowWillClose(); }, this);
-    if (services_.player != nullptr) {
-        connect(services_.player, &ScorePlayer::playingChanged, editor_.get(),
-                &ScoreEditorView::rewindAfterPlayback);
+    if (services_.player != nullptr)
         connect(services_.player, &ScorePlayer::playingChanged, bar_, &EmbeddedEditorBar::refresh);
-        // The player may go before a window that is still open when the application quits.
-        connect(services_.player, &QObject::destroyed, editor_.get(), &ScoreEditorView::detachPlayer);
-    }
     connect(editor_.get(), &ScoreEditorView::changed, this, &BackingBassLineEditorWindow::refresh);
     refresh();
 }
 
 BackingBassLineEditorWindow::~BackingBassLineEditorWindow()
 {
-    windowWillClose();
+    wiring_->windowWillClose();
     // The canvas and the bar read the editor: they go before it.
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
@@ -84,7 +73,49 @@ void BackingBassLineEditorWindow::buildLayout()
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
+    column->setSpacing(10);
+    drums_ = new StoredFlag(services_.defaults, drumsVisibleKey, true, this);
+    header_ = new CompactHeader(*editor_, services_.defaults, *drums_, this);
+    column->addWidget(header_);
+    auto* main = new QHBoxLayout;
+    main->setSpacing(14);
+    QWidget* palette = EditorWindowParts::paletteColumn(*editor_, services_.defaults, this);
+    // The palette's keys and their padding, as in the editor window's palette column.
+    palette->setFixedWidth(paletteWidth);
+    main->addWidget(palette);
+    main->addWidget(rightColumn(), 1);
+    column->addLayout(main, 1);
+    new EditorSectionsLink(*editor_, ScoreSectionsChannel::shared(), this);
+    canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* BackingBassLineEditorWindow::rightColumn()
+{
+    auto* right = new QWidget(this);
+    auto* column = new QVBoxLayout(right);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    canvas_ = new ScoreEditorCanvas(*editor_, right);
+    canvas_->setDisplay(storedTranscriptionDisplay(services_.defaults));
+    connect(header_, &CompactHeader::displayChosen, canvas_, &ScoreEditorCanvas::setDisplay);
+    // The layout reads the drum setting itself; a change only has to lay the lines out again.
+    connect(drums_, &StoredFlag::changed, canvas_, &ScoreEditorCanvas::relayout);
+    if (services_.clock == nullptr) {
+        idleClock_ = new ScorePlayheadClock(this);
+        services_.clock = idleClock_;
+    }
+    canvas_->setPlayheadClock(services_.clock);
+    column->addWidget(EditorWindowParts::canvasPanel(canvas_, right), 1);
+    column->addWidget(new EditorTimelineStrip(*editor_, *services_.clock, right));
+    QWidget* fretboard = EditorWindowParts::fretboard(*editor_, right);
+    fretboard->layout()->setContentsMargins(0, 0, 0, 0);
+    // At least the embedded editor's usual height, more for a neck of many strings.
+    const auto fitFretboard = [this, fretboard] {
+        fretboard->setFixedHeight(std::max(fretboardHeight, EditorWindowParts::fretboardHeight(*editor_)));
+    };
+    fitFretboard();
+    connect(editor_.get(), &ScoreEditorView::changed, fretboard, fitFretboard);
+    column->addWidget(fretboard);
     WindowManager* windows = services_.windows;
     bar_ = new EmbeddedEditorBar(
         *editor_, services_.defaults,
@@ -92,57 +123,17 @@ void BackingBassLineEditorWindow::buildLayout()
             if (windows != nullptr)
                 windows->openWindow(group, value);
         },
-        this);
-    new EditorSectionsLink(*editor_, ScoreSectionsChannel::shared(), this);
+        right);
     connect(bar_, &EmbeddedEditorBar::lyricsRequested, this,
             [this] { EditorSheets::openLyrics(*editor_, this); });
     column->addWidget(bar_);
-
-    canvas_ = new ScoreEditorCanvas(*editor_, this);
-    canvas_->setDisplay(storedTranscriptionDisplay(services_.defaults));
-    if (services_.clock == nullptr) {
-        idleClock_ = new ScorePlayheadClock(this);
-        services_.clock = idleClock_;
-    }
-    canvas_->setPlayheadClock(services_.clock);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(canvas_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFocusProxy(canvas_);
-    column->addWidget(new InsetPanel(scroll, 8, 16, 3, EngravingInk::screen().paper, this), 1);
-    column->addWidget(fretboardBody());
-    canvas_->setFocus(Qt::OtherFocusReason);
-}
-
-QWidget* BackingBassLineEditorWindow::fretboardBody()
-{
-    auto* body = new QWidget(this);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(new FretboardAccessory(*editor_, body));
-    auto* scroll = new QScrollArea(body);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto* entry = new FretboardEntry(*editor_, scroll);
-    entry->setContentsMargins(0, 10, 0, 10);
-    scroll->setWidget(entry);
-    scroll->setWidgetResizable(true);
-    const auto strings = static_cast<double>(editor_->score().tuning().strings.size());
-    scroll->setFixedHeight(
-        static_cast<int>(FretboardEntry::captionHeight + FretboardEntry::stringSpacing * strings + 20));
-    column->addWidget(scroll);
-    return body;
+    return right;
 }
 
 void BackingBassLineEditorWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!closing_)
-        ScoreQuitGuard::shared().registerEditor(quitKey_, editor_->quitEntry());
+    wiring_->windowShown();
     refresh();
     canvas_->setFocus(Qt::OtherFocusReason);
 }
@@ -151,34 +142,11 @@ void BackingBassLineEditorWindow::refresh()
 {
     setWindowTitle(localizedFormat("scores.window.edit", {editor_->score().title}));
     bar_->refresh();
-    if (closing_)
+    if (wiring_->isClosing())
         return;
     FocusedValues values;
     values.scoreEditingActions = editor_->editingActions();
     FocusedValuesRegistry::shared().publish(this, std::move(values));
-}
-
-bool BackingBassLineEditorWindow::shouldClose()
-{
-    if (!editor_->hasUnsavedChanges())
-        return true;
-    QMetaObject::invokeMethod(this, &BackingBassLineEditorWindow::askToClose, Qt::QueuedConnection);
-    return false;
-}
-
-void BackingBassLineEditorWindow::askToClose()
-{
-    ScoreEditorWindow::answerClose(closeQuestion_(*this), *editor_, *closeController_);
-}
-
-void BackingBassLineEditorWindow::windowWillClose()
-{
-    if (closing_)
-        return;
-    closing_ = true;
-    editor_->windowWillClose();
-    ScoreQuitGuard::shared().unregisterEditor(quitKey_);
-    FocusedValuesRegistry::shared().withdraw(this);
 }
 
 } // namespace qv

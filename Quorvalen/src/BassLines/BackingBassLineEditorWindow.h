@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ScoreEditor/ScoreEditorWindow.h"
+#include "ScoreEditor/EditorWindowWiring.h"
+
+#include "QuorvalenModels/Storage/Uuid.h"
 
 #include <QUuid>
 #include <QWidget>
@@ -11,25 +13,27 @@ namespace qv {
 
 class BackingBassLineStore;
 class BackingSession;
+class CompactHeader;
 class DefaultsStore;
 class EmbeddedEditorBar;
 class ScoreEditorCanvas;
 class ScoreEditorView;
 class ScorePlayer;
 class ScorePlayheadClock;
-class WindowCloseController;
+class StoredFlag;
 class WindowManager;
 
 // The "backing-bass-line" window: the score editor on one custom bass line, embedded with
-// its one row of controls, saving into the bass-line library so that the song plays the line
-// from its next render. It asks before closing over unsaved changes and answers the quit
-// guard while open. [main thread]
+// its single header row, its palette column beside the canvas and its one row of controls
+// at the bottom, saving into the bass-line library so that the song plays the line from
+// its next render. It asks before closing over unsaved changes and answers the quit guard
+// while open. [main thread]
 class BackingBassLineEditorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    using CloseAnswer = ScoreEditorWindow::CloseAnswer;
-    using CloseQuestion = ScoreEditorWindow::CloseQuestion;
+    using CloseAnswer = EditorWindowWiring::CloseAnswer;
+    using CloseQuestion = EditorWindowWiring::CloseQuestion;
 
     struct Services {
         DefaultsStore* defaults = nullptr;         // none: no export choices kept
@@ -48,30 +52,31 @@ public:
     ~BackingBassLineEditorWindow() override;
 
     ScoreEditorView& editor() const { return *editor_; }
+    CompactHeader* header() const { return header_; }
     EmbeddedEditorBar* bar() const { return bar_; }
     ScoreEditorCanvas* canvas() const { return canvas_; }
-    void setCloseQuestion(CloseQuestion question) { closeQuestion_ = std::move(question); }
+    void setCloseQuestion(CloseQuestion question) { wiring_->setCloseQuestion(std::move(question)); }
+
+    // The height of the fretboard area under the canvas, and the palette column's width.
+    static constexpr int fretboardHeight = 178;
+    static constexpr int paletteWidth = 230;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildLayout();
-    QWidget* fretboardBody();
+    QWidget* rightColumn();
     void refresh();
-    bool shouldClose();
-    void askToClose();
-    void windowWillClose();
 
     std::unique_ptr<ScoreEditorView> editor_;
     Services services_;
+    EditorWindowWiring* wiring_ = nullptr;
+    CompactHeader* header_ = nullptr;
     EmbeddedEditorBar* bar_ = nullptr;
     ScoreEditorCanvas* canvas_ = nullptr;
+    StoredFlag* drums_ = nullptr;
     ScorePlayheadClock* idleClock_ = nullptr;
-    WindowCloseController* closeController_ = nullptr;
-    CloseQuestion closeQuestion_ = ScoreEditorWindow::askWithMessageBox;
-    QUuid quitKey_ = QUuid::createUuid();
-    bool closing_ = false;
 };
 
 } // namespace qv

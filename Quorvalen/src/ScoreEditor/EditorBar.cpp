@@ -7,15 +7,9 @@
 #include "ScorePickers/EditorPickers.h"
 #include "Shell/Localization/Localizer.h"
 
-#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
-#include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenDesign/BrandMusicText.h"
-#include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/TempoField.h"
-#include "QuorvalenDesign/BrandType.h"
-#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,37 +36,20 @@ BrandIconButton* barIconButton(const char* symbol, std::string_view label, const
 
 } // namespace
 
-std::string_view transcriptionDisplayTitleKey(TranscriptionDisplay display)
-{
-    switch (display) {
-    case TranscriptionDisplay::tab:
-        return "transcription.view.tab";
-    case TranscriptionDisplay::staff:
-        return "transcription.view.staff";
-    case TranscriptionDisplay::both:
-        break;
-    }
-    return "transcription.view.both";
-}
-
-TranscriptionDisplay storedTranscriptionDisplay(const DefaultsStore* defaults)
-{
-    if (defaults == nullptr)
-        return TranscriptionDisplay::tab;
-    return transcriptionDisplayFromRaw(defaults->text("transcriptionDisplay").value_or(""))
-        .value_or(TranscriptionDisplay::tab);
-}
-
 EditorBar::EditorBar(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* parent)
-    : GroupRow(18, 10, parent), editor_(editor), defaults_(defaults)
+    : GroupRow(18, 10, parent), editor_(editor)
 {
     setObjectName(QStringLiteral("editorBar"));
     registerEditorSymbols();
     addGroup(transportGroup());
     addGroup(editingGroup());
     addGroup(EditorPickers::headerPickers(editor_, this));
-    addGroup(tempoGroup());
-    addGroup(displayGroup(storedTranscriptionDisplay(defaults)));
+    tempo_ = new TempoItem(editor_, this);
+    addGroup(tempo_);
+    display_ = new DisplayPicker(defaults, QString(), this);
+    reportHover(display_, "guide.partitions.bar.display");
+    connect(display_, &DisplayPicker::displayChosen, this, &EditorBar::displayChosen);
+    addGroup(display_);
     files_ = new ScoreFileGroup(editor_, defaults, this);
     addGroup(files_);
     connect(&editor_, &ScoreEditorView::changed, this, &EditorBar::refresh);
@@ -120,57 +97,14 @@ QWidget* EditorBar::editingGroup()
     connect(cursorForward_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::stepCursorForward);
     cursorEnd_ = barIconButton("chevron.right.to.line", "scores.cursor.end", "guide.partitions.bar.cursor", group);
     connect(cursorEnd_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::moveCursorToEnd);
-    status_ = new QLabel(group);
-    status_->setObjectName(QStringLiteral("editorStatus"));
-    status_->setContentsMargins(6, 0, 0, 0);
-    reportHover(status_, "guide.partitions.bar.status");
-    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, status_, [this] { styleStatus(); });
-    clear_ = barIconButton("xmark.circle.fill", "scores.deselect", "guide.partitions.bar.status", group);
-    clear_->setFixedSize(18, 18);
-    connect(clear_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::clearStatusSelection);
+    status_ = new EditorStatusLine(editor_, group);
+    status_->text()->setContentsMargins(6, 0, 0, 0);
+    reportHover(status_->text(), "guide.partitions.bar.status");
+    reportHover(status_->clearButton(), "guide.partitions.bar.status");
     for (QWidget* child : std::initializer_list<QWidget*>{undo_, deleteRest_, deleteClose_, backspace_, cursorBack_,
-                                                          cursorForward_, cursorEnd_, status_, clear_})
+                                                          cursorForward_, cursorEnd_, status_})
         row->addWidget(child);
     return group;
-}
-
-QWidget* EditorBar::tempoGroup()
-{
-    auto* group = new QWidget(this);
-    QHBoxLayout* row = barGroupLayout(group, 6);
-    auto* metronome = new BrandMusicLabel(QStringLiteral("♩"), BrandType::caption(), BrandColor::textTertiary(), group);
-    tempo_ = new TempoField(editor_.score().tempo.bpm(), 1, TempoRange{30, 300}, true, 12, BrandColor::text(), group);
-    reportHover(group, "guide.partitions.bar.tempo");
-    connect(tempo_, &TempoField::bpmChanged, &editor_, &ScoreEditorView::setTempo);
-    row->addWidget(metronome);
-    row->addWidget(tempo_);
-    return group;
-}
-
-QWidget* EditorBar::displayGroup(TranscriptionDisplay shown)
-{
-    std::vector<BrandSegment::Option> options;
-    for (TranscriptionDisplay display : allTranscriptionDisplays)
-        options.push_back({QString::fromStdString(std::string(rawValue(display))),
-                           localized(transcriptionDisplayTitleKey(display))});
-    display_ = new BrandSegment({}, options, QString::fromStdString(std::string(rawValue(shown))), this);
-    reportHover(display_, "guide.partitions.bar.display");
-    connect(display_, &BrandSegment::selected, this, [this](const QVariant& option) {
-        const auto display = transcriptionDisplayFromRaw(option.toString().toStdString());
-        if (!display)
-            return;
-        display_->setSelection(option);
-        if (defaults_ != nullptr)
-            defaults_->setText("transcriptionDisplay", rawValue(*display));
-        emit displayChosen(*display);
-    });
-    return display_;
-}
-
-void EditorBar::styleStatus()
-{
-    const QColor colour = (statusEmphasised_ ? BrandColor::accent() : BrandColor::textTertiary()).color(this);
-    status_->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name(QColor::HexArgb)));
 }
 
 void EditorBar::refresh()
@@ -183,19 +117,10 @@ void EditorBar::refresh()
     loop_->setEnabled(transport.region.has_value());
     loop_->setOn(transport.looping && transport.region.has_value());
     undo_->setEnabled(editor_.draft().canUndo());
-    tempo_->setBpm(editor_.score().tempo.bpm());
     const bool single = editor_.selection().size() == 1;
     deleteRest_->setVisible(single);
     deleteClose_->setVisible(single);
     backspace_->setVisible(!single);
-
-    const ScoreEditorView::StatusLine line = editor_.statusLine();
-    status_->setText(line.text);
-    QFont font = BrandType::font(11, line.emphasised ? BrandWeight::semibold : BrandWeight::regular);
-    status_->setFont(font);
-    statusEmphasised_ = line.emphasised;
-    styleStatus();
-    clear_->setVisible(line.clearable);
     files_->refresh();
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "ScoreEditor/DisplayPicker.h"
+#include "ScoreEditor/EditorStatusLine.h"
 #include "ScoreEditor/GroupRow.h"
-
-#include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
-
-#include <functional>
-#include <string_view>
+#include "ScoreEditor/TempoItem.h"
 
 class QLabel;
 
@@ -13,11 +11,8 @@ namespace qv {
 
 class BrandButton;
 class BrandIconButton;
-class BrandSegment;
 class BrandToggle;
-class DefaultsStore;
 class ScoreFileGroup;
-class TempoField;
 class ScoreEditorView;
 
 // The first header row of the editor: transport (play, rewind, loop), editing (undo,
@@ -42,10 +37,10 @@ public:
     BrandIconButton* cursorBackButton() const { return cursorBack_; }
     BrandIconButton* cursorForwardButton() const { return cursorForward_; }
     BrandIconButton* cursorEndButton() const { return cursorEnd_; }
-    QLabel* statusText() const { return status_; }
-    BrandIconButton* clearButton() const { return clear_; }
+    QLabel* statusText() const { return status_->text(); }
+    BrandIconButton* clearButton() const { return status_->clearButton(); }
     BrandSegment* displaySegment() const { return display_; }
-    TempoField* tempoField() const { return tempo_; }
+    TempoField* tempoField() const { return tempo_->field(); }
     ScoreFileGroup* fileGroup() const { return files_; }
     // Shows the editor's state again; also called when the player starts or stops.
     void refresh();
@@ -56,12 +51,8 @@ signals:
 private:
     QWidget* transportGroup();
     QWidget* editingGroup();
-    QWidget* tempoGroup();
-    QWidget* displayGroup(TranscriptionDisplay shown);
-    void styleStatus();
 
     ScoreEditorView& editor_;
-    DefaultsStore* defaults_;
     BrandButton* play_ = nullptr;
     BrandIconButton* rewind_ = nullptr;
     BrandToggle* loop_ = nullptr;
@@ -72,17 +63,10 @@ private:
     BrandIconButton* cursorBack_ = nullptr;
     BrandIconButton* cursorForward_ = nullptr;
     BrandIconButton* cursorEnd_ = nullptr;
-    QLabel* status_ = nullptr;
-    BrandIconButton* clear_ = nullptr;
-    BrandSegment* display_ = nullptr;
-    TempoField* tempo_ = nullptr;
+    EditorStatusLine* status_ = nullptr;
+    DisplayPicker* display_ = nullptr;
+    TempoItem* tempo_ = nullptr;
     ScoreFileGroup* files_ = nullptr;
-    bool statusEmphasised_ = false;
 };
-
-// The localisation key of a display mode's title.
-std::string_view transcriptionDisplayTitleKey(TranscriptionDisplay display);
-// The display mode the editor shows, as stored; tablature when nothing is stored.
-TranscriptionDisplay storedTranscriptionDisplay(const DefaultsStore* defaults);
 
 } // namespace qv

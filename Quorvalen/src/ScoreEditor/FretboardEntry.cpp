@@ -1,17 +1,22 @@
 #include "ScoreEditor/FretboardEntry.h"
 
 #include "ScoreEditor/FretboardAccessible.h"
+#include "ScoreEditor/FloatingToolPanel.h"
 
 #include "PedalWindow/QuickHelpHover.h"
 #include "Scales/ScaleTexts.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -39,9 +44,49 @@ FretboardEntry::FretboardEntry(ScoreEditorView& editor, QWidget* parent) : QWidg
     setObjectName(QStringLiteral("fretboardEntry"));
     FretboardAccessible::install();
     setCursor(Qt::PointingHandCursor);
-    setMinimumWidth(static_cast<int>(gutter + 26 * maxFret));
+    setMinimumWidth(static_cast<int>(gutter + narrowestFret * windowFrets));
     reportHover(this, "guide.partitions.fretboard.modes");
     connect(&editor_, &ScoreEditorView::changed, this, qOverload<>(&QWidget::update));
+
+    rangeText_ = new QLabel;
+    QFont rangeFont = BrandType::font(10, BrandWeight::semibold);
+    rangeFont.setStyleHint(QFont::Monospace);
+    rangeText_->setFont(rangeFont);
+    rangeText_->setContentsMargins(8, 3, 8, 3);
+    range_ = new BrandChoice(rangeText_, false, this);
+    range_->setAccessibleName(localized("a11y.fretboard.range"));
+    range_->setCursor(Qt::ArrowCursor);
+    connect(range_, &QAbstractButton::clicked, this, &FretboardEntry::switchFretRange);
+    // The button follows the caption's width (what a tap does) and the colour scheme.
+    connect(&editor_, &ScoreEditorView::changed, this, &FretboardEntry::placeRangeButton);
+    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &FretboardEntry::placeRangeButton);
+    placeRangeButton();
+}
+
+int FretboardEntry::lastShownFret() const
+{
+    return spreadsAllFrets_ ? maxFret : std::min(maxFret, firstFret_ + windowFrets - 1);
+}
+
+void FretboardEntry::switchFretRange()
+{
+    firstFret_ = firstFret_ == 1 ? windowFrets + 1 : 1;
+    placeRangeButton();
+    update();
+}
+
+void FretboardEntry::placeRangeButton()
+{
+    const QString shown = QStringLiteral("%1\u2013%2").arg(firstShownFret()).arg(lastShownFret());
+    rangeText_->setText(shown);
+    rangeText_->setStyleSheet(QStringLiteral("color: %1;").arg(BrandColor::text().color(this).name(QColor::HexArgb)));
+    range_->setAccessibleDescription(shown);
+    range_->adjustSize();
+    // In the caption row, after what a tap does.
+    const double after = QFontMetricsF(BrandType::font(11, BrandWeight::medium))
+                             .horizontalAdvance(localized(editor_.fretboardLabelKey())) + 8;
+    range_->move(QPointF(after * zoom_, (captionHeight * zoom_ - range_->height()) / 2).toPoint());
+    range_->setVisible(!spreadsAllFrets_);
 }
 
 std::int64_t FretboardEntry::stringCount() const
@@ -49,30 +94,68 @@ std::int64_t FretboardEntry::stringCount() const
     return static_cast<std::int64_t>(editor_.score().tuning().openNotes().size());
 }
 
-double FretboardEntry::fretWidthFor(double available)
+double FretboardEntry::fretWidthFor(double available, int frets)
 {
     if (available <= 0)
-        return 44;
-    return std::clamp((available - gutter) / maxFret, 26.0, 44.0);
+        return widestFret;
+    return std::clamp((available - gutter) / frets, narrowestFret, widestFret);
 }
 
+void FretboardEntry::fitTo(QSizeF room, bool floating)
+{
+    // A floating neck keeps its fixed fret width and zooms to fit the room both ways.
+    const double neckWidth = gutter + floatingFretWidth * maxFret;
+    const double neckHeight = captionHeight + stringSpacing * static_cast<double>(stringCount()) + fretNumberBand;
+    double zoom = 1;
+    if (floating && room.width() > 0 && room.height() > 0)
+        zoom = std::min(room.width() / neckWidth, room.height() / neckHeight);
+    // All frets where they fit at the narrowest width, the 12-fret window otherwise.
+    const bool spreads = floating || room.width() <= 0 || room.width() >= gutter + narrowestFret * maxFret;
+    const double fret = floating ? floatingFretWidth : fretWidthFor(room.width(), spreads ? maxFret : windowFrets);
+    if (zoom == zoom_ && spreads == spreadsAllFrets_ && fret == fretWidth_)
+        return;
+    zoom_ = zoom;
+    spreadsAllFrets_ = spreads;
+    fretWidth_ = fret;
+    placeRangeButton();
+    updateGeometry();
+    update();
+}
+
+void FretboardEntry::refit()
+{
+    // A floating panel holds the neck as its only content: the neck fills the room it has.
+    fitTo(QSizeF(size()), qobject_cast<const FloatingToolPanel*>(window()) != nullptr);
+}
 void FretboardEntry::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    fretWidth_ = fretWidthFor(width());
+    refit();
+}
+
+void FretboardEntry::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refit();
 }
 
 QSize FretboardEntry::sizeHint() const
 {
-    return {static_cast<int>(std::ceil(gutter + fretWidth_ * maxFret)),
-            static_cast<int>(
-                std::ceil(captionHeight + stringSpacing * static_cast<double>(stringCount()) + fretNumberBand))};
+    return {static_cast<int>(std::ceil((gutter + fretWidth_ * shownFretCount()) * zoom_)),
+            static_cast<int>(std::ceil(
+                (captionHeight + stringSpacing * static_cast<double>(stringCount()) + fretNumberBand) * zoom_))};
+}
+
+QPointF FretboardEntry::place(std::int64_t string, std::int64_t fret) const
+{
+    const double shown = static_cast<double>(fret - firstShownFret());
+    const double x = fret == 0 ? gutter / 2 : gutter + fretWidth_ * (shown + 0.5);
+    return {x, captionHeight + stringSpacing * (static_cast<double>(string) + 0.5)};
 }
 
 QPointF FretboardEntry::centreOf(std::int64_t string, std::int64_t fret) const
 {
-    const double x = fret == 0 ? gutter / 2 : gutter + fretWidth_ * (static_cast<double>(fret) - 0.5);
-    return {x, captionHeight + stringSpacing * (static_cast<double>(string) + 0.5)};
+    return place(string, fret) * zoom_;
 }
 
 std::optional<std::pair<std::int64_t, std::int64_t>> FretboardEntry::positionAt(QPointF point) const
@@ -80,17 +163,18 @@ std::optional<std::pair<std::int64_t, std::int64_t>> FretboardEntry::positionAt(
     const std::int64_t strings = stringCount();
     if (strings == 0)
         return std::nullopt;
+    const QPointF unzoomed = point / zoom_;
     // The nearest string; between two, the upper one.
-    const double row = std::ceil((point.y() - captionHeight) / stringSpacing - 1.0);
+    const double row = std::ceil((unzoomed.y() - captionHeight) / stringSpacing - 1.0);
     const auto string = std::clamp<std::int64_t>(static_cast<std::int64_t>(row), 0, strings - 1);
-    if (std::abs(point.y() - centreOf(string, 0).y()) > stringSpacing || point.x() < 0)
+    if (std::abs(unzoomed.y() - place(string, 0).y()) > stringSpacing || unzoomed.x() < 0)
         return std::nullopt;
-    if (point.x() < gutter)
+    if (unzoomed.x() < gutter)
         return std::pair{string, std::int64_t{0}};
-    const auto fret = static_cast<std::int64_t>(std::floor((point.x() - gutter) / fretWidth_)) + 1;
-    if (fret > maxFret)
+    const auto shown = static_cast<std::int64_t>(std::floor((unzoomed.x() - gutter) / fretWidth_));
+    if (shown >= shownFretCount())
         return std::nullopt;
-    return std::pair{string, fret};
+    return std::pair{string, shown + firstShownFret()};
 }
 
 bool FretboardEntry::hasSingleDot(int fret)
@@ -183,19 +267,23 @@ void FretboardEntry::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(zoom_, zoom_);
     const double top = captionHeight;
     const double bottom = top + stringSpacing * static_cast<double>(stringCount());
     // What a tap does, then the chord's scale or the selected note in the music colour.
     painter.setFont(BrandType::font(11, BrandWeight::medium));
     painter.setPen(BrandColor::textTertiary().color(this));
     const QString label = localized(editor_.fretboardLabelKey());
-    painter.drawText(QRectF(0, 0, width(), captionHeight), Qt::AlignLeft | Qt::AlignVCenter, label);
+    const double shownWidth = width() / zoom_;
+    painter.drawText(QRectF(0, 0, shownWidth, captionHeight), Qt::AlignLeft | Qt::AlignVCenter, label);
     const QString note = caption().mid(label.size() + 3);
     if (!note.isEmpty()) {
         painter.setFont(BrandType::font(12, BrandWeight::bold));
         painter.setPen(BrandColor::music().color(this));
-        const double after = QFontMetricsF(BrandType::font(11, BrandWeight::medium)).horizontalAdvance(label) + 8;
-        painter.drawText(QRectF(after, 0, width() - after, captionHeight), Qt::AlignLeft | Qt::AlignVCenter, note);
+        double after = QFontMetricsF(BrandType::font(11, BrandWeight::medium)).horizontalAdvance(label) + 8;
+        if (!spreadsAllFrets_)
+            after += range_->width() / zoom_ + 8;
+        painter.drawText(QRectF(after, 0, shownWidth - after, captionHeight), Qt::AlignLeft | Qt::AlignVCenter, note);
     }
     paintNeck(painter, top, bottom);
     paintScale(painter);
@@ -206,14 +294,16 @@ void FretboardEntry::paintEvent(QPaintEvent*)
 // The neck keeps the dark look of the instrument whatever the page around it.
 void FretboardEntry::paintNeck(QPainter& painter, double top, double bottom) const
 {
-    const double right = gutter + fretWidth_ * maxFret;
+    const int first = firstShownFret();
+    const int last = lastShownFret();
+    const double right = gutter + fretWidth_ * shownFretCount();
     painter.setPen(Qt::NoPen);
     painter.setBrush(onNeck(BrandColor::neck()));
     painter.drawRoundedRect(QRectF(gutter, top, right - gutter, bottom - top), 6, 6);
     painter.setBrush(onNeck(BrandColor::brass(), 0.45));
     const double middle = (top + bottom) / 2;
-    for (int fret = 1; fret <= maxFret; ++fret) {
-        const double x = centreOf(0, fret).x();
+    for (int fret = first; fret <= last; ++fret) {
+        const double x = place(0, fret).x();
         if (hasDoubleDot(fret)) {
             painter.drawEllipse(QPointF(x, middle - 0.8 * stringSpacing), 3.5, 3.5);
             painter.drawEllipse(QPointF(x, middle + 0.8 * stringSpacing), 3.5, 3.5);
@@ -221,25 +311,25 @@ void FretboardEntry::paintNeck(QPainter& painter, double top, double bottom) con
             painter.drawEllipse(QPointF(x, middle), 4, 4);
         }
     }
-    for (int line = 0; line <= maxFret; ++line) {
+    for (int line = 0; line <= shownFretCount(); ++line) {
         const double x = gutter + fretWidth_ * line;
-        const bool nut = line == 0;
+        const bool nut = line == 0 && first == 1;
         painter.setPen(QPen(onNeck(nut ? BrandColor::brass() : BrandColor::fret()), nut ? 3 : 1.5));
         painter.drawLine(QPointF(x, top), QPointF(x, bottom));
     }
-    for (int fret = 1; fret <= maxFret; ++fret) {
+    for (int fret = first; fret <= last; ++fret) {
         const bool marked = hasSingleDot(fret) || hasDoubleDot(fret);
         QFont font = BrandType::font(9, marked ? BrandWeight::bold : BrandWeight::medium);
         font.setStyleHint(QFont::Monospace);
         painter.setFont(font);
         painter.setPen((marked ? BrandColor::music() : BrandColor::textTertiary()).color(this));
-        const double x = centreOf(0, fret).x();
+        const double x = place(0, fret).x();
         painter.drawText(QRectF(x - fretWidth_ / 2, bottom + 1, fretWidth_, 14), Qt::AlignCenter,
                          QString::number(fret));
     }
     const QColor string = onNeck(BrandColor::string(), 0.8);
     for (std::int64_t row = 0; row < stringCount(); ++row) {
-        const double y = centreOf(row, 0).y();
+        const double y = place(row, 0).y();
         painter.setPen(QPen(string, stringThickness(row)));
         painter.drawLine(QPointF(gutter, y), QPointF(right, y));
     }
@@ -251,9 +341,9 @@ void FretboardEntry::paintScale(QPainter& painter) const
 {
     const std::optional<ScaleChoice> choice = editor_.fretboardScale();
     for (const ScaleMark& mark : scaleMarks()) {
-        if (mark.fret == 0)
+        if (mark.fret < firstShownFret() || mark.fret > lastShownFret())
             continue;
-        const QPointF centre = centreOf(mark.string, mark.fret);
+        const QPointF centre = place(mark.string, mark.fret);
         const double radius = mark.tonic ? 9 : 8;
         painter.setPen(Qt::NoPen);
         painter.setBrush(onNeck(BrandColor::musicMuted(), mark.tonic ? 0.6 : 0.3));
@@ -291,7 +381,7 @@ void FretboardEntry::paintOpenStrings(QPainter& painter) const
             tonics.insert(mark.string);
     }
     for (std::int64_t row = 0; row < stringCount() && static_cast<std::size_t>(row) < names.size(); ++row) {
-        const QPointF centre = centreOf(row, 0);
+        const QPointF centre = place(row, 0);
         const QRectF badge(centre.x() - 15, centre.y() - 11, 30, 22);
         const bool filled = marked && marked->string == row && marked->fret == 0;
         QColor fill = BrandColor::text().color(this, 0.1);
@@ -315,9 +405,10 @@ void FretboardEntry::paintOpenStrings(QPainter& painter) const
 void FretboardEntry::paintMark(QPainter& painter) const
 {
     const std::optional<TabPosition> marked = editor_.selectedNoteFretPosition();
-    if (!marked || marked->fret < 1 || marked->fret > maxFret || marked->string >= stringCount())
+    if (!marked || marked->fret < firstShownFret() || marked->fret > lastShownFret()
+        || marked->string >= stringCount())
         return;
-    const QPointF centre = centreOf(marked->string, marked->fret);
+    const QPointF centre = place(marked->string, marked->fret);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(0, 0, 0, 191), 2.5));
     painter.drawEllipse(centre, 10.5, 10.5);

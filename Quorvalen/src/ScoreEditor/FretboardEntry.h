@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QAbstractButton;
+class QLabel;
 class QPainter;
 
 #include <optional>
@@ -12,9 +14,12 @@ class QPainter;
 
 namespace qv {
 
-// A bass neck for entering notes: open strings in the gutter, 24 frets to the right; a
+// A bass neck for entering notes: open strings in the gutter, the frets to the right; a
 // click on a string and fret hands the position to the editor. The entry string and the
-// single selected note's place are marked. [main thread]
+// single selected note's place are marked. It shows all 24 frets where they fit at the
+// narrowest fret width, otherwise a window of 12 frets that a range button moves between
+// 1–12 and 13–24. In a floating panel it keeps a fixed fret width and zooms with the
+// panel. [main thread]
 class FretboardEntry : public QWidget {
     Q_OBJECT
 
@@ -25,6 +30,12 @@ public:
     static constexpr double captionHeight = 22;
     // The band under the strings that holds the fret numbers.
     static constexpr double fretNumberBand = 14;
+    // The frets of the narrow window, and the narrowest and widest fret.
+    static constexpr int windowFrets = 12;
+    static constexpr double narrowestFret = 26;
+    static constexpr double widestFret = 44;
+    // The fret width in a floating panel.
+    static constexpr double floatingFretWidth = 42.75;
 
     // Frets with one position dot, and with two.
     static bool hasSingleDot(int fret);
@@ -36,14 +47,28 @@ public:
 
     ScoreEditorView& editor() const { return editor_; }
 
-    // The fret width that fits the neck into `available` points: (available − gutter) / 24
-    // within 26…44, and 44 when nothing is available yet.
-    static double fretWidthFor(double available);
+    // The fret width that fits `frets` frets into `available` points:
+    // (available − gutter) / frets within 26…44, and 44 when nothing is available yet.
+    static double fretWidthFor(double available, int frets = maxFret);
     double fretWidth() const { return fretWidth_; }
+    double zoom() const { return zoom_; }
+
+    // All frets, or the 12-fret window from `firstFret` (1 or 13) with its range button.
+    bool spreadsAllFrets() const { return spreadsAllFrets_; }
+    int firstFret() const { return firstFret_; }
+    // The first and last fret drawn.
+    int firstShownFret() const { return spreadsAllFrets_ ? 1 : firstFret_; }
+    int lastShownFret() const;
+    // Moves the 12-fret window to the other half of the neck.
+    void switchFretRange();
+    QAbstractButton* rangeButton() const { return range_; }
+    // Fits the neck to the room it has: floating, the fixed fret width zoomed so that the
+    // whole neck fits both ways; otherwise zoom 1 and the frets fitted to the width.
+    void fitTo(QSizeF room, bool floating);
     // The string nearest a point (none farther than one string spacing) and the fret under
     // it: 0 in the open-string column, none right of the neck.
     std::optional<std::pair<std::int64_t, std::int64_t>> positionAt(QPointF point) const;
-    // The centre of a string and fret, for tests and for drawing.
+    // The centre of a string and fret in the widget, zoom included.
     QPointF centreOf(std::int64_t string, std::int64_t fret) const;
     QString caption() const;
     // A place of the neck in the scale the editor highlights; `tonic` for its root.
@@ -69,16 +94,27 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::int64_t stringCount() const;
+    int shownFretCount() const { return lastShownFret() - firstShownFret() + 1; }
+    // A string and fret in unzoomed drawing coordinates.
+    QPointF place(std::int64_t string, std::int64_t fret) const;
+    void refit();
+    void placeRangeButton();
     void paintNeck(QPainter& painter, double top, double bottom) const;
     void paintScale(QPainter& painter) const;
     void paintOpenStrings(QPainter& painter) const;
     void paintMark(QPainter& painter) const;
 
     ScoreEditorView& editor_;
-    double fretWidth_ = 44;
+    double fretWidth_ = widestFret;
+    double zoom_ = 1;
+    bool spreadsAllFrets_ = true;
+    int firstFret_ = 1;
+    QAbstractButton* range_ = nullptr;
+    QLabel* rangeText_ = nullptr;
     std::int64_t spokenFret_ = 0;
 };
 

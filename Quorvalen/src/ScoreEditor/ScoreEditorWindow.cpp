@@ -1,12 +1,10 @@
 #include "ScoreEditor/ScoreEditorWindow.h"
 
 #include "Notation/DrumVisibilitySetting.h"
-#include "Notation/EngravingInk.h"
 #include "ScoreEditor/EditorBar.h"
-#include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorTimelineStrip.h"
+#include "ScoreEditor/EditorWindowParts.h"
 #include "ScoreEditor/FloatingToolPanel.h"
-#include "ScoreEditor/FretboardAccessory.h"
 #include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/GridPanelHost.h"
 #include "ScoreEditor/ScoreClipboard.h"
@@ -17,7 +15,6 @@
 #include "ScoreEditor/ToolPanelHost.h"
 #include "ScoreEditor/ToolsHeader.h"
 #include "ScorePanels/EditorSheets.h"
-#include "ScorePickers/EditorPickers.h"
 #include "ScorePickers/ScoreToolOwner.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "ScorePlayer/ScorePlayer.h"
@@ -31,24 +28,17 @@
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreWindows.h"
 #include "Scores/ScoresServices.h"
-#include "Shell/Guards/ScoreQuitGuard.h"
-#include "Shell/Guards/WindowCloseGuard.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
-#include "Shell/Windows/WindowCloseWatcher.h"
 #include "Shell/Windows/WindowFrameMemory.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "QuorvalenDesign/InsetPanel.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -73,22 +63,11 @@ ScoreEditorWindow::ScoreEditorWindow(std::unique_ptr<ScoreEditorView> editor, Se
                                      QWidget* parent)
     : QWidget(parent), editor_(std::move(editor)), services_(std::move(services))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(720, 480);
+    wiring_ = new EditorWindowWiring(*this, *editor_, services_.player, [this] { windowWillClose(); });
     buildLayout();
-    closeController_ = new WindowCloseController(this);
-    closeController_->shouldClose = [this] { return shouldClose(); };
-    new WindowCloseGuard(this, closeController_);
-    new WindowCloseWatcher(
-        this, [this] { windowWillClose(); }, this);
     if (services_.defaults != nullptr)
         new WindowFrameMemory(this, QStringLiteral("editor"), *services_.defaults);
-    if (services_.player != nullptr) {
-        connect(services_.player, &ScorePlayer::playingChanged, editor_.get(),
-                &ScoreEditorView::rewindAfterPlayback);
-        // The player may go before a window that is still open when the application quits.
-        connect(services_.player, &QObject::destroyed, editor_.get(), &ScoreEditorView::detachPlayer);
-    }
     connect(editor_.get(), &ScoreEditorView::changed, this, &ScoreEditorWindow::refresh);
     if (editor_->choosingStrings())
         chooseStringsLater();
@@ -97,7 +76,7 @@ ScoreEditorWindow::ScoreEditorWindow(std::unique_ptr<ScoreEditorView> editor, Se
 
 ScoreEditorWindow::~ScoreEditorWindow()
 {
-    windowWillClose();
+    wiring_->windowWillClose();
     // The canvas and the other child widgets read the editor: they go before it.
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
@@ -130,7 +109,8 @@ void ScoreEditorWindow::buildLayout()
     palettes_ = new ToolPanelHost({ScoreToolSettings::Tool::palette, "scores.tools.palette", "scores.palette.menu.help",
                                    ScoreToolSettings::paletteAutosaveName, QSize(230, 640), QSize(230, 120),
                                    std::move(rubricItems)},
-                                  paletteBody(), services_.defaults, this);
+                                  EditorWindowParts::paletteColumn(*editor_, services_.defaults, this),
+                                  services_.defaults, this);
     fretboards_ = new ToolPanelHost({ScoreToolSettings::Tool::fretboard, "scores.tools.fretboard",
                                      "scores.fretboard.menu.help", ScoreToolSettings::fretboardAutosaveName,
                                      QSize(1100, 240), QSize(640, 140), {}},
@@ -168,27 +148,16 @@ void ScoreEditorWindow::buildLayout()
     if (services_.player != nullptr)
         connect(services_.player, &ScorePlayer::playingChanged, bar, &EditorBar::refresh);
     canvas_->setPlayheadClock(services_.clock);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(canvas_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFocusProxy(canvas_);
-    scoreColumn->addWidget(new InsetPanel(scroll, 8, 16, 3, EngravingInk::screen().paper, this), 1);
+    scoreColumn->addWidget(EditorWindowParts::canvasPanel(canvas_, this), 1);
     if (services_.clock == nullptr) {
         idleClock_ = new ScorePlayheadClock(this);
         services_.clock = idleClock_;
     }
     scoreColumn->addWidget(new EditorTimelineStrip(*editor_, *services_.clock, this));
-    // The docked neck grows and shrinks with the tuning's strings: its caption, one row a
-    // string, its margins, the panel's header and the scale row over the neck.
-    constexpr double accessoryHeight = 30;
+    // The docked neck grows and shrinks with the tuning's strings, under the panel's header.
+    constexpr int panelHeader = 34;
     const auto fitFretboard = [this] {
-        const auto strings = static_cast<double>(editor_->score().tuning().strings.size());
-        fretboards_->dockedCard()->setFixedHeight(
-            static_cast<int>(FretboardEntry::captionHeight + FretboardEntry::stringSpacing * strings
-                             + FretboardEntry::fretNumberBand + 20 + 34
-                             + accessoryHeight));
+        fretboards_->dockedCard()->setFixedHeight(EditorWindowParts::fretboardHeight(*editor_) + panelHeader);
     };
     fitFretboard();
     connect(editor_.get(), &ScoreEditorView::changed, this, fitFretboard);
@@ -201,49 +170,18 @@ void ScoreEditorWindow::buildLayout()
     connect(&ScoreToolOwner::shared(), &ScoreToolOwner::changed, this, &ScoreEditorWindow::placePanels);
 }
 
-QWidget* ScoreEditorWindow::paletteBody()
-{
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    // The palette grows and shrinks as its sections open and close.
-    scroll->setWidgetResizable(true);
-    auto* padded = new QWidget(scroll);
-    auto* padding = new QVBoxLayout(padded);
-    padding->setContentsMargins(14, 14, 14, 14);
-    padding->addWidget(EditorPickers::signaturePalette(*editor_, services_.defaults, padded));
-    padding->addWidget(new EditorPalette(*editor_, services_.defaults, padded));
-    if (services_.defaults != nullptr)
-        padding->addWidget(new EditorMarksPalette(*editor_, *services_.defaults, padded));
-    scroll->setWidget(padded);
-    return scroll;
-}
-
 QWidget* ScoreEditorWindow::fretboardBody()
 {
-    auto* body = new QWidget(this);
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(14, 8, 14, 0);
-    column->setSpacing(0);
-    column->addWidget(new FretboardAccessory(*editor_, body));
-    auto* scroll = new QScrollArea(body);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto* entry = new FretboardEntry(*editor_, scroll);
-    entry->setContentsMargins(0, 10, 0, 10);
-    scroll->setWidget(entry);
-    scroll->setWidgetResizable(true);
-    column->addWidget(scroll, 1);
-    return body;
+    QWidget* neck = EditorWindowParts::fretboard(*editor_, this);
+    neck->layout()->setContentsMargins(14, 8, 14, 0);
+    return neck;
 }
 
 void ScoreEditorWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    ScoreQuitGuard::shared().registerEditor(quitKey_, editor_->quitEntry());
-    ScoreToolOwner::shared().claim(quitKey_);
+    wiring_->windowShown();
+    ScoreToolOwner::shared().claim(wiring_->key());
     // Shown once the window is up, so that the panel stands beside it, not behind.
     QTimer::singleShot(0, this, &ScoreEditorWindow::placePanels);
     refresh();
@@ -253,7 +191,7 @@ void ScoreEditorWindow::showEvent(QShowEvent* event)
 void ScoreEditorWindow::placePanels()
 {
     // Only the editor brought to the front last shows its floating panels.
-    const bool shown = isVisible() && !closing_ && ScoreToolOwner::shared().owns(quitKey_);
+    const bool shown = isVisible() && !wiring_->isClosing() && ScoreToolOwner::shared().owns(wiring_->key());
     for (ToolPanelHost* host : {palettes_, fretboards_})
         host->place(shown);
     grid_->place(shown);
@@ -263,7 +201,7 @@ void ScoreEditorWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        ScoreToolOwner::shared().claim(quitKey_);
+        ScoreToolOwner::shared().claim(wiring_->key());
 }
 
 void ScoreEditorWindow::refresh()
@@ -272,7 +210,7 @@ void ScoreEditorWindow::refresh()
     setWindowTitle(localizedFormat("scores.window.edit", {score.title}));
     // The score counts as being edited from the moment its window shows, a new one too,
     // so that opening a file never replaces it; saving it under a new id moves the count.
-    if (isVisible() && !closing_ && countedID_ != score.id()) {
+    if (isVisible() && !wiring_->isClosing() && countedID_ != score.id()) {
         if (countedID_)
             OpenScoreIDs::shared().erase(*countedID_);
         OpenScoreIDs::shared().insert(score.id());
@@ -290,7 +228,7 @@ void ScoreEditorWindow::refresh()
 
 void ScoreEditorWindow::publishActions()
 {
-    if (closing_)
+    if (wiring_->isClosing())
         return;
     FocusedValues values;
     values.scoreEditingActions = editor_->editingActions();
@@ -335,65 +273,14 @@ void ScoreEditorWindow::chooseStringsLater()
     QTimer::singleShot(0, sheet, &QDialog::open);
 }
 
-bool ScoreEditorWindow::shouldClose()
-{
-    if (!editor_->hasUnsavedChanges())
-        return true;
-    QMetaObject::invokeMethod(this, &ScoreEditorWindow::askToClose, Qt::QueuedConnection);
-    return false;
-}
-
-void ScoreEditorWindow::askToClose()
-{
-    answerClose(closeQuestion_(*this), *editor_, *closeController_);
-}
-
-void ScoreEditorWindow::answerClose(CloseAnswer answer, ScoreEditorView& editor, WindowCloseController& closer)
-{
-    switch (answer) {
-    case CloseAnswer::save:
-        if (editor.save())
-            closer.closeWindow();
-        break;
-    case CloseAnswer::discard:
-        closer.closeWindow();
-        break;
-    case CloseAnswer::cancel:
-        break;
-    }
-}
-
-ScoreEditorWindow::CloseAnswer ScoreEditorWindow::askWithMessageBox(QWidget& window)
-{
-    QMessageBox box(&window);
-    box.setIcon(QMessageBox::Warning);
-    box.setText(localized("scores.close.title"));
-    box.setInformativeText(localized("scores.close.why"));
-    QPushButton* save = box.addButton(localized("scores.save"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(localized("scores.close.discard"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(localized("scores.cancel"), QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == save)
-        return CloseAnswer::save;
-    return box.clickedButton() == discard ? CloseAnswer::discard : CloseAnswer::cancel;
-}
-
 void ScoreEditorWindow::windowWillClose()
 {
-    if (closing_)
-        return;
-    closing_ = true;
     for (ToolPanelHost* host : {palettes_, fretboards_})
         host->floatingPanel()->hide();
     grid_->panel()->hide();
-    editor_->windowWillClose();
-    ScoreQuitGuard::shared().unregisterEditor(quitKey_);
     if (countedID_)
         OpenScoreIDs::shared().erase(*countedID_);
     countedID_.reset();
-    FocusedValuesRegistry::shared().withdraw(this);
 }
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScoreEditor/EditorWindowWiring.h"
 #include "ScoreEditor/ScoreEditorView.h"
 
 #include <QPointer>
@@ -11,7 +12,6 @@
 #include <optional>
 
 class QLabel;
-class QScrollArea;
 
 namespace qv {
 
@@ -27,7 +27,6 @@ class ScoreFileOpener;
 class QtScoreDialogs;
 class ScorePlayer;
 class ScorePlayheadClock;
-class WindowCloseController;
 class WindowManager;
 
 // The "score-editor" window: the editor's header rows, its canvas in an inset panel and
@@ -39,9 +38,8 @@ class ScoreEditorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    enum class CloseAnswer { save, discard, cancel };
-    // Shows the close question and answers the button chosen; tests answer it themselves.
-    using CloseQuestion = std::function<CloseAnswer(QWidget& window)>;
+    using CloseAnswer = EditorWindowWiring::CloseAnswer;
+    using CloseQuestion = EditorWindowWiring::CloseQuestion;
 
     struct Services {
         DefaultsStore* defaults = nullptr;         // none: no frame memory
@@ -58,10 +56,6 @@ public:
     // The window for a "score-editor" value: the library's score, or a new score when
     // the id was reserved for one; null when the id resolves to nothing.
     static ScoreEditorWindow* open(ScoreLibrary& library, const Uuid& id, Services services);
-    static CloseAnswer askWithMessageBox(QWidget& window);
-    // Carries out the answer to the close question: a save that fails keeps the window and
-    // its changes (the editor tells why), cancel keeps it as it is.
-    static void answerClose(CloseAnswer answer, ScoreEditorView& editor, WindowCloseController& closer);
 
     ScoreEditorView& editor() const { return *editor_; }
     ScoreEditorCanvas* canvas() const { return canvas_; }
@@ -70,7 +64,7 @@ public:
     GridPanelHost* gridPanel() const { return grid_; }
     ToolsHeader* toolsHeader() const { return toolsHeader_; }
     QLabel* notice() const { return notice_; }
-    void setCloseQuestion(CloseQuestion question) { closeQuestion_ = std::move(question); }
+    void setCloseQuestion(CloseQuestion question) { wiring_->setCloseQuestion(std::move(question)); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -78,15 +72,12 @@ protected:
 
 private:
     void buildLayout();
-    QWidget* paletteBody();
     QWidget* fretboardBody();
     void refresh();
     void placePanels();
     void publishActions();
-    bool shouldClose();
     void windowWillClose();
     void chooseStringsLater();
-    void askToClose();
     void exportScore();
     // The File menu's Open: score files chosen in a panel join the shared library and
     // open in reader windows.
@@ -108,11 +99,8 @@ private:
     ScorePlayheadClock* idleClock_ = nullptr;
     std::unique_ptr<QtScoreDialogs> dialogs_;
     std::unique_ptr<ScoreFileOpener> opener_;
-    WindowCloseController* closeController_ = nullptr;
-    CloseQuestion closeQuestion_ = askWithMessageBox;
-    QUuid quitKey_ = QUuid::createUuid();
+    EditorWindowWiring* wiring_ = nullptr;
     std::optional<Uuid> countedID_;
-    bool closing_ = false;
 };
 
 } // namespace qv

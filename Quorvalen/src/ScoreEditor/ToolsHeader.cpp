@@ -5,11 +5,10 @@
 #include "ScoreEditor/EditorSymbols.h"
 #include "ScoreEditor/GridPanelHost.h"
 #include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreTitleButton.h"
 #include "ScoreEditor/StoredFlag.h"
 #include "ScoreEditor/ToolPanelHost.h"
-#include "ScorePickers/CreditLines.h"
 #include "ScorePickers/DrumToggle.h"
-#include "ScorePickers/EditorPickers.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -28,12 +27,9 @@ ToolsHeader::ToolsHeader(ScoreEditorView& editor, Tools tools, QWidget* parent)
     setObjectName(QStringLiteral("toolsHeader"));
     registerEditorSymbols();
     registerScalesSymbols();
-    title_ = new QLabel(this);
-    title_->setFont(BrandType::font(BrandType::sectionTitle()));
-    title_->setContentsMargins(0, 0, 10, 0);
-    title_->setToolTip(localized("scores.credits.edit"));
+    title_ = new ScoreTitleButton(editor_, this);
+    title_->setTrailingPadding(10);
     reportHover(title_, "guide.partitions.tools.header");
-    EditorPickers::openHeaderSheetFrom(title_, editor_);
     addGroup(title_);
     paletteToggle_ = panelToggle("square.grid.2x2", "scores.tools.palette", tools.palettes);
     fretboardToggle_ = panelToggle("guitars", "scores.tools.fretboard", tools.fretboards);
@@ -124,14 +120,6 @@ void ToolsHeader::refresh()
     for (QWidget* counted : std::initializer_list<QWidget*>{gridToggle_, lyricsToggle_, sectionsButton_})
         if (counted != nullptr)
             counted->updateGeometry();
-    QString title = QString::fromStdString(score.title);
-    const QString byline = CreditLines::byline(score.credits).value_or(QString());
-    title_->setText(byline.isEmpty() ? title
-                                     : QStringLiteral("%1  <span style='font-size:11px; color:%2'>%3</span>")
-                                           .arg(title.toHtmlEscaped(),
-                                                BrandColor::textSecondary().color(this).name(QColor::HexArgb),
-                                                byline.toHtmlEscaped()));
-    title_->setStyleSheet(QStringLiteral("color: %1;").arg(BrandColor::text().color(this).name(QColor::HexArgb)));
 
     QString text;
     const BrandColor* colour = &BrandColor::textTertiary();

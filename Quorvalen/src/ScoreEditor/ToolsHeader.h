@@ -12,6 +12,7 @@ class BrandToggle;
 class DrumToggle;
 class GridPanelHost;
 class ScoreEditorView;
+class ScoreTitleButton;
 class StoredFlag;
 class ToolPanelHost;
 
@@ -36,7 +37,7 @@ public:
 
     ToolsHeader(ScoreEditorView& editor, Tools tools, QWidget* parent = nullptr);
 
-    QLabel* title() const { return title_; }
+    ScoreTitleButton* title() const { return title_; }
     BrandToggle* paletteToggle() const { return paletteToggle_; }
     BrandToggle* fretboardToggle() const { return fretboardToggle_; }
     BrandToggle* gridToggle() const { return gridToggle_; }
@@ -51,7 +52,7 @@ private:
     void refresh();
 
     ScoreEditorView& editor_;
-    QLabel* title_ = nullptr;
+    ScoreTitleButton* title_ = nullptr;
     BrandToggle* paletteToggle_ = nullptr;
     BrandToggle* fretboardToggle_ = nullptr;
     BrandToggle* gridToggle_ = nullptr;

@@ -3,13 +3,12 @@
 #include "ScorePlayer/ScorePlayer.h"
 #include "ScorePlayer/ScorePlayheadClock.h"
 #include "ScorePlayer/ScoreTimeline.h"
+#include "ScorePlayer/WarningLine.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
-#include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenDesign/BrandType.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,9 +34,7 @@ ScorePlaybackBar::ScorePlaybackBar(ScorePlayer& player, const ScorePlayheadClock
     row->addWidget(loopButton_);
     row->addWidget(timeline_, 1);
     column->addLayout(row);
-    error_ = new QLabel(this);
-    error_->setFont(BrandType::font(BrandType::caption()));
-    error_->setWordWrap(true);
+    error_ = new WarningLine(this);
     error_->hide();
     column->addWidget(error_);
 

@@ -97,37 +97,6 @@ private:
     bool played_;
 };
 
-// The chip of a played row: the section's colour, its name and repeat count.
-class PlayedSectionChip : public QAbstractButton {
-public:
-    PlayedSectionChip(const SongFormState::Block& block, QWidget* parent)
-        : QAbstractButton(parent), block_(block)
-    {
-        setFocusPolicy(Qt::TabFocus);
-        setFixedHeight(24);
-        setAccessibleName(localizedScoreSectionName(block.label));
-        setToolTip(localized("scores.sections.drag.help"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath back;
-        back.addRoundedRect(QRectF(rect()), 4, 4);
-        p.fillPath(back, SectionChip::tint(block_.label).color(this));
-        p.setPen(BrandColor::ink().color(this));
-        p.setFont(BrandType::font(11, QFont::Bold));
-        QString text = localizedScoreSectionName(block_.label);
-        if (block_.passes >= 2)
-            text += QStringLiteral("  \u00D7%1").arg(block_.passes);
-        p.drawText(QRectF(rect()).adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
-    }
-
-private:
-    SongFormState::Block block_;
-};
 
 QLabel* sectionsTitle(const char* key, QWidget* parent)
 {
@@ -312,8 +281,6 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
     position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     position->setFont(BrandType::font(10, QFont::DemiBold));
     auto* chip = new PlayedSectionChip(block, row);
-    // Pressing the chip is how assistive technologies choose the passage.
-    chip->setAccessibleDescription(localized("a11y.sections.choose"));
     SongOrderDrag::makeDraggable(chip, SongOrderDrag::rowPayload(index), localizedScoreSectionName(block.label),
                                  SectionChip::tint(block.label).color(chip));
     acceptSongDrops(row, index, row);
@@ -331,6 +298,11 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
     later->setEnabled(index < count - 1);
     connect(later, &QAbstractButton::clicked, this,
             [this, index] { change([&](SongFormState& s) { return s.moveInSong(index, index + 1); }); });
+    // The moves are also the chip's named actions, offered only where they can move.
+    if (earlier->isEnabled())
+        chip->addSpokenAction({localized("scores.sections.a11y.earlier"), [earlier] { earlier->click(); }});
+    if (later->isEnabled())
+        chip->addSpokenAction({localized("scores.sections.a11y.later"), [later] { later->click(); }});
     auto* remove =
         new BrandIconButton("xmark",
                             localizedFormat("scores.sections.a11y.remove",

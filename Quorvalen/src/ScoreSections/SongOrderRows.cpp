@@ -1,16 +1,89 @@
 #include "ScoreSections/SongOrderRows.h"
 
 #include "ScoreEditor/ScoreDropdownList.h"
+#include "ScoreSections/SectionChip.h"
+#include "ScoreSections/SectionNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace qv {
+
+namespace {
+
+// The played chip as a button whose choosing is also a named action.
+class PlayedChipAccessible : public QAccessibleWidget {
+public:
+    explicit PlayedChipAccessible(PlayedSectionChip* chip) : QAccessibleWidget(chip, QAccessible::Button) {}
+
+    QStringList actionNames() const override
+    {
+        QStringList names{pressAction(), localized("a11y.sections.choose")};
+        for (const PlayedSectionChip::SpokenAction& action : chip()->spokenActions())
+            names << action.name;
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() || name == localized("a11y.sections.choose")) {
+            chip()->click();
+            return;
+        }
+        for (const PlayedSectionChip::SpokenAction& action : chip()->spokenActions())
+            if (action.name == name && action.perform) {
+                action.perform();
+                return;
+            }
+    }
+
+private:
+    PlayedSectionChip* chip() const { return static_cast<PlayedSectionChip*>(widget()); }
+};
+
+QAccessibleInterface* playedChipFactory(const QString&, QObject* object)
+{
+    if (auto* chip = qobject_cast<PlayedSectionChip*>(object))
+        return new PlayedChipAccessible(chip);
+    return nullptr;
+}
+
+} // namespace
+
+PlayedSectionChip::PlayedSectionChip(const SongFormState::Block& block, QWidget* parent)
+    : QAbstractButton(parent), block_(block)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(playedChipFactory);
+        return true;
+    }();
+    (void)installed;
+    setFocusPolicy(Qt::TabFocus);
+    setFixedHeight(24);
+    setAccessibleName(localizedScoreSectionName(block.label));
+    setToolTip(localized("scores.sections.drag.help"));
+}
+
+void PlayedSectionChip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath back;
+    back.addRoundedRect(QRectF(rect()), 4, 4);
+    p.fillPath(back, SectionChip::tint(block_.label).color(this));
+    p.setPen(BrandColor::ink().color(this));
+    p.setFont(BrandType::font(11, QFont::Bold));
+    QString text = localizedScoreSectionName(block_.label);
+    if (block_.passes >= 2)
+        text += QStringLiteral("  \u00D7%1").arg(block_.passes);
+    p.drawText(QRectF(rect()).adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+}
 
 void SongOrderRow::setDropMark(bool shown)
 {

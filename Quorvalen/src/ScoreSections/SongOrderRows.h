@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScoreEditor/ScoreDropdown.h"
+#include "ScoreSections/SongFormState.h"
 
 #include <QAbstractButton>
 #include <QPointer>
@@ -29,6 +30,32 @@ protected:
 
 private:
     bool dropMark_ = false;
+};
+
+// The chip of a played row: the section's colour, its name and repeat count. A press
+// chooses the passage; assistive technologies also find that as the named action
+// "choose", beside the row's own moves. [main thread]
+class PlayedSectionChip : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    struct SpokenAction {
+        QString name;
+        std::function<void()> perform;
+    };
+
+    PlayedSectionChip(const SongFormState::Block& block, QWidget* parent = nullptr);
+
+    // Named actions offered after "choose", in order.
+    void addSpokenAction(SpokenAction action) { spoken_.push_back(std::move(action)); }
+    const std::vector<SpokenAction>& spokenActions() const { return spoken_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    SongFormState::Block block_;
+    std::vector<SpokenAction> spoken_;
 };
 
 // "Add to the song": a dashed button across the column that lists the sections to append

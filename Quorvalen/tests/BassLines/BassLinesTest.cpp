@@ -3,7 +3,13 @@
 #include "BassLines/BackingBassLineControls.h"
 #include "BassLines/BackingBassLineEditorWindow.h"
 #include "BassLines/BassLineStore.h"
+#include "ScoreEditor/CompactHeader.h"
+#include "ScoreEditor/DisplayPicker.h"
+#include "ScoreEditor/EditorStatusLine.h"
 #include "ScoreEditor/EmbeddedEditorBar.h"
+#include "ScoreEditor/ScoreEditorCanvas.h"
+#include "ScoreEditor/ScoreTitleButton.h"
+#include "ScorePickers/DrumToggle.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Guards/ScoreQuitGuard.h"
@@ -306,6 +312,35 @@ TEST_F(BassLineEditorWindowTest, QuittingAndClosingAskOverUnsavedChanges)
     QTest::qWait(20);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(guard.editorCount(), before);
+}
+
+TEST_F(BassLineEditorWindowTest, TheEmbeddedEditorHasOneHeaderRowAndItsControlsAtTheBottom)
+{
+    const Uuid id = Uuid::random();
+    store.prepare(lineScoreOf(id, {lineNote(0), lineNote(0.5)}));
+    std::unique_ptr<BackingBassLineEditorWindow> window(
+        BackingBassLineEditorWindow::open(store, *session, id, {&defaults}));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(900, 760);
+    window->show();
+    CompactHeader& header = *window->header();
+    const auto top = [&](const QWidget* widget) { return widget->mapTo(window.get(), QPoint()).y(); };
+    EXPECT_LT(top(&header), top(window->canvas()));
+    EXPECT_GT(top(window->bar()), top(window->canvas())) << "the row of controls sits under the canvas";
+    EXPECT_TRUE(header.title()->text().startsWith(QStringLiteral("Line")));
+    EXPECT_FALSE(header.drumsToggle()->isVisibleTo(&header)) << "a line without drums";
+
+    ScoreEditorView& editor = window->editor();
+    editor.setSelection({editor.score().notes[0].id(), editor.score().notes[1].id()});
+    EXPECT_EQ(header.statusLine()->text()->text(), editor.statusLine().text);
+    EXPECT_TRUE(header.statusLine()->clearButton()->isVisibleTo(&header));
+    header.statusLine()->clearButton()->click();
+    EXPECT_TRUE(editor.selection().empty());
+
+    EXPECT_EQ(header.displayPicker()->width(), 250);
+    emit header.displayPicker()->selected(QStringLiteral("staff"));
+    EXPECT_EQ(window->canvas()->display(), TranscriptionDisplay::staff);
+    EXPECT_EQ(storedTranscriptionDisplay(&defaults), TranscriptionDisplay::staff) << "shared with the editor window";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ScoreEditor/FretboardEntry.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenModels/Notation/TabFingering.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
@@ -94,6 +95,70 @@ TEST_F(FretboardEntryTest, FretWidthFitsTheAvailableWidth)
     EXPECT_EQ(FretboardEntry::fretWidthFor(46 + 24 * 30), 30);
     EXPECT_EQ(FretboardEntry::fretWidthFor(200), 26);
     EXPECT_EQ(FretboardEntry::fretWidthFor(5000), 44);
+}
+
+TEST_F(FretboardEntryTest, NarrowPlacesShowATwelveFretWindowAndPanelsZoom)
+{
+    open(true);
+    struct Case {
+        const char* name;
+        QSizeF room;
+        bool floating;
+        bool spreads;
+        double fretWidth;
+        double zoom;
+    };
+    const double neckWidth = 46 + 24 * 42.75;
+    const double neckHeight = FretboardEntry::captionHeight + 4 * 34 + FretboardEntry::fretNumberBand;
+    for (const Case& c : std::vector<Case>{
+             {"room for 24 narrow frets", {46 + 24 * 26, 200}, false, true, 26, 1},
+             {"one point less", {46 + 24 * 26 - 1, 200}, false, false, 44, 1},
+             {"a narrow window fits its 12 frets", {46 + 12 * 30, 200}, false, false, 30, 1},
+             {"floating with room for the whole neck", {neckWidth, neckHeight}, true, true, 42.75, 1},
+             {"floating, half as wide", {neckWidth / 2, neckHeight}, true, true, 42.75, 0.5},
+             {"floating, half as high", {neckWidth, neckHeight / 2}, true, true, 42.75, 0.5}}) {
+        SCOPED_TRACE(c.name);
+        entry->fitTo(c.room, c.floating);
+        EXPECT_EQ(entry->spreadsAllFrets(), c.spreads);
+        EXPECT_DOUBLE_EQ(entry->fretWidth(), c.fretWidth);
+        EXPECT_DOUBLE_EQ(entry->zoom(), c.zoom);
+        EXPECT_EQ(entry->rangeButton()->isVisibleTo(entry.get()), !c.spreads);
+        for (const std::pair<std::int64_t, std::int64_t> position : {std::pair<std::int64_t, std::int64_t>{1, 5},
+                                                                     {3, 0}, {0, 12}})
+            EXPECT_EQ(entry->positionAt(entry->centreOf(position.first, position.second)), position)
+                << "a click lands where the neck draws, zoom included";
+    }
+}
+
+TEST_F(FretboardEntryTest, TheRangeButtonMovesTheWindowToTheUpperFrets)
+{
+    open(true);
+    editor->setSelection({ids[1]});
+    entry->fitTo({46 + 12 * 40, 200}, false);
+    entry->resize(entry->sizeHint());
+    const auto rangeText = [&] { return entry->rangeButton()->accessibleDescription(); };
+    EXPECT_EQ(rangeText(), QStringLiteral("1\u201312"));
+    EXPECT_EQ(entry->positionAt({46 + 12 * 40 - 1, entry->centreOf(0, 0).y()}), (std::pair<std::int64_t, std::int64_t>{0, 12}));
+    const auto nutDrawn = [&] {
+        QImage drawn(entry->size(), QImage::Format_ARGB32);
+        drawn.fill(Qt::transparent);
+        entry->render(&drawn);
+        const QColor line = drawn.pixelColor(QPoint(46, int(entry->centreOf(1, 0).y()) + 8));
+        const QColor brass = BrandColor::brass().color(ColorScheme::dark);
+        return std::abs(line.red() - brass.red()) + std::abs(line.green() - brass.green())
+                   + std::abs(line.blue() - brass.blue()) < 24;
+    };
+    EXPECT_TRUE(nutDrawn());
+    QTest::mouseClick(entry->rangeButton(), Qt::LeftButton);
+    EXPECT_EQ(entry->firstFret(), 13);
+    EXPECT_EQ(rangeText(), QStringLiteral("13\u201324"));
+    EXPECT_FALSE(nutDrawn()) << "the window's first line is an ordinary fret";
+    EXPECT_EQ(entry->positionAt(entry->centreOf(2, 13)), (std::pair<std::int64_t, std::int64_t>{2, 13}));
+    EXPECT_EQ(entry->positionAt({50, entry->centreOf(2, 0).y()}), (std::pair<std::int64_t, std::int64_t>{2, 13}));
+    tap(2, 15); // A string, fifteenth fret: C3
+    EXPECT_EQ(editor->singleSelectedNote()->midiNote(), 48);
+    QTest::mouseClick(entry->rangeButton(), Qt::LeftButton);
+    EXPECT_EQ(entry->firstFret(), 1);
 }
 
 TEST_F(FretboardEntryTest, TapEntersAtTheCursorInsertingOrOverwriting)

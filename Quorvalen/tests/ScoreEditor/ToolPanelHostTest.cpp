@@ -8,6 +8,7 @@
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ToolPanelHost.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
+#include "ScoreEditor/ScoreTitleButton.h"
 #include "ScoreEditor/ScoreToolSettings.h"
 #include "ScoreEditor/ToolPanelHeader.h"
 #include "ScoreEditor/ToolsHeader.h"

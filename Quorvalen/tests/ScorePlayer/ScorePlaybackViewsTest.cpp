@@ -11,6 +11,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -191,7 +192,19 @@ TEST_F(ScorePlaybackWindowTest, TheWindowTellsWhyNothingPlays)
     EXPECT_FALSE(window.playbackBar()->errorLabel().isVisible());
     scheduler->advance(4.1);
     EXPECT_TRUE(window.playbackBar()->errorLabel().isVisible());
-    EXPECT_EQ(window.playbackBar()->errorLabel().text(), localized("scores.play.noSamples"));
+    QLabel& line = window.playbackBar()->errorLabel();
+    EXPECT_EQ(line.text(), localized("scores.play.noSamples"));
+    // The warning triangle leads the text, in the warning colour.
+    const QImage drawn = line.grab().toImage();
+    const QColor warning = BrandColor::warning().color(&line);
+    int symbolPixels = 0;
+    const auto scale = drawn.devicePixelRatio();
+    for (int y = 0; y < std::min(drawn.height(), int(16 * scale)); ++y)
+        for (int x = 0; x < int(14 * scale); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            symbolPixels += std::abs(pixel.hue() - warning.hue()) < 12 && pixel.saturation() > 80 ? 1 : 0;
+        }
+    EXPECT_GT(symbolPixels, 6);
 }
 
 TEST_F(ScorePlaybackWindowTest, AWindowOpenWhenThePlayerGoesClosesWithoutIt)

@@ -12,6 +12,7 @@
 
 #include "QuorvalenDesign/BrandChoice.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QLabel>
@@ -207,6 +208,38 @@ TEST_F(ScoreSectionsWindowTest, TheSongOrderTakesDragsFromItsOwnWindowOnly)
     EXPECT_FALSE(drop(editor.playedRows()[0], SongOrderDrag::rowPayload(0), here)) << "a row on itself";
     EXPECT_FALSE(drop(editor.playedRows()[2], SongOrderDrag::rowPayload(0), QStringLiteral("elsewhere")));
     EXPECT_EQ(form(), (std::vector<std::string>{"Chorus", "Verse", "Chorus"}));
+}
+
+TEST_F(ScoreSectionsWindowTest, PlayedChipsOfferChoosingAndMovingAsNamedActions)
+{
+    const auto shown = window(score.id());
+    shown->show();
+    ScoreSectionsEditor& editor = *shown->editor();
+    const auto actionsOf = [&](std::size_t row) {
+        auto* chip = editor.playedRows()[row]->findChild<PlayedSectionChip*>();
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(chip);
+        return spoken != nullptr ? spoken->actionInterface() : nullptr;
+    };
+    const QString choose = localized("a11y.sections.choose");
+    const QString earlier = localized("scores.sections.a11y.earlier");
+    const QString later = localized("scores.sections.a11y.later");
+    struct Offered {
+        std::size_t row;
+        QStringList names;
+    };
+    for (const Offered& c : std::vector<Offered>{{0, {choose, later}}, {1, {choose, earlier}}}) {
+        QAccessibleActionInterface* actions = actionsOf(c.row);
+        ASSERT_NE(actions, nullptr);
+        for (const QString& name : c.names)
+            EXPECT_TRUE(actions->actionNames().contains(name)) << c.row << name.toStdString();
+        EXPECT_EQ(actions->actionNames().contains(earlier), c.row > 0) << "no move past the ends";
+    }
+    actionsOf(1)->doAction(choose);
+    settle();
+    EXPECT_EQ(editor.state().focusedBlock()->label, "Chorus");
+    actionsOf(1)->doAction(earlier);
+    settle();
+    EXPECT_EQ(library.score(score.id())->sections.form(), (std::vector<std::string>{"Chorus", "Verse"}));
 }
 
 } // namespace

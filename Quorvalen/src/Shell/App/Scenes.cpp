@@ -106,7 +106,8 @@ QWidget* bassLineWindow(const std::optional<QUuid>& value)
     auto* window = BackingBassLineEditorWindow::open(
         BackingBassLineStore::shared(), BackingSession::shared(), *id,
         {services.defaults, services.player, services.playhead, services.windows});
-    window->resize(900, 760);
+    // Wide enough for the single header row of the embedded editor.
+    window->resize(1120, 780);
     return window;
 }
 

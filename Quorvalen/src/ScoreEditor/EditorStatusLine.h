@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace qv {
+
+class BrandIconButton;
+class ScoreEditorView;
+
+// What the editor works on, in one caption line: the cursor's place, or the selection in
+// the accent colour with a button that clears it. [main thread]
+class EditorStatusLine : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit EditorStatusLine(ScoreEditorView& editor, QWidget* parent = nullptr);
+
+    QLabel* text() const { return text_; }
+    BrandIconButton* clearButton() const { return clear_; }
+    void refresh();
+
+private:
+    void restyle();
+
+    ScoreEditorView& editor_;
+    QLabel* text_ = nullptr;
+    BrandIconButton* clear_ = nullptr;
+    bool emphasised_ = false;
+};
+
+} // namespace qv

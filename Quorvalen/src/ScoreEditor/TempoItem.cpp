@@ -1,0 +1,30 @@
+#include "ScoreEditor/TempoItem.h"
+
+#include "PedalWindow/QuickHelpHover.h"
+#include "ScoreEditor/ScoreEditorView.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/TempoField.h"
+
+#include <QHBoxLayout>
+
+namespace qv {
+
+TempoItem::TempoItem(ScoreEditorView& editor, QWidget* parent) : QWidget(parent)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->setSizeConstraint(QLayout::SetFixedSize);
+    auto* metronome = new BrandMusicLabel(QStringLiteral("♩"), BrandType::caption(), BrandColor::textTertiary(), this);
+    field_ = new TempoField(editor.score().tempo.bpm(), 1, TempoRange{30, 300}, true, 12, BrandColor::text(), this);
+    reportHover(this, "guide.partitions.bar.tempo");
+    connect(field_, &TempoField::bpmChanged, &editor, &ScoreEditorView::setTempo);
+    connect(&editor, &ScoreEditorView::changed, field_, [this, &editor] { field_->setBpm(editor.score().tempo.bpm()); });
+    row->addWidget(metronome);
+    row->addWidget(field_);
+}
+
+} // namespace qv
