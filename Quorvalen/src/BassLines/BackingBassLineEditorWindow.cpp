@@ -23,13 +23,10 @@
 #include "Shell/Windows/WindowCloseWatcher.h"
 #include "Shell/Windows/WindowManager.h"
 
-#include "QuorvalenBacking/Bass/BassLineScore.h"
 #include "QuorvalenDesign/InsetPanel.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <chrono>
 
 namespace qv {
 
@@ -38,12 +35,8 @@ BackingBassLineEditorWindow* BackingBassLineEditorWindow::open(BackingBassLineSt
                                                                Services services)
 {
     std::optional<Score> score = store.editableScore(id);
-    if (!score) {
-        const QString title = BackingBassLineStore::lineTitle(QString::fromStdString(session.title()));
-        score = BassLineScore::makeLineScore(id, title.toStdString(),
-                                             {session.chart(), session.tempo(), session.key(), "standard"},
-                                             std::chrono::system_clock::now());
-    }
+    if (!score)
+        score = BackingBassLineStore::newLine(session, id, "standard");
     auto editor = std::make_unique<ScoreEditorView>(
         ScoreEditorView::Services{store.library(), ScoreClipboard::shared(), services.player},
         std::move(score), std::nullopt, std::set<Uuid>{}, false, false);
