@@ -84,14 +84,14 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     reportQuickHelpHover(meter_, "guide.backing.transport.meter");
 
     backingKnob_ = new BackingKnob(localized("backing.volume.backing").toUpper(),
-                                   static_cast<float>(controller_.backingVolume()), 44, DecibelRange{-30, 0},
+                                   static_cast<float>(controller_.backingVolume()), 32, DecibelRange{-30, 0},
                                    true, true);
     reportQuickHelpHover(backingKnob_, "guide.backing.transport.volume");
     std::vector<QWidget*> knobs;
     if (PedalboardEngine* engine = PedalboardEngine::shared()) {
         bassKnob_ = new BackingKnob(localized("backing.volume.bass").toUpper(),
                                     static_cast<float>(VolumeKnobScale::bassPosition(engine->outputGain())),
-                                    44, DecibelRange{-24, 12}, false, true);
+                                    32, DecibelRange{-24, 12}, false, true);
         reportQuickHelpHover(bassKnob_, "guide.backing.transport.volume");
         connect(bassKnob_, &RotaryKnob::valueChanged, engine, [engine](double value) {
             engine->setOutputGain(static_cast<float>(VolumeKnobScale::bassDB(value)));
@@ -109,7 +109,7 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     auto* knobBox = new QWidget(this);
     auto* knobRow = new QHBoxLayout(knobBox);
     knobRow->setContentsMargins(0, 0, 0, 0);
-    knobRow->setSpacing(12);
+    knobRow->setSpacing(10);
     for (QWidget* knob : knobs)
         knobRow->addWidget(knob);
     row->addWidget(knobBox);
