@@ -65,9 +65,9 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
     notebook_ = new BackingCarnetView(library, defaults, nullptr, this);
     screen_ = new BackingTrackScreen(*controller_, appState, palette, this);
     sound_ = new BackingSoundPanel(session_, SoundPanelPresentation::inlined, defaults, appState.tuning().id, screen_);
-    soundWindow_ = new FloatingSoundWindow(session_, defaults, appState.tuning().id, this);
-    followPlayer(sound_);
-    followPlayer(soundWindow_->panel());
+    soundWindow_ = new FloatingSoundWindow(
+        session_, defaults, appState.tuning().id, [this](BackingSoundPanel& panel) { preparePanel(panel); }, this);
+    preparePanel(*sound_);
     screen_->setSoundPanel(sound_);
     pages_ = new QStackedWidget(this);
     pages_->addWidget(screen_);
@@ -123,12 +123,14 @@ void BackingTab::showMode()
     soundWindow_->setPlayerShown(!notebook && isVisible());
 }
 
-void BackingTab::followPlayer(BackingSoundPanel* panel)
+void BackingTab::preparePanel(BackingSoundPanel& panel)
 {
-    panel->setPlayingBar([this]() -> std::optional<std::int64_t> {
+    panel.setPlayingBar([this]() -> std::optional<std::int64_t> {
         const auto position = session_.position();
         return position ? std::optional(position->played) : std::nullopt;
     });
+    if (bridge_.scores != nullptr && bridge_.bassLines != nullptr)
+        panel.setToScoresButton([this] { return makeToScoresButton(); });
 }
 
 void BackingTab::playEntry(const carnet::Entry& entry)
@@ -142,10 +144,9 @@ void BackingTab::playEntry(const carnet::Entry& entry)
 void BackingTab::setScoreBridge(ScoreBridge bridge)
 {
     bridge_ = std::move(bridge);
-    if (bridge_.scores == nullptr || bridge_.bassLines == nullptr)
-        return;
     for (BackingSoundPanel* panel : {sound_, soundWindow_->panel()})
-        panel->setToScoresButton([this] { return makeToScoresButton(); });
+        if (panel != nullptr)
+            preparePanel(*panel);
 }
 
 QWidget* BackingTab::makeToScoresButton()

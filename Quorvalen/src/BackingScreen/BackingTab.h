@@ -91,7 +91,9 @@ private:
     void playEntry(const carnet::Entry& entry);
     // Shows the page of the session's mode; the sound window follows the player.
     void showMode();
-    void followPlayer(BackingSoundPanel* panel);
+    // Lets a sound panel light the brass that plays now and, once the bridge is given, turn
+    // the song into a score.
+    void preparePanel(BackingSoundPanel& panel);
 
     QWidget* makeToScoresButton();
     void publishMenuValues();

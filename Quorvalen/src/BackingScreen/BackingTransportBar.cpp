@@ -96,6 +96,11 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
         connect(bassKnob_, &RotaryKnob::valueChanged, engine, [engine](double value) {
             engine->setOutputGain(static_cast<float>(VolumeKnobScale::bassDB(value)));
         });
+        // The amp page sets the same output gain.
+        connect(engine, &PedalboardEngine::gainsChanged, bassKnob_, [this, engine] {
+            const QSignalBlocker blocker(bassKnob_);
+            bassKnob_->setValue(static_cast<float>(VolumeKnobScale::bassPosition(engine->outputGain())));
+        });
         knobs.push_back(bassKnob_);
     }
     knobs.push_back(backingKnob_);

@@ -18,19 +18,12 @@ constexpr auto autosaveName = "Quorvalen.backing.sound.window";
 
 } // namespace
 
-FloatingSoundWindow::FloatingSoundWindow(BackingSession& session, DefaultsStore& defaults,
-                                         const std::string& tuningID, QWidget* owner)
-    : QObject(owner), defaults_(defaults), owner_(owner)
+FloatingSoundWindow::FloatingSoundWindow(BackingSession& session, DefaultsStore& defaults, std::string tuningID,
+                                         std::function<void(BackingSoundPanel&)> prepare, QWidget* owner)
+    : QObject(owner), session_(session), defaults_(defaults), tuningID_(std::move(tuningID)),
+      prepare_(std::move(prepare)), owner_(owner), options_(SoundPanelOptions::of(defaults))
 {
-    window_ = new FloatingToolPanel(
-        {localized("backing.sound.title"), QString::fromLatin1(autosaveName), QSize(1000, 420),
-         QSize(620, 260)},
-        &defaults, [this] { panel_->options().setFloating(false); }, owner);
-    panel_ = new BackingSoundPanel(session, SoundPanelPresentation::window, defaults, tuningID, window_);
-    window_->layout()->setContentsMargins(16, 16, 16, 16);
-    window_->layout()->addWidget(panel_);
-    connect(&panel_->options(), &SoundPanelOptions::changed, this, &FloatingSoundWindow::place);
-    place();
+    connect(&options_, &SoundPanelOptions::changed, this, &FloatingSoundWindow::place);
 }
 
 void FloatingSoundWindow::setPlayerShown(bool shown)
@@ -39,10 +32,24 @@ void FloatingSoundWindow::setPlayerShown(bool shown)
     place();
 }
 
+void FloatingSoundWindow::make()
+{
+    window_ = new FloatingToolPanel(
+        {localized("backing.sound.title"), QString::fromLatin1(autosaveName), QSize(1000, 420), QSize(620, 260)},
+        &defaults_, [this] { options_.setFloating(false); }, owner_);
+    panel_ = new BackingSoundPanel(session_, SoundPanelPresentation::window, defaults_, tuningID_, window_);
+    window_->layout()->setContentsMargins(16, 16, 16, 16);
+    window_->layout()->addWidget(panel_);
+    if (prepare_)
+        prepare_(*panel_);
+}
+
 void FloatingSoundWindow::place()
 {
-    const bool shows = playerShown_ && panel_->options().floating();
-    if (shows == window_->isVisible())
+    const bool shows = playerShown_ && options_.floating();
+    if (shows && window_ == nullptr)
+        make();
+    if (window_ == nullptr || shows == window_->isVisible())
         return;
     if (shows && !defaults_.text(autosaveName))
         placeUnderOwner();

@@ -200,9 +200,10 @@ TEST_F(TrackScreenWidgetsTest, TheSoundWindowShowsWhileThePanelFloatsOverThePlay
 {
     tab.showNotebook(false);
     SoundPanelOptions& options = tab.soundPanel()->options();
-    FloatingToolPanel& window = *tab.soundWindow()->window();
-    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(tab.soundWindow()->window(), nullptr) << "made when the panel first floats";
     options.setFloating(true);
+    ASSERT_NE(tab.soundWindow()->window(), nullptr);
+    FloatingToolPanel& window = *tab.soundWindow()->window();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), localized("backing.sound.title"));
     EXPECT_EQ(tab.soundWindow()->panel()->presentation(), SoundPanelPresentation::window);
