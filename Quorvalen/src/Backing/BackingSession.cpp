@@ -59,6 +59,7 @@ BackingSession::BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingR
     guitarDrive_ = settings.guitarDrive;
     guitarPlay_ = settings.guitarPlay;
     showBassNotes_ = settings.showBassNotes;
+    scaleRule_ = settings.scaleRule;
     applyVolume();
     renderDelay_.setSingleShot(true);
     renderDelay_.setInterval(renderDelayMs);
@@ -314,6 +315,9 @@ BackingRequest BackingSession::makeRequest() const
     request.bassMode = bassMode_;
     request.bassVersion = bassVersion_;
     request.customBass = customBass();
+    request.bassScales = bassScales();
+    request.brassScales = brassScales();
+    request.guitarScales = guitarScales();
     request.guitarPlay = guitarPlay_;
     request.keysPlay = keysPlay_;
     request.guitarDrive = guitarDrive_;

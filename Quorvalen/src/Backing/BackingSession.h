@@ -5,6 +5,7 @@
 #include "QuorvalenBacking/Render/StemGroup.h"
 #include "QuorvalenBacking/Arrangement/KeysPlay.h"
 #include "QuorvalenBacking/Bass/BassMode.h"
+#include "QuorvalenBacking/Bass/BassModeLine.h"
 #include "QuorvalenBacking/Bass/CustomBassLine.h"
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
@@ -15,6 +16,7 @@
 #include "QuorvalenModels/Storage/Uuid.h"
 
 #include "Backing/PlayerWait.h"
+#include "BackingScreen/BackingScaleRule.h"
 
 #include <QObject>
 #include <QTimer>
@@ -120,11 +122,9 @@ public:
     // The user's own bass line, a score of the shared bass-line store, played in custom mode.
     const std::optional<Uuid>& bassLineID() const { return bassLineID_; }
     void setBassLineID(std::optional<Uuid> id);
-    // Semitones the shown chart lies above the written one (0…11): the line is written in
-    // the song's written key and moves with the chart by the nearer interval.
-    void setLineTransposition(int semitones);
-    // The line the request carries: in custom mode, the saved line score fitted to the chart
-    // and moved by the transposition; none when it is missing or cannot be played.
+    // The line the request carries: in custom mode, the saved line score fitted to the
+    // written chart (lines are written in the song's own key) and moved by the transposition
+    // by the nearer interval; none when it is missing or cannot be played.
     std::optional<CustomBassLine> customBass() const;
     // Renders again in custom mode when the line may have changed (its library was listed
     // again) and the request now differs from the installed render's.
@@ -138,6 +138,19 @@ public:
     bool guitarDrive() const { return guitarDrive_; }
     void setGuitarDrive(bool drive);
     bool showBassNotes() const { return showBassNotes_; }
+    // Which scale the neck shows over each chord; in bass modes scale and line it also
+    // chooses the notes of the bass. Remembered in the user's settings.
+    const BackingScaleRule& scaleRule() const { return scaleRule_; }
+    void setScaleRule(const BackingScaleRule& rule);
+    // Per chord symbol of the shown chart, the pitch classes `rule` allows over it; a symbol
+    // the rule finds no scale for has no entry.
+    BassScales scaleMap(const BackingScaleRule& rule) const;
+    // The maps the bass, brass and guitar parts keep to; none where no rule applies: the
+    // bass in modes other than scale and line (and line with the chord rule), brass and
+    // guitar while the song's sound names no rule for them.
+    std::optional<BassScales> bassScales() const;
+    std::optional<BassScales> brassScales() const;
+    std::optional<BassScales> guitarScales() const;
     // Written on every call, changed or not.
     void setShowBassNotes(bool shows);
 
@@ -243,12 +256,15 @@ signals:
     void transpositionChanged();
     // The cursor moved (a seek, a stop, a load).
     void cursorChanged();
+    void scaleRuleChanged();
 
 private:
     struct HeadPoints;
     struct Transition;
 
     void startRender();
+    // Renders unless the installed render was made for the request the session makes now.
+    void renderIfRequestChanged();
     void renderFull(const BackingRequest& request, std::uint64_t job);
     // Exactly one of `render` and `error` is given.
     void finishRender(const BackingRequest& request, std::uint64_t job, BackingRender* render, const RenderError* error);
@@ -310,12 +326,12 @@ private:
     BassMode bassMode_ = BassMode::style;
     std::int64_t bassVersion_ = 0;
     std::optional<Uuid> bassLineID_{};
-    int lineTransposition_ = 0;
     BackingSound sound_{};
     KeysPlay keysPlay_ = KeysPlay::chords;
     GuitarPlay guitarPlay_ = GuitarPlay::open;
     bool guitarDrive_ = false;
     bool showBassNotes_ = false;
+    BackingScaleRule scaleRule_{};
 
     std::vector<double> trims_ = std::vector<double>(BackingRenderer::groupCount, 0.0);
     std::set<BackingRenderer::Group> mutedTracks_{};

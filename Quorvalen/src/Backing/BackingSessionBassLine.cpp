@@ -16,16 +16,6 @@ void BackingSession::setBassLineID(std::optional<Uuid> id)
         requestRender();
 }
 
-void BackingSession::setLineTransposition(int semitones)
-{
-    const int wrapped = ((semitones % 12) + 12) % 12;
-    if (wrapped == lineTransposition_)
-        return;
-    lineTransposition_ = wrapped;
-    if (bassMode_ == BassMode::custom)
-        requestRender();
-}
-
 std::optional<CustomBassLine> BackingSession::customBass() const
 {
     if (bassMode_ != BassMode::custom)
@@ -33,12 +23,12 @@ std::optional<CustomBassLine> BackingSession::customBass() const
     const Score* score = BackingBassLineStore::shared().score(bassLineID_);
     if (score == nullptr)
         return std::nullopt;
-    auto line = BassLineScore::customBassLine(*score, chart_);
+    auto line = BassLineScore::customBassLine(*score, written_);
     auto* playable = std::get_if<CustomBassLine>(&line);
     if (playable == nullptr)
         return std::nullopt;
     // Up to a tritone up, else down: the line stays near the register it was written in.
-    const int shift = lineTransposition_ <= 6 ? lineTransposition_ : lineTransposition_ - 12;
+    const int shift = transposition_ <= 6 ? transposition_ : transposition_ - 12;
     for (CustomBassLine::Note& note : playable->notes)
         note.midi += shift;
     return std::move(*playable);
@@ -46,8 +36,12 @@ std::optional<CustomBassLine> BackingSession::customBass() const
 
 void BackingSession::refreshCustomBassLine()
 {
-    if (bassMode_ != BassMode::custom)
-        return;
+    if (bassMode_ == BassMode::custom)
+        renderIfRequestChanged();
+}
+
+void BackingSession::renderIfRequestChanged()
+{
     const BackingRender* installed = render();
     if (installed == nullptr || !(installed->request == makeRequest()))
         requestRender();

@@ -16,6 +16,7 @@ constexpr std::string_view keysPlayKey = "Quorvalen.backing.keysPlay";
 constexpr std::string_view guitarDriveKey = "Quorvalen.backing.guitarDrive";
 constexpr std::string_view guitarPlayKey = "Quorvalen.backing.guitarPlay";
 constexpr std::string_view showBassNotesKey = "Quorvalen.backing.showBassNotes";
+constexpr std::string_view scaleRuleKey = "Quorvalen.backing.scaleRule";
 
 // The stored volume at or below which the backing is silent.
 constexpr double silentVolumeDB = -100;
@@ -44,6 +45,7 @@ BackingSessionSettings BackingSessionSettings::read(const DefaultsStore& default
     settings.guitarDrive = defaults.boolean(guitarDriveKey).value_or(false);
     settings.guitarPlay = storedCase<GuitarPlay>(defaults.text(guitarPlayKey), storedGuitarPlayNames);
     settings.showBassNotes = defaults.boolean(showBassNotesKey).value_or(false);
+    settings.scaleRule = BackingScaleRule::fromStorage(defaults.text(scaleRuleKey).value_or("chord"));
     return settings;
 }
 
@@ -73,6 +75,11 @@ void storeGuitarPlay(DefaultsStore& defaults, GuitarPlay play)
 void storeShowBassNotes(DefaultsStore& defaults, bool shows)
 {
     defaults.setBoolean(showBassNotesKey, shows);
+}
+
+void storeScaleRule(DefaultsStore& defaults, const BackingScaleRule& rule)
+{
+    defaults.setText(scaleRuleKey, rule.storageString());
 }
 
 } // namespace qv

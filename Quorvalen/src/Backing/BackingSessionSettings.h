@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackingScreen/BackingScaleRule.h"
+
 #include "QuorvalenBacking/Arrangement/KeysPlay.h"
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 
@@ -16,6 +18,7 @@ struct BackingSessionSettings {
     bool guitarDrive = false;
     GuitarPlay guitarPlay = GuitarPlay::open;
     bool showBassNotes = false;
+    BackingScaleRule scaleRule{};
 
     // Unknown or missing values read as the defaults above; a stored volume at or below
     // -100 dB reads as silence.
@@ -28,5 +31,6 @@ void storeKeysPlay(DefaultsStore& defaults, KeysPlay play);
 void storeGuitarDrive(DefaultsStore& defaults, bool drive);
 void storeGuitarPlay(DefaultsStore& defaults, GuitarPlay play);
 void storeShowBassNotes(DefaultsStore& defaults, bool shows);
+void storeScaleRule(DefaultsStore& defaults, const BackingScaleRule& rule);
 
 } // namespace qv

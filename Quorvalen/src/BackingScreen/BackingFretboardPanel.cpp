@@ -3,13 +3,13 @@
 #include "Backing/BackingSession.h"
 #include "BackingScreen/BackingBassTab.h"
 #include "BackingScreen/BackingNeckView.h"
+#include "BackingScreen/BackingTransportRow.h"
 #include "BackingScreen/FretboardChordBlock.h"
 #include "BackingScreen/NeckOptionsStrip.h"
 #include "BackingScreen/ScaleRuleMenu.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/TrackScreenSettings.h"
 #include "Scales/QuickHelpHover.h"
-#include "ScorePickers/WrappingRow.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
@@ -38,7 +38,7 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
     bassTab_->hide();
 
     auto* header = new QWidget(this);
-    auto* headerRow = new WrappingRow(16, 10, header);
+    auto* headerRow = new BackingTransportRow(16, 10, header);
     headerRow->addWidget(chordBlock_);
     headerRow->addWidget(scaleButton_);
     headerRow->addWidget(tuningMenu_);
@@ -53,7 +53,8 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
     clock_ = std::make_unique<ChangeClock<FretboardNow>>(
         50, [this] { return makeNow(); }, [this](const FretboardNow& now) { show(now); });
 
-    connect(scaleButton_, &ScaleRuleButton::ruleChosen, &controller_, &TrackScreenController::setScaleRule);
+    connect(scaleButton_, &ScaleRuleButton::ruleChosen, &controller_.session(),
+            &BackingSession::setScaleRule);
     connect(options_, &NeckOptionsStrip::displayChosen, &controller_, &TrackScreenController::setNeckDisplay);
     connect(tuningMenu_, &QComboBox::activated, this, [this](int index) {
         controller_.setTuningChoice(tuningMenu_->itemData(index).toString().toStdString());
@@ -61,7 +62,7 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
     BackingSession& session = controller_.session();
     for (const auto signal :
          {&BackingSession::songChanged, &BackingSession::renderInstalled, &BackingSession::statusChanged,
-          &BackingSession::mixChanged, &BackingSession::displayChanged})
+          &BackingSession::mixChanged, &BackingSession::displayChanged, &BackingSession::scaleRuleChanged})
         connect(&session, signal, this, &BackingFretboardPanel::refresh);
     connect(&controller_, &TrackScreenController::selectionChanged, this, &BackingFretboardPanel::refresh);
     connect(&controller_, &TrackScreenController::neckChanged, this, &BackingFretboardPanel::refresh);
@@ -74,7 +75,7 @@ BackingFretboardPanel::~BackingFretboardPanel() = default;
 void BackingFretboardPanel::refresh()
 {
     clock_->setRunning(controller_.isPlaying());
-    scaleButton_->setRule(controller_.scaleRule());
+    scaleButton_->setRule(controller_.session().scaleRule());
     options_->setDisplay(controller_.neckDisplay());
     fillTuningMenu();
     show(clock_->current());

@@ -5,6 +5,7 @@
 #include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingLibrary/BridgeButtons.h"
 #include "BackingScreen/BackingTrackScreen.h"
+#include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "Scales/QuickHelpHover.h"
@@ -64,10 +65,9 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
     notebook_ = new BackingCarnetView(library, defaults, nullptr, this);
     screen_ = new BackingTrackScreen(*controller_, appState, palette, this);
     sound_ = new BackingSoundPanel(session_, SoundPanelPresentation::inlined, defaults, appState.tuning().id, screen_);
-    sound_->setPlayingBar([this]() -> std::optional<std::int64_t> {
-        const auto position = session_.position();
-        return position ? std::optional(position->played) : std::nullopt;
-    });
+    soundWindow_ = new FloatingSoundWindow(
+        session_, defaults, appState.tuning().id, [this](BackingSoundPanel& panel) { preparePanel(panel); }, this);
+    preparePanel(*sound_);
     screen_->setSoundPanel(sound_);
     pages_ = new QStackedWidget(this);
     pages_->addWidget(screen_);
@@ -86,10 +86,7 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
 
     connect(mode_, &BrandSegment::selected, this,
             [this](const QVariant& option) { showNotebook(option.toBool()); });
-    connect(&session_, &BackingSession::displayChanged, this, [this] {
-        mode_->setSelection(session_.showsCarnet());
-        pages_->setCurrentWidget(session_.showsCarnet() ? static_cast<QWidget*>(notebook_) : screen_);
-    });
+    connect(&session_, &BackingSession::displayChanged, this, &BackingTab::showMode);
     // Opening an entry of the notebook plays it on the player, once unsaved changes of the
     // song there may go.
     notebook_->setSession(&session_);
@@ -102,7 +99,7 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
         connect(&session_, signal, this, &BackingTab::publishMenuValues);
     // Queued: the save that failed finishes before the alert opens.
     connect(&library, &BackingSongLibrary::errorChanged, this, &BackingTab::showLibraryError, Qt::QueuedConnection);
-    pages_->setCurrentWidget(session_.showsCarnet() ? static_cast<QWidget*>(notebook_) : screen_);
+    showMode();
 }
 
 BackingTab::~BackingTab()
@@ -113,10 +110,27 @@ BackingTab::~BackingTab()
 void BackingTab::showNotebook(bool shows)
 {
     session_.setShowsCarnet(shows);
-    mode_->setSelection(shows);
-    pages_->setCurrentWidget(shows ? static_cast<QWidget*>(notebook_) : screen_);
+    showMode();
     if (!shows)
         screen_->setFocus();
+}
+
+void BackingTab::showMode()
+{
+    const bool notebook = session_.showsCarnet();
+    mode_->setSelection(notebook);
+    pages_->setCurrentWidget(notebook ? static_cast<QWidget*>(notebook_) : screen_);
+    soundWindow_->setPlayerShown(!notebook && isVisible());
+}
+
+void BackingTab::preparePanel(BackingSoundPanel& panel)
+{
+    panel.setPlayingBar([this]() -> std::optional<std::int64_t> {
+        const auto position = session_.position();
+        return position ? std::optional(position->played) : std::nullopt;
+    });
+    if (bridge_.scores != nullptr && bridge_.bassLines != nullptr)
+        panel.setToScoresButton([this] { return makeToScoresButton(); });
 }
 
 void BackingTab::playEntry(const carnet::Entry& entry)
@@ -130,8 +144,9 @@ void BackingTab::playEntry(const carnet::Entry& entry)
 void BackingTab::setScoreBridge(ScoreBridge bridge)
 {
     bridge_ = std::move(bridge);
-    if (bridge_.scores != nullptr && bridge_.bassLines != nullptr)
-        sound_->setToScoresButton([this] { return makeToScoresButton(); });
+    for (BackingSoundPanel* panel : {sound_, soundWindow_->panel()})
+        if (panel != nullptr)
+            preparePanel(*panel);
 }
 
 QWidget* BackingTab::makeToScoresButton()

@@ -26,6 +26,7 @@ class BackingSongLibrary;
 class BackingTrackScreen;
 class BrandSegment;
 class DefaultsStore;
+class FloatingSoundWindow;
 class PaletteManager;
 class Score;
 class ScoreLibrary;
@@ -62,6 +63,7 @@ public:
     };
     void setScoreBridge(ScoreBridge bridge);
     BackingSoundPanel* soundPanel() const { return sound_; }
+    FloatingSoundWindow* soundWindow() const { return soundWindow_; }
 
     // What the menu bar offers while the tab is in front: save and select-all, the File
     // menu's open, import and export, and a new song.
@@ -87,6 +89,11 @@ protected:
 
 private:
     void playEntry(const carnet::Entry& entry);
+    // Shows the page of the session's mode; the sound window follows the player.
+    void showMode();
+    // Lets a sound panel light the brass that plays now and, once the bridge is given, turn
+    // the song into a score.
+    void preparePanel(BackingSoundPanel& panel);
 
     QWidget* makeToScoresButton();
     void publishMenuValues();
@@ -107,6 +114,7 @@ private:
     BackingCarnetView* notebook_;
     BackingTrackScreen* screen_;
     BackingSoundPanel* sound_;
+    FloatingSoundWindow* soundWindow_;
 };
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingFileActions.h"
 #include "BackingLibrary/BackingSongLibrary.h"
+#include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
@@ -111,13 +112,15 @@ void BackingTab::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     publishMenuValues();
+    showMode();
 }
 
 void BackingTab::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    // Another tab in front: the menu's song commands are not its own.
+    // Another tab in front: the menu's song commands are not its own, nor its sound window.
     FocusedValuesRegistry::shared().withdraw(this);
+    soundWindow_->setPlayerShown(false);
 }
 
 } // namespace qv

@@ -149,6 +149,15 @@ void BackingTrackScreen::refreshWarning()
     unread_->setVisible(!symbols.empty());
 }
 
+void BackingTrackScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setFocus();
+    BackingSession& session = controller_.session();
+    if (session.render() == nullptr)
+        session.requestRender();
+}
+
 void BackingTrackScreen::keyPressEvent(QKeyEvent* event)
 {
     QWidget* focus = QApplication::focusWidget();

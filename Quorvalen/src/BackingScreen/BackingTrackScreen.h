@@ -58,6 +58,8 @@ signals:
     void editRequested();
 
 protected:
+    // Coming into view prepares the song without playing it and takes the keyboard.
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 

@@ -2,15 +2,18 @@
 
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/CarnetEntries.h"
+#include "BackingScreen/BackingStyleMenu.h"
+#include "BackingScreen/BackingTransportRow.h"
 #include "BackingScreen/ChartTransposition.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/VolumeKnobScale.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Scales/QuickHelpHover.h"
-#include "ScorePickers/WrappingRow.h"
 #include "Scores/ScoreFacts.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Library/BackingTemplate.h"
 #include "QuorvalenDesign/BackingKnob.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
@@ -37,6 +40,9 @@ QWidget* group(QWidget* parent, std::initializer_list<QWidget*> children, int sp
     }
     return box;
 }
+
+// Follows the names of the key and the style, whose buttons open a menu.
+const QString menuChevron = QStringLiteral(" \u25BE");
 
 QLabel* caption(const char* key)
 {
@@ -65,8 +71,9 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     auto* up = new BrandIconButton("plus", localized("backing.transpose.up"));
     down_ = down;
     up_ = up;
-    style_ = new QLabel;
-    style_->setToolTip(localized("backing.style.hint"));
+    style_ = new BrandButton(BrandButtonKind::quiet, QString());
+    style_->setToolTip(localized("backing.template.hint"));
+    style_->setAccessibleName(localized("backing.style"));
     style_->setFont(BrandType::font(18, BrandWeight::semibold));
     reportQuickHelpHover(style_, "guide.backing.transport.style");
     tempo_ =
@@ -77,23 +84,28 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     reportQuickHelpHover(meter_, "guide.backing.transport.meter");
 
     backingKnob_ = new BackingKnob(localized("backing.volume.backing").toUpper(),
-                                   static_cast<float>(controller_.backingVolume()), 44, DecibelRange{-30, 0},
+                                   static_cast<float>(controller_.backingVolume()), 32, DecibelRange{-30, 0},
                                    true, true);
     reportQuickHelpHover(backingKnob_, "guide.backing.transport.volume");
     std::vector<QWidget*> knobs;
     if (PedalboardEngine* engine = PedalboardEngine::shared()) {
         bassKnob_ = new BackingKnob(localized("backing.volume.bass").toUpper(),
                                     static_cast<float>(VolumeKnobScale::bassPosition(engine->outputGain())),
-                                    44, DecibelRange{-24, 12}, false, true);
+                                    32, DecibelRange{-24, 12}, false, true);
         reportQuickHelpHover(bassKnob_, "guide.backing.transport.volume");
         connect(bassKnob_, &RotaryKnob::valueChanged, engine, [engine](double value) {
             engine->setOutputGain(static_cast<float>(VolumeKnobScale::bassDB(value)));
+        });
+        // The amp page sets the same output gain.
+        connect(engine, &PedalboardEngine::gainsChanged, bassKnob_, [this, engine] {
+            const QSignalBlocker blocker(bassKnob_);
+            bassKnob_->setValue(static_cast<float>(VolumeKnobScale::bassPosition(engine->outputGain())));
         });
         knobs.push_back(bassKnob_);
     }
     knobs.push_back(backingKnob_);
 
-    auto* row = new WrappingRow(22, 12, this);
+    auto* row = new BackingTransportRow(22, 12, this);
     row->addWidget(group(this, {play_, status_}, 10));
     row->addWidget(group(this,
                          {key_, group(this, {down_, up_}, 4), style_, caption("backing.tempo"), tempo_,
@@ -102,7 +114,7 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     auto* knobBox = new QWidget(this);
     auto* knobRow = new QHBoxLayout(knobBox);
     knobRow->setContentsMargins(0, 0, 0, 0);
-    knobRow->setSpacing(12);
+    knobRow->setSpacing(10);
     for (QWidget* knob : knobs)
         knobRow->addWidget(knob);
     row->addWidget(knobBox);
@@ -113,6 +125,7 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     connect(down, &QAbstractButton::clicked, &controller_, [this] { controller_.stepTransposition(-1); });
     connect(up, &QAbstractButton::clicked, &controller_, [this] { controller_.stepTransposition(1); });
     connect(key_, &QAbstractButton::clicked, this, &BackingTransportBar::chooseKey);
+    connect(style_, &QAbstractButton::clicked, this, &BackingTransportBar::chooseStyle);
     connect(tempo_, &TempoField::bpmChanged, &controller_, &TrackScreenController::setTempo);
     connect(meter_, &QAbstractButton::clicked, this, &BackingTransportBar::editRequested);
     connect(backingKnob_, &RotaryKnob::valueChanged, &controller_, &TrackScreenController::setBackingVolume);
@@ -144,9 +157,12 @@ void BackingTransportBar::refresh()
         break;
     }
     status_->setVisible(!status_->text().isEmpty());
-    key_->setText(ScoreFacts::keyName(session.key()));
-    key_->setAccessibleDescription(key_->text());
-    style_->setText(carnet::styleName(session.style().id));
+    const QString keyName = ScoreFacts::keyName(session.key());
+    key_->setText(keyName + menuChevron);
+    key_->setAccessibleDescription(keyName);
+    const QString styleName = carnet::styleName(session.style().id);
+    style_->setText(styleName + menuChevron);
+    style_->setAccessibleDescription(styleName);
     tempo_->setBpm(session.tempo());
     meter_->setText(QString::fromStdString(session.chart().meter.description()));
     const QSignalBlocker blocker(backingKnob_);
@@ -171,6 +187,16 @@ void BackingTransportBar::chooseKey()
         connect(action, &QAction::triggered, this, [&session, offset] { session.setTransposition(offset); });
     }
     menu.exec(key_->mapToGlobal(QPoint(0, key_->height())));
+}
+
+void BackingTransportBar::chooseStyle()
+{
+    QMenu* menu = BackingStyleMenu::make(
+        controller_.session().style().id,
+        [this](const BackingStyle& style) { controller_.session().setStyle(style); },
+        [this](const BackingTemplate& backingTemplate) { controller_.loadTemplate(backingTemplate); }, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(style_->mapToGlobal(QPoint(0, style_->height() + 4)));
 }
 
 } // namespace qv

@@ -12,8 +12,9 @@ class TempoField;
 class TrackScreenController;
 
 // The track screen's control strip in one wrapping row: play and stop with the render's
-// status, the key as a transposition of the written key with its two steps, the style,
-// the tempo, the metre, the two level knobs and, last, the song row. [main thread]
+// status, the key as a transposition of the written key with its two steps, the style with
+// its ready-made charts, the tempo, the metre, the two level knobs and, last, the song row,
+// held at the right edge while the strip fits on one line. [main thread]
 class BackingTransportBar : public QWidget {
     Q_OBJECT
 
@@ -23,6 +24,7 @@ public:
     BrandButton* playButton() const { return play_; }
     QLabel* status() const { return status_; }
     BrandButton* keyButton() const { return key_; }
+    BrandButton* styleButton() const { return style_; }
     QWidget* stepDown() const { return down_; }
     QWidget* stepUp() const { return up_; }
     TempoField* tempo() const { return tempo_; }
@@ -36,6 +38,8 @@ signals:
 
 private:
     void chooseKey();
+    // The style menu, which also loads the style's ready-made charts.
+    void chooseStyle();
 
     TrackScreenController& controller_;
     BrandButton* play_;
@@ -43,7 +47,7 @@ private:
     BrandButton* key_;
     QWidget* down_;
     QWidget* up_;
-    QLabel* style_;
+    BrandButton* style_;
     TempoField* tempo_;
     BrandButton* meter_;
     BackingKnob* backingKnob_;

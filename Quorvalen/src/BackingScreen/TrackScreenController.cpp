@@ -10,16 +10,22 @@
 #include "QuorvalenBacking/Library/BackingTemplate.h"
 #include "QuorvalenBacking/Session/BackingRender.h"
 
+#include <algorithm>
+
 namespace qv {
 
 TrackScreenController::TrackScreenController(BackingSession& session, BackingSongLibrary& library,
                                              DefaultsStore& defaults, UnsavedSongQuestion& question,
                                              QObject* parent)
     : QObject(parent), session_(session), library_(library), defaults_(defaults), question_(question),
-      scaleRule_(TrackScreenSettings::scaleRule(defaults)),
       neckDisplay_(TrackScreenSettings::neckDisplay(defaults)),
-      tuningChoice_(TrackScreenSettings::tuningChoice(defaults))
+      tuningChoice_(TrackScreenSettings::tuningChoice(defaults)), barCount_(session.chart().bars.size()),
+      meter_(session.chart().meter)
 {
+    if (session.saved())
+        savedID_ = session.saved()->id;
+    for (const auto signal : {&BackingSession::songChanged, &BackingSession::documentChanged})
+        connect(&session_, signal, this, &TrackScreenController::followSong);
 }
 
 void TrackScreenController::select(std::int64_t bar, std::int64_t beat)
@@ -31,13 +37,26 @@ void TrackScreenController::select(std::int64_t bar, std::int64_t beat)
     emit selectionChanged();
 }
 
-void TrackScreenController::setScaleRule(const BackingScaleRule& rule)
+void TrackScreenController::followSong()
 {
-    if (rule == scaleRule_)
-        return;
-    scaleRule_ = rule;
-    TrackScreenSettings::setScaleRule(defaults_, rule);
-    emit neckChanged();
+    const ChordChart& chart = session_.chart();
+    std::int64_t bar = selectedBar_;
+    std::int64_t beat = selectedBeat_;
+    if (chart.bars.size() != barCount_) {
+        barCount_ = chart.bars.size();
+        bar = std::max<std::int64_t>(std::min(bar, static_cast<std::int64_t>(barCount_) - 1), 0);
+    }
+    if (!(chart.meter == meter_)) {
+        meter_ = chart.meter;
+        beat = std::min(beat, meter_.pulses - 1);
+    }
+    const std::optional<Uuid> savedID = session_.saved() ? std::optional(session_.saved()->id) : std::nullopt;
+    if (savedID != savedID_) {
+        savedID_ = savedID;
+        bar = 0;
+        beat = 0;
+    }
+    select(bar, beat);
 }
 
 void TrackScreenController::setNeckDisplay(const BackingNeckDisplay& display)
@@ -71,8 +90,9 @@ bool TrackScreenController::isPlaying() const
 FretboardNow TrackScreenController::fretboardNow() const
 {
     const auto order = playedBars();
-    return FretboardNow::make({session_.chart(), session_.key(), scaleRule_, order, selectedBar_, selectedBeat_},
-                              {session_.position(), session_.countInBeat(), session_.cursor()});
+    return FretboardNow::make(
+        {session_.chart(), session_.key(), session_.scaleRule(), order, selectedBar_, selectedBeat_},
+        {session_.position(), session_.countInBeat(), session_.cursor()});
 }
 
 void TrackScreenController::playOrStop()

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "BackingScreen/BackingNeckModel.h"
-#include "BackingScreen/BackingScaleRule.h"
 #include "BackingScreen/FretboardNow.h"
 
+#include "QuorvalenBacking/Chart/Meter.h"
 #include "QuorvalenBacking/Library/BackingSong.h"
+#include "QuorvalenModels/Storage/Uuid.h"
 
 #include <QObject>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,7 @@ struct Entry;
 }
 
 // The state of the Backing tab's playing screen without its widgets: the selected bar and
-// beat, the scale rule, the neck's display and tuning, and every command of the transport
+// beat, the neck's display and tuning, and every command of the transport
 // (play and stop, transposition, tempo, volume) and of the song as a document (loading,
 // which asks before it drops unsaved edits, saving, reverting). The views paint from it and
 // forward their events to it. [main thread]
@@ -42,9 +44,11 @@ public:
     std::int64_t selectedBar() const { return selectedBar_; }
     std::int64_t selectedBeat() const { return selectedBeat_; }
     void select(std::int64_t bar, std::int64_t beat);
+    // Keeps the selection inside the song the session holds: within its bars and the beats
+    // of its metre when those change, back to the first beat of the first bar when another
+    // song comes in (or the song is first saved). Edits of the chords leave it alone.
+    void followSong();
 
-    const BackingScaleRule& scaleRule() const { return scaleRule_; }
-    void setScaleRule(const BackingScaleRule& rule);
     const BackingNeckDisplay& neckDisplay() const { return neckDisplay_; }
     void setNeckDisplay(const BackingNeckDisplay& display);
     const std::string& tuningChoice() const { return tuningChoice_; }
@@ -88,9 +92,12 @@ private:
     UnsavedSongQuestion& question_;
     std::int64_t selectedBar_ = 0;
     std::int64_t selectedBeat_ = 0;
-    BackingScaleRule scaleRule_{};
     BackingNeckDisplay neckDisplay_{};
     std::string tuningChoice_{};
+    // What the selection was last kept inside.
+    std::size_t barCount_ = 0;
+    Meter meter_{};
+    std::optional<Uuid> savedID_{};
 };
 
 } // namespace qv

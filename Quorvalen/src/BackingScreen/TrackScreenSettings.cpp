@@ -5,23 +5,12 @@
 namespace qv::TrackScreenSettings {
 namespace {
 
-constexpr std::string_view scaleRuleKey = "Quorvalen.backing.scaleRule";
 constexpr std::string_view labelsKey = "Quorvalen.backing.neck.labels";
 constexpr std::string_view colorsKey = "Quorvalen.backing.neck.colors";
 constexpr std::string_view seventhsKey = "Quorvalen.backing.neck.sevenths";
 constexpr std::string_view tuningKey = "Quorvalen.backing.tuningID";
 
 } // namespace
-
-BackingScaleRule scaleRule(const DefaultsStore& defaults)
-{
-    return BackingScaleRule::fromStorage(defaults.text(scaleRuleKey).value_or("chord"));
-}
-
-void setScaleRule(DefaultsStore& defaults, const BackingScaleRule& rule)
-{
-    defaults.setText(scaleRuleKey, rule.storageString());
-}
 
 BackingNeckDisplay neckDisplay(const DefaultsStore& defaults)
 {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BackingScreen/BackingNeckModel.h"
-#include "BackingScreen/BackingScaleRule.h"
 
 #include "QuorvalenModels/Theory/Tuning.h"
 
@@ -11,13 +10,10 @@ namespace qv {
 
 class DefaultsStore;
 
-// The remembered choices of the track screen: the scale rule, the neck's display and the
+// The remembered choices of the track screen: the neck's display and the
 // tuning of the backing neck (empty: the Scales tab's). Reading never fails: anything
 // unreadable reads as the default. [main thread]
 namespace TrackScreenSettings {
-
-BackingScaleRule scaleRule(const DefaultsStore& defaults);
-void setScaleRule(DefaultsStore& defaults, const BackingScaleRule& rule);
 
 // "Notes", "Intervalles" or "Degrés diatoniques"; anything else reads as intervals.
 BackingNeckDisplay neckDisplay(const DefaultsStore& defaults);

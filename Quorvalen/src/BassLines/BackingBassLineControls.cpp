@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <chrono>
-
 namespace qv {
 
 namespace {
@@ -67,7 +65,7 @@ void BackingBassLineControls::refresh()
     const Score* score = store_.score(session_.bassLineID());
     button_->setTitle(localized(score ? "backing.bassline.custom.edit" : "backing.bassline.custom.write"));
     QStringList lines;
-    if (const auto key = bassLineProblemKey(score, session_.chart()))
+    if (const auto key = bassLineProblemKey(score, session_.writtenChart()))
         lines << localized(*key);
     if (!store_.library().failures().empty())
         lines << localized("backing.bassline.custom.damaged");
@@ -80,12 +78,8 @@ void BackingBassLineControls::createLine()
     const Uuid id = session_.bassLineID().value_or(Uuid::random());
     if (!session_.bassLineID())
         session_.setBassLineID(id);
-    if (store_.score(id) == nullptr) {
-        const QString title = BackingBassLineStore::lineTitle(QString::fromStdString(session_.title()));
-        store_.prepare(BassLineScore::makeLineScore(
-            id, title.toStdString(), {session_.chart(), session_.tempo(), session_.key(), tuningID_},
-            std::chrono::system_clock::now()));
-    }
+    if (store_.score(id) == nullptr)
+        store_.prepare(BackingBassLineStore::newLine(session_, id, tuningID_));
     if (openEditor_)
         openEditor_(id);
     refresh();

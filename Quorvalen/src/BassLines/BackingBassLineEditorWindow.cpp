@@ -22,13 +22,10 @@
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Windows/WindowManager.h"
 
-#include "QuorvalenBacking/Bass/BassLineScore.h"
-
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <chrono>
 
 namespace qv {
 
@@ -37,12 +34,8 @@ BackingBassLineEditorWindow* BackingBassLineEditorWindow::open(BackingBassLineSt
                                                                Services services)
 {
     std::optional<Score> score = store.editableScore(id);
-    if (!score) {
-        const QString title = BackingBassLineStore::lineTitle(QString::fromStdString(session.title()));
-        score = BassLineScore::makeLineScore(id, title.toStdString(),
-                                             {session.chart(), session.tempo(), session.key(), "standard"},
-                                             std::chrono::system_clock::now());
-    }
+    if (!score)
+        score = BackingBassLineStore::newLine(session, id, "standard");
     auto editor = std::make_unique<ScoreEditorView>(
         ScoreEditorView::Services{store.library(), ScoreClipboard::shared(), services.player},
         std::move(score), std::nullopt, std::set<Uuid>{}, false, false);

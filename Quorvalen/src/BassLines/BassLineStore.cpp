@@ -1,9 +1,14 @@
 #include "BassLines/BassLineStore.h"
 
+#include "Backing/BackingSession.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenBacking/Bass/BassLineScore.h"
+
 #include <QuorvalenPlatform/Paths/AppPaths.h>
+
+#include <chrono>
 
 namespace qv {
 
@@ -60,6 +65,15 @@ QString BackingBassLineStore::lineTitle(const QString& songTitle)
     if (title.isEmpty())
         title = localized("backing.untitled");
     return localizedFormat("backing.bassline.custom.title", {title.toStdString()});
+}
+
+Score BackingBassLineStore::newLine(const BackingSession& session, const Uuid& id,
+                                    const std::string& tuningID)
+{
+    const QString title = lineTitle(QString::fromStdString(session.title()));
+    return BassLineScore::makeLineScore(
+        id, title.toStdString(), {session.writtenChart(), session.tempo(), session.writtenKey(), tuningID},
+        std::chrono::system_clock::now());
 }
 
 } // namespace qv

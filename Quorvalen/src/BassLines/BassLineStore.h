@@ -11,6 +11,7 @@
 
 namespace qv {
 
+class BackingSession;
 class ScoreLibrary;
 
 // The scores that songs play as their own bass lines, kept apart from the user's score
@@ -43,6 +44,10 @@ public:
 
     // The title of a new line for a song: its trimmed title, the untitled text for a blank one.
     static QString lineTitle(const QString& songTitle);
+    // An empty line for the song the session holds, titled after it. Lines are kept in the
+    // song's written key and follow its transposition when played, so the line is built on
+    // the written chart and key, whatever key the song is shown in.
+    static Score newLine(const BackingSession& session, const Uuid& id, const std::string& tuningID);
 
 private:
     std::unique_ptr<ScoreLibrary> library_;

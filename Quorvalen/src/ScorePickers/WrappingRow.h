@@ -40,11 +40,13 @@ public:
     int heightForWidth(int width) const override;
     void setGeometry(const QRect& rect) override;
 
-private:
+protected:
     std::vector<QSizeF> idealSizes() const;
 
     double spacing_;
     double lineSpacing_;
+
+private:
     std::vector<QLayoutItem*> items_;
 };
 

@@ -2,6 +2,7 @@
 #include "Backing/BackingSessionSettings.h"
 #include "BackingSound/SoundReplacement.h"
 
+#include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/BackingSong.h"
 #include "QuorvalenBacking/Library/BackingTemplate.h"
 
@@ -131,6 +132,12 @@ TEST_F(BackingSessionTest, OnlyChangesTheSoundDependsOnAskForARender)
         {"tempo not a number", [](BackingSession& s) { s.setTempo(std::nan("")); }, false},
         {"bass version", [](BackingSession& s) { s.setBassVersion(2); }, true},
         {"keys play", [](BackingSession& s) { s.setKeysPlay(KeysPlay::arpeggio); }, true},
+        // The rule shapes only the scale and line basses; elsewhere it changes the neck alone.
+        {"scale rule, style bass", [](BackingSession& s) { s.setScaleRule({BackingScaleRule::Kind::key, {}}); }, false},
+        {"bass mode", [](BackingSession& s) { s.setBassMode(BassMode::scale); }, true},
+        {"scale rule, scale bass",
+         [](BackingSession& s) { s.setScaleRule({BackingScaleRule::Kind::chordBlues, {}}); }, true},
+        {"same scale rule", [](BackingSession& s) { s.setScaleRule(s.scaleRule()); }, false},
     };
     for (const auto& c : cases) {
         c.change(*session);
@@ -138,6 +145,53 @@ TEST_F(BackingSessionTest, OnlyChangesTheSoundDependsOnAskForARender)
         waitForStatus(*session, Status::ready);
     }
     EXPECT_EQ(defaults.text("Quorvalen.backing.keysPlay"), "arpeggio");
+    EXPECT_EQ(defaults.text("Quorvalen.backing.scaleRule"), "chord.blues");
+    EXPECT_EQ(makeSession()->scaleRule(), (BackingScaleRule{BackingScaleRule::Kind::chordBlues, {}}))
+        << "a new session starts from the stored rule";
+}
+
+TEST_F(BackingSessionTest, ScaleMapsFollowTheBassModeAndTheSongsSoundRules)
+{
+    auto session = makeSession(true);
+    const auto chart = std::get<ChordChart>(parseChartText("| C | C7 | Q9 | C |", "Song", Meter::fourFour));
+    session->setWritten(chart, KeySignature(0, false), 0);
+    using Kind = BackingScaleRule::Kind;
+
+    const auto arpeggios = session->scaleMap({Kind::chordArpeggio, {}});
+    EXPECT_EQ(arpeggios, (BassScales{{"C", {0, 4, 7}}, {"C7", {0, 4, 7, 10}}}))
+        << "one entry per symbol, the chord's own tones, none for an unreadable symbol";
+    EXPECT_EQ(session->scaleMap({Kind::key, {}}).at("Q9"), (std::set<int>{0, 2, 4, 5, 7, 9, 11}))
+        << "a key rule needs no chord";
+
+    BackingSound sound;
+    sound.guitarScale = "no such rule";
+    sound.brassScale = "key.blues";
+    session->setSound(sound);
+    const struct {
+        BassMode mode;
+        BackingScaleRule rule;
+        bool bass;
+    } cases[] = {
+        {BassMode::style, {Kind::keyBlues, {}}, false},
+        {BassMode::scale, {}, true},
+        {BassMode::line, {}, false},
+        {BassMode::line, {Kind::keyBlues, {}}, true},
+        {BassMode::custom, {Kind::keyBlues, {}}, false},
+    };
+    for (const auto& c : cases) {
+        session->setBassMode(c.mode);
+        session->setScaleRule(c.rule);
+        const BackingRequest request = session->makeRequest();
+        EXPECT_EQ(request.bassScales.has_value(), c.bass) << static_cast<int>(c.mode);
+        if (c.bass) {
+            EXPECT_EQ(request.bassScales, session->scaleMap(c.rule));
+        }
+        EXPECT_EQ(request.brassScales, session->scaleMap({Kind::keyBlues, {}})) << "the sound's own rule";
+        EXPECT_EQ(request.guitarScales, session->scaleMap({})) << "an unknown rule reads as the chord rule";
+    }
+    session->setSound({});
+    EXPECT_FALSE(session->makeRequest().brassScales);
+    EXPECT_FALSE(session->makeRequest().guitarScales);
 }
 
 TEST_F(BackingSessionTest, TemplateLoadsKeepTheReplacedSoundAndSongLoadsForgetIt)
@@ -189,6 +243,7 @@ TEST_F(BackingSessionTest, EditorCopiesNeitherRenderNorWriteSettings)
     copy->setShowBassNotes(true);
     copy->setVolumeDB(-12);
     copy->setTempo(99);
+    copy->setScaleRule({BackingScaleRule::Kind::keyBlues, {}});
     EXPECT_EQ(copy->keysPlay(), KeysPlay::sequence);
     EXPECT_EQ(copy->status(), Status::idle);
     EXPECT_TRUE(defaults.storedKeys().empty());

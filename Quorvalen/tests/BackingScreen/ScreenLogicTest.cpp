@@ -1,5 +1,6 @@
 #include "BackingScreen/BackingNeckModel.h"
 #include "BackingScreen/BackingScaleRule.h"
+#include "BackingScreen/BackingTransportRow.h"
 #include "BackingScreen/ChartGridLayout.h"
 #include "BackingScreen/ChartTransposition.h"
 #include "BackingScreen/FretboardNow.h"
@@ -402,6 +403,32 @@ TEST(VolumeKnobScaleTest, KnobPositionsMapToDecibels)
     EXPECT_DOUBLE_EQ(VolumeKnobScale::bassDB(1), 12);
     EXPECT_DOUBLE_EQ(VolumeKnobScale::bassDB(0), -24);
     EXPECT_DOUBLE_EQ(VolumeKnobScale::bassPosition(-6), 0.5);
+}
+
+TEST(BackingTransportRowTest, TheLastChildKeepsToTheRightEdgeOnlyOnASingleLine)
+{
+    // Three children 100, 50 (twice as tall) and 80 wide, 10 apart: 250 on one line.
+    const std::vector<QSizeF> sizes{{100, 20}, {50, 40}, {80, 20}};
+    const struct {
+        double width;
+        std::vector<QPointF> origins;
+    } cases[] = {
+        {400, {{0, 10}, {110, 0}, {320, 10}}},
+        {250, {{0, 10}, {110, 0}, {170, 10}}},
+        // One point short: the last child wraps and packs from the left like the rest.
+        {249, {{0, 10}, {110, 0}, {0, 45}}},
+        {60, {{0, 0}, {0, 25}, {0, 70}}},
+    };
+    for (const auto& c : cases) {
+        const auto frames = BackingTransportRow::place(sizes, QRectF(0, 0, c.width, 500), 10, 5);
+        ASSERT_EQ(frames.size(), sizes.size());
+        for (std::size_t index = 0; index < sizes.size(); ++index) {
+            EXPECT_EQ(frames[index].topLeft(), c.origins[index]) << c.width << " child " << index;
+            EXPECT_EQ(frames[index].size(), sizes[index]) << "never shrunk";
+        }
+    }
+    const auto alone = BackingTransportRow::place({{30, 10}}, QRectF(0, 0, 300, 50), 10, 5);
+    EXPECT_EQ(alone.front().topLeft(), QPointF(0, 0)) << "a single child stays at the left";
 }
 
 } // namespace

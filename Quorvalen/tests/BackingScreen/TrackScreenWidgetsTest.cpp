@@ -3,16 +3,22 @@
 #include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingScreen/BackingChartGridView.h"
 #include "BackingScreen/BackingNeckView.h"
+#include "BackingScreen/BackingStyleMenu.h"
 #include "BackingScreen/BackingTab.h"
 #include "BackingScreen/BackingTimelineView.h"
 #include "BackingScreen/BackingTrackScreen.h"
 #include "BackingScreen/BackingTransportBar.h"
+#include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/TrackScreenController.h"
+#include "BackingSound/BackingSoundPanel.h"
+#include "ScoreEditor/FloatingToolPanel.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
 
+#include "QuorvalenBacking/Arrangement/BackingStyle.h"
 #include "QuorvalenBacking/Chart/ChartText.h"
+#include "QuorvalenBacking/Library/BackingTemplate.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 
 #include "QuorvalenDesign/BrandButton.h"
@@ -22,6 +28,7 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -187,6 +194,84 @@ TEST_F(TrackScreenWidgetsTest, ThePlayerPlaysTheOpenedEntryAfterAskingAboutUnsav
     tab.showNotebook(false);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(session.chart(), notebook.visible()[1].chart) << "the user kept the changed song";
+}
+
+TEST_F(TrackScreenWidgetsTest, TheSoundWindowShowsWhileThePanelFloatsOverThePlayer)
+{
+    tab.showNotebook(false);
+    SoundPanelOptions& options = tab.soundPanel()->options();
+    EXPECT_EQ(tab.soundWindow()->window(), nullptr) << "made when the panel first floats";
+    options.setFloating(true);
+    ASSERT_NE(tab.soundWindow()->window(), nullptr);
+    FloatingToolPanel& window = *tab.soundWindow()->window();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), localized("backing.sound.title"));
+    EXPECT_EQ(tab.soundWindow()->panel()->presentation(), SoundPanelPresentation::window);
+
+    tab.showNotebook(true);
+    EXPECT_FALSE(window.isVisible()) << "the notebook hides it";
+    EXPECT_TRUE(options.floating()) << "and the panel still floats";
+    tab.showNotebook(false);
+    EXPECT_TRUE(window.isVisible());
+    tab.hide();
+    EXPECT_FALSE(window.isVisible()) << "another tab in front";
+    tab.show();
+    EXPECT_TRUE(window.isVisible());
+
+    window.closedByUser();
+    EXPECT_FALSE(options.floating()) << "closing the window docks the panel";
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(TrackScreenWidgetsTest, TheStyleMenuChangesTheStyleOrLoadsAReadyMadeChart)
+{
+    const BackingTemplate* picked = nullptr;
+    std::string chosenStyle;
+    std::unique_ptr<QMenu> menu(BackingStyleMenu::make(
+        "rock", [&](const BackingStyle& style) { chosenStyle = style.id; },
+        [&](const BackingTemplate& backingTemplate) { picked = &backingTemplate; }, nullptr));
+    const auto styles = menu->actions();
+    ASSERT_EQ(styles.size(), static_cast<qsizetype>(BackingStyle::builtIn().size()));
+    for (qsizetype index = 1; index < styles.size(); ++index)
+        EXPECT_LE(styles[index - 1]->text().localeAwareCompare(styles[index]->text()), 0) << "sorted by name";
+    QAction* rock = nullptr;
+    for (QAction* style : styles) {
+        EXPECT_EQ(style->isChecked(), style->text() == localized("backing.style.rock"))
+            << style->text().toStdString();
+        if (style->isChecked())
+            rock = style;
+    }
+    ASSERT_NE(rock, nullptr);
+    const auto items = rock->menu()->actions();
+    ASSERT_GE(items.size(), 4);
+    EXPECT_EQ(items[0]->text(), localized("backing.template.keepChart"));
+    EXPECT_TRUE(items[0]->isChecked());
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[2]->text(), localized("backing.template.section"));
+    items[0]->trigger();
+    EXPECT_EQ(chosenStyle, "rock");
+    items[3]->trigger();
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->style, "rock");
+    EXPECT_EQ(items[3]->text(), carnet::templateTitle(*picked));
+    EXPECT_EQ(items[3]->toolTip(), localized("backing.template.load.help"));
+}
+
+TEST_F(TrackScreenWidgetsTest, ShowingThePlayerPreparesTheSongWithoutPlayingIt)
+{
+    ASSERT_TRUE(session.showsCarnet());
+    ASSERT_EQ(session.render(), nullptr);
+    tab.showNotebook(false);
+    for (int turn = 0; turn < 2000 && session.render() == nullptr; ++turn)
+        QTest::qWait(10);
+    ASSERT_NE(session.render(), nullptr);
+    EXPECT_EQ(session.status(), BackingSession::Status::ready);
+
+    QSignalSpy renders(&session, &BackingSession::renderInstalled);
+    tab.showNotebook(true);
+    tab.showNotebook(false);
+    QTest::qWait(200);
+    EXPECT_EQ(renders.count(), 0) << "a render of the song is there already";
 }
 
 } // namespace

@@ -169,6 +169,38 @@ TEST_F(TrackSongTest, LoadingAsksBeforeDroppingUnsavedEdits)
     EXPECT_EQ(question.asked.back(), name + " > " + name);
 }
 
+TEST_F(TrackSongTest, TheSelectionStaysInsideTheSongItFollows)
+{
+    BackingSong eight = stored("Eight");
+    eight.chart = chart("| C | C | C | C | F | F | G | G |");
+    session.loadSong(eight);
+    const auto edited = [this](std::function<void(ChordChart&)> edit) {
+        return [this, edit] {
+            ChordChart changed = session.chart();
+            edit(changed);
+            session.setChart(changed);
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::int64_t bar;
+        std::int64_t beat;
+    } steps[] = {
+        {"chart shortened to four bars", edited([](ChordChart& c) { c.bars.resize(4); }), 3, 3},
+        {"metre down to 3/4", edited([](ChordChart& c) { c.meter = Meter::threeFour; }), 3, 2},
+        {"a chord edited", edited([](ChordChart& c) { c.bars[0].chords[0].symbol = "Cm"; }), 3, 2},
+        {"chart emptied", edited([](ChordChart& c) { c.bars.clear(); }), 0, 2},
+        {"another song loaded", [this] { session.loadSong(stored("Other")); }, 0, 0},
+    };
+    controller.select(6, 3);
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(controller.selectedBar(), step.bar) << step.what;
+        EXPECT_EQ(controller.selectedBeat(), step.beat) << step.what;
+    }
+}
+
 TEST_F(TrackSongTest, ATemplateKeepsWhatItReplacedUntilASongIsLoaded)
 {
     BackingSong walking = stored("Walking");

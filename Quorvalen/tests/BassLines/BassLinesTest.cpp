@@ -15,6 +15,7 @@
 #include "Shell/Guards/ScoreQuitGuard.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -159,7 +160,7 @@ TEST_F(BassLinesTest, TheSessionPlaysTheSavedLineInCustomModeAndFollowsItsSaves)
     // A transposed song moves its line by the nearer interval.
     for (const auto& [semitones, midi] :
          std::vector<std::pair<int, std::int64_t>>{{7, 38}, {6, 49}, {12, 43}}) {
-        session->setLineTransposition(semitones);
+        session->setTransposition(semitones);
         EXPECT_EQ(session->makeRequest().customBass->notes.front().midi, midi) << semitones;
     }
 
@@ -214,6 +215,23 @@ TEST_F(BassLinesTest, ControlsWriteTheLineFirstThenEditIt)
     }
     controls->createLine();
     EXPECT_TRUE(store.editableScore(id)->notes.size() == 1U) << "a saved line is never made again";
+}
+
+TEST_F(BassLinesTest, ANewLineOfATransposedSongIsWrittenInTheSongsOwnKey)
+{
+    const auto written = std::get<ChordChart>(parseChartText("| C | F |", "Song", Meter::fourFour));
+    session->setWritten(written, KeySignature(0, false), 2);
+    ASSERT_EQ(session->chart().bars.front().chords.front().symbol, "D") << "shown a tone higher";
+    auto controls = makeControls();
+    controls->createLine();
+    const auto line = store.editableScore(*session->bassLineID());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->keySignature.fifths(), 0);
+    std::vector<std::string> chords;
+    for (std::int64_t measure = 1; measure <= 2; ++measure)
+        for (const ChordEntry& chord : line->grid.chordsInMeasure(measure))
+            chords.push_back(chord.symbol());
+    EXPECT_EQ(chords, (std::vector<std::string>{"C", "F"}));
 }
 
 TEST_F(BassLinesTest, UnreadableLinesAreLeftInPlaceAndTold)
