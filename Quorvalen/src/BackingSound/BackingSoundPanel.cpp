@@ -23,7 +23,7 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -200,8 +200,9 @@ void BackingSoundPanel::pollBrass()
 
 void BackingSoundPanel::rebuild()
 {
-    // A control being dragged or pressed keeps its widget until the pointer is released.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    // A control being dragged or pressed keeps its widget until the pointer is released, and
+    // an open list of choices stays open until it closes.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget() != nullptr) {
         rebuildTimer_.start(soundPressedRetryMs);
         return;
     }

@@ -5,6 +5,7 @@
 #include "BackingSound/DrumPieceKnobs.h"
 #include "BackingSound/KnobFormats.h"
 #include "BackingSound/SectionQueries.h"
+#include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundKnob.h"
 #include "BackingSound/SoundLabels.h"
@@ -119,7 +120,7 @@ std::vector<QWidget*> drumsControls(BackingSession& session)
     std::vector<QVariant> handOptions;
     for (DrumHand hand : hands)
         handOptions.emplace_back(static_cast<int>(hand));
-    auto* handMenu = new BackingIconMenu(
+    auto* handMenu = new SoundChoiceMenu(
         localized("backing.sound.hand"), handOptions, static_cast<int>(sound.hand.value_or(takeHand)),
         [](const QVariant& option) {
             static constexpr std::array<const char*, 3> icons{"icone-charley", "icone-ride", "icone-tom"};

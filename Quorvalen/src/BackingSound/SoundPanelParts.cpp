@@ -2,6 +2,7 @@
 
 #include "Backing/BackingSession.h"
 #include "BackingSound/KnobFormats.h"
+#include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundKnob.h"
 #include "BackingSound/SoundRanges.h"
@@ -223,7 +224,7 @@ BackingIconMenu* textMenu(const TextMenu& menu)
         options.emplace_back(QString::fromStdString(option));
     auto icon = [source = menu.icon](const QVariant& option) { return source(option.toString().toStdString()); };
     auto label = [source = menu.label](const QVariant& option) { return source(option.toString().toStdString()); };
-    auto* widget = new BackingIconMenu(menu.name, std::move(options), QString::fromStdString(menu.selection), icon,
+    auto* widget = new SoundChoiceMenu(menu.name, std::move(options), QString::fromStdString(menu.selection), icon,
                                        label, menu.unavailable);
     QObject::connect(widget, &BackingIconMenu::selected, widget,
                      [chosen = menu.chosen](const QVariant& option) { chosen(option.toString().toStdString()); });
