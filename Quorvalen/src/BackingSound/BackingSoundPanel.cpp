@@ -29,6 +29,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -96,7 +98,7 @@ BackingSoundPanel::BackingSoundPanel(BackingSession& session, Presentation prese
     layout_->setContentsMargins(0, 0, 0, 0);
     rebuildTimer_.setSingleShot(true);
     rebuildTimer_.setInterval(0);
-    connect(&rebuildTimer_, &QTimer::timeout, this, &BackingSoundPanel::rebuild);
+    connect(&rebuildTimer_, &QTimer::timeout, this, &BackingSoundPanel::rebuildWhenIdle);
     brassClock_.setInterval(soundBrassClockMs);
     connect(&brassClock_, &QTimer::timeout, this, &BackingSoundPanel::pollBrass);
     for (auto signal : {&BackingSession::songChanged, &BackingSession::mixChanged, &BackingSession::displayChanged,
@@ -198,14 +200,19 @@ void BackingSoundPanel::pollBrass()
     }
 }
 
-void BackingSoundPanel::rebuild()
+void BackingSoundPanel::rebuildWhenIdle()
 {
     // A control being dragged or pressed keeps its widget until the pointer is released, and
-    // an open list of choices stays open until it closes.
+    // an open list or explanation stays open until it closes.
     if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget() != nullptr) {
         rebuildTimer_.start(soundPressedRetryMs);
         return;
     }
+    rebuild();
+}
+
+void BackingSoundPanel::rebuild()
+{
     rebuildTimer_.setInterval(0);
     const bool playing = context_.session.status() == BackingSession::Status::playing;
     if (playing && !brassClock_.isActive())
@@ -339,7 +346,15 @@ QWidget* BackingSoundPanel::buildTitleGroup()
     if (soundIsModified(context_.session)) {
         QWidget* mark = accentDot(localized("backing.sound.modified"));
         mark->setObjectName(QStringLiteral("modified"));
-        layout->addWidget(mark, 0, Qt::AlignBottom);
+        // The caption is centred in the row, so its baseline lies half its ascent less its
+        // descent below the middle: the mark, as tall as the row, sits on it.
+        const QFontMetrics metrics(basedOn->font());
+        const int shift = metrics.ascent() - metrics.descent() - mark->height();
+        auto* holder = new QWidget;
+        auto* column = new QVBoxLayout(holder);
+        column->setContentsMargins(0, std::max(0, shift), 0, std::max(0, -shift));
+        column->addWidget(mark, 0, Qt::AlignVCenter);
+        layout->addWidget(holder);
     }
     return group;
 }

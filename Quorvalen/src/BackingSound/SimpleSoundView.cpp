@@ -57,7 +57,10 @@ QWidget* simpleGroupTile(BackingSession& session, const GroupTile& tile)
         SoundPanelParts::setPresence(*knob, 0.35, true);
     column->addWidget(knob, 0, Qt::AlignHCenter);
 
+    // The tile fills its column; its content stays in the middle.
     auto* panel = new BrandPanel(content, 12, false);
+    panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    panel->layout()->setAlignment(content, Qt::AlignHCenter);
     panel->setAccessibleName(name);
     SoundPanelParts::reportHover(*panel, QStringLiteral("guide.backing.sound.simple"));
     if (!tile.available)
