@@ -2,6 +2,7 @@
 
 #include "Backing/BackingSession.h"
 #include "BackingSound/AmbienceTab.h"
+#include "BackingSound/BackingSoundRestoreBanner.h"
 #include "BackingSound/DrumsTab.h"
 #include "BackingSound/GroupTiles.h"
 #include "BackingSound/InstrumentStrips.h"
@@ -105,6 +106,10 @@ BackingSoundPanel::BackingSoundPanel(BackingSession& session, Presentation prese
                         &BackingSession::statusChanged})
         connect(&session, signal, this, &BackingSoundPanel::scheduleRebuild);
     connect(&options_, &SoundPanelOptions::changed, this, &BackingSoundPanel::scheduleRebuild);
+    // The screen an inline panel is made in shows, over its bottom edge, the offer to bring
+    // back a sound that a template replaced.
+    if (presentation == Presentation::inlined && parent != nullptr)
+        BackingSoundRestoreBanner::overPage(session, *parent);
     rebuild();
 }
 

@@ -71,6 +71,7 @@ QWidget* drumPieceColumn(BackingSession& session, const DrumPiece& piece)
     for (std::size_t at = 0; at < knobs.size(); ++at)
         grid->addWidget(drumPieceKnob(session, piece, knobs[at], name), static_cast<int>(at / 2), static_cast<int>(at % 2));
     layout->addLayout(grid);
+    layout->setAlignment(grid, Qt::AlignHCenter);
     layout->addStretch();
     reportHover(*column, QStringLiteral("guide.backing.sound.drums.pieces"));
     return column;
@@ -194,10 +195,10 @@ QWidget* drumsWideForm(BackingSession& session, QWidget* pieces)
     auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(drumsControlCell(session), 0, Qt::AlignTop);
+    layout->addWidget(drumsControlCell(session));
     layout->addWidget(divider(Qt::Vertical));
     layout->addWidget(pieces, 1);
-    return new BrandPanel(content, 0);
+    return widePanel(content, 0);
 }
 
 QWidget* drumsStackedForm(BackingSession& session)
@@ -220,7 +221,7 @@ QWidget* drumsStackedForm(BackingSession& session)
     for (const DrumPiece& piece : drumPieces)
         cells.push_back(drumPieceColumn(session, piece));
     layout->addWidget(new SoundBalancedRows(std::move(cells), 118, 0, 0));
-    return new BrandPanel(content, 0);
+    return widePanel(content, 0);
 }
 
 } // namespace

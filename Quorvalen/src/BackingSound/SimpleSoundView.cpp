@@ -12,7 +12,6 @@
 #include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
-#include "QuorvalenDesign/BrandSurfaces.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -58,9 +57,7 @@ QWidget* simpleGroupTile(BackingSession& session, const GroupTile& tile)
     column->addWidget(knob, 0, Qt::AlignHCenter);
 
     // The tile fills its column; its content stays in the middle.
-    auto* panel = new BrandPanel(content, 12, false);
-    panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    panel->layout()->setAlignment(content, Qt::AlignHCenter);
+    QWidget* panel = SoundPanelParts::widePanel(content, 12, Qt::AlignHCenter);
     panel->setAccessibleName(name);
     SoundPanelParts::reportHover(*panel, QStringLiteral("guide.backing.sound.simple"));
     if (!tile.available)

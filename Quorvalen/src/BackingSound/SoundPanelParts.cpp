@@ -12,12 +12,14 @@
 #include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BackingIconKnob.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -118,6 +120,14 @@ void addPanelSymbols()
             paintSoundPicture(painter, path, box, color);
         });
     }
+}
+
+QWidget* widePanel(QWidget* content, double padding, Qt::Alignment alignment)
+{
+    auto* panel = new BrandPanel(content, padding, false);
+    panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    panel->layout()->setAlignment(content, alignment);
+    return panel;
 }
 
 QWidget* accentDot(const QString& text)

@@ -528,6 +528,19 @@ TEST_F(BackingSoundPanelTest, TheRestoreBannerShowsWhileAReplacedSoundIsKept)
     banner->findChild<QAbstractButton*>(QStringLiteral("restore"))->click();
     EXPECT_FALSE(banner->isVisible());
     EXPECT_EQ(session.sound().guitarBright, -0.5);
+
+    // Over a screen: centred 20 points above its bottom edge, following its size, gone once
+    // restored.
+    QWidget screen;
+    screen.resize(800, 500);
+    BackingSoundRestoreBanner* over = BackingSoundRestoreBanner::overPage(session, screen);
+    screen.show();
+    SoundReplacement::of(session).record(custom, std::vector<double>(BackingRenderer::groupCount, 0.0));
+    QTRY_COMPARE(over->pos(), QPoint((800 - over->width()) / 2, 500 - over->height() - 20));
+    screen.resize(600, 400);
+    EXPECT_EQ(over->pos(), QPoint((600 - over->width()) / 2, 400 - over->height() - 20));
+    over->findChild<QAbstractButton*>(QStringLiteral("restore"))->click();
+    QTRY_VERIFY(!over->isVisible());
 }
 
 // Every picture the panel names exists and draws something.
