@@ -2,6 +2,7 @@
 
 #include "Backing/BackingSession.h"
 #include "BackingSound/AmbienceTab.h"
+#include "BackingSound/BackingSoundRestoreBanner.h"
 #include "BackingSound/DrumsTab.h"
 #include "BackingSound/GroupTiles.h"
 #include "BackingSound/InstrumentStrips.h"
@@ -23,11 +24,13 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -96,13 +99,17 @@ BackingSoundPanel::BackingSoundPanel(BackingSession& session, Presentation prese
     layout_->setContentsMargins(0, 0, 0, 0);
     rebuildTimer_.setSingleShot(true);
     rebuildTimer_.setInterval(0);
-    connect(&rebuildTimer_, &QTimer::timeout, this, &BackingSoundPanel::rebuild);
+    connect(&rebuildTimer_, &QTimer::timeout, this, &BackingSoundPanel::rebuildWhenIdle);
     brassClock_.setInterval(soundBrassClockMs);
     connect(&brassClock_, &QTimer::timeout, this, &BackingSoundPanel::pollBrass);
     for (auto signal : {&BackingSession::songChanged, &BackingSession::mixChanged, &BackingSession::displayChanged,
                         &BackingSession::statusChanged})
         connect(&session, signal, this, &BackingSoundPanel::scheduleRebuild);
     connect(&options_, &SoundPanelOptions::changed, this, &BackingSoundPanel::scheduleRebuild);
+    // The screen an inline panel is made in shows, over its bottom edge, the offer to bring
+    // back a sound that a template replaced.
+    if (presentation == Presentation::inlined && parent != nullptr)
+        BackingSoundRestoreBanner::overPage(session, *parent);
     rebuild();
 }
 
@@ -198,13 +205,19 @@ void BackingSoundPanel::pollBrass()
     }
 }
 
-void BackingSoundPanel::rebuild()
+void BackingSoundPanel::rebuildWhenIdle()
 {
-    // A control being dragged or pressed keeps its widget until the pointer is released.
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    // A control being dragged or pressed keeps its widget until the pointer is released, and
+    // an open list or explanation stays open until it closes.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget() != nullptr) {
         rebuildTimer_.start(soundPressedRetryMs);
         return;
     }
+    rebuild();
+}
+
+void BackingSoundPanel::rebuild()
+{
     rebuildTimer_.setInterval(0);
     const bool playing = context_.session.status() == BackingSession::Status::playing;
     if (playing && !brassClock_.isActive())
@@ -338,7 +351,15 @@ QWidget* BackingSoundPanel::buildTitleGroup()
     if (soundIsModified(context_.session)) {
         QWidget* mark = accentDot(localized("backing.sound.modified"));
         mark->setObjectName(QStringLiteral("modified"));
-        layout->addWidget(mark, 0, Qt::AlignBottom);
+        // The caption is centred in the row, so its baseline lies half its ascent less its
+        // descent below the middle: the mark, as tall as the row, sits on it.
+        const QFontMetrics metrics(basedOn->font());
+        const int shift = metrics.ascent() - metrics.descent() - mark->height();
+        auto* holder = new QWidget;
+        auto* column = new QVBoxLayout(holder);
+        column->setContentsMargins(0, std::max(0, shift), 0, std::max(0, -shift));
+        column->addWidget(mark, 0, Qt::AlignVCenter);
+        layout->addWidget(holder);
     }
     return group;
 }

@@ -68,6 +68,7 @@ public:
 
 private:
     void scheduleRebuild();
+    void rebuildWhenIdle();
     void rebuild();
     QWidget* buildHeader();
     QWidget* buildHeaderRow(bool withTabBar);

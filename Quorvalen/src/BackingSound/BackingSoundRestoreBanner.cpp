@@ -15,10 +15,14 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPropertyAnimation>
 
 namespace qv {
 
 namespace {
+
+constexpr int restoreSlideMs = 150;
+constexpr int restoreBottomGap = 20;
 
 // The undo arrow before the message.
 class RestoreUndoArrow : public QWidget {
@@ -76,15 +80,78 @@ QSize BackingSoundRestoreBanner::sizeHint() const
     return layout()->sizeHint();
 }
 
+BackingSoundRestoreBanner* BackingSoundRestoreBanner::overPage(BackingSession& session, QWidget& page)
+{
+    auto* banner = new BackingSoundRestoreBanner(session, &page);
+    banner->page_ = &page;
+    banner->slide_ = new QPropertyAnimation(banner, "pos", banner);
+    banner->slide_->setDuration(restoreSlideMs);
+    banner->slide_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(banner->slide_, &QPropertyAnimation::finished, banner, [banner] {
+        if (banner->leaving_)
+            banner->hide();
+    });
+    page.installEventFilter(banner);
+    if (banner->isVisible()) {
+        banner->adjustSize();
+        banner->move(banner->restingPosition());
+    }
+    return banner;
+}
+
+QPoint BackingSoundRestoreBanner::restingPosition() const
+{
+    return {(page_->width() - width()) / 2, page_->height() - height() - restoreBottomGap};
+}
+
+QPoint BackingSoundRestoreBanner::hiddenPosition() const
+{
+    return {(page_->width() - width()) / 2, page_->height()};
+}
+
+void BackingSoundRestoreBanner::slideTo(const QPoint& end, bool hideAtEnd)
+{
+    leaving_ = hideAtEnd;
+    slide_->stop();
+    slide_->setStartValue(pos());
+    slide_->setEndValue(end);
+    slide_->start();
+}
+
+bool BackingSoundRestoreBanner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == page_ && event->type() == QEvent::Resize && isVisible() && !leaving_) {
+        slide_->stop();
+        move(restingPosition());
+    }
+    return false;
+}
+
 void BackingSoundRestoreBanner::refresh()
 {
     const bool shown = replacement_.sound().has_value();
-    if (shown == isVisible())
+    if (page_ == nullptr) {
+        if (shown == isVisible())
+            return;
+        setVisible(shown);
+        if (shown) {
+            adjustSize();
+            Announcer::system().announce(localized("backing.sound.restored"));
+        }
         return;
-    setVisible(shown);
+    }
+    if (shown == (isVisible() && !leaving_))
+        return;
     if (shown) {
         adjustSize();
+        if (!isVisible())
+            move(hiddenPosition());
+        show();
+        raise();
+        slideTo(restingPosition(), false);
         Announcer::system().announce(localized("backing.sound.restored"));
+    } else {
+        slideTo(hiddenPosition(), true);
     }
 }
 

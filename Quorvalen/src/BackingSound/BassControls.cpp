@@ -5,6 +5,7 @@
 #include "BassLines/BassLineStore.h"
 #include "Scores/ScoresServices.h"
 #include "Shell/Windows/WindowManager.h"
+#include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundPanelContext.h"
 #include "BackingSound/SoundPanelParts.h"
@@ -36,7 +37,7 @@ QWidget* bassModeMenu(BackingSession& session)
     std::vector<QVariant> options;
     for (BassMode mode : allBassModes)
         options.emplace_back(static_cast<int>(mode));
-    auto* menu = new BackingIconMenu(
+    auto* menu = new SoundChoiceMenu(
         localized("backing.bassline"), options, static_cast<int>(session.bassMode()),
         [](const QVariant& option) { return bassModeIcon(static_cast<BassMode>(option.toInt())); },
         [](const QVariant& option) {

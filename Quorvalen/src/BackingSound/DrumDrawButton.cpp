@@ -8,8 +8,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -70,7 +73,14 @@ void DrumDrawButton::toggleExplanation()
     frame->setFixedWidth(220);
     frame->adjustSize();
     popover_ = frame;
-    frame->move(mapToGlobal(QPoint(width() / 2 - frame->width() / 2, height() + 2)));
+    // Under the button, or over it when the screen ends below; never past the screen's edges.
+    const QRect free = screen()->availableGeometry();
+    QPoint at = mapToGlobal(QPoint(width() / 2 - frame->width() / 2, height() + 2));
+    if (at.y() + frame->height() > free.bottom())
+        at.setY(mapToGlobal(QPoint(0, -2)).y() - frame->height());
+    at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() - frame->width())));
+    at.setY(std::max(at.y(), free.top()));
+    frame->move(at);
     frame->show();
 }
 

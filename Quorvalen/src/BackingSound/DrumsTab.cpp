@@ -5,6 +5,7 @@
 #include "BackingSound/DrumPieceKnobs.h"
 #include "BackingSound/KnobFormats.h"
 #include "BackingSound/SectionQueries.h"
+#include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundKnob.h"
 #include "BackingSound/SoundLabels.h"
@@ -70,6 +71,7 @@ QWidget* drumPieceColumn(BackingSession& session, const DrumPiece& piece)
     for (std::size_t at = 0; at < knobs.size(); ++at)
         grid->addWidget(drumPieceKnob(session, piece, knobs[at], name), static_cast<int>(at / 2), static_cast<int>(at % 2));
     layout->addLayout(grid);
+    layout->setAlignment(grid, Qt::AlignHCenter);
     layout->addStretch();
     reportHover(*column, QStringLiteral("guide.backing.sound.drums.pieces"));
     return column;
@@ -119,7 +121,7 @@ std::vector<QWidget*> drumsControls(BackingSession& session)
     std::vector<QVariant> handOptions;
     for (DrumHand hand : hands)
         handOptions.emplace_back(static_cast<int>(hand));
-    auto* handMenu = new BackingIconMenu(
+    auto* handMenu = new SoundChoiceMenu(
         localized("backing.sound.hand"), handOptions, static_cast<int>(sound.hand.value_or(takeHand)),
         [](const QVariant& option) {
             static constexpr std::array<const char*, 3> icons{"icone-charley", "icone-ride", "icone-tom"};
@@ -193,10 +195,10 @@ QWidget* drumsWideForm(BackingSession& session, QWidget* pieces)
     auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(drumsControlCell(session), 0, Qt::AlignTop);
+    layout->addWidget(drumsControlCell(session));
     layout->addWidget(divider(Qt::Vertical));
     layout->addWidget(pieces, 1);
-    return new BrandPanel(content, 0);
+    return widePanel(content, 0);
 }
 
 QWidget* drumsStackedForm(BackingSession& session)
@@ -219,7 +221,7 @@ QWidget* drumsStackedForm(BackingSession& session)
     for (const DrumPiece& piece : drumPieces)
         cells.push_back(drumPieceColumn(session, piece));
     layout->addWidget(new SoundBalancedRows(std::move(cells), 118, 0, 0));
-    return new BrandPanel(content, 0);
+    return widePanel(content, 0);
 }
 
 } // namespace

@@ -91,18 +91,22 @@ QWidget* bassStrip(SoundPanelContext& context)
 {
     BackingSession& session = context.session;
     const bool isOn = !session.bassMuted();
-    // The custom line's controls, then the button that makes the song a score.
-    std::vector<QWidget*> underKnob = bassLineBlock(context, isOn);
-    if (context.toScoresButton && context.presentation != SoundPanelPresentation::editor) {
-        auto* block = new QWidget;
-        auto* stack = new QVBoxLayout(block);
+    // Beside the level: the custom line's controls over the button that makes the song a score.
+    std::vector<QWidget*> block = bassLineBlock(context, isOn);
+    if (context.toScoresButton && context.presentation != SoundPanelPresentation::editor)
+        block.push_back(context.toScoresButton());
+    std::vector<QWidget*> afterLevel;
+    if (!block.empty()) {
+        auto* column = new QWidget;
+        auto* stack = new QVBoxLayout(column);
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(5);
-        stack->addWidget(context.toScoresButton());
-        underKnob.push_back(block);
+        for (QWidget* widget : block)
+            stack->addWidget(widget, 0, Qt::AlignLeft);
+        afterLevel.push_back(column);
     }
     return instrumentStripFrame(session, {"icone-basse-electrique", isOn, "backing.mixer.bass", Group::bass,
-                                bassControls(context, isOn), std::move(underKnob), "guide.backing.sound.bass"});
+                                bassControls(context, isOn), std::move(afterLevel), "guide.backing.sound.bass"});
 }
 
 QWidget* stringsStrip(SoundPanelContext& context)

@@ -15,7 +15,6 @@
 #include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
-#include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QHBoxLayout>
@@ -189,10 +188,10 @@ QWidget* percussionWideForm(BackingSession& session, const PercussionBoard& boar
     auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(cell, 0, Qt::AlignTop);
+    layout->addWidget(cell);
     layout->addWidget(divider(Qt::Vertical));
     layout->addWidget(dimmedUnlessPlaying(instruments, board), 1);
-    return new BrandPanel(content, 0);
+    return widePanel(content, 0);
 }
 
 QWidget* percussionStackedForm(BackingSession& session, const PercussionBoard& board)
@@ -215,7 +214,7 @@ QWidget* percussionStackedForm(BackingSession& session, const PercussionBoard& b
     for (PercussionInstrument instrument : percussionDisplayOrder)
         cells.push_back(percussionColumn(session, instrument, board));
     layout->addWidget(dimmedUnlessPlaying(new SoundBalancedRows(std::move(cells), 92, 0, 0), board));
-    return new BrandPanel(content, 0);
+    return widePanel(content, 0);
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
-#include "QuorvalenDesign/BrandSurfaces.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -57,7 +56,8 @@ QWidget* simpleGroupTile(BackingSession& session, const GroupTile& tile)
         SoundPanelParts::setPresence(*knob, 0.35, true);
     column->addWidget(knob, 0, Qt::AlignHCenter);
 
-    auto* panel = new BrandPanel(content, 12, false);
+    // The tile fills its column; its content stays in the middle.
+    QWidget* panel = SoundPanelParts::widePanel(content, 12, Qt::AlignHCenter);
     panel->setAccessibleName(name);
     SoundPanelParts::reportHover(*panel, QStringLiteral("guide.backing.sound.simple"));
     if (!tile.available)

@@ -37,7 +37,10 @@ void SoundWidthChoice::choose(int width)
     }
     QWidget* shown = wide ? wide_ : narrow_;
     const int height = shown->hasHeightForWidth() ? shown->heightForWidth(width) : shown->sizeHint().height();
-    shown->setGeometry(0, 0, wide ? std::min(width, wide_->sizeHint().width()) : width, height);
+    // A form that may grow takes the whole width (its columns spread over it); a fixed one
+    // keeps its ideal width.
+    const bool grows = (shown->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag) != 0;
+    shown->setGeometry(0, 0, wide && !grows ? std::min(width, wide_->sizeHint().width()) : width, height);
     if (this->height() != height) {
         setFixedHeight(height);
         updateGeometry();

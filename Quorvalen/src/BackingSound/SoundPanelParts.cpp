@@ -2,6 +2,7 @@
 
 #include "Backing/BackingSession.h"
 #include "BackingSound/KnobFormats.h"
+#include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundKnob.h"
 #include "BackingSound/SoundRanges.h"
@@ -11,12 +12,14 @@
 #include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BackingIconKnob.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -117,6 +120,14 @@ void addPanelSymbols()
             paintSoundPicture(painter, path, box, color);
         });
     }
+}
+
+QWidget* widePanel(QWidget* content, double padding, Qt::Alignment alignment)
+{
+    auto* panel = new BrandPanel(content, padding, false);
+    panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    panel->layout()->setAlignment(content, alignment);
+    return panel;
 }
 
 QWidget* accentDot(const QString& text)
@@ -223,7 +234,7 @@ BackingIconMenu* textMenu(const TextMenu& menu)
         options.emplace_back(QString::fromStdString(option));
     auto icon = [source = menu.icon](const QVariant& option) { return source(option.toString().toStdString()); };
     auto label = [source = menu.label](const QVariant& option) { return source(option.toString().toStdString()); };
-    auto* widget = new BackingIconMenu(menu.name, std::move(options), QString::fromStdString(menu.selection), icon,
+    auto* widget = new SoundChoiceMenu(menu.name, std::move(options), QString::fromStdString(menu.selection), icon,
                                        label, menu.unavailable);
     QObject::connect(widget, &BackingIconMenu::selected, widget,
                      [chosen = menu.chosen](const QVariant& option) { chosen(option.toString().toStdString()); });

@@ -41,6 +41,10 @@ void reportHover(QWidget& widget, const QString& topic);
 // as the layout makes it).
 QWidget* divider(Qt::Orientation orientation, int length = 0);
 
+// A panel as wide as its place, its content spread over the whole width (`alignment` none)
+// or kept at its own width and aligned.
+QWidget* widePanel(QWidget* content, double padding, Qt::Alignment alignment = {});
+
 // The 6 point accent dot that marks a sound differing from the standard one; `text` is its
 // tooltip and spoken name.
 QWidget* accentDot(const QString& text);

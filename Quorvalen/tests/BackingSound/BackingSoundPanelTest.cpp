@@ -1,6 +1,7 @@
 #include "BackingSound/BackingSoundPanel.h"
 #include "BackingSound/BackingSoundRestoreBanner.h"
 #include "BackingSound/DrumDrawButton.h"
+#include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundKnob.h"
 #include "BackingSound/SoundLayouts.h"
 #include "BackingSound/SoundReplacement.h"
@@ -23,7 +24,9 @@
 #include <QDirIterator>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
+#include <QScreen>
 
 namespace qv {
 namespace sound_panel_test {
@@ -49,9 +52,9 @@ T* findNamed(QWidget& root, const QString& name)
 
 // The menu named by `nameKey`; `occurrence` counts menus of the same name (the keys, guitar
 // and brass schools share theirs).
-BackingIconMenu* findMenu(QWidget& root, const char* nameKey, int occurrence = 0)
+SoundChoiceMenu* findMenu(QWidget& root, const char* nameKey, int occurrence = 0)
 {
-    for (auto* menu : root.findChildren<BackingIconMenu*>()) {
+    for (auto* menu : root.findChildren<SoundChoiceMenu*>()) {
         if (menu->toolTip().startsWith(localized(nameKey) + QStringLiteral(" : ")) && menu->isVisibleTo(&root)
             && occurrence-- == 0)
             return menu;
@@ -59,14 +62,27 @@ BackingIconMenu* findMenu(QWidget& root, const char* nameKey, int occurrence = 0
     return nullptr;
 }
 
-// Opens the menu and picks the option at `index`, as a click on its row does.
-void choose(BackingIconMenu& menu, int index)
+// The options of an open list, without its title.
+QList<QAction*> choicesOf(const QMenu& list)
+{
+    QList<QAction*> choices;
+    for (QAction* action : list.actions()) {
+        if (action->isCheckable())
+            choices.push_back(action);
+    }
+    return choices;
+}
+
+// Opens the menu and picks the option at `index` with the keyboard.
+void choose(SoundChoiceMenu& menu, int index)
 {
     menu.click();
-    ASSERT_NE(menu.popover(), nullptr);
-    const QList<QAbstractButton*> rows = menu.popover()->findChildren<QAbstractButton*>();
-    ASSERT_LT(index, rows.size());
-    rows[index]->click();
+    ASSERT_NE(menu.list(), nullptr);
+    const QList<QAction*> choices = choicesOf(*menu.list());
+    ASSERT_LT(index, choices.size());
+    menu.list()->setActiveAction(choices[index]);
+    QTest::keyClick(menu.list(), Qt::Key_Return);
+    EXPECT_EQ(menu.list(), nullptr);
 }
 
 class BackingSoundPanelTest : public test::SoundSessionFixture {
@@ -243,7 +259,7 @@ void turn(Knob* knob, float position)
     emit knob->valueChanged(position);
 }
 
-void pick(BackingIconMenu* menu, int index)
+void pick(SoundChoiceMenu* menu, int index)
 {
     ASSERT_NE(menu, nullptr);
     choose(*menu, index);
@@ -407,7 +423,7 @@ TEST_F(BackingSoundPanelTest, UnavailableControlsExplainInsteadOfActing)
     session.setStyle(*BackingStyle::named("funk"));
     session.setKeys(BackingResources::Keys::sequencer);
     auto panel = open(Presentation::editor, SoundTab::instruments);
-    BackingIconMenu* schools = findMenu(*panel, "backing.brass.school");
+    SoundChoiceMenu* schools = findMenu(*panel, "backing.brass.school");
     ASSERT_NE(schools, nullptr);
     EXPECT_EQ(schools->accessibleValue(), localized("backing.keys.school.chordsOnly"));
     auto* retake = findNamed<DrumDrawButton>(*panel, localized("backing.keys.retake.help"));
@@ -443,6 +459,42 @@ TEST_F(BackingSoundPanelTest, UnavailableControlsExplainInsteadOfActing)
     EXPECT_EQ(findMenu(*panel, "backing.sound.drumPlay")->accessibleValue(), localized("backing.drumPlay.none"));
 }
 
+// A panel low on a short screen: the bass line list and the longest list (the guitar tones)
+// open within the screen, and the keyboard reaches every bass line, the user's own among them.
+TEST_F(BackingSoundPanelTest, ListsOpenWithinTheScreenAndFollowTheKeyboard)
+{
+    session.setStyle(*BackingStyle::named("funk"));
+    session.setBassMuted(false);
+    session.setBassMode(BassMode::roots);
+    auto panel = open(Presentation::inlined, SoundTab::instruments);
+    panel->show();
+    const QRect screen = panel->screen()->availableGeometry();
+    for (const char* key : {"backing.bassline", "backing.sound.guitarTone"}) {
+        SCOPED_TRACE(key);
+        SoundChoiceMenu* menu = findMenu(*panel, key);
+        ASSERT_NE(menu, nullptr);
+        panel->move(panel->pos() + QPoint(0, screen.bottom() - 30 - menu->mapToGlobal(QPoint()).y()));
+        menu->click();
+        ASSERT_NE(menu->list(), nullptr);
+        EXPECT_TRUE(screen.contains(menu->list()->geometry())) << menu->list()->geometry().bottom();
+        QTest::keyClick(menu->list(), Qt::Key_Escape);
+        EXPECT_EQ(menu->list(), nullptr);
+    }
+    EXPECT_EQ(session.bassMode(), BassMode::roots) << "Escape chooses nothing";
+
+    SoundChoiceMenu* modes = findMenu(*panel, "backing.bassline");
+    QTest::keyClick(modes, Qt::Key_Down);
+    ASSERT_NE(modes->list(), nullptr);
+    ASSERT_NE(modes->list()->activeAction(), nullptr);
+    EXPECT_EQ(modes->list()->activeAction()->text(), localized("backing.bassline.roots"));
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(modes->list(), Qt::Key_Down);
+    EXPECT_EQ(modes->list()->activeAction()->text(), localized("backing.bassline.custom"));
+    QTest::keyClick(modes->list(), Qt::Key_Return);
+    EXPECT_EQ(modes->list(), nullptr);
+    EXPECT_EQ(session.bassMode(), BassMode::custom);
+}
+
 TEST_F(BackingSoundPanelTest, TheSimpleViewSwitchesGroupsAndSetsTheirLevels)
 {
     session.setStyle(*BackingStyle::named("rock"));
@@ -476,6 +528,19 @@ TEST_F(BackingSoundPanelTest, TheRestoreBannerShowsWhileAReplacedSoundIsKept)
     banner->findChild<QAbstractButton*>(QStringLiteral("restore"))->click();
     EXPECT_FALSE(banner->isVisible());
     EXPECT_EQ(session.sound().guitarBright, -0.5);
+
+    // Over a screen: centred 20 points above its bottom edge, following its size, gone once
+    // restored.
+    QWidget screen;
+    screen.resize(800, 500);
+    BackingSoundRestoreBanner* over = BackingSoundRestoreBanner::overPage(session, screen);
+    screen.show();
+    SoundReplacement::of(session).record(custom, std::vector<double>(BackingRenderer::groupCount, 0.0));
+    QTRY_COMPARE(over->pos(), QPoint((800 - over->width()) / 2, 500 - over->height() - 20));
+    screen.resize(600, 400);
+    EXPECT_EQ(over->pos(), QPoint((600 - over->width()) / 2, 400 - over->height() - 20));
+    over->findChild<QAbstractButton*>(QStringLiteral("restore"))->click();
+    QTRY_VERIFY(!over->isVisible());
 }
 
 // Every picture the panel names exists and draws something.

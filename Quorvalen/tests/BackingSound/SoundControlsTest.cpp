@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QFrame>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -129,6 +130,17 @@ TEST(DrumDrawButtonTest, AvailableButtonsActAndFlashUnavailableOnesExplain)
         EXPECT_EQ(refused->accessibleName(), QStringLiteral("Another take"));
         EXPECT_EQ(refused->accessibleValue(), reason);
     }
+
+    // At the foot of the screen the explanation opens over the button, within the screen.
+    DrumDrawButton low(QStringLiteral("No other take"), QStringLiteral("Another take"));
+    low.show();
+    const QRect free = low.screen()->availableGeometry();
+    low.move(free.right() - low.width(), free.bottom() - low.height());
+    low.click();
+    const auto* explanation = low.findChild<QFrame*>();
+    ASSERT_NE(explanation, nullptr);
+    EXPECT_LT(explanation->geometry().bottom(), low.mapToGlobal(QPoint()).y());
+    EXPECT_GE(explanation->y(), free.top());
 }
 
 } // namespace
