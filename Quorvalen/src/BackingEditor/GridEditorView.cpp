@@ -246,10 +246,36 @@ void GridEditorView::mouseMoveEvent(QMouseEvent* event)
         startBarDrag(bar);
 }
 
+QPixmap GridEditorView::dragChip(std::int64_t bar) const
+{
+    const ChordChart chart = controller_.chart();
+    QStringList symbols;
+    if (bar >= 0 && bar < static_cast<std::int64_t>(chart.bars.size()))
+        for (const auto& chord : chart.bars[static_cast<std::size_t>(bar)].chords)
+            symbols << QString::fromStdString(chord.symbol);
+    const QString text = symbols.isEmpty() ? QStringLiteral("%") : symbols.join(QLatin1Char(' '));
+    const QFont font = BrandType::font(BrandType::body().size, BrandWeight::semibold);
+    const QSizeF size(QFontMetricsF(font).horizontalAdvance(text) + 20, QFontMetricsF(font).height() + 10);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap chip((size * ratio).toSize());
+    chip.setDevicePixelRatio(ratio);
+    chip.fill(Qt::transparent);
+    QPainter painter(&chip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(QPointF(), size), 4, 4);
+    painter.fillPath(shape, BrandColor::music().color(this));
+    painter.setPen(BrandColor::ink().color(this));
+    painter.setFont(font);
+    painter.drawText(QRectF(QPointF(), size), Qt::AlignCenter, text);
+    return chip;
+}
+
 void GridEditorView::startBarDrag(std::int64_t bar)
 {
     auto* drag = new QDrag(this);
     drag->setMimeData(ScoreDropDelegate::itemProvider(barPrefix + QString::number(bar), windowID_).release());
+    drag->setPixmap(dragChip(bar));
     drag->exec(Qt::MoveAction);
 }
 

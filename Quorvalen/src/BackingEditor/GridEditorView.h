@@ -6,6 +6,7 @@
 
 #include "ScoreEditor/ScoreDropDelegate.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <optional>
@@ -60,6 +61,8 @@ private:
     void paintAddTile(QPainter& painter, const QRectF& tile) const;
     bool handleCommandKey(QKeyEvent* event);
     void startBarDrag(std::int64_t bar);
+    // What a dragged bar shows under the pointer: its chords on a chip.
+    QPixmap dragChip(std::int64_t bar) const;
 
     SongEditorController& controller_;
     QString windowID_;

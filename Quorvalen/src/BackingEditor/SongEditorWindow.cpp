@@ -234,10 +234,13 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
 
 SongEditorWindow::~SongEditorWindow()
 {
+    // The children going away move the focus: nothing is published for a window that goes.
+    closing_ = true;
+    disconnect(qApp, nullptr, this, nullptr);
+    FocusedValuesRegistry::shared().withdraw(this);
     // The panel and the link watch the copy: they go before it.
     delete soundScroll_->takeWidget();
     delete soundLink_;
-    FocusedValuesRegistry::shared().withdraw(this);
 }
 
 QWidget* SongEditorWindow::paneRow()
