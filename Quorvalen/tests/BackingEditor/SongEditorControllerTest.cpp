@@ -140,6 +140,7 @@ TEST_F(SongEditorControllerTest, ApplyHandsChartAndKeyToItsOwnSongOnly)
     editor->editChart([](ChordChart& chart) { chart.bars[1].chords = {{0, "Dm"}}; });
     const BackingSong other = test::songWithChart("Other", "| E | E |");
     session.loadSong(other);
+    editor->sessionChartChanged();
     EXPECT_TRUE(editor->changedOutside());
     EXPECT_EQ(editor->pendingMessageKey(), "backing.editor.pending.otherSong");
     EXPECT_EQ(editor->applyToSession(), Outcome::refusedOtherSong);

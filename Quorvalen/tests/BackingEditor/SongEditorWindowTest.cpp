@@ -397,6 +397,9 @@ TEST_F(SongEditorWindowTest, TheHeaderAndTheMenuBarFollowTheDraft)
     EXPECT_FALSE(values().scoreEditingActions->canUndo);
     EXPECT_FALSE(values().scoreEditingActions->canPaste) << "nothing copied yet";
 
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->titleField()->setFocus();
     QTest::keyClicks(window->titleField(), QStringLiteral("Blue"));
     EXPECT_TRUE(window->saveButton()->isEnabled()) << "a typed title is a change";
     EXPECT_FALSE(window->undoButton()->isEnabled()) << "but not an undo step";
