@@ -282,6 +282,10 @@ QWidget* SongEditorWindow::gridPane(const QString& windowID)
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(22, 22, 22, 22);
     layout->setSpacing(18);
+    // The main area takes the window's width: a pane wider than that clips rather than
+    // pushing the bars out of sight.
+    main->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    section_->setSizePolicy(QSizePolicy::Ignored, section_->sizePolicy().verticalPolicy());
     layout->addWidget(section_);
     layout->addWidget(grid_);
     layout->addStretch();
