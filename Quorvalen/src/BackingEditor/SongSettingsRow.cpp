@@ -139,8 +139,8 @@ SongSettingsRow::SongSettingsRow(SongEditorController& controller, BackingSessio
     wraps.setHeightForWidth(true);
     content->setSizePolicy(wraps);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->addWidget(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new BrandPanel(content, 12, true, this));
     connect(&controller_, &SongEditorController::changed, this, &SongSettingsRow::refresh);
     refresh();
 }
@@ -226,18 +226,6 @@ QWidget* SongSettingsRow::bassGroup(BackingSession* lineSession)
         layout->addWidget(controls, 0, Qt::AlignBottom);
     }
     return group;
-}
-
-void SongSettingsRow::paintEvent(QPaintEvent*)
-{
-    // The panel look: surface fill and a line rim with rounded corners.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-    painter.fillPath(shape, BrandColor::surface().color(this));
-    painter.setPen(QPen(BrandColor::line().color(this), 1));
-    painter.drawPath(shape);
 }
 
 void SongSettingsRow::refresh()

@@ -34,9 +34,6 @@ public:
     // Steps the transposition by -1 or +1 as the two buttons do.
     void stepTransposition(int step);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void refresh();
     QWidget* keyGroup();

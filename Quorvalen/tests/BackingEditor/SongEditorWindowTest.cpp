@@ -453,6 +453,13 @@ TEST_F(SongEditorWindowTest, TheSettingsRowEditsTheDraftOneUndoStepAtATime)
     auto window = open(uuidOf(stored));
     SongSettingsRow& settings = *window->settings();
     SongEditorController& editor = window->controller();
+    window->resize(700, 640);
+    QApplication::processEvents();
+    const auto* meter = settings.meterMenu();
+    const auto* bass = settings.bassMenu();
+    EXPECT_GT(bass->mapTo(&settings, QPoint()).y(), meter->mapTo(&settings, QPoint()).y() + meter->height())
+        << "a narrow window wraps the row onto a second line";
+    EXPECT_LE(bass->mapTo(&settings, QPoint(bass->width(), 0)).x(), settings.width()) << "within the window";
     settings.stepTransposition(-1);
     EXPECT_EQ(editor.draft().transposition(), 11);
     EXPECT_EQ(settings.keyMenu()->field()->shownLabel(), ScoreFacts::keyName(KeySignature(5, false)));
