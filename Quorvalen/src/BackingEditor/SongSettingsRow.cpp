@@ -81,6 +81,30 @@ private:
     std::string symbol_;
 };
 
+// The panel look around the row: surface fill, line rim, rounded corners; the row takes
+// the whole width inside, so that it wraps rather than widening the window.
+class SettingsPanel final : public QWidget {
+public:
+    SettingsPanel(QWidget* content, QWidget* parent) : QWidget(parent)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(12, 12, 12, 12);
+        layout->addWidget(content);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+        painter.fillPath(shape, BrandColor::surface().color(this));
+        painter.setPen(QPen(BrandColor::line().color(this), 1));
+        painter.drawPath(shape);
+    }
+};
+
 } // namespace
 
 SongSettingsRow::SongSettingsRow(SongEditorController& controller, BackingSession* lineSession, QWidget* parent)
@@ -140,7 +164,7 @@ SongSettingsRow::SongSettingsRow(SongEditorController& controller, BackingSessio
     content->setSizePolicy(wraps);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new BrandPanel(content, 12, true, this));
+    layout->addWidget(new SettingsPanel(content, this));
     connect(&controller_, &SongEditorController::changed, this, &SongSettingsRow::refresh);
     refresh();
 }

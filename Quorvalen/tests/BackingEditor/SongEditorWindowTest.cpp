@@ -455,9 +455,12 @@ TEST_F(SongEditorWindowTest, TheSettingsRowEditsTheDraftOneUndoStepAtATime)
     SongEditorController& editor = window->controller();
     window->resize(700, 640);
     QApplication::processEvents();
-    const auto* meter = settings.meterMenu();
+    const QImage panel = settings.grab().toImage();
+    EXPECT_EQ(panel.pixelColor(settings.width() / 2, 5).rgb(), BrandColor::surface().color(&settings).rgb())
+        << "the row sits on a panel";
+    const QWidget* style = settings.styleMenu();
     const auto* bass = settings.bassMenu();
-    EXPECT_GT(bass->mapTo(&settings, QPoint()).y(), meter->mapTo(&settings, QPoint()).y() + meter->height())
+    EXPECT_GT(bass->mapTo(&settings, QPoint()).y(), style->mapTo(&settings, QPoint()).y() + style->height())
         << "a narrow window wraps the row onto a second line";
     EXPECT_LE(bass->mapTo(&settings, QPoint(bass->width(), 0)).x(), settings.width()) << "within the window";
     settings.stepTransposition(-1);
