@@ -34,13 +34,25 @@ void paintBarline(QPainter& painter, const QWidget* widget, const QRectF& column
                      BrandColor::textTertiary().color(widget, 0.5));
 }
 
-void paintRepeatColumn(QPainter& painter, const QWidget* widget, const QRectF& column, bool repeat, const char* sign)
+// A repeat sign drawn with lines and dots, so that it never depends on a font having the
+// sign: a thick and a thin line with two dots on the side of the repeated bars.
+void paintRepeatColumn(QPainter& painter, const QWidget* widget, const QRectF& column, bool repeat, bool opens)
 {
     if (!repeat)
         return paintBarline(painter, widget, column);
-    painter.setPen(BrandColor::music().color(widget));
-    painter.setFont(BrandType::font(BrandType::sectionTitle().size, BrandWeight::semibold));
-    painter.drawText(column.adjusted(-4, 0, 4, 0), Qt::AlignCenter, QString::fromUtf8(sign));
+    const QColor music = BrandColor::music().color(widget);
+    const double top = column.top() + 5;
+    const double height = column.height() - 10;
+    const double thick = opens ? column.left() + 0.5 : column.right() - 2.5;
+    const double thin = opens ? column.left() + 3.5 : column.right() - 4.5;
+    const double dots = opens ? column.left() + 6 : column.right() - 6;
+    painter.fillRect(QRectF(thick, top, 2, height), music);
+    painter.fillRect(QRectF(thin, top, 1, height), music);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(music);
+    const double radius = std::min(1.2, height / 12);
+    for (const double fraction : {0.38, 0.62})
+        painter.drawEllipse(QPointF(dots, top + height * fraction), radius, radius);
 }
 
 } // namespace
@@ -157,10 +169,10 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
         painter.fillPath(shape, BrandColor::text().color(widget, lit ? 0.12 : 0.04));
 
     paintRepeatColumn(painter, widget, QRectF(content.left(), content.top(), repeatColumn, content.height()),
-                      bar.repeatStart, "𝄆");
+                      bar.repeatStart, true);
     paintRepeatColumn(painter, widget,
                       QRectF(content.right() - repeatColumn, content.top(), repeatColumn, content.height()),
-                      bar.repeatEnd.has_value(), "𝄇");
+                      bar.repeatEnd.has_value(), false);
     const bool large = height > 40;
     for (std::int64_t beat = 0; beat < beatCount; ++beat) {
         const QRectF slot = slotRect(cell, beatCount, beat);

@@ -7,6 +7,7 @@
 #include "BackingEditor/SidebarRow.h"
 #include "BackingEditor/SongEditorWindow.h"
 #include "BackingEditor/SongSettingsRow.h"
+#include "BackingStyleMenu/BackingStyleMenu.h"
 #include "Scores/ScoreFacts.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
