@@ -223,9 +223,10 @@ QWidget* SongSettingsRow::bassGroup(BackingSession* lineSession)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     std::vector<BackingDropdown::Option> modes;
-    for (const auto mode : allBassModes)
-        modes.push_back(BackingDropdown::option(static_cast<int>(mode),
-                                                localized("backing.bassline." + std::string(rawValue(mode)))));
+    for (const auto mode : allBassModes) {
+        const std::string label = "backing.bassline." + std::string(rawValue(mode));
+        modes.push_back(BackingDropdown::option(static_cast<int>(mode), localized(label)));
+    }
     bass_ = new BackingDropdown(
         localized("backing.bassline"), std::move(modes),
         BackingDropdown::bind<int>([this] { return static_cast<int>(controller_.draft().song().bassMode()); },
