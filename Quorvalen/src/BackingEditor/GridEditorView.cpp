@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -86,7 +87,31 @@ GridEditorView::GridEditorView(SongEditorController& controller, QString windowI
     connect(&controller_, &SongEditorController::changed, this, [this] {
         updateGeometry();
         update();
+        describeSelection();
     });
+    describeSelection();
+}
+
+void GridEditorView::describeSelection()
+{
+    // A screen reader hears the selected beat, its chord and the bar's marks.
+    BarCell cell;
+    cell.index = controller_.selectedBar();
+    const QString value = cell.slotValue(controller_.chart(), controller_.selectedBeat());
+    setAccessibleDescription(BarCell::slotLabel(cell.index, controller_.selectedBeat())
+                             + (value.isEmpty() ? QString() : QStringLiteral(", ") + value));
+}
+
+bool GridEditorView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (const auto place = geometry().placeAt(help->pos()))
+        QToolTip::showText(help->globalPos(), BarCell::slotLabel(place->bar, place->beat), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 GridGeometry GridEditorView::geometry() const

@@ -45,6 +45,8 @@ signals:
     void chooseChord(const QRect& slot);
 
 protected:
+    // Each beat tells which bar and beat it is.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -59,6 +61,7 @@ protected:
 
 private:
     void paintAddTile(QPainter& painter, const QRectF& tile) const;
+    void describeSelection();
     bool handleCommandKey(QKeyEvent* event);
     void startBarDrag(std::int64_t bar);
     // What a dragged bar shows under the pointer: its chords on a chip.

@@ -105,6 +105,10 @@ TEST_F(SongEditorWindowTest, ChordsAreChosenOnTheSelectedBeat)
     QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.geometry().slotRect(1, 2).center().toPoint());
     EXPECT_EQ(window->controller().selectedBar(), 1);
     EXPECT_EQ(window->controller().selectedBeat(), 2);
+    EXPECT_EQ(grid.accessibleDescription(),
+              localizedFormat("backing.grid.slot", {std::int64_t{2}, std::int64_t{3}}) + ", "
+                  + localized("backing.a11y.slot.empty"))
+        << "the selected beat is described";
     QTest::keyClick(&grid, Qt::Key_Return);
     auto* chooser = window->findChild<ChordChooserPopup*>();
     ASSERT_NE(chooser, nullptr);
