@@ -1,6 +1,8 @@
 #include "BackingEditor/GridEditorView.h"
 
+#include "BackingEditor/BarCell.h"
 #include "BackingEditor/ChartBarEdits.h"
+#include "BackingEditor/ChartSectionEdits.h"
 #include "BackingEditor/SongEditorController.h"
 
 #include "Shell/Localization/Localizer.h"
@@ -8,12 +10,16 @@
 #include <QuorvalenBacking/Library/BackingPassage.h>
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandType.h>
+#include <QuorvalenDesign/Symbols.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -23,20 +29,26 @@ namespace {
 
 const QString barPrefix = QStringLiteral("bar:");
 
-QColor tokenColor(std::string_view id, const QWidget* widget, double alpha = 1)
+// The geometry of the bars of the section shown; the whole chart when it has no sections.
+GridGeometry blockGeometry(const SongEditorController& controller, double width)
 {
-    for (const auto& token : BrandColor::all())
-        if (token.id == id)
-            return token.color(widget, alpha);
-    return BrandColor::text().color(widget, alpha);
+    const ChordChart chart = controller.chart();
+    const auto block = controller.selectedBlock();
+    const std::int64_t first = block ? block->first : 0;
+    const std::int64_t end = block ? block->end : static_cast<std::int64_t>(chart.bars.size());
+    const auto meters = chart.barMeters();
+    std::vector<std::int64_t> pulses;
+    for (std::int64_t bar = first; bar < end && bar < static_cast<std::int64_t>(meters.size()); ++bar)
+        pulses.push_back(meters[static_cast<std::size_t>(bar)].pulses);
+    return GridGeometry(width, first, std::move(pulses));
 }
 
-std::vector<std::int64_t> pulsesOfBars(const ChordChart& chart)
+QAction* checkedEntry(QMenu& menu, const char* key, bool checked)
 {
-    std::vector<std::int64_t> pulses;
-    for (const auto& meter : chart.barMeters())
-        pulses.push_back(meter.pulses);
-    return pulses;
+    QAction* action = menu.addAction(localized(key));
+    action->setCheckable(checked);
+    action->setChecked(checked);
+    return action;
 }
 
 std::optional<std::int64_t> draggedBar(const QString& text)
@@ -55,6 +67,7 @@ GridEditorView::GridEditorView(SongEditorController& controller, QString windowI
 {
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
+    setMouseTracking(true);
     setAccessibleName(localized("backing.editor.pane.grid"));
     drop_.window = windowID_;
     drop_.accepts = [this](const QString& text) {
@@ -68,23 +81,47 @@ GridEditorView::GridEditorView(SongEditorController& controller, QString windowI
     };
     drop_.perform = [this](const QString& text) {
         const auto from = draggedBar(text);
-        if (from && landingBar_)
+        if (from && landingBar_ && *from != *landingBar_)
             controller_.editChart([&](ChordChart& chart) { chartedit::moveBar(chart, *from, *landingBar_); });
     };
     connect(&controller_, &SongEditorController::changed, this, [this] {
         updateGeometry();
         update();
+        describeSelection();
     });
+    describeSelection();
+}
+
+void GridEditorView::describeSelection()
+{
+    // A screen reader hears the selected beat, its chord and the bar's marks.
+    BarCell cell;
+    cell.index = controller_.selectedBar();
+    const QString value = cell.slotValue(controller_.chart(), controller_.selectedBeat());
+    setAccessibleDescription(BarCell::slotLabel(cell.index, controller_.selectedBeat())
+                             + (value.isEmpty() ? QString() : QStringLiteral(", ") + value));
+}
+
+bool GridEditorView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (const auto place = geometry().placeAt(help->pos()))
+        QToolTip::showText(help->globalPos(), BarCell::slotLabel(place->bar, place->beat), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 GridGeometry GridEditorView::geometry() const
 {
-    return GridGeometry(width(), pulsesOfBars(controller_.chart()));
+    return blockGeometry(controller_, width());
 }
 
 QSize GridEditorView::sizeHint() const
 {
-    return {720, static_cast<int>(GridGeometry(720, pulsesOfBars(controller_.chart())).height())};
+    return {720, static_cast<int>(blockGeometry(controller_, 720).height())};
 }
 
 QSize GridEditorView::minimumSizeHint() const
@@ -98,83 +135,120 @@ void GridEditorView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), BrandColor::editor().color(this));
     const ChordChart chart = controller_.chart();
-    const auto meters = chart.barMeters();
     const GridGeometry geometry = this->geometry();
-    const auto count = static_cast<std::int64_t>(chart.bars.size());
-    for (std::int64_t bar = 0; bar < count; ++bar)
-        paintBar(painter, geometry, chart.bars[static_cast<std::size_t>(bar)], meters[static_cast<std::size_t>(bar)].pulses, bar);
-    if (dropBar_ && *dropBar_ < count) {
+    for (std::int64_t bar = geometry.first(); bar < geometry.end(); ++bar) {
+        BarCell cell;
+        cell.index = bar;
+        cell.selectedBar = controller_.selectedBar();
+        cell.selectedBeat = controller_.selectedBeat();
+        cell.height = GridGeometry::cellHeight;
+        if (hovered_ && hovered_->bar == bar)
+            cell.hovered = hovered_->beat;
+        cell.paint(painter, this, chart, geometry.barRect(bar));
+    }
+    paintAddTile(painter, geometry.addTileRect());
+    if (dropBar_ && *dropBar_ >= geometry.first() && *dropBar_ < geometry.end()) {
+        // Where the dropped bar lands: in front of this one.
         const QRectF target = geometry.barRect(*dropBar_);
-        painter.setPen(QPen(BrandColor::accent().color(this), 3));
-        painter.drawLine(target.topLeft() + QPointF(0, GridGeometry::bandHeight), target.bottomLeft());
+        QPainterPath marker;
+        marker.addRoundedRect(QRectF(target.left(), target.top() + 2, 3, target.height() - 4), 1, 1);
+        painter.fillPath(marker, BrandColor::accent().color(this));
     }
 }
 
-void GridEditorView::paintBar(QPainter& painter, const GridGeometry& geometry, const ChartBar& written,
-                              std::int64_t pulses, std::int64_t bar) const
+void GridEditorView::paintAddTile(QPainter& painter, const QRectF& tile) const
 {
-    const QRectF cell = geometry.barRect(bar);
-    const QRectF band(cell.left(), cell.top(), cell.width(), GridGeometry::bandHeight);
-    const QRectF beatArea = cell.adjusted(0, GridGeometry::bandHeight, 0, 0);
-    const bool selected = bar == controller_.selectedBar();
+    QPainterPath shape;
+    shape.addRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    QPen dashed(BrandColor::textTertiary().color(this, 0.35), 1, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    dashed.setDashPattern({3, 3});
+    painter.setPen(dashed);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shape);
+    Symbols::paint(painter, "plus", tile.center(), 13, BrandColor::textSecondary().color(this), QFont::Bold);
+}
 
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(BrandColor::text().color(this, selected ? 0.10 : 0.05));
-    painter.drawRoundedRect(beatArea.adjusted(1, 1, -1, -1), 4, 4);
+QMenu* GridEditorView::barMenu(std::int64_t bar)
+{
+    const ChordChart chart = controller_.chart();
+    const bool exists = bar >= 0 && bar < static_cast<std::int64_t>(chart.bars.size());
+    const ChartBar shown = exists ? chart.bars[static_cast<std::size_t>(bar)] : ChartBar{};
+    auto* menu = new QMenu(this);
+    const auto edit = [this, bar](const std::function<void(ChartBar&)>& change) {
+        controller_.applyChartEdit([&](ChordChart& edited) {
+            if (bar >= 0 && bar < static_cast<std::int64_t>(edited.bars.size()))
+                change(edited.bars[static_cast<std::size_t>(bar)]);
+        });
+    };
+    const auto setHit = [edit](BarHit hit) {
+        edit([hit](ChartBar& edited) {
+            edited.hit = edited.hit == hit ? std::nullopt : std::optional(hit);
+        });
+    };
+    connect(menu->addAction(localized("backing.form.insert")), &QAction::triggered, this, [this, bar, exists] {
+        if (exists)
+            controller_.applyChartEdit([bar](ChordChart& edited) {
+                const auto at = std::min<std::int64_t>(bar + 1, static_cast<std::int64_t>(edited.bars.size()));
+                edited.bars.insert(edited.bars.begin() + at, chartedit::blankBar());
+            });
+        controller_.select(bar + 1, 0);
+    });
+    connect(menu->addAction(localized("backing.form.clear")), &QAction::triggered, this,
+            [edit] { edit([](ChartBar& edited) { edited.chords.clear(); }); });
+    menu->addSeparator();
+    connect(checkedEntry(*menu, "backing.bar.break", shown.hit == BarHit::fill), &QAction::triggered, this,
+            [setHit] { setHit(BarHit::fill); });
+    connect(checkedEntry(*menu, "backing.bar.stop", shown.hit == BarHit::stop), &QAction::triggered, this,
+            [setHit] { setHit(BarHit::stop); });
+    QAction* crash = checkedEntry(*menu, "backing.bar.crash", shown.crash());
+    crash->setEnabled(shown.hit != BarHit::stop);
+    connect(crash, &QAction::triggered, this,
+            [edit] { edit([](ChartBar& edited) { edited.setCrash(!edited.crash()); }); });
+    menu->addSeparator();
+    QAction* remove = menu->addAction(localized("backing.form.delete"));
+    remove->setEnabled(chart.bars.size() >= 2);
+    // The bar goes with its label, repeat and settings: nothing of it passes to a neighbour.
+    connect(remove, &QAction::triggered, this, [this, bar, exists] {
+        if (exists)
+            controller_.applyChartEdit([bar](ChordChart& edited) {
+                if (edited.bars.size() > 1)
+                    edited.bars.erase(edited.bars.begin() + bar);
+            });
+        const auto count = static_cast<std::int64_t>(controller_.chart().bars.size());
+        controller_.select(std::min(count - 1, std::max<std::int64_t>(0, bar - 1)), 0);
+    });
+    return menu;
+}
 
-    if (written.section) {
-        const auto token = sectionColorToken(written.section);
-        painter.setPen(tokenColor(token, this));
-        painter.setFont(BrandType::font(11, BrandWeight::semibold));
-        painter.drawText(band.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(*written.section));
-        painter.fillRect(QRectF(beatArea.left(), beatArea.top(), 3, beatArea.height()), tokenColor(token, this));
-    }
-    QStringList marks;
-    if (written.meter)
-        marks << QString::fromStdString(written.meter->description());
-    if (written.repeatStart)
-        marks << QStringLiteral("𝄆");
-    if (written.ending)
-        marks << QString::number(*written.ending) + QLatin1Char('.');
-    if (written.repeatEnd)
-        marks << QStringLiteral("𝄇×") + QString::number(*written.repeatEnd);
-    if (!marks.isEmpty()) {
-        painter.setPen(BrandColor::textSecondary().color(this));
-        painter.setFont(BrandType::font(10, BrandWeight::medium));
-        painter.drawText(band.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, marks.join(QLatin1Char(' ')));
-    }
+void GridEditorView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const auto bar = geometry().barAt(event->pos());
+    if (!bar)
+        return;
+    QMenu* menu = barMenu(*bar);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
 
-    for (std::int64_t beat = 0; beat < pulses; ++beat) {
-        const QRectF slot = geometry.slotRect(bar, beat);
-        if (selected && beat == controller_.selectedBeat()) {
-            painter.setPen(QPen(BrandColor::accent().color(this), 2));
-            painter.setBrush(BrandColor::accent().color(this, 0.18));
-            painter.drawRoundedRect(slot.adjusted(2, 2, -2, -2), 4, 4);
-        }
-        if (beat > 0) {
-            painter.setPen(QPen(BrandColor::line().color(this), 1, Qt::DotLine));
-            painter.drawLine(QPointF(slot.left(), slot.top() + 10), QPointF(slot.left(), slot.bottom() - 10));
-        }
-    }
-    painter.setFont(BrandType::font(15, BrandWeight::semibold));
-    for (const auto& chord : written.chords) {
-        if (chord.beat >= pulses)
-            continue;
-        const QRectF slot = geometry.slotRect(bar, chord.beat);
-        painter.setPen(chord.isNoChord() ? BrandColor::textTertiary().color(this) : BrandColor::music().color(this));
-        const QRectF text(slot.left() + 6, slot.top(), cell.right() - slot.left() - 8, slot.height());
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(QString::fromStdString(chord.symbol), Qt::ElideRight, int(text.width())));
-    }
-    painter.setPen(QPen(BrandColor::line().color(this), 1));
-    painter.drawLine(QPointF(cell.right(), beatArea.top() + 4), QPointF(cell.right(), beatArea.bottom() - 4));
+void GridEditorView::leaveEvent(QEvent*)
+{
+    hovered_.reset();
+    update();
 }
 
 void GridEditorView::mousePressEvent(QMouseEvent* event)
 {
     setFocus(Qt::MouseFocusReason);
     pressedBar_.reset();
-    if (const auto place = geometry().placeAt(event->position())) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const GridGeometry geometry = this->geometry();
+    if (geometry.addTileRect().contains(event->position())) {
+        if (const auto block = controller_.selectedBlock())
+            controller_.applyChartEdit([index = block->index](ChordChart& edited) { chartedit::addBarToSection(edited, index); });
+        return;
+    }
+    if (const auto place = geometry.placeAt(event->position())) {
         controller_.select(place->bar, place->beat);
         pressedBar_ = place->bar;
         pressPoint_ = event->position().toPoint();
@@ -183,6 +257,10 @@ void GridEditorView::mousePressEvent(QMouseEvent* event)
 
 void GridEditorView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (const auto place = geometry().placeAt(event->position()); place != hovered_) {
+        hovered_ = place;
+        update();
+    }
     if (!pressedBar_ || !(event->buttons() & Qt::LeftButton))
         return;
     if ((event->position().toPoint() - pressPoint_).manhattanLength() < QApplication::startDragDistance())
@@ -193,10 +271,36 @@ void GridEditorView::mouseMoveEvent(QMouseEvent* event)
         startBarDrag(bar);
 }
 
+QPixmap GridEditorView::dragChip(std::int64_t bar) const
+{
+    const ChordChart chart = controller_.chart();
+    QStringList symbols;
+    if (bar >= 0 && bar < static_cast<std::int64_t>(chart.bars.size()))
+        for (const auto& chord : chart.bars[static_cast<std::size_t>(bar)].chords)
+            symbols << QString::fromStdString(chord.symbol);
+    const QString text = symbols.isEmpty() ? QStringLiteral("%") : symbols.join(QLatin1Char(' '));
+    const QFont font = BrandType::font(BrandType::body().size, BrandWeight::semibold);
+    const QSizeF size(QFontMetricsF(font).horizontalAdvance(text) + 20, QFontMetricsF(font).height() + 10);
+    const qreal ratio = devicePixelRatioF();
+    QPixmap chip((size * ratio).toSize());
+    chip.setDevicePixelRatio(ratio);
+    chip.fill(Qt::transparent);
+    QPainter painter(&chip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(QPointF(), size), 4, 4);
+    painter.fillPath(shape, BrandColor::music().color(this));
+    painter.setPen(BrandColor::ink().color(this));
+    painter.setFont(font);
+    painter.drawText(QRectF(QPointF(), size), Qt::AlignCenter, text);
+    return chip;
+}
+
 void GridEditorView::startBarDrag(std::int64_t bar)
 {
     auto* drag = new QDrag(this);
     drag->setMimeData(ScoreDropDelegate::itemProvider(barPrefix + QString::number(bar), windowID_).release());
+    drag->setPixmap(dragChip(bar));
     drag->exec(Qt::MoveAction);
 }
 

@@ -6,20 +6,23 @@
 
 #include "ScoreEditor/ScoreDropDelegate.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <optional>
+
+class QMenu;
 
 namespace qv {
 
 class SongEditorController;
 
-// The chord grid of the song editor: the shown chart's bars four a row, each beat a slot,
-// sections named over their first bar, repeats and endings marked. A click selects a beat,
-// a double click or Return opens the chord chooser on it, the keyboard moves the selection
-// and runs the chart commands, and a bar dragged onto another lands in front of it. Drags
-// are judged by the private drag record, so only this window's own bar drags are taken.
-// [main thread]
+// The chord grid of the song editor: the bars of the section the editor shows, four a row,
+// each drawn as a bar cell, then a tile that adds a bar to the section. A click selects a
+// beat, a double click or Return opens the chord chooser on it, the keyboard moves the
+// selection and runs the chart commands, a bar's context menu inserts, clears, marks and
+// deletes bars, and a bar dragged onto another lands in front of it. Drags are judged by
+// the private drag record, so only this window's own bar drags are taken. [main thread]
 class GridEditorView : public QWidget {
     Q_OBJECT
 
@@ -34,16 +37,22 @@ public:
     const ScoreDropDelegate& dropTarget() const { return drop_; }
     // The bar a drop would land in front of, while a drag hovers.
     std::optional<std::int64_t> dropBar() const { return dropBar_; }
+    // The context menu of a bar, built from the chart as it is now.
+    QMenu* barMenu(std::int64_t bar);
 
 signals:
     // Asks for the chord chooser on the selected beat, at this rectangle.
     void chooseChord(const QRect& slot);
 
 protected:
+    // Each beat tells which bar and beat it is.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -51,10 +60,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void paintBar(QPainter& painter, const GridGeometry& geometry, const ChartBar& written, std::int64_t pulses,
-                  std::int64_t bar) const;
+    void paintAddTile(QPainter& painter, const QRectF& tile) const;
+    void describeSelection();
     bool handleCommandKey(QKeyEvent* event);
     void startBarDrag(std::int64_t bar);
+    // What a dragged bar shows under the pointer: its chords on a chip.
+    QPixmap dragChip(std::int64_t bar) const;
 
     SongEditorController& controller_;
     QString windowID_;
@@ -64,6 +75,7 @@ private:
     // Highlighted while a drag hovers; the bar a drop lands in front of while it runs.
     std::optional<std::int64_t> dropBar_;
     std::optional<std::int64_t> landingBar_;
+    std::optional<GridGeometry::Place> hovered_;
 };
 
 } // namespace qv

@@ -1,50 +1,69 @@
 #include "BackingEditor/GridGeometry.h"
 
+#include "BackingEditor/BarCell.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace qv {
 
-GridGeometry::GridGeometry(double width, std::vector<std::int64_t> pulses)
-    : barWidth_(std::max(60.0, (width - 2 * margin) / barsPerRow)), pulses_(std::move(pulses))
+GridGeometry::GridGeometry(double width, std::int64_t first, std::vector<std::int64_t> pulses)
+    : barWidth_(std::max(10.0, width / barsPerRow)), first_(first), pulses_(std::move(pulses))
 {
 }
 
 double GridGeometry::height() const
 {
-    const auto rows = (static_cast<std::int64_t>(pulses_.size()) + barsPerRow - 1) / barsPerRow;
-    return 2 * margin + static_cast<double>(rows) * (bandHeight + slotHeight + rowGap);
+    // The bars and the add tile.
+    const auto cells = static_cast<std::int64_t>(pulses_.size()) + 1;
+    const auto rows = (cells + barsPerRow - 1) / barsPerRow;
+    return static_cast<double>(rows) * cellHeight + static_cast<double>(rows - 1) * rowGap;
+}
+
+QRectF GridGeometry::cellRect(std::int64_t position) const
+{
+    const auto row = position / barsPerRow;
+    const auto column = position % barsPerRow;
+    return {static_cast<double>(column) * barWidth_, static_cast<double>(row) * (cellHeight + rowGap), barWidth_,
+            cellHeight};
 }
 
 QRectF GridGeometry::barRect(std::int64_t bar) const
 {
-    const auto row = bar / barsPerRow;
-    const auto column = bar % barsPerRow;
-    return {margin + static_cast<double>(column) * barWidth_,
-            margin + static_cast<double>(row) * (bandHeight + slotHeight + rowGap), barWidth_, bandHeight + slotHeight};
+    if (bar < first_ || bar >= end())
+        return {};
+    return cellRect(bar - first_);
 }
 
 QRectF GridGeometry::slotRect(std::int64_t bar, std::int64_t beat) const
 {
-    const QRectF cell = barRect(bar);
-    const auto count = std::max<std::int64_t>(pulses_[static_cast<std::size_t>(bar)], 1);
-    const double width = cell.width() / static_cast<double>(count);
-    return {cell.left() + static_cast<double>(beat) * width, cell.top() + bandHeight, width, slotHeight};
+    if (bar < first_ || bar >= end())
+        return {};
+    return BarCell::slotRect(barRect(bar), pulses_[static_cast<std::size_t>(bar - first_)], beat);
+}
+
+QRectF GridGeometry::addTileRect() const
+{
+    return cellRect(static_cast<std::int64_t>(pulses_.size())).adjusted(BarCell::padding, 0, -BarCell::padding, 0);
+}
+
+std::optional<std::int64_t> GridGeometry::barAt(QPointF point) const
+{
+    for (std::int64_t bar = first_; bar < end(); ++bar)
+        if (barRect(bar).contains(point))
+            return bar;
+    return std::nullopt;
 }
 
 std::optional<GridGeometry::Place> GridGeometry::placeAt(QPointF point) const
 {
-    if (point.x() < margin || point.y() < margin)
+    const auto bar = barAt(point);
+    if (!bar)
         return std::nullopt;
-    const auto column = static_cast<std::int64_t>(std::floor((point.x() - margin) / barWidth_));
-    const auto row = static_cast<std::int64_t>(std::floor((point.y() - margin) / (bandHeight + slotHeight + rowGap)));
-    const auto bar = row * barsPerRow + column;
-    if (column >= barsPerRow || bar >= static_cast<std::int64_t>(pulses_.size()) || !barRect(bar).contains(point))
-        return std::nullopt;
-    const QRectF cell = barRect(bar);
-    const auto count = std::max<std::int64_t>(pulses_[static_cast<std::size_t>(bar)], 1);
-    const auto beat = static_cast<std::int64_t>((point.x() - cell.left()) / cell.width() * static_cast<double>(count));
-    return Place{bar, std::clamp<std::int64_t>(beat, 0, count - 1)};
+    const auto pulses = pulses_[static_cast<std::size_t>(*bar - first_)];
+    const auto beat = BarCell::beatAt(barRect(*bar), pulses, point);
+    // Over a barline the nearest beat of the bar answers.
+    const double x = point.x() - barRect(*bar).left();
+    return Place{*bar, beat.value_or(x < barWidth_ / 2 ? 0 : std::max<std::int64_t>(pulses - 1, 0))};
 }
 
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "BackingEditor/ChartFormEdits.h"
 #include "BackingEditor/SidebarLook.h"
 #include "BackingEditor/SidebarRow.h"
+#include "PedalWindow/QuickHelpHover.h"
 #include "BackingEditor/SongEditorController.h"
 #include "BackingScreen/SectionLook.h"
 #include "Shell/Localization/Localizer.h"
@@ -362,6 +363,7 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
         });
     });
     sectionRows_.push_back(row);
+    reportHover(row, "guide.backing.editor.available");
     return row;
 }
 
@@ -424,6 +426,7 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
     });
     row->addAction(remove);
     structureRows_.push_back(row);
+    reportHover(row, "guide.backing.editor.order");
     return row;
 }
 
@@ -465,6 +468,7 @@ SidebarRow* SectionSidebar::makeAddButton()
     };
     button->setDrop(std::move(drop));
     addButton_ = button;
+    reportHover(button, "guide.backing.editor.add");
     return button;
 }
 

@@ -2,7 +2,9 @@
 
 #include "BackingEditor/ChartSectionEdits.h"
 #include "BackingEditor/SidebarLook.h"
+#include "Backing/BackingSession.h"
 #include "Backing/SongKeys.h"
+#include "BackingLibrary/BackingSongLibrary.h"
 
 #include <algorithm>
 
@@ -10,7 +12,7 @@ namespace qv {
 
 std::unique_ptr<SongEditorController> SongEditorController::forCurrentSong(Ports ports)
 {
-    BackingSong song = ports.session->currentSong();
+    BackingSong song = ports.session->makeSong();
     SongDraft draft(song, song, ports.untitled);
     return std::unique_ptr<SongEditorController>(new SongEditorController(Mode::current, std::move(ports), std::move(draft)));
 }
@@ -65,11 +67,11 @@ std::string SongEditorController::pendingMessageKey() const
 {
     if (mode_ == Mode::library || !hasPendingChanges())
         return {};
-    if (ports_.session->currentSong().id != draft_.song().id)
+    if (ports_.session->songID() != draft_.song().id)
         return "backing.editor.pending.otherSong";
     if (changedOutside_)
         return "backing.editor.pending.outside";
-    return ports_.session->isPlaying() ? "backing.editor.pending.playing" : "backing.editor.pending";
+    return sessionIsPlaying() ? "backing.editor.pending.playing" : "backing.editor.pending";
 }
 
 std::string SongEditorController::shownTitle() const
@@ -82,7 +84,7 @@ std::string SongEditorController::shownTitle() const
 
 std::string SongEditorController::fieldTitle() const
 {
-    return mode_ == Mode::current ? ports_.session->currentSong().title : draft_.title();
+    return mode_ == Mode::current ? ports_.session->title() : draft_.title();
 }
 
 void SongEditorController::setTitle(std::string title)
@@ -228,14 +230,16 @@ bool SongEditorController::save()
     if (!stored)
         return false;
     draft_.didSave(*stored);
-    SongEditorSession& session = *ports_.session;
+    BackingSession& session = *ports_.session;
     if (isNew) {
         // Loading replaces whatever the session holds: its own unsaved edits are not
-        // dropped without asking.
-        if (!session.isModified() || ports_.questions->replaceSessionEdits())
-            session.loadSong(*stored, true);
-    } else if (session.currentSong().id == stored->id && !session.isModified() && !session.isPlaying()) {
-        session.loadSong(*stored, false);
+        // dropped without asking. A song just made goes to the player.
+        if (!session.hasUnsavedEdits() || ports_.questions->replaceSessionEdits()) {
+            session.loadSong(*stored);
+            session.setShowsCarnet(false);
+        }
+    } else if (session.songID() == stored->id && !session.hasUnsavedEdits() && !sessionIsPlaying()) {
+        session.loadSong(*stored);
     }
     publish();
     return true;
@@ -243,8 +247,8 @@ bool SongEditorController::save()
 
 SongEditorController::ApplyOutcome SongEditorController::applyToSession()
 {
-    SongEditorSession& session = *ports_.session;
-    const BackingSong playing = session.currentSong();
+    BackingSession& session = *ports_.session;
+    const BackingSong playing = sessionSong();
     // The session may have moved on to another song since the draft was taken: the draft
     // belongs to its own song and is never written over another one.
     if (playing.id != draft_.song().id)
@@ -252,14 +256,14 @@ SongEditorController::ApplyOutcome SongEditorController::applyToSession()
     const BackingSong& song = draft_.song();
     const bool same = playing.chart == song.chart && playing.key == song.key;
     if (!same)
-        session.setWritten(song.chart, song.key);
+        session.setWritten(song.chart, song.key, session.transposition());
     adoptSessionSong();
     return same ? ApplyOutcome::unchanged : ApplyOutcome::applied;
 }
 
 void SongEditorController::adoptSessionSong()
 {
-    BackingSong song = ports_.session->currentSong();
+    BackingSong song = sessionSong();
     baseline_ = song.chart;
     baselineKey_ = song.key;
     draft_.reset(std::move(song));
@@ -272,7 +276,7 @@ void SongEditorController::sessionChartChanged()
 {
     if (mode_ != Mode::current)
         return;
-    BackingSong song = ports_.session->currentSong();
+    BackingSong song = sessionSong();
     if (song.chart == baseline_ && song.key == baselineKey_)
         return;
     if (hasPendingChanges()) {
@@ -292,6 +296,16 @@ void SongEditorController::sessionTranspositionChanged(std::int64_t transpositio
         return;
     draft_.syncTransposition(transposition);
     publish();
+}
+
+BackingSong SongEditorController::sessionSong() const
+{
+    return ports_.session->makeSong();
+}
+
+bool SongEditorController::sessionIsPlaying() const
+{
+    return ports_.session->status() == BackingSession::Status::playing;
 }
 
 std::int64_t SongEditorController::pulsesOf(std::int64_t bar) const

@@ -3,7 +3,6 @@
 #include "BackingEditor/BarClipboard.h"
 #include "BackingEditor/ChartBarEdits.h"
 #include "BackingEditor/SongDraft.h"
-#include "BackingEditor/SongEditorPorts.h"
 
 #include <QuorvalenBacking/Library/BackingPassage.h>
 
@@ -15,6 +14,17 @@
 #include <string>
 
 namespace qv {
+
+class BackingSession;
+class BackingSongLibrary;
+
+// Questions the editor asks the user. [main thread]
+class SongEditorQuestions {
+public:
+    virtual ~SongEditorQuestions() = default;
+    // Whether the session may load the saved song, dropping edits of its own.
+    virtual bool replaceSessionEdits() = 0;
+};
 
 // The state and commands of one song editor window, without widgets. In library mode it
 // edits a stored (or new) song and saves it to the library; in current mode it edits the
@@ -36,9 +46,11 @@ public:
         refusedOtherSong,
     };
 
+    // The session playing the song, the library songs are saved in, and the window's own
+    // helpers.
     struct Ports {
-        SongEditorSession* session = nullptr;
-        SongEditorLibrary* library = nullptr;
+        BackingSession* session = nullptr;
+        BackingSongLibrary* library = nullptr;
         SongEditorQuestions* questions = nullptr;
         BarClipboard* clipboard = nullptr;
         std::string untitled;
@@ -102,6 +114,9 @@ public:
     // Runs when the session's chart or song changed (current mode only).
     void sessionChartChanged();
     void sessionTranspositionChanged(std::int64_t transposition);
+    // The session's song as it would be stored now.
+    BackingSong sessionSong() const;
+    bool sessionIsPlaying() const;
 
 signals:
     void changed();

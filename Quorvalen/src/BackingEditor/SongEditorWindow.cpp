@@ -1,5 +1,6 @@
 #include "BackingEditor/SongEditorWindow.h"
 
+#include "BackingEditor/BackingDropdown.h"
 #include "BackingEditor/ChartBarEdits.h"
 #include "BackingEditor/ChartTextSheet.h"
 #include "BackingEditor/ChordChooserPopup.h"
@@ -7,25 +8,31 @@
 #include "BackingEditor/SectionPane.h"
 #include "BackingEditor/SectionSidebar.h"
 #include "BackingEditor/SoundCopyLink.h"
-#include "BackingEditor/SessionPorts.h"
 #include "BackingEditor/SongSettingsModel.h"
 #include "BackingEditor/SongSettingsRow.h"
 
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingSound/BackingSoundPanel.h"
+#include "PedalWindow/QuickHelpHover.h"
+#include "Scores/ScoresServices.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Windows/WindowManager.h"
 
 #include <QuorvalenBacking/Session/BackingRenderService.h>
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenDesign/BrandButton.h>
+#include <QuorvalenDesign/BrandChoice.h>
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandSegment.h>
+#include <QuorvalenDesign/BrandSurfaces.h>
 #include <QuorvalenPlatform/Defaults/DefaultsStore.h>
 #include <QuorvalenDesign/BrandType.h>
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
+#include <QPainter>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,17 +78,53 @@ QWidget* editorRule(QWidget* parent)
     return line;
 }
 
-QLabel* editorStatusDot(QWidget* parent)
+// A 6 pt circle in the accent colour while lit; it keeps its place when dark.
+class StatusDot final : public QWidget {
+public:
+    explicit StatusDot(QWidget* parent) : QWidget(parent) { setFixedSize(6, 6); }
+    void setLit(bool lit)
+    {
+        lit_ = lit;
+        update();
+    }
+    bool isLit() const { return lit_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!lit_)
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(BrandColor::accent().color(this));
+        painter.drawEllipse(QRectF(rect()));
+    }
+
+private:
+    bool lit_ = false;
+};
+
+void lightEditorDot(QWidget* dot, bool lit)
 {
-    auto* dot = new QLabel(parent);
-    dot->setFixedSize(6, 6);
-    return dot;
+    static_cast<StatusDot*>(dot)->setLit(lit);
 }
 
-void lightEditorDot(QLabel* dot, bool lit)
+// The title field of the header: section-title text on a rounded well.
+QLineEdit* makeTitleField(QWidget* parent)
 {
-    const QColor fill = lit ? BrandColor::accent().color(dot->parentWidget()) : QColor(Qt::transparent);
-    dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(fill.name(QColor::HexArgb)));
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QStringLiteral("songTitle"));
+    field->setPlaceholderText(localized("backing.untitled"));
+    field->setFont(BrandType::font(BrandType::sectionTitle().size, BrandWeight::semibold));
+    field->setMaximumWidth(360);
+    field->setFrame(false);
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: none; border-radius: 6px;"
+                                        " padding: 5px 8px; }")
+                             .arg(BrandColor::well().color(parent).name(QColor::HexArgb),
+                                  BrandColor::text().color(parent).name(QColor::HexArgb)));
+    field->setAccessibleName(localized("backing.editor.songTitle"));
+    return field;
 }
 
 void setEditorTextColour(QLabel* label, const BrandColor& token)
@@ -112,9 +155,12 @@ SongEditorWindow* SongEditorWindow::make(const std::optional<QUuid>& value, Serv
 
 SongEditorWindow* SongEditorWindow::make(const std::optional<QUuid>& value)
 {
-    static LibrarySongPort library(BackingSongLibrary::shared());
-    return make(value, {&BackingSessionPort::shared(), &library, BackingSongLibrary::shared().songs(),
-                        &DefaultsStore::standard()});
+    BackingSongLibrary& library = BackingSongLibrary::shared();
+    const auto openNewSong = [] {
+        if (WindowManager* windows = ScoresServices::shared().windows)
+            windows->openWindow(QStringLiteral("grid-editor"), std::nullopt);
+    };
+    return make(value, {&BackingSession::shared(), &library, library.songs(), &DefaultsStore::standard(), openNewSong});
 }
 
 SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optional<BackingSong> stored, Services services)
@@ -135,13 +181,14 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     if (mode == SongEditorController::Mode::library) {
         soundCopy_ = std::make_unique<BackingSession>(defaults(), nullptr, nullptr, true);
         soundLink_ = new SoundCopyLink(*controller_, *soundCopy_);
+        soundLink_->load();
     }
     const QString windowID = QUuid::createUuid().toString();
     grid_ = new GridEditorView(*controller_, windowID, this);
     section_ = new SectionPane(
         *controller_,
         [this] {
-            const BackingSession& session = services_.session->session();
+            const BackingSession& session = *services_.session;
             return SongPlays::make(session.keysPlay(), session.guitarPlay(), session.guitarDrive(),
                                    controller_->draft().song().sound);
         },
@@ -150,9 +197,7 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(header());
-    if (mode == SongEditorController::Mode::library)
-        layout->addWidget(new SongSettingsRow(*controller_, this));
+    layout->addWidget(headerBlock());
     layout->addWidget(editorRule(this));
     layout->addWidget(paneRow());
     panes_ = new QStackedWidget(this);
@@ -166,23 +211,33 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     if (mode == SongEditorController::Mode::current) {
         layout->addWidget(editorRule(this));
         layout->addWidget(pendingRow());
-        connect(services_.session, &BackingSessionPort::songChanged, controller_.get(),
+        BackingSession* session = services_.session;
+        connect(session, &BackingSession::songChanged, controller_.get(), &SongEditorController::sessionChartChanged);
+        // A new title or another saved song (a load, a save) is a change of the song too.
+        connect(session, &BackingSession::documentChanged, controller_.get(),
                 &SongEditorController::sessionChartChanged);
-        connect(services_.session, &BackingSessionPort::transpositionChanged, controller_.get(),
-                &SongEditorController::sessionTranspositionChanged);
-        connect(services_.session, &BackingSessionPort::songChanged, this, &SongEditorWindow::refresh);
-        connect(&services_.session->session(), &BackingSession::statusChanged, this, &SongEditorWindow::refresh);
+        connect(session, &BackingSession::transpositionChanged, controller_.get(),
+                [this, session] { controller_->sessionTranspositionChanged(session->transposition()); });
+        connect(session, &BackingSession::documentChanged, this, &SongEditorWindow::refresh);
+        connect(session, &BackingSession::statusChanged, this, &SongEditorWindow::refresh);
     }
 
     connect(grid_, &GridEditorView::chooseChord, this, &SongEditorWindow::chooseChord);
     connect(section_, &SectionPane::editText, this, &SongEditorWindow::openChartText);
     connect(controller_.get(), &SongEditorController::changed, this, &SongEditorWindow::refresh);
+    connect(&BarClipboard::shared(), &BarClipboard::changed, this, &SongEditorWindow::publishActions);
+    // The menu's Cut, Copy and Paste act on the title while it has the keyboard.
+    connect(qApp, &QApplication::focusChanged, this, &SongEditorWindow::publishActions);
     refresh();
     grid_->setFocus();
 }
 
 SongEditorWindow::~SongEditorWindow()
 {
+    // The children going away move the focus: nothing is published for a window that goes.
+    closing_ = true;
+    disconnect(qApp, nullptr, this, nullptr);
+    FocusedValuesRegistry::shared().withdraw(this);
     // The panel and the link watch the copy: they go before it.
     delete soundScroll_->takeWidget();
     delete soundLink_;
@@ -191,7 +246,7 @@ SongEditorWindow::~SongEditorWindow()
 QWidget* SongEditorWindow::paneRow()
 {
     auto* row = new QWidget(this);
-    row->setToolTip(localized("guide.backing.editor.pane"));
+    reportHover(row, "guide.backing.editor.pane");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(20, 10, 20, 10);
     paneSwitch_ = new BrandSegment(localized("backing.editor.pane"),
@@ -218,17 +273,23 @@ QWidget* SongEditorWindow::gridPane(const QString& windowID)
     separator->setMinimumHeight(0);
     separator->setFixedWidth(1);
     row->addWidget(separator);
-    auto* main = new QWidget(pane);
-    auto* layout = new QVBoxLayout(main);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    // The main area: the pane of the section shown over its bars, scrolling together.
+    auto* main = new QScrollArea(pane);
+    main->setWidgetResizable(true);
+    main->setFrameShape(QFrame::NoFrame);
+    main->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* content = new QWidget(main);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(22, 22, 22, 22);
+    layout->setSpacing(18);
+    // The main area takes the window's width: a pane wider than that clips rather than
+    // pushing the bars out of sight.
+    main->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    section_->setSizePolicy(QSizePolicy::Ignored, section_->sizePolicy().verticalPolicy());
     layout->addWidget(section_);
-    layout->addWidget(editorRule(this));
-    auto* scroll = new QScrollArea(main);
-    scroll->setWidget(grid_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(grid_);
+    layout->addStretch();
+    main->setWidget(content);
     row->addWidget(main, 1);
     return pane;
 }
@@ -245,7 +306,7 @@ SongEditorWindow::Pane SongEditorWindow::pane() const
 
 BackingSession& SongEditorWindow::soundSession() const
 {
-    return soundCopy_ ? *soundCopy_ : services_.session->session();
+    return soundCopy_ ? *soundCopy_ : *services_.session;
 }
 
 void SongEditorWindow::showPane(Pane pane)
@@ -272,64 +333,86 @@ void SongEditorWindow::showPane(Pane pane)
         grid_->setFocus();
 }
 
+QWidget* SongEditorWindow::headerBlock()
+{
+    auto* block = new QWidget(this);
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(14);
+    layout->addWidget(header());
+    if (controller_->mode() == SongEditorController::Mode::library) {
+        settings_ = new SongSettingsRow(*controller_, soundCopy_.get(), block);
+        layout->addWidget(settings_);
+    }
+    reportHover(block, "guide.backing.editor.settings");
+    return block;
+}
+
 QWidget* SongEditorWindow::header()
 {
     const bool library = controller_->mode() == SongEditorController::Mode::library;
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(20, 14, 20, 10);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    heading_ = new QLabel(row);
-    heading_->setFont(BrandType::font(10, QFont::DemiBold, 1.2));
-    setEditorTextColour(heading_, BrandColor::textTertiary());
-    layout->addWidget(heading_);
-    dot_ = editorStatusDot(row);
-    dot_->setAccessibleName(localized("backing.library.modified"));
-    layout->addWidget(dot_);
-    title_ = new QLineEdit(row);
-    title_->setObjectName(QStringLiteral("songTitle"));
-    title_->setPlaceholderText(localized("backing.untitled"));
-    title_->setFont(BrandType::font(15, BrandWeight::semibold));
-    title_->setMaximumWidth(360);
+    heading_ = new BrandSectionLabel(QString(), row);
+    layout->addWidget(heading_, 0, Qt::AlignVCenter);
+    dot_ = new StatusDot(row);
+    // The pending row says the same in words: the playing song's dot is not spoken.
+    dot_->setAccessibleName(library ? localized("backing.library.modified") : QString());
+    layout->addWidget(dot_, 0, Qt::AlignVCenter);
+    title_ = makeTitleField(row);
     title_->setText(QString::fromStdString(controller_->fieldTitle()));
-    title_->setAccessibleName(localized("backing.editor.songTitle"));
     connect(title_, &QLineEdit::textEdited, this, [this](const QString& text) { controller_->setTitle(text.toStdString()); });
     connect(title_, &QLineEdit::returnPressed, grid_, [this] { grid_->setFocus(); });
     layout->addWidget(title_, 1);
-    if (!library) {
-        meter_ = new QComboBox(row);
-        meter_->setAccessibleName(localized("backing.meter"));
-        for (const auto& meter : songsettings::meterChoices())
-            meter_->addItem(QString::fromStdString(meter.description()));
-        connect(meter_, &QComboBox::activated, this, [this](int index) {
-            controller_->setMeter(songsettings::meterChoices()[static_cast<std::size_t>(index)]);
-            refresh();
-        });
-        layout->addWidget(meter_);
-    }
-    layout->addStretch();
-    auto* undo = new BrandButton(BrandButtonKind::secondary, localized("commands.undo"), row);
-    connect(undo, &QAbstractButton::clicked, controller_.get(), &SongEditorController::undo);
-    layout->addWidget(undo);
-    undo_ = undo;
     if (library) {
+        layout->addStretch();
+        auto* undo = new BrandButton(BrandButtonKind::secondary, localized("commands.undo"), row);
+        undo->setSymbol("arrow.uturn.backward");
+        undo_ = undo;
         auto* save = new BrandButton(BrandButtonKind::secondary, localized("backing.save"), row);
+        save->setSymbol("square.and.arrow.down");
         connect(save, &QAbstractButton::clicked, controller_.get(), &SongEditorController::save);
-        layout->addWidget(save);
         save_ = save;
+        layout->addWidget(undo);
+        layout->addWidget(save);
+    } else {
+        std::vector<BackingDropdown::Option> meters;
+        for (const auto& meter : songsettings::meterChoices()) {
+            const QString text = QString::fromStdString(meter.description());
+            meters.push_back(BackingDropdown::option(text, text));
+        }
+        meter_ = new BackingDropdown(
+            localized("backing.meter"), std::move(meters),
+            BackingDropdown::bind<QString>(
+                [this] { return QString::fromStdString(controller_->chart().meter.description()); },
+                [this](const QString& text) {
+                    for (const auto& meter : songsettings::meterChoices())
+                        if (QString::fromStdString(meter.description()) == text)
+                            controller_->setMeter(meter);
+                }),
+            {.width = 90}, row);
+        layout->addWidget(meter_, 0, Qt::AlignVCenter);
+        layout->addStretch();
+        auto* undo = new BrandIconButton("arrow.uturn.backward", localized("commands.undo"), row);
+        undo->setToolTip(localized("commands.undo"));
+        undo_ = undo;
+        layout->addWidget(undo, 0, Qt::AlignVCenter);
     }
+    connect(undo_, &QAbstractButton::clicked, controller_.get(), &SongEditorController::undo);
     return row;
 }
 
 QWidget* SongEditorWindow::pendingRow()
 {
     auto* row = new QWidget(this);
-    row->setToolTip(localized("guide.backing.editor.apply"));
+    reportHover(row, "guide.backing.editor.apply");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(20, 12, 20, 12);
     layout->setSpacing(12);
-    auto* dot = editorStatusDot(row);
-    lightEditorDot(dot, true);
+    auto* dot = new StatusDot(row);
+    dot->setLit(true);
     layout->addWidget(dot);
     pendingMessage_ = new QLabel(row);
     pendingMessage_->setFont(BrandType::font(11, BrandWeight::regular));
@@ -355,11 +438,12 @@ void SongEditorWindow::refresh()
     const bool library = controller_->mode() == SongEditorController::Mode::library;
     const bool pending = controller_->hasPendingChanges();
     if (library) {
-        heading_->setText(localized(controller_->draft().saved() ? "backing.editor.edit" : "backing.library.new").toUpper());
+        heading_->setText(localized(controller_->draft().saved() ? "backing.editor.edit" : "backing.library.new"));
         setWindowTitle(QString::fromStdString(controller_->composedTitle()));
         save_->setEnabled(pending);
+        dot_->setAccessibleName(pending ? localized("backing.library.modified") : QString());
     } else {
-        heading_->setText(localized("backing.editor.current").toUpper());
+        heading_->setText(localized("backing.editor.current"));
         setWindowTitle(localized("backing.editor.current") + QStringLiteral(" — ")
                        + QString::fromStdString(controller_->shownTitle()));
         // The session may be renamed elsewhere; the field follows unless the user types in it.
@@ -370,14 +454,57 @@ void SongEditorWindow::refresh()
         const bool warns = key == "backing.editor.pending.outside" || key == "backing.editor.pending.otherSong";
         setEditorTextColour(pendingMessage_, warns ? BrandColor::warning() : BrandColor::textSecondary());
         apply_->setEnabled(pending && key != "backing.editor.pending.otherSong");
-        const auto& meters = songsettings::meterChoices();
-        const auto found = std::ranges::find(meters, controller_->chart().meter);
-        meter_->setCurrentIndex(found == meters.end() ? -1 : static_cast<int>(found - meters.begin()));
+        meter_->refresh();
     }
     lightEditorDot(dot_, pending);
     undo_->setEnabled(controller_->draft().canUndo());
     if (textSheet_ != nullptr)
         textSheet_->chartChanged();
+    publishActions();
+}
+
+ScoreEditingActions SongEditorWindow::editingActions() const
+{
+    SongEditorController* editor = controller_.get();
+    // While the title has the keyboard, Cut, Copy and Paste are the title's.
+    const bool chartHasKeyboard = !title_->hasFocus();
+    ScoreEditingActions actions;
+    actions.canUndo = editor->draft().canUndo();
+    actions.undo = [editor] { editor->undo(); };
+    actions.redo = [] {};
+    actions.hasSelection = chartHasKeyboard;
+    actions.copySelection = [editor] { editor->copy(); };
+    actions.cutSelection = [editor] { editor->cut(); };
+    actions.deleteSelection = [editor] { editor->deleteChord(); };
+    actions.canPaste = chartHasKeyboard && !BarClipboard::shared().bars().empty();
+    actions.paste = [editor] { editor->paste(); };
+    actions.hasUnsavedChanges = editor->hasPendingChanges();
+    actions.save = [editor] { editor->save(); };
+    actions.nudge = [editor](int step) { editor->nudge(step); };
+    // The chart has no selection of several bars: Select All is the focused field's.
+    actions.selectAll = [] {
+        if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            field->selectAll();
+    };
+    actions.origin = "grille « " + editor->composedTitle() + " »";
+    return actions;
+}
+
+void SongEditorWindow::publishActions()
+{
+    if (closing_)
+        return;
+    FocusedValues values;
+    values.scoreEditingActions = editingActions();
+    if (services_.openNewSong)
+        values.newDocumentAction = NewDocumentAction{localized("backing.library.new"), services_.openNewSong};
+    FocusedValuesRegistry::shared().publish(this, std::move(values));
+}
+
+void SongEditorWindow::mousePressEvent(QMouseEvent* event)
+{
+    grid_->setFocus(Qt::MouseFocusReason);
+    QWidget::mousePressEvent(event);
 }
 
 void SongEditorWindow::chooseChord(const QRect& slot)

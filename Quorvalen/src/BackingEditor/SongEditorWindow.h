@@ -5,32 +5,39 @@
 #include <QUuid>
 #include <QWidget>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
-class QComboBox;
 class QScrollArea;
 class QStackedWidget;
 
 namespace qv {
 
+class BackingDropdown;
 class BackingSession;
+class BackingSongLibrary;
 class DefaultsStore;
 class BackingSoundPanel;
+class BrandSectionLabel;
 class BrandSegment;
 class ChartTextSheet;
 class SoundCopyLink;
 class GridEditorView;
 class SectionPane;
 class SectionSidebar;
-class BackingSessionPort;
+class SongSettingsRow;
+struct ScoreEditingActions;
 
 // The window in which one backing song is edited: a header with the title, the undo and
 // save (or, for the playing song, the meter), the song settings of a library song, the
 // chord grid with the pane of the selected section, and for the playing song the row that
-// applies pending edits. Closing with pending edits asks first. [main thread]
+// applies pending edits. While it is active it offers the menu bar its chart commands and
+// a new song. Closing with pending edits asks first. [main thread]
 class SongEditorWindow : public QWidget {
     Q_OBJECT
 
@@ -39,12 +46,14 @@ public:
     static const QUuid currentSongID;
 
     struct Services {
-        BackingSessionPort* session = nullptr;
-        SongEditorLibrary* library = nullptr;
+        BackingSession* session = nullptr;
+        BackingSongLibrary* library = nullptr;
         // The songs a value can name.
         std::vector<BackingSong> songs;
         // Where the private session of a library song's sound pane reads its settings.
         DefaultsStore* defaults = nullptr;
+        // Opens another editor on a new song; none: the menu bar offers no new song.
+        std::function<void()> openNewSong;
     };
 
     enum class Pane { grid, sound };
@@ -62,6 +71,13 @@ public:
     SectionPane* sectionPane() const { return section_; }
     SectionSidebar* sidebar() const { return sidebar_; }
     QLabel* pendingMessage() const { return pendingMessage_; }
+    QLineEdit* titleField() const { return title_; }
+    QAbstractButton* undoButton() const { return undo_; }
+    QAbstractButton* saveButton() const { return save_; }
+    BackingDropdown* meterMenu() const { return meter_; }
+    SongSettingsRow* settings() const { return settings_; }
+    // What the window offers the menu bar's Edit and note menus.
+    ScoreEditingActions editingActions() const;
     BrandSegment* paneSwitch() const { return paneSwitch_; }
     Pane pane() const;
     void showPane(Pane pane);
@@ -76,15 +92,19 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A click that no control takes gives the keyboard back to the chart.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     SongEditorWindow(SongEditorController::Mode mode, std::optional<BackingSong> stored, Services services);
+    QWidget* headerBlock();
     QWidget* header();
     QWidget* pendingRow();
     QWidget* paneRow();
     QWidget* gridPane(const QString& windowID);
     DefaultsStore& defaults() const;
     void refresh();
+    void publishActions();
     bool askBeforeClosing();
 
     Services services_;
@@ -93,12 +113,13 @@ private:
     GridEditorView* grid_ = nullptr;
     SectionPane* section_ = nullptr;
     SectionSidebar* sidebar_ = nullptr;
-    QLabel* heading_ = nullptr;
-    QLabel* dot_ = nullptr;
+    BrandSectionLabel* heading_ = nullptr;
+    QWidget* dot_ = nullptr;
     QLineEdit* title_ = nullptr;
-    QComboBox* meter_ = nullptr;
-    QWidget* undo_ = nullptr;
-    QWidget* save_ = nullptr;
+    BackingDropdown* meter_ = nullptr;
+    QAbstractButton* undo_ = nullptr;
+    QAbstractButton* save_ = nullptr;
+    SongSettingsRow* settings_ = nullptr;
     QLabel* pendingMessage_ = nullptr;
     QWidget* apply_ = nullptr;
     ChartTextSheet* textSheet_ = nullptr;

@@ -1,26 +1,30 @@
 #include "BackingEditor/SongSettingsRow.h"
 
+#include "BackingEditor/BackingDropdown.h"
 #include "BackingEditor/SongEditorController.h"
 #include "BackingEditor/SongSettingsModel.h"
+#include "BackingStyleMenu/BackingStyleMenu.h"
 
-#include "BackingLibrary/CarnetEntries.h"
+#include "BassLines/BackingBassLineControls.h"
+#include "BassLines/BassLineStore.h"
 #include "Scores/ScoreFacts.h"
+#include "Scores/ScoresServices.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/WindowManager.h"
+#include "Scales/SeparatedRowLayout.h"
 
+#include <QuorvalenBacking/Bass/BassMode.h>
 #include <QuorvalenBacking/Keys/KeysInstrument.h>
 #include <QuorvalenDesign/BrandColor.h>
-#include <QuorvalenDesign/BrandType.h>
+#include <QuorvalenDesign/BrandSurfaces.h>
+#include <QuorvalenDesign/Symbols.h>
+#include <QuorvalenDesign/TempoField.h>
 
-#include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QToolButton>
+#include <QPainter>
+#include <QPainterPath>
+#include <QUuid>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace qv {
 
@@ -28,170 +32,243 @@ namespace {
 
 std::string keysLabelKey(BackingResources::Keys keys)
 {
-    switch (keys) {
-    case BackingResources::Keys::electricPiano:
-        return "backing.keys.rhodes";
-    case BackingResources::Keys::sequencer:
-        return "backing.keys.sequencer";
-    default:
-        return "backing.keys." + std::string(rawValue(keys));
-    }
+    return keys == BackingResources::Keys::electricPiano ? "backing.keys.rhodes"
+                                                          : "backing.keys." + std::string(rawValue(keys));
 }
 
 constexpr std::array<BackingResources::Keys, 7> allKeys{
     BackingResources::Keys::piano, BackingResources::Keys::vibes, BackingResources::Keys::organ, BackingResources::Keys::synth,
     BackingResources::Keys::clav, BackingResources::Keys::electricPiano, BackingResources::Keys::sequencer};
 
-QToolButton* templateButton(SongEditorController& controller, QWidget* parent)
-{
-    auto* button = new QToolButton(parent);
-    button->setText(localized("backing.template.menu"));
-    button->setToolTip(localized("backing.template.hint"));
-    button->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(button);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, &controller] {
-        menu->clear();
-        std::vector<BackingStyle> styles = BackingStyle::builtIn();
-        const auto order = carnet::styleMenuOrder();
-        std::ranges::sort(styles, {}, [&](const BackingStyle& style) { return order.at(style.id); });
-        const std::vector<BackingSong> noSongs;
-        const std::vector<Score> noScores;
-        const auto templates = carnet::entries(carnet::Collection::templates, {noSongs, noScores, {}});
-        for (const auto& style : styles) {
-            auto* sub = menu->addMenu(carnet::styleName(style.id));
-            for (const auto& entry : templates) {
-                const auto* songTemplate = std::get_if<BackingTemplate>(&entry.source);
-                if (songTemplate == nullptr || entry.style != style.id)
-                    continue;
-                sub->addAction(entry.title, menu, [&controller, chosen = *songTemplate] {
-                    controller.editSong([&](SongDraft& draft) { draft.applyTemplate(chosen); });
-                });
-            }
-        }
-    });
-    button->setMenu(menu);
-    return button;
-}
+// The thin vertical rule between two groups of the row.
+class GroupRule final : public QWidget {
+public:
+    explicit GroupRule(QWidget* parent) : QWidget(parent) { setFixedWidth(1); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter(this).fillRect(rect(), BrandColor::textTertiary().color(this, 0.35));
+    }
+};
+
+// A minus or plus button of the key: a bold symbol in a 26 × 28 well.
+class TransposeButton final : public QAbstractButton {
+public:
+    TransposeButton(std::string symbol, const QString& label, QWidget* parent)
+        : QAbstractButton(parent), symbol_(std::move(symbol))
+    {
+        setFixedSize(26, 28);
+        setToolTip(label);
+        setAccessibleName(label);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        painter.fillPath(shape, BrandColor::well().color(this));
+        painter.setPen(QPen(BrandColor::text().color(this, 0.3), 1));
+        painter.drawPath(shape);
+        Symbols::paint(painter, symbol_, QRectF(rect()).center(), 10, BrandColor::text().color(this), QFont::Bold);
+    }
+
+private:
+    std::string symbol_;
+};
+
+// The panel look around the row: surface fill, line rim, rounded corners; the row takes
+// the whole width inside, so that it wraps rather than widening the window.
+class SettingsPanel final : public QWidget {
+public:
+    SettingsPanel(QWidget* content, QWidget* parent) : QWidget(parent)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(12, 12, 12, 12);
+        layout->addWidget(content);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+        painter.fillPath(shape, BrandColor::surface().color(this));
+        painter.setPen(QPen(BrandColor::line().color(this), 1));
+        painter.drawPath(shape);
+    }
+};
 
 } // namespace
 
-SongSettingsRow::SongSettingsRow(SongEditorController& controller, QWidget* parent)
+SongSettingsRow::SongSettingsRow(SongEditorController& controller, BackingSession* lineSession, QWidget* parent)
     : QWidget(parent), controller_(controller)
 {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(20, 8, 20, 8);
-    layout->setSpacing(20);
+    auto* content = new QWidget;
+    auto* row = new SeparatedRowLayout(20, 12, 44, true, content);
+    const auto add = [&](QWidget* item) {
+        if (row->count() > 0)
+            row->addWidget(new GroupRule(content));
+        row->addWidget(item);
+    };
 
-    style_ = new QComboBox(this);
-    std::vector<BackingStyle> styles = BackingStyle::builtIn();
-    const auto order = carnet::styleMenuOrder();
-    std::ranges::sort(styles, {}, [&](const BackingStyle& style) { return order.at(style.id); });
-    for (const auto& style : styles)
-        style_->addItem(carnet::styleName(style.id), QString::fromStdString(style.id));
-    connect(style_, &QComboBox::activated, this, [this] {
-        const auto style = BackingStyle::named(style_->currentData().toString().toStdString());
-        if (style)
-            controller_.editSong([&](SongDraft& draft) { draft.setStyle(*style); });
-    });
-    auto* styleGroup = new QWidget(this);
-    auto* styleLayout = new QHBoxLayout(styleGroup);
-    styleLayout->setContentsMargins(0, 0, 0, 0);
-    styleLayout->addWidget(style_);
-    styleLayout->addWidget(templateButton(controller_, styleGroup));
-    layout->addWidget(captioned("backing.style", styleGroup));
+    style_ = new BackingStyleMenu(
+        [this] { return controller_.draft().style(); },
+        [this](const BackingStyle& style) { controller_.editSong([&](SongDraft& draft) { draft.setStyle(style); }); },
+        [this](const BackingTemplate& chosen) {
+            controller_.editSong([&](SongDraft& draft) { draft.applyTemplate(chosen); });
+        },
+        content);
+    add(style_);
 
-    keys_ = new QComboBox(this);
-    for (const auto keys : allKeys)
-        keys_->addItem(localized(keysLabelKey(keys)), static_cast<int>(keys));
-    connect(keys_, &QComboBox::activated, this, [this] {
-        const auto keys = static_cast<BackingResources::Keys>(keys_->currentData().toInt());
-        controller_.editSong([&](SongDraft& draft) { draft.setKeys(keys); });
-    });
-    layout->addWidget(captioned("backing.keys", keys_));
+    std::vector<BackingDropdown::Option> keys;
+    for (const auto instrument : allKeys)
+        keys.push_back(BackingDropdown::option(static_cast<int>(instrument), localized(keysLabelKey(instrument))));
+    keys_ = new BackingDropdown(
+        localized("backing.keys"), std::move(keys),
+        BackingDropdown::bind<int>([this] { return static_cast<int>(controller_.draft().keys()); },
+                                   [this](const int& value) {
+                                       const auto instrument = static_cast<BackingResources::Keys>(value);
+                                       controller_.editSong([&](SongDraft& draft) { draft.setKeys(instrument); });
+                                   }),
+        {.width = 130}, content);
+    add(keys_);
+    add(keyGroup());
+    add(tempoGroup());
 
-    auto* keyGroup = new QWidget(this);
-    auto* keyLayout = new QHBoxLayout(keyGroup);
-    keyLayout->setContentsMargins(0, 0, 0, 0);
-    keyLayout->setSpacing(6);
-    key_ = new QComboBox(keyGroup);
-    key_->setMinimumWidth(140);
-    connect(key_, &QComboBox::activated, this, [this] {
-        const auto offset = key_->currentData().toLongLong();
-        controller_.editSong([&](SongDraft& draft) { draft.setTransposition(offset); });
-    });
-    keyLayout->addWidget(key_);
-    for (const auto& [symbol, step, help] : {std::tuple{"−", -1, "backing.transpose.down"}, std::tuple{"+", 1, "backing.transpose.up"}}) {
-        auto* button = new QPushButton(QString::fromUtf8(symbol), keyGroup);
-        button->setFixedSize(26, 28);
-        button->setToolTip(localized(help));
-        button->setAccessibleName(localized(help));
-        connect(button, &QPushButton::clicked, this, [this, step] {
-            controller_.editSong([&](SongDraft& draft) {
-                draft.setTransposition(songsettings::steppedTransposition(draft.transposition(), step));
-            });
-        });
-        keyLayout->addWidget(button);
-    }
-    layout->addWidget(captioned("backing.key", keyGroup));
-
-    tempo_ = new QSpinBox(this);
-    tempo_->setRange(40, 300);
-    connect(tempo_, &QSpinBox::editingFinished, this, [this] {
-        const double bpm = tempo_->value();
-        controller_.editSong([&](SongDraft& draft) { draft.edit([&](BackingSong& song) { song.tempo = bpm; }); });
-    });
-    layout->addWidget(captioned("backing.tempo", tempo_));
-
-    meter_ = new QComboBox(this);
+    std::vector<BackingDropdown::Option> meters;
     for (const auto& meter : songsettings::meterChoices())
-        meter_->addItem(QString::fromStdString(meter.description()));
-    connect(meter_, &QComboBox::activated, this, [this](int index) {
-        if (!controller_.setMeter(songsettings::meterChoices()[static_cast<std::size_t>(index)]))
-            refresh();
-    });
-    layout->addWidget(captioned("backing.meter", meter_));
-    layout->addStretch();
+        meters.push_back(BackingDropdown::option(QString::fromStdString(meter.description()),
+                                                 QString::fromStdString(meter.description())));
+    meter_ = new BackingDropdown(
+        localized("backing.meter"), std::move(meters),
+        BackingDropdown::bind<QString>([this] { return QString::fromStdString(controller_.chart().meter.description()); },
+                                       [this](const QString& text) {
+                                           for (const auto& meter : songsettings::meterChoices())
+                                               if (QString::fromStdString(meter.description()) == text)
+                                                   controller_.setMeter(meter);
+                                       }),
+        {.width = 90}, content);
+    add(meter_);
+    add(bassGroup(lineSession));
 
+    // The row wraps onto further lines rather than widening the window.
+    QSizePolicy wraps(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    wraps.setHeightForWidth(true);
+    content->setSizePolicy(wraps);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new SettingsPanel(content, this));
     connect(&controller_, &SongEditorController::changed, this, &SongSettingsRow::refresh);
     refresh();
 }
 
-QWidget* SongSettingsRow::captioned(const char* key, QWidget* control)
+QWidget* SongSettingsRow::keyGroup()
 {
-    auto* group = new QWidget(this);
+    auto* group = new QWidget;
+    auto* layout = new QHBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    key_ = new BackingDropdown(
+        localized("backing.key"), {},
+        BackingDropdown::bind<qlonglong>([this] { return static_cast<qlonglong>(controller_.draft().transposition()); },
+                                         [this](const qlonglong& offset) {
+                                             controller_.editSong([&](SongDraft& draft) { draft.setTransposition(offset); });
+                                         }),
+        {.width = 140, .listWidth = 220}, group);
+    layout->addWidget(key_, 0, Qt::AlignBottom);
+    for (const auto& [symbol, step, help] : {std::tuple{"minus", -1, "backing.transpose.down"},
+                                             std::tuple{"plus", 1, "backing.transpose.up"}}) {
+        auto* button = new TransposeButton(symbol, localized(help), group);
+        connect(button, &QAbstractButton::clicked, this, [this, step] { stepTransposition(step); });
+        layout->addWidget(button, 0, Qt::AlignBottom);
+    }
+    return group;
+}
+
+void SongSettingsRow::stepTransposition(int step)
+{
+    controller_.editSong([&](SongDraft& draft) {
+        draft.setTransposition(songsettings::steppedTransposition(draft.transposition(), step));
+    });
+}
+
+QWidget* SongSettingsRow::tempoGroup()
+{
+    auto* group = new QWidget;
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    auto* caption = new QLabel(localized(key).toUpper(), group);
-    caption->setFont(BrandType::font(10, QFont::DemiBold, 1.2));
-    QPalette palette = caption->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(this));
-    caption->setPalette(palette);
+    auto* caption = new BrandSectionLabel(localized("backing.tempo"), group);
     layout->addWidget(caption);
-    layout->addWidget(control);
-    control->setAccessibleName(localized(key));
+    tempo_ = new TempoField(controller_.draft().song().tempo, 1, {40, 300}, true, 12, BrandColor::text(), group);
+    tempo_->setAccessibleName(localized("backing.tempo"));
+    connect(tempo_, &TempoField::bpmChanged, this, [this](double bpm) {
+        controller_.editSong([&](SongDraft& draft) { draft.edit([&](BackingSong& song) { song.tempo = bpm; }); });
+    });
+    layout->addWidget(tempo_);
+    return group;
+}
+
+QWidget* SongSettingsRow::bassGroup(BackingSession* lineSession)
+{
+    auto* group = new QWidget;
+    auto* layout = new QHBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    std::vector<BackingDropdown::Option> modes;
+    for (const auto mode : allBassModes) {
+        const std::string label = "backing.bassline." + std::string(rawValue(mode));
+        modes.push_back(BackingDropdown::option(static_cast<int>(mode), localized(label)));
+    }
+    bass_ = new BackingDropdown(
+        localized("backing.bassline"), std::move(modes),
+        BackingDropdown::bind<int>([this] { return static_cast<int>(controller_.draft().song().bassMode()); },
+                                   [this](const int& value) {
+                                       const std::string raw(rawValue(static_cast<BassMode>(value)));
+                                       controller_.editSong([&](SongDraft& draft) {
+                                           draft.edit([&](BackingSong& song) { song.bass = raw; });
+                                       });
+                                   }),
+        {.width = 150, .listWidth = 190}, group);
+    layout->addWidget(bass_, 0, Qt::AlignBottom);
+    if (lineSession != nullptr) {
+        auto* controls = new BackingBassLineControls(*lineSession, "standard", BackingBassLineStore::shared(),
+                                                     [](const Uuid& lineID) {
+                                                         if (WindowManager* windows = ScoresServices::shared().windows)
+                                                             windows->openWindow(QStringLiteral("backing-bass-line"),
+                                                                                 QUuid::fromString(QString::fromStdString(
+                                                                                     lineID.toString())));
+                                                     },
+                                                     group);
+        lineControls_ = controls;
+        layout->addWidget(controls, 0, Qt::AlignBottom);
+    }
     return group;
 }
 
 void SongSettingsRow::refresh()
 {
     const SongDraft& draft = controller_.draft();
-    style_->setCurrentIndex(style_->findData(QString::fromStdString(draft.style().id)));
-    keys_->setCurrentIndex(keys_->findData(static_cast<int>(draft.keys())));
-    key_->clear();
-    // The written key as the user spelled it, never respelled from the key heard.
-    for (const auto& choice : songsettings::keyChoices(draft.song().key)) {
-        QString label = ScoreFacts::keyName(choice.key);
-        if (choice.isWritten)
-            label += QStringLiteral("  ·  ") + localized("backing.key.original");
-        key_->addItem(label, QVariant::fromValue<qlonglong>(choice.offset));
-    }
-    key_->setCurrentIndex(key_->findData(QVariant::fromValue<qlonglong>(draft.transposition())));
-    if (!tempo_->hasFocus())
-        tempo_->setValue(static_cast<int>(std::round(draft.song().tempo)));
-    const auto& meters = songsettings::meterChoices();
-    const auto found = std::ranges::find(meters, controller_.chart().meter);
-    meter_->setCurrentIndex(found == meters.end() ? -1 : static_cast<int>(found - meters.begin()));
+    style_->refresh();
+    // The written key keeps the user's spelling; the others are spelled simply.
+    std::vector<BackingDropdown::Option> choices;
+    for (const auto& choice : songsettings::keyChoices(draft.song().key))
+        choices.push_back(BackingDropdown::option(
+            static_cast<qlonglong>(choice.offset), ScoreFacts::keyName(choice.key),
+            choice.isWritten ? std::optional(localized("backing.key.original")) : std::nullopt));
+    key_->setOptions(std::move(choices));
+    for (BackingDropdown* menu : {keys_, meter_, bass_})
+        menu->refresh();
+    tempo_->setBpm(draft.song().tempo);
+    if (lineControls_ != nullptr)
+        lineControls_->setVisible(draft.song().bassMode() == BassMode::custom);
 }
 
 } // namespace qv

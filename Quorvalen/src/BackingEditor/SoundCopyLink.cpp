@@ -22,6 +22,7 @@ void SoundCopyLink::load()
     copy_.loadSong(song);
     seenSound_ = copy_.sound();
     seenKeys_ = copy_.keys();
+    seenLine_ = copy_.bassLineID();
     loading_ = false;
 }
 
@@ -41,6 +42,14 @@ void SoundCopyLink::copyChanged()
         if (controller_.draft().keys() != seenKeys_)
             controller_.editSong([&](SongDraft& edited) { edited.setKeys(seenKeys_); });
     }
+    // Writing the song's own line gives the song a line id.
+    if (copy_.bassLineID() != seenLine_) {
+        seenLine_ = copy_.bassLineID();
+        if (controller_.draft().song().bassLineID != seenLine_)
+            controller_.editSong([&](SongDraft& edited) {
+                edited.edit([&](BackingSong& song) { song.bassLineID = seenLine_; });
+            });
+    }
 }
 
 void SoundCopyLink::draftChanged()
@@ -58,6 +67,12 @@ void SoundCopyLink::draftChanged()
     // Not asked of the link, but an undone keys choice then shows in the panel at once.
     if (copy_.keys() != draft.keys())
         copy_.setKeys(draft.keys());
+    if (copy_.bassMode() != draft.song().bassMode())
+        copy_.setBassMode(draft.song().bassMode());
+    if (copy_.bassLineID() != draft.song().bassLineID) {
+        seenLine_ = draft.song().bassLineID;
+        copy_.setBassLineID(seenLine_);
+    }
 }
 
 } // namespace qv

@@ -5,15 +5,18 @@
 #include <QuorvalenBacking/Chart/ChordChart.h>
 #include <QuorvalenBacking/Keys/KeysInstrument.h>
 #include <QuorvalenBacking/Render/BackingSound.h>
+#include <QuorvalenModels/Storage/Uuid.h>
+
+#include <optional>
 
 namespace qv {
 
 class BackingSession;
 class SongEditorController;
 
-// Keeps a private session in step with a library song's draft, so that the sound panel can
-// edit a song that does not play: the copy takes the draft's song, and its sound and keys
-// changes come back as undoable edits of the draft. Each side compares before it writes, so a
+// Keeps a private session in step with a library song's draft, so that the sound panel and
+// the song's own bass line can edit a song that does not play: the copy takes the draft's
+// song, and its sound, keys and bass line changes come back as undoable edits of the draft. Each side compares before it writes, so a
 // change travels once and stops. [main thread]
 class SoundCopyLink : public QObject {
     Q_OBJECT
@@ -35,6 +38,7 @@ private:
     // The copy's sound and keys as last seen: only a change of them is the panel's edit.
     BackingSound seenSound_;
     BackingResources::Keys seenKeys_ = BackingResources::Keys::piano;
+    std::optional<Uuid> seenLine_;
     bool loading_ = false;
 };
 

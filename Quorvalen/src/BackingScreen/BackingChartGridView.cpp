@@ -1,10 +1,10 @@
 #include "BackingScreen/BackingChartGridView.h"
 
+#include "BackingEditor/BarCell.h"
 #include "BackingScreen/SectionLook.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
@@ -138,47 +138,21 @@ void BackingChartGridView::paintHeader(QPainter& painter) const
 void BackingChartGridView::paintCell(QPainter& painter, const ChartGridLayout::Item& item,
                                      const QRectF& rect) const
 {
-    const bool playing = layout_.playingPassage && inputs_.playingBar
-                         && item.passage == *layout_.playingPassage && item.bar == *inputs_.playingBar;
-    const bool lit = !layout_.playingPassage || item.passage == *layout_.playingPassage;
-    const QRectF cell = rect.adjusted(1, 0, -1, 0);
-    QPainterPath shape;
-    shape.addRoundedRect(cell, 4, 4);
-    QColor fill = playing ? BrandColor::music().color(this, 0.35) : BrandColor::well().color(this);
-    painter.fillPath(shape, fill);
-    if (item.label && !playing)
-        painter.fillPath(shape, SectionLook::color(item.label, this, lit ? 0.14 : 0.06));
-    if (item.bar == inputs_.selectedBar) {
-        painter.setPen(QPen(BrandColor::accent().color(this, 0.8), 1));
-        painter.drawPath(shape);
-    }
-    painter.fillRect(QRectF(cell.left() + 4, cell.bottom() - 2, cell.width() - 8, 2),
-                     SectionLook::color(item.label, this, 0.8));
-    if (item.played && *item.played == inputs_.cursor) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(BrandColor::brass().color(this));
-        const QPointF corner = cell.topLeft();
-        painter.drawPolygon(QPolygonF({corner, corner + QPointF(9, 0), corner + QPointF(0, 9)}));
-    }
-
-    const auto& chart = inputs_.chart;
-    if (item.bar < 0 || item.bar >= static_cast<std::int64_t>(chart.bars.size()))
-        return;
-    const std::int64_t beats = beatsOf(chart, item.bar);
-    const double slot = (cell.width() - 8) / static_cast<double>(beats);
-    BrandMusicText::Options options;
-    options.weight = BrandWeight::semibold;
-    options.minimumScale = 0.6;
-    painter.setPen((playing ? BrandColor::text() : BrandColor::music()).color(this));
-    const auto& chords = chart.bars[static_cast<std::size_t>(item.bar)].chords;
-    for (std::size_t index = 0; index < chords.size(); ++index) {
-        const double start = cell.left() + 4 + slot * static_cast<double>(chords[index].beat);
-        const double end = index + 1 < chords.size()
-                               ? cell.left() + 4 + slot * static_cast<double>(chords[index + 1].beat)
-                               : cell.right() - 4;
-        BrandMusicText::draw(painter, QRectF(start, cell.top(), end - start, cell.height() - 2),
-                             QString::fromStdString(chords[index].symbol), BrandType::body(), options);
-    }
+    // The editor's bar cell, read-only, lit by the passage that plays.
+    BarCell cell;
+    cell.index = item.bar;
+    cell.selectedBar = inputs_.selectedBar;
+    cell.selectedBeat = inputs_.selectedBeat;
+    cell.playing = layout_.playingPassage && inputs_.playingBar && item.passage == *layout_.playingPassage
+                   && item.bar == *inputs_.playingBar;
+    cell.height = cellHeight;
+    cell.opensSection = item.opens;
+    cell.readOnly = true;
+    cell.hasCursor = item.played && *item.played == inputs_.cursor;
+    cell.sectionTint = SectionLook::color(item.label, this);
+    if (layout_.playingPassage)
+        cell.sectionLit = item.passage == *layout_.playingPassage;
+    cell.paint(painter, this, inputs_.chart, rect);
 }
 
 std::optional<std::size_t> BackingChartGridView::itemAt(const QPointF& point) const

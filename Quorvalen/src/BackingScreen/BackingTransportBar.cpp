@@ -2,7 +2,7 @@
 
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/CarnetEntries.h"
-#include "BackingScreen/BackingStyleMenu.h"
+#include "BackingStyleMenu/BackingStyleMenu.h"
 #include "BackingScreen/BackingTransportRow.h"
 #include "BackingScreen/ChartTransposition.h"
 #include "BackingScreen/TrackScreenController.h"
@@ -191,12 +191,12 @@ void BackingTransportBar::chooseKey()
 
 void BackingTransportBar::chooseStyle()
 {
-    QMenu* menu = BackingStyleMenu::make(
-        controller_.session().style().id,
+    QMenu* menu = BackingStyleMenu::makeMenu(
+        controller_.session().style().id, true,
         [this](const BackingStyle& style) { controller_.session().setStyle(style); },
         [this](const BackingTemplate& backingTemplate) { controller_.loadTemplate(backingTemplate); }, this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(style_->mapToGlobal(QPoint(0, style_->height() + 4)));
+    menu->popup(BackingStyleMenu::menuOrigin(*style_));
 }
 
 } // namespace qv

@@ -59,9 +59,16 @@ void ScoreDropdown::setOptions(std::vector<Option> options)
     update();
 }
 
+void ScoreDropdown::setCompact(bool compact)
+{
+    compact_ = compact;
+    setFixedSize(sizeHint());
+    update();
+}
+
 QSize ScoreDropdown::sizeHint() const
 {
-    return {static_cast<int>(std::lround(width_)), 30};
+    return {static_cast<int>(std::lround(width_)), compact_ ? 22 : 30};
 }
 
 void ScoreDropdown::open()
@@ -114,11 +121,16 @@ void ScoreDropdown::paintEvent(QPaintEvent*)
     painter.fillPath(shape, BrandColor::well().color(this));
     painter.setPen(QPen(isOpen() ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.25), 1));
     painter.drawPath(shape);
-    const QRectF inner = QRectF(rect()).adjusted(10, 0, -10, 0);
-    constexpr double chevron = 9;
+    const double padding = compact_ ? 8 : 10;
+    const QRectF inner = QRectF(rect()).adjusted(padding, 0, -padding, 0);
+    const double chevron = compact_ ? 8 : 9;
     painter.setPen(BrandColor::text().color(this));
+    BrandMusicText::Options text;
+    text.minimumScale = 0.85;
+    if (compact_)
+        text.weight = BrandWeight::semibold;
     BrandMusicText::draw(painter, QRectF(inner.left(), inner.top(), inner.width() - chevron - 4, inner.height()),
-                         shownLabel(), BrandType::body());
+                         shownLabel(), compact_ ? BrandType::caption() : BrandType::body(), text);
     Symbols::paint(painter, "chevron.up.chevron.down", QPointF(inner.right() - chevron / 2, inner.center().y()),
                    chevron, BrandColor::textSecondary().color(this), QFont::DemiBold);
 }

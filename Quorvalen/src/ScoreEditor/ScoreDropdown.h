@@ -49,6 +49,9 @@ public:
     QFrame* list() const { return list_; }
     void open();
     void setOptions(std::vector<Option> options);
+    // The smaller face: caption text in semibold, a smaller chevron, tighter padding.
+    void setCompact(bool compact);
+    bool isCompact() const { return compact_; }
 
     QSize sizeHint() const override;
 
@@ -63,6 +66,7 @@ private:
     Binding binding_;
     double width_;
     std::optional<double> listWidth_;
+    bool compact_ = false;
     QFrame* list_ = nullptr;
 };
 

@@ -1,8 +1,17 @@
 #include "BackingEditor/SongEditorController.h"
 
+#include "Backing/BackingSession.h"
+#include "BackingLibrary/BackingSongLibrary.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "SongEditorFakes.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
 
 namespace qv {
 namespace {
@@ -14,17 +23,32 @@ using Outcome = SongEditorController::ApplyOutcome;
 
 class SongEditorControllerTest : public ::testing::Test {
 protected:
+    SongEditorControllerTest() { session.loadSong(playing); }
+
     SongEditorController::Ports ports() { return {&session, &library, &questions, &clipboard, "Untitled"}; }
     std::unique_ptr<SongEditorController> current() { return SongEditorController::forCurrentSong(ports()); }
     std::unique_ptr<SongEditorController> stored(const BackingSong& song)
     {
         return SongEditorController::forLibrarySong(ports(), song, {});
     }
+    // Starts the session and waits until it plays.
+    void play()
+    {
+        session.play();
+        for (int turn = 0; turn < 2000 && session.status() != BackingSession::Status::playing; ++turn)
+            QTest::qWait(5);
+        ASSERT_EQ(session.status(), BackingSession::Status::playing);
+    }
+    // The session holds an edit of its own that a load would drop.
+    void editSession() { session.setTempo(session.tempo() + 1); }
 
-    test::FakeSession session;
-    test::FakeLibrary library;
+    test::TemporaryFolder folder;
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr, false};
+    BackingSongLibrary library{folder / "songs"};
     test::FakeQuestions questions;
     BarClipboard clipboard;
+    const BackingSong playing = test::songWithChart("Playing", "| C | F | G | C |");
 };
 
 TEST_F(SongEditorControllerTest, ChartCommandsAreUndoableEditsOfTheShownChart)
@@ -102,26 +126,26 @@ TEST_F(SongEditorControllerTest, ApplyHandsChartAndKeyToItsOwnSongOnly)
     EXPECT_EQ(editor->pendingMessageKey(), "");
     editor->editChart([](ChordChart& chart) { chart.bars[0].chords = {{0, "Am"}}; });
     EXPECT_TRUE(editor->hasPendingChanges());
-    EXPECT_EQ(editor->pendingMessageKey(), "backing.editor.pending.playing");
-    session.playing = false;
     EXPECT_EQ(editor->pendingMessageKey(), "backing.editor.pending");
+    play();
+    EXPECT_EQ(editor->pendingMessageKey(), "backing.editor.pending.playing");
 
     EXPECT_EQ(editor->applyToSession(), Outcome::applied);
-    EXPECT_EQ(session.song.chart.bars[0].chords, (std::vector<ChartChord>{{0, "Am"}}));
+    EXPECT_EQ(session.writtenChart().bars[0].chords, (std::vector<ChartChord>{{0, "Am"}}));
+    EXPECT_EQ(session.status(), BackingSession::Status::playing) << "applying does not stop the song";
     EXPECT_FALSE(editor->hasPendingChanges());
     EXPECT_FALSE(editor->draft().canUndo()) << "applying empties the history";
     EXPECT_EQ(editor->applyToSession(), Outcome::unchanged);
-    EXPECT_EQ(session.writes, 1);
 
     editor->editChart([](ChordChart& chart) { chart.bars[1].chords = {{0, "Dm"}}; });
     const BackingSong other = test::songWithChart("Other", "| E | E |");
-    session.song = other;
+    session.loadSong(other);
     editor->sessionChartChanged();
     EXPECT_TRUE(editor->changedOutside());
     EXPECT_EQ(editor->pendingMessageKey(), "backing.editor.pending.otherSong");
     EXPECT_EQ(editor->applyToSession(), Outcome::refusedOtherSong);
     EXPECT_FALSE(editor->save());
-    EXPECT_EQ(session.song, other) << "another song's chart is never overwritten";
+    EXPECT_EQ(session.writtenChart(), other.chart) << "another song's chart is never overwritten";
     EXPECT_TRUE(editor->hasPendingChanges());
 }
 
@@ -129,17 +153,19 @@ TEST_F(SongEditorControllerTest, TheEditorFollowsTheSessionWhileNothingIsPending
 {
     auto editor = current();
     const BackingSong other = test::songWithChart("Other", "| E | E |");
-    session.song = other;
+    session.loadSong(other);
     editor->sessionChartChanged();
-    EXPECT_EQ(editor->draft().song(), other);
+    EXPECT_EQ(editor->draft().song().chart, other.chart);
+    EXPECT_EQ(editor->draft().song().id, other.id);
     EXPECT_FALSE(editor->changedOutside());
 
+    session.setTransposition(3);
     editor->sessionTranspositionChanged(3);
     EXPECT_EQ(editor->chart().bars[0].chords[0].symbol, "G");
     EXPECT_FALSE(editor->hasPendingChanges());
 
-    session.song.chart = chartOf("| B | B |");
     editor->editChart([](ChordChart& chart) { chart.bars[0].chords = {{0, "C"}}; });
+    session.setWritten(chartOf("| B | B |"), session.writtenKey(), session.transposition());
     editor->sessionChartChanged();
     EXPECT_TRUE(editor->changedOutside()) << "the same song changed elsewhere while edits were pending";
     EXPECT_EQ(editor->pendingMessageKey(), "backing.editor.pending.outside");
@@ -150,7 +176,7 @@ TEST_F(SongEditorControllerTest, TheEditorFollowsTheSessionWhileNothingIsPending
 TEST_F(SongEditorControllerTest, LibraryModeIgnoresTheSession)
 {
     auto editor = stored(test::songWithChart("Song", "| C |"));
-    session.song.chart = chartOf("| D |");
+    session.setWritten(chartOf("| D |"), session.writtenKey(), 0);
     editor->sessionChartChanged();
     editor->sessionTranspositionChanged(4);
     EXPECT_EQ(editor->draft().song().chart, chartOf("| C |"));
@@ -167,20 +193,24 @@ TEST_F(SongEditorControllerTest, SavingANewSongAsksBeforeDroppingTheSessionsEdit
     };
     const Case cases[] = {{false, false, 0, true}, {true, false, 1, false}, {true, true, 1, true}};
     for (const auto& c : cases) {
-        session = {};
-        session.modified = c.modified;
+        session.loadSong(playing);
+        session.setShowsCarnet(true);
+        if (c.modified)
+            editSession();
         questions = {};
         questions.answer = c.answer;
         auto editor = SongEditorController::forLibrarySong(ports(), std::nullopt, {});
         editor->setTitle("  ");
         editor->editChart([](ChordChart& chart) { chart.bars[0].chords = {{0, "C"}}; });
         ASSERT_TRUE(editor->save());
-        EXPECT_EQ(library.saved.back().title, "Untitled");
+        const auto saved = editor->draft().saved();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->title, "Untitled");
+        EXPECT_TRUE(std::ranges::any_of(library.songs(), [&](const BackingSong& song) { return song.id == saved->id; }));
         EXPECT_EQ(questions.asked, c.asked);
-        EXPECT_EQ(session.loaded.size(), c.loaded ? 1u : 0u);
-        EXPECT_EQ(session.showsPlayer, c.loaded) << "a new song goes to the player";
+        EXPECT_EQ(session.songID() == saved->id, c.loaded);
+        EXPECT_EQ(!session.showsCarnet(), c.loaded) << "a new song goes to the player";
         EXPECT_FALSE(editor->hasPendingChanges());
-        EXPECT_TRUE(editor->draft().saved());
     }
 }
 
@@ -192,20 +222,23 @@ TEST_F(SongEditorControllerTest, SavingAStoredSongReloadsAnIdleSessionOnIt)
     };
     const Case cases[] = {{true, false, false, true}, {true, true, false, false}, {true, false, true, false}, {false, false, false, false}};
     for (const auto& c : cases) {
-        session = {};
-        if (c.sameSong)
-            session.song = song;
-        session.playing = c.playing;
-        session.modified = c.modified;
+        session.stop();
+        session.loadSong(c.sameSong ? song : playing);
+        if (c.playing)
+            play();
+        if (c.modified)
+            editSession();
         auto editor = stored(song);
         editor->editSong([](SongDraft& draft) { draft.edit([](BackingSong& s) { s.tempo = 90; }); });
         ASSERT_TRUE(editor->save());
-        EXPECT_EQ(session.loaded.size(), c.reloads ? 1u : 0u) << c.sameSong << c.playing << c.modified;
+        EXPECT_EQ(session.tempo() == 90, c.reloads) << c.sameSong << c.playing << c.modified;
     }
-    library.fails = true;
-    auto editor = stored(song);
+    std::ofstream(folder / "notAFolder") << "x";
+    BackingSongLibrary broken{folder / "notAFolder"};
+    auto editor = SongEditorController::forLibrarySong({&session, &broken, &questions, &clipboard, "Untitled"}, song, {});
     editor->editSong([](SongDraft& draft) { draft.edit([](BackingSong& s) { s.tempo = 91; }); });
     EXPECT_FALSE(editor->save());
+    EXPECT_FALSE(broken.errorText().isEmpty()) << "the library tells why";
     EXPECT_TRUE(editor->hasPendingChanges());
 }
 

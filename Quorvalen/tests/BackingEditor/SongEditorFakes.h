@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BackingEditor/SongEditorPorts.h"
+#include "BackingEditor/SongEditorController.h"
 #include "Backing/SongKeys.h"
 
-#include "ChartFixtures.h"
+#include "QuorvalenBacking/Session/BackingRenderService.h"
 
-#include <vector>
+#include "ChartFixtures.h"
 
 namespace qv::test {
 
@@ -17,45 +17,20 @@ inline BackingSong songWithChart(const char* title, const std::string& text)
     return song;
 }
 
-struct FakeSession : SongEditorSession {
-    BackingSong song = songWithChart("Playing", "| C | F | G | C |");
-    bool playing = true;
-    bool modified = false;
-    int writes = 0;
-    std::vector<BackingSong> loaded;
-
-    BackingSong currentSong() const override { return song; }
-    void setWritten(const ChordChart& chart, const KeySignature& key) override
+// Renders every request at once as four two-second bars, so that a session without audio
+// can be started.
+class QuickRenderWork : public BackingRenderWork {
+public:
+    std::variant<BackingRender, RenderError> render(const BackingRequest& request) override
     {
-        song.chart = chart;
-        song.key = key;
-        ++writes;
+        BackingRender render;
+        render.request = request;
+        render.loopSeconds = 8;
+        render.barStarts = {0, 2, 4, 6};
+        render.barSources = {0, 1, 2, 3};
+        return render;
     }
-    void setTitle(const std::string& title) override { song.title = title; }
-    bool isPlaying() const override { return playing; }
-    bool isModified() const override { return modified; }
-    bool showsPlayer = false;
-    void loadSong(const BackingSong& next, bool showPlayer) override
-    {
-        song = next;
-        showsPlayer = showPlayer;
-        playing = false;
-        loaded.push_back(next);
-    }
-};
-
-struct FakeLibrary : SongEditorLibrary {
-    bool fails = false;
-    std::vector<BackingSong> saved;
-    std::optional<BackingSong> save(const BackingSong& song) override
-    {
-        if (fails)
-            return std::nullopt;
-        BackingSong stored = song;
-        stored.modified = song.modified + std::chrono::seconds(60);
-        saved.push_back(stored);
-        return stored;
-    }
+    bool notesUnchanged(const BackingRequest&) override { return false; }
 };
 
 struct FakeQuestions : SongEditorQuestions {

@@ -1,20 +1,27 @@
+#include "BackingEditor/BackingDropdown.h"
 #include "BackingEditor/ChartTextSheet.h"
 #include "BackingEditor/ChordChooserPopup.h"
 #include "BackingEditor/GridEditorView.h"
 #include "BackingEditor/SectionPane.h"
 #include "BackingEditor/SectionSidebar.h"
 #include "BackingEditor/SidebarRow.h"
-#include "BackingEditor/SessionPorts.h"
 #include "BackingEditor/SongEditorWindow.h"
+#include "BackingEditor/SongSettingsRow.h"
+#include "BackingStyleMenu/BackingStyleMenu.h"
+#include "Scores/ScoreFacts.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
 #include "BackingSound/BackingSoundPanel.h"
 
 #include "Backing/BackingSession.h"
+#include "BackingLibrary/BackingSongLibrary.h"
 #include "SongEditorFakes.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/TempoField.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/TemporaryFolder.h"
 
@@ -24,6 +31,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -49,7 +57,7 @@ protected:
 
     std::unique_ptr<SongEditorWindow> open(const std::optional<QUuid>& value)
     {
-        std::unique_ptr<SongEditorWindow> window(SongEditorWindow::make(value, {&port, &library, {stored}, &defaults}));
+        std::unique_ptr<SongEditorWindow> window(SongEditorWindow::make(value, {&session, &library, {stored}, &defaults, [this] { ++newSongs; }}));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(1000, 640);
         window->show();
@@ -85,8 +93,8 @@ protected:
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     BackingSession session{defaults, nullptr, nullptr, true};
-    BackingSessionPort port{session};
-    test::FakeLibrary library;
+    BackingSongLibrary library{folder / "songs"};
+    int newSongs = 0;
     BackingSong stored = test::songWithChart("Stored", "[A] C | F | G | C | [B] Am | Dm | G7 | C |");
 };
 
@@ -97,6 +105,10 @@ TEST_F(SongEditorWindowTest, ChordsAreChosenOnTheSelectedBeat)
     QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.geometry().slotRect(1, 2).center().toPoint());
     EXPECT_EQ(window->controller().selectedBar(), 1);
     EXPECT_EQ(window->controller().selectedBeat(), 2);
+    EXPECT_EQ(grid.accessibleDescription(),
+              localizedFormat("backing.grid.slot", {std::int64_t{2}, std::int64_t{3}}) + ", "
+                  + localized("backing.a11y.slot.empty"))
+        << "the selected beat is described";
     QTest::keyClick(&grid, Qt::Key_Return);
     auto* chooser = window->findChild<ChordChooserPopup*>();
     ASSERT_NE(chooser, nullptr);
@@ -191,7 +203,7 @@ TEST_F(SongEditorWindowTest, TheTextSheetKeepsWhatTheTextDoesNotGive)
 
 TEST_F(SongEditorWindowTest, ThePlayingSongTakesAppliedEditsButNoOtherSongDoes)
 {
-    port.loadSong(stored, false);
+    session.loadSong(stored);
     auto window = open(SongEditorWindow::currentSongID);
     SongEditorController& editor = window->controller();
     editor.select(0, 0);
@@ -204,7 +216,7 @@ TEST_F(SongEditorWindowTest, ThePlayingSongTakesAppliedEditsButNoOtherSongDoes)
     editor.select(1, 0);
     editor.deleteChord();
     const BackingSong other = test::songWithChart("Other", "| E | E |");
-    port.loadSong(other, false);
+    session.loadSong(other);
     EXPECT_TRUE(window->pendingMessage()->text().startsWith(QStringLiteral("Another song")));
     EXPECT_FALSE(editor.save());
     EXPECT_EQ(session.chart(), other.chart);
@@ -221,19 +233,23 @@ TEST_F(SongEditorWindowTest, TheGridDrawsInBothAppearances)
         QApplication::processEvents();
         GridEditorView& grid = *window->grid();
         const QImage image = grid.grab().toImage();
-        const QRectF slot = grid.geometry().slotRect(5, 1);
-        const QColor outline = image.pixelColor(int(std::round(slot.left())) + 2, int(slot.center().y()));
         const QColor accent = BrandColor::accent().color(&grid);
-        EXPECT_LE(std::abs(outline.red() - accent.red()) + std::abs(outline.green() - accent.green())
-                      + std::abs(outline.blue() - accent.blue()),
-                  40)
-            << "the selected beat is outlined";
+        const auto gap = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        const auto corner = [&](std::int64_t bar, std::int64_t beat) {
+            const QRectF slot = grid.geometry().slotRect(bar, beat);
+            return image.pixelColor(int(slot.left()) + 4, int(slot.top()) + 14);
+        };
+        EXPECT_LT(gap(corner(5, 1), accent), gap(corner(5, 2), accent)) << "the selected beat takes the accent";
         const QRectF chordSlot = grid.geometry().slotRect(4, 0);
+        const QColor ink = BrandColor::text().color(&grid);
         bool inked = false;
-        for (int x = int(chordSlot.left()) + 6; x < int(chordSlot.left()) + 30; ++x)
-            inked = inked || image.pixelColor(x, int(chordSlot.center().y())).rgb() == BrandColor::music().color(&grid).rgb()
-                 || image.pixelColor(x, int(chordSlot.center().y()) + 2).rgb() == BrandColor::music().color(&grid).rgb();
-        EXPECT_TRUE(inked) << "the chord is drawn in the music colour";
+        for (int x = int(chordSlot.left()); x < int(chordSlot.right()); ++x)
+            for (int y = int(chordSlot.center().y()); y < int(chordSlot.bottom()) - 4; ++y)
+                inked = inked || gap(image.pixelColor(x, y), ink) < 60;
+        EXPECT_TRUE(inked) << "the chord is written in the text colour";
+        EXPECT_TRUE(grid.geometry().slotRect(0, 0).isEmpty()) << "only the bars of the section shown";
         const QString name = mode == BrandAppearance::Mode::dark ? "dark" : "light";
         window->grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/song-editor-%1.png").arg(name));
     }
@@ -338,7 +354,7 @@ TEST_F(SongEditorWindowTest, ALibrarySongsSoundIsEditedThroughAPrivateCopy)
 
 TEST_F(SongEditorWindowTest, ThePlayingSongsSoundIsEditedAtOnceAndItsTitleToo)
 {
-    port.loadSong(stored, false);
+    session.loadSong(stored);
     auto window = open(SongEditorWindow::currentSongID);
     window->paneSwitch()->selected(QVariant(static_cast<int>(SongEditorWindow::Pane::sound)));
     EXPECT_EQ(window->pane(), SongEditorWindow::Pane::sound);
@@ -360,7 +376,7 @@ TEST_F(SongEditorWindowTest, ThePlayingSongsSoundIsEditedAtOnceAndItsTitleToo)
 TEST_F(SongEditorWindowTest, ApplyKeepsTheSessionsTransposition)
 {
     stored.transposition = 2;
-    port.loadSong(stored, false);
+    session.loadSong(stored);
     auto window = open(SongEditorWindow::currentSongID);
     SongEditorController& editor = window->controller();
     EXPECT_EQ(barsText(editor.chart()), barsText(session.chart())) << "the editor shows the chart as played";
@@ -373,6 +389,149 @@ TEST_F(SongEditorWindowTest, ApplyKeepsTheSessionsTransposition)
     session.setTransposition(5);
     EXPECT_EQ(editor.draft().transposition(), 5) << "a transposition made elsewhere is followed";
     EXPECT_FALSE(editor.hasPendingChanges());
+}
+
+TEST_F(SongEditorWindowTest, TheHeaderAndTheMenuBarFollowTheDraft)
+{
+    auto window = open(std::nullopt);
+    SongEditorController& editor = window->controller();
+    const auto values = [&] { return FocusedValuesRegistry::shared().valuesFor(window.get()); };
+    ASSERT_TRUE(values().scoreEditingActions);
+    EXPECT_FALSE(window->undoButton()->isEnabled());
+    EXPECT_FALSE(window->saveButton()->isEnabled());
+    EXPECT_FALSE(values().scoreEditingActions->canUndo);
+    EXPECT_FALSE(values().scoreEditingActions->canPaste) << "nothing copied yet";
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->titleField()->setFocus();
+    QTest::keyClicks(window->titleField(), QStringLiteral("Blue"));
+    EXPECT_TRUE(window->saveButton()->isEnabled()) << "a typed title is a change";
+    EXPECT_FALSE(window->undoButton()->isEnabled()) << "but not an undo step";
+    EXPECT_FALSE(values().scoreEditingActions->hasSelection) << "the title has the keyboard";
+    QTest::keyClick(window->titleField(), Qt::Key_Return);
+    EXPECT_TRUE(window->grid()->hasFocus()) << "Return gives the keyboard back to the chart";
+    EXPECT_TRUE(values().scoreEditingActions->hasSelection);
+
+    editor.select(0, 0);
+    editor.editChart([](ChordChart& chart) { chart.bars[0].chords = {{0, "E7"}}; });
+    values().scoreEditingActions->copySelection();
+    EXPECT_TRUE(values().scoreEditingActions->canPaste);
+    EXPECT_TRUE(values().scoreEditingActions->canUndo);
+    EXPECT_EQ(values().scoreEditingActions->origin, "grille « Blue »");
+    values().scoreEditingActions->nudge(1);
+    EXPECT_EQ(editor.selectedBar(), 0);
+    EXPECT_EQ(editor.selectedBeat(), 1) << "the selection follows the nudged chord";
+
+    ASSERT_TRUE(values().newDocumentAction);
+    EXPECT_EQ(values().newDocumentAction->title, localized("backing.library.new"));
+    values().newDocumentAction->perform();
+    EXPECT_EQ(newSongs, 1);
+
+    values().scoreEditingActions->save();
+    EXPECT_TRUE(editor.draft().saved()) << "Save stores the new song";
+    EXPECT_FALSE(window->saveButton()->isEnabled());
+    EXPECT_TRUE(window->undoButton()->isEnabled()) << "the history outlives a save";
+}
+
+TEST_F(SongEditorWindowTest, ThePlayingSongsMeterIsAPendingEdit)
+{
+    stored.chart = chartOf("| C . . G | F |");
+    session.loadSong(stored);
+    auto window = open(SongEditorWindow::currentSongID);
+    EXPECT_EQ(window->settings(), nullptr) << "the playing song has no settings row";
+    ASSERT_NE(window->meterMenu(), nullptr);
+    EXPECT_EQ(window->meterMenu()->field()->shownLabel(), QStringLiteral("4/4"));
+    QTest::mouseClick(window->meterMenu()->field(), Qt::LeftButton);
+    QFrame* list = window->meterMenu()->field()->list();
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(barsText(window->controller().chart()), barsText("| C . . | F |", Meter::threeFour));
+    EXPECT_EQ(window->meterMenu()->field()->shownLabel(), QStringLiteral("3/4"));
+    EXPECT_TRUE(window->controller().hasPendingChanges());
+    EXPECT_EQ(session.writtenChart(), stored.chart) << "not played before it is applied";
+}
+
+TEST_F(SongEditorWindowTest, TheSettingsRowEditsTheDraftOneUndoStepAtATime)
+{
+    auto window = open(uuidOf(stored));
+    SongSettingsRow& settings = *window->settings();
+    SongEditorController& editor = window->controller();
+    window->resize(700, 640);
+    QApplication::processEvents();
+    const QImage panel = settings.grab().toImage();
+    EXPECT_EQ(panel.pixelColor(settings.width() / 2, 5).rgb(), BrandColor::surface().color(&settings).rgb())
+        << "the row sits on a panel";
+    const QWidget* style = settings.styleMenu();
+    const auto* bass = settings.bassMenu();
+    EXPECT_GT(bass->mapTo(&settings, QPoint()).y(), style->mapTo(&settings, QPoint()).y() + style->height())
+        << "a narrow window wraps the row onto a second line";
+    EXPECT_LE(bass->mapTo(&settings, QPoint(bass->width(), 0)).x(), settings.width()) << "within the window";
+    settings.stepTransposition(-1);
+    EXPECT_EQ(editor.draft().transposition(), 11);
+    EXPECT_EQ(settings.keyMenu()->field()->shownLabel(), ScoreFacts::keyName(KeySignature(5, false)));
+    settings.stepTransposition(1);
+    EXPECT_EQ(editor.draft().transposition(), 0);
+
+    settings.tempoField()->lineEdit()->setText(QStringLiteral("400"));
+    settings.tempoField()->commit();
+    EXPECT_EQ(editor.draft().song().tempo, 300);
+
+    ASSERT_NE(settings.lineControls(), nullptr);
+    EXPECT_FALSE(settings.lineControls()->isVisibleTo(&settings));
+    QTest::mouseClick(settings.bassMenu()->field(), Qt::LeftButton);
+    QTest::keyClick(settings.bassMenu()->field()->list(), Qt::Key_End);
+    QTest::keyClick(settings.bassMenu()->field()->list(), Qt::Key_Return);
+    EXPECT_EQ(editor.draft().song().bassMode(), BassMode::custom);
+    EXPECT_TRUE(settings.lineControls()->isVisibleTo(&settings)) << "the song's own line shows with its mode";
+    EXPECT_EQ(window->soundSession().bassMode(), BassMode::custom) << "the line controls read the draft's song";
+
+    const auto steps = editor.draft().historySize();
+    EXPECT_EQ(steps, 4u) << "two steps of the key, the tempo and the bass line";
+    for (std::size_t step = 0; step < steps; ++step)
+        editor.undo();
+    EXPECT_EQ(editor.draft().song(), stored);
+}
+
+TEST_F(SongEditorWindowTest, TheBarMenuInsertsMarksAndDeletesBars)
+{
+    auto window = open(uuidOf(stored));
+    GridEditorView& grid = *window->grid();
+    SongEditorController& editor = window->controller();
+    const auto entry = [&](std::int64_t bar, int at) {
+        std::unique_ptr<QMenu> menu(grid.barMenu(bar));
+        return std::pair(std::move(menu), menu->actions()[at]);
+    };
+    {
+        auto [menu, insert] = entry(3, 0);
+        insert->trigger();
+    }
+    EXPECT_EQ(editor.chart().bars.size(), 9u);
+    EXPECT_EQ(editor.selectedBar(), 4);
+    EXPECT_TRUE(editor.chart().bars[4].chords.empty()) << "a blank bar after the fourth";
+    {
+        auto [menu, breakEntry] = entry(0, 3);
+        breakEntry->trigger();
+    }
+    {
+        auto [menu, stop] = entry(0, 4);
+        EXPECT_FALSE(stop->isChecked());
+        stop->trigger();
+    }
+    EXPECT_EQ(editor.chart().bars[0].hit, BarHit::stop) << "stop replaces break";
+    {
+        auto [menu, crash] = entry(0, 5);
+        EXPECT_FALSE(crash->isEnabled()) << "no crash on a stop";
+    }
+    {
+        auto [menu, remove] = entry(0, 7);
+        remove->trigger();
+    }
+    EXPECT_EQ(editor.chart().bars.size(), 8u);
+    EXPECT_EQ(editor.selectedBar(), 0);
+    editor.undo();
+    EXPECT_EQ(editor.chart().bars[0].hit, BarHit::stop);
 }
 
 } // namespace

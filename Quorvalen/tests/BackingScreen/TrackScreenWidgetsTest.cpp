@@ -3,7 +3,6 @@
 #include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingScreen/BackingChartGridView.h"
 #include "BackingScreen/BackingNeckView.h"
-#include "BackingScreen/BackingStyleMenu.h"
 #include "BackingScreen/BackingTab.h"
 #include "BackingScreen/BackingTimelineView.h"
 #include "BackingScreen/BackingTrackScreen.h"
@@ -16,9 +15,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
 #include "QuorvalenBacking/Chart/ChartText.h"
-#include "QuorvalenBacking/Library/BackingTemplate.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 
 #include "QuorvalenDesign/BrandButton.h"
@@ -28,7 +25,6 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/TemporaryFolder.h"
 
-#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -221,40 +217,6 @@ TEST_F(TrackScreenWidgetsTest, TheSoundWindowShowsWhileThePanelFloatsOverThePlay
     window.closedByUser();
     EXPECT_FALSE(options.floating()) << "closing the window docks the panel";
     EXPECT_FALSE(window.isVisible());
-}
-
-TEST_F(TrackScreenWidgetsTest, TheStyleMenuChangesTheStyleOrLoadsAReadyMadeChart)
-{
-    const BackingTemplate* picked = nullptr;
-    std::string chosenStyle;
-    std::unique_ptr<QMenu> menu(BackingStyleMenu::make(
-        "rock", [&](const BackingStyle& style) { chosenStyle = style.id; },
-        [&](const BackingTemplate& backingTemplate) { picked = &backingTemplate; }, nullptr));
-    const auto styles = menu->actions();
-    ASSERT_EQ(styles.size(), static_cast<qsizetype>(BackingStyle::builtIn().size()));
-    for (qsizetype index = 1; index < styles.size(); ++index)
-        EXPECT_LE(styles[index - 1]->text().localeAwareCompare(styles[index]->text()), 0) << "sorted by name";
-    QAction* rock = nullptr;
-    for (QAction* style : styles) {
-        EXPECT_EQ(style->isChecked(), style->text() == localized("backing.style.rock"))
-            << style->text().toStdString();
-        if (style->isChecked())
-            rock = style;
-    }
-    ASSERT_NE(rock, nullptr);
-    const auto items = rock->menu()->actions();
-    ASSERT_GE(items.size(), 4);
-    EXPECT_EQ(items[0]->text(), localized("backing.template.keepChart"));
-    EXPECT_TRUE(items[0]->isChecked());
-    EXPECT_TRUE(items[1]->isSeparator());
-    EXPECT_EQ(items[2]->text(), localized("backing.template.section"));
-    items[0]->trigger();
-    EXPECT_EQ(chosenStyle, "rock");
-    items[3]->trigger();
-    ASSERT_NE(picked, nullptr);
-    EXPECT_EQ(picked->style, "rock");
-    EXPECT_EQ(items[3]->text(), carnet::templateTitle(*picked));
-    EXPECT_EQ(items[3]->toolTip(), localized("backing.template.load.help"));
 }
 
 TEST_F(TrackScreenWidgetsTest, ShowingThePlayerPreparesTheSongWithoutPlayingIt)

@@ -1,0 +1,135 @@
+#include "BackingEditor/BarCell.h"
+
+#include "ChartFixtures.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qv {
+namespace {
+
+int barColourGap(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+TEST(BarCellTest, SlotsFollowTheEffectiveMeterAndMarksAreWrittenInOrder)
+{
+    ChordChart chart = test::chartOf("| C | D | E | F | G |");
+    chart.bars[1].meter = Meter::threeFour;
+    chart.bars[3].meter = Meter::sixEight;
+    chart.bars[3].coda = true;
+    chart.bars[3].toCoda = true;
+    chart.bars[3].ending = 2;
+    chart.bars[4].meter = Meter::sevenEight;
+    chart.bars[4].hit = BarHit::fill;
+    chart.bars[4].crashMark = true;
+    struct Case {
+        std::int64_t index;
+        std::optional<std::string> opens;
+        std::int64_t beatCount;
+        QStringList marks;
+    };
+    const Case cases[] = {
+        {0, "Verse", 4, {localized("backing.section.Verse").toUpper()}},
+        {1, std::nullopt, 3, {QStringLiteral("3/4")}},
+        {2, std::nullopt, 3, {}},
+        {3, std::nullopt, 2, {QStringLiteral("2."), QStringLiteral("6/8"), QStringLiteral("𝄌")}},
+        {4, std::nullopt, 7,
+         {QStringLiteral("7/8"), localized("backing.bar.marker.break"), localized("backing.bar.crash")}},
+        {5, std::nullopt, 0, {}},
+        {-1, std::nullopt, 0, {}},
+    };
+    for (const auto& c : cases) {
+        BarCell cell;
+        cell.index = c.index;
+        cell.opensSection = c.opens;
+        EXPECT_EQ(BarCell::slotCount(chart, c.index), c.beatCount) << c.index;
+        if (c.index >= 0 && c.index < 5)
+            EXPECT_EQ(cell.marks(chart.bars[static_cast<std::size_t>(c.index)]), c.marks) << c.index;
+    }
+}
+
+TEST(BarCellTest, SlotsSpeakTheirChordOrWhetherTheChordGoesOn)
+{
+    ChordChart chart = test::chartOf("| C . G . | % |");
+    chart.bars[1].repeatEnd = 2;
+    BarCell cell;
+    cell.index = 1;
+    cell.playing = true;
+    EXPECT_EQ(cell.slotValue(chart, 0), localized("backing.a11y.slot.same") + ", " + localized("backing.a11y.bar.repeatEnd")
+                                              + ", " + localized("backing.a11y.bar.playing"));
+    EXPECT_EQ(cell.slotValue(chart, 2), localized("backing.a11y.slot.empty")) << "bar details only on the first beat";
+    cell.index = 0;
+    cell.playing = false;
+    EXPECT_FALSE(cell.slotValue(chart, 2).isEmpty());
+    EXPECT_NE(cell.slotValue(chart, 2), localized("backing.a11y.slot.empty"));
+    EXPECT_EQ(BarCell::slotLabel(0, 2), localizedFormat("backing.grid.slot", {std::int64_t{1}, std::int64_t{3}}));
+}
+
+TEST(BarCellTest, BeatsAreFoundBetweenTheBarlines)
+{
+    const QRectF cell(0, 0, 200, 52);
+    EXPECT_EQ(BarCell::beatAt(cell, 4, {3, 26}), std::nullopt) << "the leading repeat column";
+    EXPECT_EQ(BarCell::beatAt(cell, 4, {12, 26}), 0);
+    EXPECT_EQ(BarCell::beatAt(cell, 4, {190, 26}), 3);
+    EXPECT_EQ(BarCell::beatAt(cell, 4, {198, 26}), std::nullopt);
+    const QRectF second = BarCell::slotRect(cell, 4, 1);
+    EXPECT_NEAR(second.left() - BarCell::slotRect(cell, 4, 0).right(), 1, 1e-9) << "a 1 pt divider between beats";
+}
+
+TEST(BarCellTest, TheBackgroundTellsSelectionPlayingAndDimmedSections)
+{
+    QWidget host;
+    const ChordChart chart = test::chartOf("| C | D |");
+    const auto draw = [&](const BarCell& cell) {
+        QImage image(200, 52, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        cell.paint(painter, &host, chart, QRectF(0, 0, 200, 52));
+        return image;
+    };
+    const QRectF slot = BarCell::slotRect(QRectF(0, 0, 200, 52), 4, 2);
+    const QPoint inSlot(static_cast<int>(slot.center().x()), 44);
+
+    BarCell plain;
+    plain.index = 1;
+    const QColor idle = draw(plain).pixelColor(inSlot);
+
+    BarCell selected = plain;
+    selected.selectedBar = 1;
+    selected.selectedBeat = 2;
+    const QColor accent = BrandColor::accent().color(&host);
+    const QColor chosen = draw(selected).pixelColor(inSlot);
+    EXPECT_LT(barColourGap(chosen, accent), barColourGap(idle, accent)) << "the selected beat takes the accent";
+
+    BarCell playing = plain;
+    playing.playing = true;
+    playing.sectionLit = true;
+    const QColor music = BrandColor::music().color(&host);
+    EXPECT_LT(barColourGap(draw(playing).pixelColor(inSlot), music), 150) << "the bar playing is lit in the music colour";
+
+    BarCell unlit = playing;
+    unlit.sectionLit.reset();
+    BarCell dimmed = playing;
+    dimmed.sectionLit = false;
+    const QColor shown = draw(unlit).pixelColor(inSlot);
+    const QColor faint = draw(dimmed).pixelColor(inSlot);
+    EXPECT_LT(faint.red() + faint.green() + faint.blue(), shown.red() + shown.green() + shown.blue())
+        << "a bar of another section is dimmed";
+
+    BarCell outside = plain;
+    outside.index = 2;
+    EXPECT_EQ(draw(outside).pixelColor(inSlot), QColor(Qt::black)) << "a bar outside the chart draws nothing";
+}
+
+} // namespace
+} // namespace qv
