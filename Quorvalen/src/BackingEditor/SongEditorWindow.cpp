@@ -139,7 +139,7 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     const QString windowID = QUuid::createUuid().toString();
     grid_ = new GridEditorView(*controller_, windowID, this);
     section_ = new SectionPane(
-        *controller_,
+        *controller_, defaults(), windowID,
         [this] {
             const BackingSession& session = services_.session->session();
             return SongPlays::make(session.keysPlay(), session.guitarPlay(), session.guitarDrive(),
@@ -218,18 +218,19 @@ QWidget* SongEditorWindow::gridPane(const QString& windowID)
     separator->setMinimumHeight(0);
     separator->setFixedWidth(1);
     row->addWidget(separator);
+    // The section's pane and the bars scroll together.
     auto* main = new QWidget(pane);
     auto* layout = new QVBoxLayout(main);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(section_);
-    layout->addWidget(editorRule(this));
-    auto* scroll = new QScrollArea(main);
-    scroll->setWidget(grid_);
+    layout->addWidget(editorRule(main));
+    layout->addWidget(grid_, 1);
+    auto* scroll = new QScrollArea(pane);
+    scroll->setWidget(main);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    layout->addWidget(scroll, 1);
-    row->addWidget(main, 1);
+    row->addWidget(scroll, 1);
     return pane;
 }
 
