@@ -18,12 +18,12 @@ namespace {
 using SymbolStrokes::at;
 using SymbolStrokes::lines;
 
-constexpr double iconSize = 26;
+constexpr double cardIconSize = 26;
 constexpr double dotSize = 7;
 // The dot sits in the icon's top-trailing corner, moved out by this much.
 constexpr double dotShift = 2;
 
-QPainterPath capsule(const QRectF& rect)
+QPainterPath chipCapsule(const QRectF& rect)
 {
     QPainterPath path;
     path.addRoundedRect(rect, rect.height() / 2, rect.height() / 2);
@@ -102,7 +102,7 @@ QSize SectionChip::sizeHint() const
 
 bool SectionChip::hitButton(const QPoint& position) const
 {
-    return capsule(QRectF(rect())).contains(position);
+    return chipCapsule(QRectF(rect())).contains(position);
 }
 
 void SectionChip::paintEvent(QPaintEvent*)
@@ -110,8 +110,8 @@ void SectionChip::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.fillPath(capsule(plate), isChosen() ? BrandColor::accent().color(this, 0.18) : BrandColor::well().color(this));
-    painter.strokePath(capsule(plate), QPen((isChosen() ? BrandColor::accent() : BrandColor::line()).color(this), 1));
+    painter.fillPath(chipCapsule(plate), isChosen() ? BrandColor::accent().color(this, 0.18) : BrandColor::well().color(this));
+    painter.strokePath(chipCapsule(plate), QPen((isChosen() ? BrandColor::accent() : BrandColor::line()).color(this), 1));
     painter.setPen((isChosen() ? BrandColor::text() : BrandColor::textTertiary()).color(this));
     painter.drawText(rect().adjusted(8, 3, -8, -3), Qt::AlignCenter, text());
 }
@@ -119,10 +119,10 @@ void SectionChip::paintEvent(QPaintEvent*)
 SectionCardIcon::SectionCardIcon(const std::string& image, bool lit, bool tuned, QWidget* parent)
     : QWidget(parent), tuned_(tuned)
 {
-    const int side = static_cast<int>(iconSize + dotShift);
+    const int side = static_cast<int>(cardIconSize + dotShift);
     setFixedSize(side, side);
-    auto* circle = new BrandIconCircle(image, iconSize, lit, this);
-    circle->setGeometry(0, static_cast<int>(dotShift), static_cast<int>(iconSize), static_cast<int>(iconSize));
+    auto* circle = new BrandIconCircle(image, cardIconSize, lit, this);
+    circle->setGeometry(0, static_cast<int>(dotShift), static_cast<int>(cardIconSize), static_cast<int>(cardIconSize));
     circle->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

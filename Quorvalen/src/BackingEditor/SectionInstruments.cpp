@@ -37,7 +37,7 @@ constexpr std::array<CardImage, 6> cardImages{{
     {SectionInstrument::strings, "icone-cordes"},
 }};
 
-constexpr int columns = 3;
+constexpr int cardColumns = 3;
 
 } // namespace
 
@@ -68,7 +68,7 @@ SectionInstruments::SectionInstruments(SongEditorController& controller, Default
     grid_ = new QGridLayout(tiles_);
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setSpacing(8);
-    for (int c = 0; c < columns; ++c)
+    for (int c = 0; c < cardColumns; ++c)
         grid_->setColumnStretch(c, 1);
     column->addWidget(tiles_);
 
@@ -144,7 +144,7 @@ void SectionInstruments::refresh(bool force)
             [this, instrument](float position) { levelDraft_[instrument] = position; },
             [this, instrument] { commitLevel(instrument); }};
         auto* card = new SectionInstrumentCard(setup, std::move(actions), tiles_);
-        grid_->addWidget(card, index / columns, index % columns);
+        grid_->addWidget(card, index / cardColumns, index % cardColumns);
         cards_.push_back(card);
         ++index;
     }

@@ -30,7 +30,7 @@ namespace qv {
 namespace {
 
 // The names the section name menu offers, in order; the empty name removes the label.
-constexpr std::array<const char*, 10> sectionNames{"Intro", "Verse", "Chorus", "Bridge", "Solo",
+constexpr std::array<const char*, 10> sectionNameTable{"Intro", "Verse", "Chorus", "Bridge", "Solo",
                                                    "Outro", "A",     "B",      "C",      "D"};
 constexpr std::array<const char*, 2> rowCaptions{"backing.repeat", "backing.energy"};
 
@@ -97,7 +97,7 @@ QLabel* noteLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-QHBoxLayout* paneRow(QWidget* owner)
+QHBoxLayout* paneRowLayout(QWidget* owner)
 {
     auto* row = new QHBoxLayout(owner);
     row->setContentsMargins(0, 0, 0, 0);
@@ -164,7 +164,7 @@ QWidget* SectionPane::header()
 {
     auto* header = new QWidget(this);
     titleGroup_ = new QWidget(header);
-    QHBoxLayout* title = paneRow(titleGroup_);
+    QHBoxLayout* title = paneRowLayout(titleGroup_);
     colorBar_ = new ColorBar(titleGroup_);
     title->addWidget(colorBar_);
     name_ = new QComboBox(titleGroup_);
@@ -180,7 +180,7 @@ QWidget* SectionPane::header()
     title->addWidget(barCount_);
 
     actionGroup_ = new QWidget(header);
-    QHBoxLayout* actions = paneRow(actionGroup_);
+    QHBoxLayout* actions = paneRowLayout(actionGroup_);
     actions->setSpacing(6);
     duplicate_ = new BrandIconButton("plus.square.on.square", localized("backing.section.duplicate"), actionGroup_);
     connect(duplicate_, &QAbstractButton::clicked, this, [this] {
@@ -248,7 +248,7 @@ QWidget* SectionPane::captionCell(const char* key)
 QWidget* SectionPane::repeatRow()
 {
     auto* row = new QWidget(this);
-    QHBoxLayout* layout = paneRow(row);
+    QHBoxLayout* layout = paneRowLayout(row);
     layout->addWidget(captionCell("backing.repeat"));
     std::vector<BrandSegment::Option> options;
     const auto& choices = sectionRepeatChoices();
@@ -275,7 +275,7 @@ QWidget* SectionPane::repeatRow()
 QWidget* SectionPane::energyRow()
 {
     auto* row = new QWidget(this);
-    QHBoxLayout* layout = paneRow(row);
+    QHBoxLayout* layout = paneRowLayout(row);
     layout->addWidget(captionCell("backing.energy"));
     std::vector<BrandSegment::Option> options;
     for (const auto energy : allSectionEnergies)
@@ -309,7 +309,7 @@ QWidget* SectionPane::textButtonRow()
     connect(text_, &QAbstractButton::clicked, this, &SectionPane::editText);
     SoundPanelParts::reportHover(*text_, QStringLiteral("guide.backing.editor.textgrid"));
     auto* row = new QWidget(this);
-    QHBoxLayout* layout = paneRow(row);
+    QHBoxLayout* layout = paneRowLayout(row);
     layout->addWidget(text_);
     layout->addStretch();
     return row;
@@ -325,7 +325,7 @@ void SectionPane::refresh()
 
     const std::string base = label ? sectionBaseName(*label) : std::string();
     name_->clear();
-    for (const char* name : sectionNames)
+    for (const char* name : sectionNameTable)
         name_->addItem(SectionLook::name(label && base == name ? label : std::optional<std::string>(name)), QString::fromUtf8(name));
     name_->addItem(localized("backing.section.none"), QString());
     name_->setCurrentIndex(name_->findData(QString::fromStdString(base)));
