@@ -135,6 +135,7 @@ QWidget* SectionInstrumentCard::partSegment(const SectionDrums& drums)
 {
     auto* well = new QWidget(this);
     well->setObjectName(QStringLiteral("partWell"));
+    well->setAttribute(Qt::WA_StyledBackground);
     QHBoxLayout* row = bareRow(well, 0);
     row->setContentsMargins(3, 3, 3, 3);
     const auto current = drums.part(instrument_);
