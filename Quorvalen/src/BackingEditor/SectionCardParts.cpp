@@ -30,6 +30,26 @@ QPainterPath chipCapsule(const QRectF& rect)
     return path;
 }
 
+// The accent dot, a child of its own so that it lies over the circle.
+class TunedDot : public QWidget {
+public:
+    explicit TunedDot(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFixedSize(static_cast<int>(dotSize), static_cast<int>(dotSize));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(BrandColor::accent().color(this));
+        painter.drawEllipse(QRectF(rect()));
+    }
+};
+
 } // namespace
 
 SectionOutline::SectionOutline(QWidget& over, bool shown) : QWidget(over.parentWidget()), shown_(shown)
@@ -124,17 +144,8 @@ SectionCardIcon::SectionCardIcon(const std::string& image, bool lit, bool tuned,
     auto* circle = new BrandIconCircle(image, cardIconSize, lit, this);
     circle->setGeometry(0, static_cast<int>(dotShift), static_cast<int>(cardIconSize), static_cast<int>(cardIconSize));
     circle->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void SectionCardIcon::paintEvent(QPaintEvent*)
-{
-    if (!tuned_)
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(BrandColor::accent().color(this));
-    painter.drawEllipse(QRectF(width() - dotSize, 0, dotSize, dotSize));
+    if (tuned_)
+        (new TunedDot(this))->move(side - static_cast<int>(dotSize), 0);
 }
 
 void addSectionSymbols()

@@ -12,6 +12,7 @@ namespace qv {
 // A rounded accent outline laid over a control while the section has its own value there;
 // it takes no clicks.
 class SectionOutline : public QWidget {
+    Q_OBJECT
 public:
     SectionOutline(QWidget& over, bool shown);
     bool isShown() const { return shown_; }
@@ -26,6 +27,7 @@ private:
 
 // One button of a card's part segment: a symbol on a faint accent plate while chosen.
 class SectionPartButton : public QAbstractButton {
+    Q_OBJECT
 public:
     SectionPartButton(std::string symbol, const QString& text, bool chosen, QWidget* parent = nullptr);
     bool isChosen() const { return isChecked(); }
@@ -40,6 +42,7 @@ private:
 
 // A percussion instrument chip: its name in a capsule, tinted while chosen.
 class SectionChip : public QAbstractButton {
+    Q_OBJECT
 public:
     SectionChip(const QString& text, bool chosen, QWidget* parent = nullptr);
     bool isChosen() const { return isChecked(); }
@@ -52,12 +55,10 @@ protected:
 
 // The card's instrument picture in its circle, with the accent dot of a tuned card.
 class SectionCardIcon : public QWidget {
+    Q_OBJECT
 public:
     SectionCardIcon(const std::string& image, bool lit, bool tuned, QWidget* parent = nullptr);
     bool isTuned() const { return tuned_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool tuned_;

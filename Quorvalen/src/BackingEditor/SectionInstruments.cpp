@@ -145,6 +145,7 @@ void SectionInstruments::refresh(bool force)
             [this, instrument] { commitLevel(instrument); }};
         auto* card = new SectionInstrumentCard(setup, std::move(actions), tiles_);
         grid_->addWidget(card, index / cardColumns, index % cardColumns);
+        card->show();
         cards_.push_back(card);
         ++index;
     }

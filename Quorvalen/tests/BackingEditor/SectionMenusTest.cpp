@@ -11,7 +11,7 @@ using I = SectionInstrument;
 using Choices = std::vector<SectionChoice>;
 namespace menus = sectionmenus;
 
-BackingStyle styleNamed(const char* id)
+BackingStyle menuStyle(const char* id)
 {
     const auto style = BackingStyle::named(id);
     EXPECT_TRUE(style) << id;
@@ -31,7 +31,7 @@ SectionDrums chosen(const SectionMenu& menu, SectionDrums drums, const SectionCh
 
 TEST(SectionMenusTest, TheDrumsMenuMergesPlaysWithHalfAndDoubleTime)
 {
-    const BackingStyle metal = styleNamed("metal");
+    const BackingStyle metal = menuStyle("metal");
     SectionSoundContext context{&metal};
     const SectionMenu fourFour = menus::drums(context, {});
     EXPECT_EQ(fourFour.options.front(), std::nullopt);
@@ -86,8 +86,8 @@ TEST(SectionMenusTest, TheDrumsMenuMergesPlaysWithHalfAndDoubleTime)
 
 TEST(SectionMenusTest, PlayMenusShowTheSongsOwnPlayAsTheFirstChoice)
 {
-    const BackingStyle samba = styleNamed("samba");
-    const BackingStyle metal = styleNamed("metal");
+    const BackingStyle samba = menuStyle("samba");
+    const BackingStyle metal = menuStyle("metal");
     SectionSoundContext context{&samba};
     context.songPlays.keys = KeysPlay::sequence;
 
@@ -115,8 +115,8 @@ TEST(SectionMenusTest, PlayMenusShowTheSongsOwnPlayAsTheFirstChoice)
 
 TEST(SectionMenusTest, SchoolDriveFormationAndDensityMenus)
 {
-    const BackingStyle metal = styleNamed("metal");
-    const BackingStyle soul = styleNamed("soul");
+    const BackingStyle metal = menuStyle("metal");
+    const BackingStyle soul = menuStyle("soul");
     SectionSoundContext context{&soul};
 
     const SectionMenu keys = menus::school(context, I::keys, {});
@@ -166,7 +166,7 @@ TEST(SectionMenusTest, SchoolDriveFormationAndDensityMenus)
 
 TEST(SectionMenusTest, PercussionChipsStoreWholeListsInChipOrder)
 {
-    const BackingStyle samba = styleNamed("samba");
+    const BackingStyle samba = menuStyle("samba");
     const SectionSoundContext context{&samba};
     const PercussionInstrumentSet defaults = menus::chosenPercussion(context, {});
     ASSERT_FALSE(defaults.empty());

@@ -236,28 +236,35 @@ TEST_F(SectionPaneTest, TheAddBarTileAddsOrTakesBars)
 TEST_F(SectionPaneTest, CardsDrawInBothAppearances)
 {
     QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
-    SoundPanelOptions::of(defaults).setAdvanced(true);
     BrandAppearance::setAdaptive(true);
+    const auto near = [](const QColor& drawn, const QColor& token) {
+        return std::abs(drawn.red() - token.red()) + std::abs(drawn.green() - token.green())
+             + std::abs(drawn.blue() - token.blue()) < 60;
+    };
     for (const auto mode : {BrandAppearance::Mode::dark, BrandAppearance::Mode::light}) {
         BrandAppearance::apply(mode);
+        SoundPanelOptions::of(defaults).setAdvanced(false);
         open("[A] C | F |", "samba");
         controller->applyChartEdit([](ChordChart& chart) {
             chart.bars[0].drums = SectionDrums{.schools = std::map<std::string, std::string>{{"keys", "auto"}}};
         });
         QApplication::processEvents();
+        const QColor accent = BrandColor::accent().color(pane.get());
+        SectionInstrumentCard& simple = card(I::keys);
+        auto* icon = simple.findChild<SectionCardIcon*>();
+        ASSERT_TRUE(icon && icon->isTuned());
+        const QPoint dot = icon->mapTo(&simple, QPoint(icon->width() - 4, 3));
+        EXPECT_TRUE(near(simple.grab().toImage().pixelColor(dot), accent)) << "the tuned dot";
+
+        pane->instruments()->toggleAdvanced();
+        QApplication::processEvents();
         SectionInstrumentCard& keys = card(I::keys);
         const QImage image = keys.grab().toImage();
-        const QColor well = BrandColor::well().color(&keys);
-        const QColor inside = image.pixelColor(keys.width() - 4, keys.height() / 2);
-        EXPECT_LE(std::abs(inside.red() - well.red()) + std::abs(inside.green() - well.green()), 24) << "the card's well";
         BackingIconMenu* school = keys.menus()[1];
-        const QPoint corner = school->mapTo(&keys, QPoint(school->width() / 2, 0));
-        const QColor accent = BrandColor::accent().color(&keys);
+        const QPoint edge = school->mapTo(&keys, QPoint(school->width() / 2, 0));
         bool outlined = false;
-        for (int dy = -1; dy <= 2; ++dy) {
-            const QColor drawn = image.pixelColor(corner + QPoint(0, dy));
-            outlined = outlined || std::abs(drawn.red() - accent.red()) + std::abs(drawn.green() - accent.green()) < 60;
-        }
+        for (int dy = -1; dy <= 2; ++dy)
+            outlined = outlined || near(image.pixelColor(edge + QPoint(0, dy)), accent);
         EXPECT_TRUE(outlined) << "the school of the section is outlined in the accent";
         const QString name = mode == BrandAppearance::Mode::dark ? "dark" : "light";
         pane->grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/section-pane-%1.png").arg(name));

@@ -212,12 +212,15 @@ TEST_F(SongEditorWindowTest, TheGridDrawsInBothAppearances)
         GridEditorView& grid = *window->grid();
         const QImage image = grid.grab().toImage();
         const QRectF slot = grid.geometry().slotRect(5, 1);
-        const QColor outline = image.pixelColor(int(std::round(slot.left())) + 2, int(slot.center().y()));
         const QColor accent = BrandColor::accent().color(&grid);
-        EXPECT_LE(std::abs(outline.red() - accent.red()) + std::abs(outline.green() - accent.green())
-                      + std::abs(outline.blue() - accent.blue()),
-                  40)
-            << "the selected beat is outlined";
+        // The outline's pixel column depends on where the slot falls between pixels.
+        int distance = 255 * 3;
+        for (int dx = 1; dx <= 3; ++dx) {
+            const QColor outline = image.pixelColor(int(std::round(slot.left())) + dx, int(slot.center().y()));
+            distance = std::min(distance, std::abs(outline.red() - accent.red()) + std::abs(outline.green() - accent.green())
+                                              + std::abs(outline.blue() - accent.blue()));
+        }
+        EXPECT_LE(distance, 40) << "the selected beat is outlined";
         const QRectF chordSlot = grid.geometry().slotRect(4, 0);
         bool inked = false;
         for (int x = int(chordSlot.left()) + 6; x < int(chordSlot.left()) + 30; ++x)
