@@ -42,7 +42,7 @@ constexpr QSize cellSize{42, 30};
 
 QString instrumentName(SectionInstrument instrument)
 {
-    return localized("backing.mixer." + std::string(rawValue(instrument)));
+    return localized(std::string("backing.mixer.") + std::string(rawValue(instrument)));
 }
 
 QVariant variantOf(const SectionChoice& choice)
@@ -241,7 +241,7 @@ QWidget* SectionInstrumentCard::chipRow(const SectionCardSetup& setup)
     row->setContentsMargins(0, 0, 0, 0);
     const PercussionInstrumentSet chosen = sectionmenus::chosenPercussion(setup.context, setup.drums);
     for (const auto instrument : sectionmenus::chipOrder) {
-        auto* chip = new SectionChip(localized("backing.percussion." + std::string(rawValue(instrument))),
+        auto* chip = new SectionChip(localized(std::string("backing.percussion.") + std::string(rawValue(instrument))),
                                      chosen.contains(instrument), holder);
         connect(chip, &QAbstractButton::clicked, this, [this, chosen, instrument] {
             auto names = sectionmenus::toggledPercussion(chosen, instrument);

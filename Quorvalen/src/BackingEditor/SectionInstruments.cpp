@@ -13,6 +13,7 @@
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandType.h>
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -127,6 +128,10 @@ void SectionInstruments::refresh(bool force)
         return;
     shown_ = shown;
     toggle_->setOn(shown.advanced);
+    // A control of an old card keeping the focus would hand it on when hidden, and the
+    // scroll area would jump to wherever it lands; the block keeps it instead.
+    if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && tiles_->isAncestorOf(focused))
+        setFocus(Qt::OtherFocusReason);
     // The old cards may be inside the signal that asked for this rebuild: they go later.
     for (auto* card : cards_) {
         card->hide();

@@ -29,7 +29,12 @@ QString asSong(const QString& name)
 QString playName(SectionInstrument instrument, const std::string& value, const SectionSoundContext& context)
 {
     const std::string key = sectionplays::nameKey(instrument, value, context.style);
-    return key.empty() ? QString() : localized(key);
+    if (key.empty())
+        return {};
+    // A style with a single groove has no name for it: the style's name stands for it.
+    if (instrument == SectionInstrument::drums && !Localizer::shared().translation(key))
+        return localized(std::string("backing.style.") + context.style->id);
+    return localized(key);
 }
 
 std::optional<std::string> soundField(const SectionSoundContext& context, std::optional<std::string> BackingSound::*field)
@@ -99,7 +104,7 @@ std::string formationIcon(BrassFormation formation)
 
 QString formationName(BrassFormation formation)
 {
-    return localized("backing.brass.formation." + std::string(rawValue(formation)));
+    return localized(std::string("backing.brass.formation.") + std::string(rawValue(formation)));
 }
 
 } // namespace

@@ -279,7 +279,7 @@ QWidget* SectionPane::energyRow()
     layout->addWidget(captionCell("backing.energy"));
     std::vector<BrandSegment::Option> options;
     for (const auto energy : allSectionEnergies)
-        options.push_back({QVariant(static_cast<int>(energy)), localized("backing.energy." + std::string(rawValue(energy)))});
+        options.push_back({QVariant(static_cast<int>(energy)), localized(std::string("backing.energy.") + std::string(rawValue(energy)))});
     energy_ = new BrandSegment(QString(), options, QVariant(), row);
     connect(energy_, &BrandSegment::selected, this, [this](const QVariant& value) {
         const auto chosen = static_cast<SectionEnergy>(value.toInt());

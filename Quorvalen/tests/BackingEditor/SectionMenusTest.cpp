@@ -81,6 +81,10 @@ TEST(SectionMenusTest, TheDrumsMenuMergesPlaysWithHalfAndDoubleTime)
         EXPECT_EQ(after.play(I::drums), c.play) << c.name;
     }
     EXPECT_EQ(menu.label(std::string("feel.half")), localized("backing.drums.half"));
+    EXPECT_EQ(menu.label(std::string("double")), localized("backing.drumPlay.metal.double"));
+    const BackingStyle bossa = menuStyle("bossa");
+    EXPECT_EQ(menus::drums({&bossa}, {}).label(std::nullopt), asSong("backing.style.bossa"))
+        << "a single groove is named after its style";
     EXPECT_EQ(menu.icon(std::string("feel.double")), "icone-batteur-double-temps");
 }
 
