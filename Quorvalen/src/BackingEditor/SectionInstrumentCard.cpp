@@ -179,24 +179,24 @@ QWidget* SectionInstrumentCard::advancedRow(const SectionCardSetup& setup)
     auto* row = new QWidget(this);
     QHBoxLayout* layout = bareRow(row, 6);
     const bool isDrums = instrument_ == SectionInstrument::drums;
-    layout->addWidget(menuCell(isDrums ? sectionmenus::drums(context, drums) : sectionmenus::play(context, instrument_, drums), drums));
+    layout->addWidget(menuCell(isDrums ? sectionmenus::drums(context, drums) : sectionmenus::play(context, instrument_, drums)));
     switch (instrument_) {
     case SectionInstrument::drums:
         layout->addWidget(crashCell(drums));
         break;
     case SectionInstrument::keys:
-        layout->addWidget(menuCell(sectionmenus::school(context, instrument_, drums), drums));
+        layout->addWidget(menuCell(sectionmenus::school(context, instrument_, drums)));
         break;
     case SectionInstrument::guitar:
-        layout->addWidget(menuCell(sectionmenus::school(context, instrument_, drums), drums));
-        layout->addWidget(menuCell(sectionmenus::drive(context, drums), drums));
+        layout->addWidget(menuCell(sectionmenus::school(context, instrument_, drums)));
+        layout->addWidget(menuCell(sectionmenus::drive(context, drums)));
         break;
     case SectionInstrument::brass:
-        layout->addWidget(menuCell(sectionmenus::school(context, instrument_, drums), drums));
-        layout->addWidget(menuCell(sectionmenus::formation(context, drums), drums));
+        layout->addWidget(menuCell(sectionmenus::school(context, instrument_, drums)));
+        layout->addWidget(menuCell(sectionmenus::formation(context, drums)));
         break;
     case SectionInstrument::percussion:
-        layout->addWidget(menuCell(sectionmenus::density(context, drums), drums));
+        layout->addWidget(menuCell(sectionmenus::density(context, drums)));
         break;
     case SectionInstrument::strings:
         break;
@@ -204,7 +204,7 @@ QWidget* SectionInstrumentCard::advancedRow(const SectionCardSetup& setup)
     return row;
 }
 
-QWidget* SectionInstrumentCard::menuCell(const SectionMenu& menu, const SectionDrums&)
+QWidget* SectionInstrumentCard::menuCell(const SectionMenu& menu)
 {
     std::vector<QVariant> options;
     for (const auto& option : menu.options)

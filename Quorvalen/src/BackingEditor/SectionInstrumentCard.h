@@ -65,7 +65,7 @@ private:
     QWidget* partSegment(const SectionDrums& drums);
     QWidget* knob(const SectionCardSetup& setup, bool tacet);
     QWidget* advancedRow(const SectionCardSetup& setup);
-    QWidget* menuCell(const SectionMenu& menu, const SectionDrums& drums);
+    QWidget* menuCell(const SectionMenu& menu);
     QWidget* crashCell(const SectionDrums& drums);
     QWidget* chipRow(const SectionCardSetup& setup);
 

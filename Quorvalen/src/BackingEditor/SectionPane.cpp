@@ -2,7 +2,6 @@
 
 #include "BackingEditor/ChartSectionEdits.h"
 #include "BackingEditor/SectionAddBarTile.h"
-#include "BackingEditor/SectionCardParts.h"
 #include "BackingEditor/SectionInstruments.h"
 #include "BackingEditor/SectionRepeatChoices.h"
 #include "BackingEditor/SongEditorController.h"
