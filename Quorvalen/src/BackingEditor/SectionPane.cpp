@@ -1,101 +1,141 @@
 #include "BackingEditor/SectionPane.h"
 
 #include "BackingEditor/ChartSectionEdits.h"
+#include "BackingEditor/SectionAddBarTile.h"
+#include "BackingEditor/SectionInstruments.h"
 #include "BackingEditor/SectionRepeatChoices.h"
-#include "BackingEditor/SectionSound.h"
 #include "BackingEditor/SongEditorController.h"
-
-#include "Shell/Localization/LocalizedFormat.h"
+#include "BackingScreen/SectionLook.h"
+#include "BackingSound/SoundPanelParts.h"
 #include "Shell/Localization/Localizer.h"
 
-#include <QuorvalenDesign/BrandButton.h>
+#include <QuorvalenBacking/Library/BackingPassage.h>
+#include <QuorvalenDesign/BrandChoice.h>
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandSegment.h>
 #include <QuorvalenDesign/BrandType.h>
+#include <QuorvalenDesign/Symbols.h>
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPainter>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <algorithm>
 
 namespace qv {
 
 namespace {
 
-constexpr std::array<SectionInstrument, 4> playedInstruments{SectionInstrument::keys, SectionInstrument::guitar,
-                                                             SectionInstrument::brass, SectionInstrument::strings};
+// The names the section name menu offers, in order; the empty name removes the label.
+constexpr std::array<const char*, 10> sectionNameTable{"Intro", "Verse", "Chorus", "Bridge", "Solo",
+                                                   "Outro", "A",     "B",      "C",      "D"};
+constexpr std::array<const char*, 2> rowCaptions{"backing.repeat", "backing.energy"};
 
-QLabel* paneCaption(const QString& text, QWidget* parent)
+// The section's colour as a narrow rounded bar.
+class ColorBar : public QWidget {
+public:
+    explicit ColorBar(QWidget* parent) : QWidget(parent) { setFixedSize(5, 30); }
+    void setLabel(std::optional<std::string> label)
+    {
+        label_ = std::move(label);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(SectionLook::color(label_, this));
+        painter.drawRoundedRect(QRectF(rect()), 2, 2);
+    }
+
+private:
+    std::optional<std::string> label_;
+};
+
+// The capsule button that opens the chart as text.
+class TextButton : public QAbstractButton {
+public:
+    explicit TextButton(QWidget* parent) : QAbstractButton(parent)
+    {
+        setText(localized("backing.text") + QChar(0x2026));
+        QFont font = BrandType::font(BrandType::caption());
+        font.setWeight(QFont::DemiBold);
+        setFont(font);
+        setCursor(Qt::PointingHandCursor);
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(text()) + 20 + 18, metrics.height() + 8};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setPen(QPen(BrandColor::text().color(this, 0.3), 1));
+        painter.drawRoundedRect(plate, plate.height() / 2, plate.height() / 2);
+        const QColor ink = BrandColor::textSecondary().color(this);
+        Symbols::paint(painter, "text.alignleft", QPointF(10 + 6, plate.center().y()), 11, ink, QFont::DemiBold);
+        painter.setPen(ink);
+        painter.drawText(rect().adjusted(10 + 16, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+};
+
+QLabel* noteLabel(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text.toUpper(), parent);
-    label->setFont(BrandType::font(10, QFont::DemiBold, 1.2));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(parent));
-    label->setPalette(palette);
+    auto* label = SoundPanelParts::styledLabel(text, BrandType::caption(), BrandColor::textTertiary(), parent);
+    label->setFont(BrandType::font(10, BrandWeight::regular));
     return label;
 }
 
-// The localised name of a value of a family of keys such as "backing.feel.".
-QString valueName(std::string_view family, std::string_view value)
+QHBoxLayout* paneRowLayout(QWidget* owner)
 {
-    return localized(std::string(family) + std::string(value));
-}
-
-QString asSong(const QString& name)
-{
-    return localizedFormat("backing.play.asSong", {name.toStdString()});
+    auto* row = new QHBoxLayout(owner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(14);
+    return row;
 }
 
 } // namespace
 
-SectionPane::SectionPane(SongEditorController& controller, SongPlaysSource songPlays, QWidget* parent)
+SectionPane::SectionPane(SongEditorController& controller, DefaultsStore& defaults, QString windowID,
+                         SongPlaysSource songPlays, QWidget* parent)
     : QWidget(parent), controller_(controller), songPlays_(std::move(songPlays))
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 10, 20, 10);
-    layout->setSpacing(10);
+    layout->setContentsMargins(20, 14, 20, 14);
+    layout->setSpacing(18);
+    layout->addWidget(header());
+    layout->addWidget(repeatRow(), 0, Qt::AlignLeft);
+    layout->addWidget(energyRow(), 0, Qt::AlignLeft);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(paneCaption(localized("backing.section"), this));
-    name_ = new QLineEdit(this);
-    name_->setPlaceholderText(localized("backing.section.unnamed"));
-    name_->setMaximumWidth(220);
-    name_->setAccessibleName(localized("backing.section"));
-    connect(name_, &QLineEdit::editingFinished, this, [this] {
-        const std::string typed = name_->text().trimmed().toStdString();
+    instruments_ = new SectionInstruments(controller_, defaults, [this] { return soundContext(); }, std::nullopt, this);
+    instruments_->setAccessibleName(localized("backing.instruments"));
+    SoundPanelParts::reportHover(*instruments_, QStringLiteral("guide.backing.editor.instruments"));
+    layout->addWidget(instruments_);
+
+    addBar_ = new SectionAddBarTile(std::move(windowID), [this](std::int64_t bar) {
         const auto index = block();
-        controller_.editChart([&](ChordChart& chart) { chartedit::renameSection(chart, typed, index); });
-    });
-    top->addWidget(name_);
-    top->addSpacing(14);
-    top->addWidget(paneCaption(localized("backing.repeat"), this));
-    std::vector<BrandSegment::Option> options;
-    const auto& choices = sectionRepeatChoices();
-    for (std::size_t i = 0; i < choices.size(); ++i)
-        options.push_back({QVariant::fromValue(static_cast<int>(i)), QString::fromUtf8(choices[i].title.data(), int(choices[i].title.size()))});
-    repeat_ = new BrandSegment(localized("backing.repeat"), options, QVariant(), this);
-    repeat_->setOptionsHelp([](const QVariant& value) {
-        return localized(sectionRepeatChoices()[static_cast<std::size_t>(value.toInt())].helpKey);
-    });
-    connect(repeat_, &BrandSegment::selected, this, [this](const QVariant& value) {
-        const SectionRepeat choice = sectionRepeatChoices()[static_cast<std::size_t>(value.toInt())].value;
+        controller_.applyChartEdit([&](ChordChart& chart) { chartedit::moveBarToSection(chart, bar, index); });
+    }, this);
+    connect(addBar_, &QAbstractButton::clicked, this, [this] {
         const auto index = block();
-        controller_.editChart([&](ChordChart& chart) { chartedit::setSectionRepeat(chart, choice, index); });
-        refresh();
+        controller_.applyChartEdit([index](ChordChart& chart) { chartedit::addBarToSection(chart, index); });
     });
-    top->addWidget(repeat_);
-    customNote_ = new QLabel(localized("backing.repeat.custom"), this);
-    customNote_->setFont(BrandType::font(10, BrandWeight::regular));
-    top->addWidget(customNote_);
-    top->addStretch();
-    layout->addLayout(top);
-    layout->addWidget(actionRow());
-    layout->addWidget(soundRow());
-    layout->addWidget(instrumentsRow());
+    SoundPanelParts::reportHover(*addBar_, QStringLiteral("guide.backing.editor.bars"));
+    layout->addWidget(addBar_, 0, Qt::AlignLeft);
+    hint_ = noteLabel(QString(), this);
+    hint_->setWordWrap(true);
+    layout->addWidget(hint_);
+    layout->addWidget(textButtonRow());
 
     connect(&controller_, &SongEditorController::changed, this, &SectionPane::refresh);
     refresh();
@@ -107,256 +147,200 @@ std::int64_t SectionPane::block() const
     return shown ? shown->index : 0;
 }
 
-QWidget* SectionPane::actionRow()
+SectionSoundContext SectionPane::soundContext() const
+{
+    const ChordChart chart = controller_.chart();
+    SectionSoundContext context{&controller_.draft().style(), songPlays_(), controller_.draft().song().sound,
+                                chart.meter, chart.meter};
+    const auto shown = controller_.selectedBlock();
+    const auto meters = chart.barMeters();
+    if (shown && shown->first < static_cast<std::int64_t>(meters.size()))
+        context.blockMeter = meters[static_cast<std::size_t>(shown->first)];
+    return context;
+}
+
+QWidget* SectionPane::header()
+{
+    auto* header = new QWidget(this);
+    titleGroup_ = new QWidget(header);
+    QHBoxLayout* title = paneRowLayout(titleGroup_);
+    colorBar_ = new ColorBar(titleGroup_);
+    title->addWidget(colorBar_);
+    name_ = new QComboBox(titleGroup_);
+    name_->setFixedWidth(160);
+    name_->setAccessibleName(localized("backing.section"));
+    connect(name_, &QComboBox::activated, this, [this] {
+        const std::string chosen = name_->currentData().toString().toStdString();
+        const auto index = block();
+        controller_.applyChartEdit([&](ChordChart& chart) { chartedit::renameSection(chart, chosen, index); });
+    });
+    title->addWidget(name_);
+    barCount_ = SoundPanelParts::styledLabel(QString(), BrandType::control(), BrandColor::textSecondary(), titleGroup_);
+    title->addWidget(barCount_);
+
+    actionGroup_ = new QWidget(header);
+    QHBoxLayout* actions = paneRowLayout(actionGroup_);
+    actions->setSpacing(6);
+    duplicate_ = new BrandIconButton("plus.square.on.square", localized("backing.section.duplicate"), actionGroup_);
+    connect(duplicate_, &QAbstractButton::clicked, this, [this] {
+        const auto index = block();
+        controller_.applyChartEdit([index](ChordChart& chart) { chartedit::duplicateSection(chart, index); });
+    });
+    actions->addWidget(duplicate_);
+    delete_ = new BrandIconButton("trash", localized("backing.section.delete"), actionGroup_);
+    connect(delete_, &QAbstractButton::clicked, this, [this] {
+        const auto index = block();
+        controller_.applyChartEdit([index](ChordChart& chart) { chartedit::deleteSection(chart, index); });
+        const auto bars = static_cast<std::int64_t>(controller_.chart().bars.size());
+        controller_.select(std::clamp<std::int64_t>(controller_.selectedBar(), 0, std::max<std::int64_t>(bars - 1, 0)), 0);
+    });
+    actions->addWidget(delete_);
+    for (QWidget* group : {titleGroup_, actionGroup_})
+        SoundPanelParts::reportHover(*group, QStringLiteral("guide.backing.editor.type"));
+    headerLayout_ = new QBoxLayout(QBoxLayout::LeftToRight, header);
+    headerLayout_->setContentsMargins(0, 0, 0, 0);
+    arrangeHeader();
+    return header;
+}
+
+bool SectionPane::headerIsWide() const
+{
+    return headerLayout_->direction() == QBoxLayout::LeftToRight;
+}
+
+void SectionPane::arrangeHeader()
+{
+    const int needed = titleGroup_->sizeHint().width() + 8 + actionGroup_->sizeHint().width();
+    const int available = width() - layout()->contentsMargins().left() - layout()->contentsMargins().right();
+    const bool wide = width() == 0 || needed <= available;
+    if (headerLayout_->count() > 0 && wide == headerIsWide())
+        return;
+    while (headerLayout_->count() > 0)
+        delete headerLayout_->takeAt(0);
+    headerLayout_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    headerLayout_->setSpacing(wide ? 14 : 10);
+    headerLayout_->addWidget(titleGroup_, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    if (wide)
+        headerLayout_->addStretch();
+    headerLayout_->addWidget(actionGroup_, 0, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void SectionPane::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeHeader();
+}
+
+QWidget* SectionPane::captionCell(const char* key)
+{
+    auto* caption = SoundPanelParts::styledLabel(BrandType::styledText(BrandType::label(), localized(key)),
+                                                 BrandType::label(), BrandColor::textTertiary(), this);
+    // As wide as the widest row caption, so that the rows' controls line up.
+    int widest = 0;
+    for (const char* other : rowCaptions)
+        widest = std::max(widest, caption->fontMetrics().horizontalAdvance(
+                                      BrandType::styledText(BrandType::label(), localized(other))));
+    caption->setFixedWidth(widest + 2);
+    return caption;
+}
+
+QWidget* SectionPane::repeatRow()
 {
     auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    const auto button = [&](const char* key, std::function<void()> action) {
-        auto* control = new BrandButton(BrandButtonKind::secondary, localized(key), row);
-        connect(control, &QAbstractButton::clicked, this, std::move(action));
-        layout->addWidget(control);
-    };
-    button("backing.section.new", [this] {
-        const auto bar = static_cast<std::size_t>(controller_.selectedBar());
-        controller_.editChart([bar](ChordChart& chart) {
-            if (!chart.bars[bar].section)
-                chart.bars[bar].section = chartedit::uniqueSectionName(chart, "A");
-        });
+    QHBoxLayout* layout = paneRowLayout(row);
+    layout->addWidget(captionCell("backing.repeat"));
+    std::vector<BrandSegment::Option> options;
+    const auto& choices = sectionRepeatChoices();
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        options.push_back({QVariant::fromValue(static_cast<int>(i)),
+                           QString::fromUtf8(choices[i].title.data(), static_cast<int>(choices[i].title.size()))});
+    repeat_ = new BrandSegment(QString(), options, QVariant(), row);
+    repeat_->setOptionsHelp([](const QVariant& value) {
+        return localized(sectionRepeatChoices()[static_cast<std::size_t>(value.toInt())].helpKey);
     });
-    button("backing.section.addBar", [this] {
+    connect(repeat_, &BrandSegment::selected, this, [this](const QVariant& value) {
+        const SectionRepeat choice = sectionRepeatChoices()[static_cast<std::size_t>(value.toInt())].value;
         const auto index = block();
-        controller_.editChart([index](ChordChart& chart) { chartedit::addBarToSection(chart, index); });
+        controller_.applyChartEdit([&](ChordChart& chart) { chartedit::setSectionRepeat(chart, choice, index); });
+        refresh();
     });
-    button("backing.section.duplicate", [this] {
-        const auto index = block();
-        controller_.editChart([index](ChordChart& chart) { chartedit::duplicateSection(chart, index); });
-    });
-    button("backing.section.moveUp", [this] {
-        const auto index = block();
-        if (index > 0)
-            controller_.editChart([index](ChordChart& chart) { chartedit::moveSection(chart, index, index - 1, false); });
-    });
-    button("backing.section.moveDown", [this] {
-        const auto index = block();
-        controller_.editChart([index](ChordChart& chart) { chartedit::moveSection(chart, index, index + 2, false); });
-    });
-    button("backing.section.delete", [this] {
-        const auto index = block();
-        controller_.editChart([index](ChordChart& chart) { chartedit::deleteSection(chart, index); });
-    });
-    layout->addStretch();
-    button("backing.text.open", [this] { emit editText(); });
+    layout->addWidget(repeat_);
+    customNote_ = noteLabel(localized("backing.repeat.custom"), row);
+    layout->addWidget(customNote_);
+    SoundPanelParts::reportHover(*row, QStringLiteral("guide.backing.editor.repeat"));
     return row;
 }
 
-QWidget* SectionPane::soundRow()
+QWidget* SectionPane::energyRow()
 {
     auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
-    layout->addWidget(paneCaption(localized("backing.drums"), row));
-    feel_ = new QComboBox(row);
-    feel_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (const auto feel : {DrumFeel::normal, DrumFeel::half, DrumFeel::doubleTime, DrumFeel::off})
-        feel_->addItem(valueName("backing.feel.", rawValue(feel)), static_cast<int>(feel));
-    connect(feel_, &QComboBox::activated, this, [this] {
-        const auto feel = static_cast<DrumFeel>(feel_->currentData().toInt());
-        editDrums([feel](SectionDrums& drums) { drums.feel = feel; });
-    });
-    layout->addWidget(feel_);
-    energy_ = new QComboBox(row);
-    energy_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    energy_->addItem(localized("backing.energy.song"), QString());
-    for (const auto energy : {SectionEnergy::soft, SectionEnergy::normal, SectionEnergy::full})
-        energy_->addItem(valueName("backing.energy.", rawValue(energy)),
-                         QString::fromStdString(std::string(rawValue(energy))));
-    energy_->setAccessibleName(localized("backing.energy"));
-    connect(energy_, &QComboBox::activated, this, [this] {
-        const auto raw = energy_->currentData().toString().toStdString();
-        editDrums([raw](SectionDrums& drums) { drums.energy = sectionEnergyFromRaw(raw); });
+    QHBoxLayout* layout = paneRowLayout(row);
+    layout->addWidget(captionCell("backing.energy"));
+    std::vector<BrandSegment::Option> options;
+    for (const auto energy : allSectionEnergies)
+        options.push_back({QVariant(static_cast<int>(energy)), localized(std::string("backing.energy.") + std::string(rawValue(energy)))});
+    energy_ = new BrandSegment(QString(), options, QVariant(), row);
+    connect(energy_, &BrandSegment::selected, this, [this](const QVariant& value) {
+        const auto chosen = static_cast<SectionEnergy>(value.toInt());
+        const auto shown = controller_.selectedBlock();
+        if (!shown)
+            return;
+        const SectionEnergy byName = defaultEnergy(shown->label);
+        controller_.applyChartEdit([&](ChordChart& chart) {
+            SectionDrums drums = chartedit::sectionDrums(chart, shown->index);
+            drums.energy = chosen == byName ? std::nullopt : std::optional(chosen);
+            chartedit::setSectionDrums(chart, drums, shown->index);
+        });
+        refresh();
     });
     layout->addWidget(energy_);
-    crash_ = new QComboBox(row);
-    crash_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    crash_->addItem(localized("backing.crash.off"), false);
-    crash_->addItem(localized("backing.crash.on"), true);
-    connect(crash_, &QComboBox::activated, this, [this] {
-        const bool crash = crash_->currentData().toBool();
-        editDrums([crash](SectionDrums& drums) { drums.crash = crash; });
-    });
-    layout->addWidget(crash_);
-    for (const auto instrument : playedInstruments) {
-        layout->addSpacing(6);
-        layout->addWidget(paneCaption(valueName("backing.instrument.", rawValue(instrument)), row));
-        layout->addWidget(makePlayMenu(instrument));
-    }
+    energyNote_ = noteLabel(localized("backing.energy.byName"), row);
+    layout->addWidget(energyNote_);
+    row->setToolTip(localized("backing.energy.help"));
+    row->setAccessibleName(localized("backing.energy"));
+    SoundPanelParts::reportHover(*row, QStringLiteral("guide.backing.editor.energy"));
+    return row;
+}
+
+QWidget* SectionPane::textButtonRow()
+{
+    text_ = new TextButton(this);
+    connect(text_, &QAbstractButton::clicked, this, &SectionPane::editText);
+    SoundPanelParts::reportHover(*text_, QStringLiteral("guide.backing.editor.textgrid"));
+    auto* row = new QWidget(this);
+    QHBoxLayout* layout = paneRowLayout(row);
+    layout->addWidget(text_);
     layout->addStretch();
     return row;
-}
-
-QWidget* SectionPane::instrumentsRow()
-{
-    auto* row = new QWidget(this);
-    auto* grid = new QGridLayout(row);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(14);
-    grid->setVerticalSpacing(6);
-    int column = 0;
-    for (const auto instrument : sectionsound::cardOrder) {
-        InstrumentControls controls;
-        controls.instrument = instrument;
-        controls.name = new QLabel(row);
-        controls.name->setFont(BrandType::font(12, QFont::DemiBold));
-        const QString instrumentName = localized(std::string("backing.mixer.") + std::string(rawValue(instrument)));
-        // The part: as the section plays, soft, full or silent.
-        std::vector<BrandSegment::Option> parts{{QVariant(QString()), QStringLiteral("=")}};
-        for (const auto part : allSectionParts)
-            parts.push_back({QVariant(QString::fromUtf8(rawValue(part).data(), static_cast<int>(rawValue(part).size()))),
-                             localized(std::string("backing.part.short.") + std::string(rawValue(part)))});
-        controls.part = new BrandSegment(instrumentName, parts, QVariant(QString()), row);
-        controls.part->setOptionsHelp([](const QVariant& value) {
-            const QString raw = value.toString();
-            if (raw.isEmpty())
-                return localized("backing.part.asSection");
-            return localized(raw == QLatin1String("off") ? std::string("backing.part.tacet")
-                                                           : "backing.energy." + raw.toStdString());
-        });
-        connect(controls.part, &BrandSegment::selected, this, [this, instrument](const QVariant& value) {
-            const auto part = sectionPartFromRaw(value.toString().toStdString());
-            editDrums([&](SectionDrums& drums) { drums.setPart(part, instrument); });
-        });
-        // The level around the instrument's normal one, or cut.
-        controls.level = new QComboBox(row);
-        controls.level->setAccessibleName(localizedFormat("backing.section.level", {instrumentName.toStdString()}));
-        controls.level->addItem(QStringLiteral("−∞ dB"), sectionsound::cutLevel);
-        for (int db = -12; db <= 12; ++db)
-            controls.level->addItem((db > 0 ? QStringLiteral("+") : QString()) + QString::number(db) + QStringLiteral(" dB"),
-                                    double(db));
-        connect(controls.level, &QComboBox::activated, this, [this, instrument, menu = controls.level] {
-            const double level = menu->currentData().toDouble();
-            editDrums([&](SectionDrums& drums) { sectionsound::setLevel(drums, level, instrument); });
-        });
-        // Three cards a line: name over part and level.
-        const int line = (column / 3) * 2;
-        auto* card = new QHBoxLayout;
-        card->setSpacing(6);
-        card->addWidget(controls.part);
-        card->addWidget(controls.level);
-        grid->addWidget(controls.name, line, column % 3);
-        grid->addLayout(card, line + 1, column % 3);
-        ++column;
-        instruments_.push_back(controls);
-    }
-    grid->setColumnStretch(3, 1);
-    return row;
-}
-
-BrandSegment* SectionPane::partControl(SectionInstrument instrument) const
-{
-    for (const auto& controls : instruments_)
-        if (controls.instrument == instrument)
-            return controls.part;
-    return nullptr;
-}
-
-QComboBox* SectionPane::levelMenu(SectionInstrument instrument) const
-{
-    for (const auto& controls : instruments_)
-        if (controls.instrument == instrument)
-            return controls.level;
-    return nullptr;
-}
-
-QComboBox* SectionPane::makePlayMenu(SectionInstrument instrument)
-{
-    auto* menu = new QComboBox(this);
-    menu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    menu->setAccessibleName(valueName("backing.instrument.", rawValue(instrument)));
-    connect(menu, &QComboBox::activated, this, [this, menu, instrument] {
-        const QString raw = menu->currentData().toString();
-        const auto choice = raw.isEmpty() ? std::nullopt : std::optional(raw.toStdString());
-        editDrums([&](SectionDrums& drums) { drums.setPlay(choice, instrument); });
-    });
-    plays_.emplace_back(instrument, menu);
-    return menu;
-}
-
-QComboBox* SectionPane::playMenu(SectionInstrument instrument) const
-{
-    for (const auto& [which, menu] : plays_)
-        if (which == instrument)
-            return menu;
-    return nullptr;
-}
-
-void SectionPane::fillPlayMenu(QComboBox* menu, SectionInstrument instrument, const SectionDrums& drums)
-{
-    const BackingStyle& style = controller_.draft().style();
-    const SongPlays song = songPlays_();
-    const auto name = [&](const std::string& value) {
-        return localized(sectionplays::nameKey(instrument, value, &style));
-    };
-    menu->clear();
-    menu->addItem(asSong(name(sectionplays::songPlay(instrument, &style, song))), QString());
-    for (const auto& value : sectionplays::choices(instrument, &style, controller_.chart().meter, song))
-        menu->addItem(name(value), QString::fromStdString(value));
-    // A stored play that is no longer offered shows as the song's.
-    const int chosen = menu->findData(QString::fromStdString(drums.play(instrument).value_or("")));
-    menu->setCurrentIndex(std::max(chosen, 0));
-}
-
-void SectionPane::editDrums(const std::function<void(SectionDrums&)>& change)
-{
-    if (refreshing_)
-        return;
-    const auto index = block();
-    controller_.editChart([&](ChordChart& chart) {
-        SectionDrums drums = chartedit::sectionDrums(chart, index);
-        change(drums);
-        chartedit::setSectionDrums(chart, drums, index);
-    });
 }
 
 void SectionPane::refresh()
 {
-    refreshing_ = true;
     const ChordChart chart = controller_.chart();
+    const auto shown = controller_.selectedBlock();
+    const auto label = shown ? shown->label : std::nullopt;
     const auto index = block();
-    const auto blocks = sectionBlocks(chart);
-    const auto label = index < static_cast<std::int64_t>(blocks.size()) ? blocks[static_cast<std::size_t>(index)].label : std::nullopt;
-    if (!name_->hasFocus())
-        name_->setText(QString::fromStdString(label.value_or("")));
+    static_cast<ColorBar*>(colorBar_)->setLabel(label);
+
+    const std::string base = label ? sectionBaseName(*label) : std::string();
+    name_->clear();
+    for (const char* name : sectionNameTable)
+        name_->addItem(SectionLook::name(label && base == name ? label : std::optional<std::string>(name)), QString::fromUtf8(name));
+    name_->addItem(localized("backing.section.none"), QString());
+    name_->setCurrentIndex(name_->findData(QString::fromStdString(base)));
+    barCount_->setText(localizedFormat("backing.section.bars", {shown ? shown->end - shown->first : std::int64_t{0}}));
+    delete_->setEnabled(sectionBlocks(chart).size() >= 2);
+
     const SectionRepeat repeat = chartedit::sectionRepeat(chart, index);
     const auto choice = matchingRepeatChoice(repeat);
     repeat_->setSelection(choice ? QVariant(static_cast<int>(*choice)) : QVariant());
     customNote_->setVisible(std::holds_alternative<SectionRepeat::Custom>(repeat.choice));
+
     const SectionDrums drums = chartedit::sectionDrums(chart, index);
-    feel_->setCurrentIndex(feel_->findData(static_cast<int>(drums.feel)));
-    energy_->setCurrentIndex(std::max(0, energy_->findData(drums.energy ? QString::fromStdString(std::string(rawValue(*drums.energy))) : QString())));
-    crash_->setCurrentIndex(drums.crash ? 1 : 0);
-    for (const auto& [instrument, menu] : plays_)
-        fillPlayMenu(menu, instrument, drums);
-    for (const auto& controls : instruments_) {
-        const auto part = drums.part(controls.instrument);
-        const bool tacet = part == SectionPart::tacet;
-        // A dot tells that the section holds settings of this instrument beyond its part.
-        controls.name->setText(localized(std::string("backing.mixer.") + std::string(rawValue(controls.instrument)))
-                               + (sectionsound::isTuned(drums, controls.instrument) ? QStringLiteral(" •") : QString()));
-        QPalette palette = controls.name->palette();
-        palette.setColor(QPalette::WindowText, (tacet ? BrandColor::textTertiary() : BrandColor::text()).color(this));
-        controls.name->setPalette(palette);
-        controls.part->setSelection(
-            QVariant(part ? QString::fromUtf8(rawValue(*part).data(), static_cast<int>(rawValue(*part).size())) : QString()));
-        const std::string key(rawValue(controls.instrument));
-        const auto stored = drums.levels && drums.levels->contains(key) ? std::optional(drums.levels->at(key)) : std::nullopt;
-        const double shown = stored && *stored <= sectionsound::silentLevel ? sectionsound::cutLevel : std::round(stored.value_or(0));
-        controls.level->setCurrentIndex(std::max(0, controls.level->findData(shown)));
-        controls.level->setEnabled(!tacet);
-    }
-    refreshing_ = false;
+    energy_->setSelection(QVariant(static_cast<int>(drums.energy.value_or(defaultEnergy(label)))));
+    energyNote_->setVisible(!drums.energy);
+    hint_->setText(localized(controller_.mode() == SongEditorController::Mode::current ? "backing.editor.hint.current"
+                                                                                         : "backing.editor.hint"));
 }
 
 } // namespace qv

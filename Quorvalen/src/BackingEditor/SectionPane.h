@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BackingEditor/SectionPlays.h"
+#include "BackingEditor/SectionMenus.h"
 
 #include <QuorvalenBacking/Chart/SectionDrums.h>
 
@@ -9,66 +9,83 @@
 #include <functional>
 #include <optional>
 
+class QAbstractButton;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
-class QLineEdit;
-class QVBoxLayout;
 
 namespace qv {
 
+class BrandIconButton;
 class BrandSegment;
+class DefaultsStore;
+class SectionAddBarTile;
+class SectionInstruments;
 class SongEditorController;
 
-// The pane of the section that holds the selected bar: its name, its place among the
-// sections, its repeat, and how the band plays it (drum feel, energy, crash, and each
-// instrument's play, "as the song" by default). Every change is one chart edit through the
-// controller. [main thread]
+// The pane of the selected section: its colour, name and length with the commands that
+// duplicate and delete it, its repeat, its energy, how each instrument plays in it, a tile
+// that adds a bar (or takes one dropped on it), and the button that opens the chart as text.
+// Every change is one guarded chart edit through the controller. [main thread]
 class SectionPane : public QWidget {
     Q_OBJECT
 
 public:
     using SongPlaysSource = std::function<SongPlays()>;
 
-    SectionPane(SongEditorController& controller, SongPlaysSource songPlays, QWidget* parent = nullptr);
+    // `windowID` names the editor window whose bar drags the add-bar tile takes.
+    SectionPane(SongEditorController& controller, DefaultsStore& defaults, QString windowID,
+                SongPlaysSource songPlays, QWidget* parent = nullptr);
 
     // The index of the section shown.
     std::int64_t block() const;
-    QLineEdit* nameField() const { return name_; }
+    QComboBox* nameMenu() const { return name_; }
+    QLabel* barCount() const { return barCount_; }
+    BrandIconButton* duplicateButton() const { return duplicate_; }
+    BrandIconButton* deleteButton() const { return delete_; }
     BrandSegment* repeatControl() const { return repeat_; }
-    QComboBox* playMenu(SectionInstrument instrument) const;
-    QComboBox* feelMenu() const { return feel_; }
-    BrandSegment* partControl(SectionInstrument instrument) const;
-    QComboBox* levelMenu(SectionInstrument instrument) const;
+    BrandSegment* energyControl() const { return energy_; }
+    QLabel* energyNote() const { return energyNote_; }
+    SectionInstruments* instruments() const { return instruments_; }
+    SectionAddBarTile* addBarTile() const { return addBar_; }
+    QAbstractButton* textButton() const { return text_; }
+    // Whether the header shows its title and actions on one line.
+    bool headerIsWide() const;
 
 signals:
     void editText();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    QWidget* header();
+    QWidget* repeatRow();
+    QWidget* energyRow();
+    QWidget* captionCell(const char* key);
+    QWidget* textButtonRow();
+    SectionSoundContext soundContext() const;
+    void arrangeHeader();
     void refresh();
-    void editDrums(const std::function<void(SectionDrums&)>& change);
-    QWidget* actionRow();
-    QWidget* soundRow();
-    QWidget* instrumentsRow();
-    QComboBox* makePlayMenu(SectionInstrument instrument);
-    void fillPlayMenu(QComboBox* menu, SectionInstrument instrument, const SectionDrums& drums);
 
     SongEditorController& controller_;
     SongPlaysSource songPlays_;
-    QLineEdit* name_ = nullptr;
+    QWidget* titleGroup_ = nullptr;
+    QWidget* actionGroup_ = nullptr;
+    QBoxLayout* headerLayout_ = nullptr;
+    QWidget* colorBar_ = nullptr;
+    QComboBox* name_ = nullptr;
+    QLabel* barCount_ = nullptr;
+    BrandIconButton* duplicate_ = nullptr;
+    BrandIconButton* delete_ = nullptr;
     BrandSegment* repeat_ = nullptr;
     QLabel* customNote_ = nullptr;
-    QComboBox* feel_ = nullptr;
-    QComboBox* energy_ = nullptr;
-    QComboBox* crash_ = nullptr;
-    std::vector<std::pair<SectionInstrument, QComboBox*>> plays_;
-    struct InstrumentControls {
-        SectionInstrument instrument = SectionInstrument::drums;
-        QLabel* name = nullptr;
-        BrandSegment* part = nullptr;
-        QComboBox* level = nullptr;
-    };
-    std::vector<InstrumentControls> instruments_;
-    bool refreshing_ = false;
+    BrandSegment* energy_ = nullptr;
+    QLabel* energyNote_ = nullptr;
+    SectionInstruments* instruments_ = nullptr;
+    SectionAddBarTile* addBar_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QAbstractButton* text_ = nullptr;
 };
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #include "BackingEditor/SectionPlays.h"
 
+#include "BackingSound/SoundLabels.h"
+
 #include <QuorvalenBacking/Drums/DrumVersion.h>
 #include <QuorvalenBacking/Percussion/PercussionKit.h>
 
@@ -120,6 +122,8 @@ std::string nameKey(SectionInstrument instrument, const std::string& value, cons
 
 std::string iconName(SectionInstrument instrument, const std::string& value)
 {
+    if (instrument == SectionInstrument::drums)
+        return SoundLabels::drumPlayIconName(value);
     using Icons = std::map<std::string, std::string, std::less<>>;
     static const std::map<SectionInstrument, std::pair<Icons, std::string>> table{
         {SectionInstrument::keys,
@@ -139,7 +143,6 @@ std::string iconName(SectionInstrument instrument, const std::string& value)
            {"popBallad", "icone-perc-ballad"}, {"bossa", "icone-perc-bossa"}, {"samba", "icone-perc-samba"},
            {"chaCha", "icone-perc-chacha"}, {"reggae", "icone-perc-reggae"}},
           "icone-percussions"}},
-        {SectionInstrument::drums, {{}, "icone-batterie"}},
     };
     const auto& [icons, fallback] = table.at(instrument);
     const auto found = icons.find(value);

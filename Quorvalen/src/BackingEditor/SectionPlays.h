@@ -42,6 +42,8 @@ std::vector<std::string> choices(SectionInstrument instrument, const BackingStyl
 std::string songPlay(SectionInstrument instrument, const BackingStyle* style, const SongPlays& song);
 // The localisation key naming a value; empty for drums without a style.
 std::string nameKey(SectionInstrument instrument, const std::string& value, const BackingStyle* style);
+// The image of a value: drum plays show the sound panel's drummer pictures, any other text
+// the instrument's first image.
 std::string iconName(SectionInstrument instrument, const std::string& value);
 
 } // namespace sectionplays

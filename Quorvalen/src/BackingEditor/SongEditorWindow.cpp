@@ -186,7 +186,7 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     const QString windowID = QUuid::createUuid().toString();
     grid_ = new GridEditorView(*controller_, windowID, this);
     section_ = new SectionPane(
-        *controller_,
+        *controller_, defaults(), windowID,
         [this] {
             const BackingSession& session = *services_.session;
             return SongPlays::make(session.keysPlay(), session.guitarPlay(), session.guitarDrive(),

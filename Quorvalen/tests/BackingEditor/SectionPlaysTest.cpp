@@ -106,6 +106,7 @@ TEST(SectionPlaysTest, NamesAndIconsOfPlayValues)
         EXPECT_EQ(plays::nameKey(c.instrument, c.value, nullptr), c.key) << c.value;
         EXPECT_EQ(plays::iconName(c.instrument, c.value), c.icon) << c.value;
     }
+    EXPECT_EQ(plays::iconName(I::drums, "oneDrop"), "icone-batteur-one-drop") << "drum plays show their drummer";
     EXPECT_EQ(plays::songPlay(I::keys, nullptr, SongPlays{KeysPlay::sequence}), "sequence");
     EXPECT_EQ(plays::songPlay(I::percussion, nullptr, SongPlays{}), "");
 }

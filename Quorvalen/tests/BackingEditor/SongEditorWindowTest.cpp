@@ -2,6 +2,9 @@
 #include "BackingEditor/ChartTextSheet.h"
 #include "BackingEditor/ChordChooserPopup.h"
 #include "BackingEditor/GridEditorView.h"
+#include "BackingEditor/SectionCardParts.h"
+#include "BackingEditor/SectionInstrumentCard.h"
+#include "BackingEditor/SectionInstruments.h"
 #include "BackingEditor/SectionPane.h"
 #include "BackingEditor/SectionSidebar.h"
 #include "BackingEditor/SidebarRow.h"
@@ -156,27 +159,14 @@ TEST_F(SongEditorWindowTest, TheSectionPaneEditsTheSelectedSection)
     auto window = open(uuidOf(stored));
     window->controller().select(5, 0);
     SectionPane& pane = *window->sectionPane();
-    EXPECT_EQ(pane.nameField()->text(), QStringLiteral("B"));
+    EXPECT_EQ(pane.nameMenu()->currentText(), QStringLiteral("B"));
     pane.repeatControl()->selected(QVariant(3));
     EXPECT_EQ(barsText(window->controller().chart()),
               barsText("[A] C | F | G | C | [B] |: Am | Dm | G7 | 1. C :| 2. C |"));
-    QComboBox* keys = pane.playMenu(SectionInstrument::keys);
-    ASSERT_NE(keys, nullptr);
-    EXPECT_TRUE(keys->itemText(0).contains(QStringLiteral("Chords"))) << "the song's play names the default";
-    keys->setCurrentIndex(2);
-    emit keys->activated(2);
-    EXPECT_EQ(window->controller().chart().bars[4].drums->plays->at("keys"), "arpeggio");
-    pane.partControl(SectionInstrument::drums)->selected(QVariant(QStringLiteral("off")));
-    EXPECT_EQ(window->controller().chart().bars[4].drums->feel, DrumFeel::off) << "silent drums are drums off";
-    pane.partControl(SectionInstrument::drums)->selected(QVariant(QStringLiteral("soft")));
-    EXPECT_EQ(window->controller().chart().bars[4].drums->feel, DrumFeel::normal);
-    QComboBox* level = pane.levelMenu(SectionInstrument::strings);
-    level->setCurrentIndex(level->findData(5.0));
-    emit level->activated(level->currentIndex());
-    EXPECT_EQ(window->controller().chart().bars[4].drums->levels->at("strings"), 5);
-    pane.nameField()->setText(QStringLiteral("Chorus"));
-    emit pane.nameField()->editingFinished();
-    EXPECT_EQ(window->controller().chart().bars[4].section, "Chorus");
+    pane.instruments()->card(SectionInstrument::keys)->partButtons()[3]->click();
+    EXPECT_EQ(window->controller().chart().bars[4].drums->parts->at("keys"), SectionPart::tacet);
+    window->controller().undo();
+    EXPECT_FALSE(window->controller().chart().bars[4].drums) << "one edit, one undo";
 }
 
 TEST_F(SongEditorWindowTest, TheTextSheetKeepsWhatTheTextDoesNotGive)
@@ -266,7 +256,7 @@ TEST_F(SongEditorWindowTest, TheSidebarChoosesAndMovesSectionsAndPlaysThemInOrde
     ASSERT_EQ(sidebar.structureRows().size(), 2u);
     QTest::mouseClick(sidebar.sectionRows()[1], Qt::LeftButton);
     EXPECT_EQ(window->controller().selectedBar(), 4);
-    EXPECT_EQ(window->sectionPane()->nameField()->text(), QStringLiteral("B"));
+    EXPECT_EQ(window->sectionPane()->nameMenu()->currentText(), QStringLiteral("B"));
 
     const QString here = window->grid()->dropTarget().window;
     auto other = open(uuidOf(stored));
@@ -289,7 +279,7 @@ TEST_F(SongEditorWindowTest, TheSidebarChoosesAndMovesSectionsAndPlaysThemInOrde
     EXPECT_EQ(sidebar.structureRows().size(), 3u);
     sidebar.pickPassage("Bridge");
     EXPECT_EQ(window->controller().chart().bars.size(), 12u);
-    EXPECT_EQ(window->sectionPane()->nameField()->text(), QStringLiteral("Bridge")) << "the new section is chosen";
+    EXPECT_EQ(window->sectionPane()->nameMenu()->currentText(), QStringLiteral("Bridge")) << "the new section is chosen";
     QTest::keyClick(window->grid(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window->controller().chart().bars.size(), 8u) << "each sidebar edit is one undo step";
 }
@@ -314,7 +304,7 @@ TEST_F(SongEditorWindowTest, TheCollapsedSidebarShowsChipsAndIsRemembered)
     EXPECT_EQ(drawn.rgb(), BrandColor::music().color(&chip).rgb()) << "a B section is drawn in the music colour";
     window->grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/song-editor-collapsed.png"));
     QTest::mouseClick(&chip, Qt::LeftButton);
-    EXPECT_EQ(window->sectionPane()->nameField()->text(), QStringLiteral("B"));
+    EXPECT_EQ(window->sectionPane()->nameMenu()->currentText(), QStringLiteral("B"));
     QTest::mouseClick(sidebar.toggleButton(), Qt::LeftButton);
     EXPECT_FALSE(sidebar.isCollapsed());
 }

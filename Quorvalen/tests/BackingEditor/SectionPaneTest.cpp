@@ -1,0 +1,277 @@
+#include "BackingEditor/SectionAddBarTile.h"
+#include "BackingEditor/SectionCardParts.h"
+#include "BackingEditor/SectionInstrumentCard.h"
+#include "BackingEditor/SectionInstruments.h"
+#include "BackingEditor/SectionPane.h"
+#include "BackingEditor/SongEditorController.h"
+#include "BackingSound/SoundPanelOptions.h"
+
+#include "SongEditorFakes.h"
+
+#include "QuorvalenDesign/BackingIconControls.h"
+#include "QuorvalenDesign/BackingKnob.h"
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/Localization/Localizer.h"
+#include "TestSupport/TemporaryFolder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using I = SectionInstrument;
+using test::barsText;
+
+class SectionPaneTest : public ::testing::Test {
+protected:
+    void SetUp() override { ScoreDropDelegate::currentDrag().reset(); }
+
+    void open(const std::string& chart, const char* style = "soul")
+    {
+        BackingSong song = test::songWithChart("Song", chart);
+        song.style = style;
+        controller = SongEditorController::forLibrarySong({&session, &library, &questions, &clipboard, "Untitled"}, song, {});
+        pane = std::make_unique<SectionPane>(*controller, defaults, QStringLiteral("window"), [] { return SongPlays{}; });
+        pane->resize(900, 900);
+        pane->show();
+        QApplication::processEvents();
+    }
+
+    SectionDrums settings(std::size_t bar) const { return controller->chart().bars[bar].drums.value_or(SectionDrums{}); }
+    SectionInstrumentCard& card(I instrument) const { return *pane->instruments()->card(instrument); }
+
+    test::TemporaryFolder folder;
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    test::FakeSession session;
+    test::FakeLibrary library;
+    test::FakeQuestions questions;
+    BarClipboard clipboard;
+    std::unique_ptr<SongEditorController> controller;
+    std::unique_ptr<SectionPane> pane;
+};
+
+TEST_F(SectionPaneTest, TheHeaderNamesDuplicatesAndDeletesTheSection)
+{
+    open("[Verse%202] C | F | [Coda] G | C |");
+    QComboBox& names = *pane->nameMenu();
+    EXPECT_EQ(names.count(), 11);
+    EXPECT_EQ(names.currentData().toString(), QStringLiteral("Verse"));
+    EXPECT_EQ(names.currentText(), localized("backing.section.Verse") + QStringLiteral(" 2")) << "its own entry reads its full name";
+    EXPECT_EQ(pane->barCount()->text(), localizedFormat("backing.section.bars", {std::int64_t{2}}));
+    controller->select(2, 0);
+    EXPECT_EQ(names.currentIndex(), -1) << "a name outside the table selects nothing";
+
+    controller->select(0, 0);
+    names.setCurrentIndex(names.findData(QStringLiteral("Chorus")));
+    emit names.activated(names.currentIndex());
+    EXPECT_EQ(controller->chart().bars[0].section, "Chorus");
+    pane->duplicateButton()->click();
+    EXPECT_EQ(barsText(controller->chart()), barsText("[Chorus] C | F | [Chorus%202] C | F | [Coda] G | C |"));
+    controller->select(5, 0);
+    pane->deleteButton()->click();
+    EXPECT_EQ(controller->chart().bars.size(), 4U);
+    EXPECT_EQ(controller->selectedBar(), 3) << "the cursor stays in the chart";
+
+    open("C | F |");
+    EXPECT_FALSE(pane->deleteButton()->isEnabled()) << "the only section cannot go";
+    EXPECT_EQ(pane->nameMenu()->currentData().toString(), QString()) << "no label selects the last entry";
+}
+
+TEST_F(SectionPaneTest, EnergyFollowsTheNameUntilChosen)
+{
+    open("[Verse] C | F | [Chorus] G | C |");
+    BrandSegment& energy = *pane->energyControl();
+    EXPECT_EQ(energy.selection().toInt(), static_cast<int>(SectionEnergy::soft));
+    EXPECT_FALSE(pane->energyNote()->isHidden());
+    const struct {
+        SectionEnergy chosen;
+        std::optional<SectionEnergy> stored;
+    } steps[] = {{SectionEnergy::full, SectionEnergy::full}, {SectionEnergy::soft, std::nullopt}, {SectionEnergy::normal, SectionEnergy::normal}};
+    for (const auto& step : steps) {
+        emit energy.selected(QVariant(static_cast<int>(step.chosen)));
+        EXPECT_EQ(controller->chart().bars[0].drums.value_or(SectionDrums{}).energy, step.stored) << rawValue(step.chosen);
+        EXPECT_EQ(pane->energyNote()->isHidden(), step.stored.has_value());
+    }
+    emit energy.selected(QVariant(static_cast<int>(SectionEnergy::soft)));
+    EXPECT_FALSE(controller->chart().bars[0].drums) << "settings back to default are stored as absent";
+}
+
+TEST_F(SectionPaneTest, PartsAndTheAdvancedSwitch)
+{
+    open("[A] C | F | [B] G | C |");
+    controller->select(2, 0);
+    for (const auto instrument : allSectionInstruments) {
+        const auto& buttons = card(instrument).partButtons();
+        ASSERT_EQ(buttons.size(), 4U);
+        EXPECT_TRUE(buttons[0]->isChecked()) << "as the section by default";
+        EXPECT_EQ(card(instrument).levelKnob(), nullptr) << "simple mode has no knob";
+    }
+    card(I::keys).partButtons()[2]->click();
+    EXPECT_EQ(settings(2).part(I::keys), SectionPart::full);
+    EXPECT_EQ(controller->chart().bars[0].drums, std::nullopt) << "only the selected section changes";
+    card(I::drums).partButtons()[3]->click();
+    EXPECT_EQ(settings(2).feel, DrumFeel::off) << "silent drums are drums off";
+    EXPECT_TRUE(card(I::drums).partButtons()[3]->isChecked());
+    card(I::drums).partButtons()[1]->click();
+    EXPECT_EQ(settings(2).feel, DrumFeel::normal);
+    EXPECT_EQ(settings(2).part(I::drums), SectionPart::soft);
+
+    controller->applyChartEdit([](ChordChart& chart) { chart.bars[2].drums->drive = true; });
+    EXPECT_TRUE(card(I::guitar).isTuned());
+    EXPECT_FALSE(card(I::keys).isTuned()) << "a part alone does not tune a card";
+
+    pane->instruments()->advancedToggle()->click();
+    EXPECT_TRUE(SoundPanelOptions::of(defaults).advanced()) << "the switch is the sound panel's";
+    EXPECT_NE(card(I::keys).levelKnob(), nullptr);
+    EXPECT_FALSE(card(I::guitar).isTuned()) << "advanced cards show their settings instead of the dot";
+    SoundPanelOptions::of(defaults).setAdvanced(false);
+    EXPECT_EQ(card(I::keys).levelKnob(), nullptr) << "the sound panel's switch reaches the pane";
+
+    SectionInstruments preview(*controller, defaults, [] { return SectionSoundContext{}; }, true);
+    EXPECT_TRUE(preview.advanced());
+    preview.toggleAdvanced();
+    EXPECT_FALSE(preview.advanced());
+    EXPECT_FALSE(SoundPanelOptions::of(defaults).advanced()) << "a preview never writes the setting";
+}
+
+TEST_F(SectionPaneTest, LevelKnobsStoreWholeDecibelsOnRelease)
+{
+    SoundPanelOptions::of(defaults).setAdvanced(true);
+    open("[A] C | F |");
+    const struct {
+        float position;
+        std::optional<double> stored;
+    } drags[] = {{0.5625F, 2}, {0.52F, std::nullopt}, {0, -100}, {1, 12}};
+    for (const auto& drag : drags) {
+        BackingKnob& knob = *card(I::strings).levelKnob();
+        emit knob.valueChanged(drag.position);
+        EXPECT_EQ(settings(0).levels.value_or(std::map<std::string, double>{}).contains("strings"), false)
+            << "nothing is written while dragging" << drag.position;
+        emit knob.released();
+        const auto levels = settings(0).levels;
+        EXPECT_EQ(levels && levels->contains("strings") ? std::optional(levels->at("strings")) : std::nullopt, drag.stored)
+            << drag.position;
+        // The next drag starts from the default level.
+        controller->applyChartEdit([](ChordChart& chart) { chart.bars[0].drums.reset(); });
+    }
+    const auto before = controller->draft().song();
+    emit card(I::keys).levelKnob()->released();
+    EXPECT_EQ(controller->draft().song(), before) << "a knob released without a move writes nothing";
+
+    controller->applyChartEdit([](ChordChart& chart) { chart.bars[0].drums = SectionDrums{.levels = std::map<std::string, double>{{"keys", -30}}}; });
+    BackingKnob& cut = *card(I::keys).levelKnob();
+    EXPECT_LT(cut.value(), 0);
+    EXPECT_EQ(cut.reading(cut.value()), cut.reading(0)) << "deep cuts read as the cut position";
+}
+
+TEST_F(SectionPaneTest, AdvancedMenusAndChipsWriteTheSection)
+{
+    SoundPanelOptions::of(defaults).setAdvanced(true);
+    open("[A] C | F |", "samba");
+    const auto choose = [](BackingIconMenu* menu, const QVariant& value) { emit menu->selected(value); };
+    choose(card(I::keys).menus()[0], QStringLiteral("arpeggio"));
+    choose(card(I::guitar).menus()[2], QStringLiteral("on"));
+    choose(card(I::brass).menus()[2], QStringLiteral("duo"));
+    choose(card(I::percussion).menus()[1], QStringLiteral("sober"));
+    choose(card(I::drums).menus()[0], QStringLiteral("feel.double"));
+    const SectionDrums written = settings(0);
+    EXPECT_EQ(written.play(I::keys), "arpeggio");
+    EXPECT_EQ(written.drive, true);
+    EXPECT_EQ(written.formation, "duo");
+    EXPECT_EQ(written.percussionDensity, "sober");
+    EXPECT_EQ(written.feel, DrumFeel::doubleTime);
+
+    card(I::drums).crashToggle()->click();
+    EXPECT_TRUE(settings(0).crash);
+    SectionChip* first = card(I::percussion).chips().front();
+    const bool wasOn = first->isChosen();
+    first->click();
+    ASSERT_TRUE(settings(0).percussion);
+    EXPECT_EQ(std::ranges::count(*settings(0).percussion, "shaker"), wasOn ? 0 : 1);
+
+    choose(card(I::keys).menus()[0], QVariant());
+    EXPECT_EQ(settings(0).play(I::keys), std::nullopt) << "as the song removes the choice";
+    card(I::drums).partButtons()[3]->click();
+    EXPECT_FALSE(card(I::drums).crashToggle()->parentWidget()->isEnabled()) << "silent drums take no crash";
+    EXPECT_FALSE(card(I::drums).advancedBlock()->isEnabled());
+}
+
+TEST_F(SectionPaneTest, BrassIsUnavailableForStylesWithoutIt)
+{
+    for (const auto& [style, unavailable] : {std::pair{"metal", true}, {"soul", false}}) {
+        open("[A] C | F |", style);
+        EXPECT_EQ(card(I::brass).isUnavailable(), unavailable) << style;
+        EXPECT_EQ(card(I::brass).isEnabled(), !unavailable) << style;
+        EXPECT_EQ(card(I::brass).toolTip().isEmpty(), !unavailable) << style;
+    }
+}
+
+TEST_F(SectionPaneTest, TheAddBarTileAddsOrTakesBars)
+{
+    open("[A] C | F | [B] G | C | Am |");
+    pane->addBarTile()->click();
+    EXPECT_EQ(barsText(controller->chart()), barsText("[A] C | F | % | [B] G | C | Am |"));
+    controller->select(3, 0);
+    const auto drop = [&](const QString& text) {
+        auto data = ScoreDropDelegate::itemProvider(text, QStringLiteral("window"));
+        return pane->addBarTile()->dropTarget().performDrop(data.get());
+    };
+    EXPECT_FALSE(drop(QStringLiteral("bar:x")));
+    EXPECT_FALSE(drop(QStringLiteral("form:1")));
+    EXPECT_TRUE(drop(QStringLiteral("bar:1")));
+    EXPECT_EQ(barsText(controller->chart()), barsText("[A] C | % | [B] G | C | Am | F |"));
+}
+
+TEST_F(SectionPaneTest, CardsDrawInBothAppearances)
+{
+    QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
+    BrandAppearance::setAdaptive(true);
+    const auto near = [](const QColor& drawn, const QColor& token) {
+        return std::abs(drawn.red() - token.red()) + std::abs(drawn.green() - token.green())
+             + std::abs(drawn.blue() - token.blue()) < 60;
+    };
+    for (const auto mode : {BrandAppearance::Mode::dark, BrandAppearance::Mode::light}) {
+        BrandAppearance::apply(mode);
+        SoundPanelOptions::of(defaults).setAdvanced(false);
+        open("[A] C | F |", "samba");
+        controller->applyChartEdit([](ChordChart& chart) {
+            chart.bars[0].drums = SectionDrums{.schools = std::map<std::string, std::string>{{"keys", "auto"}}};
+        });
+        QApplication::processEvents();
+        const QColor accent = BrandColor::accent().color(pane.get());
+        SectionInstrumentCard& simple = card(I::keys);
+        auto* icon = simple.findChild<SectionCardIcon*>();
+        ASSERT_TRUE(icon && icon->isTuned());
+        const QPoint dot = icon->mapTo(&simple, QPoint(icon->width() - 4, 3));
+        EXPECT_TRUE(near(simple.grab().toImage().pixelColor(dot), accent)) << "the tuned dot";
+
+        pane->instruments()->toggleAdvanced();
+        QApplication::processEvents();
+        SectionInstrumentCard& keys = card(I::keys);
+        const QImage image = keys.grab().toImage();
+        BackingIconMenu* school = keys.menus()[1];
+        const QPoint edge = school->mapTo(&keys, QPoint(school->width() / 2, 0));
+        bool outlined = false;
+        for (int dy = -1; dy <= 2; ++dy)
+            outlined = outlined || near(image.pixelColor(edge + QPoint(0, dy)), accent);
+        EXPECT_TRUE(outlined) << "the school of the section is outlined in the accent";
+        const QString name = mode == BrandAppearance::Mode::dark ? "dark" : "light";
+        pane->grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/section-pane-%1.png").arg(name));
+    }
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    BrandAppearance::setAdaptive(false);
+}
+
+} // namespace
+} // namespace qv
