@@ -304,12 +304,15 @@ void GridEditorView::startBarDrag(std::int64_t bar)
     drag->exec(Qt::MoveAction);
 }
 
-void GridEditorView::mouseDoubleClickEvent(QMouseEvent* event)
+void GridEditorView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (const auto place = geometry().placeAt(event->position())) {
-        controller_.select(place->bar, place->beat);
+    // A click that did not become a drag opens the chooser on the beat it selected.
+    const auto pressed = pressedBar_;
+    pressedBar_.reset();
+    if (event->button() != Qt::LeftButton || !pressed)
+        return;
+    if (const auto place = geometry().placeAt(event->position()); place && place->bar == *pressed)
         emit chooseChord(geometry().slotRect(place->bar, place->beat).toAlignedRect());
-    }
 }
 
 void GridEditorView::keyPressEvent(QKeyEvent* event)

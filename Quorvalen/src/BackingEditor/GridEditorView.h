@@ -19,7 +19,7 @@ class SongEditorController;
 
 // The chord grid of the song editor: the bars of the section the editor shows, four a row,
 // each drawn as a bar cell, then a tile that adds a bar to the section. A click selects a
-// beat, a double click or Return opens the chord chooser on it, the keyboard moves the
+// beat and opens the chord chooser on it (Return opens it too), the keyboard moves the
 // selection and runs the chart commands, a bar's context menu inserts, clears, marks and
 // deletes bars, and a bar dragged onto another lands in front of it. Drags are judged by
 // the private drag record, so only this window's own bar drags are taken. [main thread]
@@ -50,7 +50,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

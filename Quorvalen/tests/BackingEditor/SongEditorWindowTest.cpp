@@ -112,8 +112,8 @@ TEST_F(SongEditorWindowTest, ChordsAreChosenOnTheSelectedBeat)
               localizedFormat("backing.grid.slot", {std::int64_t{2}, std::int64_t{3}}) + ", "
                   + localized("backing.a11y.slot.empty"))
         << "the selected beat is described";
-    QTest::keyClick(&grid, Qt::Key_Return);
     auto* chooser = window->findChild<ChordChooserPopup*>();
+    ASSERT_NE(chooser, nullptr) << "the click opens the chooser";
     ASSERT_NE(chooser, nullptr);
     QPushButton* dominant = nullptr;
     for (auto* button : chooser->findChildren<QPushButton*>())
