@@ -104,4 +104,14 @@ std::optional<ClarityDips::Reading> ClarityDips::readPitch(double time, double l
                    NoteListRules::upperMedian(std::move(clarities))};
 }
 
+TranscribedNote ClarityDips::Reading::newNote(double onset, double duration, float velocity) const
+{
+    auto fields = NoteListRules::freshNote(onset, duration);
+    fields.midiNote = note;
+    fields.cents = cents;
+    fields.velocity = velocity;
+    fields.confidence = clarity;
+    return TranscribedNote(std::move(fields));
+}
+
 } // namespace qv

@@ -27,6 +27,9 @@ public:
         std::int64_t note = 0;
         std::int64_t cents = 0;
         float clarity = 0; // the upper middle of the readings' clarities
+
+        /// The note this reading adds, with the reading's clarity as its confidence.
+        TranscribedNote newNote(double onset, double duration, float velocity) const;
     };
 
     /// Windows of `window` seconds, clarities on a hop of `step` seconds; the take must be

@@ -72,15 +72,7 @@ Result fill(const std::vector<TranscribedNote>& notes, std::span<const float> si
                                       pitchRange);
         if (!reading)
             continue;
-        TranscribedNote::Fields fields;
-        fields.id = Uuid::random();
-        fields.midiNote = reading->note;
-        fields.cents = reading->cents;
-        fields.onset = t;
-        fields.duration = grid->step;
-        fields.velocity = velocity;
-        fields.confidence = reading->clarity;
-        added.emplace_back(std::move(fields));
+        added.push_back(reading->newNote(t, grid->step, velocity));
         result.additions.push_back({t, dip.before, dip.minimum, dip.after, std::move(reading->pitches), reading->note});
     }
     if (added.empty())

@@ -36,16 +36,6 @@ struct Reading {
 
 using NoteListRules::upperMedian;
 
-TranscribedNote moved(const TranscribedNote& note, double onset, double duration)
-{
-    return note.updating({.onset = onset,
-                          .duration = duration,
-                          .techniques = PlayingTechniques{},
-                          .dynamic = std::optional<Dynamic>{},
-                          .bend = std::optional<Bend>{},
-                          .grace = std::optional<GraceNote>{}});
-}
-
 class Finder {
 public:
     Finder(std::vector<TranscribedNote> notes, std::span<const Frame> profile, std::int64_t lowest,
@@ -179,7 +169,7 @@ bool Finder::advance(const Attack& attack, std::int64_t midi, std::size_t start)
             return false;
     }
     result_.advanced.push_back({next->onset(), attack.time});
-    *next = moved(*next, attack.time, next->duration() + (next->onset() - attack.time));
+    *next = NoteListRules::retimed(*next, attack.time, next->duration() + (next->onset() - attack.time));
     log(attack, midi, false, "avancée");
     return true;
 }
@@ -221,7 +211,7 @@ bool Finder::retime(const Attack& attack, std::int64_t midi, std::size_t g, cons
         return false;
     const double old = current->onset();
     result_.advanced.push_back({old, attack.time});
-    *current = moved(*current, attack.time, std::max(hop_, current->duration() - (attack.time - old)));
+    *current = NoteListRules::retimed(*current, attack.time, std::max(hop_, current->duration() - (attack.time - old)));
     log(attack, midi, true, "recalée (était " + fixedText(old, 2) + " s)");
     return true;
 }
@@ -284,12 +274,9 @@ void Finder::examine(const Attack& attack)
         }
     }
     const double end = next ? next->onset() : t + lastNoteSeconds;
-    TranscribedNote::Fields fields;
-    fields.id = Uuid::random();
+    auto fields = NoteListRules::freshNote(t, std::max(hop_, end - t));
     fields.midiNote = midi;
     fields.cents = static_cast<std::int64_t>(std::round((reading->pitch - nearest) * 100));
-    fields.onset = t;
-    fields.duration = std::max(hop_, end - t);
     fields.velocity = medianVelocity_;
     fields.confidence = addedConfidence;
     added_.emplace_back(std::move(fields));

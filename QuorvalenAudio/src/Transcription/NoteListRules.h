@@ -3,6 +3,7 @@
 #include "QuorvalenModels/Score/TranscribedNote.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 // Rules every transcription pass follows on its note lists.
@@ -24,6 +25,29 @@ inline bool startsBefore(const TranscribedNote& a, const TranscribedNote& b)
 inline void sortByOnset(std::vector<TranscribedNote>& notes)
 {
     std::stable_sort(notes.begin(), notes.end(), startsBefore);
+}
+
+/// A note the engine adds: a fresh identifier, plain, with no techniques, tuplet, dynamic,
+/// bend or grace.
+inline TranscribedNote::Fields freshNote(double onset, double duration)
+{
+    TranscribedNote::Fields fields;
+    fields.id = Uuid::random();
+    fields.onset = onset;
+    fields.duration = duration;
+    return fields;
+}
+
+/// `note` moved to `onset` with `duration`, as a changed note: it keeps its identity and drops
+/// its techniques, dynamic, bend and grace.
+inline TranscribedNote retimed(const TranscribedNote& note, double onset, double duration)
+{
+    return note.updating({.onset = onset,
+                          .duration = duration,
+                          .techniques = PlayingTechniques{},
+                          .dynamic = std::optional<Dynamic>{},
+                          .bend = std::optional<Bend>{},
+                          .grace = std::optional<GraceNote>{}});
 }
 
 /// `notes` and `added` sorted by onset, every note that lasts past the next onset cut to end there.

@@ -126,16 +126,6 @@ bool Reseater::isClearAfter(const TranscribedNote& note, std::size_t j) const
            && std::abs(*pitch - static_cast<double>(note.midiNote())) <= ownPitch;
 }
 
-TranscribedNote moved(const TranscribedNote& note, double onset, double duration)
-{
-    return note.updating({.onset = onset,
-                          .duration = duration,
-                          .techniques = PlayingTechniques{},
-                          .dynamic = std::optional<Dynamic>{},
-                          .bend = std::optional<Bend>{},
-                          .grace = std::optional<GraceNote>{}});
-}
-
 } // namespace
 
 const Configuration& Configuration::standard()
@@ -168,7 +158,7 @@ Result reseat(const std::vector<TranscribedNote>& notes, std::span<const TakeTra
         const double shift = onset - t;
         if (!(shift > 0))
             continue;
-        list[i] = moved(note, onset, std::max(shortestNote, note.duration() - shift));
+        list[i] = NoteListRules::retimed(note, onset, std::max(shortestNote, note.duration() - shift));
         if (i > 0 && std::abs(list[i - 1].endTime() - t) < touching)
             list[i - 1] = list[i - 1].withDuration(list[i - 1].duration() + shift);
         result.moved.push_back({t, onset});

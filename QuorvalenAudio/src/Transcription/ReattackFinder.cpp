@@ -142,15 +142,7 @@ void Finder::judge(const Candidate& candidate, double o, double p, const std::ve
         ++result_.rejectedForPitch;
         return;
     }
-    TranscribedNote::Fields fields;
-    fields.id = Uuid::random();
-    fields.midiNote = reading->note;
-    fields.cents = reading->cents;
-    fields.onset = c;
-    fields.duration = std::max(c_.step, p - c);
-    fields.velocity = velocity_;
-    fields.confidence = reading->clarity;
-    added_.emplace_back(std::move(fields));
+    added_.push_back(reading->newNote(c, std::max(c_.step, p - c), velocity_));
     const auto& dip = candidate.dip;
     result_.additions.push_back({c, dip.before, dip.minimum, dip.after, std::move(reading->pitches), reading->note});
 }

@@ -123,12 +123,7 @@ bool Finder::advance(double t, std::int64_t midi, std::size_t first)
             return false;
     }
     result_.advanced.push_back({next->onset(), t});
-    *next = next->updating({.onset = t,
-                            .duration = next->onset() - t + next->duration(),
-                            .techniques = PlayingTechniques{},
-                            .dynamic = std::optional<Dynamic>{},
-                            .bend = std::optional<Bend>{},
-                            .grace = std::optional<GraceNote>{}});
+    *next = NoteListRules::retimed(*next, t, next->onset() - t + next->duration());
     return true;
 }
 
@@ -136,12 +131,9 @@ void Finder::add(double t, std::int64_t midi, double pitch)
 {
     const auto next = std::find_if(notes_.begin(), notes_.end(), [&](const auto& note) { return note.onset() > t; });
     const double end = next != notes_.end() ? next->onset() : t + lastNoteSeconds;
-    TranscribedNote::Fields fields;
-    fields.id = Uuid::random();
+    auto fields = NoteListRules::freshNote(t, end - t >= view_.hop() ? end - t : view_.hop());
     fields.midiNote = midi;
     fields.cents = static_cast<std::int64_t>(std::round((pitch - static_cast<double>(midi)) * 100));
-    fields.onset = t;
-    fields.duration = end - t >= view_.hop() ? end - t : view_.hop();
     fields.velocity = velocity_;
     fields.confidence = addedConfidence;
     added_.emplace_back(std::move(fields));

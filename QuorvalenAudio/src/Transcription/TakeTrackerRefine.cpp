@@ -114,7 +114,7 @@ std::optional<TranscribedNote> MuteSearch::muteAt(double t, const std::vector<Tr
     }
     if (!neighbour)
         return std::nullopt;
-    auto fields = newNote(t, std::max(c.hop, std::min(c.mutedMaxDuration, end - t)));
+    auto fields = NoteListRules::freshNote(t, std::max(c.hop, std::min(c.mutedMaxDuration, end - t)));
     fields.midiNote = neighbour->midiNote();
     fields.isMuted = true;
     fields.position = neighbour->position();

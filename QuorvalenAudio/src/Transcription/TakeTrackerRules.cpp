@@ -100,13 +100,4 @@ std::size_t pastRise(std::span<const Frame> frames, std::size_t i)
     return i;
 }
 
-TranscribedNote::Fields newNote(double onset, double duration)
-{
-    TranscribedNote::Fields fields;
-    fields.id = Uuid::random();
-    fields.onset = onset;
-    fields.duration = duration;
-    return fields;
-}
-
 } // namespace qv::TakeTracker::Rules

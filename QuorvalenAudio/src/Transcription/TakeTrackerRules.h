@@ -67,9 +67,6 @@ Rise riseAt(std::span<const Frame> frames, std::size_t i, const Configuration& c
 /// The first frame after i that does not rise above the one before it.
 std::size_t pastRise(std::span<const Frame> frames, std::size_t i);
 
-/// A fresh note with the defaults every note the engine creates has.
-TranscribedNote::Fields newNote(double onset, double duration);
-
 template <typename Frames> std::optional<Harmonic> harmonicBelow(double pitch, const Frames& candidates)
 {
     std::optional<Harmonic> chosen;

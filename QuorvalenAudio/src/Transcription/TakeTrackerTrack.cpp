@@ -1,6 +1,7 @@
 #include "QuorvalenAudio/Transcription/TakeTracker.h"
 
 #include "Transcription/DecisionText.h"
+#include "Transcription/NoteListRules.h"
 #include "Transcription/TakeTrackerRules.h"
 
 #include <algorithm>
@@ -204,7 +205,7 @@ void writeNotes(const std::vector<Draft>& drafts, PitchRange range, const Config
             ++result.dropped;
             continue;
         }
-        auto fields = newNote(draft.onset, std::max(draft.end - draft.onset, c.hop));
+        auto fields = NoteListRules::freshNote(draft.onset, std::max(draft.end - draft.onset, c.hop));
         fields.midiNote = static_cast<std::int64_t>(nearest);
         fields.cents = draft.muted ? 0 : static_cast<std::int64_t>(std::round((*pitch - nearest) * 100));
         fields.velocity = velocityOf(draft.peak, loudest);

@@ -1,3 +1,4 @@
+#include "TestNotes.h"
 #include "TranscriptionSignals.h"
 
 #include "QuorvalenAudio/Transcription/GridFiller.h"
@@ -21,15 +22,8 @@ const std::vector<float>& restruckTake()
 std::vector<TranscribedNote> onBeats(const std::vector<double>& onsets)
 {
     std::vector<TranscribedNote> notes;
-    for (const double onset : onsets) {
-        TranscribedNote::Fields fields;
-        fields.id = Uuid::random();
-        fields.midiNote = 38;
-        fields.onset = onset;
-        fields.duration = 0.45;
-        fields.velocity = static_cast<float>(onset / 10);
-        notes.emplace_back(fields);
-    }
+    for (const double onset : onsets)
+        notes.push_back(takes::testNote(38, onset, 0.45, static_cast<float>(onset / 10)));
     return notes;
 }
 

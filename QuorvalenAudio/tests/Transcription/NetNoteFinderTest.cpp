@@ -1,3 +1,4 @@
+#include "TestNotes.h"
 #include "TranscriptionSignals.h"
 
 #include "QuorvalenAudio/Transcription/NetNoteFinder.h"
@@ -40,14 +41,7 @@ struct Scene {
 
     static TranscribedNote note(std::int64_t midi, double onset, double duration, float velocity = 0.6f)
     {
-        TranscribedNote::Fields fields;
-        fields.id = Uuid::random();
-        fields.midiNote = midi;
-        fields.onset = onset;
-        fields.duration = duration;
-        fields.velocity = velocity;
-        fields.position = TabPosition{1, 2};
-        return TranscribedNote(fields);
+        return takes::testNote(midi, onset, duration, velocity).withPosition(TabPosition{1, 2});
     }
 
     NetNoteFinder::Result find() const

@@ -1,3 +1,4 @@
+#include "TestNotes.h"
 #include "TranscriptionSignals.h"
 
 #include "QuorvalenAudio/Transcription/ReattackFinder.h"
@@ -22,15 +23,8 @@ std::vector<float> pluckedTake(const std::vector<double>& onsets, double missed 
 std::vector<TranscribedNote> detected(const std::vector<double>& onsets)
 {
     std::vector<TranscribedNote> notes;
-    for (const double onset : onsets) {
-        TranscribedNote::Fields fields;
-        fields.id = Uuid::random();
-        fields.midiNote = 33;
-        fields.onset = onset;
-        fields.duration = 0.9;
-        fields.velocity = static_cast<float>(onset / 4);
-        notes.emplace_back(fields);
-    }
+    for (const double onset : onsets)
+        notes.push_back(takes::testNote(33, onset, 0.9, static_cast<float>(onset / 4)));
     return notes;
 }
 

@@ -1,3 +1,5 @@
+#include "TestNotes.h"
+
 #include "QuorvalenAudio/Transcription/RiseNoteFinder.h"
 
 #include <gtest/gtest.h>
@@ -40,13 +42,7 @@ struct RisingTake {
 
     void play(std::int64_t midi, double onset, double duration, float velocity = 0.5f)
     {
-        TranscribedNote::Fields fields;
-        fields.id = Uuid::random();
-        fields.midiNote = midi;
-        fields.onset = onset;
-        fields.duration = duration;
-        fields.velocity = velocity;
-        notes.emplace_back(fields);
+        notes.push_back(takes::testNote(midi, onset, duration, velocity));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "QuorvalenAudio/Transcription/OnsetMLP.h"
 #include "QuorvalenAudio/Transcription/TakeTracker.h"
+#include "QuorvalenAudio/Transcription/TranscriptionRecords.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 
 #include <cstdint>
@@ -39,10 +40,7 @@ struct Configuration {
     static const Configuration& standard();
 };
 
-struct Added {
-    double time = 0;
-    std::int64_t midi = 0;
-};
+using Added = TimedNote;
 
 struct Decision {
     double time = 0;
@@ -52,10 +50,7 @@ struct Decision {
     std::string verdict;
 };
 
-struct Move {
-    double from = 0;
-    double to = 0;
-};
+using Move = MovedOnset;
 
 struct Result {
     std::vector<TranscribedNote> notes; // sorted by onset

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenAudio/Transcription/TakeTracker.h"
+#include "QuorvalenAudio/Transcription/TranscriptionRecords.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 
 #include <span>
@@ -21,10 +22,7 @@ struct Configuration {
     static const Configuration& standard();
 };
 
-struct Move {
-    double from = 0;
-    double to = 0;
-};
+using Move = MovedOnset;
 
 struct Result {
     std::vector<TranscribedNote> notes; // sorted by onset

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenAudio/Transcription/TakeTracker.h"
+#include "QuorvalenAudio/Transcription/TranscriptionRecords.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 
 #include <cstdint>
@@ -35,10 +36,7 @@ struct Decision {
     bool removed = false;
 };
 
-struct Removal {
-    double time = 0;
-    std::int64_t midi = 0;
-};
+using Removal = TimedNote;
 
 struct Result {
     std::vector<TranscribedNote> notes;

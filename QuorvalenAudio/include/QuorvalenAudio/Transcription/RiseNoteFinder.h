@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenAudio/Transcription/TakeTracker.h"
+#include "QuorvalenAudio/Transcription/TranscriptionRecords.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 
 #include <cstdint>
@@ -24,15 +25,9 @@ struct Configuration {
     static const Configuration& standard();
 };
 
-struct Added {
-    double time = 0;
-    std::int64_t midi = 0;
-};
+using Added = TimedNote;
 
-struct Move {
-    double from = 0;
-    double to = 0;
-};
+using Move = MovedOnset;
 
 struct Result {
     std::vector<TranscribedNote> notes;
