@@ -129,8 +129,10 @@ void SectionInstruments::refresh(bool force)
     shown_ = shown;
     toggle_->setOn(shown.advanced);
     // A control of an old card keeping the focus would hand it on when hidden, and the
-    // scroll area would jump to wherever it lands; the block keeps it instead.
-    if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && tiles_->isAncestorOf(focused))
+    // scroll area would jump to wherever it lands: the block holds it while the cards are
+    // rebuilt, then the same control of the new card takes it.
+    const auto focusPlace = focusedControl();
+    if (focusPlace)
         setFocus(Qt::OtherFocusReason);
     // The old cards may be inside the signal that asked for this rebuild: they go later.
     for (auto* card : cards_) {
@@ -154,6 +156,33 @@ void SectionInstruments::refresh(bool force)
         cards_.push_back(card);
         ++index;
     }
+    if (focusPlace) {
+        const auto controls = focusableControls(*card(focusPlace->first));
+        if (focusPlace->second < controls.size())
+            controls[focusPlace->second]->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+std::vector<QWidget*> SectionInstruments::focusableControls(const SectionInstrumentCard& card)
+{
+    std::vector<QWidget*> controls;
+    for (QWidget* child : card.findChildren<QWidget*>())
+        if (child->focusPolicy() != Qt::NoFocus)
+            controls.push_back(child);
+    return controls;
+}
+
+std::optional<std::pair<SectionInstrument, std::size_t>> SectionInstruments::focusedControl() const
+{
+    QWidget* focused = QApplication::focusWidget();
+    for (const auto* card : cards_) {
+        if (focused == nullptr || !card->isAncestorOf(focused))
+            continue;
+        const auto controls = focusableControls(*card);
+        const auto found = std::ranges::find(controls, focused);
+        return std::pair(card->instrument(), static_cast<std::size_t>(found - controls.begin()));
+    }
+    return std::nullopt;
 }
 
 void SectionInstruments::edit(const std::function<void(SectionDrums&)>& change)

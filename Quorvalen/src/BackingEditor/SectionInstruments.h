@@ -41,6 +41,9 @@ public:
 private:
     void edit(const std::function<void(SectionDrums&)>& change);
     void commitLevel(SectionInstrument instrument);
+    // The card holding the focus and the place of the focused control among its controls.
+    std::optional<std::pair<SectionInstrument, std::size_t>> focusedControl() const;
+    static std::vector<QWidget*> focusableControls(const SectionInstrumentCard& card);
 
     SongEditorController& controller_;
     DefaultsStore& defaults_;

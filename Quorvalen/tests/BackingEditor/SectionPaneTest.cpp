@@ -127,6 +127,12 @@ TEST_F(SectionPaneTest, PartsAndTheAdvancedSwitch)
     EXPECT_EQ(settings(2).feel, DrumFeel::normal);
     EXPECT_EQ(settings(2).part(I::drums), SectionPart::soft);
 
+    pane->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
+    card(I::strings).partButtons()[1]->setFocus();
+    card(I::strings).partButtons()[1]->click();
+    EXPECT_EQ(QApplication::focusWidget(), card(I::strings).partButtons()[1]) << "the rebuilt card keeps the focus";
+
     controller->applyChartEdit([](ChordChart& chart) { chart.bars[2].drums->drive = true; });
     EXPECT_TRUE(card(I::guitar).isTuned());
     EXPECT_FALSE(card(I::keys).isTuned()) << "a part alone does not tune a card";
