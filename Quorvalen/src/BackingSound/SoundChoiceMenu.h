@@ -11,7 +11,9 @@ namespace qv {
 // platform places within the screen's free area (moved up, or folded, when the panel sits low
 // on a short screen) and that the keyboard drives: arrows move, Return chooses, Escape closes.
 // The list starts on the current choice. While the choice is unavailable the menu only
-// explains why. [main thread]
+// explains why. The options, labels and explanation are those it was made with: the panel
+// makes its controls again after every change. `list` stands for the button's own popover,
+// which never opens. [main thread]
 class SoundChoiceMenu : public BackingIconMenu {
     Q_OBJECT
 public:
