@@ -5,6 +5,7 @@
 #include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingLibrary/BridgeButtons.h"
 #include "BackingScreen/BackingTrackScreen.h"
+#include "BackingScreen/DiscardQuestion.h"
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingSound/BackingSoundPanel.h"
@@ -17,7 +18,6 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -31,12 +31,10 @@ public:
     bool dropUnsavedEdits(const QString& currentTitle, const QString& incoming) override
     {
         const QString title = currentTitle.trimmed().isEmpty() ? localized("backing.untitled") : currentTitle;
-        return QMessageBox::question(
-                   parent_, localized("backing.unsaved.title"),
-                   localizedFormat("backing.unsaved.message", {FormatArgument{title.toStdString()},
-                                                               FormatArgument{incoming.toStdString()}}),
-                   QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel)
-               == QMessageBox::Discard;
+        return confirmDiscard(parent_, localized("backing.unsaved.title"),
+                              localizedFormat("backing.unsaved.message", {FormatArgument{title.toStdString()},
+                                                                          FormatArgument{incoming.toStdString()}}),
+                              localized("backing.editor.close.discard"));
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "BackingScreen/TrackSongRow.h"
 
 #include "Backing/BackingSession.h"
+#include "BackingScreen/DiscardQuestion.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "Scales/QuickHelpHover.h"
 #include "ScoreEditor/EditorSymbols.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 
 namespace qv {
@@ -68,10 +68,8 @@ TrackSongRow::TrackSongRow(TrackScreenController& controller, QWidget* parent)
     save_ = new BrandIconButton("square.and.arrow.down", localized("backing.save"), this);
     revert_ = new BrandIconButton("arrow.uturn.backward", localized("backing.revert"), this);
     confirmRevert_ = [this] {
-        return QMessageBox::question(this, localized("backing.revert.title"),
-                                     localized("backing.revert.message"),
-                                     QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel)
-               == QMessageBox::Discard;
+        return confirmDiscard(this, localized("backing.revert.title"), localized("backing.revert.message"),
+                              localized("backing.revert"));
     };
 
     auto* row = new QHBoxLayout(this);
