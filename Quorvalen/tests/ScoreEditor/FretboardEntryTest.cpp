@@ -7,6 +7,7 @@
 #include "QuorvalenModels/Notation/TabFingering.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QImage>
 #include <QTest>
