@@ -53,8 +53,9 @@ TEST(BarCellTest, SlotsFollowTheEffectiveMeterAndMarksAreWrittenInOrder)
         cell.index = c.index;
         cell.opensSection = c.opens;
         EXPECT_EQ(BarCell::slotCount(chart, c.index), c.beatCount) << c.index;
-        if (c.index >= 0 && c.index < 5)
+        if (c.index >= 0 && c.index < 5) {
             EXPECT_EQ(cell.marks(chart.bars[static_cast<std::size_t>(c.index)]), c.marks) << c.index;
+        }
     }
 }
 

@@ -1,9 +1,11 @@
+#include "Backing/BackingSession.h"
 #include "BackingEditor/SectionAddBarTile.h"
 #include "BackingEditor/SectionCardParts.h"
 #include "BackingEditor/SectionInstrumentCard.h"
 #include "BackingEditor/SectionInstruments.h"
 #include "BackingEditor/SectionPane.h"
 #include "BackingEditor/SongEditorController.h"
+#include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingSound/SoundPanelOptions.h"
 
 #include "SongEditorFakes.h"
@@ -53,8 +55,8 @@ protected:
 
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
-    test::FakeSession session;
-    test::FakeLibrary library;
+    BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr, false};
+    BackingSongLibrary library{folder / "songs"};
     test::FakeQuestions questions;
     BarClipboard clipboard;
     std::unique_ptr<SongEditorController> controller;
