@@ -1,7 +1,6 @@
 #include "BackingEditor/SectionPane.h"
 
 #include "BackingEditor/ChartSectionEdits.h"
-#include "BackingEditor/SectionAddBarTile.h"
 #include "BackingEditor/SectionInstruments.h"
 #include "BackingEditor/SectionRepeatChoices.h"
 #include "BackingEditor/SongEditorController.h"
@@ -106,8 +105,8 @@ QHBoxLayout* paneRowLayout(QWidget* owner)
 
 } // namespace
 
-SectionPane::SectionPane(SongEditorController& controller, DefaultsStore& defaults, QString windowID,
-                         SongPlaysSource songPlays, QWidget* parent)
+SectionPane::SectionPane(SongEditorController& controller, DefaultsStore& defaults, SongPlaysSource songPlays,
+                         QWidget* parent)
     : QWidget(parent), controller_(controller), songPlays_(std::move(songPlays))
 {
     auto* layout = new QVBoxLayout(this);
@@ -122,16 +121,8 @@ SectionPane::SectionPane(SongEditorController& controller, DefaultsStore& defaul
     SoundPanelParts::reportHover(*instruments_, QStringLiteral("guide.backing.editor.instruments"));
     layout->addWidget(instruments_);
 
-    addBar_ = new SectionAddBarTile(std::move(windowID), [this](std::int64_t bar) {
-        const auto index = block();
-        controller_.applyChartEdit([&](ChordChart& chart) { chartedit::moveBarToSection(chart, bar, index); });
-    }, this);
-    connect(addBar_, &QAbstractButton::clicked, this, [this] {
-        const auto index = block();
-        controller_.applyChartEdit([index](ChordChart& chart) { chartedit::addBarToSection(chart, index); });
-    });
-    SoundPanelParts::reportHover(*addBar_, QStringLiteral("guide.backing.editor.bars"));
-    layout->addWidget(addBar_, 0, Qt::AlignLeft);
+    // The bars of the section go here once the window hands them over (placeBars).
+    barsIndex_ = layout->count();
     hint_ = noteLabel(QString(), this);
     hint_->setWordWrap(true);
     layout->addWidget(hint_);
@@ -341,6 +332,12 @@ void SectionPane::refresh()
     energyNote_->setVisible(!drums.energy);
     hint_->setText(localized(controller_.mode() == SongEditorController::Mode::current ? "backing.editor.hint.current"
                                                                                          : "backing.editor.hint"));
+}
+
+void SectionPane::placeBars(QWidget* bars)
+{
+    SoundPanelParts::reportHover(*bars, QStringLiteral("guide.backing.editor.bars"));
+    static_cast<QVBoxLayout*>(layout())->insertWidget(barsIndex_, bars);
 }
 
 } // namespace qv

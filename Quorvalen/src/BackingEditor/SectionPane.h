@@ -19,7 +19,6 @@ namespace qv {
 class BrandIconButton;
 class BrandSegment;
 class DefaultsStore;
-class SectionAddBarTile;
 class SectionInstruments;
 class SongEditorController;
 
@@ -33,9 +32,10 @@ class SectionPane : public QWidget {
 public:
     using SongPlaysSource = std::function<SongPlays()>;
 
-    // `windowID` names the editor window whose bar drags the add-bar tile takes.
-    SectionPane(SongEditorController& controller, DefaultsStore& defaults, QString windowID,
-                SongPlaysSource songPlays, QWidget* parent = nullptr);
+    SectionPane(SongEditorController& controller, DefaultsStore& defaults, SongPlaysSource songPlays,
+                QWidget* parent = nullptr);
+    // Shows the section's bars (the window's grid) under the instruments, above the hint.
+    void placeBars(QWidget* bars);
 
     // The index of the section shown.
     std::int64_t block() const;
@@ -47,7 +47,6 @@ public:
     BrandSegment* energyControl() const { return energy_; }
     QLabel* energyNote() const { return energyNote_; }
     SectionInstruments* instruments() const { return instruments_; }
-    SectionAddBarTile* addBarTile() const { return addBar_; }
     QAbstractButton* textButton() const { return text_; }
     // Whether the header shows its title and actions on one line.
     bool headerIsWide() const;
@@ -83,7 +82,7 @@ private:
     BrandSegment* energy_ = nullptr;
     QLabel* energyNote_ = nullptr;
     SectionInstruments* instruments_ = nullptr;
-    SectionAddBarTile* addBar_ = nullptr;
+    int barsIndex_ = 0;
     QLabel* hint_ = nullptr;
     QAbstractButton* text_ = nullptr;
 };

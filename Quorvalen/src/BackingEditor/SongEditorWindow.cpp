@@ -186,7 +186,7 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     const QString windowID = QUuid::createUuid().toString();
     grid_ = new GridEditorView(*controller_, windowID, this);
     section_ = new SectionPane(
-        *controller_, defaults(), windowID,
+        *controller_, defaults(),
         [this] {
             const BackingSession& session = *services_.session;
             return SongPlays::make(session.keysPlay(), session.guitarPlay(), session.guitarDrive(),
@@ -286,8 +286,8 @@ QWidget* SongEditorWindow::gridPane(const QString& windowID)
     // pushing the bars out of sight.
     main->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     section_->setSizePolicy(QSizePolicy::Ignored, section_->sizePolicy().verticalPolicy());
+    section_->placeBars(grid_);
     layout->addWidget(section_);
-    layout->addWidget(grid_);
     layout->addStretch();
     main->setWidget(content);
     row->addWidget(main, 1);

@@ -1,10 +1,10 @@
 #include "Backing/BackingSession.h"
-#include "BackingEditor/SectionAddBarTile.h"
 #include "BackingEditor/SectionCardParts.h"
 #include "BackingEditor/SectionInstrumentCard.h"
 #include "BackingEditor/SectionInstruments.h"
 #include "BackingEditor/SectionPane.h"
 #include "BackingEditor/SongEditorController.h"
+#include "ScoreEditor/ScoreDropDelegate.h"
 #include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingSound/SoundPanelOptions.h"
 
@@ -24,7 +24,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -44,7 +43,7 @@ protected:
         BackingSong song = test::songWithChart("Song", chart);
         song.style = style;
         controller = SongEditorController::forLibrarySong({&session, &library, &questions, &clipboard, "Untitled"}, song, {});
-        pane = std::make_unique<SectionPane>(*controller, defaults, QStringLiteral("window"), [] { return SongPlays{}; });
+        pane = std::make_unique<SectionPane>(*controller, defaults, [] { return SongPlays{}; });
         pane->resize(900, 900);
         pane->show();
         QApplication::processEvents();
@@ -223,22 +222,6 @@ TEST_F(SectionPaneTest, BrassIsUnavailableForStylesWithoutIt)
         EXPECT_EQ(card(I::brass).isEnabled(), !unavailable) << style;
         EXPECT_EQ(card(I::brass).toolTip().isEmpty(), !unavailable) << style;
     }
-}
-
-TEST_F(SectionPaneTest, TheAddBarTileAddsOrTakesBars)
-{
-    open("[A] C | F | [B] G | C | Am |");
-    pane->addBarTile()->click();
-    EXPECT_EQ(barsText(controller->chart()), barsText("[A] C | F | % | [B] G | C | Am |"));
-    controller->select(3, 0);
-    const auto drop = [&](const QString& text) {
-        auto data = ScoreDropDelegate::itemProvider(text, QStringLiteral("window"));
-        return pane->addBarTile()->dropTarget().performDrop(data.get());
-    };
-    EXPECT_FALSE(drop(QStringLiteral("bar:x")));
-    EXPECT_FALSE(drop(QStringLiteral("form:1")));
-    EXPECT_TRUE(drop(QStringLiteral("bar:1")));
-    EXPECT_EQ(barsText(controller->chart()), barsText("[A] C | % | [B] G | C | Am | F |"));
 }
 
 TEST_F(SectionPaneTest, CardsDrawInBothAppearances)
