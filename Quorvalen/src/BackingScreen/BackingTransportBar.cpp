@@ -19,6 +19,7 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/BusySpinner.h"
 #include "QuorvalenDesign/TempoField.h"
 
 #include <QHBoxLayout>
@@ -60,9 +61,11 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     play_->setToolTip(localized("backing.play.help"));
     reportQuickHelpHover(play_, "guide.backing.transport.play");
     status_ = new QLabel;
-    status_->setFont(BrandType::font(BrandType::caption().size, BrandWeight::semibold));
     status_->setMaximumWidth(220);
     status_->setWordWrap(true);
+    spinner_ = new BusySpinner;
+    statusBox_ = group(this, {spinner_, status_}, 6);
+    statusBox_->layout()->setAlignment(spinner_, Qt::AlignVCenter);
 
     key_ = new BrandButton(BrandButtonKind::quiet, QString());
     key_->setAccessibleName(localized("backing.key"));
@@ -106,7 +109,7 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     knobs.push_back(backingKnob_);
 
     auto* row = new BackingTransportRow(22, 12, this);
-    row->addWidget(group(this, {play_, status_}, 10));
+    row->addWidget(group(this, {play_, statusBox_}, 10));
     row->addWidget(group(this,
                          {key_, group(this, {down_, up_}, 4), style_, caption("backing.tempo"), tempo_,
                           caption("backing.meter"), meter_},
@@ -142,21 +145,26 @@ void BackingTransportBar::refresh()
     const bool playing = controller_.isPlaying();
     play_->setText(localized(playing ? "backing.stop" : "backing.play"));
     play_->setSymbol(playing ? "stop.fill" : "play.fill");
-    switch (session.status()) {
+    const BackingSession::Status status = session.status();
+    switch (status) {
     case BackingSession::Status::preparing:
         status_->setText(localized("backing.status.preparing"));
+        status_->setFont(BrandType::font(BrandType::caption().size, BrandWeight::semibold));
         status_->setStyleSheet(
             QStringLiteral("color: %1").arg(BrandColor::textSecondary().color(this).name()));
         break;
     case BackingSession::Status::failed:
         status_->setText(QStringLiteral("⚠ ") + localized(session.failure()));
+        status_->setFont(BrandType::font(BrandType::caption()));
         status_->setStyleSheet(QStringLiteral("color: %1").arg(BrandColor::warning().color(this).name()));
         break;
     default:
         status_->clear();
         break;
     }
-    status_->setVisible(!status_->text().isEmpty());
+    // The spinner turns only while shown, so only while the song is being prepared.
+    spinner_->setVisible(status == BackingSession::Status::preparing);
+    statusBox_->setVisible(!status_->text().isEmpty());
     const QString keyName = ScoreFacts::keyName(session.key());
     key_->setText(keyName + menuChevron);
     key_->setAccessibleDescription(keyName);

@@ -8,6 +8,7 @@ namespace qv {
 
 class BackingKnob;
 class BrandButton;
+class BusySpinner;
 class TempoField;
 class TrackScreenController;
 
@@ -23,6 +24,7 @@ public:
 
     BrandButton* playButton() const { return play_; }
     QLabel* status() const { return status_; }
+    BusySpinner* spinner() const { return spinner_; }
     BrandButton* keyButton() const { return key_; }
     BrandButton* styleButton() const { return style_; }
     QWidget* stepDown() const { return down_; }
@@ -44,6 +46,8 @@ private:
     TrackScreenController& controller_;
     BrandButton* play_;
     QLabel* status_;
+    BusySpinner* spinner_;
+    QWidget* statusBox_;
     BrandButton* key_;
     QWidget* down_;
     QWidget* up_;

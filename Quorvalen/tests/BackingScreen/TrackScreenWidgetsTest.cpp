@@ -24,6 +24,7 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/BusySpinner.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -34,14 +35,22 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace qv {
 namespace {
 
-// Answers every render at once with one two-second bar per played bar.
+// Answers every render with one two-second bar per played bar: at once, or once the test
+// lets go of `held`.
 class InstantRenderWork : public BackingRenderWork {
 public:
+    explicit InstantRenderWork(const std::atomic<bool>& held) : held_(held) {}
     std::variant<BackingRender, RenderError> render(const BackingRequest& request) override
     {
+        while (held_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         BackingRender render;
         render.request = request;
         render.loopSeconds = 8;
@@ -50,6 +59,9 @@ public:
         return render;
     }
     bool notesUnchanged(const BackingRequest&) override { return false; }
+
+private:
+    const std::atomic<bool>& held_;
 };
 
 class ScriptedAnswers : public UnsavedSongQuestion {
@@ -77,16 +89,19 @@ protected:
         tab.resize(1200, 900);
         tab.show();
     }
+    // A render held by a failed test must not hold the session's end.
+    ~TrackScreenWidgetsTest() override { held = false; }
 
     ChordChart chart(std::string_view text) const
     {
         return std::get<ChordChart>(parseChartText(text, "Song", Meter::fourFour));
     }
 
+    std::atomic<bool> held{false};
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     AppState appState{defaults};
-    BackingSession session{defaults, std::make_unique<InstantRenderWork>(), nullptr, false};
+    BackingSession session{defaults, std::make_unique<InstantRenderWork>(held), nullptr, false};
     BackingSongLibrary library{folder / "songs"};
     int asked = 0;
     BackingTab tab{session,
@@ -255,6 +270,32 @@ TEST_F(TrackScreenWidgetsTest, TheStyleMenuChangesTheStyleOrLoadsAReadyMadeChart
     EXPECT_EQ(picked->style, "rock");
     EXPECT_EQ(items[3]->text(), carnet::templateTitle(*picked));
     EXPECT_EQ(items[3]->toolTip(), localized("backing.template.load.help"));
+}
+
+TEST_F(TrackScreenWidgetsTest, TheSpinnerTurnsBesideThePreparingTextOnlyWhileTheSongIsPrepared)
+{
+    BackingTransportBar& transport = *tab.screen()->transport();
+    held = true;
+    tab.showNotebook(false);
+    for (int turn = 0; turn < 200 && session.status() != BackingSession::Status::preparing; ++turn)
+        QTest::qWait(10);
+    ASSERT_EQ(session.status(), BackingSession::Status::preparing);
+    EXPECT_TRUE(transport.status()->isVisible());
+    EXPECT_EQ(transport.status()->text(), localized("backing.status.preparing"));
+    EXPECT_EQ(transport.status()->font().weight(), QFont::DemiBold);
+    ASSERT_TRUE(transport.spinner()->isVisible());
+    EXPECT_EQ(transport.spinner()->geometry().right() + 1 + 6, transport.status()->geometry().left());
+    const int angle = transport.spinner()->angle();
+    QTest::qWait(200);
+    EXPECT_NE(transport.spinner()->angle(), angle) << "it turns";
+
+    held = false;
+    for (int turn = 0; turn < 2000 && session.status() != BackingSession::Status::ready; ++turn)
+        QTest::qWait(10);
+    ASSERT_EQ(session.status(), BackingSession::Status::ready);
+    EXPECT_FALSE(transport.spinner()->isVisible());
+    EXPECT_FALSE(transport.spinner()->isSpinning());
+    EXPECT_FALSE(transport.status()->isVisible());
 }
 
 TEST_F(TrackScreenWidgetsTest, ShowingThePlayerPreparesTheSongWithoutPlayingIt)
