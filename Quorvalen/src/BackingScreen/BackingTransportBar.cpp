@@ -9,6 +9,7 @@
 #include "BackingScreen/VolumeKnobScale.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Scales/QuickHelpHover.h"
+#include "ScoreEditor/ScoreDropdownList.h"
 #include "Scores/ScoreFacts.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -180,21 +181,30 @@ void BackingTransportBar::refresh()
 void BackingTransportBar::chooseKey()
 {
     BackingSession& session = controller_.session();
+    if (keyList_ != nullptr)
+        return;
     const KeySignature written = session.writtenKey();
-    const auto keys = ChartTransposition::twelveKeys(written.isMinor());
-    QMenu menu(this);
+    // The value of each option is its offset in semitones above the written key; the written
+    // key keeps its own spelling, the others take the simplest one.
+    std::vector<ScoreDropdown::Option> options;
     for (int offset = 0; offset < 12; ++offset) {
         const KeySignature key =
             offset == 0 ? written : ChartTransposition::transposedSimplest(written, offset);
-        QString title = ScoreFacts::keyName(key);
-        if (offset == 0)
-            title += QStringLiteral(" — ") + localized("backing.key.original");
-        QAction* action = menu.addAction(title);
-        action->setCheckable(true);
-        action->setChecked(offset == session.transposition());
-        connect(action, &QAction::triggered, this, [&session, offset] { session.setTransposition(offset); });
+        options.push_back({offset, ScoreFacts::keyName(key),
+                           offset == 0 ? std::optional(localized("backing.key.original")) : std::nullopt});
     }
-    menu.exec(key_->mapToGlobal(QPoint(0, key_->height())));
+    auto* list = new ScoreDropdownList(
+        options, static_cast<std::size_t>(session.transposition()), 220,
+        [this, &session](std::size_t offset) {
+            session.setTransposition(static_cast<int>(offset));
+            if (keyList_ != nullptr)
+                keyList_->close();
+        },
+        this);
+    keyList_ = list;
+    list->move(key_->mapToGlobal(QPoint(0, key_->height())));
+    list->show();
+    list->setFocus(Qt::PopupFocusReason);
 }
 
 void BackingTransportBar::chooseStyle()

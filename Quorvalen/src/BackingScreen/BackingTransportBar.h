@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFrame>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -26,6 +28,8 @@ public:
     QLabel* status() const { return status_; }
     BusySpinner* spinner() const { return spinner_; }
     BrandButton* keyButton() const { return key_; }
+    // The list of the twelve keys while it is open below the key button.
+    QFrame* keyList() const { return keyList_; }
     BrandButton* styleButton() const { return style_; }
     QWidget* stepDown() const { return down_; }
     QWidget* stepUp() const { return up_; }
@@ -39,6 +43,7 @@ signals:
     void editRequested();
 
 private:
+    // Opens the list of the twelve keys of the written key's mode, each a transposition.
     void chooseKey();
     // The style menu, which also loads the style's ready-made charts.
     void chooseStyle();
@@ -49,6 +54,7 @@ private:
     BusySpinner* spinner_;
     QWidget* statusBox_;
     BrandButton* key_;
+    QPointer<QFrame> keyList_;
     QWidget* down_;
     QWidget* up_;
     BrandButton* style_;

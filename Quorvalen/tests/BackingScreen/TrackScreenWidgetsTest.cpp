@@ -12,6 +12,8 @@
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreEditor/ScoreDropdownList.h"
+#include "Scores/ScoreFacts.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
@@ -30,6 +32,7 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -181,6 +184,34 @@ TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToSt
     EXPECT_EQ(transport.playButton()->text(), localized("backing.stop"));
     QTest::keyClick(tab.screen(), Qt::Key_Space);
     EXPECT_EQ(session.status(), BackingSession::Status::ready);
+}
+
+TEST_F(TrackScreenWidgetsTest, TheKeyListPicksATranspositionByMouseOrKeysAndCloses)
+{
+    tab.showNotebook(false);
+    BackingTransportBar& transport = *tab.screen()->transport();
+    session.setTransposition(5);
+    QTest::mouseClick(transport.keyButton(), Qt::LeftButton);
+    QPointer<ScoreDropdownList> list = qobject_cast<ScoreDropdownList*>(transport.keyList());
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->width(), 220);
+    EXPECT_EQ(list->highlighted(), std::optional<std::size_t>(5)) << "the current transposition is chosen";
+
+    QTest::mouseClick(list->content(), Qt::LeftButton, {}, list->rowRect(0).center());
+    EXPECT_EQ(session.transposition(), 0);
+    EXPECT_EQ(session.key(), session.writtenKey()) << "the first row is the key as written";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(list.isNull()) << "a pick closes the list";
+
+    QTest::mouseClick(transport.keyButton(), Qt::LeftButton);
+    list = qobject_cast<ScoreDropdownList*>(transport.keyList());
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_End);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(session.transposition(), 11);
+    EXPECT_TRUE(transport.keyButton()->text().startsWith(ScoreFacts::keyName(session.key())));
 }
 
 TEST_F(TrackScreenWidgetsTest, ThePlayerPlaysTheOpenedEntryAfterAskingAboutUnsavedChanges)
