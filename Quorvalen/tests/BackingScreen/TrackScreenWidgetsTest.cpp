@@ -31,6 +31,7 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
