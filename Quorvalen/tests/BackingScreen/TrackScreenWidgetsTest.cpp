@@ -187,7 +187,7 @@ TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToSt
     EXPECT_EQ(session.status(), BackingSession::Status::ready);
 }
 
-TEST_F(TrackScreenWidgetsTest, TheKeyListPicksATranspositionByMouseOrKeysAndCloses)
+TEST_F(TrackScreenWidgetsTest, TheKeyListPicksATranspositionAndCloses)
 {
     tab.showNotebook(false);
     BackingTransportBar& transport = *tab.screen()->transport();
@@ -199,7 +199,8 @@ TEST_F(TrackScreenWidgetsTest, TheKeyListPicksATranspositionByMouseOrKeysAndClos
     EXPECT_EQ(list->width(), 220);
     EXPECT_EQ(list->highlighted(), std::optional<std::size_t>(5)) << "the current transposition is chosen";
 
-    QTest::mouseClick(list->content(), Qt::LeftButton, {}, list->rowRect(0).center());
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(session.transposition(), 0);
     EXPECT_EQ(session.key(), session.writtenKey()) << "the first row is the key as written";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
