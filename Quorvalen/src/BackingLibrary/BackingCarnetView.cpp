@@ -163,7 +163,11 @@ void BackingCarnetView::buildLayout()
     paintCarnetLabel(count_, BrandColor::textTertiary());
     auto* importButton = new BrandButton(BrandButtonKind::secondary, localized("backing.import.choice.file"), header);
     importButton->setSymbol("plus");
-    connect(importButton, &QAbstractButton::clicked, this, &BackingCarnetView::presentImportChoice);
+    connect(importButton, &QAbstractButton::clicked, this, [this] {
+        const auto imported = presentImportChoice();
+        if (!imported.scores.empty())
+            emit scoresImported(imported.scores);
+    });
     row->addWidget(search_);
     row->addWidget(sortChooser_);
     row->addWidget(layoutChooser_);
@@ -582,22 +586,23 @@ std::optional<BackingSong> BackingCarnetView::copyToMine(const carnet::Entry& en
     return stored;
 }
 
-void BackingCarnetView::presentImportChoice()
+BackingFileActions::Imported BackingCarnetView::presentImportChoice()
 {
     const bool linkFirst = dialogs_->clipboardText().contains(QStringLiteral("irealb://"));
-    std::vector<BackingSong> songs;
+    BackingFileActions::Imported imported;
     switch (dialogs_->chooseImport(linkFirst)) {
     case BackingFileDialogs::ImportChoice::file:
-        songs = actions_->importChosenFiles();
+        imported = actions_->importChosenFiles();
         break;
     case BackingFileDialogs::ImportChoice::link:
-        songs = actions_->importPastedLink();
+        imported.songs = actions_->importPastedLink();
         break;
     case BackingFileDialogs::ImportChoice::cancel:
-        return;
+        return {};
     }
-    if (!songs.empty())
-        reveal(songs.front());
+    if (!imported.songs.empty())
+        reveal(imported.songs.front());
+    return imported;
 }
 
 void BackingCarnetView::reveal(const BackingSong& song)

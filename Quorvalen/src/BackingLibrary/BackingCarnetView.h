@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackingLibrary/BackingFileActions.h"
 #include "BackingLibrary/BackingFileDialogs.h"
 #include "BackingLibrary/CarnetEntries.h"
 
@@ -87,8 +88,9 @@ public:
     // Stores the template as one of my songs and shows it chosen there.
     std::optional<BackingSong> copyToMine(const carnet::Entry& entry);
     void requestDelete(const carnet::Entry& entry);
-    // Files or the pasted link, as the user chooses.
-    void presentImportChoice();
+    // Files or the pasted link, as the user chooses; what came in, shown chosen among the
+    // user's songs.
+    BackingFileActions::Imported presentImportChoice();
 
     // Shows an imported or reopened song: the user's songs, with that song chosen.
     void reveal(const BackingSong& song);
@@ -103,6 +105,8 @@ signals:
     void editRequested(const BackingSong& song);
     // A song got a new title in the library: the session takes it when it plays that song.
     void songRenamed(const BackingSong& stored);
+    // The import button brought scores in: they open in readers.
+    void scoresImported(const std::vector<Score>& scores);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -16,7 +16,7 @@ void openBackingDocument(const QString& path)
     BackingSongLibrary& library = BackingSongLibrary::shared();
     BackingFileActions actions(library, dialogs);
     actions.setBassLines(&BackingBassLineStore::shared().library());
-    const auto songs = actions.importFiles({path});
+    const auto songs = actions.importFiles({path}).songs;
     if (songs.empty())
         return;
     Navigator::shared().requestTab(AppTab::backing);

@@ -40,7 +40,7 @@ BackingFileActions::BackingFileActions(BackingSongLibrary& library, BackingFileD
 {
 }
 
-std::vector<BackingSong> BackingFileActions::importFiles(const QStringList& paths)
+BackingFileActions::Imported BackingFileActions::importFiles(const QStringList& paths)
 {
     std::vector<BackingSong> imported;
     std::vector<BackingSong> textSongs;
@@ -77,13 +77,14 @@ std::vector<BackingSong> BackingFileActions::importFiles(const QStringList& path
         const auto saved = library_.saveAll(textSongs);
         imported.insert(imported.end(), saved.begin(), saved.end());
     }
+    std::vector<Score> scores;
     if (!otherDocuments.isEmpty()) {
         if (otherDocuments_)
-            otherDocuments_(otherDocuments);
+            scores = otherDocuments_(otherDocuments);
         else
             dialogs_.alert(localized("backing.file.unreadable"));
     }
-    return imported;
+    return {std::move(imported), std::move(scores)};
 }
 
 std::optional<BackingSong> BackingFileActions::importDocument(const Bytes& bytes)

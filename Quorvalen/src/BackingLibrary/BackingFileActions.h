@@ -26,12 +26,21 @@ public:
     // The library of the songs' own bass lines: documents carry them out and bring them in.
     // Without it documents travel without their bass lines.
     void setBassLines(ScoreLibrary* bassLines) { bassLines_ = bassLines; }
-    // Where documents that are no backing tracks (scores) go; without it they are refused.
-    void setOtherDocuments(std::function<void(const QStringList&)> route) { otherDocuments_ = std::move(route); }
+    // Where documents that are no backing tracks go: scores join the score library and come
+    // back as stored, presets go to their own importers. Without it they are refused.
+    void setOtherDocuments(std::function<std::vector<Score>(const QStringList&)> route)
+    {
+        otherDocuments_ = std::move(route);
+    }
 
-    // Documents, texts in the song text form and files with iReal links; the songs taken in.
-    std::vector<BackingSong> importFiles(const QStringList& paths);
-    std::vector<BackingSong> importChosenFiles() { return importFiles(dialogs_.chooseImportFiles()); }
+    // What an import brought in, all of it stored already.
+    struct Imported {
+        std::vector<BackingSong> songs;
+        std::vector<Score> scores;
+    };
+    // Documents, texts in the song text form and files with iReal links.
+    Imported importFiles(const QStringList& paths);
+    Imported importChosenFiles() { return importFiles(dialogs_.chooseImportFiles()); }
     // The iReal links on the clipboard.
     std::vector<BackingSong> importPastedLink();
     // The songs of every iReal link in the text; none when it holds no link.
@@ -56,7 +65,7 @@ private:
 
     ScoreLibrary* bassLines_ = nullptr;
     songtext::Defaults defaults_{"", "blues", 120, "piano"};
-    std::function<void(const QStringList&)> otherDocuments_;
+    std::function<std::vector<Score>(const QStringList&)> otherDocuments_;
 };
 
 } // namespace qv

@@ -92,6 +92,7 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
     connect(notebook_, &BackingCarnetView::songRenamed, &session_, &BackingSession::adoptRenamedSong);
     connect(notebook_, &BackingCarnetView::selectedSongsChanged, this,
             [this](const std::vector<BackingSong>& songs) { carnetChosen_ = songs; });
+    connect(notebook_, &BackingCarnetView::scoresImported, this, &BackingTab::openReaders);
     for (const auto signal :
          {&BackingSession::songChanged, &BackingSession::documentChanged, &BackingSession::displayChanged})
         connect(&session_, signal, this, &BackingTab::publishMenuValues);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackingLibrary/BackingFileActions.h"
 #include "BackingLibrary/CarnetEntries.h"
 #include "BackingScreen/UnsavedSongQuestion.h"
 #include "Shell/Menus/FocusedValues.h"
@@ -60,6 +61,8 @@ public:
         const ScoreLibrary* bassLines = nullptr;
         std::function<bool(const Uuid&)> isOpenInEditor{};
         std::function<void(const Score&)> openInEditor{};
+        // Scores brought in with songs open in readers.
+        std::function<void(const Score&)> openInReader{};
     };
     void setScoreBridge(ScoreBridge bridge);
     BackingSoundPanel* soundPanel() const { return sound_; }
@@ -68,8 +71,9 @@ public:
     // What the menu bar offers while the tab is in front: save and select-all, the File
     // menu's open, import and export, and a new song.
     FocusedValues menuValues();
-    // Loads the last of the songs a file command brought in and shows the player.
-    void openImported(const std::vector<BackingSong>& songs);
+    // Loads the last of the songs a file command brought in and shows the player; the
+    // scores it brought in open in readers.
+    void openImported(const BackingFileActions::Imported& imported);
     // The songs chosen in the notebook while it shows, else the song as it plays now.
     std::vector<BackingSong> songsToExport() const;
     // Asked which form the exported songs take; none: cancelled. Tests answer it.
@@ -98,6 +102,7 @@ private:
     QWidget* makeToScoresButton();
     void publishMenuValues();
     void exportSongs();
+    void openReaders(const std::vector<Score>& scores);
     void showLibraryError();
 
     BackingSession& session_;

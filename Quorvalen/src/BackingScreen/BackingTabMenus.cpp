@@ -62,7 +62,7 @@ FocusedValues BackingTab::menuValues()
     values.scoreEditingActions = std::move(editing);
     values.scoreFileActions = ScoreFileActions{
         [this] { openImported(notebook_->fileActions().importChosenFiles()); },
-        [this] { notebook_->presentImportChoice(); },
+        [this] { openImported(notebook_->presentImportChoice()); },
         [this] { exportSongs(); },
     };
     values.newDocumentAction = NewDocumentAction{localized("backing.library.new"), [this] { emit newSongRequested(); }};
@@ -75,11 +75,19 @@ void BackingTab::publishMenuValues()
         FocusedValuesRegistry::shared().publish(this, menuValues());
 }
 
-void BackingTab::openImported(const std::vector<BackingSong>& songs)
+void BackingTab::openImported(const BackingFileActions::Imported& imported)
 {
-    if (songs.empty() || !controller_->loadSong(songs.back()))
+    if (!imported.songs.empty() && controller_->loadSong(imported.songs.back()))
+        showNotebook(false);
+    openReaders(imported.scores);
+}
+
+void BackingTab::openReaders(const std::vector<Score>& scores)
+{
+    if (!bridge_.openInReader)
         return;
-    showNotebook(false);
+    for (const Score& score : scores)
+        bridge_.openInReader(score);
 }
 
 std::vector<BackingSong> BackingTab::songsToExport() const

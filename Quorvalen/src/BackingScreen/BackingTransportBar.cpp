@@ -9,6 +9,7 @@
 #include "BackingScreen/VolumeKnobScale.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Scales/QuickHelpHover.h"
+#include "ScoreEditor/ScoreDropdownList.h"
 #include "Scores/ScoreFacts.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -19,6 +20,7 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/BusySpinner.h"
 #include "QuorvalenDesign/TempoField.h"
 
 #include <QHBoxLayout>
@@ -60,9 +62,11 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     play_->setToolTip(localized("backing.play.help"));
     reportQuickHelpHover(play_, "guide.backing.transport.play");
     status_ = new QLabel;
-    status_->setFont(BrandType::font(BrandType::caption().size, BrandWeight::semibold));
     status_->setMaximumWidth(220);
     status_->setWordWrap(true);
+    spinner_ = new BusySpinner;
+    statusBox_ = group(this, {spinner_, status_}, 6);
+    statusBox_->layout()->setAlignment(spinner_, Qt::AlignVCenter);
 
     key_ = new BrandButton(BrandButtonKind::quiet, QString());
     key_->setAccessibleName(localized("backing.key"));
@@ -106,7 +110,7 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     knobs.push_back(backingKnob_);
 
     auto* row = new BackingTransportRow(22, 12, this);
-    row->addWidget(group(this, {play_, status_}, 10));
+    row->addWidget(group(this, {play_, statusBox_}, 10));
     row->addWidget(group(this,
                          {key_, group(this, {down_, up_}, 4), style_, caption("backing.tempo"), tempo_,
                           caption("backing.meter"), meter_},
@@ -142,21 +146,26 @@ void BackingTransportBar::refresh()
     const bool playing = controller_.isPlaying();
     play_->setText(localized(playing ? "backing.stop" : "backing.play"));
     play_->setSymbol(playing ? "stop.fill" : "play.fill");
-    switch (session.status()) {
+    const BackingSession::Status status = session.status();
+    switch (status) {
     case BackingSession::Status::preparing:
         status_->setText(localized("backing.status.preparing"));
+        status_->setFont(BrandType::font(BrandType::caption().size, BrandWeight::semibold));
         status_->setStyleSheet(
             QStringLiteral("color: %1").arg(BrandColor::textSecondary().color(this).name()));
         break;
     case BackingSession::Status::failed:
         status_->setText(QStringLiteral("⚠ ") + localized(session.failure()));
+        status_->setFont(BrandType::font(BrandType::caption()));
         status_->setStyleSheet(QStringLiteral("color: %1").arg(BrandColor::warning().color(this).name()));
         break;
     default:
         status_->clear();
         break;
     }
-    status_->setVisible(!status_->text().isEmpty());
+    // The spinner turns only while shown, so only while the song is being prepared.
+    spinner_->setVisible(status == BackingSession::Status::preparing);
+    statusBox_->setVisible(!status_->text().isEmpty());
     const QString keyName = ScoreFacts::keyName(session.key());
     key_->setText(keyName + menuChevron);
     key_->setAccessibleDescription(keyName);
@@ -172,21 +181,30 @@ void BackingTransportBar::refresh()
 void BackingTransportBar::chooseKey()
 {
     BackingSession& session = controller_.session();
+    if (keyList_ != nullptr)
+        return;
     const KeySignature written = session.writtenKey();
-    const auto keys = ChartTransposition::twelveKeys(written.isMinor());
-    QMenu menu(this);
+    // The value of each option is its offset in semitones above the written key; the written
+    // key keeps its own spelling, the others take the simplest one.
+    std::vector<ScoreDropdown::Option> options;
     for (int offset = 0; offset < 12; ++offset) {
         const KeySignature key =
             offset == 0 ? written : ChartTransposition::transposedSimplest(written, offset);
-        QString title = ScoreFacts::keyName(key);
-        if (offset == 0)
-            title += QStringLiteral(" — ") + localized("backing.key.original");
-        QAction* action = menu.addAction(title);
-        action->setCheckable(true);
-        action->setChecked(offset == session.transposition());
-        connect(action, &QAction::triggered, this, [&session, offset] { session.setTransposition(offset); });
+        options.push_back({offset, ScoreFacts::keyName(key),
+                           offset == 0 ? std::optional(localized("backing.key.original")) : std::nullopt});
     }
-    menu.exec(key_->mapToGlobal(QPoint(0, key_->height())));
+    auto* list = new ScoreDropdownList(
+        options, static_cast<std::size_t>(session.transposition()), 220,
+        [this, &session](std::size_t offset) {
+            session.setTransposition(static_cast<int>(offset));
+            if (keyList_ != nullptr)
+                keyList_->close();
+        },
+        this);
+    keyList_ = list;
+    list->move(key_->mapToGlobal(QPoint(0, key_->height())));
+    list->show();
+    list->setFocus(Qt::PopupFocusReason);
 }
 
 void BackingTransportBar::chooseStyle()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFrame>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -8,6 +10,7 @@ namespace qv {
 
 class BackingKnob;
 class BrandButton;
+class BusySpinner;
 class TempoField;
 class TrackScreenController;
 
@@ -23,7 +26,10 @@ public:
 
     BrandButton* playButton() const { return play_; }
     QLabel* status() const { return status_; }
+    BusySpinner* spinner() const { return spinner_; }
     BrandButton* keyButton() const { return key_; }
+    // The list of the twelve keys while it is open below the key button.
+    QFrame* keyList() const { return keyList_; }
     BrandButton* styleButton() const { return style_; }
     QWidget* stepDown() const { return down_; }
     QWidget* stepUp() const { return up_; }
@@ -37,6 +43,7 @@ signals:
     void editRequested();
 
 private:
+    // Opens the list of the twelve keys of the written key's mode, each a transposition.
     void chooseKey();
     // The style menu, which also loads the style's ready-made charts.
     void chooseStyle();
@@ -44,7 +51,10 @@ private:
     TrackScreenController& controller_;
     BrandButton* play_;
     QLabel* status_;
+    BusySpinner* spinner_;
+    QWidget* statusBox_;
     BrandButton* key_;
+    QPointer<QFrame> keyList_;
     QWidget* down_;
     QWidget* up_;
     BrandButton* style_;

@@ -447,7 +447,7 @@ TEST_F(BackingCarnetTest, ImportTellsEveryFailureAndKeepsTheGoodFiles)
         QString::fromStdString(write("links.html", "<a href=\"irealb://" + linkSong("Odd", "58") + "===" +
                                                        linkSong("Even", "44") + "===Set\">x</a>")),
     };
-    const auto imported = view.fileActions().importFiles(paths);
+    const auto imported = view.fileActions().importFiles(paths).songs;
     EXPECT_EQ(dialogs->alerts, (Strings{"This backing track was made by a newer version of Quorvalen. Update "
                                         "Quorvalen to open it.",
                                         "This file cannot be read as a backing song.",
@@ -458,6 +458,23 @@ TEST_F(BackingCarnetTest, ImportTellsEveryFailureAndKeepsTheGoodFiles)
         importedTitles.push_back(arrived.title);
     EXPECT_EQ(importedTitles, (Strings{"From a friend", "Even", "Walk"}));
     EXPECT_EQ(library.songs().size(), 3u);
+
+    // A document that is no backing track goes to the other documents' route; the scores
+    // that route stored come back with the import.
+    QStringList routed;
+    ScoreContent lead;
+    lead.title = "Lead sheet";
+    view.fileActions().setOtherDocuments([&routed, &lead](const QStringList& given) {
+        routed = given;
+        return std::vector<Score>{Score(Uuid::random(), lead)};
+    });
+    const QString scorePath = QString::fromStdString(write("lead.quorvalen", "{\"notes\": []}"));
+    const auto withScore = view.fileActions().importFiles({scorePath});
+    EXPECT_EQ(routed, QStringList{scorePath});
+    EXPECT_TRUE(withScore.songs.empty());
+    ASSERT_EQ(withScore.scores.size(), 1u);
+    EXPECT_EQ(withScore.scores.front().title, "Lead sheet");
+    EXPECT_EQ(dialogs->alerts.size(), 4u) << "nothing more to tell";
 }
 
 TEST_F(BackingCarnetTest, DocumentsMeetingAStoredSongAskOnlyWhenTheyDiffer)
@@ -542,7 +559,7 @@ TEST_F(BackingCarnetTest, DocumentsCarryTheSongsOwnBassLineBothWays)
     ScoreLibrary otherLines(folder / "Other");
     view.fileActions().setBassLines(&otherLines);
     const QString path = QString::fromStdString((folder / "walking.quorvalen").string());
-    ASSERT_EQ(view.fileActions().importFiles({path}).size(), 1u);
+    ASSERT_EQ(view.fileActions().importFiles({path}).songs.size(), 1u);
     ASSERT_EQ(otherLines.scores().size(), 1u);
     EXPECT_EQ(library.songs().front().bassLineID, lineID);
     view.fileActions().importFiles({path});

@@ -189,9 +189,25 @@ TEST_F(BackingTabMenuTest, MenuSavesWhileModifiedAndExportsTheSongsInView)
     emit tab.notebook()->selectedSongsChanged({});
     EXPECT_EQ(tab.songsToExport().size(), 1u) << "nothing selected: the song as it plays";
 
-    tab.openImported({song("First"), song("Last")});
+    std::vector<std::string> read;
+    tab.setScoreBridge({.openInReader = [&read](const Score& score) { read.push_back(score.title); }});
+    ScoreContent lead;
+    lead.title = "Lead sheet";
+    ScoreContent bass;
+    bass.title = "Bass part";
+    const Score first(Uuid::random(), lead);
+    const Score second(Uuid::random(), bass);
+    tab.openImported({{song("First"), song("Last")}, {first, second}});
     EXPECT_EQ(session.title(), "Last");
     EXPECT_FALSE(session.showsCarnet()) << "what was opened plays on the player";
+    EXPECT_EQ(read, (std::vector<std::string>{"Lead sheet", "Bass part"})) << "every score in a reader, in order";
+
+    tab.showNotebook(true);
+    read.clear();
+    tab.openImported({{}, {first}});
+    EXPECT_EQ(session.title(), "Last");
+    EXPECT_TRUE(session.showsCarnet()) << "scores alone leave the mode as it was";
+    EXPECT_EQ(read, std::vector<std::string>{"Lead sheet"});
 }
 
 TEST_F(BackingTabMenuTest, TheBassStripTurnsTheSavedSongIntoAScore)

@@ -11,6 +11,8 @@
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreEditor/ScoreDropdownList.h"
+#include "Scores/ScoreFacts.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
@@ -21,23 +23,34 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/BusySpinner.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace qv {
 namespace {
 
-// Answers every render at once with one two-second bar per played bar.
+// Answers every render with one two-second bar per played bar: at once, or once the test
+// lets go of `held`.
 class InstantRenderWork : public BackingRenderWork {
 public:
+    explicit InstantRenderWork(const std::atomic<bool>& held) : held_(held) {}
     std::variant<BackingRender, RenderError> render(const BackingRequest& request) override
     {
+        while (held_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         BackingRender render;
         render.request = request;
         render.loopSeconds = 8;
@@ -46,6 +59,9 @@ public:
         return render;
     }
     bool notesUnchanged(const BackingRequest&) override { return false; }
+
+private:
+    const std::atomic<bool>& held_;
 };
 
 class ScriptedAnswers : public UnsavedSongQuestion {
@@ -73,16 +89,19 @@ protected:
         tab.resize(1200, 900);
         tab.show();
     }
+    // A render held by a failed test must not hold the session's end.
+    ~TrackScreenWidgetsTest() override { held = false; }
 
     ChordChart chart(std::string_view text) const
     {
         return std::get<ChordChart>(parseChartText(text, "Song", Meter::fourFour));
     }
 
+    std::atomic<bool> held{false};
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     AppState appState{defaults};
-    BackingSession session{defaults, std::make_unique<InstantRenderWork>(), nullptr, false};
+    BackingSession session{defaults, std::make_unique<InstantRenderWork>(held), nullptr, false};
     BackingSongLibrary library{folder / "songs"};
     int asked = 0;
     BackingTab tab{session,
@@ -164,6 +183,35 @@ TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToSt
     EXPECT_EQ(session.status(), BackingSession::Status::ready);
 }
 
+TEST_F(TrackScreenWidgetsTest, TheKeyListPicksATranspositionAndCloses)
+{
+    tab.showNotebook(false);
+    BackingTransportBar& transport = *tab.screen()->transport();
+    session.setTransposition(5);
+    QTest::mouseClick(transport.keyButton(), Qt::LeftButton);
+    QPointer<ScoreDropdownList> list = qobject_cast<ScoreDropdownList*>(transport.keyList());
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->width(), 220);
+    EXPECT_EQ(list->highlighted(), std::optional<std::size_t>(5)) << "the current transposition is chosen";
+
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(session.transposition(), 0);
+    EXPECT_EQ(session.key(), session.writtenKey()) << "the first row is the key as written";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(list.isNull()) << "a pick closes the list";
+
+    QTest::mouseClick(transport.keyButton(), Qt::LeftButton);
+    list = qobject_cast<ScoreDropdownList*>(transport.keyList());
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_End);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(session.transposition(), 11);
+    EXPECT_TRUE(transport.keyButton()->text().startsWith(ScoreFacts::keyName(session.key())));
+}
+
 TEST_F(TrackScreenWidgetsTest, ThePlayerPlaysTheOpenedEntryAfterAskingAboutUnsavedChanges)
 {
     tab.showNotebook(true);
@@ -217,6 +265,32 @@ TEST_F(TrackScreenWidgetsTest, TheSoundWindowShowsWhileThePanelFloatsOverThePlay
     window.closedByUser();
     EXPECT_FALSE(options.floating()) << "closing the window docks the panel";
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(TrackScreenWidgetsTest, TheSpinnerTurnsBesideThePreparingTextOnlyWhileTheSongIsPrepared)
+{
+    BackingTransportBar& transport = *tab.screen()->transport();
+    held = true;
+    tab.showNotebook(false);
+    for (int turn = 0; turn < 200 && session.status() != BackingSession::Status::preparing; ++turn)
+        QTest::qWait(10);
+    ASSERT_EQ(session.status(), BackingSession::Status::preparing);
+    EXPECT_TRUE(transport.status()->isVisible());
+    EXPECT_EQ(transport.status()->text(), localized("backing.status.preparing"));
+    EXPECT_EQ(transport.status()->font().weight(), QFont::DemiBold);
+    ASSERT_TRUE(transport.spinner()->isVisible());
+    EXPECT_EQ(transport.spinner()->geometry().right() + 1 + 6, transport.status()->geometry().left());
+    const int angle = transport.spinner()->angle();
+    QTest::qWait(200);
+    EXPECT_NE(transport.spinner()->angle(), angle) << "it turns";
+
+    held = false;
+    for (int turn = 0; turn < 2000 && session.status() != BackingSession::Status::ready; ++turn)
+        QTest::qWait(10);
+    ASSERT_EQ(session.status(), BackingSession::Status::ready);
+    EXPECT_FALSE(transport.spinner()->isVisible());
+    EXPECT_FALSE(transport.spinner()->isSpinning());
+    EXPECT_FALSE(transport.status()->isVisible());
 }
 
 TEST_F(TrackScreenWidgetsTest, ShowingThePlayerPreparesTheSongWithoutPlayingIt)

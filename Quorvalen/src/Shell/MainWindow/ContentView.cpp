@@ -18,6 +18,8 @@
 #include "Pedalboard/PedalboardEngine.h"
 #include "Scales/ScalesPlayer.h"
 #include "Scales/ScalesView.h"
+#include "Scores/QtScoreDialogs.h"
+#include "Scores/ScoreFileOpener.h"
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreWindows.h"
 #include "Scores/ScoresServices.h"
@@ -39,6 +41,8 @@
 #include <QPropertyAnimation>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace qv {
 
@@ -154,6 +158,15 @@ QWidget* ContentView::makeTabView(AppTab tab) const
                                        appState_, PaletteManager::of(controller_.defaults()));
         backing->notebook()->setScoreLibrary(&ScoreLibrary::shared());
         backing->notebook()->fileActions().setBassLines(&BackingBassLineStore::shared().library());
+        // Scores among the imported files join the score library, presets go to their own
+        // importers; every refusal is told over the tab.
+        {
+            auto dialogs = std::make_shared<QtScoreDialogs>(backing);
+            auto opener = std::make_shared<ScoreFileOpener>(ScoreLibrary::shared(), *dialogs,
+                                                            ScoresServices::shared().routes);
+            backing->notebook()->fileActions().setOtherDocuments(
+                [dialogs, opener](const QStringList& paths) { return opener->openFiles(paths); });
+        }
         // The grid and the metre open the song editor on the song that plays; "Edit" in the
         // notebook opens it on a stored song.
         const auto openEditor = [](const QUuid& song) {
@@ -181,6 +194,10 @@ QWidget* ContentView::makeTabView(AppTab tab) const
              [](const Score& score) {
                  if (WindowManager* windows = ScoresServices::shared().windows)
                      ScoreWindows::openEditor(*windows, score);
+             },
+             [](const Score& score) {
+                 if (WindowManager* windows = ScoresServices::shared().windows)
+                     ScoreWindows::openReader(*windows, score);
              }});
         view = backing;
         break;
