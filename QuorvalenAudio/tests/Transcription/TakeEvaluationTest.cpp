@@ -136,6 +136,8 @@ TEST(TakeEvaluationTest, TimedVerdictsWeighPitchMuteAndPlaceOnTheNeck)
          {1, 1, 1, 1, 0, 0, 0, 1, 0}},
         {"another string", e2, {40, 1}, {TabPosition{2, 7}}, Verdict::of(Kind::wrongString),
          {1, 1, 1, 0, 0, 0, 0, 1, 0}},
+        {"another string at the written fret", e2, {40, 1}, {TabPosition{2, 12}}, Verdict::of(Kind::wrongString),
+         {1, 1, 1, 0, 0, 0, 0, 1, 0}},
         {"wrong pitch is not checked on the neck", e2, {41, 1}, {TabPosition{2, 7}}, Verdict::wrongPitch(40),
          {1, 0, 0, 0, 0, 0, 0, 1, 0}},
         {"muted with the wrong pitch", e2, {41, 1, true}, {TabPosition{2, 7}}, Verdict::of(Kind::falseMute),
