@@ -124,10 +124,12 @@ TEST_F(FretboardEntryTest, NarrowPlacesShowATwelveFretWindowAndPanelsZoom)
         EXPECT_DOUBLE_EQ(entry->fretWidth(), c.fretWidth);
         EXPECT_DOUBLE_EQ(entry->zoom(), c.zoom);
         EXPECT_EQ(entry->rangeButton()->isVisibleTo(entry.get()), !c.spreads);
-        for (const std::pair<std::int64_t, std::int64_t> position : {std::pair<std::int64_t, std::int64_t>{1, 5},
-                                                                     {3, 0}, {0, 12}})
+        for (const auto& position :
+             {std::pair<std::int64_t, std::int64_t>{1, 5}, std::pair<std::int64_t, std::int64_t>{3, 0},
+              std::pair<std::int64_t, std::int64_t>{0, 12}}) {
             EXPECT_EQ(entry->positionAt(entry->centreOf(position.first, position.second)), position)
                 << "a click lands where the neck draws, zoom included";
+        }
     }
 }
 
