@@ -32,8 +32,10 @@ MetronomeEngine::MetronomeEngine(AudioHostService& host, DefaultsStore& defaults
     client_->setAccentEnabled(accentEnabled_);
     client_->setSound(ClickSynthesis::soundIndex(soundName_));
     client_->setBeatHandler([this](const MetronomeClient::Beat& beat) {
-        if (isTicking_ && beat.generation == generation_)
+        if (isTicking_ && beat.generation == generation_) {
             setCurrentBeat(beat.group);
+            emit beatPlayed(beat.group);
+        }
     });
     handle_ = host_.host().addClient(client_, true, volume_);
     // A stream that stops for good stops the metronome; one that is replaced (another

@@ -83,6 +83,9 @@ signals:
     // Any published value changed.
     void changed();
     void runningChanged(bool running);
+    // An accent or beat click of the running pattern was played, `group` being its beat
+    // group; emitted for every such click, when the group repeats too.
+    void beatPlayed(int group);
 
 private:
     void schedule(bool fromAccent);

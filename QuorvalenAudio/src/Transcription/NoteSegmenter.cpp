@@ -221,7 +221,7 @@ void NoteSegmenter::measure(const OnsetDSP::Onset& onset, double windowEnd, doub
     if (isRejected(median, clarity, onset.time, noteEnd, midiNote)) {
         return;
     }
-    emit(onset, median, clarity, noteEnd, midiNote);
+    emitNote(onset, median, clarity, noteEnd, midiNote);
 }
 
 void NoteSegmenter::readPitches(std::int64_t first, std::int64_t length, std::int64_t hop, std::int64_t count,
@@ -294,8 +294,8 @@ bool NoteSegmenter::isRejected(double median, float clarity, double onset, doubl
     return false;
 }
 
-void NoteSegmenter::emit(const OnsetDSP::Onset& onset, double median, float clarity, double noteEnd,
-                         std::int64_t midiNote)
+void NoteSegmenter::emitNote(const OnsetDSP::Onset& onset, double median, float clarity, double noteEnd,
+                             std::int64_t midiNote)
 {
     const auto cents =
         static_cast<std::int64_t>(std::llround((median - static_cast<double>(midiNote)) * 100));

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace qv {
 
@@ -30,26 +32,50 @@ int openRegularFile(const std::filesystem::path& path)
     return fd;
 }
 
+// An open sound file whose layout was checked, or why it could not be opened.
+struct OpenedFile {
+    FileHandle file;
+    SF_INFO info{};
+    std::string error;
+    bool isTooLong = false;
+};
+
+OpenedFile openChecked(const std::filesystem::path& path, long long maximumFrames)
+{
+    OpenedFile opened;
+    const int fd = openRegularFile(path);
+    if (fd < 0) {
+        opened.error = "not a readable regular file";
+        return opened;
+    }
+    opened.file.reset(sf_open_fd(fd, SFM_READ, &opened.info, SF_TRUE));
+    const SF_INFO& info = opened.info;
+    if (!opened.file)
+        opened.error = sf_strerror(nullptr);
+    else if (info.channels <= 0 || info.channels > 64 || info.samplerate <= 0)
+        opened.error = "unsupported channel count or rate";
+    else if (info.frames <= 0)
+        opened.error = "empty file";
+    else if (info.frames > maximumFrames) {
+        opened.error = "file too long";
+        opened.isTooLong = true;
+    }
+    if (!opened.error.empty())
+        opened.file.reset();
+    return opened;
+}
+
 } // namespace
 
 AudioFile::ReadResult AudioFile::read(const std::filesystem::path& path)
 {
-    const int fd = openRegularFile(path);
-    if (fd < 0)
-        return {std::nullopt, "not a readable regular file"};
-    SF_INFO info{};
-    FileHandle file(sf_open_fd(fd, SFM_READ, &info, SF_TRUE));
-    if (!file)
-        return {std::nullopt, sf_strerror(nullptr)};
-    if (info.channels <= 0 || info.channels > 64 || info.samplerate <= 0)
-        return {std::nullopt, "unsupported channel count or rate"};
-    if (info.frames <= 0)
-        return {std::nullopt, "empty file"};
-    if (info.frames > maximumFrames)
-        return {std::nullopt, "file too long"};
+    OpenedFile opened = openChecked(path, maximumFrames);
+    if (!opened.file)
+        return {std::nullopt, std::move(opened.error), opened.isTooLong};
+    const SF_INFO& info = opened.info;
     const auto channels = static_cast<std::size_t>(info.channels);
     std::vector<float> interleaved(static_cast<std::size_t>(info.frames) * channels);
-    const auto read = sf_readf_float(file.get(), interleaved.data(), info.frames);
+    const auto read = sf_readf_float(opened.file.get(), interleaved.data(), info.frames);
     if (read <= 0)
         return {std::nullopt, "unreadable samples"};
     SampleBuffer buffer =
@@ -58,6 +84,39 @@ AudioFile::ReadResult AudioFile::read(const std::filesystem::path& path)
         for (std::size_t channel = 0; channel < channels; ++channel)
             buffer.channels[channel][frame] = interleaved[frame * channels + channel];
     }
+    return {std::move(buffer), {}};
+}
+
+AudioFile::ReadResult AudioFile::readMono(const std::filesystem::path& path, double maximumSeconds)
+{
+    OpenedFile opened = openChecked(path, maximumFrames);
+    const SF_INFO& info = opened.info;
+    if (opened.file && static_cast<double>(info.frames) > maximumSeconds * info.samplerate) {
+        opened.file.reset();
+        opened.error = "file too long";
+        opened.isTooLong = true;
+    }
+    if (!opened.file)
+        return {std::nullopt, std::move(opened.error), opened.isTooLong};
+    // Read a slice at a time, so that only the mixed channel is ever held whole.
+    constexpr sf_count_t sliceFrames = 8192;
+    const auto channels = static_cast<std::size_t>(info.channels);
+    const float scale = 1.0f / static_cast<float>(channels);
+    std::vector<float> slice(static_cast<std::size_t>(sliceFrames) * channels);
+    SampleBuffer buffer = SampleBuffer::silent(info.samplerate, 1, 0);
+    std::vector<float>& mono = buffer.channels.front();
+    mono.reserve(static_cast<std::size_t>(info.frames));
+    sf_count_t read = 0;
+    while ((read = sf_readf_float(opened.file.get(), slice.data(), sliceFrames)) > 0) {
+        for (std::size_t frame = 0; frame < static_cast<std::size_t>(read); ++frame) {
+            float sum = 0;
+            for (std::size_t channel = 0; channel < channels; ++channel)
+                sum += slice[frame * channels + channel];
+            mono.push_back(sum * scale);
+        }
+    }
+    if (mono.empty())
+        return {std::nullopt, "unreadable samples"};
     return {std::move(buffer), {}};
 }
 

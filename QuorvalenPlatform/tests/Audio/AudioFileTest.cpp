@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sys/stat.h>
 
@@ -39,6 +40,30 @@ TEST_F(AudioFileTest, RefusesMissingAndMalformedFiles)
     // A named pipe with no writer must not block the read.
     ASSERT_EQ(::mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
     EXPECT_FALSE(AudioFile::read(folder / "pipe.wav").buffer);
+}
+
+TEST_F(AudioFileTest, MonoReadingAveragesTheChannelsAndRefusesLongFiles)
+{
+    SampleBuffer stereo = SampleBuffer::silent(8000, 2, 20000);
+    std::fill(stereo.channels[1].begin(), stereo.channels[1].end(), 1.0f);
+    stereo.channels[0][19999] = -1.0f;
+    ASSERT_TRUE(AudioFile::writeWav(folder / "stereo.wav", stereo));
+    const auto mono = AudioFile::readMono(folder / "stereo.wav", 10);
+    ASSERT_TRUE(mono.buffer) << mono.error;
+    EXPECT_EQ(mono.buffer->sampleRate, 8000);
+    ASSERT_EQ(mono.buffer->channelCount(), 1);
+    // Past one slice of the reader, to the last frame.
+    ASSERT_EQ(mono.buffer->frameCount(), 20000u);
+    EXPECT_FLOAT_EQ(mono.buffer->channels[0][0], 0.5f);
+    EXPECT_FLOAT_EQ(mono.buffer->channels[0][12345], 0.5f);
+    EXPECT_FLOAT_EQ(mono.buffer->channels[0][19999], 0.0f);
+
+    const auto tooLong = AudioFile::readMono(folder / "stereo.wav", 2.4);
+    EXPECT_FALSE(tooLong.buffer);
+    EXPECT_TRUE(tooLong.isTooLong);
+    const auto absent = AudioFile::readMono(folder / "absent.wav", 10);
+    EXPECT_FALSE(absent.buffer);
+    EXPECT_FALSE(absent.isTooLong);
 }
 
 TEST(AudioConverterTest, ResamplingKeepsPitchAndDuration)

@@ -122,8 +122,8 @@ private:
     void readPitches(std::int64_t first, std::int64_t length, std::int64_t hop, std::int64_t count,
                      std::int64_t& edgeHits);
     bool isRejected(double median, float clarity, double onset, double noteEnd, std::int64_t midiNote);
-    void emit(const OnsetDSP::Onset& onset, double median, float clarity, double noteEnd,
-              std::int64_t midiNote);
+    void emitNote(const OnsetDSP::Onset& onset, double median, float clarity, double noteEnd,
+                  std::int64_t midiNote);
     std::int64_t oldestKept() const;
 
     std::int64_t droppedPitchlessOnsets_ = 0;

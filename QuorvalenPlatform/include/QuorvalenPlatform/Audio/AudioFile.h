@@ -18,11 +18,17 @@ public:
     struct ReadResult {
         std::optional<SampleBuffer> buffer;
         std::string error;
+        // The file is longer than the reader takes.
+        bool isTooLong = false;
     };
 
     // [any thread] The whole file, planar float. Fails on missing, unreadable, empty or
     // oversized files.
     static ReadResult read(const std::filesystem::path& path);
+    // [any thread] The whole file mixed to one channel (the mean of its channels), read a
+    // slice at a time so that only the mix is held. Also fails on files longer than
+    // `maximumSeconds`.
+    static ReadResult readMono(const std::filesystem::path& path, double maximumSeconds);
 
     // [any thread] Writes a WAV file of 32-bit float samples, atomically (temporary file
     // in the same folder, then rename). False on failure, leaving any previous file.
