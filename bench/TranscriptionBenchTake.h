@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <ctime>
 #include <numbers>
 #include <vector>
 
@@ -44,6 +45,15 @@ inline const std::vector<float>& syntheticBassTake()
         return samples;
     }();
     return take;
+}
+
+/// The processor time this thread has used, in seconds: what a take costs one core, whatever
+/// else the machine runs.
+inline double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 /// Notes found at the played pitch within 40 ms of their pluck.

@@ -2,8 +2,9 @@
 // 48 kHz, decimation, note segmentation, the envelope and the kept signal.
 // TranscriptionCapture feeds the take held in memory in the pipeline's file blocks;
 // TranscriptionLiveCapture feeds it as an audio input does, one channel of 128-frame buffers,
-// polling the notes every 20 ms as a screen would. "coreShare" is the share of one core the
-// capture costs in real time (time per take over the take's 180 s): under 0.05 on the live path.
+// polling the notes every 20 ms as a screen would. "corePercent" is the share of one core the
+// capture costs in real time, in percent: the processor time of the thread per take over the
+// take's 180 s; under 5 on the live path at 48 kHz.
 // Counters: notes found, and those found at the played pitch within 40 ms of the pluck.
 // Target: under 3 s per take in a release build.
 #include "TranscriptionBenchTake.h"
@@ -20,14 +21,14 @@ namespace {
 constexpr std::size_t liveBuffer = 128;
 constexpr double pollSeconds = 0.02;
 
-void reportTake(benchmark::State& state, std::size_t found, std::size_t matched)
+void reportTake(benchmark::State& state, std::size_t found, std::size_t matched, double processorSeconds)
 {
     state.counters["played"] =
         static_cast<double>(static_cast<std::size_t>(bench::takeSeconds / bench::takeNoteSpacing));
     state.counters["found"] = static_cast<double>(found);
     state.counters["matched"] = static_cast<double>(matched);
-    state.counters["coreShare"] = benchmark::Counter(
-        bench::takeSeconds, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["corePercent"] =
+        100 * processorSeconds / static_cast<double>(state.iterations()) / bench::takeSeconds;
 }
 
 void TranscriptionCapture(benchmark::State& state)
@@ -35,14 +36,17 @@ void TranscriptionCapture(benchmark::State& state)
     const std::vector<float>& take = bench::syntheticBassTake();
     std::size_t found = 0;
     std::size_t matched = 0;
+    double processorSeconds = 0;
     for (auto _ : state) {
+        const double started = bench::threadSeconds();
         auto pipeline = CapturePipeline::create(0, {23, 72}, 440, std::nullopt, false, bench::takeRate);
         const auto notes = pipeline->transcribe(take);
         benchmark::DoNotOptimize(notes.data());
+        processorSeconds += bench::threadSeconds() - started;
         found = notes.size();
         matched = bench::notesOnThePlayedLine(notes);
     }
-    reportTake(state, found, matched);
+    reportTake(state, found, matched, processorSeconds);
 }
 BENCHMARK(TranscriptionCapture)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -52,7 +56,9 @@ void TranscriptionLiveCapture(benchmark::State& state)
     const auto pollEvery = static_cast<std::size_t>(pollSeconds * bench::takeRate / liveBuffer);
     std::size_t found = 0;
     std::size_t matched = 0;
+    double processorSeconds = 0;
     for (auto _ : state) {
+        const double started = bench::threadSeconds();
         auto pipeline = CapturePipeline::create(0, {23, 72}, 440, std::nullopt, false, bench::takeRate);
         std::vector<TranscribedNote> notes;
         std::size_t buffers = 0;
@@ -67,10 +73,11 @@ void TranscriptionLiveCapture(benchmark::State& state)
         auto last = pipeline->finish(static_cast<double>(take.size()) / bench::takeRate);
         notes.insert(notes.end(), last.begin(), last.end());
         benchmark::DoNotOptimize(notes.data());
+        processorSeconds += bench::threadSeconds() - started;
         found = notes.size();
         matched = bench::notesOnThePlayedLine(notes);
     }
-    reportTake(state, found, matched);
+    reportTake(state, found, matched, processorSeconds);
 }
 BENCHMARK(TranscriptionLiveCapture)->Unit(benchmark::kMillisecond)->Iterations(3);
 

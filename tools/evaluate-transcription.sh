@@ -24,7 +24,7 @@ for tool in aubioonset aubionotes fluidsynth; do
 done
 
 cmake --build "$build" --target transcription-eval -j "$jobs"
-evaluator="$build/QuorvalenAudio/transcription-eval"
+evaluator="$build/tools/transcription-eval"
 
 folders=()
 for condition in clean noisy; do

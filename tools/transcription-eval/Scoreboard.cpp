@@ -70,6 +70,37 @@ void Scoreboard::add(int program, const std::string& condition, Source source,
     }
 }
 
+void Scoreboard::addPasses(const std::string& condition, int passes, const TakeEvaluation::Result& result)
+{
+    accumulate(passes_[condition].try_emplace(passes, true).first->second, result);
+}
+
+void Scoreboard::printPasses(std::FILE* out, std::span<const char* const> passNames) const
+{
+    std::fprintf(out, "%-22s", "after");
+    for (const auto& [condition, _] : passes_)
+        std::fprintf(out, " | %-23s", condition.c_str());
+    std::fprintf(out, "\n%-22s", "");
+    for (std::size_t i = 0; i < passes_.size(); ++i)
+        std::fprintf(out, " | %5s %5s %5s %5s", "F", "P", "R", "pitch");
+    std::fprintf(out, "\n");
+    for (int passes = 0; passes <= static_cast<int>(passNames.size()); ++passes) {
+        std::fprintf(out, "%-22s",
+                     passes == 0 ? "gap stage" : passNames[static_cast<std::size_t>(passes - 1)]);
+        for (const auto& [condition, byCount] : passes_) {
+            const auto found = byCount.find(passes);
+            if (found == byCount.end()) {
+                std::fprintf(out, " | %23s", "");
+                continue;
+            }
+            const TakeEvaluation::Result& r = found->second;
+            std::fprintf(out, " | %s %s %s %s", percent(r.fMeasure()).c_str(), percent(r.precision()).c_str(),
+                         percent(r.recall()).c_str(), percent(r.pitchRight, r.pitchChecked).c_str());
+        }
+        std::fprintf(out, "\n");
+    }
+}
+
 void Scoreboard::printOurs(std::FILE* out) const
 {
     std::fprintf(out, "%-12s %-9s %5s %6s  %5s  %5s  %5s  %5s  %11s\n", "program", "condition", "takes",

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,8 @@ enum class Source { ours, captured, gapStage, aubioOnset, aubioNotes };
 class Scoreboard {
 public:
     void add(int program, const std::string& condition, Source source, const TakeEvaluation::Result& result);
+    /// A take's notes after the refinement's first `passes` passes (0: the gap stage's notes).
+    void addPasses(const std::string& condition, int passes, const TakeEvaluation::Result& result);
 
     /// Takes, notes, onset F-measure, precision and recall, pitch accuracy of the matched
     /// notes and string and fret agreement of ours, per program and condition, then per
@@ -30,6 +33,10 @@ public:
     /// after the refinement, to tell which stage gains or loses notes.
     void printStages(std::FILE* out) const;
 
+    /// Onset F-measure, precision, recall and pitch accuracy of every take after each pass of
+    /// the refinement, per condition, named by `passNames` (the first pass first).
+    void printPasses(std::FILE* out, std::span<const char* const> passNames) const;
+
 private:
     struct Sum {
         int takes = 0;
@@ -37,6 +44,7 @@ private:
     };
     using Key = std::pair<int, std::string>; // program, condition
     std::map<Key, std::map<Source, Sum>> sums_;
+    std::map<std::string, std::map<int, TakeEvaluation::Result>> passes_;
 };
 
 } // namespace qv::transcriptioneval

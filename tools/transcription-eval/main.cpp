@@ -1,6 +1,6 @@
 // Measures the transcription on rendered bass takes against what they play.
 //
-//   transcription-eval [--free] [--aubio] [--stages] FOLDER...
+//   transcription-eval [--free] [--aubio] [--stages] [--passes] FOLDER...
 //
 // Each folder is made by tools/render-onset-takes.py. Every take is read from its sound file
 // and transcribed as the application does (capture pipeline, then the take analysis, then the
@@ -8,7 +8,8 @@
 // compared with its ".notes" file by the take evaluation (onsets within 50 ms). With --aubio
 // the outputs of `aubioonset` and `aubionotes` saved beside each take (NAME.aubioonset and
 // NAME.aubionotes) are scored by the same evaluation and printed beside ours. With --stages
-// the notes as the capture left them and after the gap stage are scored too.
+// the notes as the capture left them and after the gap stage are scored too, and with
+// --passes the notes after each pass of the refinement.
 // tools/evaluate-transcription.sh renders a held-out set and runs all of it.
 
 #include "AubioOutput.h"
@@ -30,6 +31,7 @@ struct Settings {
     bool free = false;
     bool aubio = false;
     bool stages = false;
+    bool passes = false;
     std::vector<std::filesystem::path> folders;
 };
 
@@ -63,7 +65,7 @@ int run(const Settings& settings)
             std::optional<double> beat;
             if (entry.bpm && !settings.free)
                 beat = 60 / *entry.bpm;
-            const Transcription ours = transcribeFile(folder / (entry.name + ".wav"), beat);
+            const Transcription ours = transcribeFile(folder / (entry.name + ".wav"), beat, settings.passes);
             if (!ours.error.empty())
                 throw std::runtime_error((folder / (entry.name + ".wav")).string() + ": " + ours.error);
             board.add(entry.program, entry.condition, Source::ours,
@@ -73,6 +75,12 @@ int run(const Settings& settings)
                           scored(ours.captured, {}, openStrings, truth));
                 board.add(entry.program, entry.condition, Source::gapStage,
                           scored(ours.gapFilled, {}, openStrings, truth));
+            }
+            if (settings.passes) {
+                board.addPasses(entry.condition, 0, scored(ours.gapFilled, {}, openStrings, truth));
+                for (std::size_t i = 0; i < ours.afterPasses.size(); ++i)
+                    board.addPasses(entry.condition, static_cast<int>(i + 1),
+                                    scored(ours.afterPasses[i], {}, openStrings, truth));
             }
             if (!settings.aubio)
                 continue;
@@ -98,6 +106,13 @@ int run(const Settings& settings)
         std::printf("\nBy stage\n");
         board.printStages(stdout);
     }
+    if (settings.passes) {
+        std::vector<const char*> names;
+        for (const RefinementPass& pass : refinementPasses)
+            names.push_back(pass.name);
+        std::printf("\nBy refinement pass, every program\n");
+        board.printPasses(stdout, names);
+    }
     return 0;
 }
 
@@ -116,11 +131,14 @@ int main(int argc, char** argv)
             settings.aubio = true;
         else if (argument == "--stages")
             settings.stages = true;
+        else if (argument == "--passes")
+            settings.passes = true;
         else
             settings.folders.emplace_back(argument);
     }
     if (settings.folders.empty()) {
-        std::fprintf(stderr, "usage: transcription-eval [--free] [--aubio] [--stages] FOLDER...\n");
+        std::fprintf(stderr,
+                     "usage: transcription-eval [--free] [--aubio] [--stages] [--passes] FOLDER...\n");
         return 2;
     }
     try {
