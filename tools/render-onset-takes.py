@@ -13,8 +13,9 @@ in at a random level below the bass.
 
 OUTPUT gets, per take, take-NNNN.wav (mono, 16-bit) and take-NNNN.notes (one note a line:
 onset in seconds, MIDI note, kind), and takes.tsv listing every take with its program,
-condition and rate. The kinds are "note", "mute" and "dead", which are attacks, and "slide",
-a note reached by sliding from the one before, which is not. The same seed always gives the
+condition, rate and tempo in beats a minute (the last column, added later than the others).
+The kinds are "note", "mute" and "dead", which are attacks, and "slide", a note reached by
+sliding from the one before, which is not. The same seed always gives the
 same takes, and a take's line depends only on the seed and its number, so the clean and
 the noisy renders of one seed play the same lines.
 """
@@ -275,7 +276,8 @@ def render_run(job):
         with open(os.path.join(output, take.name + ".notes"), "w", encoding="utf-8") as target:
             for onset, pitch, kind in take.line.notes:
                 target.write(f"{onset:.4f}\t{pitch}\t{kind}\n")
-        rows.append((take.index, f"{take.name}\t{take.line.program + 1}\t{'noisy' if noisy else 'clean'}\t{rate}\n"))
+        rows.append((take.index, f"{take.name}\t{take.line.program + 1}\t{'noisy' if noisy else 'clean'}\t{rate}"
+                                 f"\t{take.line.bpm:.3f}\n"))
     return rows
 
 
