@@ -57,8 +57,13 @@ struct SessionRig {
     Clock::time_point origin = Clock::now();
     std::int64_t rendered = 0;
     bool sounded = false;
+    int installs = 0;
 
-    SessionRig() { host.host().startOffline(sessionBenchRate, 256); }
+    SessionRig()
+    {
+        host.host().startOffline(sessionBenchRate, 256);
+        QObject::connect(&session, &qv::BackingSession::renderInstalled, [this] { ++installs; });
+    }
 
     // Renders the audio the wall clock has reached, lets the main thread turn, and notes
     // the first sound.
@@ -113,8 +118,9 @@ void BM_BackingPressPlayToFirstSound(benchmark::State& state)
 BENCHMARK(BM_BackingPressPlayToFirstSound)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // An edit that changes the bass line while the song plays is heard through a head render
-// from the next bar; the full render follows. A change of key moves every note: it is heard
-// when the full render takes over.
+// from the next bar; a change of key (a transposition) through one from the next beat, so
+// within a bar. The time is that from the edit until the new render sounds; the full render
+// then takes over outside the measured time, so that every edit meets the loop alone.
 void BM_BackingEditHeardWhilePlaying(benchmark::State& state)
 {
     qv::bench::ensureApplication();
@@ -133,8 +139,9 @@ void BM_BackingEditHeardWhilePlaying(benchmark::State& state)
     int step = 0;
     for (auto _ : state) {
         ++step;
+        const int installsBefore = rig.installs;
         if (keyChange)
-            rig.session.setChart(threeMinuteChart(step % 2 == 1 ? "GCGD" : "FBFC"));
+            rig.session.setTransposition(step % 2 == 1 ? 2 : 0);
         else
             rig.session.setBassVersion(step);
         const auto heard = [&] {
@@ -143,6 +150,8 @@ void BM_BackingEditHeardWhilePlaying(benchmark::State& state)
         };
         seconds = rig.secondsUntil(heard);
         state.SetIterationTime(seconds);
+        // The head, then the full render taking over from it.
+        rig.secondsUntil([&] { return rig.installs >= installsBefore + 2; });
     }
     state.counters["heard_after_s"] = seconds;
 }

@@ -43,6 +43,7 @@ struct BackingTemplate;
 struct BackingRequest;
 struct HeadRender;
 struct RenderError;
+struct SwapPoint;
 
 // The backing song being played and everything the Backing tab and its windows share about
 // it: the song's settings, the mix, the state of the pending render and of the transport.
@@ -269,11 +270,12 @@ private:
     // Exactly one of `render` and `error` is given.
     void finishRender(const BackingRequest& request, std::uint64_t job, BackingRender* render, const RenderError* error);
     bool canPlayHead(const BackingRequest& request) const;
-    void chooseHead(const BackingRequest& request, std::uint64_t job, bool sameNotes);
+    // Places the head at the next beat, or at the next bar start when not `atBeats`.
+    void chooseHead(const BackingRequest& request, std::uint64_t job, bool atBeats);
     void requestHead(const BackingRequest& request, std::uint64_t job, std::shared_ptr<const HeadPoints> points,
                      int retries);
     void swapInHead(const BackingRequest& request, std::uint64_t job, const std::shared_ptr<const HeadPoints>& points,
-                    std::int64_t index, int retries, HeadRender* head);
+                    const SwapPoint& at, int retries, HeadRender* head);
     // Whether a result of job `job` for `request` is still wanted; a stale one starts the
     // render of the present state, so that nothing waits for a render that will not come.
     bool isWanted(const BackingRequest& request, std::uint64_t job);

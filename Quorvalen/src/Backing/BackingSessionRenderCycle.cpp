@@ -3,6 +3,7 @@
 #include "Backing/BackingSessionParts.h"
 #include "BackingPlayer/BackingPlayer.h"
 
+#include "QuorvalenBacking/Chart/ChartHarmony.h"
 #include "QuorvalenBacking/Session/BackingRender.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 
@@ -82,6 +83,16 @@ void BackingSession::startRender()
         renderFull(request, job);
         return;
     }
+    if (render()->request.chart != request.chart) {
+        // Only the harmony moved (a key change, a transposition, a chord edit): the notes
+        // change, yet every beat stays where it was, so the head comes in at the next beat and
+        // the change is heard within the bar. Asking whether the notes changed would only
+        // delay it.
+        chooseHead(request, job, true);
+        return;
+    }
+    // Any other edit comes in at the next beat only when it leaves every note as it was;
+    // new notes from the middle of a bar would lose their attacks, so they wait for a bar start.
     rendering_->job = rendering_->service->notesUnchanged(
         request, onMainThread<bool>(this, [request, job](BackingSession& session, bool same) {
             session.chooseHead(request, job, same);
@@ -132,15 +143,21 @@ void BackingSession::failRender(const RenderError& error)
     setStatus(Status::failed, error.messageKey());
 }
 
+// A head is spliced into the loop that is playing, so it must keep that loop's timing: the
+// same tempo, count-in and rate, and a chart whose bars differ at most in their harmony.
+// Any other chart edit (a bar added, a meter, a repeat, a section's settings) may move bars
+// or change what the band plays across the song; it waits for the full render, which takes
+// over at a bar start. The head's own bar starts are checked again when it arrives.
 bool BackingSession::canPlayHead(const BackingRequest& request) const
 {
     const BackingRender* installed = render();
     return player_ && player_->isPlaying() && status_ == Status::playing && !transition_ && installed
-           && installed->request.chart == request.chart && installed->request.tempo == request.tempo
-           && installed->request.countIn == request.countIn && installed->request.sampleRate == request.sampleRate;
+           && installed->request.tempo == request.tempo && installed->request.countIn == request.countIn
+           && installed->request.sampleRate == request.sampleRate
+           && differsOnlyInHarmony(installed->request.chart, request.chart);
 }
 
-void BackingSession::chooseHead(const BackingRequest& request, std::uint64_t job, bool sameNotes)
+void BackingSession::chooseHead(const BackingRequest& request, std::uint64_t job, bool atBeats)
 {
     if (!isWanted(request, job))
         return;
@@ -151,8 +168,7 @@ void BackingSession::chooseHead(const BackingRequest& request, std::uint64_t job
     auto points = std::make_shared<HeadPoints>();
     const BackingRender& installed = *render();
     points->barFrames = barFramesOf(installed.barStarts, installed.prepared.sampleRate);
-    if (sameNotes) {
-        // Nothing a listener follows changes: the edit comes in at the next beat.
+    if (atBeats) {
         auto beats = beatBoundaryFrames(installed);
         points->frames = std::move(beats.frames);
         points->bars = std::move(beats.bars);
@@ -168,23 +184,23 @@ void BackingSession::chooseHead(const BackingRequest& request, std::uint64_t job
 void BackingSession::requestHead(const BackingRequest& request, std::uint64_t job,
                                  std::shared_ptr<const HeadPoints> points, int retries)
 {
-    const auto index = player_->nextSwapBoundary(points->frames, headLeadSeconds);
-    if (!index || *index < 0 || *index >= static_cast<std::int64_t>(points->bars.size())) {
+    const auto point = player_->nextSwapPoint(points->frames, headLeadSeconds);
+    if (!point || point->index < 0 || point->index >= static_cast<std::int64_t>(points->bars.size())) {
         renderFull(request, job);
         return;
     }
-    const std::int64_t bar = points->bars[static_cast<std::size_t>(*index)];
+    const std::int64_t bar = points->bars[static_cast<std::size_t>(point->index)];
     rendering_->job = rendering_->service->renderHead(
         request, bar,
         onMainThread<BackingRenderService::HeadOutcome>(
-            this, [request, job, points, index = *index, retries](BackingSession& session,
-                                                                   BackingRenderService::HeadOutcome& outcome) {
-                session.swapInHead(request, job, points, index, retries, std::get_if<HeadRender>(&outcome));
+            this, [request, job, points, at = *point, retries](BackingSession& session,
+                                                               BackingRenderService::HeadOutcome& outcome) {
+                session.swapInHead(request, job, points, at, retries, std::get_if<HeadRender>(&outcome));
             }));
 }
 
 void BackingSession::swapInHead(const BackingRequest& request, std::uint64_t job,
-                                const std::shared_ptr<const HeadPoints>& points, std::int64_t index, int retries,
+                                const std::shared_ptr<const HeadPoints>& points, const SwapPoint& at, int retries,
                                 HeadRender* head)
 {
     if (!isWanted(request, job))
@@ -193,11 +209,11 @@ void BackingSession::swapInHead(const BackingRequest& request, std::uint64_t job
         renderFull(request, job);
         return;
     }
-    const auto i = static_cast<std::size_t>(index);
+    const auto i = static_cast<std::size_t>(at.index);
     const auto bar = static_cast<std::size_t>(points->bars[i]);
     // A head placed at a beat inside a bar starts with that beat.
     const std::int64_t intoBar = bar < points->barFrames.size() ? points->frames[i] - points->barFrames[bar] : 0;
-    const auto swap = player_->swapHead(head->head.dropping(intoBar), points->frames, index, headSwapLeadSeconds);
+    const auto swap = player_->swapHead(head->head.dropping(intoBar), points->frames, at, headSwapLeadSeconds);
     if (!swap) {
         // The loop passed the point while the head was rendered.
         if (retries > 0)

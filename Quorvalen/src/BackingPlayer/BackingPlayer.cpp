@@ -202,10 +202,9 @@ BackingPlayer::Swap BackingPlayer::answer(const SwapPoint& point, std::vector<do
     return {point.phase, std::max(delay, 0.0), std::move(gains), point.sample};
 }
 
-std::optional<std::int64_t> BackingPlayer::nextSwapBoundary(std::span<const std::int64_t> boundaries, double lead) const
+std::optional<SwapPoint> BackingPlayer::nextSwapPoint(std::span<const std::int64_t> boundaries, double lead) const
 {
-    const auto point = pointAhead(boundaries, lead);
-    return point ? std::optional<std::int64_t>(point->index) : std::nullopt;
+    return pointAhead(boundaries, lead);
 }
 
 std::optional<BackingPlayer::Swap> BackingPlayer::swapLoop(PreparedBacking&& prepared,
@@ -275,19 +274,20 @@ std::optional<BackingPlayer::Swap> BackingPlayer::swapTo(PreparedBacking&& prepa
 }
 
 std::optional<BackingPlayer::Swap> BackingPlayer::swapHead(const HeadBacking& head,
-                                                           std::span<const std::int64_t> boundaries, std::int64_t index,
-                                                           double lead)
+                                                           std::span<const std::int64_t> boundaries,
+                                                           const SwapPoint& at, double lead)
 {
     releaseFinished();
     if (!playing_ || timeline_.loopFrames <= 0 || head.frames() <= 0
         || head.groups.size() != static_cast<std::size_t>(BackingRenderer::groupCount))
         return std::nullopt;
-    // The first time playback reaches boundary `index` at least `lead` from now: a head
-    // chosen a little ahead is still placed at its own boundary, a pass later if need be.
+    // A head chosen a little ahead is still placed at its own point, over the nearer
+    // boundaries. Once that point has passed, the same boundary a pass later would hold back
+    // every render behind the head for a whole loop: the head is refused instead.
     auto point = pointAhead(boundaries, lead);
-    for (std::size_t step = 0; point && point->index != index && step <= 2 * boundaries.size(); ++step)
+    for (std::size_t step = 0; point && point->sample < at.sample && step <= 2 * boundaries.size(); ++step)
         point = swapPointOf(timeline_, boundaries, point->sample + 1);
-    if (!point || point->index != index)
+    if (!point || point->sample != at.sample || point->index != at.index)
         return std::nullopt;
     BackingTimeline next = timeline_;
     next.head = own(head);

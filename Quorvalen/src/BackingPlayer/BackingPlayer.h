@@ -64,18 +64,18 @@ public:
     /// below −60 dB, or without a gain.
     double volume(int group) const;
 
-    /// The index of the boundary a swap `lead` seconds ahead would land on.
-    std::optional<std::int64_t> nextSwapBoundary(std::span<const std::int64_t> boundaries, double lead) const;
+    /// The boundary a swap `lead` seconds ahead would land on.
+    std::optional<SwapPoint> nextSwapPoint(std::span<const std::int64_t> boundaries, double lead) const;
     /// A render of the same lengths, continuing at the next boundary.
     /// `prepared` is taken only when the swap is made.
     std::optional<Swap> swapLoop(PreparedBacking&& prepared, std::span<const std::int64_t> boundaries, double lead);
     /// A render of another layout: the new loop starts at the same-numbered boundary.
     std::optional<Swap> swapTo(PreparedBacking&& prepared, std::span<const std::int64_t> boundaries,
                                std::span<const std::int64_t> newBoundaries, double lead);
-    /// A head render from the first time playback reaches boundary `index` at least `lead`
-    /// ahead, looping until the next swap.
-    std::optional<Swap> swapHead(const HeadBacking& head, std::span<const std::int64_t> boundaries, std::int64_t index,
-                                 double lead);
+    /// A head render from the point `at` (as `nextSwapPoint` chose it), looping until the next
+    /// swap; none when playback reaches that point less than `lead` from now, or has passed it.
+    std::optional<Swap> swapHead(const HeadBacking& head, std::span<const std::int64_t> boundaries,
+                                 const SwapPoint& at, double lead);
 
     bool isPlaying() const { return playing_; }
     std::int64_t loopFrames() const { return timeline_.loopFrames; }

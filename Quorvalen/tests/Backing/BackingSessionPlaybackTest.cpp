@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <optional>
 
 namespace qv {
@@ -22,21 +23,27 @@ using Status = BackingSession::Status;
 constexpr double playbackRate = 48000;
 
 // Every stem holds one value, so the output tells which render sounds: 0.1 per bass
-// version step, scaled by the tempo; a head sounds 0.05 above its full render. Only the
-// drums have a gain. Bars are 4/4: two seconds at 120 bpm.
+// version step, scaled by the tempo, plus 0.01 per semitone of the key above F (the key the
+// session starts in); a head sounds 0.05 above its full render. Only the drums have a gain.
+// Bars are 4/4: two seconds at 120 bpm. Heads can be held at a gate the test opens.
 class ConstantRenderWork : public BackingRenderWork {
 public:
     struct Shared {
         std::atomic<bool> sameNotes = false;
         std::atomic<int> renders = 0;
         std::atomic<int> heads = 0;
+        std::atomic<bool> headWaiting = false;
+        // Set before the edit whose head it holds.
+        std::optional<std::shared_future<void>> headGate{};
     };
 
     explicit ConstantRenderWork(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
 
     static float valueOf(const BackingRequest& request)
     {
-        return static_cast<float>(0.1 * static_cast<double>(request.bassVersion + 1) * 120 / request.tempo);
+        const int aboveF = request.key ? (request.key->tonic + 7) % 12 : 0;
+        return static_cast<float>(0.1 * static_cast<double>(request.bassVersion + 1) * 120 / request.tempo
+                                  + 0.01 * aboveF);
     }
 
     static BackingRender timingOf(const BackingRequest& request)
@@ -87,6 +94,11 @@ public:
     std::variant<HeadRender, RenderError> renderHead(const BackingRequest& request, std::int64_t fromBar) override
     {
         ++shared_->heads;
+        if (shared_->headGate) {
+            shared_->headWaiting = true;
+            shared_->headGate->wait();
+            shared_->headGate.reset();
+        }
         HeadRender head;
         head.head.groups = groupsOf(6, valueOf(request) + 0.05f);
         head.head.gains = {1, 0, 0, 0, 0, 0, 0};
@@ -171,8 +183,8 @@ TEST_F(BackingSessionPlaybackTest, EditsWhilePlayingComeInThroughAHeadThenTheFul
     EXPECT_EQ(session.render()->request.tempo, 60);
     EXPECT_EQ(session.position(), (SessionPosition{1, 1, 0, 4}));
 
-    // Another chart (a key change) neither: the full render at the next bar start, 12.0 s.
-    session.setChart(std::get<ChordChart>(parseChartText("| D | A |", "", Meter::fourFour)));
+    // A chart with another bar neither: the full render at the next bar start, 12.0 s.
+    session.setChart(std::get<ChordChart>(parseChartText("| C | G | G |", "", Meter::fourFour)));
     session.setBassVersion(2);
     ASSERT_TRUE(eventually([&] { return work->renders == 4; }));
     playUntil(12.5);
@@ -183,6 +195,70 @@ TEST_F(BackingSessionPlaybackTest, EditsWhilePlayingComeInThroughAHeadThenTheFul
     session.stop();
     EXPECT_EQ(session.status(), Status::ready);
     EXPECT_EQ(session.cursor(), 0);
+}
+
+TEST_F(BackingSessionPlaybackTest, AKeyChangeWhilePlayingIsHeardFromTheNextBeat)
+{
+    session.play();
+    ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
+    start = static_cast<double>(left.size()) / playbackRate + 0.1;
+    playUntil(4.3);
+
+    // Up two semitones at 4.3 s, in the second beat of bar 1: the head from the next beat at
+    // least 0.25 s ahead, within the bar, then the full render at a later beat of the head.
+    session.setTransposition(2);
+    ASSERT_TRUE(eventually([&] { return work->renders == 2; }));
+    EXPECT_EQ(work->heads, 1);
+    playUntil(6.5);
+    EXPECT_FLOAT_EQ(heard(4.5, -1), 0.1f);
+    EXPECT_FLOAT_EQ(heard(4.5, 300), 0.17f);
+    EXPECT_FLOAT_EQ(heard(5.0, 300), 0.12f);
+    EXPECT_EQ(session.render()->request.key, SongKey(7, false));
+    EXPECT_EQ(session.render()->request.chart.bars[0].chords[0].symbol, "D");
+    EXPECT_EQ(session.position(), (SessionPosition{0, 0, 0, 4}));
+}
+
+TEST_F(BackingSessionPlaybackTest, AHeadTooLateForItsBeatComesInAtALaterOneNotALoopLater)
+{
+    session.play();
+    ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
+    start = static_cast<double>(left.size()) / playbackRate + 0.1;
+    playUntil(4.3);
+
+    std::promise<void> gate;
+    work->headGate = gate.get_future().share();
+    session.setTransposition(2);
+    ASSERT_TRUE(eventually([&] { return work->headWaiting.load(); }));
+    // The loop passes the beat the head was meant for (4.5 s) while it renders.
+    playUntil(4.8);
+    gate.set_value();
+    ASSERT_TRUE(eventually([&] { return work->renders == 2; }));
+    EXPECT_EQ(work->heads, 2);
+    playUntil(7.0);
+    EXPECT_FLOAT_EQ(heard(5.5, -1), 0.1f);
+    EXPECT_FLOAT_EQ(heard(5.5, 300), 0.17f);
+    EXPECT_FLOAT_EQ(heard(6.5, 300), 0.12f);
+}
+
+TEST_F(BackingSessionPlaybackTest, AHeadOvertakenByAnotherKeyChangeNeverSounds)
+{
+    session.play();
+    ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
+    start = static_cast<double>(left.size()) / playbackRate + 0.1;
+    playUntil(4.3);
+
+    std::promise<void> gate;
+    work->headGate = gate.get_future().share();
+    session.setTransposition(2);
+    ASSERT_TRUE(eventually([&] { return work->headWaiting.load(); }));
+    session.setTransposition(5);
+    gate.set_value();
+    ASSERT_TRUE(eventually([&] { return work->renders == 2; }));
+    EXPECT_EQ(work->heads, 2);
+    playUntil(6.5);
+    EXPECT_FLOAT_EQ(heard(4.5, 300), 0.2f);
+    EXPECT_FLOAT_EQ(heard(5.0, 300), 0.15f);
+    EXPECT_EQ(session.render()->request.key, SongKey(10, false));
 }
 
 TEST_F(BackingSessionPlaybackTest, CountInBeatsThenPositionsAndASeekPlaysOnFromTheNewBar)

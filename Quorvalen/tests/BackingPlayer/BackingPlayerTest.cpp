@@ -198,8 +198,9 @@ TEST_F(BackingPlayerTest, HeadLoopsUntilTheFullRenderTakesOverWithoutAClick)
     const auto start = player.play(0, false, 0);
     renderFrames(100);
     const std::vector<std::int64_t> bars{0, 1200, 2400, 3600};
-    const auto boundary = player.nextSwapBoundary(bars, 0.02);
-    ASSERT_EQ(boundary, 1);
+    const auto boundary = player.nextSwapPoint(bars, 0.02);
+    ASSERT_TRUE(boundary);
+    ASSERT_EQ(boundary->index, 1);
     HeadBacking head;
     head.groups = constantGroups(3000, 0.3f);
     head.gains = {0.5, 0, 0, 0, 0, 0, 0};
@@ -227,6 +228,31 @@ TEST_F(BackingPlayerTest, HeadLoopsUntilTheFullRenderTakesOverWithoutAClick)
     EXPECT_LT(largestStep, 0.005f);
     // The gains reach the full render's over 0.6 s; the loop from the head's bar on.
     EXPECT_EQ(at(*start, full->sample + 28800 + 10), 0.8f);
+}
+
+TEST_F(BackingPlayerTest, AHeadLandsOnItsOwnPointOrNotAtAll)
+{
+    player.load(preparedOf(0.8f));
+    player.play(0, false, 0);
+    renderFrames(100);
+    const std::vector<std::int64_t> bars{0, 1200, 2400, 3600};
+    HeadBacking head;
+    head.groups = constantGroups(3000, 0.3f);
+    head.gains = {1, 0, 0, 0, 0, 0, 0};
+    // Rendered too slowly: playback passed the point, and the same boundary a loop later
+    // is no place for it.
+    const auto passed = player.nextSwapPoint(bars, 0.02);
+    ASSERT_TRUE(passed);
+    EXPECT_EQ(passed->sample, 1200);
+    renderFrames(1500);
+    EXPECT_FALSE(player.swapHead(head, bars, *passed, 0.02));
+    // Chosen further ahead, at the next loop's start: placed there past the nearer boundary.
+    const auto ahead = player.nextSwapPoint(bars, 0.05);
+    ASSERT_TRUE(ahead);
+    ASSERT_EQ(ahead->sample, 4800);
+    const auto swap = player.swapHead(head, bars, *ahead, 0.02);
+    ASSERT_TRUE(swap);
+    EXPECT_EQ(swap->sample, 4800);
 }
 
 TEST_F(BackingPlayerTest, MaterialsAreFreedOnceTheAudioThreadLetsGo)
@@ -261,8 +287,8 @@ TEST_F(BackingPlayerTest, TheAudioCallbackNeverAllocatesWhileTheBackingLoopsAndS
         if (step == 1)
             player.swapLoop(preparedOf(0.4f), bars, 0.01);
         if (step == 3) {
-            const auto boundary = player.nextSwapBoundary(bars, 0.02);
-            player.swapHead(head, bars, boundary.value_or(0), 0.02);
+            if (const auto boundary = player.nextSwapPoint(bars, 0.02))
+                player.swapHead(head, bars, *boundary, 0.02);
         }
         if (step == 5)
             player.swapTo(preparedOf(0.2f, 7200), bars, bars, 0.01);
