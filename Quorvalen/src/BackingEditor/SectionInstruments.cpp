@@ -5,6 +5,7 @@
 #include "BackingEditor/SectionInstrumentCard.h"
 #include "BackingEditor/SectionSound.h"
 #include "BackingEditor/SongEditorController.h"
+#include "BackingScreen/TileGrid.h"
 #include "BackingSound/SoundPanelOptions.h"
 #include "BackingSound/SoundPanelParts.h"
 #include "Shell/Localization/Localizer.h"
@@ -14,7 +15,6 @@
 #include <QuorvalenDesign/BrandType.h>
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -37,8 +37,6 @@ constexpr std::array<CardImage, 6> cardImages{{
     {SectionInstrument::brass, "icone-cuivres"},
     {SectionInstrument::strings, "icone-cordes"},
 }};
-
-constexpr int cardColumns = 3;
 
 } // namespace
 
@@ -66,11 +64,9 @@ SectionInstruments::SectionInstruments(SongEditorController& controller, Default
     column->addLayout(header);
 
     tiles_ = new QWidget(this);
-    grid_ = new QGridLayout(tiles_);
-    grid_->setContentsMargins(0, 0, 0, 0);
-    grid_->setSpacing(8);
-    for (int c = 0; c < cardColumns; ++c)
-        grid_->setColumnStretch(c, 1);
+    // As many cards side by side as the pane's width holds, each as wide as the widest card
+    // needs at its narrowest.
+    grid_ = new TileGrid(8, 8, tiles_);
     column->addWidget(tiles_);
 
     auto* note = SoundPanelParts::styledLabel(localized("backing.instruments.note") + QLatin1Char(' ')
@@ -141,7 +137,6 @@ void SectionInstruments::refresh(bool force)
         card->deleteLater();
     }
     cards_.clear();
-    int index = 0;
     for (const auto& [instrument, image] : cardImages) {
         SectionCardSetup setup{instrument, image, drums, context, shown.advanced, std::nullopt};
         if (const auto draft = levelDraft_.find(instrument); draft != levelDraft_.end())
@@ -151,10 +146,9 @@ void SectionInstruments::refresh(bool force)
             [this, instrument](float position) { levelDraft_[instrument] = position; },
             [this, instrument] { commitLevel(instrument); }};
         auto* card = new SectionInstrumentCard(setup, std::move(actions), tiles_);
-        grid_->addWidget(card, index / cardColumns, index % cardColumns);
+        grid_->addWidget(card);
         card->show();
         cards_.push_back(card);
-        ++index;
     }
     if (focusPlace) {
         const auto controls = focusableControls(*card(focusPlace->first));

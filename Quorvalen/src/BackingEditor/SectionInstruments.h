@@ -9,14 +9,13 @@
 #include <optional>
 #include <vector>
 
-class QGridLayout;
-
 namespace qv {
 
 class BrandToggle;
 class DefaultsStore;
 class SectionInstrumentCard;
 class SongEditorController;
+class TileGrid;
 
 // The band of the section the pane shows, one card per instrument, with the switch between
 // the simple cards (parts only) and the advanced ones (levels, plays, schools, drive,
@@ -53,7 +52,7 @@ private:
     std::map<SectionInstrument, float> levelDraft_;
     BrandToggle* toggle_ = nullptr;
     QWidget* tiles_ = nullptr;
-    QGridLayout* grid_ = nullptr;
+    TileGrid* grid_ = nullptr;
     std::vector<SectionInstrumentCard*> cards_;
     // What the cards were last built from.
     struct Shown {

@@ -12,8 +12,10 @@
 #include "BackingSound/SoundLabels.h"
 #include "BackingSound/SoundLayouts.h"
 #include "BackingSound/SoundPanelParts.h"
+#include "BackingSound/SpringHeightFrame.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -42,9 +44,11 @@ constexpr int soundBrassClockMs = 50;
 constexpr int soundPressedRetryMs = 40;
 
 // The chevron that folds the inline panel: pointing right while collapsed, down while open.
+// Made anew with every build, it turns from where the previous one pointed.
 class SoundCollapseButton : public QAbstractButton {
 public:
-    explicit SoundCollapseButton(bool collapsed) : collapsed_(collapsed)
+    SoundCollapseButton(bool collapsed, bool wasCollapsed)
+        : collapsed_(collapsed), turn_(this, wasCollapsed ? 0 : 90)
     {
         setFixedSize(20, 20);
         setCursor(Qt::PointingHandCursor);
@@ -57,17 +61,23 @@ public:
     bool collapsed() const { return collapsed_; }
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QAbstractButton::showEvent(event);
+        turn_.animateTo(collapsed_ ? 0 : 90, BrandMotion::springMedium);
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(QRectF(rect()).center());
-        p.rotate(collapsed_ ? 0 : 90);
+        p.rotate(turn_.value());
         Symbols::paint(p, "chevron.right", QPointF(), 11, BrandColor::textSecondary().color(this), QFont::Bold);
     }
 
 private:
     bool collapsed_;
+    AnimatedValue turn_;
 };
 
 QHBoxLayout* soundHeaderRow(QWidget* owner, int spacing)
@@ -95,8 +105,10 @@ BackingSoundPanel::BackingSoundPanel(BackingSession& session, Presentation prese
     : QWidget(parent), context_{session, presentation, std::move(tuningID)}, options_(SoundPanelOptions::of(defaults))
 {
     addPanelSymbols();
-    layout_ = new QVBoxLayout(this);
-    layout_->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    frame_ = new SpringHeightFrame(this);
+    layout->addWidget(frame_);
     rebuildTimer_.setSingleShot(true);
     rebuildTimer_.setInterval(0);
     connect(&rebuildTimer_, &QTimer::timeout, this, &BackingSoundPanel::rebuildWhenIdle);
@@ -228,26 +240,31 @@ void BackingSoundPanel::rebuild()
     }
 
     // Rebuilt from the timer (or on request), never from inside one of the body's own
-    // signals, so the old body can go at once.
-    delete body_;
+    // signals, so the old body can go at once. Folding, unfolding and switching the mode
+    // change the panel's height along the shared spring.
+    const Shape shape{options_.collapsed(), options_.advanced()};
+    frame_->setContent(buildBody(), shownShape_ && *shownShape_ != shape);
+    shownShape_ = shape;
+}
+
+QWidget* BackingSoundPanel::buildBody()
+{
     content_ = nullptr;
     footer_ = nullptr;
-    body_ = new QWidget(this);
-    auto* column = new QVBoxLayout(body_);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    layout_->addWidget(body_);
-
     const Presentation presentation = context_.presentation;
     if (presentation == Presentation::inlined && options_.floating()) {
         column->addWidget(buildFloatingPlaceholder());
-        return;
+        return body;
     }
     column->setSpacing(presentation == Presentation::window ? 12 : 16);
     column->addWidget(buildHeader());
     const bool showsBody = presentation != Presentation::inlined || !options_.collapsed();
     if (!showsBody) {
         column->addStretch();
-        return;
+        return body;
     }
     content_ = buildContent();
     content_->setObjectName(QStringLiteral("content"));
@@ -259,6 +276,7 @@ void BackingSoundPanel::rebuild()
     footer_->setObjectName(QStringLiteral("footer"));
     column->addWidget(footer_);
     column->addStretch();
+    return body;
 }
 
 QWidget* BackingSoundPanel::buildFloatingPlaceholder()
@@ -337,7 +355,8 @@ QWidget* BackingSoundPanel::buildTitleGroup()
     auto* group = new QWidget;
     QHBoxLayout* layout = soundHeaderRow(group, 8);
     if (context_.presentation == Presentation::inlined) {
-        auto* collapse = new SoundCollapseButton(options_.collapsed());
+        const bool collapsed = options_.collapsed();
+        auto* collapse = new SoundCollapseButton(collapsed, shownShape_ ? shownShape_->collapsed : collapsed);
         connect(collapse, &QAbstractButton::clicked, this, &BackingSoundPanel::toggleCollapsed);
         reportHover(*collapse, QStringLiteral("guide.backing.sound.header"));
         layout->addWidget(collapse);

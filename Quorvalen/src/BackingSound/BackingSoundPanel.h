@@ -12,12 +12,12 @@
 #include <string>
 
 class QLabel;
-class QVBoxLayout;
 
 namespace qv {
 
 class BackingSession;
 class DefaultsStore;
+class SpringHeightFrame;
 
 // The sound and mix editor of the song a backing session holds: a header (title, based-on
 // style, modified mark, collapse, tabs, reset, advanced switch, float and dock), then the
@@ -63,6 +63,8 @@ public:
     void rebuildNow();
     // What is shown: header parts, the content and the footer, by their object names.
     QWidget* content() const { return content_; }
+    // The frame whose height springs when the panel folds, unfolds or changes mode.
+    SpringHeightFrame* frame() const { return frame_; }
     QString footerText() const;
     bool showsSimpleView() const;
 
@@ -70,6 +72,7 @@ private:
     void scheduleRebuild();
     void rebuildWhenIdle();
     void rebuild();
+    QWidget* buildBody();
     QWidget* buildHeader();
     QWidget* buildHeaderRow(bool withTabBar);
     QWidget* buildTitleGroup();
@@ -82,8 +85,14 @@ private:
     SoundPanelContext context_;
     SoundPanelOptions& options_;
     std::optional<Tab> previewTab_;
-    QVBoxLayout* layout_ = nullptr;
-    QWidget* body_ = nullptr;
+    // What the last build showed of the two options whose change springs the panel's height.
+    struct Shape {
+        bool collapsed = false;
+        bool advanced = false;
+        bool operator==(const Shape&) const = default;
+    };
+    std::optional<Shape> shownShape_;
+    SpringHeightFrame* frame_ = nullptr;
     QWidget* content_ = nullptr;
     QLabel* footer_ = nullptr;
     QTimer rebuildTimer_;

@@ -7,6 +7,7 @@
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
@@ -17,12 +18,42 @@
 #include <QPainterPath>
 #include <QPropertyAnimation>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
 
-constexpr int restoreSlideMs = 150;
 constexpr int restoreBottomGap = 20;
+
+// The banner's shadow, drawn with the banner at the opacity it has reached while it fades.
+class FadingShadow : public QGraphicsDropShadowEffect {
+public:
+    using QGraphicsDropShadowEffect::QGraphicsDropShadowEffect;
+
+    double opacity() const { return opacity_; }
+    void setOpacity(double opacity)
+    {
+        if (opacity_ == opacity)
+            return;
+        opacity_ = opacity;
+        update();
+    }
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        if (opacity_ <= 0)
+            return;
+        painter->save();
+        painter->setOpacity(painter->opacity() * opacity_);
+        QGraphicsDropShadowEffect::draw(painter);
+        painter->restore();
+    }
+
+private:
+    double opacity_ = 1;
+};
 
 // The undo arrow before the message.
 class RestoreUndoArrow : public QWidget {
@@ -66,7 +97,7 @@ BackingSoundRestoreBanner::BackingSoundRestoreBanner(BackingSession& session, QW
     connect(restore, &QAbstractButton::clicked, this, [this] { replacement_.restore(); });
     row->addWidget(restore);
     setAccessibleName(localized("backing.sound.restored"));
-    auto* shadow = new QGraphicsDropShadowEffect(this);
+    auto* shadow = new FadingShadow(this);
     shadow->setColor(QColor(0, 0, 0, 31));
     shadow->setBlurRadius(10);
     shadow->setOffset(0, 3);
@@ -85,12 +116,11 @@ BackingSoundRestoreBanner* BackingSoundRestoreBanner::overPage(BackingSession& s
     auto* banner = new BackingSoundRestoreBanner(session, &page);
     banner->page_ = &page;
     banner->slide_ = new QPropertyAnimation(banner, "pos", banner);
-    banner->slide_->setDuration(restoreSlideMs);
-    banner->slide_->setEasingCurve(QEasingCurve::OutCubic);
-    connect(banner->slide_, &QPropertyAnimation::finished, banner, [banner] {
-        if (banner->leaving_)
-            banner->hide();
-    });
+    banner->slide_->setDuration(BrandMotion::easeOutFast.durationMs());
+    banner->slide_->setEasingCurve(BrandMotion::easeOutFast.easing());
+    // The banner fades as it slides: fully drawn where it rests, gone at the page's edge.
+    connect(banner->slide_, &QPropertyAnimation::valueChanged, banner, [banner] { banner->followSlide(); });
+    connect(banner->slide_, &QPropertyAnimation::finished, banner, [banner] { banner->settle(); });
     page.installEventFilter(banner);
     if (banner->isVisible()) {
         banner->adjustSize();
@@ -109,13 +139,38 @@ QPoint BackingSoundRestoreBanner::hiddenPosition() const
     return {(page_->width() - width()) / 2, page_->height()};
 }
 
+double BackingSoundRestoreBanner::opacity() const
+{
+    return static_cast<const FadingShadow*>(graphicsEffect())->opacity();
+}
+
+void BackingSoundRestoreBanner::followSlide()
+{
+    const double travel = hiddenPosition().y() - restingPosition().y();
+    const double left = hiddenPosition().y() - y();
+    static_cast<FadingShadow*>(graphicsEffect())->setOpacity(travel > 0 ? std::clamp(left / travel, 0.0, 1.0) : 1.0);
+}
+
+void BackingSoundRestoreBanner::settle()
+{
+    if (leaving_)
+        hide();
+    static_cast<FadingShadow*>(graphicsEffect())->setOpacity(1);
+}
+
 void BackingSoundRestoreBanner::slideTo(const QPoint& end, bool hideAtEnd)
 {
     leaving_ = hideAtEnd;
     slide_->stop();
+    if (!BrandMotion::animationsEnabled()) {
+        move(end);
+        settle();
+        return;
+    }
     slide_->setStartValue(pos());
     slide_->setEndValue(end);
     slide_->start();
+    followSlide();
 }
 
 bool BackingSoundRestoreBanner::eventFilter(QObject* watched, QEvent* event)
@@ -123,6 +178,7 @@ bool BackingSoundRestoreBanner::eventFilter(QObject* watched, QEvent* event)
     if (watched == page_ && event->type() == QEvent::Resize && isVisible() && !leaving_) {
         slide_->stop();
         move(restingPosition());
+        settle();
     }
     return false;
 }

@@ -21,6 +21,8 @@ public:
     static BackingSoundRestoreBanner* overPage(BackingSession& session, QWidget& page);
 
     QSize sizeHint() const override;
+    // How far the banner has faded in: 1 at rest, 0 at the page's edge.
+    double opacity() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +33,9 @@ private:
     QPoint restingPosition() const;
     QPoint hiddenPosition() const;
     void slideTo(const QPoint& end, bool hideAtEnd);
+    void followSlide();
+    // Where a slide ends: hidden when it was leaving, fully drawn either way.
+    void settle();
 
     SoundReplacement& replacement_;
     QWidget* page_ = nullptr;

@@ -1,6 +1,7 @@
 #include "BackingSound/DrumsTab.h"
 
 #include "Backing/BackingSession.h"
+#include "BackingScreen/BalancedRows.h"
 #include "BackingSound/DrumDrawButton.h"
 #include "BackingSound/DrumPieceKnobs.h"
 #include "BackingSound/KnobFormats.h"
@@ -220,7 +221,7 @@ QWidget* drumsStackedForm(BackingSession& session)
     std::vector<QWidget*> cells;
     for (const DrumPiece& piece : drumPieces)
         cells.push_back(drumPieceColumn(session, piece));
-    layout->addWidget(new SoundBalancedRows(std::move(cells), 118, 0, 0));
+    layout->addWidget(arrangedCells(new BalancedRows(118, 0, 0), cells));
     return widePanel(content, 0);
 }
 

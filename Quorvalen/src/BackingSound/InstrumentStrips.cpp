@@ -1,6 +1,8 @@
 #include "BackingSound/InstrumentStrips.h"
 
 #include "Backing/BackingSession.h"
+#include "BackingScreen/BalancedRows.h"
+#include "BackingScreen/FitColumns.h"
 #include "BackingSound/InstrumentControls.h"
 #include "BackingSound/SectionQueries.h"
 #include "BackingSound/SoundLayouts.h"
@@ -124,26 +126,19 @@ std::vector<QWidget*> instrumentStrips(SoundPanelContext& context)
     return {keysStrip(context), guitarStrip(context), bassStrip(context), stringsStrip(context)};
 }
 
-QWidget* stripColumns(std::vector<QWidget*> strips, int minimumWidth)
-{
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(14);
-    for (QWidget* strip : strips)
-        layout->addWidget(strip, 1);
-    row->setMinimumWidth(minimumWidth);
-    return row;
-}
+// The single row of strips in the window is used only where at least this much is offered.
+constexpr int instrumentColumnsWidth = 880;
 
 } // namespace
 
 QWidget* buildInstrumentsTab(SoundPanelContext& context)
 {
+    QWidget* columns = arrangedCells(new FitColumns(14), instrumentStrips(context));
     if (context.presentation != SoundPanelPresentation::window)
-        return stripColumns(instrumentStrips(context), 0);
-    QWidget* columns = stripColumns(instrumentStrips(context), 880);
-    return new SoundWidthChoice(columns, new SoundBalancedRows(instrumentStrips(context), 250, 14, 14));
+        return columns;
+    columns->setMinimumWidth(instrumentColumnsWidth);
+    return new SoundWidthChoice(columns, arrangedCells(new BalancedRows(250, 14, 14), instrumentStrips(context)),
+                                instrumentColumnsWidth);
 }
 
 QWidget* buildBrassTab(SoundPanelContext& context, bool brassNow)

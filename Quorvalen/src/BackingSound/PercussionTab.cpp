@@ -1,6 +1,7 @@
 #include "BackingSound/PercussionTab.h"
 
 #include "Backing/BackingSession.h"
+#include "BackingScreen/BalancedRows.h"
 #include "BackingSound/KnobFormats.h"
 #include "BackingSound/SectionQueries.h"
 #include "BackingSound/SoundEdits.h"
@@ -213,7 +214,7 @@ QWidget* percussionStackedForm(BackingSession& session, const PercussionBoard& b
     std::vector<QWidget*> cells;
     for (PercussionInstrument instrument : percussionDisplayOrder)
         cells.push_back(percussionColumn(session, instrument, board));
-    layout->addWidget(dimmedUnlessPlaying(new SoundBalancedRows(std::move(cells), 92, 0, 0), board));
+    layout->addWidget(dimmedUnlessPlaying(arrangedCells(new BalancedRows(92, 0, 0), cells), board));
     return widePanel(content, 0);
 }
 

@@ -1,6 +1,8 @@
 #include "BackingSound/SimpleSoundView.h"
 
 #include "Backing/BackingSession.h"
+#include "BackingScreen/BalancedRows.h"
+#include "BackingScreen/FitColumns.h"
 #include "BackingSound/GroupTiles.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundKnob.h"
@@ -65,27 +67,22 @@ QWidget* simpleGroupTile(BackingSession& session, const GroupTile& tile)
     return panel;
 }
 
-QWidget* simpleTileRow(BackingSession& session)
+std::vector<QWidget*> simpleTiles(BackingSession& session)
 {
-    auto* row = new QWidget;
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    std::vector<QWidget*> tiles;
     for (const GroupTile& tile : groupTiles(session))
-        layout->addWidget(simpleGroupTile(session, tile), 1);
-    return row;
+        tiles.push_back(simpleGroupTile(session, tile));
+    return tiles;
 }
 
 } // namespace
 
 QWidget* buildSimpleSoundView(SoundPanelContext& context)
 {
+    QWidget* columns = arrangedCells(new FitColumns(12), simpleTiles(context.session));
     if (context.presentation != SoundPanelPresentation::window)
-        return simpleTileRow(context.session);
-    std::vector<QWidget*> cells;
-    for (const GroupTile& tile : groupTiles(context.session))
-        cells.push_back(simpleGroupTile(context.session, tile));
-    return new SoundWidthChoice(simpleTileRow(context.session), new SoundBalancedRows(std::move(cells), 120, 12, 12));
+        return columns;
+    return new SoundWidthChoice(columns, arrangedCells(new BalancedRows(120, 12, 12), simpleTiles(context.session)));
 }
 
 } // namespace qv

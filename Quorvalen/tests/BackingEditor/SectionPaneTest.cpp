@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QTest>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -222,6 +224,41 @@ TEST_F(SectionPaneTest, BrassIsUnavailableForStylesWithoutIt)
         EXPECT_EQ(card(I::brass).isEnabled(), !unavailable) << style;
         EXPECT_EQ(card(I::brass).toolTip().isEmpty(), !unavailable) << style;
     }
+}
+
+TEST_F(SectionPaneTest, CardsStandInAsManyColumnsAsTheWidthHolds)
+{
+    SoundPanelOptions::of(defaults).setAdvanced(false);
+    open("[A] C | F |");
+    const std::vector<I> order{I::drums, I::percussion, I::keys, I::guitar, I::brass, I::strings};
+    std::set<std::size_t> columnCounts;
+    for (const int paneWidth : {1400, 560}) {
+        pane->resize(paneWidth, 900);
+        QApplication::processEvents();
+        SectionInstruments& instruments = *pane->instruments();
+        const QImage image = instruments.grab().toImage();
+        const int tile = card(I::drums).width();
+        const auto columns = std::min<std::size_t>(order.size(), static_cast<std::size_t>((instruments.width() + 8) / (tile + 8)));
+        ASSERT_GE(columns, 1U);
+        columnCounts.insert(columns);
+        const QColor well = BrandColor::well().color(pane.get());
+        const auto frameOf = [&](I instrument) {
+            const SectionInstrumentCard& shown = card(instrument);
+            return QRect(shown.mapTo(&instruments, QPoint()), shown.size());
+        };
+        for (std::size_t index = 0; index < order.size(); ++index) {
+            const QRect frame = frameOf(order[index]);
+            EXPECT_EQ(frame.width(), tile) << paneWidth << ": equal tiles";
+            EXPECT_EQ(frame.left(), static_cast<int>(index % columns) * (tile + 8)) << paneWidth << " card " << index;
+            const int row = static_cast<int>(index / columns);
+            if (row > 0)
+                EXPECT_EQ(frame.top(), frameOf(order[index - columns]).bottom() + 1 + 8) << paneWidth;
+            EXPECT_LT(std::abs(image.pixelColor(frame.center().x(), frame.top() + 5).lightness() - well.lightness()), 12)
+                << paneWidth << ": the card's well is drawn in its tile";
+        }
+        EXPECT_LE(frameOf(order[columns - 1]).right(), instruments.width() - 1) << "the grid stays within the pane";
+    }
+    EXPECT_EQ(columnCounts.size(), 2U) << "the number of columns follows the width";
 }
 
 TEST_F(SectionPaneTest, CardsDrawInBothAppearances)

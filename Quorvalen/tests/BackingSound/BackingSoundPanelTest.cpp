@@ -1,3 +1,5 @@
+#include "BackingScreen/BalancedRows.h"
+#include "BackingScreen/FitColumns.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "BackingSound/BackingSoundRestoreBanner.h"
 #include "BackingSound/DrumDrawButton.h"
@@ -5,6 +7,8 @@
 #include "BackingSound/SoundKnob.h"
 #include "BackingSound/SoundLayouts.h"
 #include "BackingSound/SoundReplacement.h"
+#include "BackingSound/SpringHeightFrame.h"
+#include "ManualAnimationClock.h"
 #include "SoundSessionFixture.h"
 
 #include "Shell/Localization/Localizer.h"
@@ -16,6 +20,7 @@
 #include "QuorvalenDesign/BackingIconKnob.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/TemplateImage.h"
 
@@ -27,6 +32,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace qv {
 namespace sound_panel_test {
@@ -234,6 +240,109 @@ TEST_F(BackingSoundPanelTest, ANarrowWindowMovesTheTabsUnderTheHeader)
     EXPECT_TRUE(header->showsWide());
     test::renderWidget(*panel, QSize(420, 700));
     EXPECT_FALSE(header->showsWide());
+}
+
+template <typename Container>
+Container* containerIn(QWidget& root)
+{
+    for (QLayout* layout : root.findChildren<QLayout*>()) {
+        auto* container = dynamic_cast<Container*>(layout);
+        if (container != nullptr && container->parentWidget()->isVisibleTo(&root))
+            return container;
+    }
+    return nullptr;
+}
+
+std::vector<QRect> framesIn(const QLayout& layout)
+{
+    std::vector<QRect> frames;
+    for (int index = 0; index < layout.count(); ++index)
+        frames.push_back(layout.itemAt(index)->widget()->geometry());
+    return frames;
+}
+
+TEST_F(BackingSoundPanelTest, TheSimpleTilesShareTheWidthOrBalanceTheirRows)
+{
+    SoundPanelOptions::of(defaults).setCollapsed(false);
+    auto inlined = open(Presentation::inlined);
+    for (const int width : {1300, 820}) {
+        test::renderWidget(*inlined, QSize(width, 700));
+        FitColumns* columns = containerIn<FitColumns>(*inlined);
+        ASSERT_NE(columns, nullptr);
+        const std::vector<QRect> frames = framesIn(*columns);
+        ASSERT_EQ(frames.size(), 7U);
+        EXPECT_EQ(frames.front().left(), 0);
+        EXPECT_EQ(frames.back().right(), columns->parentWidget()->width() - 1) << width << ": the whole width";
+        for (std::size_t index = 1; index < frames.size(); ++index) {
+            EXPECT_EQ(frames[index].top(), frames[0].top()) << width << ": one row";
+            EXPECT_NEAR(frames[index].left() - frames[index - 1].right() - 1, 12, 1) << width;
+        }
+    }
+
+    // The window keeps one row while the tiles' ideal widths fit, else balanced rows: 480
+    // holds three cells of at least 120 points, so seven tiles make rows of three, three, one.
+    auto window = open(Presentation::window);
+    test::renderWidget(*window, QSize(1300, 700));
+    ASSERT_NE(containerIn<FitColumns>(*window), nullptr);
+    EXPECT_EQ(containerIn<BalancedRows>(*window), nullptr);
+    test::renderWidget(*window, QSize(480, 900));
+    BalancedRows* rows = containerIn<BalancedRows>(*window);
+    ASSERT_NE(rows, nullptr);
+    const std::vector<QRect> cells = framesIn(*rows);
+    ASSERT_EQ(cells.size(), 7U);
+    EXPECT_EQ(cells[3].left(), cells[0].left());
+    EXPECT_GT(cells[3].top(), cells[2].bottom());
+    EXPECT_EQ(cells[6].left(), cells[0].left()) << "the short last row stays left";
+    EXPECT_NEAR(cells[0].width(), (480 - 24) / 3.0, 1);
+}
+
+TEST_F(BackingSoundPanelTest, FoldingAndTheModeSpringThePanelsHeight)
+{
+    test::ManualAnimationClock clock;
+    QWidget host;
+    auto* column = new QVBoxLayout(&host);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* panel = new BackingSoundPanel(session, Presentation::inlined, defaults, "standard", &host);
+    column->addWidget(panel);
+    column->addStretch();
+    host.resize(1200, 900);
+    host.show();
+    QApplication::processEvents();
+    const int folded = panel->frame()->height();
+
+    panel->toggleCollapsed();
+    panel->rebuildNow();
+    const int open = panel->frame()->heightForWidth(panel->width());
+    ASSERT_GT(open, folded + 100);
+    const Motion& spring = BrandMotion::springMedium;
+    bool overshot = false;
+    qint64 elapsed = 0;
+    for (const qint64 at : {30, 90, 200, 330}) {
+        clock.advanceBy(at - elapsed);
+        QApplication::processEvents();
+        elapsed = at;
+        const double expected = folded + (open - folded) * spring.valueAt(static_cast<double>(at) / 1000);
+        EXPECT_NEAR(panel->frame()->height(), expected, 1.5) << at;
+        overshot = overshot || panel->frame()->height() > open;
+    }
+    EXPECT_TRUE(overshot) << "the spring passes the new height before it settles";
+    clock.advanceBy(spring.durationMs());
+    QApplication::processEvents();
+    EXPECT_EQ(panel->frame()->height(), open);
+    EXPECT_EQ(panel->content()->mapTo(&host, QPoint()).y() + panel->content()->height() <= host.height(), true);
+
+    // The mode switch springs too; switched off, every change lands at once.
+    panel->toggleAdvanced();
+    panel->rebuildNow();
+    EXPECT_TRUE(panel->frame()->isMoving());
+    clock.advanceBy(spring.durationMs());
+    BrandMotion::setAnimationsEnabled(false);
+    panel->toggleCollapsed();
+    panel->rebuildNow();
+    QApplication::processEvents();
+    EXPECT_FALSE(panel->frame()->isMoving());
+    EXPECT_EQ(panel->frame()->height(), folded);
+    BrandMotion::setAnimationsEnabled(true);
 }
 
 // One control of a tab, what it does, and what the session holds afterwards.
@@ -541,6 +650,39 @@ TEST_F(BackingSoundPanelTest, TheRestoreBannerShowsWhileAReplacedSoundIsKept)
     EXPECT_EQ(over->pos(), QPoint((600 - over->width()) / 2, 400 - over->height() - 20));
     over->findChild<QAbstractButton*>(QStringLiteral("restore"))->click();
     QTRY_VERIFY(!over->isVisible());
+}
+
+TEST_F(BackingSoundPanelTest, TheRestoreBannerFadesAsItSlides)
+{
+    test::ManualAnimationClock clock;
+    QWidget screen;
+    screen.resize(800, 500);
+    BackingSoundRestoreBanner* banner = BackingSoundRestoreBanner::overPage(session, screen);
+    screen.show();
+    BackingSound custom;
+    custom.guitarBright = -0.5;
+    SoundReplacement::of(session).record(custom, std::vector<double>(BackingRenderer::groupCount, 0.0));
+    const int resting = 500 - banner->height() - 20;
+    EXPECT_EQ(banner->y(), 500);
+    EXPECT_EQ(banner->opacity(), 0) << "it starts unseen at the edge";
+    const Motion& curve = BrandMotion::easeOutFast;
+    for (const qint64 at : {40, 75}) {
+        clock.advanceBy(at == 40 ? 40 : 35);
+        const double progress = curve.valueAt(static_cast<double>(at) / 1000);
+        EXPECT_NEAR(banner->y(), 500 + (resting - 500) * progress, 1) << at;
+        EXPECT_NEAR(banner->opacity(), progress, 0.05) << "the fade keeps pace with the slide, " << at;
+    }
+    clock.advanceBy(200);
+    EXPECT_EQ(banner->y(), resting);
+    EXPECT_EQ(banner->opacity(), 1);
+
+    banner->findChild<QAbstractButton*>(QStringLiteral("restore"))->click();
+    clock.advanceBy(75);
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_GT(banner->opacity(), 0);
+    EXPECT_LT(banner->opacity(), 0.5) << "leaving, it fades the same way";
+    clock.advanceBy(200);
+    EXPECT_FALSE(banner->isVisible());
 }
 
 // Every picture the panel names exists and draws something.
