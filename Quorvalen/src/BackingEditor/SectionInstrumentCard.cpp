@@ -259,8 +259,8 @@ QWidget* SectionInstrumentCard::chipRow(const SectionCardSetup& setup)
 void SectionInstrumentCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintRoundedFrame(painter, QRectF(rect()), 8.5, BrandColor::well().color(this), BrandColor::line().color(this),
-                      1);
+    paintRoundedFrame(painter, QRectF(rect()), 8.5, BrandColor::well().color(this),
+                      BrandColor::line().color(this), 1);
 }
 
 } // namespace qv

@@ -203,7 +203,8 @@ void SectionSidebar::buildCollapsed(QVBoxLayout* column)
                 painter.setBrush(SectionLook::color(label, this));
                 painter.drawRoundedRect(box, 6, 6);
                 if (isSelected)
-                    paintRoundedFrame(painter, QRectF(rect), 9, Qt::transparent, BrandColor::accent().color(this), 2);
+                    paintRoundedFrame(painter, QRectF(rect), 9, Qt::transparent,
+                                      BrandColor::accent().color(this), 2);
                 painter.setPen(Qt::white);
                 painter.setFont(BrandType::font(11, QFont::Bold));
                 painter.drawText(box, Qt::AlignCenter, sidebarlook::chipText(name));

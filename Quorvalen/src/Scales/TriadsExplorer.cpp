@@ -214,8 +214,8 @@ private:
         {
             QPainter painter(this);
             painter.setRenderHint(QPainter::Antialiasing);
-            paintRoundedFrame(painter, QRectF(rect()), 4.5, Qt::transparent, BrandColor::text().color(this, 0.3),
-                              1);
+            paintRoundedFrame(painter, QRectF(rect()), 4.5, Qt::transparent,
+                              BrandColor::text().color(this, 0.3), 1);
             Symbols::paint(painter, "play.fill", QRectF(rect()).center(), 10, BrandColor::text().color(this));
         }
     };

@@ -33,8 +33,9 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintRoundedFrame(painter, QRectF(rect()), 6.5, chosen_ ? BrandColor::accent().color(this, 0.18) : Qt::transparent,
-                          chosen_ ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.15), 1);
+        paintRoundedFrame(
+            painter, QRectF(rect()), 6.5, chosen_ ? BrandColor::accent().color(this, 0.18) : Qt::transparent,
+            chosen_ ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.15), 1);
         LinkGlyph::paint(painter, QRectF((width() - 44) / 2.0, 4, 44, 30), link_, BrandColor::text().color(this));
         painter.setFont(BrandType::font(8, BrandWeight::regular));
         painter.setPen(chosen_ ? BrandColor::text().color(this) : BrandColor::textSecondary().color(this));

@@ -53,8 +53,8 @@ void ColorWell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this), BrandColor::line().color(this),
-                      1);
+    paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
+                      BrandColor::line().color(this), 1);
     QPainterPath swatch;
     swatch.addRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), 4, 4);
     painter.fillPath(swatch, color());
