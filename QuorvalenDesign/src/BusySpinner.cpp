@@ -21,10 +21,16 @@ BusySpinner::BusySpinner(double diameter, QWidget* parent) : BrandGlyph(QSizeF(d
     });
 }
 
+void BusySpinner::setTint(const BrandColor& tint)
+{
+    tint_ = tint;
+    update();
+}
+
 void BusySpinner::paintGlyph(QPainter& painter, const QRectF& box)
 {
     const double stroke = std::max(1.5, box.width() / 8);
-    painter.setPen(QPen(BrandColor::textSecondary().color(this), stroke, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(tint_.color(this), stroke, Qt::SolidLine, Qt::RoundCap));
     const double inset = stroke / 2;
     // Three quarters of a ring, turning clockwise.
     painter.drawArc(box.adjusted(inset, inset, -inset, -inset), -angle_ * 16, 270 * 16);

@@ -1,15 +1,8 @@
 #pragma once
 
-#include <QColor>
-#include <QPainter>
-#include <QRectF>
+#include "QuorvalenDesign/RoundedFrame.h"
 
 namespace qv {
-
-// Fills and strokes a rounded rectangle with its stroke centred on the outline and
-// kept inside `rect` (the rectangle is inset by half the stroke width).
-void paintRoundedFrame(QPainter& painter, const QRectF& rect, double radius, const QColor& fill,
-                       const QColor& stroke, double strokeWidth);
 
 // The accent fill and rim of a chosen element, or the idle rim: the choice frame
 // that buttons, chips, toggles and choosable items share.

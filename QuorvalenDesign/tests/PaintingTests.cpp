@@ -1,4 +1,5 @@
 #include "BlurCache.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QImage>
@@ -64,6 +65,60 @@ TEST(BlurCache, MakesEachBlurOnceAndSoftensItsEdge)
     EXPECT_GT(alphaAt({30, 20}), 40);
     EXPECT_LT(alphaAt({30, 20}), 215);
     EXPECT_EQ(alphaAt({38, 20}), 0);
+}
+
+QImage drawnFrame(const QColor& fill, const QColor& rim, double rimWidth)
+{
+    QImage image(20, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintRoundedFrame(p, QRectF(2, 2, 16, 12), 4, fill, rim, rimWidth);
+    return image;
+}
+
+TEST(RoundedFrame, PutsAOnePointRimOnThePixelGridAroundItsFill)
+{
+    const QColor fill(Qt::blue);
+    const QColor rim(Qt::red);
+    const struct {
+        QColor fill, rim;
+        double rimWidth;
+        QRgb edge, inside;
+    } cases[] = {
+        {fill, rim, 1, rim.rgba(), fill.rgba()},
+        {Qt::transparent, rim, 1, rim.rgba(), 0},
+        {fill, Qt::transparent, 1, fill.rgba(), fill.rgba()},
+        {fill, rim, 0, fill.rgba(), fill.rgba()},
+        // A two-point rim covers the two outer rows of pixels.
+        {fill, rim, 2, rim.rgba(), fill.rgba()},
+    };
+    for (const auto& c : cases) {
+        const QImage image = drawnFrame(c.fill, c.rim, c.rimWidth);
+        // Along the straight edges the rim covers whole pixels, nothing crosses the rectangle.
+        EXPECT_EQ(image.pixel(10, 2), c.edge) << c.rimWidth;
+        EXPECT_EQ(image.pixel(2, 8), c.edge) << c.rimWidth;
+        EXPECT_EQ(image.pixel(17, 8), c.edge) << c.rimWidth;
+        EXPECT_EQ(image.pixel(10, 3), c.rimWidth == 2 ? c.edge : c.inside) << c.rimWidth;
+        EXPECT_EQ(image.pixel(10, 8), c.inside) << c.rimWidth;
+        EXPECT_EQ(qAlpha(image.pixel(10, 1)), 0) << c.rimWidth;
+        EXPECT_EQ(qAlpha(image.pixel(18, 8)), 0) << c.rimWidth;
+        // The corners are rounded off.
+        EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0) << c.rimWidth;
+        EXPECT_EQ(qAlpha(image.pixel(17, 13)), 0) << c.rimWidth;
+    }
+}
+
+TEST(RoundedFrame, LeavesThePainterAsItFoundIt)
+{
+    QImage image(20, 16, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setPen(QPen(Qt::green, 3));
+    p.setBrush(Qt::yellow);
+    paintRoundedFrame(p, QRectF(2, 2, 16, 12), 4, Qt::blue, Qt::red, 1);
+    EXPECT_EQ(p.pen().color(), QColor(Qt::green));
+    EXPECT_EQ(p.pen().widthF(), 3);
+    EXPECT_EQ(p.brush().color(), QColor(Qt::yellow));
+    EXPECT_FALSE(p.testRenderHint(QPainter::Antialiasing));
 }
 
 } // namespace

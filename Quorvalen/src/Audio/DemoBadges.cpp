@@ -7,9 +7,11 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/BusySpinner.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QFontMetricsF>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -50,6 +52,8 @@ QFont badgeFont()
 
 constexpr double symbolSize = 12;
 constexpr double spacing = 2;
+constexpr double spinnerSize = 12;
+constexpr double spinnerGap = 6;
 
 QSizeF badgeSize()
 {
@@ -90,20 +94,22 @@ void DemoBadge::paintGlyph(QPainter& painter, const QRectF& box)
                      localized("demo.badge"));
 }
 
-DemoLoadingRow::DemoLoadingRow(QWidget* parent) : QWidget(parent)
+DemoLoadingRow::DemoLoadingRow(QWidget* parent) : QWidget(parent), spinner_(new BusySpinner(spinnerSize))
 {
     setAccessibleName(localized("demo.loading"));
-    connect(&turn_, &QTimer::timeout, this, [this] {
-        angle_ = (angle_ + 30) % 360;
-        update();
-    });
+    spinner_->setTint(BrandColor::accent());
+    // The spinner sits at the left edge; the text is painted beside it.
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(spinner_, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    row->addStretch(1);
 }
 
 QSize DemoLoadingRow::sizeHint() const
 {
     const QFontMetricsF metrics(BrandType::font(10, BrandWeight::medium));
-    return QSizeF(12 + 6 + metrics.horizontalAdvance(localized("demo.loading")) + 2,
-                  std::max(12.0, metrics.height()))
+    return QSizeF(spinnerSize + spinnerGap + metrics.horizontalAdvance(localized("demo.loading")) + 2,
+                  std::max(spinnerSize, metrics.height()))
         .toSize();
 }
 
@@ -111,23 +117,11 @@ void DemoLoadingRow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(BrandColor::accent().color(this), 1.5, Qt::SolidLine, Qt::RoundCap));
-    const QRectF spinner(1, height() / 2.0 - 5, 10, 10);
-    painter.drawArc(spinner, -angle_ * 16, 270 * 16);
     painter.setFont(BrandType::font(10, BrandWeight::medium));
     painter.setPen(BrandColor::textSecondary().color(this));
-    painter.drawText(QRectF(18, 0, width() - 18, height()), Qt::AlignVCenter | Qt::AlignLeft,
+    const double textLeft = spinnerSize + spinnerGap;
+    painter.drawText(QRectF(textLeft, 0, width() - textLeft, height()), Qt::AlignVCenter | Qt::AlignLeft,
                      localized("demo.loading"));
-}
-
-void DemoLoadingRow::showEvent(QShowEvent*)
-{
-    turn_.start(80);
-}
-
-void DemoLoadingRow::hideEvent(QHideEvent*)
-{
-    turn_.stop();
 }
 
 DemoPowerHint::DemoPowerHint(QWidget* parent)

@@ -4,10 +4,11 @@
 
 #include "QuorvalenDesign/BrandGlyphs.h"
 
-#include <QTimer>
 #include <QWidget>
 
 namespace qv {
+
+class BusySpinner;
 
 // The strip's badge: a speaker above the word "demo", dimmed while the amplifier is off.
 // Decorative: the strip's name speaks for it. [main thread]
@@ -23,8 +24,8 @@ private:
     bool powered_ = true;
 };
 
-// Shown instead of the buttons while the loops load: a small turning arc and
-// "demo.loading". [main thread]
+// Shown instead of the buttons while the loops load: a small spinner in the accent
+// colour and "demo.loading". [main thread]
 class DemoLoadingRow : public QWidget {
 public:
     explicit DemoLoadingRow(QWidget* parent = nullptr);
@@ -32,12 +33,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
-    QTimer turn_;
-    int angle_ = 0;
+    BusySpinner* spinner_;
 };
 
 // The bubble that explains that the amplifier must be on. It fades in and out over

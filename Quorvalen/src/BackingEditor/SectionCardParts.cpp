@@ -5,6 +5,7 @@
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandGlyphs.h>
 #include <QuorvalenDesign/BrandType.h>
+#include <QuorvalenDesign/RoundedFrame.h>
 #include <QuorvalenDesign/Symbols.h>
 
 #include <QEvent>
@@ -74,10 +75,7 @@ void SectionOutline::paintEvent(QPaintEvent*)
     if (!shown_)
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(BrandColor::accent().color(this), 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
+    paintRoundedFrame(painter, QRectF(rect()), 6.75, Qt::transparent, BrandColor::accent().color(this), 1.5);
 }
 
 SectionPartButton::SectionPartButton(std::string symbol, const QString& text, bool chosen, QWidget* parent)

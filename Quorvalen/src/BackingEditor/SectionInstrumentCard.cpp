@@ -12,6 +12,7 @@
 #include <QuorvalenDesign/BackingKnob.h>
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandType.h>
+#include <QuorvalenDesign/RoundedFrame.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -258,10 +259,8 @@ QWidget* SectionInstrumentCard::chipRow(const SectionCardSetup& setup)
 void SectionInstrumentCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(BrandColor::line().color(this), 1));
-    painter.setBrush(BrandColor::well().color(this));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    paintRoundedFrame(painter, QRectF(rect()), 8.5, BrandColor::well().color(this),
+                      BrandColor::line().color(this), 1);
 }
 
 } // namespace qv

@@ -10,6 +10,7 @@
 
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandType.h>
+#include <QuorvalenDesign/RoundedFrame.h>
 #include <QuorvalenDesign/Symbols.h>
 #include <QuorvalenPlatform/Defaults/DefaultsStore.h>
 
@@ -201,11 +202,9 @@ void SectionSidebar::buildCollapsed(QVBoxLayout* column)
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(SectionLook::color(label, this));
                 painter.drawRoundedRect(box, 6, 6);
-                if (isSelected) {
-                    painter.setPen(QPen(BrandColor::accent().color(this), 2));
-                    painter.setBrush(Qt::NoBrush);
-                    painter.drawRoundedRect(QRectF(rect).adjusted(1, 1, -1, -1), 8, 8);
-                }
+                if (isSelected)
+                    paintRoundedFrame(painter, QRectF(rect), 9, Qt::transparent,
+                                      BrandColor::accent().color(this), 2);
                 painter.setPen(Qt::white);
                 painter.setFont(BrandType::font(11, QFont::Bold));
                 painter.drawText(box, Qt::AlignCenter, sidebarlook::chipText(name));

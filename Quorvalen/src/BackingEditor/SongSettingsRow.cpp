@@ -17,12 +17,12 @@
 #include <QuorvalenBacking/Keys/KeysInstrument.h>
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandSurfaces.h>
+#include <QuorvalenDesign/RoundedFrame.h>
 #include <QuorvalenDesign/Symbols.h>
 #include <QuorvalenDesign/TempoField.h>
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -69,11 +69,8 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-        painter.fillPath(shape, BrandColor::well().color(this));
-        painter.setPen(QPen(BrandColor::text().color(this, 0.3), 1));
-        painter.drawPath(shape);
+        paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
+                          BrandColor::text().color(this, 0.3), 1);
         Symbols::paint(painter, symbol_, QRectF(rect()).center(), 10, BrandColor::text().color(this), QFont::Bold);
     }
 
@@ -96,12 +93,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-        painter.fillPath(shape, BrandColor::surface().color(this));
-        painter.setPen(QPen(BrandColor::line().color(this), 1));
-        painter.drawPath(shape);
+        paintRoundedFrame(painter, QRectF(rect()), 10.5, BrandColor::surface().color(this),
+                          BrandColor::line().color(this), 1);
     }
 };
 

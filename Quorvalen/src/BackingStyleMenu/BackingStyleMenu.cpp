@@ -7,11 +7,11 @@
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandSurfaces.h>
 #include <QuorvalenDesign/BrandType.h>
+#include <QuorvalenDesign/RoundedFrame.h>
 #include <QuorvalenDesign/Symbols.h>
 
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,11 +34,8 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-        painter.fillPath(shape, BrandColor::well().color(this));
-        painter.setPen(QPen(BrandColor::text().color(this, 0.25), 1));
-        painter.drawPath(shape);
+        paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
+                          BrandColor::text().color(this, 0.25), 1);
         const QRectF inner = QRectF(rect()).adjusted(10, 6, -10, -6);
         constexpr double chevron = 10;
         painter.setPen(BrandColor::text().color(this));

@@ -17,13 +17,13 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenModels/Theory/MetronomeGrid.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 
 #include <cmath>
@@ -317,12 +317,8 @@ bool FloatingMetronomeView::eventFilter(QObject* watched, QEvent* event)
 void FloatingMetronomeView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath card;
-    card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
-    painter.fillPath(card, BrandColor::surface().color(this));
-    painter.setPen(QPen(BrandColor::text().color(this, 0.18), 1));
-    painter.drawPath(card);
+    paintRoundedFrame(painter, QRectF(rect()), cornerRadius + 0.5, BrandColor::surface().color(this),
+                      BrandColor::text().color(this, 0.18), 1);
 }
 
 } // namespace qv

@@ -11,6 +11,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QAbstractButton>
@@ -48,10 +49,8 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.setBrush(BrandColor::well().color(this));
-        painter.setPen(QPen(BrandColor::text().color(this, 0.25), 1));
-        painter.drawRoundedRect(area, 6, 6);
+        paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
+                          BrandColor::text().color(this, 0.25), 1);
         const QColor secondary = BrandColor::textSecondary().color(this);
         double x = 14;
         const double middle = height() / 2.0;

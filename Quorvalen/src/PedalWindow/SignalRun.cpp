@@ -11,6 +11,7 @@
 #include "QuorvalenDesign/BrandType.h"
 
 #include "QuorvalenDesign/HardwareColor.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -62,10 +63,7 @@ void paintCable(QPainter& painter, const QRectF& frame)
 void paintChip(QPainter& painter, const RunItem& item, const QColor& rim, double rimWidth, const QColor& fill,
                std::optional<QColor> dot, const QFont& font, const QColor& ink)
 {
-    painter.setPen(QPen(rim, rimWidth));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(item.frame.adjusted(rimWidth / 2, rimWidth / 2, -rimWidth / 2, -rimWidth / 2), 6,
-                            6);
+    paintRoundedFrame(painter, item.frame, 6 + rimWidth / 2, fill, rim, rimWidth);
     QRectF text = item.frame.adjusted(8, 0, -8, 0);
     if (dot) {
         painter.setPen(Qt::NoPen);

@@ -4,6 +4,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QHelpEvent>
@@ -52,11 +53,8 @@ void LoadedPluginChip::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor success = BrandColor::success().color(this);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setBrush(BrandColor::well().color(this));
-    painter.setPen(
-        QPen(bypassed_ ? BrandColor::line().color(this) : BrandColor::success().color(this, 0.6), 1));
-    painter.drawRoundedRect(frame, 6, 6);
+    paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
+                      bypassed_ ? BrandColor::line().color(this) : BrandColor::success().color(this, 0.6), 1);
 
     const QRectF power = powerRect();
     painter.setPen(Qt::NoPen);

@@ -4,6 +4,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QFontMetricsF>
@@ -69,10 +70,8 @@ void PresetMenuButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(BrandColor::text().color(this, rimOpacity_.value()), 1));
-    painter.setBrush(BrandColor::well().color(this));
-    painter.drawRoundedRect(frame, 6, 6);
+    paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
+                      BrandColor::text().color(this, rimOpacity_.value()), 1);
 
     const double middle = height() / 2.0;
     const QColor secondary = BrandColor::textSecondary().color(this);

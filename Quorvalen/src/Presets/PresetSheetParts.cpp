@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QLineEdit>
@@ -19,10 +20,8 @@ WellFrame::WellFrame(QWidget* parent) : QWidget(parent) {}
 void WellFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(BrandColor::text().color(this, 0.25), 1));
-    painter.setBrush(BrandColor::well().color(this));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
+                      BrandColor::text().color(this, 0.25), 1);
 }
 
 SymbolMark::SymbolMark(std::string name, const BrandColor& color, double size, double opacity,

@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Scales/QuickHelpHover.h"
 #include "Scales/ScalesController.h"
@@ -103,9 +104,7 @@ void PlayMiniButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(isEnabled() ? 1.0 : 0.4);
-    QPainterPath outline;
-    outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    painter.strokePath(outline, QPen(BrandColor::text().color(this, 0.3), 1));
+    paintRoundedFrame(painter, QRectF(rect()), 4.5, Qt::transparent, BrandColor::text().color(this, 0.3), 1);
     const QColor ink = BrandColor::text().color(this);
     if (compact_) {
         Symbols::paint(painter, compactIcon_, QRectF(rect()).center(), 9, ink);

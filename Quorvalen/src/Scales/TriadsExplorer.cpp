@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Scales/FirstFitLayout.h"
 #include "Scales/QuickHelpHover.h"
@@ -213,9 +214,8 @@ private:
         {
             QPainter painter(this);
             painter.setRenderHint(QPainter::Antialiasing);
-            QPainterPath outline;
-            outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-            painter.strokePath(outline, QPen(BrandColor::text().color(this, 0.3), 1));
+            paintRoundedFrame(painter, QRectF(rect()), 4.5, Qt::transparent,
+                              BrandColor::text().color(this, 0.3), 1);
             Symbols::paint(painter, "play.fill", QRectF(rect()).center(), 10, BrandColor::text().color(this));
         }
     };

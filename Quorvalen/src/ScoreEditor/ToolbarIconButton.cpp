@@ -1,6 +1,7 @@
 #include "ScoreEditor/ToolbarIconButton.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QPainter>
@@ -22,9 +23,7 @@ void ToolbarIconButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(isEnabled() ? (isDown() ? 0.75 : 1) : 0.4);
     Symbols::paint(p, symbol_, QRectF(rect()).center(), 12, BrandColor::text().color(this), QFont::DemiBold);
-    p.setPen(QPen(BrandColor::text().color(this, 0.3), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    paintRoundedFrame(p, QRectF(rect()), 4.5, Qt::transparent, BrandColor::text().color(this, 0.3), 1);
 }
 
 } // namespace qv

@@ -6,6 +6,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QHBoxLayout>
@@ -32,12 +33,9 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        QColor fill = BrandColor::accent().color(this);
-        fill.setAlphaF(chosen_ ? 0.18f : 0.0f);
-        painter.setBrush(fill);
-        painter.setPen(QPen(chosen_ ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.15), 1));
-        painter.drawRoundedRect(frame, 6, 6);
+        paintRoundedFrame(
+            painter, QRectF(rect()), 6.5, chosen_ ? BrandColor::accent().color(this, 0.18) : Qt::transparent,
+            chosen_ ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.15), 1);
         LinkGlyph::paint(painter, QRectF((width() - 44) / 2.0, 4, 44, 30), link_, BrandColor::text().color(this));
         painter.setFont(BrandType::font(8, BrandWeight::regular));
         painter.setPen(chosen_ ? BrandColor::text().color(this) : BrandColor::textSecondary().color(this));

@@ -2,11 +2,11 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace qv {
 
@@ -50,12 +50,8 @@ void PaletteMenuRow::paintFace(QPainter& painter, const QWidget& widget, const Q
     painter.setRenderHint(QPainter::Antialiasing);
     const double width = widget.width();
     const double height = widget.height();
-    const QRectF bounds = QRectF(widget.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath well;
-    well.addRoundedRect(bounds, 6, 6);
-    painter.fillPath(well, BrandColor::well().color(&widget));
-    painter.setPen(QPen(BrandColor::text().color(&widget, 0.25), 1));
-    painter.drawPath(well);
+    paintRoundedFrame(painter, QRectF(widget.rect()), 6.5, BrandColor::well().color(&widget),
+                      BrandColor::text().color(&widget, 0.25), 1);
 
     double x = 6;
     const QColor glyphColor = lit ? BrandColor::accent().color(&widget) : BrandColor::textTertiary().color(&widget);

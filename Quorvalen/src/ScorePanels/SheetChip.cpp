@@ -2,10 +2,10 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -56,13 +56,9 @@ void SheetChip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath plate;
-    plate.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    painter.fillPath(plate, chosen_ ? BrandColor::accent().color(this, 0.25) : BrandColor::text().color(this, 0.08));
-    if (chosen_) {
-        painter.setPen(QPen(BrandColor::accent().color(this), 1));
-        painter.drawPath(plate);
-    }
+    paintRoundedFrame(painter, QRectF(rect()), 4.5,
+                      chosen_ ? BrandColor::accent().color(this, 0.25) : BrandColor::text().color(this, 0.08),
+                      chosen_ ? BrandColor::accent().color(this) : QColor(Qt::transparent), 1);
     const QFontMetricsF metrics(chipTextFont());
     painter.setFont(chipTextFont());
     painter.setPen(highlighted_ ? BrandColor::music().color(this) : BrandColor::text().color(this));

@@ -7,11 +7,11 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -248,9 +248,8 @@ void ScoreTimeline::paintRuler(QPainter& painter) const
     const double h = ruler.height();
     painter.save();
     painter.translate(ruler.topLeft());
-    painter.setPen(QPen(BrandColor::text().color(this, 0.22), 1));
-    painter.setBrush(BrandColor::text().color(this, 0.07));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 4, 4);
+    paintRoundedFrame(painter, QRectF(0, 0, w, h), 4.5, BrandColor::text().color(this, 0.07),
+                      BrandColor::text().color(this, 0.22), 1);
     if (region_) {
         const double x1 = scale_.xOfTime(region_->start, w);
         const double x2 = scale_.xOfTime(region_->end, w);

@@ -3,6 +3,7 @@
 #include "Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <ranges>
@@ -43,12 +43,9 @@ void StringsChoiceCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-    if (highlighted_)
-        p.fillPath(shape, BrandColor::accent().color(this));
-    p.setPen(QPen(highlighted_ ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.3), 1));
-    p.drawPath(shape);
+    paintRoundedFrame(
+        p, QRectF(rect()), 10.5, highlighted_ ? BrandColor::accent().color(this) : Qt::transparent,
+        highlighted_ ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.3), 1);
     const QColor ink = highlighted_ ? BrandColor::ink().color(this) : BrandColor::text().color(this);
     QFont titleFont = BrandType::font(BrandType::sectionTitle());
     titleFont.setBold(true);

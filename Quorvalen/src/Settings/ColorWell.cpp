@@ -1,6 +1,7 @@
 #include "Settings/ColorWell.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -52,11 +53,8 @@ void ColorWell::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath well;
-    well.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    painter.fillPath(well, BrandColor::well().color(this));
-    painter.setPen(QPen(BrandColor::line().color(this), 1));
-    painter.drawPath(well);
+    paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
+                      BrandColor::line().color(this), 1);
     QPainterPath swatch;
     swatch.addRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), 4, 4);
     painter.fillPath(swatch, color());

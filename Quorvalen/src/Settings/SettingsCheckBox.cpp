@@ -2,9 +2,9 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
@@ -37,11 +37,10 @@ void SettingsCheckBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box(0.5, (height() - boxSide) / 2, boxSide, boxSide);
-    QPainterPath shape;
-    shape.addRoundedRect(box, 4, 4);
-    painter.fillPath(shape, (isChecked() ? BrandColor::accent() : BrandColor::well()).color(this));
-    painter.setPen(QPen(BrandColor::line().color(this), 1));
-    painter.drawPath(shape);
+    // The rim runs along the box's outline, half of it outside.
+    paintRoundedFrame(painter, box.adjusted(-0.5, -0.5, 0.5, 0.5), 4.5,
+                      (isChecked() ? BrandColor::accent() : BrandColor::well()).color(this),
+                      BrandColor::line().color(this), 1);
     if (isChecked()) {
         QPen tick(BrandColor::ink().color(this), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         painter.setPen(tick);

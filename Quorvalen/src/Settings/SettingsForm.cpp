@@ -4,13 +4,13 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace qv {
 
@@ -30,12 +30,8 @@ QLabel* bodyLabel(std::string_view key, QWidget* parent)
 void SurfacePanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius_, radius_);
-    painter.fillPath(shape, BrandColor::surface().color(this));
-    painter.setPen(QPen(BrandColor::line().color(this), 1));
-    painter.drawPath(shape);
+    paintRoundedFrame(painter, QRectF(rect()), radius_ + 0.5, BrandColor::surface().color(this),
+                      BrandColor::line().color(this), 1);
 }
 
 SettingsForm* SettingsForm::fill(QWidget& tab, const QString& quickHelpTopic)

@@ -1,6 +1,7 @@
 #include "Tuner/TunerBanner.h"
 
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QHBoxLayout>
@@ -58,9 +59,7 @@ void TunerBanner::paintEvent(QPaintEvent*)
     fill.setAlphaF(0.1f);
     QColor outline = tint_;
     outline.setAlphaF(0.4f);
-    painter.setPen(QPen(outline, 1));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    paintRoundedFrame(painter, QRectF(rect()), 10.5, fill, outline, 1);
     Symbols::paint(painter, symbol_, QPointF(12 + 9, 12 + 9), 18, tint_, QFont::DemiBold);
 }
 

@@ -6,6 +6,8 @@
 #include "Audio/DemoButton.h"
 #include "Audio/DemoButtonsView.h"
 
+#include <QuorvalenDesign/BrandColor.h>
+#include <QuorvalenDesign/BusySpinner.h>
 #include <TestSupport/QtTestSupport.h>
 
 #include <QCoreApplication>
@@ -63,8 +65,20 @@ TEST_F(DemoButtonsViewTest, ShowsTheLoadingRowUntilTheLoopsAreLoaded)
     view.show();
     EXPECT_TRUE(view.showsLoadingRow());
     EXPECT_FALSE(view.button(Type::lourd)->isVisible());
+    auto* spinner = view.findChild<BusySpinner*>();
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_TRUE(spinner->isSpinning());
+    // The loading spinner is drawn in the accent colour.
+    const QImage drawn = test::renderWidget(*spinner);
+    const QColor accent = BrandColor::accent().color(spinner);
+    bool accentInked = false;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            accentInked = accentInked || drawn.pixelColor(x, y) == accent;
+    EXPECT_TRUE(accentInked);
     library.loadAll();
     EXPECT_FALSE(view.showsLoadingRow());
+    EXPECT_FALSE(spinner->isSpinning()) << "a hidden spinner keeps no timer";
     EXPECT_TRUE(view.button(Type::lourd)->isVisible());
     EXPECT_FALSE(test::renderWidget(view).isNull());
 }

@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ColorScheme.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QMouseEvent>
@@ -64,9 +65,7 @@ void PedalTile::paintEvent(QPaintEvent*)
     const QColor accent = pedal_.design.look.accent;
     QColor outline = accent;
     outline.setAlphaF(0.6f);
-    painter.setBrush(BrandColor::well().color(this));
-    painter.setPen(QPen(outline, 1));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this), outline, 1);
     const QRectF power = powerRect();
     painter.setPen(Qt::NoPen);
     painter.setBrush(accent);
