@@ -52,8 +52,7 @@ void Biquad::apply(std::vector<float>& samples) const
 namespace {
 
 // `count` filters in series; a count known when compiled lets each sample's stages unroll.
-template <std::size_t count>
-void inSeries(std::vector<float>& samples, const Biquad* filters)
+template <std::size_t count> void inSeries(std::vector<float>& samples, const Biquad* filters)
 {
     std::array<BiquadRunning, count> running;
     for (std::size_t k = 0; k < count; ++k) {
@@ -76,12 +75,30 @@ void Biquad::applyInSeries(std::vector<float>& samples, std::span<const Biquad> 
     while (done < filters.size()) {
         const Biquad* next = filters.data() + done;
         switch (std::min<std::size_t>(filters.size() - done, 6)) {
-        case 6: inSeries<6>(samples, next); done += 6; break;
-        case 5: inSeries<5>(samples, next); done += 5; break;
-        case 4: inSeries<4>(samples, next); done += 4; break;
-        case 3: inSeries<3>(samples, next); done += 3; break;
-        case 2: inSeries<2>(samples, next); done += 2; break;
-        default: inSeries<1>(samples, next); done += 1; break;
+        case 6:
+            inSeries<6>(samples, next);
+            done += 6;
+            break;
+        case 5:
+            inSeries<5>(samples, next);
+            done += 5;
+            break;
+        case 4:
+            inSeries<4>(samples, next);
+            done += 4;
+            break;
+        case 3:
+            inSeries<3>(samples, next);
+            done += 3;
+            break;
+        case 2:
+            inSeries<2>(samples, next);
+            done += 2;
+            break;
+        default:
+            inSeries<1>(samples, next);
+            done += 1;
+            break;
         }
     }
 }

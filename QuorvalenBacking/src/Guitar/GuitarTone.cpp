@@ -101,7 +101,8 @@ std::vector<float> GuitarTone::processChannel(std::vector<float> samples, double
         filters.push_back(Biquad::peak(body.frequency, sampleRate, std::pow(10.0, body.gain / 40), 1.6));
     }
     if (presence.gain != 0) {
-        filters.push_back(Biquad::peak(presence.frequency, sampleRate, std::pow(10.0, presence.gain / 40), 2));
+        filters.push_back(
+            Biquad::peak(presence.frequency, sampleRate, std::pow(10.0, presence.gain / 40), 2));
     }
     if (fuzz > 0) {
         Biquad::applyInSeries(samples, filters);

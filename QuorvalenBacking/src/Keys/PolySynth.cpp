@@ -4,8 +4,8 @@
 
 namespace qv {
 
-std::pair<std::vector<float>, std::vector<float>> PolySynth::chorus(std::vector<float> left,
-                                                                   std::vector<float> right, double sampleRate)
+std::pair<std::vector<float>, std::vector<float>>
+PolySynth::chorus(std::vector<float> left, std::vector<float> right, double sampleRate)
 {
     StereoChorus::apply(left, right, sampleRate, [](float wet, float) { return wet; });
     return {std::move(left), std::move(right)};

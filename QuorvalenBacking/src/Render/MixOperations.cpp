@@ -6,8 +6,8 @@
 #include "QuorvalenBacking/Render/StemGroup.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>

@@ -55,8 +55,8 @@ Stem renderStrings(const ArrangedParts& parts, StringsSampleSet& set, std::int64
     const std::lock_guard guard(set.renderLock);
     set.resetCounters();
     const auto attack = std::max(static_cast<std::int64_t>(std::floor(0.025 * sampleRate)), std::int64_t{1});
-    const std::vector<float> release =
-        raisedCosineRelease(std::max(static_cast<std::int64_t>(std::floor(0.35 * sampleRate)), std::int64_t{1}));
+    const std::vector<float> release = raisedCosineRelease(
+        std::max(static_cast<std::int64_t>(std::floor(0.35 * sampleRate)), std::int64_t{1}));
     const double spt = parts.secondsPerTick();
     for (const StringNote& note : parts.strings) {
         KeysSource* plucked = note.pizzicato ? set.pizzicato(note.section) : nullptr;

@@ -39,10 +39,11 @@ float peakLevel(const std::vector<float>& samples)
 // every count of filters, those past the longest sweep included.
 TEST(BiquadTest, FiltersInSeriesMatchOnePassEach)
 {
-    const std::vector<Biquad> chain{Biquad::highPass(90, soundRate, 1.414), Biquad::highPass(90, soundRate, 1.414),
-                                    Biquad::peak(700, soundRate, 1.4, 1.6),  Biquad::peak(3200, soundRate, 0.7, 2),
-                                    Biquad::lowPass(4000, soundRate, 1.414), Biquad::lowPass(4000, soundRate, 1.414),
-                                    Biquad::peak(250, soundRate, 1.2, 1.6),  Biquad::lowPass(9000, soundRate, 1.414)};
+    const std::vector<Biquad> chain{
+        Biquad::highPass(90, soundRate, 1.414),  Biquad::highPass(90, soundRate, 1.414),
+        Biquad::peak(700, soundRate, 1.4, 1.6),  Biquad::peak(3200, soundRate, 0.7, 2),
+        Biquad::lowPass(4000, soundRate, 1.414), Biquad::lowPass(4000, soundRate, 1.414),
+        Biquad::peak(250, soundRate, 1.2, 1.6),  Biquad::lowPass(9000, soundRate, 1.414)};
     std::vector<float> input = sineOf(110, 0.5, 3000);
     input[17] = 0.9F;
     for (std::size_t count = 0; count <= chain.size(); ++count) {

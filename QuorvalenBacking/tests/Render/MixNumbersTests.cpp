@@ -56,8 +56,8 @@ TEST(LoudnessWeightingTest, MeasuresStemsAsTheWeightingHearsThem)
     std::vector<float> highWhole = high, lowWhole = low;
     highWhole.resize(44150, 0.0f);
     lowWhole.resize(44150, 0.0f);
-    const double whole =
-        std::sqrt((K::filteredEnergy(highWhole, stages) + K::filteredEnergy(lowWhole, stages)) / (2.0 * 44150));
+    const double whole = std::sqrt(
+        (K::filteredEnergy(highWhole, stages) + K::filteredEnergy(lowWhole, stages)) / (2.0 * 44150));
     const std::span<const float> h(high), l(low);
     for (const std::size_t lowCut : {std::size_t{300}, std::size_t{7000}}) {
         const std::array highPieces{h.first(300), h.subspan(300)};
