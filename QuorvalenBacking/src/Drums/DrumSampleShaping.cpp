@@ -84,14 +84,13 @@ std::vector<float> resampleLinear(const std::vector<float>& samples, double rati
     }
     const std::size_t n = samples.size();
     const auto count = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(n - 1) / ratio));
-    std::vector<float> out;
-    out.reserve(count);
+    std::vector<float> out(count);
     for (std::size_t i = 0; i < count; ++i) {
         const double p = static_cast<double>(i) * ratio;
         const auto j = static_cast<std::size_t>(p);
         const double fraction = p - static_cast<double>(j);
-        out.push_back(j + 1 < n ? static_cast<float>(samples[j] * (1 - fraction) + samples[j + 1] * fraction)
-                                : samples[std::min(j, n - 1)]);
+        out[i] = j + 1 < n ? static_cast<float>(samples[j] * (1 - fraction) + samples[j + 1] * fraction)
+                           : samples[std::min(j, n - 1)];
     }
     return out;
 }

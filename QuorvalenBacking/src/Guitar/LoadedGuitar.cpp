@@ -110,8 +110,7 @@ std::optional<std::vector<float>> LoadedGuitar::render(int string, int fret, Gui
         return std::nullopt;
     }
     const double gain = std::pow(10.0, candidates->gain / 20);
-    std::vector<float> out;
-    out.reserve(static_cast<std::size_t>(frames));
+    std::vector<float> out(static_cast<std::size_t>(frames));
     for (std::int64_t i = 0; i < frames; ++i) {
         const double position = static_cast<double>(i) * step;
         const auto k = static_cast<std::size_t>(position);
@@ -120,7 +119,7 @@ std::optional<std::vector<float>> LoadedGuitar::render(int string, int fret, Gui
         if (wanted < available && i >= frames - releaseFrames) {
             value *= static_cast<double>(frames - i) / static_cast<double>(releaseFrames);
         }
-        out.push_back(static_cast<float>(value));
+        out[static_cast<std::size_t>(i)] = static_cast<float>(value);
     }
     return out;
 }

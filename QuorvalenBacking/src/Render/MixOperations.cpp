@@ -147,13 +147,14 @@ void limitDrums(std::vector<StemView>& stems, std::span<const double> gains, flo
             stems[g].addTo(band.left, band.right, 0, static_cast<float>(gains[g]));
     }
     const auto g0 = static_cast<float>(gains[0]);
-    std::vector<float> curve;
-    curve.reserve(drums.left.size());
-    for (std::size_t k = 0; k < drums.left.size(); ++k) {
-        curve.push_back(std::min(drumsAllowance(drums.left[k] * g0, band.left[k], ceiling),
-                                 drumsAllowance(drums.right[k] * g0, band.right[k], ceiling)));
+    // Every entry of the curve is written, so none is set beforehand.
+    const std::size_t n = drums.left.size();
+    const auto curve = std::make_unique_for_overwrite<float[]>(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        curve[k] = std::min(drumsAllowance(drums.left[k] * g0, band.left[k], ceiling),
+                            drumsAllowance(drums.right[k] * g0, band.right[k], ceiling));
     }
-    stems[0] = gainEnvelope(std::move(drums), curve, sampleRate);
+    stems[0] = gainEnvelope(std::move(drums), std::span<const float>(curve.get(), n), sampleRate);
 }
 
 double strumStep(bool muted, double velocity, double jitter)

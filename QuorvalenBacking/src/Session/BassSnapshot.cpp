@@ -24,8 +24,7 @@ std::optional<std::vector<float>> BassSnapshot::renderNote(int midi, std::uint8_
         return std::nullopt;
     const std::int64_t fadeLength = length - held >= 2 ? length - held : 1;
     const float level = static_cast<float>(velocity) / 127.0f;
-    std::vector<float> out;
-    out.reserve(static_cast<std::size_t>(length));
+    std::vector<float> out(static_cast<std::size_t>(length));
     for (std::int64_t i = 0; i < length; ++i) {
         const double p = static_cast<double>(i) * step;
         const auto k = static_cast<std::size_t>(p);
@@ -33,7 +32,7 @@ std::optional<std::vector<float>> BassSnapshot::renderNote(int midi, std::uint8_
         float v = s[k] + (s[k + 1] - s[k]) * fraction;
         if (i >= held)
             v *= static_cast<float>(length - i) / static_cast<float>(fadeLength);
-        out.push_back(v * level);
+        out[static_cast<std::size_t>(i)] = v * level;
     }
     return out;
 }
