@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace qv {
 namespace {
@@ -15,30 +16,27 @@ float peakOf(std::span<const float> left, std::span<const float> right)
     return peak;
 }
 
-bool passesUnchanged(std::span<const float> left, std::span<const float> right, double sampleRate,
+bool passesUnchanged(const std::vector<float>& left, const std::vector<float>& right, double sampleRate,
                      float amount)
 {
     return left.empty() || right.empty() || !(amount > 0) || !(sampleRate > 0);
 }
 
-StereoStem unchanged(std::span<const float> left, std::span<const float> right)
-{
-    return {{left.begin(), left.end()}, {right.begin(), right.end()}};
-}
-
-/// Runs `channel` over both channels of the shared length, normalised to the input's peak,
-/// and brings the result back to that peak.
+/// Runs `channel` in place over both channels cut to the shared length, normalised to the
+/// input's peak, and brings the result back to that peak.
 template <typename Channel>
-StereoStem driven(std::span<const float> left, std::span<const float> right, Channel channel)
+StereoStem driven(std::vector<float> left, std::vector<float> right, Channel channel)
 {
     const std::size_t n = std::min(left.size(), right.size());
-    const float peak = peakOf(left.first(n), right.first(n));
+    const float peak = peakOf(std::span(left).first(n), std::span(right).first(n));
     if (!(peak > 0)) {
-        return unchanged(left, right);
+        return {std::move(left), std::move(right)};
     }
-    left = left.first(n);
-    right = right.first(n);
-    StereoStem stem{channel(left, peak), channel(right, peak)};
+    StereoStem stem{std::move(left), std::move(right)};
+    stem.left.resize(n);
+    stem.right.resize(n);
+    channel(stem.left, peak);
+    channel(stem.right, peak);
     const float outPeak = peakOf(stem.left, stem.right);
     if (outPeak > 0) {
         const float scale = peak / outPeak;
@@ -52,11 +50,10 @@ StereoStem driven(std::span<const float> left, std::span<const float> right, Cha
 
 } // namespace
 
-StereoStem driveBassStem(std::span<const float> left, std::span<const float> right, double sampleRate,
-                         float amount)
+StereoStem driveBassStem(std::vector<float> left, std::vector<float> right, double sampleRate, float amount)
 {
     if (passesUnchanged(left, right, sampleRate, amount)) {
-        return unchanged(left, right);
+        return {std::move(left), std::move(right)};
     }
     // One-pole coefficients of the clean band below about 220 Hz and of the 4.5 kHz smoothing.
     const auto a = static_cast<float>(std::exp(-1382.300767579509 / sampleRate));
@@ -65,44 +62,39 @@ StereoStem driveBassStem(std::span<const float> left, std::span<const float> rig
     const float mix = 0.5f + 0.5f * amount;
     constexpr float bias = 0.2f;
     const float biasLevel = 0.197375320224904f;
-    return driven(left, right, [&](std::span<const float> input, float peak) {
-        std::vector<float> output(input.size());
+    return driven(std::move(left), std::move(right), [&](std::vector<float>& samples, float peak) {
         float low1 = 0;
         float low2 = 0;
         float smooth = 0;
-        for (std::size_t i = 0; i < input.size(); ++i) {
-            const float x = input[i] / peak;
+        for (float& sample : samples) {
+            const float x = sample / peak;
             low1 = (low1 - x) * a + x;
             low2 = a * low2 + (1 - a) * low1;
             const float sat = std::tanh((x - low2) * drive + bias) - biasLevel;
             smooth = b * smooth + (1 - b) * sat;
-            output[i] = mix * smooth + low2;
+            sample = mix * smooth + low2;
         }
-        return output;
     });
 }
 
-StereoStem driveOrganStem(std::span<const float> left, std::span<const float> right, double sampleRate,
-                          float amount)
+StereoStem driveOrganStem(std::vector<float> left, std::vector<float> right, double sampleRate, float amount)
 {
     if (passesUnchanged(left, right, sampleRate, amount)) {
-        return unchanged(left, right);
+        return {std::move(left), std::move(right)};
     }
     const auto c = static_cast<float>(std::exp(-37699.11184307752 / sampleRate));
     const float gain = 1 + 8 * amount;
     const float dry = 1 - 0.5f * amount;
     constexpr float bias = 0.15f;
     const float biasLevel = 0.14888503362331798f;
-    return driven(left, right, [&](std::span<const float> input, float peak) {
-        std::vector<float> output(input.size());
+    return driven(std::move(left), std::move(right), [&](std::vector<float>& samples, float peak) {
         float smooth = 0;
-        for (std::size_t i = 0; i < input.size(); ++i) {
-            const float x = input[i] / peak;
+        for (float& sample : samples) {
+            const float x = sample / peak;
             const float sat = std::tanh(gain * x + bias) - biasLevel;
             smooth = c * smooth + (1 - c) * sat;
-            output[i] = smooth + dry * x;
+            sample = smooth + dry * x;
         }
-        return output;
     });
 }
 

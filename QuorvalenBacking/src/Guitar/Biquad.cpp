@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Guitar/Biquad.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace qv {
@@ -44,6 +46,60 @@ void Biquad::apply(std::vector<float>& samples) const
     BiquadRunning running{*this};
     for (float& sample : samples) {
         sample = static_cast<float>(running.step(sample));
+    }
+}
+
+namespace {
+
+// `count` filters in series; a count known when compiled lets each sample's stages unroll.
+template <std::size_t count> void inSeries(std::vector<float>& samples, const Biquad* filters)
+{
+    std::array<BiquadRunning, count> running;
+    for (std::size_t k = 0; k < count; ++k) {
+        running[k].filter = filters[k];
+    }
+    for (float& sample : samples) {
+        float x = sample;
+        for (BiquadRunning& stage : running) {
+            x = static_cast<float>(stage.step(x));
+        }
+        sample = x;
+    }
+}
+
+} // namespace
+
+void Biquad::applyInSeries(std::vector<float>& samples, std::span<const Biquad> filters)
+{
+    std::size_t done = 0;
+    while (done < filters.size()) {
+        const Biquad* next = filters.data() + done;
+        switch (std::min<std::size_t>(filters.size() - done, 6)) {
+        case 6:
+            inSeries<6>(samples, next);
+            done += 6;
+            break;
+        case 5:
+            inSeries<5>(samples, next);
+            done += 5;
+            break;
+        case 4:
+            inSeries<4>(samples, next);
+            done += 4;
+            break;
+        case 3:
+            inSeries<3>(samples, next);
+            done += 3;
+            break;
+        case 2:
+            inSeries<2>(samples, next);
+            done += 2;
+            break;
+        default:
+            inSeries<1>(samples, next);
+            done += 1;
+            break;
+        }
     }
 }
 

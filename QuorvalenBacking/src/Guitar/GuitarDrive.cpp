@@ -52,8 +52,10 @@ double saturate(double v, const DriveVoicing& voicing)
            0.3363755443363322;
 }
 
-std::vector<float> drivenMid(const std::vector<float>& left, const std::vector<float>& right, std::size_t n,
-                             const DriveVoicing& voicing, double sampleRate)
+// The driven mid signal of the first `n` frames, written over `left` (each frame is read before
+// it is replaced).
+void driveMidInto(std::vector<float>& left, const std::vector<float>& right, std::size_t n,
+                  const DriveVoicing& voicing, double sampleRate)
 {
     double midPeak = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -66,7 +68,6 @@ std::vector<float> drivenMid(const std::vector<float>& left, const std::vector<f
     BiquadRunning lowPass2{lowPass1.filter};
     BiquadRunning presence{Biquad::peak(2800, sampleRate, 1.2589254117941673, 1.8)};
     DriveGate gate(sampleRate);
-    std::vector<float> y(n);
     for (std::size_t i = 0; i < n; ++i) {
         double x = (static_cast<double>(left[i]) + right[i]) * 0.5;
         if (midPeak > 0) {
@@ -80,9 +81,8 @@ std::vector<float> drivenMid(const std::vector<float>& left, const std::vector<f
         if (voicing.presence) {
             out = presence.step(out);
         }
-        y[i] = static_cast<float>(out);
+        left[i] = static_cast<float>(out);
     }
-    return y;
 }
 
 float peakOf(const std::vector<float>& samples, std::size_t n)
@@ -96,27 +96,30 @@ float peakOf(const std::vector<float>& samples, std::size_t n)
 
 } // namespace
 
-std::pair<std::vector<float>, std::vector<float>> process(const std::vector<float>& left,
-                                                          const std::vector<float>& right, bool heavy,
-                                                          double sampleRate)
+std::pair<std::vector<float>, std::vector<float>> process(std::vector<float> left, std::vector<float> right,
+                                                          bool heavy, double sampleRate)
 {
     const std::size_t n = std::min(left.size(), right.size());
     if (n == 0) {
-        return {left, right};
+        return {std::move(left), std::move(right)};
     }
+    left.resize(n);
+    right.resize(n);
     const double inputPeak = std::max(peakOf(left, n), peakOf(right, n));
-    const std::vector<float> y = drivenMid(left, right, n, heavy ? heavyVoicing : normalVoicing, sampleRate);
+    // The mid signal takes the left channel's place; the spread is then written back to front,
+    // so that the delayed read of frame i - delay still finds the mid signal there.
+    std::vector<float>& y = left;
+    driveMidInto(y, right, n, heavy ? heavyVoicing : normalVoicing, sampleRate);
     const double outputPeak = peakOf(y, n);
     const double level = inputPeak > 0 && outputPeak > 0 ? inputPeak / outputPeak : 1;
     const auto delay = static_cast<std::size_t>(0.014 * sampleRate);
-    std::vector<float> outLeft(n), outRight(n);
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = n; i-- > 0;) {
         const double dry = y[i] * level;
         const double late = i >= delay ? y[i - delay] * level : 0.0;
-        outLeft[i] = static_cast<float>(0.85 * dry + 0.25 * late);
-        outRight[i] = static_cast<float>(0.25 * dry + 0.85 * late);
+        left[i] = static_cast<float>(0.85 * dry + 0.25 * late);
+        right[i] = static_cast<float>(0.25 * dry + 0.85 * late);
     }
-    return {std::move(outLeft), std::move(outRight)};
+    return {std::move(left), std::move(right)};
 }
 
 } // namespace qv::GuitarDrive

@@ -2,7 +2,8 @@
 
 #include "QuorvalenBacking/Guitar/Biquad.h"
 #include "QuorvalenBacking/Keys/Phaser.h"
-#include "QuorvalenBacking/Keys/PolySynth.h"
+
+#include "Keys/StereoChorus.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,25 +90,30 @@ std::vector<float> GuitarTone::processChannel(std::vector<float> samples, double
     if (samples.empty() || inputPeak == 0) {
         return samples;
     }
+    // Filters that follow one another run in one sweep; the fuzz, which needs the peak of the
+    // filtered signal, ends a sweep.
+    std::vector<Biquad> filters;
     if (lowCut > 0) {
         const Biquad highPass = Biquad::highPass(lowCut, sampleRate, 1.414);
-        highPass.apply(samples);
-        highPass.apply(samples);
+        filters.insert(filters.end(), {highPass, highPass});
     }
     if (body.gain != 0) {
-        Biquad::peak(body.frequency, sampleRate, std::pow(10.0, body.gain / 40), 1.6).apply(samples);
+        filters.push_back(Biquad::peak(body.frequency, sampleRate, std::pow(10.0, body.gain / 40), 1.6));
     }
     if (presence.gain != 0) {
-        Biquad::peak(presence.frequency, sampleRate, std::pow(10.0, presence.gain / 40), 2).apply(samples);
+        filters.push_back(
+            Biquad::peak(presence.frequency, sampleRate, std::pow(10.0, presence.gain / 40), 2));
     }
     if (fuzz > 0) {
+        Biquad::applyInSeries(samples, filters);
+        filters.clear();
         applyFuzz(samples, fuzz);
     }
     if (highCut > 0) {
         const Biquad lowPass = Biquad::lowPass(highCut, sampleRate, 1.414);
-        lowPass.apply(samples);
-        lowPass.apply(samples);
+        filters.insert(filters.end(), {lowPass, lowPass});
     }
+    Biquad::applyInSeries(samples, filters);
     if (drive > 0) {
         applyDrive(samples, drive);
     }
@@ -144,12 +150,9 @@ std::pair<std::vector<float>, std::vector<float>> GuitarTone::process(std::vecto
         outRight = Phaser::process(std::move(outRight), sampleRate, phaser, std::numbers::pi / 2);
     }
     if (chorus > 0) {
-        const auto [wetLeft, wetRight] = PolySynth::chorus(outLeft, outRight, sampleRate);
-        const std::size_t n = std::min(outLeft.size(), wetLeft.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            outLeft[i] = wetLeft[i] * chorus * 0.85F + outLeft[i] * (1 - chorus);
-            outRight[i] = wetRight[i] * chorus * 0.85F + outRight[i] * (1 - chorus);
-        }
+        const float mix = chorus;
+        StereoChorus::apply(outLeft, outRight, sampleRate,
+                            [mix](float wet, float dry) { return wet * mix * 0.85F + dry * (1 - mix); });
     }
     return {std::move(outLeft), std::move(outRight)};
 }

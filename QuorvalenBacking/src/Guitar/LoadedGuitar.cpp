@@ -60,21 +60,21 @@ std::vector<float> LoadedGuitar::trimOnset(std::vector<float> audio, double rate
     return audio;
 }
 
-std::optional<std::vector<float>> LoadedGuitar::audioOf(const std::string& file) const
+const std::vector<float>* LoadedGuitar::audioOf(const std::string& file) const
 {
     {
         const std::lock_guard lock(*filesLock_);
         if (const auto found = files_->find(file); found != files_->end()) {
-            return found->second;
+            return &found->second;
         }
     }
     const auto channels = reader_ ? reader_(directory_ / file) : std::nullopt;
     if (!channels) {
-        return std::nullopt;
+        return nullptr;
     }
     std::vector<float> audio = trimOnset(mixToMono(channels->first, channels->second), instrument_.sampleRate);
     const std::lock_guard lock(*filesLock_);
-    return files_->try_emplace(file, std::move(audio)).first->second;
+    return &files_->try_emplace(file, std::move(audio)).first->second;
 }
 
 std::optional<std::vector<float>> LoadedGuitar::render(int string, int fret, GuitarInstrument::Kind kind,
@@ -91,8 +91,8 @@ std::optional<std::vector<float>> LoadedGuitar::render(int string, int fret, Gui
     const std::int64_t played = counters[key]++;
     const GuitarInstrument::Sample& picked =
         candidates->samples[static_cast<std::size_t>(played % static_cast<std::int64_t>(candidates->samples.size()))];
-    const auto audio = audioOf(picked.file);
-    if (!audio || audio->size() <= 2) {
+    const std::vector<float>* audio = audioOf(picked.file);
+    if (audio == nullptr || audio->size() <= 2) {
         return std::nullopt;
     }
     if (picked.kind == "tenue" && kind != GuitarInstrument::Kind::tenue) {

@@ -186,11 +186,11 @@ std::pair<std::vector<float>, std::vector<float>> OrganSynth::leslie(std::vector
             speed = (speed - target) * (target > speed ? speedUp : slowDown) + target;
             angle += speed * 2 * std::numbers::pi / sampleRate;
         }
-        const double position =
-            static_cast<double>(j) - (0.004 * sampleRate + 0.0006 * sampleRate * std::sin(angle));
+        const double sway = std::sin(angle);
+        const double position = static_cast<double>(j) - (0.004 * sampleRate + 0.0006 * sampleRate * sway);
         const double mid = 0.5 * (inLeft.read(position) + inRight.read(position));
         const double depth = fast.empty() ? 0.3 : 0.3 - 0.1 * (speed - 0.8) / 5.7;
-        const double u = std::sin(angle) * depth;
+        const double u = sway * depth;
         inLeft.write(j, static_cast<float>((1 - u) * mid));
         inRight.write(j, static_cast<float>((1 + u) * mid));
     }

@@ -94,82 +94,89 @@ double BackingMix::rms(std::span<const float> left, std::span<const float> right
 
 namespace {
 
-// The two weighting stages in one pass, the same sums in the same order as filteredEnergy; the
-// filter state carries on from one piece of a channel to the next.
-class WeightedEnergy {
+// The two weighting stages of two channels in one pass, one channel in each lane of a pair of
+// doubles: each lane makes the same sums in the same order as filteredEnergy, and the filter
+// state carries on from one piece of a channel to the next.
+class PairedEnergy {
+    using Pair = double __attribute__((vector_size(16)));
+
 public:
-    explicit WeightedEnergy(double sampleRate)
-        : s1_(BackingMix::KWeighting::highShelf(sampleRate)), s2_(BackingMix::KWeighting::highPass(sampleRate))
+    explicit PairedEnergy(double sampleRate)
+        : s1_(lanes(BackingMix::KWeighting::highShelf(sampleRate))),
+          s2_(lanes(BackingMix::KWeighting::highPass(sampleRate)))
     {
     }
 
-    void step(float sample)
+    void step(float left, float right)
     {
-        const double x = sample;
-        const double a = s1_.b0 * x + s1_.b1 * ax1_ + s1_.b2 * ax2_ - s1_.a1 * ay1_ - s1_.a2 * ay2_;
+        const Pair x{left, right};
+        const Pair a = s1_.b0 * x + s1_.b1 * ax1_ + s1_.b2 * ax2_ - s1_.a1 * ay1_ - s1_.a2 * ay2_;
         ax2_ = ax1_;
         ax1_ = x;
         ay2_ = ay1_;
         ay1_ = a;
-        const double b = s2_.b0 * a + s2_.b1 * bx1_ + s2_.b2 * bx2_ - s2_.a1 * by1_ - s2_.a2 * by2_;
+        const Pair b = s2_.b0 * a + s2_.b1 * bx1_ + s2_.b2 * bx2_ - s2_.a1 * by1_ - s2_.a2 * by2_;
         bx2_ = bx1_;
         bx1_ = a;
         by2_ = by1_;
         by1_ = b;
         sum_ += b * b;
     }
-    double sum() const { return sum_; }
+    std::pair<double, double> sums() const { return {sum_[0], sum_[1]}; }
 
 private:
-    BackingMix::KWeighting s1_, s2_;
-    double ax1_ = 0, ax2_ = 0, ay1_ = 0, ay2_ = 0;
-    double bx1_ = 0, bx2_ = 0, by1_ = 0, by2_ = 0;
-    double sum_ = 0;
+    struct Stage {
+        Pair b0, b1, b2, a1, a2;
+    };
+    static Stage lanes(const BackingMix::KWeighting& s)
+    {
+        return {Pair{s.b0, s.b0}, Pair{s.b1, s.b1}, Pair{s.b2, s.b2}, Pair{s.a1, s.a1}, Pair{s.a2, s.a2}};
+    }
+
+    Stage s1_, s2_;
+    Pair ax1_{}, ax2_{}, ay1_{}, ay2_{};
+    Pair bx1_{}, bx2_{}, by1_{}, by2_{};
+    Pair sum_{};
 };
 
-void addPieces(WeightedEnergy& energy, std::span<const std::span<const float>> pieces, std::int64_t frames)
+// One channel's weighted energy, in the first lane.
+double channelEnergy(std::span<const std::span<const float>> pieces, std::int64_t frames, double sampleRate)
 {
+    PairedEnergy energy(sampleRate);
     std::int64_t held = 0;
     for (const std::span<const float> piece : pieces) {
         for (const float sample : piece)
-            energy.step(sample);
+            energy.step(sample, 0.0f);
         held += static_cast<std::int64_t>(piece.size());
     }
     for (; held < frames; ++held)
-        energy.step(0.0f);
+        energy.step(0.0f, 0.0f);
+    return energy.sums().first;
 }
 
 // Both channels' weighted energies. Channels cut into pieces of the same lengths are filtered
-// side by side, two independent chains that the processor overlaps; each sum is the same.
+// side by side, in the two lanes of one pass.
 std::pair<double, double> stereoEnergy(std::span<const std::span<const float>> left,
                                        std::span<const std::span<const float>> right, std::int64_t frames,
                                        double sampleRate)
 {
-    WeightedEnergy l(sampleRate);
-    WeightedEnergy r(sampleRate);
     const bool paired = left.size() == right.size()
                         && std::equal(left.begin(), left.end(), right.begin(),
                                       [](const auto& a, const auto& b) { return a.size() == b.size(); });
-    if (!paired) {
-        addPieces(l, left, frames);
-        addPieces(r, right, frames);
-        return {l.sum(), r.sum()};
-    }
+    if (!paired)
+        return {channelEnergy(left, frames, sampleRate), channelEnergy(right, frames, sampleRate)};
+    PairedEnergy energy(sampleRate);
     std::int64_t held = 0;
     for (std::size_t p = 0; p < left.size(); ++p) {
         const std::span<const float> a = left[p];
         const std::span<const float> b = right[p];
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            l.step(a[i]);
-            r.step(b[i]);
-        }
+        for (std::size_t i = 0; i < a.size(); ++i)
+            energy.step(a[i], b[i]);
         held += static_cast<std::int64_t>(a.size());
     }
-    for (; held < frames; ++held) {
-        l.step(0.0f);
-        r.step(0.0f);
-    }
-    return {l.sum(), r.sum()};
+    for (; held < frames; ++held)
+        energy.step(0.0f, 0.0f);
+    return energy.sums();
 }
 
 } // namespace

@@ -49,15 +49,20 @@ struct Cuts {
     std::int64_t loopFrames() const { return std::max<std::int64_t>(std::min(end, frames) - countIn, 0); }
 };
 
-// The first frames of the loop with `laid` added onto them: the frames that differ from the
-// stem the loop reads. Nothing when there is nothing to lay.
-Stem headOf(const Stem* stem, const Cuts& cuts, const Stem& laid)
+// The first frames of the loop with the frames of `laid` from `from` on added onto them: the
+// frames that differ from the stem the loop reads. Nothing when there is nothing to lay.
+Stem headOf(const Stem* stem, const Cuts& cuts, const Stem& laid, std::int64_t from)
 {
-    const std::int64_t length = std::min(laid.frames(), cuts.loopFrames());
+    const std::int64_t start = std::max<std::int64_t>(from, 0);
+    const std::int64_t length = std::min(laid.frames() - start, cuts.loopFrames());
     if (length <= 0)
         return {};
     Stem head = stem != nullptr ? stem->slice(cuts.countIn, cuts.countIn + length) : Stem::silence(length);
-    head.addAt(laid, 0, 1.0f);
+    const auto first = static_cast<std::size_t>(start);
+    for (std::size_t j = 0; j < static_cast<std::size_t>(std::min(length, head.frames())); ++j) {
+        head.left[j] += laid.left[first + j];
+        head.right[j] += laid.right[first + j];
+    }
     return head;
 }
 
@@ -65,7 +70,7 @@ Stem headOf(const Stem* stem, const Cuts& cuts, const Stem& laid)
 // view of the stem, not a copy.
 StemView loopOf(const SharedStem& stem, const Cuts& cuts)
 {
-    Stem head = stem ? headOf(stem.get(), cuts, stem->slice(cuts.end, stem->frames())) : Stem{};
+    Stem head = stem ? headOf(stem.get(), cuts, *stem, cuts.end) : Stem{};
     return {stem, cuts.countIn, cuts.loopFrames(), std::move(head)};
 }
 
@@ -92,9 +97,7 @@ CutStems cutTimeline(const std::vector<SharedStem>& song, const std::vector<Shar
             out.countIn.emplace_back(std::move(head));
         }
         // The count-in's ring-out sounds once, as the first pass begins.
-        Stem first = ringing != nullptr
-                         ? headOf(stem, cuts, ringing->slice(cuts.countIn, ringing->frames()))
-                         : Stem{};
+        Stem first = ringing != nullptr ? headOf(stem, cuts, *ringing, cuts.countIn) : Stem{};
         out.firstLoop.emplace_back(song[g], cuts.countIn, cuts.loopFrames(), std::move(first));
         out.loop.push_back(loopOf(song[g], cuts));
     }

@@ -8,10 +8,12 @@
 #include "QuorvalenBacking/Render/BrassSampleSet.h"
 #include "QuorvalenBacking/Render/RoomSource.h"
 
+#include "Render/ReleaseCurve.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
+#include <map>
 
 namespace qv::BackingRenderer {
 
@@ -38,12 +40,26 @@ void fadeAndCut(Channel& channel, std::int64_t from, std::int64_t count, Shape s
         channel.resize(static_cast<std::size_t>(std::max<std::int64_t>(from + count, 0)));
 }
 
-void releaseTail(Channel& channel, std::int64_t from, std::int64_t frames)
+void releaseTail(Channel& channel, std::int64_t from, const std::vector<float>& release)
 {
-    fadeAndCut(channel, from, frames, [frames](std::int64_t k) {
-        return 0.5 * (1 + std::cos(std::numbers::pi * static_cast<double>(k) / static_cast<double>(frames)));
-    });
+    fadeAndCut(channel, from, static_cast<std::int64_t>(release.size()),
+               [&release](std::int64_t k) { return release[static_cast<std::size_t>(k)]; });
 }
+
+// The raised-cosine releases of one render by length: most notes share a few lengths.
+class BrassReleases {
+public:
+    const std::vector<float>& of(std::int64_t frames)
+    {
+        auto found = curves_.find(frames);
+        if (found == curves_.end())
+            found = curves_.emplace(frames, raisedCosineRelease(frames)).first;
+        return found->second;
+    }
+
+private:
+    std::map<std::int64_t, std::vector<float>> curves_;
+};
 
 // The fall fades quadratically and darkens: its segment runs through a low-pass from silence.
 void fall(Channel& channel, std::int64_t from, std::int64_t frames, double sampleRate)
@@ -111,11 +127,11 @@ double instrumentPan(BrassNote::Instrument instrument)
 
 // Everything one channel of a note goes through after its sample is rendered.
 void shapeChannel(Channel& channel, const BrassNote& note, const BrassNoteTiming& timing,
-                  bool vibratoInSample, double spread, double sampleRate)
+                  bool vibratoInSample, double spread, double sampleRate, BrassReleases& releases)
 {
     const std::int64_t heldEnd = floorFrames(timing.held, sampleRate);
     if (timing.tailFrames > 0)
-        releaseTail(channel, heldEnd, timing.tailFrames);
+        releaseTail(channel, heldEnd, releases.of(timing.tailFrames));
     if (timing.fallFrames > 0)
         fall(channel, heldEnd, timing.fallFrames, sampleRate);
     attackRamp(channel, note, sampleRate);
@@ -188,6 +204,7 @@ Stem renderBrass(const ArrangedParts& parts, BrassSampleSet& set, std::int64_t f
     set.resetCounters();
     const double spt = parts.secondsPerTick();
     const std::map<std::size_t, std::int64_t> next = nextStartsByVoice(parts.brass, onsetWindow);
+    BrassReleases releases;
     for (std::size_t n = 0; n < parts.brass.size(); ++n) {
         const BrassNote& note = parts.brass[n];
         const auto onset = next.find(n);
@@ -204,7 +221,7 @@ Stem renderBrass(const ArrangedParts& parts, BrassSampleSet& set, std::int64_t f
             continue;
         const double spread = brassNoteSpread(note.tick, note.midi);
         for (Channel* channel : {&sample->left, &sample->right})
-            shapeChannel(*channel, note, timing, voice.vibratoInSample, spread, sampleRate);
+            shapeChannel(*channel, note, timing, voice.vibratoInSample, spread, sampleRate, releases);
         const double db = std::clamp((note.velocity - 105) * 0.12, -9.0, 1.0) + voice.gainOffset;
         const double gain = 0.5 * std::pow(10.0, db / 20) * (note.lead ? 1.26 : 1.0);
         const double pan = instrumentPan(note.instrument);

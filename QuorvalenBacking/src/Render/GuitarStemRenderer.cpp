@@ -134,7 +134,7 @@ void processBus(Stem& bus, const GuitarTone& tone, double sampleRate)
 
 void driveBus(Stem& bus, bool heavy, double sampleRate)
 {
-    auto [left, right] = GuitarDrive::process(bus.left, bus.right, heavy, sampleRate);
+    auto [left, right] = GuitarDrive::process(std::move(bus.left), std::move(bus.right), heavy, sampleRate);
     bus = {std::move(left), std::move(right)};
 }
 

@@ -32,7 +32,7 @@ Stem organChain(Stem stem, const ArrangedParts& parts, double sampleRate)
 {
     const float drive = parts.style.organDrive;
     if (drive > 0) {
-        StereoStem driven = driveOrganStem(stem.left, stem.right, sampleRate, drive);
+        StereoStem driven = driveOrganStem(std::move(stem.left), std::move(stem.right), sampleRate, drive);
         const Biquad body = Biquad::peak(200, sampleRate, 1.2589254117941673, 1.4);
         body.apply(driven.left);
         body.apply(driven.right);
@@ -53,16 +53,15 @@ bool applyVoiceChain(Stem& stem, KeysSource& source, const ArrangedParts& parts,
         return false;
     }
     if (dynamic_cast<PolySynth*>(&source) != nullptr) {
-        auto [left, right] = PolySynth::chorus(stem.left, stem.right, sampleRate);
+        auto [left, right] = PolySynth::chorus(std::move(stem.left), std::move(stem.right), sampleRate);
         stem = {std::move(left), std::move(right)};
         return true;
     }
     if (dynamic_cast<SequenceSynth*>(&source) != nullptr) {
         const auto delay = static_cast<std::size_t>(std::max(std::floor(15.0 / parts.tempo * sampleRate), 1.0));
-        auto left = SequenceSynth::echo(std::move(stem.left), delay);
-        auto right = SequenceSynth::echo(std::move(stem.right), delay);
-        auto [l, r] = PolySynth::chorus(left, right, sampleRate);
-        stem = {std::move(l), std::move(r)};
+        auto [left, right] = PolySynth::chorus(SequenceSynth::echo(std::move(stem.left), delay),
+                                               SequenceSynth::echo(std::move(stem.right), delay), sampleRate);
+        stem = {std::move(left), std::move(right)};
         return true;
     }
     if (dynamic_cast<RhodesSynth*>(&source) != nullptr) {

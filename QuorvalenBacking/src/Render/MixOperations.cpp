@@ -6,10 +6,11 @@
 #include "QuorvalenBacking/Render/StemGroup.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace qv::BackingRenderer {
 
@@ -72,8 +73,9 @@ Stem gainEnvelope(Stem pair, std::span<const float> curve, double sampleRate)
 {
     const auto window = static_cast<std::size_t>(std::max(std::floor(0.003 * sampleRate), 1.0));
     const std::size_t n = std::min(curve.size(), pair.left.size());
-    // Minimum of curve[j … j + window], walking backwards with a monotonic queue.
-    std::vector<float> lowest(n, 1.0f);
+    // Minimum of curve[j … j + window], walking backwards with a monotonic queue; every entry
+    // is written, so none is set beforehand.
+    const auto lowest = std::make_unique_for_overwrite<float[]>(n);
     std::deque<std::size_t> queue;
     for (std::size_t j = n; j-- > 0;) {
         while (!queue.empty() && curve[queue.back()] >= curve[j])
@@ -145,12 +147,14 @@ void limitDrums(std::vector<StemView>& stems, std::span<const double> gains, flo
             stems[g].addTo(band.left, band.right, 0, static_cast<float>(gains[g]));
     }
     const auto g0 = static_cast<float>(gains[0]);
-    std::vector<float> curve(drums.left.size(), 1.0f);
-    for (std::size_t k = 0; k < curve.size(); ++k) {
+    // Every entry of the curve is written, so none is set beforehand.
+    const std::size_t n = drums.left.size();
+    const auto curve = std::make_unique_for_overwrite<float[]>(n);
+    for (std::size_t k = 0; k < n; ++k) {
         curve[k] = std::min(drumsAllowance(drums.left[k] * g0, band.left[k], ceiling),
                             drumsAllowance(drums.right[k] * g0, band.right[k], ceiling));
     }
-    stems[0] = gainEnvelope(std::move(drums), curve, sampleRate);
+    stems[0] = gainEnvelope(std::move(drums), std::span<const float>(curve.get(), n), sampleRate);
 }
 
 double strumStep(bool muted, double velocity, double jitter)

@@ -161,7 +161,8 @@ Stem renderBass(const ArrangedParts& parts, const RenderSources& sources, std::i
             bass.addAt(*stem, parts.frameOf(note.tick, sampleRate), 0.5f);
     }
     if (parts.style.bassDrive > 0) {
-        StereoStem driven = driveBassStem(bass.left, bass.right, sampleRate, parts.style.bassDrive);
+        StereoStem driven =
+            driveBassStem(std::move(bass.left), std::move(bass.right), sampleRate, parts.style.bassDrive);
         bass = {std::move(driven.left), std::move(driven.right)};
     }
     const auto wet = static_cast<float>(parts.sound.roomSend(parts.sound.bassRoom));

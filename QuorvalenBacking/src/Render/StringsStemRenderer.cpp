@@ -5,9 +5,10 @@
 #include "QuorvalenBacking/Render/RoomSource.h"
 #include "QuorvalenBacking/Render/StringsSampleSet.h"
 
+#include "Render/ReleaseCurve.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace qv::BackingRenderer {
 
@@ -23,9 +24,9 @@ double stringSectionPan(StringNote::Section section)
     return 0;
 }
 
-// A linear fade-in over `attack` frames, and a raised-cosine release over `release` frames
-// from frame `end`, after which the note is cut.
-void shapeHeldString(Stem& note, std::int64_t attack, std::int64_t end, std::int64_t release)
+// A linear fade-in over `attack` frames, and the release's gains from frame `end`, after which
+// the note is cut.
+void shapeHeldString(Stem& note, std::int64_t attack, std::int64_t end, const std::vector<float>& release)
 {
     const std::int64_t length = note.frames();
     for (std::int64_t j = 0; j < std::min(attack, length); ++j) {
@@ -33,10 +34,9 @@ void shapeHeldString(Stem& note, std::int64_t attack, std::int64_t end, std::int
         note.left[static_cast<std::size_t>(j)] *= g;
         note.right[static_cast<std::size_t>(j)] *= g;
     }
-    const std::int64_t last = std::min(end + release, length);
+    const std::int64_t last = std::min(end + static_cast<std::int64_t>(release.size()), length);
     for (std::int64_t j = std::max<std::int64_t>(end, 0); j < last; ++j) {
-        const auto g = static_cast<float>(
-            0.5 * (1 + std::cos(std::numbers::pi * static_cast<double>(j - end) / static_cast<double>(release))));
+        const float g = release[static_cast<std::size_t>(j - end)];
         note.left[static_cast<std::size_t>(j)] *= g;
         note.right[static_cast<std::size_t>(j)] *= g;
     }
@@ -55,7 +55,8 @@ Stem renderStrings(const ArrangedParts& parts, StringsSampleSet& set, std::int64
     const std::lock_guard guard(set.renderLock);
     set.resetCounters();
     const auto attack = std::max(static_cast<std::int64_t>(std::floor(0.025 * sampleRate)), std::int64_t{1});
-    const auto release = std::max(static_cast<std::int64_t>(std::floor(0.35 * sampleRate)), std::int64_t{1});
+    const std::vector<float> release = raisedCosineRelease(
+        std::max(static_cast<std::int64_t>(std::floor(0.35 * sampleRate)), std::int64_t{1}));
     const double spt = parts.secondsPerTick();
     for (const StringNote& note : parts.strings) {
         KeysSource* plucked = note.pizzicato ? set.pizzicato(note.section) : nullptr;

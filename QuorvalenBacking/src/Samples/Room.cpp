@@ -29,22 +29,20 @@ std::optional<Kind> kindFromRawValue(std::string_view text)
     return std::nullopt;
 }
 
-Stem apply(const std::vector<float>& left, const std::vector<float>& right, Kind kind, double sampleRate,
-           float amount)
+Stem apply(std::vector<float> left, std::vector<float> right, Kind kind, double sampleRate, float amount)
 {
     if (kind == Kind::dry || left.empty() || !(amount > 0) || left.size() != right.size() || !(sampleRate > 0)) {
-        return {left, right};
+        return {std::move(left), std::move(right)};
     }
     const float wet = std::min(amount, 100.0F) / 100;
-    Stem out{left, right};
     ReverbTank tank(settingsFor(kind), sampleRate / 2);
-    tank.process(left, right, out.left, out.right, 1 - wet, wet);
-    return out;
+    tank.process(left, right, 1 - wet, wet);
+    return {std::move(left), std::move(right)};
 }
 
 Stem Reverb::apply(Stem stem, Kind kind, double sampleRate, float wet) const
 {
-    return Room::apply(stem.left, stem.right, kind, sampleRate, wet);
+    return Room::apply(std::move(stem.left), std::move(stem.right), kind, sampleRate, wet);
 }
 
 } // namespace qv::Room

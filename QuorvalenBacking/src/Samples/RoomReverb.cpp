@@ -71,8 +71,7 @@ float ReverbTank::runChannel(Channel& channel, float input) const
     return sum;
 }
 
-void ReverbTank::process(const std::vector<float>& left, const std::vector<float>& right, std::vector<float>& outLeft,
-                         std::vector<float>& outRight, float dryGain, float wetGain)
+void ReverbTank::process(std::vector<float>& left, std::vector<float>& right, float dryGain, float wetGain)
 {
     // The width crossfeeds the two tanks' outputs.
     const float direct = wetGain * roomOutputGain * (settings_.width / 2 + 0.5F);
@@ -81,7 +80,8 @@ void ReverbTank::process(const std::vector<float>& left, const std::vector<float
     float previousLeft = 0;
     float previousRight = 0;
     // The tank runs at half the rate: each step takes the mean of two input frames and gives
-    // the second frame its output and the first the midpoint from the step before.
+    // the second frame its output and the first the midpoint from the step before. Each step
+    // reads its two frames before it replaces them.
     for (std::size_t j = 0; j < frames; j += 2) {
         const bool pair = j + 1 < frames;
         const float mono = pair ? (left[j] + right[j] + left[j + 1] + right[j + 1]) * 0.5F : left[j] + right[j];
@@ -92,11 +92,11 @@ void ReverbTank::process(const std::vector<float>& left, const std::vector<float
         const float roomRight = runChannel(right_, delayed);
         const float midLeft = (previousLeft + roomLeft) * 0.5F;
         const float midRight = (previousRight + roomRight) * 0.5F;
-        outLeft[j] = left[j] * dryGain + midLeft * direct + midRight * cross;
-        outRight[j] = right[j] * dryGain + midRight * direct + midLeft * cross;
+        left[j] = left[j] * dryGain + midLeft * direct + midRight * cross;
+        right[j] = right[j] * dryGain + midRight * direct + midLeft * cross;
         if (pair) {
-            outLeft[j + 1] = left[j + 1] * dryGain + roomLeft * direct + roomRight * cross;
-            outRight[j + 1] = right[j + 1] * dryGain + roomRight * direct + roomLeft * cross;
+            left[j + 1] = left[j + 1] * dryGain + roomLeft * direct + roomRight * cross;
+            right[j + 1] = right[j + 1] * dryGain + roomRight * direct + roomLeft * cross;
         }
         previousLeft = roomLeft;
         previousRight = roomRight;

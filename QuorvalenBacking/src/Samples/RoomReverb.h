@@ -32,9 +32,9 @@ public:
     /// `tankRate` is half the rate of the stem.
     ReverbTank(const ReverbSettings& settings, double tankRate);
 
-    /// out = in × dryGain + room × wetGain, frame by frame over the input's length.
-    void process(const std::vector<float>& left, const std::vector<float>& right, std::vector<float>& outLeft,
-                 std::vector<float>& outRight, float dryGain, float wetGain);
+    /// in × dryGain + room × wetGain, frame by frame over the left channel's length, written
+    /// over the input; the right channel is at least as long.
+    void process(std::vector<float>& left, std::vector<float>& right, float dryGain, float wetGain);
 
 private:
     struct Comb {

@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-using Drive = StereoStem (*)(std::span<const float>, std::span<const float>, double, float);
+using Drive = StereoStem (*)(std::vector<float>, std::vector<float>, double, float);
 
 std::vector<float> tone(std::size_t length, double frequency, float level)
 {

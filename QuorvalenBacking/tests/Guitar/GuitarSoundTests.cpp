@@ -1,3 +1,4 @@
+#include "QuorvalenBacking/Guitar/Biquad.h"
 #include "QuorvalenBacking/Guitar/GuitarDrive.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Guitar/GuitarWah.h"
@@ -32,6 +33,28 @@ float peakLevel(const std::vector<float>& samples)
         peak = std::max(peak, std::abs(sample));
     }
     return peak;
+}
+
+// A sweep through several filters must give, bit for bit, what one pass per filter gives, for
+// every count of filters, those past the longest sweep included.
+TEST(BiquadTest, FiltersInSeriesMatchOnePassEach)
+{
+    const std::vector<Biquad> chain{
+        Biquad::highPass(90, soundRate, 1.414),  Biquad::highPass(90, soundRate, 1.414),
+        Biquad::peak(700, soundRate, 1.4, 1.6),  Biquad::peak(3200, soundRate, 0.7, 2),
+        Biquad::lowPass(4000, soundRate, 1.414), Biquad::lowPass(4000, soundRate, 1.414),
+        Biquad::peak(250, soundRate, 1.2, 1.6),  Biquad::lowPass(9000, soundRate, 1.414)};
+    std::vector<float> input = sineOf(110, 0.5, 3000);
+    input[17] = 0.9F;
+    for (std::size_t count = 0; count <= chain.size(); ++count) {
+        std::vector<float> expected = input;
+        for (std::size_t k = 0; k < count; ++k) {
+            chain[k].apply(expected);
+        }
+        std::vector<float> swept = input;
+        Biquad::applyInSeries(swept, std::span(chain).first(count));
+        ASSERT_EQ(swept, expected) << count << " filters";
+    }
 }
 
 TEST(GuitarDriveTest, EdgesOfTheBuffer)

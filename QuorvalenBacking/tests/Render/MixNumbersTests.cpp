@@ -52,6 +52,18 @@ TEST(LoudnessWeightingTest, MeasuresStemsAsTheWeightingHearsThem)
     EXPECT_EQ(BackingMix::loudness(high, low, 44100),
               std::sqrt((K::filteredEnergy(high, stages) + K::filteredEnergy(low, stages)) / (2.0 * 44100)));
     EXPECT_NEAR(K::filteredEnergy(high, {}), 44100 * std::pow(BackingMix::rms(high, high), 2), 1e-6);
+    // Channels held in pieces, cut alike or not, and silence past the pieces, measure as whole.
+    std::vector<float> highWhole = high, lowWhole = low;
+    highWhole.resize(44150, 0.0f);
+    lowWhole.resize(44150, 0.0f);
+    const double whole = std::sqrt(
+        (K::filteredEnergy(highWhole, stages) + K::filteredEnergy(lowWhole, stages)) / (2.0 * 44150));
+    const std::span<const float> h(high), l(low);
+    for (const std::size_t lowCut : {std::size_t{300}, std::size_t{7000}}) {
+        const std::array highPieces{h.first(300), h.subspan(300)};
+        const std::array lowPieces{l.first(lowCut), l.subspan(lowCut)};
+        EXPECT_EQ(BackingMix::loudness(highPieces, lowPieces, 44150, 44100), whole) << lowCut;
+    }
 }
 
 TEST(BackingMixTest, GainsTargetsAndStoredForm)

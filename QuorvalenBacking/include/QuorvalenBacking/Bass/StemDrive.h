@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 namespace qv {
@@ -15,14 +14,12 @@ struct StereoStem {
 
 /// Saturates the bass stem above its low band, which stays clean; the result keeps the input's
 /// peak, so the drive changes colour, not level. The input comes back unchanged when a channel
-/// is empty, `amount` or the sample rate is 0 or less, or the stem is silent; otherwise both channels are cut
-/// to the shorter one. [render job]
-StereoStem driveBassStem(std::span<const float> left, std::span<const float> right, double sampleRate,
-                         float amount);
+/// is empty, `amount` or the sample rate is 0 or less, or the stem is silent; otherwise both
+/// channels are cut to the shorter one and processed in their own storage. [render job]
+StereoStem driveBassStem(std::vector<float> left, std::vector<float> right, double sampleRate, float amount);
 
 /// Saturates the organ's keys stem and mixes it with the clean signal, keeping the input's peak;
 /// the same conditions as the bass. [render job]
-StereoStem driveOrganStem(std::span<const float> left, std::span<const float> right, double sampleRate,
-                          float amount);
+StereoStem driveOrganStem(std::vector<float> left, std::vector<float> right, double sampleRate, float amount);
 
 } // namespace qv

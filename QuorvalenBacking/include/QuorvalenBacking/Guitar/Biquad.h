@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace qv {
@@ -22,6 +23,10 @@ struct Biquad {
 
     /// One pass over the samples in place, from silence. [any thread]
     void apply(std::vector<float>& samples) const;
+    /// The filters one after the other, each from silence and fed the float output of the one
+    /// before: the samples of one `apply` per filter in order, made in a single sweep in which
+    /// the filters' recursions overlap. [any thread]
+    static void applyInSeries(std::vector<float>& samples, std::span<const Biquad> filters);
 };
 
 /// A biquad running over a signal one sample at a time, from silence.

@@ -10,11 +10,10 @@ namespace qv {
 /// with a short delay. Holds no state between calls.
 namespace GuitarDrive {
 
-/// The pair as long as the shorter input; both inputs unchanged when that is 0. `heavy` takes
-/// the gated, harder voicing. [any thread]
-std::pair<std::vector<float>, std::vector<float>> process(const std::vector<float>& left,
-                                                          const std::vector<float>& right, bool heavy,
-                                                          double sampleRate);
+/// The pair as long as the shorter input, written over the inputs' own storage; both inputs
+/// unchanged when that is 0. `heavy` takes the gated, harder voicing. [any thread]
+std::pair<std::vector<float>, std::vector<float>> process(std::vector<float> left, std::vector<float> right,
+                                                          bool heavy, double sampleRate);
 
 } // namespace GuitarDrive
 

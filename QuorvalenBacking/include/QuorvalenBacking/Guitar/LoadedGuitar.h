@@ -49,7 +49,9 @@ public:
     static std::vector<float> trimOnset(std::vector<float> audio, double rate);
 
 private:
-    std::optional<std::vector<float>> audioOf(const std::string& file) const;
+    /// The cached audio of a file, read on first use; null when it cannot be read. Entries are
+    /// never removed, so the pointer stays valid as long as the instrument.
+    const std::vector<float>* audioOf(const std::string& file) const;
 
     GuitarInstrument instrument_;
     std::filesystem::path directory_;

@@ -15,10 +15,10 @@ public:
     std::optional<Stem> render(int midi, int velocity, double seconds, double sampleRate) override;
 
     /// A slow two-voice stereo chorus: each side gets the other side read through a swaying
-    /// 4.5–9.5 ms delay. Samples past the shorter channel keep their values. [any thread]
-    static std::pair<std::vector<float>, std::vector<float>> chorus(const std::vector<float>& left,
-                                                                    const std::vector<float>& right,
-                                                                    double sampleRate);
+    /// 4.5–9.5 ms delay, written over the channels' own storage. Samples past the shorter
+    /// channel keep their values. [any thread]
+    static std::pair<std::vector<float>, std::vector<float>>
+    chorus(std::vector<float> left, std::vector<float> right, double sampleRate);
 
     std::size_t cachedNotes() const { return cache_.size(); }
 

@@ -28,9 +28,9 @@ std::optional<Kind> kindFromRawValue(std::string_view text);
 
 /// The pair in the room: `amount` percent of reverberated sound (0 dry only, 100 wet only,
 /// crossfaded linearly). The input unchanged for the dry kind, an empty input, an amount
-/// at or below 0 or not a number, or channels of different lengths. [any thread]
-Stem apply(const std::vector<float>& left, const std::vector<float>& right, Kind kind, double sampleRate,
-           float amount);
+/// at or below 0 or not a number, or channels of different lengths; otherwise worked out in
+/// the channels' own storage. [any thread]
+Stem apply(std::vector<float> left, std::vector<float> right, Kind kind, double sampleRate, float amount);
 
 /// The room the stem renderers send through. [any thread]
 class Reverb final : public RoomSource {
