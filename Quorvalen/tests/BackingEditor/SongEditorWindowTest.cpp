@@ -29,7 +29,6 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QLabel>
