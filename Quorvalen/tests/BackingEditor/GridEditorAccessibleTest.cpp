@@ -120,8 +120,8 @@ TEST_F(GridEditorAccessibleTest, BeatsSelectChooseAndMoveTheirBar)
     const QString earlier = localized("backing.a11y.bar.earlier");
     const QString later = localized("backing.a11y.bar.later");
     const QStringList always{Action::pressAction(), Action::setFocusAction(), Action::showMenuAction()};
-    EXPECT_EQ(actions(beat(0)), always + QStringList{later}) << "the first bar cannot go earlier";
-    EXPECT_EQ(actions(beat(5)), always + QStringList{earlier, later});
+    EXPECT_EQ(actions(beat(0)), (always + QStringList{later})) << "the first bar cannot go earlier";
+    EXPECT_EQ(actions(beat(5)), (always + QStringList{earlier, later}));
     EXPECT_EQ(actions(beat(12)), always) << "a bar with an ending does not move";
 
     run(beat(5), later);

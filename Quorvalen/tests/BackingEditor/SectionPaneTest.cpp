@@ -79,11 +79,12 @@ TEST_F(SectionPaneTest, TheHeaderNamesDuplicatesAndDeletesTheSection)
     controller->select(0, 0);
     QTest::keyClick(&names, Qt::Key_Down);
     ASSERT_TRUE(names.isOpen()) << "the keyboard opens the list";
-    EXPECT_EQ(names.list()->width(), 200);
-    QTest::keyClick(names.list(), Qt::Key_Down);
-    QTest::keyClick(names.list(), Qt::Key_Return);
+    QFrame* list = names.list();
+    EXPECT_EQ(list->width(), 200);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(controller->chart().bars[0].section, "Chorus") << "the entry after Verse";
-    EXPECT_FALSE(names.isOpen());
+    EXPECT_FALSE(list->isVisible()) << "a pick closes the list";
     pane->duplicateButton()->click();
     EXPECT_EQ(barsText(controller->chart()), barsText("[Chorus] C | F | [Chorus%202] C | F | [Coda] G | C |"));
     controller->select(5, 0);

@@ -88,6 +88,9 @@ TEST_F(ScoreDropdownTest, KeyboardOpensMovesPicksAndEscapes)
         {"end picks the last", {Qt::Key_End, Qt::Key_Enter}, 3, 1},
         {"return on the chosen writes it again", {Qt::Key_Return}, 1, 1},
         {"escape closes without writing", {Qt::Key_Down, Qt::Key_Escape}, 1, 0},
+        {"a letter moves to the next option starting with it", {Qt::Key_O, Qt::Key_Return}, 2, 1},
+        {"typing on wraps round to the top", {Qt::Key_O, Qt::Key_O, Qt::Key_O, Qt::Key_Return}, 0, 1},
+        {"a letter no option starts with moves nothing", {Qt::Key_X, Qt::Key_Return}, 1, 1},
     };
     for (const Case& c : cases) {
         value = 1;
