@@ -159,6 +159,22 @@ void moveBarToSection(ChordChart& chart, std::int64_t bar, std::int64_t block)
     chart.bars.insert(barIterator(chart, at), std::move(moved));
 }
 
+void moveBarByOne(ChordChart& chart, std::int64_t bar, std::int64_t by)
+{
+    const auto count = static_cast<std::int64_t>(chart.bars.size());
+    if (bar < 0 || bar >= count)
+        return;
+    if (by < 0)
+        return moveBar(chart, bar, bar - 1);
+    if (bar + 2 < count && !sectionBar(chart, bar + 2).section)
+        return moveBar(chart, bar, bar + 2);
+    const auto blocks = sectionBlocks(chart);
+    const auto holding = std::ranges::find_if(
+        blocks, [next = bar + 1](const SectionBlock& block) { return block.first <= next && next < block.end; });
+    if (holding != blocks.end())
+        moveBarToSection(chart, bar, holding->index);
+}
+
 void makeFormExplicit(ChordChart& chart)
 {
     if (chart.form && !chart.form->empty())

@@ -57,6 +57,10 @@ void moveSection(ChordChart& chart, std::int64_t block, std::int64_t before, boo
 // Moves a bar to the end of another block (in front of its endings); a repeated block
 // stays repeated with the bar as its last.
 void moveBarToSection(ChordChart& chart, std::int64_t bar, std::int64_t block);
+// Moves a bar one place, the way a screen reader's move commands do: `by` -1 puts it in
+// front of the bar before it; +1 behind the bar after it, or, when the bar after that is
+// missing or opens a section, at the end of the block holding the bar after it.
+void moveBarByOne(ChordChart& chart, std::int64_t bar, std::int64_t by);
 // An absent or empty form becomes every section once, in chart order.
 void makeFormExplicit(ChordChart& chart);
 // Drops the form entries that name no section; an emptied form becomes absent.

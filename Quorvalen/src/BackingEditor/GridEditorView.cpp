@@ -3,6 +3,7 @@
 #include "BackingEditor/BarCell.h"
 #include "BackingEditor/ChartBarEdits.h"
 #include "BackingEditor/ChartSectionEdits.h"
+#include "BackingEditor/GridEditorAccessible.h"
 #include "BackingEditor/SongEditorController.h"
 
 #include "Shell/Localization/Localizer.h"
@@ -68,6 +69,7 @@ GridEditorView::GridEditorView(SongEditorController& controller, QString windowI
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     setMouseTracking(true);
+    GridEditorAccessible::install();
     setAccessibleName(localized("backing.editor.pane.grid"));
     drop_.window = windowID_;
     drop_.accepts = [this](const QString& text) {
@@ -88,6 +90,7 @@ GridEditorView::GridEditorView(SongEditorController& controller, QString windowI
         updateGeometry();
         update();
         describeSelection();
+        GridEditorAccessible::followSelection(this);
     });
     describeSelection();
 }
@@ -109,6 +112,8 @@ bool GridEditorView::event(QEvent* event)
     const auto* help = static_cast<QHelpEvent*>(event);
     if (const auto place = geometry().placeAt(help->pos()))
         QToolTip::showText(help->globalPos(), BarCell::slotLabel(place->bar, place->beat), this);
+    else if (geometry().addTileRect().contains(help->pos()))
+        QToolTip::showText(help->globalPos(), localized("backing.section.addbar"), this);
     else
         QToolTip::hideText();
     return true;
@@ -220,8 +225,46 @@ QMenu* GridEditorView::barMenu(std::int64_t bar)
     return menu;
 }
 
+std::vector<GridEditorView::SpokenAction> GridEditorView::barActions(std::int64_t bar)
+{
+    const ChordChart chart = controller_.chart();
+    std::vector<SpokenAction> actions;
+    if (!chartedit::canMoveBar(chart, bar))
+        return actions;
+    if (bar >= 1)
+        actions.push_back({localized("backing.a11y.bar.earlier"), [this, bar] { controller_.moveBarByOne(bar, -1); }});
+    if (bar < static_cast<std::int64_t>(chart.bars.size()) - 1)
+        actions.push_back({localized("backing.a11y.bar.later"), [this, bar] { controller_.moveBarByOne(bar, 1); }});
+    return actions;
+}
+
+void GridEditorView::chooseAt(std::int64_t bar, std::int64_t beat)
+{
+    controller_.select(bar, beat);
+    emit chooseChord(geometry().slotRect(bar, beat).toAlignedRect());
+}
+
+void GridEditorView::popUpBarMenu(std::int64_t bar, std::int64_t beat)
+{
+    QMenu* menu = barMenu(bar);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(mapToGlobal(geometry().slotRect(bar, beat).center().toPoint()));
+}
+
+void GridEditorView::addBar()
+{
+    if (const auto block = controller_.selectedBlock())
+        controller_.applyChartEdit([index = block->index](ChordChart& edited) { chartedit::addBarToSection(edited, index); });
+}
+
 void GridEditorView::contextMenuEvent(QContextMenuEvent* event)
 {
+    // From the keyboard the menu is the selected bar's, whatever lies under the pointer.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        if (geometry().barRect(controller_.selectedBar()).isEmpty())
+            return;
+        return popUpBarMenu(controller_.selectedBar(), controller_.selectedBeat());
+    }
     const auto bar = geometry().barAt(event->pos());
     if (!bar)
         return;
@@ -243,11 +286,8 @@ void GridEditorView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const GridGeometry geometry = this->geometry();
-    if (geometry.addTileRect().contains(event->position())) {
-        if (const auto block = controller_.selectedBlock())
-            controller_.applyChartEdit([index = block->index](ChordChart& edited) { chartedit::addBarToSection(edited, index); });
-        return;
-    }
+    if (geometry.addTileRect().contains(event->position()))
+        return addBar();
     if (const auto place = geometry.placeAt(event->position())) {
         controller_.select(place->bar, place->beat);
         pressedBar_ = place->bar;

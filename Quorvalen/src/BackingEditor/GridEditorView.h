@@ -9,7 +9,9 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QMenu;
 
@@ -30,6 +32,13 @@ public:
     // `windowID` names the editor window for the drag record.
     GridEditorView(SongEditorController& controller, QString windowID, QWidget* parent = nullptr);
 
+    // A command a screen reader offers on a bar.
+    struct SpokenAction {
+        QString name;
+        std::function<void()> perform;
+    };
+
+    SongEditorController& controller() const { return controller_; }
     GridGeometry geometry() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -39,6 +48,14 @@ public:
     std::optional<std::int64_t> dropBar() const { return dropBar_; }
     // The context menu of a bar, built from the chart as it is now.
     QMenu* barMenu(std::int64_t bar);
+    // Moving the bar one place earlier or later, where it may move and has a bar that way.
+    std::vector<SpokenAction> barActions(std::int64_t bar);
+    // What a click on a beat does: selects it and asks for the chord chooser there.
+    void chooseAt(std::int64_t bar, std::int64_t beat);
+    // Pops the bar's context menu up on the beat.
+    void popUpBarMenu(std::int64_t bar, std::int64_t beat);
+    // What a click on the add tile does: a blank bar at the end of the section shown.
+    void addBar();
 
 signals:
     // Asks for the chord chooser on the selected beat, at this rectangle.

@@ -15,7 +15,6 @@
 #include <QuorvalenDesign/BrandType.h>
 #include <QuorvalenDesign/Symbols.h>
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -150,6 +149,19 @@ SectionSoundContext SectionPane::soundContext() const
     return context;
 }
 
+std::vector<BackingDropdown::Option> SectionPane::nameOptions() const
+{
+    const auto shown = controller_.selectedBlock();
+    const auto label = shown ? shown->label : std::nullopt;
+    const std::string base = label ? sectionBaseName(*label) : std::string();
+    std::vector<BackingDropdown::Option> options;
+    for (const char* name : sectionNameTable)
+        options.push_back(BackingDropdown::option(
+            QString::fromUtf8(name), SectionLook::name(label && base == name ? label : std::optional<std::string>(name))));
+    options.push_back(BackingDropdown::option(QString(), localized("backing.section.none")));
+    return options;
+}
+
 QWidget* SectionPane::header()
 {
     auto* header = new QWidget(this);
@@ -157,14 +169,19 @@ QWidget* SectionPane::header()
     QHBoxLayout* title = paneRowLayout(titleGroup_);
     colorBar_ = new ColorBar(titleGroup_);
     title->addWidget(colorBar_);
-    name_ = new QComboBox(titleGroup_);
-    name_->setFixedWidth(160);
-    name_->setAccessibleName(localized("backing.section"));
-    connect(name_, &QComboBox::activated, this, [this] {
-        const std::string chosen = name_->currentData().toString().toStdString();
-        const auto index = block();
-        controller_.applyChartEdit([&](ChordChart& chart) { chartedit::renameSection(chart, chosen, index); });
-    });
+    name_ = new BackingDropdown(
+        localized("backing.section"), nameOptions(),
+        BackingDropdown::bind<QString>(
+            [this] {
+                const auto shown = controller_.selectedBlock();
+                return shown && shown->label ? QString::fromStdString(sectionBaseName(*shown->label)) : QString();
+            },
+            [this](const QString& chosen) {
+                const auto index = block();
+                controller_.applyChartEdit(
+                    [&](ChordChart& chart) { chartedit::renameSection(chart, chosen.toStdString(), index); });
+            }),
+        {.width = 160, .listWidth = 200, .showsTitle = false}, titleGroup_);
     title->addWidget(name_);
     barCount_ = SoundPanelParts::styledLabel(QString(), BrandType::control(), BrandColor::textSecondary(), titleGroup_);
     title->addWidget(barCount_);
@@ -313,12 +330,7 @@ void SectionPane::refresh()
     const auto index = block();
     static_cast<ColorBar*>(colorBar_)->setLabel(label);
 
-    const std::string base = label ? sectionBaseName(*label) : std::string();
-    name_->clear();
-    for (const char* name : sectionNameTable)
-        name_->addItem(SectionLook::name(label && base == name ? label : std::optional<std::string>(name)), QString::fromUtf8(name));
-    name_->addItem(localized("backing.section.none"), QString());
-    name_->setCurrentIndex(name_->findData(QString::fromStdString(base)));
+    name_->setOptions(nameOptions());
     barCount_->setText(localizedFormat("backing.section.bars", {shown ? shown->end - shown->first : std::int64_t{0}}));
     delete_->setEnabled(sectionBlocks(chart).size() >= 2);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackingEditor/BackingDropdown.h"
 #include "BackingEditor/SectionMenus.h"
 
 #include <QuorvalenBacking/Chart/SectionDrums.h>
@@ -8,10 +9,10 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QBoxLayout;
-class QComboBox;
 class QLabel;
 
 namespace qv {
@@ -39,7 +40,7 @@ public:
 
     // The index of the section shown.
     std::int64_t block() const;
-    QComboBox* nameMenu() const { return name_; }
+    BackingDropdown* nameMenu() const { return name_; }
     QLabel* barCount() const { return barCount_; }
     BrandIconButton* duplicateButton() const { return duplicate_; }
     BrandIconButton* deleteButton() const { return delete_; }
@@ -64,6 +65,8 @@ private:
     QWidget* captionCell(const char* key);
     QWidget* textButtonRow();
     SectionSoundContext soundContext() const;
+    // The names the name menu offers; the section's own entry reads its whole label.
+    std::vector<BackingDropdown::Option> nameOptions() const;
     void arrangeHeader();
     void refresh();
 
@@ -73,7 +76,7 @@ private:
     QWidget* actionGroup_ = nullptr;
     QBoxLayout* headerLayout_ = nullptr;
     QWidget* colorBar_ = nullptr;
-    QComboBox* name_ = nullptr;
+    BackingDropdown* name_ = nullptr;
     QLabel* barCount_ = nullptr;
     BrandIconButton* duplicate_ = nullptr;
     BrandIconButton* delete_ = nullptr;

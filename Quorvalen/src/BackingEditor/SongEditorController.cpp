@@ -171,6 +171,14 @@ void SongEditorController::nudge(std::int64_t by)
         select(landed->bar, landed->beat);
 }
 
+void SongEditorController::moveBarByOne(std::int64_t bar, std::int64_t by)
+{
+    if (!applyChartEdit([&](ChordChart& chart) { chartedit::moveBarByOne(chart, bar, by); }))
+        return;
+    const auto last = static_cast<std::int64_t>(draft_.chart().bars.size()) - 1;
+    select(std::clamp<std::int64_t>(bar + by, 0, last), selectedBeat_);
+}
+
 bool SongEditorController::setMeter(const Meter& meter)
 {
     ChordChart edited = draft_.chart();

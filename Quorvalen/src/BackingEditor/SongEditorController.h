@@ -104,6 +104,9 @@ public:
     void paste();
     void deleteChord();
     void nudge(std::int64_t by);
+    // Moves a bar one place earlier (-1) or later (+1); the cursor goes to the place it
+    // was sent to.
+    void moveBarByOne(std::int64_t bar, std::int64_t by);
     bool setMeter(const Meter& meter);
     void undo();
     void moveSelection(Move move);

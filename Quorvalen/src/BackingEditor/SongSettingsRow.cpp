@@ -32,8 +32,9 @@ namespace {
 
 std::string keysLabelKey(BackingResources::Keys keys)
 {
-    return keys == BackingResources::Keys::electricPiano ? "backing.keys.rhodes"
-                                                          : "backing.keys." + std::string(rawValue(keys));
+    // The sequencer is stored as "sequence" but labelled by its full name.
+    return keys == BackingResources::Keys::sequencer ? "backing.keys.sequencer"
+                                                      : "backing.keys." + std::string(rawValue(keys));
 }
 
 constexpr std::array<BackingResources::Keys, 7> allKeys{

@@ -1,6 +1,7 @@
 #include "BackingScreen/BackingFretboardPanel.h"
 
 #include "Backing/BackingSession.h"
+#include "BackingEditor/BackingDropdown.h"
 #include "BackingScreen/BackingBassTab.h"
 #include "BackingScreen/BackingNeckView.h"
 #include "BackingScreen/BackingTransportRow.h"
@@ -14,8 +15,9 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
 
-#include <QComboBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -27,10 +29,18 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
     reportQuickHelpHover(chordBlock_, "guide.backing.neck.chord");
     scaleButton_ = new ScaleRuleButton(this);
     reportQuickHelpHover(scaleButton_, "guide.backing.neck.scale");
-    tuningMenu_ = new QComboBox(this);
-    tuningMenu_->setFixedWidth(170);
+    tuningMenu_ = new BackingDropdown(
+        localized("backing.tuning"), {},
+        BackingDropdown::bind<QString>(
+            [this] {
+                // A stored id that names no tuning shows as the Scales tab's, as on the neck.
+                const std::string& choice = controller_.tuningChoice();
+                const bool known = std::ranges::any_of(Tuning::all(), [&](const Tuning& tuning) { return tuning.id == choice; });
+                return known ? QString::fromStdString(choice) : QString();
+            },
+            [this](const QString& chosen) { controller_.setTuningChoice(chosen.toStdString()); }),
+        {.width = 170, .listWidth = 280}, this);
     tuningMenu_->setToolTip(localized("backing.tuning.help"));
-    tuningMenu_->setAccessibleName(localized("backing.tuning"));
     reportQuickHelpHover(tuningMenu_, "guide.backing.neck.tuning");
     neck_ = new BackingNeckView(palette, this);
     options_ = new NeckOptionsStrip(palette, this);
@@ -56,9 +66,6 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
     connect(scaleButton_, &ScaleRuleButton::ruleChosen, &controller_.session(),
             &BackingSession::setScaleRule);
     connect(options_, &NeckOptionsStrip::displayChosen, &controller_, &TrackScreenController::setNeckDisplay);
-    connect(tuningMenu_, &QComboBox::activated, this, [this](int index) {
-        controller_.setTuningChoice(tuningMenu_->itemData(index).toString().toStdString());
-    });
     BackingSession& session = controller_.session();
     for (const auto signal :
          {&BackingSession::songChanged, &BackingSession::renderInstalled, &BackingSession::statusChanged,
@@ -83,16 +90,12 @@ void BackingFretboardPanel::refresh()
 
 void BackingFretboardPanel::fillTuningMenu()
 {
-    const QSignalBlocker blocker(tuningMenu_);
-    tuningMenu_->clear();
-    tuningMenu_->addItem(localized("backing.tuning.likeScales") + QStringLiteral(" (")
-                             + QString::fromStdString(localizedName(appState_.tuning())) + QLatin1Char(')'),
-                         QString());
+    std::vector<BackingDropdown::Option> options{BackingDropdown::option(
+        QString(), localized("backing.tuning.likeScales"), QString::fromStdString(localizedName(appState_.tuning())))};
     for (const auto& tuning : Tuning::all())
-        tuningMenu_->addItem(QString::fromStdString(localizedName(tuning)),
-                             QString::fromStdString(tuning.id));
-    const int chosen = tuningMenu_->findData(QString::fromStdString(controller_.tuningChoice()));
-    tuningMenu_->setCurrentIndex(std::max(chosen, 0));
+        options.push_back(
+            BackingDropdown::option(QString::fromStdString(tuning.id), QString::fromStdString(localizedName(tuning))));
+    tuningMenu_->setOptions(std::move(options));
 }
 
 FretboardNow BackingFretboardPanel::makeNow() const

@@ -7,12 +7,11 @@
 
 #include <memory>
 
-class QComboBox;
-
 namespace qv {
 
 class AppState;
 class BackingBassTab;
+class BackingDropdown;
 class BackingNeckView;
 class FretboardChordBlock;
 class NeckOptionsStrip;
@@ -37,7 +36,7 @@ public:
     BackingNeckView* neck() const { return neck_; }
     BackingBassTab* bassTab() const { return bassTab_; }
     ScaleRuleButton* scaleButton() const { return scaleButton_; }
-    QComboBox* tuningMenu() const { return tuningMenu_; }
+    BackingDropdown* tuningMenu() const { return tuningMenu_; }
     NeckOptionsStrip* options() const { return options_; }
     bool follows() const { return clock_->running(); }
 
@@ -53,11 +52,12 @@ private:
     void show(const FretboardNow& now);
     void fillTuningMenu();
 
+
     TrackScreenController& controller_;
     const AppState& appState_;
     FretboardChordBlock* chordBlock_;
     ScaleRuleButton* scaleButton_;
-    QComboBox* tuningMenu_;
+    BackingDropdown* tuningMenu_;
     BackingNeckView* neck_;
     BackingBassTab* bassTab_;
     NeckOptionsStrip* options_;

@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,11 +17,50 @@
 
 namespace qv {
 
+namespace {
+
+// The field speaks its title, then the chosen option's label (nothing when none is chosen,
+// not the dash); pressing it opens the list.
+class DropdownFieldAccessible final : public QAccessibleWidget {
+public:
+    explicit DropdownFieldAccessible(ScoreDropdown* field) : QAccessibleWidget(field, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Value)
+            return QAccessibleWidget::text(kind);
+        return field()->chosenIndex() ? field()->shownLabel() : QString();
+    }
+    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() || name == showMenuAction())
+            field()->open();
+    }
+
+private:
+    ScoreDropdown* field() const { return static_cast<ScoreDropdown*>(widget()); }
+};
+
+QAccessibleInterface* dropdownFieldFactory(const QString&, QObject* object)
+{
+    if (auto* field = qobject_cast<ScoreDropdown*>(object))
+        return new DropdownFieldAccessible(field);
+    return nullptr;
+}
+
+} // namespace
+
 ScoreDropdown::ScoreDropdown(QString title, std::vector<Option> options, Binding binding, double width,
                              std::optional<double> listWidth, QWidget* parent)
     : QAbstractButton(parent), options_(std::move(options)), binding_(std::move(binding)), width_(width),
       listWidth_(listWidth)
 {
+    static const bool spoken = [] {
+        QAccessible::installFactory(dropdownFieldFactory);
+        return true;
+    }();
+    (void)spoken;
     setAccessibleName(title);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());

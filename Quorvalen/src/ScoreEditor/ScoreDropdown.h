@@ -48,6 +48,7 @@ public:
     bool isOpen() const { return list_ != nullptr; }
     QFrame* list() const { return list_; }
     void open();
+    const std::vector<Option>& options() const { return options_; }
     void setOptions(std::vector<Option> options);
     // The smaller face: caption text in semibold, a smaller chevron, tighter padding.
     void setCompact(bool compact);

@@ -120,6 +120,8 @@ ScoreDropdownList::ScoreDropdownList(const std::vector<ScoreDropdown::Option>& o
     layout->addWidget(scroll_);
     setFixedSize(static_cast<int>(std::lround(width)),
                  static_cast<int>(std::lround(ScoreDropdown::listHeightFor(options.size()))));
+    for (const auto& option : options)
+        labels_ << option.label;
     setFocusPolicy(Qt::StrongFocus);
     if (chosen)
         scroll_->ensureVisible(0, rowRect(*chosen).center().y(), 0, static_cast<int>(ScoreDropdown::rowHeight));
@@ -139,6 +141,23 @@ void ScoreDropdownList::moveHighlight(int step)
     highlighted_ = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(from + step, 0, last));
     scroll_->ensureVisible(0, rowRect(*highlighted_).center().y(), 0, static_cast<int>(ScoreDropdown::rowHeight));
     content_->update();
+}
+
+bool ScoreDropdownList::highlightStartingWith(const QString& text)
+{
+    if (text.isEmpty() || !text.front().isLetterOrNumber() || count_ == 0)
+        return false;
+    const std::size_t from = highlighted_ ? *highlighted_ + 1 : 0;
+    for (std::size_t step = 0; step < count_; ++step) {
+        const std::size_t index = (from + step) % count_;
+        if (labels_[static_cast<qsizetype>(index)].startsWith(text, Qt::CaseInsensitive)) {
+            highlighted_ = index;
+            scroll_->ensureVisible(0, rowRect(index).center().y(), 0, static_cast<int>(ScoreDropdown::rowHeight));
+            content_->update();
+            return true;
+        }
+    }
+    return false;
 }
 
 void ScoreDropdownList::keyPressEvent(QKeyEvent* event)
@@ -168,7 +187,8 @@ void ScoreDropdownList::keyPressEvent(QKeyEvent* event)
         close();
         return;
     default:
-        QFrame::keyPressEvent(event);
+        if (!highlightStartingWith(event->text()))
+            QFrame::keyPressEvent(event);
     }
 }
 

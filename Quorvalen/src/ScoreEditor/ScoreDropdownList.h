@@ -9,7 +9,8 @@ class QScrollArea;
 namespace qv {
 
 // The scrolling list a dropdown opens: one row per option, the chosen one marked; arrow
-// keys move a highlight, Return or Space picks it, Escape closes without a pick.
+// keys move a highlight, a typed letter moves it to the next option starting with it,
+// Return or Space picks it, Escape closes without a pick.
 // [main thread]
 class ScoreDropdownList : public QFrame {
     Q_OBJECT
@@ -28,11 +29,14 @@ protected:
 
 private:
     void moveHighlight(int step);
+    // Moves the highlight to the next option whose label starts with the text; false when none does.
+    bool highlightStartingWith(const QString& text);
 
     std::optional<std::size_t> highlighted_;
     QWidget* content_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     std::size_t count_;
+    QStringList labels_;
     std::function<void(std::size_t)> pick_;
 };
 

@@ -1,4 +1,5 @@
 #include "Backing/BackingSession.h"
+#include "BackingEditor/BackingDropdown.h"
 #include "BackingEditor/SectionCardParts.h"
 #include "BackingEditor/SectionInstrumentCard.h"
 #include "BackingEditor/SectionInstruments.h"
@@ -21,7 +22,6 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QTest>
@@ -67,18 +67,26 @@ protected:
 TEST_F(SectionPaneTest, TheHeaderNamesDuplicatesAndDeletesTheSection)
 {
     open("[Verse%202] C | F | [Coda] G | C |");
-    QComboBox& names = *pane->nameMenu();
-    EXPECT_EQ(names.count(), 11);
-    EXPECT_EQ(names.currentData().toString(), QStringLiteral("Verse"));
-    EXPECT_EQ(names.currentText(), localized("backing.section.Verse") + QStringLiteral(" 2")) << "its own entry reads its full name";
+    ScoreDropdown& names = *pane->nameMenu()->field();
+    EXPECT_EQ(pane->nameMenu()->caption(), nullptr) << "the menu shows no title";
+    EXPECT_EQ(names.accessibleName(), localized("backing.section"));
+    ASSERT_EQ(names.options().size(), 11U);
+    EXPECT_EQ(names.chosenIndex(), std::optional<std::size_t>(1));
+    EXPECT_EQ(names.shownLabel(), localized("backing.section.Verse") + QStringLiteral(" 2")) << "its own entry reads its full name";
     EXPECT_EQ(pane->barCount()->text(), localizedFormat("backing.section.bars", {std::int64_t{2}}));
     controller->select(2, 0);
-    EXPECT_EQ(names.currentIndex(), -1) << "a name outside the table selects nothing";
+    EXPECT_EQ(names.chosenIndex(), std::nullopt) << "a name outside the table selects nothing";
+    EXPECT_EQ(names.shownLabel(), QStringLiteral("\u2014"));
 
     controller->select(0, 0);
-    names.setCurrentIndex(names.findData(QStringLiteral("Chorus")));
-    emit names.activated(names.currentIndex());
-    EXPECT_EQ(controller->chart().bars[0].section, "Chorus");
+    QTest::keyClick(&names, Qt::Key_Down);
+    ASSERT_TRUE(names.isOpen()) << "the keyboard opens the list";
+    QFrame* list = names.list();
+    EXPECT_EQ(list->width(), 200);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(controller->chart().bars[0].section, "Chorus") << "the entry after Verse";
+    EXPECT_FALSE(list->isVisible()) << "a pick closes the list";
     pane->duplicateButton()->click();
     EXPECT_EQ(barsText(controller->chart()), barsText("[Chorus] C | F | [Chorus%202] C | F | [Coda] G | C |"));
     controller->select(5, 0);
@@ -88,7 +96,7 @@ TEST_F(SectionPaneTest, TheHeaderNamesDuplicatesAndDeletesTheSection)
 
     open("C | F |");
     EXPECT_FALSE(pane->deleteButton()->isEnabled()) << "the only section cannot go";
-    EXPECT_EQ(pane->nameMenu()->currentData().toString(), QString()) << "no label selects the last entry";
+    EXPECT_EQ(pane->nameMenu()->field()->chosenIndex(), std::optional<std::size_t>(10)) << "no label selects the last entry";
 }
 
 TEST_F(SectionPaneTest, EnergyFollowsTheNameUntilChosen)

@@ -29,7 +29,6 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QLabel>
@@ -159,7 +158,7 @@ TEST_F(SongEditorWindowTest, TheSectionPaneEditsTheSelectedSection)
     auto window = open(uuidOf(stored));
     window->controller().select(5, 0);
     SectionPane& pane = *window->sectionPane();
-    EXPECT_EQ(pane.nameMenu()->currentText(), QStringLiteral("B"));
+    EXPECT_EQ(pane.nameMenu()->field()->shownLabel(), QStringLiteral("B"));
     pane.repeatControl()->selected(QVariant(3));
     EXPECT_EQ(barsText(window->controller().chart()),
               barsText("[A] C | F | G | C | [B] |: Am | Dm | G7 | 1. C :| 2. C |"));
@@ -256,7 +255,7 @@ TEST_F(SongEditorWindowTest, TheSidebarChoosesAndMovesSectionsAndPlaysThemInOrde
     ASSERT_EQ(sidebar.structureRows().size(), 2u);
     QTest::mouseClick(sidebar.sectionRows()[1], Qt::LeftButton);
     EXPECT_EQ(window->controller().selectedBar(), 4);
-    EXPECT_EQ(window->sectionPane()->nameMenu()->currentText(), QStringLiteral("B"));
+    EXPECT_EQ(window->sectionPane()->nameMenu()->field()->shownLabel(), QStringLiteral("B"));
 
     const QString here = window->grid()->dropTarget().window;
     auto other = open(uuidOf(stored));
@@ -279,7 +278,7 @@ TEST_F(SongEditorWindowTest, TheSidebarChoosesAndMovesSectionsAndPlaysThemInOrde
     EXPECT_EQ(sidebar.structureRows().size(), 3u);
     sidebar.pickPassage("Bridge");
     EXPECT_EQ(window->controller().chart().bars.size(), 12u);
-    EXPECT_EQ(window->sectionPane()->nameMenu()->currentText(), QStringLiteral("Bridge")) << "the new section is chosen";
+    EXPECT_EQ(window->sectionPane()->nameMenu()->field()->shownLabel(), QStringLiteral("Bridge")) << "the new section is chosen";
     QTest::keyClick(window->grid(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window->controller().chart().bars.size(), 8u) << "each sidebar edit is one undo step";
 }
@@ -304,7 +303,7 @@ TEST_F(SongEditorWindowTest, TheCollapsedSidebarShowsChipsAndIsRemembered)
     EXPECT_EQ(drawn.rgb(), BrandColor::music().color(&chip).rgb()) << "a B section is drawn in the music colour";
     window->grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/song-editor-collapsed.png"));
     QTest::mouseClick(&chip, Qt::LeftButton);
-    EXPECT_EQ(window->sectionPane()->nameMenu()->currentText(), QStringLiteral("B"));
+    EXPECT_EQ(window->sectionPane()->nameMenu()->field()->shownLabel(), QStringLiteral("B"));
     QTest::mouseClick(sidebar.toggleButton(), Qt::LeftButton);
     EXPECT_FALSE(sidebar.isCollapsed());
 }
@@ -458,6 +457,8 @@ TEST_F(SongEditorWindowTest, TheSettingsRowEditsTheDraftOneUndoStepAtATime)
     EXPECT_GT(bass->mapTo(&settings, QPoint()).y(), style->mapTo(&settings, QPoint()).y() + style->height())
         << "a narrow window wraps the row onto a second line";
     EXPECT_LE(bass->mapTo(&settings, QPoint(bass->width(), 0)).x(), settings.width()) << "within the window";
+    for (const auto& option : settings.keysMenu()->field()->options())
+        EXPECT_FALSE(option.label.startsWith(QStringLiteral("backing."))) << "every instrument has its text";
     settings.stepTransposition(-1);
     EXPECT_EQ(editor.draft().transposition(), 11);
     EXPECT_EQ(settings.keyMenu()->field()->shownLabel(), ScoreFacts::keyName(KeySignature(5, false)));

@@ -1,7 +1,9 @@
 #include "Backing/BackingSession.h"
+#include "BackingEditor/BackingDropdown.h"
 #include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingSongLibrary.h"
 #include "BackingScreen/BackingChartGridView.h"
+#include "BackingScreen/BackingFretboardPanel.h"
 #include "BackingScreen/BackingNeckView.h"
 #include "BackingScreen/BackingTab.h"
 #include "BackingScreen/BackingTimelineView.h"
@@ -14,6 +16,7 @@
 #include "ScoreEditor/ScoreDropdownList.h"
 #include "Scores/ScoreFacts.h"
 #include "Settings/PaletteManager.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
 
@@ -210,6 +213,32 @@ TEST_F(TrackScreenWidgetsTest, TheKeyListPicksATranspositionAndCloses)
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(session.transposition(), 11);
     EXPECT_TRUE(transport.keyButton()->text().startsWith(ScoreFacts::keyName(session.key())));
+}
+
+TEST_F(TrackScreenWidgetsTest, TheTuningMenuPicksTheNecksTuningFromTheKeyboard)
+{
+    tab.showNotebook(false);
+    BackingDropdown& menu = *tab.screen()->fretboard()->tuningMenu();
+    ScoreDropdown& field = *menu.field();
+    EXPECT_NE(menu.caption(), nullptr) << "the menu is titled";
+    EXPECT_EQ(field.accessibleName(), localized("backing.tuning"));
+    ASSERT_EQ(field.options().size(), Tuning::all().size() + 1);
+    EXPECT_EQ(field.options().front().label, localized("backing.tuning.likeScales"));
+    EXPECT_EQ(field.options().front().note, QString::fromStdString(localizedName(appState.tuning())))
+        << "the Scales tab's tuning is named beside it";
+    EXPECT_EQ(field.shownLabel(), localized("backing.tuning.likeScales"));
+
+    QTest::keyClick(&field, Qt::Key_Space);
+    ASSERT_TRUE(field.isOpen());
+    EXPECT_EQ(field.list()->width(), 280);
+    QTest::keyClick(field.list(), Qt::Key_Down);
+    QTest::keyClick(field.list(), Qt::Key_Return);
+    EXPECT_EQ(tab.controller().tuningChoice(), Tuning::all().front().id);
+    EXPECT_EQ(field.shownLabel(), QString::fromStdString(localizedName(Tuning::all().front())));
+
+    tab.controller().setTuningChoice("gone");
+    EXPECT_EQ(field.shownLabel(), localized("backing.tuning.likeScales"))
+        << "an id that names no tuning shows as the Scales tab's, as the neck does";
 }
 
 TEST_F(TrackScreenWidgetsTest, ThePlayerPlaysTheOpenedEntryAfterAskingAboutUnsavedChanges)

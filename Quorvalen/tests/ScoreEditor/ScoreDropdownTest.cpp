@@ -1,6 +1,8 @@
 #include "ScoreEditor/ScoreDropdown.h"
 #include "ScoreEditor/ScoreDropdownList.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -46,9 +48,16 @@ TEST_F(ScoreDropdownTest, FieldShowsTheChosenLabelOrADash)
     auto dropdown = make();
     EXPECT_EQ(dropdown->shownLabel(), QStringLiteral("Option 1"));
     EXPECT_EQ(dropdown->size(), QSize(120, 30));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(dropdown.get());
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Choice"));
+    EXPECT_EQ(spoken->text(QAccessible::Value), QStringLiteral("Option 1"));
     value = 9;
     EXPECT_EQ(dropdown->chosenIndex(), std::nullopt);
     EXPECT_EQ(dropdown->shownLabel(), QStringLiteral("\u2014"));
+    EXPECT_EQ(spoken->text(QAccessible::Value), QString()) << "a screen reader hears no dash";
+    spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(dropdown->isOpen());
 }
 
 TEST_F(ScoreDropdownTest, ClickOpensTheListAndARowPicksAndCloses)
@@ -79,6 +88,9 @@ TEST_F(ScoreDropdownTest, KeyboardOpensMovesPicksAndEscapes)
         {"end picks the last", {Qt::Key_End, Qt::Key_Enter}, 3, 1},
         {"return on the chosen writes it again", {Qt::Key_Return}, 1, 1},
         {"escape closes without writing", {Qt::Key_Down, Qt::Key_Escape}, 1, 0},
+        {"a letter moves to the next option starting with it", {Qt::Key_O, Qt::Key_Return}, 2, 1},
+        {"typing on wraps round to the top", {Qt::Key_O, Qt::Key_O, Qt::Key_O, Qt::Key_Return}, 0, 1},
+        {"a letter no option starts with moves nothing", {Qt::Key_X, Qt::Key_Return}, 1, 1},
     };
     for (const Case& c : cases) {
         value = 1;
