@@ -204,18 +204,19 @@ TEST_F(BackingSessionPlaybackTest, AKeyChangeWhilePlayingIsHeardFromTheNextBeat)
     start = static_cast<double>(left.size()) / playbackRate + 0.1;
     playUntil(4.3);
 
-    // Up two semitones at 4.3 s, in the second beat of bar 1: the head from the next beat at
-    // least 0.25 s ahead, within the bar, then the full render at a later beat of the head.
+    // Up two semitones at 4.3 s, in the first beat of bar 1: the head from the next beat at
+    // least 0.25 s ahead (loop 3.0 s, player 5.0 s), within the bar, then the full render at
+    // a later beat of the head.
     session.setTransposition(2);
     ASSERT_TRUE(eventually([&] { return work->renders == 2; }));
     EXPECT_EQ(work->heads, 1);
     playUntil(6.5);
-    EXPECT_FLOAT_EQ(heard(4.5, -1), 0.1f);
-    EXPECT_FLOAT_EQ(heard(4.5, 300), 0.17f);
-    EXPECT_FLOAT_EQ(heard(5.0, 300), 0.12f);
+    EXPECT_FLOAT_EQ(heard(5.0, -1), 0.1f);
+    EXPECT_FLOAT_EQ(heard(5.0, 300), 0.17f);
+    EXPECT_FLOAT_EQ(heard(5.5, 300), 0.12f);
     EXPECT_EQ(session.render()->request.key, SongKey(7, false));
     EXPECT_EQ(session.render()->request.chart.bars[0].chords[0].symbol, "D");
-    EXPECT_EQ(session.position(), (SessionPosition{0, 0, 0, 4}));
+    EXPECT_EQ(session.position(), (SessionPosition{0, 0, 1, 4}));
 }
 
 TEST_F(BackingSessionPlaybackTest, AHeadTooLateForItsBeatComesInAtALaterOneNotALoopLater)
@@ -229,15 +230,16 @@ TEST_F(BackingSessionPlaybackTest, AHeadTooLateForItsBeatComesInAtALaterOneNotAL
     work->headGate = gate.get_future().share();
     session.setTransposition(2);
     ASSERT_TRUE(eventually([&] { return work->headWaiting.load(); }));
-    // The loop passes the beat the head was meant for (4.5 s) while it renders.
-    playUntil(4.8);
+    // The loop passes the beat the head was meant for (5.0 s) while it renders.
+    playUntil(5.2);
     gate.set_value();
     ASSERT_TRUE(eventually([&] { return work->renders == 2; }));
     EXPECT_EQ(work->heads, 2);
-    playUntil(7.0);
+    playUntil(6.5);
+    // A second head from the next beat at least 0.25 s on, 5.5 s, then the full render.
     EXPECT_FLOAT_EQ(heard(5.5, -1), 0.1f);
     EXPECT_FLOAT_EQ(heard(5.5, 300), 0.17f);
-    EXPECT_FLOAT_EQ(heard(6.5, 300), 0.12f);
+    EXPECT_FLOAT_EQ(heard(6.0, 300), 0.12f);
 }
 
 TEST_F(BackingSessionPlaybackTest, AHeadOvertakenByAnotherKeyChangeNeverSounds)
@@ -256,8 +258,9 @@ TEST_F(BackingSessionPlaybackTest, AHeadOvertakenByAnotherKeyChangeNeverSounds)
     ASSERT_TRUE(eventually([&] { return work->renders == 2; }));
     EXPECT_EQ(work->heads, 2);
     playUntil(6.5);
-    EXPECT_FLOAT_EQ(heard(4.5, 300), 0.2f);
-    EXPECT_FLOAT_EQ(heard(5.0, 300), 0.15f);
+    EXPECT_FLOAT_EQ(heard(5.0, -1), 0.1f);
+    EXPECT_FLOAT_EQ(heard(5.0, 300), 0.2f);
+    EXPECT_FLOAT_EQ(heard(5.5, 300), 0.15f);
     EXPECT_EQ(session.render()->request.key, SongKey(10, false));
 }
 
