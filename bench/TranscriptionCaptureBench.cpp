@@ -28,10 +28,11 @@ template <typename Capture> void measureCapture(benchmark::State& state, Capture
     std::size_t found = 0;
     std::size_t matched = 0;
     double processorSeconds = 0;
+    const std::vector<float>& take = bench::syntheticBassTake();
     for (auto _ : state) {
         const double started = bench::threadSeconds();
         auto pipeline = CapturePipeline::create(0, {23, 72}, 440, std::nullopt, false, bench::takeRate);
-        const std::vector<TranscribedNote> notes = capture(*pipeline, bench::syntheticBassTake());
+        const std::vector<TranscribedNote> notes = capture(*pipeline, take);
         benchmark::DoNotOptimize(notes.data());
         processorSeconds += bench::threadSeconds() - started;
         found = notes.size();
