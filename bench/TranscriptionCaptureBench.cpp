@@ -21,8 +21,23 @@ namespace {
 constexpr std::size_t liveBuffer = 128;
 constexpr double pollSeconds = 0.02;
 
-void reportTake(benchmark::State& state, std::size_t found, std::size_t matched, double processorSeconds)
+// Runs `capture` (the take's notes through a new pipeline) once an iteration and reports the
+// notes of the last run and the processor time per take as a share of one core.
+template <typename Capture> void measureCapture(benchmark::State& state, Capture capture)
 {
+    std::size_t found = 0;
+    std::size_t matched = 0;
+    double processorSeconds = 0;
+    const std::vector<float>& take = bench::syntheticBassTake();
+    for (auto _ : state) {
+        const double started = bench::threadSeconds();
+        auto pipeline = CapturePipeline::create(0, {23, 72}, 440, std::nullopt, false, bench::takeRate);
+        const std::vector<TranscribedNote> notes = capture(*pipeline, take);
+        benchmark::DoNotOptimize(notes.data());
+        processorSeconds += bench::threadSeconds() - started;
+        found = notes.size();
+        matched = bench::notesOnThePlayedLine(notes);
+    }
     state.counters["played"] =
         static_cast<double>(static_cast<std::size_t>(bench::takeSeconds / bench::takeNoteSpacing));
     state.counters["found"] = static_cast<double>(found);
@@ -33,51 +48,30 @@ void reportTake(benchmark::State& state, std::size_t found, std::size_t matched,
 
 void TranscriptionCapture(benchmark::State& state)
 {
-    const std::vector<float>& take = bench::syntheticBassTake();
-    std::size_t found = 0;
-    std::size_t matched = 0;
-    double processorSeconds = 0;
-    for (auto _ : state) {
-        const double started = bench::threadSeconds();
-        auto pipeline = CapturePipeline::create(0, {23, 72}, 440, std::nullopt, false, bench::takeRate);
-        const auto notes = pipeline->transcribe(take);
-        benchmark::DoNotOptimize(notes.data());
-        processorSeconds += bench::threadSeconds() - started;
-        found = notes.size();
-        matched = bench::notesOnThePlayedLine(notes);
-    }
-    reportTake(state, found, matched, processorSeconds);
+    measureCapture(state, [](CapturePipeline& pipeline, const std::vector<float>& take) {
+        return pipeline.transcribe(take);
+    });
 }
 BENCHMARK(TranscriptionCapture)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void TranscriptionLiveCapture(benchmark::State& state)
 {
-    const std::vector<float>& take = bench::syntheticBassTake();
     const auto pollEvery = static_cast<std::size_t>(pollSeconds * bench::takeRate / liveBuffer);
-    std::size_t found = 0;
-    std::size_t matched = 0;
-    double processorSeconds = 0;
-    for (auto _ : state) {
-        const double started = bench::threadSeconds();
-        auto pipeline = CapturePipeline::create(0, {23, 72}, 440, std::nullopt, false, bench::takeRate);
+    measureCapture(state, [&](CapturePipeline& pipeline, const std::vector<float>& take) {
         std::vector<TranscribedNote> notes;
         std::size_t buffers = 0;
         for (std::size_t start = 0; start + liveBuffer <= take.size(); start += liveBuffer) {
             const float* channel = take.data() + start;
-            pipeline->process(std::span(&channel, 1), liveBuffer);
+            pipeline.process(std::span(&channel, 1), liveBuffer);
             if (++buffers % pollEvery == 0) {
-                auto snapshot = pipeline->snapshot();
+                auto snapshot = pipeline.snapshot();
                 notes.insert(notes.end(), snapshot.notes.begin(), snapshot.notes.end());
             }
         }
-        auto last = pipeline->finish(static_cast<double>(take.size()) / bench::takeRate);
+        auto last = pipeline.finish(static_cast<double>(take.size()) / bench::takeRate);
         notes.insert(notes.end(), last.begin(), last.end());
-        benchmark::DoNotOptimize(notes.data());
-        processorSeconds += bench::threadSeconds() - started;
-        found = notes.size();
-        matched = bench::notesOnThePlayedLine(notes);
-    }
-    reportTake(state, found, matched, processorSeconds);
+        return notes;
+    });
 }
 BENCHMARK(TranscriptionLiveCapture)->Unit(benchmark::kMillisecond)->Iterations(3);
 

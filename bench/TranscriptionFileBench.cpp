@@ -20,7 +20,7 @@
 namespace qv {
 namespace {
 
-std::filesystem::path takeFile()
+std::filesystem::path writtenTakeFile()
 {
     static const std::filesystem::path file = [] {
         const auto path = std::filesystem::temp_directory_path() / "quorvalen-transcription-bench.wav";
@@ -34,7 +34,7 @@ std::filesystem::path takeFile()
 
 void TranscriptionFromFile(benchmark::State& state)
 {
-    const std::filesystem::path file = takeFile();
+    const std::filesystem::path file = writtenTakeFile();
     if (file.empty()) {
         state.SkipWithError("cannot write the take's file in the temporary folder");
         return;

@@ -56,6 +56,10 @@ void accumulate(TakeEvaluation::Result& sum, const TakeEvaluation::Result& take)
     sum.pitchRight += take.pitchRight;
     sum.tabChecked += take.tabChecked;
     sum.tabRight += take.tabRight;
+    for (const auto& [style, count] : take.byStyle) {
+        sum.byStyle[style].found += count.found;
+        sum.byStyle[style].total += count.total;
+    }
 }
 
 } // namespace
@@ -121,11 +125,12 @@ void Scoreboard::printOurs(std::FILE* out) const
 
 void Scoreboard::printStages(std::FILE* out) const
 {
-    std::fprintf(out, "%-12s %-9s | %-17s | %-17s | %-17s\n", "", "", "capture", "gap stage", "refined");
+    std::fprintf(out, "%-12s %-9s | %-17s | %-17s | %-17s | %-17s\n", "", "", "capture", "gap stage",
+                 "refined", "refined recall of");
     std::fprintf(out, "%-12s %-9s |", "program", "condition");
     for (int stage = 0; stage < 3; ++stage)
         std::fprintf(out, " %5s %5s %5s |", "F", "P", "R");
-    std::fprintf(out, "\n");
+    std::fprintf(out, " %5s %5s %5s\n", "note", "mute", "dead");
     for (const auto& [key, sources] : sums_) {
         if (!sources.contains(Source::captured))
             continue;
@@ -134,6 +139,13 @@ void Scoreboard::printStages(std::FILE* out) const
             const TakeEvaluation::Result& r = sources.at(source).result;
             std::fprintf(out, " %s %s %s |", percent(r.fMeasure()).c_str(), percent(r.precision()).c_str(),
                          percent(r.recall()).c_str());
+        }
+        const auto& byStyle = sources.at(Source::ours).result.byStyle;
+        for (const char* kind : {"note", "mute", "dead"}) {
+            const auto count = byStyle.find(kind);
+            std::fprintf(out, " %s",
+                         count == byStyle.end() ? "    -"
+                                                : percent(count->second.found, count->second.total).c_str());
         }
         std::fprintf(out, "\n");
     }

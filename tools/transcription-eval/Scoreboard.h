@@ -30,7 +30,8 @@ public:
     void printSideBySide(std::FILE* out) const;
 
     /// Onset F-measure, precision and recall of ours after the capture, after the gap stage and
-    /// after the refinement, to tell which stage gains or loses notes.
+    /// after the refinement, to tell which stage gains or loses notes, and the refined notes'
+    /// recall of each kind of attack the takes play (the reference's styles).
     void printStages(std::FILE* out) const;
 
     /// Onset F-measure, precision, recall and pitch accuracy of every take after each pass of
