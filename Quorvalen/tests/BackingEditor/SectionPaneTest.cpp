@@ -251,8 +251,9 @@ TEST_F(SectionPaneTest, CardsStandInAsManyColumnsAsTheWidthHolds)
             EXPECT_EQ(frame.width(), tile) << paneWidth << ": equal tiles";
             EXPECT_EQ(frame.left(), static_cast<int>(index % columns) * (tile + 8)) << paneWidth << " card " << index;
             const int row = static_cast<int>(index / columns);
-            if (row > 0)
+            if (row > 0) {
                 EXPECT_EQ(frame.top(), frameOf(order[index - columns]).bottom() + 1 + 8) << paneWidth;
+            }
             EXPECT_LT(std::abs(image.pixelColor(frame.center().x(), frame.top() + 5).lightness() - well.lightness()), 12)
                 << paneWidth << ": the card's well is drawn in its tile";
         }
