@@ -83,12 +83,17 @@ std::vector<LayoutChild> LayoutContainer::children() const
     return children;
 }
 
-double LayoutContainer::narrowest(const std::vector<LayoutChild>& children) const
+double LayoutContainer::widestAtNarrowest(const std::vector<LayoutChild>& children)
 {
     double widest = 0;
     for (const LayoutChild& child : children)
         widest = std::max(widest, child.offered(0).width());
     return widest;
+}
+
+double LayoutContainer::narrowest(const std::vector<LayoutChild>& children) const
+{
+    return widestAtNarrowest(children);
 }
 
 QSize LayoutContainer::sizeHint() const
@@ -100,10 +105,11 @@ QSize LayoutContainer::sizeHint() const
 
 QSize LayoutContainer::minimumSize() const
 {
+    // The height a width needs comes from heightForWidth; the minimum asks no more than the
+    // ideal arrangement's, so that a parent sized for a wide container keeps no empty band.
     const QMargins margins = contentsMargins();
     const std::vector<LayoutChild> all = children();
-    const int width = wholeLength(narrowest(all));
-    return QSize(width, wholeLength(measure(all, width).height())).grownBy(margins);
+    return QSize(wholeLength(narrowest(all)), wholeLength(measure(all, std::nullopt).height())).grownBy(margins);
 }
 
 int LayoutContainer::heightForWidth(int width) const

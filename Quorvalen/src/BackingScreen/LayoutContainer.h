@@ -44,6 +44,8 @@ public:
 
     // A frame moved to whole pixels edge by edge, so that neighbours never overlap or part.
     static QRect snapped(const QRectF& frame);
+    // The widest of the children's widths when each is offered no width at all.
+    static double widestAtNarrowest(const std::vector<LayoutChild>& children);
 
 protected:
     // The size needed when `width` is proposed (none: the ideal size).

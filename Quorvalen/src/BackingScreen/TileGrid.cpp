@@ -9,10 +9,7 @@ namespace qv {
 
 double TileGrid::tileWidth(const std::vector<LayoutChild>& children)
 {
-    double widest = 0;
-    for (const LayoutChild& child : children)
-        widest = std::max(widest, child.offered(0).width());
-    return widest;
+    return widestAtNarrowest(children);
 }
 
 std::size_t TileGrid::columns(std::size_t count, std::optional<double> width, double tileWidth, double spacing)

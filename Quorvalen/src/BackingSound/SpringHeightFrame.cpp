@@ -66,14 +66,15 @@ int SpringHeightFrame::heightForWidth(int width) const
 
 QSize SpringHeightFrame::sizeHint() const
 {
-    const int width = content_ != nullptr ? content_->sizeHint().width() : 0;
-    return {width, heightForWidth(this->width())};
+    // Before its first layout the frame has no width of its own: the content's ideal one serves.
+    const int ideal = content_ != nullptr ? content_->sizeHint().width() : 0;
+    return {ideal, heightForWidth(width() > 0 ? width() : ideal)};
 }
 
 QSize SpringHeightFrame::minimumSizeHint() const
 {
-    const int width = content_ != nullptr ? content_->minimumSizeHint().width() : 0;
-    return {width, heightForWidth(this->width())};
+    const int narrowest = content_ != nullptr ? content_->minimumSizeHint().width() : 0;
+    return {narrowest, sizeHint().height()};
 }
 
 bool SpringHeightFrame::event(QEvent* event)

@@ -21,6 +21,8 @@ public:
     // spring from where it stands.
     void setContent(QWidget* content, bool animated);
     bool isMoving() const;
+    // The height the frame comes to rest at: its content's at the frame's width.
+    int targetHeight() const { return contentHeight(width()); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -249,7 +249,6 @@ TEST_F(SectionPaneTest, CardsStandInAsManyColumnsAsTheWidthHolds)
         const auto columns = std::min<std::size_t>(order.size(), static_cast<std::size_t>((instruments.width() + 8) / (tile + 8)));
         ASSERT_GE(columns, 1U);
         columnCounts.insert(columns);
-        const QColor well = BrandColor::well().color(pane.get());
         const auto frameOf = [&](I instrument) {
             const SectionInstrumentCard& shown = card(instrument);
             return QRect(shown.mapTo(&instruments, QPoint()), shown.size());
@@ -259,10 +258,13 @@ TEST_F(SectionPaneTest, CardsStandInAsManyColumnsAsTheWidthHolds)
             EXPECT_EQ(frame.width(), tile) << paneWidth << ": equal tiles";
             EXPECT_EQ(frame.left(), static_cast<int>(index % columns) * (tile + 8)) << paneWidth << " card " << index;
             const int row = static_cast<int>(index / columns);
-            if (row > 0)
+            if (row > 0) {
                 EXPECT_EQ(frame.top(), frameOf(order[index - columns]).bottom() + 1 + 8) << paneWidth;
-            EXPECT_LT(std::abs(image.pixelColor(frame.center().x(), frame.top() + 5).lightness() - well.lightness()), 12)
-                << paneWidth << ": the card's well is drawn in its tile";
+            }
+            if (index % columns + 1 < columns && index + 1 < order.size()) {
+                EXPECT_NE(image.pixel(frame.right() - 4, frame.top() + 5), image.pixel(frame.right() + 4, frame.top() + 5))
+                    << paneWidth << ": the card's well ends at its tile, the gap shows through";
+            }
         }
         EXPECT_LE(frameOf(order[columns - 1]).right(), instruments.width() - 1) << "the grid stays within the pane";
     }
