@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double rate = 48000.0;
+constexpr double pedalboardRate = 48000.0;
 
 std::vector<qv::ChainBox::StageRecord> swhPlugins()
 {
@@ -26,7 +26,7 @@ std::vector<qv::ChainBox::StageRecord> swhPlugins()
     std::vector<qv::ChainBox::StageRecord> stages;
     for (const char* uri :
          {"http://plugin.org.uk/swh-plugins/amp", "http://plugin.org.uk/swh-plugins/dj_eq"}) {
-        auto result = qv::PluginInstance::load(world, uri, rate, 4096, qv::WorkerMode::threaded);
+        auto result = qv::PluginInstance::load(world, uri, pedalboardRate, 4096, qv::WorkerMode::threaded);
         if (auto* instance = std::get_if<std::unique_ptr<qv::PluginInstance>>(&result))
             stages.push_back({"@plugin:" + std::to_string(stages.size()),
                               std::make_shared<qv::PluginStage>(std::move(*instance))});
@@ -38,7 +38,7 @@ void BM_PedalboardRenderThread(benchmark::State& state)
 {
     const int block = static_cast<int>(state.range(0));
     qv::AudioHost host;
-    host.startOffline(rate, block);
+    host.startOffline(pedalboardRate, block);
     auto chain = std::make_shared<qv::EffectChainClient>(qv::PedalChain::defaultOrderList());
     for (qv::DSPEffect* effect : chain->rack().allEffects())
         effect->isEnabled = true;
@@ -49,11 +49,11 @@ void BM_PedalboardRenderThread(benchmark::State& state)
     host.addClient(chain);
     chain->setActive(true);
 
-    std::vector<float> input(static_cast<std::size_t>(rate));
+    std::vector<float> input(static_cast<std::size_t>(pedalboardRate));
     for (std::size_t i = 0; i < input.size(); ++i)
-        input[i] = static_cast<float>(0.4 * std::sin(2 * M_PI * 55.0 * static_cast<double>(i) / rate));
+        input[i] = static_cast<float>(0.4 * std::sin(2 * M_PI * 55.0 * static_cast<double>(i) / pedalboardRate));
     std::vector<float> left(static_cast<std::size_t>(block)), right(static_cast<std::size_t>(block));
-    const int cyclesPerSecond = static_cast<int>(rate) / block;
+    const int cyclesPerSecond = static_cast<int>(pedalboardRate) / block;
     for (auto _ : state) {
         for (int cycle = 0; cycle < cyclesPerSecond; ++cycle) {
             if (cycle % (cyclesPerSecond / 10) == 0)

@@ -90,6 +90,15 @@ QSize BackingKnob::sizeHint() const
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
 
+QSize BackingKnob::minimumSizeHint() const
+{
+    // A layout short of room may narrow the knob down to its dial and its reading, never
+    // further: the reading would be cut off mid-number.
+    const double side = size() * 1.6;
+    const double width = std::max(side, QFontMetricsF(readingFontOfCaption()).horizontalAdvance("+12 dB"));
+    return {static_cast<int>(std::ceil(width)), sizeHint().height()};
+}
+
 void BackingKnob::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

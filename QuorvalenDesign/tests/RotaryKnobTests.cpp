@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -255,6 +257,39 @@ TEST_F(RotaryKnobTest, BackingKnobReportsReleaseOncePerCompletedChange)
     face->actionInterface()->doAction("backing.sound.a11y.reset");
     EXPECT_FLOAT_EQ(knob.value(), 1.0f);
     EXPECT_EQ(released.count(), 4);
+}
+
+TEST_F(RotaryKnobTest, BackingKnobInASqueezedRowKeepsItsReadingWhole)
+{
+    // A card's header squeezes its knob beside a long title; the reading must still fit.
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Percussion instruments"), &row));
+    auto* knob = new BackingKnob("Level", 0, 14, {-12, 12}, false, false);
+    layout->addWidget(knob);
+    row.resize(row.minimumSizeHint());
+    layout->activate();
+
+    QImage image(knob->rect().size(), QImage::Format_ARGB32_Premultiplied);
+    knob->render(&image);
+    // The reading is the last line; its ink is told from the ground under it.
+    const QColor ground = image.pixelColor(image.width() / 2, image.height() - 1);
+    int first = image.width();
+    int last = -1;
+    for (int y = image.height() * 3 / 4; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor ink = image.pixelColor(x, y);
+            if (std::abs(ink.red() - ground.red()) + std::abs(ink.green() - ground.green())
+                    + std::abs(ink.blue() - ground.blue())
+                > 30) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    ASSERT_GE(last, 0) << "the reading is drawn";
+    EXPECT_GT(first, 0) << "\"" << knob->reading(0).toStdString() << "\" cut on the left";
+    EXPECT_LT(last, image.width() - 1) << "cut on the right";
 }
 
 TEST(SkinEnvironment, IsInheritedBySubtreeOnly)

@@ -33,6 +33,7 @@ public:
     QString reading(float value) const;
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     QString accessibleValue() const override;
     QStringList accessibleNamedActions() const override;
     void accessibleNamedAction(int index) override;
