@@ -49,18 +49,12 @@ Transcription transcribe(std::span<const float> samples, double sampleRate, std:
         result.error = "the capture refuses a rate of " + std::to_string(sampleRate) + " Hz";
         return result;
     }
-    TakeAnalysis::Take take;
-    take.detected = capture->transcribe(samples);
-    take.envelope = capture->envelope();
-    take.signal = capture->decimatedSignal();
-    take.sampleRate = capture->decimatedRate();
-    take.truncated = capture->decimatedSignalTruncated();
+    auto detected = capture->transcribe(samples);
+    TakeAnalysis::Take take = TakeAnalysis::capturedTake(*capture, std::move(detected),
+                                                         static_cast<double>(samples.size()) / sampleRate);
     take.beat = beat;
     take.pitchRange = range;
     take.openStrings = result.openStrings;
-    take.duration = static_cast<double>(samples.size()) / sampleRate;
-    for (const auto& onset : capture->detectedOnsets())
-        take.detectorOnsets.push_back(onset.time);
 
     const TakeAnalysis::Gaps gaps = TakeAnalysis::gaps(take);
     TakeAnalysis::Result refined = TakeAnalysis::refine(gaps.notes, take, gaps.profile, gaps.netOnsets);

@@ -36,18 +36,11 @@ TEST(TakeEvaluationFlowTest, ARenderedLineScoresWellAgainstWhatWasPlayed)
     const auto samples = takes::take(flowRate, flowSeconds, flowLine);
     const auto capture = CapturePipeline::create(0, flowRange, 440, std::nullopt, false, flowRate);
     ASSERT_TRUE(capture);
-    TakeAnalysis::Take take;
-    take.detected = capture->transcribe(samples);
-    take.envelope = capture->envelope();
-    take.signal = capture->decimatedSignal();
-    take.sampleRate = capture->decimatedRate();
-    take.truncated = capture->decimatedSignalTruncated();
+    auto detected = capture->transcribe(samples);
+    TakeAnalysis::Take take = TakeAnalysis::capturedTake(*capture, std::move(detected), flowSeconds);
     take.beat = flowBeat;
     take.pitchRange = flowRange;
     take.openStrings = {28, 33, 38, 43};
-    take.duration = flowSeconds;
-    for (const auto& onset : capture->detectedOnsets())
-        take.detectorOnsets.push_back(onset.time);
 
     const auto gaps = TakeAnalysis::gaps(take);
     const auto refined = TakeAnalysis::refine(gaps.notes, take, gaps.profile, gaps.netOnsets);

@@ -28,6 +28,10 @@
 /// frame by frame (the costly, timed stage), the refinement stage corrects and completes the
 /// notes through fourteen passes in a fixed order, and the rhythm stage quantises the onsets.
 /// Pure functions. [any thread]
+namespace qv {
+class CapturePipeline;
+}
+
 namespace qv::TakeAnalysis {
 
 /// What the capture produced.
@@ -127,6 +131,11 @@ struct Rhythm {
     bool byModel = false; // from the rhythm model rather than the grid fit
     std::string log;      // one French line saying how the rhythm was found
 };
+
+/// The take a finished capture holds: its `detected` notes, its measures and recorded onsets,
+/// and its length in seconds. The caller adds what the capture does not know (beat, pitch
+/// range, open strings, reference pitch).
+Take capturedTake(const CapturePipeline& pipeline, std::vector<TranscribedNote> detected, double duration);
 
 /// The gap stage: grid fills and re-struck notes added, the profile, the network's attacks.
 Gaps gaps(const Take& take, const Options& options = Options::standard());
