@@ -33,7 +33,7 @@ QString displayText(CabType type)
     return QString::fromUtf8(raw.data(), static_cast<int>(raw.size()));
 }
 
-QLabel* text(const QString& content, const QFont& font, const BrandColor& color)
+QLabel* centredLabel(const QString& content, const QFont& font, const BrandColor& color)
 {
     auto* label = new TokenLabel(content, font, color);
     label->setAlignment(Qt::AlignCenter);
@@ -179,7 +179,7 @@ CabView::CabView(PedalboardEngine& engine, QWidget* parent)
 
     auto* header = new QHBoxLayout;
     auto* title =
-        text(localized("cab.title"), BrandType::font(BrandType::sectionTitle()), BrandColor::text());
+        centredLabel(localized("cab.title"), BrandType::font(BrandType::sectionTitle()), BrandColor::text());
     markAsHeader(*title);
     header->addWidget(new AmpSymbolView("speaker.wave.2", 14, BrandColor::textSecondary()));
     header->addWidget(title);
@@ -214,7 +214,7 @@ CabView::CabView(PedalboardEngine& engine, QWidget* parent)
     display->setContentsMargins(0, 0, 0, 0);
     display->setSpacing(8);
     display->addWidget(picture_, 1);
-    caption_ = text({}, BrandType::font(11, QFont::DemiBold), BrandColor::text());
+    caption_ = centredLabel({}, BrandType::font(11, QFont::DemiBold), BrandColor::text());
     caption_->setAccessibleName(localized("a11y.cab.current.label"));
     display->addWidget(caption_);
     panel->addWidget(display_, 1);
@@ -226,9 +226,9 @@ CabView::CabView(PedalboardEngine& engine, QWidget* parent)
     direct->addWidget(new AmpSymbolView("cable.connector", 28, BrandColor::textTertiary()), 0,
                       Qt::AlignHCenter);
     direct->addWidget(
-        text(localized("cab.di.title"), BrandType::font(10, QFont::Bold), BrandColor::textSecondary()));
+        centredLabel(localized("cab.di.title"), BrandType::font(10, QFont::Bold), BrandColor::textSecondary()));
     direct->addWidget(
-        text(localized("cab.di.subtitle"), BrandType::font(9, QFont::Normal), BrandColor::textTertiary()));
+        centredLabel(localized("cab.di.subtitle"), BrandType::font(9, QFont::Normal), BrandColor::textTertiary()));
     direct->addStretch();
     direct_->setAccessibleName(localized("cab.di.title"));
     direct_->setAccessibleDescription(localized("cab.di.subtitle"));

@@ -17,8 +17,8 @@ namespace qv {
 
 namespace {
 
-constexpr double symbolSize = 10;
-constexpr double spacing = 5;
+constexpr double buttonSymbolSize = 10;
+constexpr double symbolGap = 5;
 constexpr double horizontalInset = 12;
 constexpr double verticalInset = 7;
 
@@ -63,8 +63,8 @@ QString DemoButton::accessibleValue() const
 QSize DemoButton::sizeHint() const
 {
     const QFontMetricsF metrics(titleFont());
-    const double width = symbolSize + spacing + metrics.horizontalAdvance(title()) + 2 * horizontalInset;
-    const double height = std::max(symbolSize, metrics.height()) + 2 * verticalInset;
+    const double width = buttonSymbolSize + symbolGap + metrics.horizontalAdvance(title()) + 2 * horizontalInset;
+    const double height = std::max(buttonSymbolSize, metrics.height()) + 2 * verticalInset;
     return QSizeF(width, height).toSize();
 }
 
@@ -87,13 +87,13 @@ void DemoButton::paintEvent(QPaintEvent*)
                          mix(idle.blueF(), active.blueF()), mix(idle.alphaF(), active.alphaF()));
     const auto font = titleFont();
     const QFontMetricsF metrics(font);
-    const double contentWidth = symbolSize + spacing + metrics.horizontalAdvance(title());
+    const double contentWidth = buttonSymbolSize + symbolGap + metrics.horizontalAdvance(title());
     const double left = (width() - contentWidth) / 2;
-    Symbols::paint(painter, state_.symbol, QPointF(left + symbolSize / 2, height() / 2.0), symbolSize, ink,
+    Symbols::paint(painter, state_.symbol, QPointF(left + buttonSymbolSize / 2, height() / 2.0), buttonSymbolSize, ink,
                    QFont::Bold);
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QRectF(left + symbolSize + spacing, 0, metrics.horizontalAdvance(title()) + 2, height()),
+    painter.drawText(QRectF(left + buttonSymbolSize + symbolGap, 0, metrics.horizontalAdvance(title()) + 2, height()),
                      Qt::AlignVCenter | Qt::AlignLeft, title());
 }
 

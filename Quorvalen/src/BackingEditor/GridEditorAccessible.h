@@ -1,12 +1,6 @@
 #pragma once
 
-#include "BackingEditor/GridGeometry.h"
-
-#include <QAccessible>
-#include <QAccessibleWidget>
-
-#include <map>
-#include <utility>
+#include "Accessibility/PaintedElement.h"
 
 namespace qv {
 
@@ -16,32 +10,24 @@ class GridEditorView;
 // in bar order, then the tile that adds a bar. A beat speaks its bar and beat, its chord
 // and (on the first beat) the bar's marks; pressing it opens the chord chooser, focusing it
 // selects it, its menu is the bar's context menu, and a bar that may move offers moving it
-// one place earlier or later. [main thread]
-class GridEditorAccessible : public QAccessibleWidget {
+// one place earlier or later. Beats are keyed by bar and beat. [main thread]
+class GridEditorAccessible : public PaintedContainer {
 public:
     explicit GridEditorAccessible(GridEditorView* grid);
-    ~GridEditorAccessible() override;
 
     // Makes every grid answer with this element; safe to call repeatedly.
     static void install();
-    // Tells a screen reader that the selected beat has the focus now, while the grid has it.
-    static void followSelection(GridEditorView* grid);
 
-    int childCount() const override;
-    QAccessibleInterface* child(int index) const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
 
-    // The place that stands for the add tile among the beats.
-    static constexpr GridGeometry::Place addTile{-1, -1};
+    // The key of the add tile among the beats.
+    static constexpr Key addTile{-1, -1};
 
 private:
     GridEditorView* grid() const;
-    QAccessibleInterface* childFor(GridGeometry::Place place) const;
-
-    // Children are made on demand and kept, one per place, until the grid goes.
-    mutable std::map<std::pair<std::int64_t, std::int64_t>, QAccessible::Id> children_;
+    std::vector<Key> shownKeys() const override;
+    PaintedElement* makeElement(Key key) const override;
 };
 
 } // namespace qv

@@ -90,7 +90,7 @@ GridEditorView::GridEditorView(SongEditorController& controller, QString windowI
         updateGeometry();
         update();
         describeSelection();
-        GridEditorAccessible::followSelection(this);
+        announceFocusedElement(this);
     });
     describeSelection();
 }

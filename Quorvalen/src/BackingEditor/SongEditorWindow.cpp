@@ -520,7 +520,7 @@ void SongEditorWindow::chooseChord(const QRect& slot)
             beats[static_cast<std::size_t>(chord.beat)] = chord.symbol;
     ChordChooserPopup::Inputs inputs;
     inputs.key = controller_->draft().key();
-    inputs.target = localizedFormat("backing.editor.bar", {std::int64_t{bar + 1}});
+    inputs.target = localizedFormat("backing.grid.bar", {std::int64_t{bar + 1}});
     inputs.beats = beats;
     inputs.beat = controller_->selectedBeat();
     inputs.setBeat = [this, bar](std::int64_t beat) { controller_->select(bar, beat); };

@@ -1,6 +1,6 @@
 #include "BackingScreen/BackingChartGridView.h"
 
-#include "BackingEditor/BarCell.h"
+#include "BackingScreen/ChartGridAccessible.h"
 #include "BackingScreen/SectionLook.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -9,10 +9,12 @@
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -39,6 +41,8 @@ QString passageChipText(const BackingPassage& passage)
 
 BackingChartGridView::BackingChartGridView(QWidget* parent) : QWidget(parent)
 {
+    // Before anything asks a screen reader's element of this widget.
+    ChartGridAccessible::install();
     setAccessibleName(localized("backing.song.title"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -90,7 +94,7 @@ void BackingChartGridView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     paintHeader(painter);
     for (std::size_t index = 0; index < layout_.items.size(); ++index)
-        paintCell(painter, layout_.items[index], cellRect(index));
+        cellFor(index).paint(painter, this, inputs_.chart, cellRect(index));
 }
 
 void BackingChartGridView::paintHeader(QPainter& painter) const
@@ -135,10 +139,10 @@ void BackingChartGridView::paintHeader(QPainter& painter) const
                      localized("backing.grid.edit"));
 }
 
-void BackingChartGridView::paintCell(QPainter& painter, const ChartGridLayout::Item& item,
-                                     const QRectF& rect) const
+BarCell BackingChartGridView::cellFor(std::size_t index) const
 {
     // The editor's bar cell, read-only, lit by the passage that plays.
+    const ChartGridLayout::Item& item = layout_.items.at(index);
     BarCell cell;
     cell.index = item.bar;
     cell.selectedBar = inputs_.selectedBar;
@@ -152,7 +156,7 @@ void BackingChartGridView::paintCell(QPainter& painter, const ChartGridLayout::I
     cell.sectionTint = SectionLook::color(item.label, this);
     if (layout_.playingPassage)
         cell.sectionLit = item.passage == *layout_.playingPassage;
-    cell.paint(painter, this, inputs_.chart, rect);
+    return cell;
 }
 
 std::optional<std::size_t> BackingChartGridView::itemAt(const QPointF& point) const
@@ -171,6 +175,26 @@ std::int64_t BackingChartGridView::beatAt(const ChartGridLayout::Item& item, con
     return static_cast<std::int64_t>(fraction * static_cast<double>(beats));
 }
 
+bool BackingChartGridView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (itemAt(help->pos()))
+        QToolTip::showText(help->globalPos(), localized("backing.grid.readonly.help"), this);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+void BackingChartGridView::pressBeat(std::size_t index, std::int64_t beat)
+{
+    const ChartGridLayout::Item& item = layout_.items.at(index);
+    emit selected(item.bar, beat);
+    if (item.played)
+        emit seekRequested(*item.played);
+}
+
 void BackingChartGridView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
@@ -179,28 +203,27 @@ void BackingChartGridView::mousePressEvent(QMouseEvent* event)
         emit editRequested();
         return;
     }
-    const auto index = itemAt(event->position());
-    if (!index)
-        return;
-    const auto& item = layout_.items[*index];
-    emit selected(item.bar, beatAt(item, cellRect(*index), event->position().x()));
-    if (item.played)
-        emit seekRequested(*item.played);
+    if (const auto index = itemAt(event->position()))
+        pressBeat(*index, beatAt(layout_.items[*index], cellRect(*index), event->position().x()));
+}
+
+void BackingChartGridView::popUpMenu(std::size_t index, QPoint globalPos)
+{
+    const auto played = layout_.items.at(index).played;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* playFrom = menu->addAction(localized("backing.grid.playFrom"));
+    playFrom->setEnabled(played.has_value());
+    connect(playFrom, &QAction::triggered, this, [this, played] { emit seekRequested(*played); });
+    connect(menu->addAction(localized("backing.grid.edit")), &QAction::triggered, this,
+            &BackingChartGridView::editRequested);
+    menu->popup(globalPos);
 }
 
 void BackingChartGridView::contextMenuEvent(QContextMenuEvent* event)
 {
-    const auto index = itemAt(event->pos());
-    if (!index)
-        return;
-    const auto played = layout_.items[*index].played;
-    QMenu menu(this);
-    QAction* playFrom = menu.addAction(localized("backing.grid.playFrom"));
-    playFrom->setEnabled(played.has_value());
-    connect(playFrom, &QAction::triggered, this, [this, played] { emit seekRequested(*played); });
-    connect(menu.addAction(localized("backing.grid.edit")), &QAction::triggered, this,
-            &BackingChartGridView::editRequested);
-    menu.exec(event->globalPos());
+    if (const auto index = itemAt(event->pos()))
+        popUpMenu(*index, event->globalPos());
 }
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackingEditor/BarCell.h"
 #include "BackingScreen/ChartGridLayout.h"
 
 #include <QWidget>
@@ -24,8 +25,8 @@ struct ChartGridInputs {
 
 // The song's chord chart on the track screen: a chip per passage, then the bars of each
 // passage in its order, the bar playing lit and the cursor marked. A click on a bar selects
-// it and its beat and seeks there; its context menu plays from it or opens the editor.
-// [main thread]
+// it and its beat and seeks there; its context menu plays from it or opens the editor. A
+// screen reader finds the edit button and every beat of every cell. [main thread]
 class BackingChartGridView : public QWidget {
     Q_OBJECT
 
@@ -39,6 +40,12 @@ public:
     int columns() const { return ChartGridLayout::columns(width()); }
     QRectF cellRect(std::size_t item) const;
     QRectF editButtonRect() const;
+    // The bar cell drawn for an item, with the player's state.
+    BarCell cellFor(std::size_t item) const;
+    // What a click on a beat of an item does: select it, and seek there when it is played.
+    void pressBeat(std::size_t item, std::int64_t beat);
+    // The item's context menu, opened at a point of the screen.
+    void popUpMenu(std::size_t item, QPoint globalPos);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -50,6 +57,7 @@ signals:
     void editRequested();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -60,7 +68,6 @@ private:
     static constexpr double rowGap = 2;
 
     void paintHeader(QPainter& painter) const;
-    void paintCell(QPainter& painter, const ChartGridLayout::Item& item, const QRectF& rect) const;
     std::optional<std::size_t> itemAt(const QPointF& point) const;
     std::int64_t beatAt(const ChartGridLayout::Item& item, const QRectF& rect, double x) const;
 

@@ -1,31 +1,17 @@
 #include "ScoreEditor/FretboardAccessible.h"
 
+#include "Accessibility/AccessibleFactory.h"
 #include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "Shell/Localization/Localizer.h"
 
 namespace qv {
 
-namespace {
-
-QAccessibleInterface* fretboardFactory(const QString&, QObject* object)
-{
-    if (auto* entry = qobject_cast<FretboardEntry*>(object))
-        return new FretboardAccessible(entry);
-    return nullptr;
-}
-
-} // namespace
-
 FretboardAccessible::FretboardAccessible(FretboardEntry* entry) : QAccessibleWidget(entry, QAccessible::Button) {}
 
 void FretboardAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(fretboardFactory);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactory<FretboardEntry, FretboardAccessible>();
 }
 
 FretboardEntry* FretboardAccessible::entry() const

@@ -1,21 +1,11 @@
 #include "ScoreEditor/ScoreCanvasAccessible.h"
 
+#include "Accessibility/AccessibleFactory.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "Shell/Localization/Localizer.h"
 
 namespace qv {
-
-namespace {
-
-QAccessibleInterface* canvasFactory(const QString&, QObject* object)
-{
-    if (auto* canvas = qobject_cast<ScoreEditorCanvas*>(object))
-        return new ScoreCanvasAccessible(canvas);
-    return nullptr;
-}
-
-} // namespace
 
 ScoreCanvasAccessible::ScoreCanvasAccessible(ScoreEditorCanvas* canvas)
     : QAccessibleWidget(canvas, QAccessible::Graphic)
@@ -24,11 +14,7 @@ ScoreCanvasAccessible::ScoreCanvasAccessible(ScoreEditorCanvas* canvas)
 
 void ScoreCanvasAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(canvasFactory);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactory<ScoreEditorCanvas, ScoreCanvasAccessible>();
 }
 
 ScoreEditorCanvas* ScoreCanvasAccessible::canvas() const

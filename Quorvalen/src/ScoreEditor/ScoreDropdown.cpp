@@ -1,5 +1,6 @@
 #include "ScoreEditor/ScoreDropdown.h"
 
+#include "Accessibility/AccessibleFactory.h"
 #include "ScoreEditor/ScoreDropdownList.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -42,13 +43,6 @@ private:
     ScoreDropdown* field() const { return static_cast<ScoreDropdown*>(widget()); }
 };
 
-QAccessibleInterface* dropdownFieldFactory(const QString&, QObject* object)
-{
-    if (auto* field = qobject_cast<ScoreDropdown*>(object))
-        return new DropdownFieldAccessible(field);
-    return nullptr;
-}
-
 } // namespace
 
 ScoreDropdown::ScoreDropdown(QString title, std::vector<Option> options, Binding binding, double width,
@@ -56,11 +50,7 @@ ScoreDropdown::ScoreDropdown(QString title, std::vector<Option> options, Binding
     : QAbstractButton(parent), options_(std::move(options)), binding_(std::move(binding)), width_(width),
       listWidth_(listWidth)
 {
-    static const bool spoken = [] {
-        QAccessible::installFactory(dropdownFieldFactory);
-        return true;
-    }();
-    (void)spoken;
+    installAccessibleFactory<ScoreDropdown, DropdownFieldAccessible>();
     setAccessibleName(title);
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());

@@ -1,5 +1,7 @@
 #include "ScoreEditor/ScoreDropdownList.h"
 
+#include "ScoreEditor/DropdownListAccessible.h"
+
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -99,8 +101,10 @@ private:
 ScoreDropdownList::ScoreDropdownList(const std::vector<ScoreDropdown::Option>& options,
                                      std::optional<std::size_t> chosen, double width,
                                      std::function<void(std::size_t)> pick, QWidget* parent)
-    : QFrame(parent, Qt::Popup), highlighted_(chosen), count_(options.size()), pick_(std::move(pick))
+    : QFrame(parent, Qt::Popup), chosen_(chosen), highlighted_(chosen), count_(options.size()), pick_(std::move(pick))
 {
+    // Before anything asks a screen reader's element of this widget.
+    DropdownListAccessible::install();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("scoreDropdownList"));
     QPalette colours = palette();
@@ -120,8 +124,10 @@ ScoreDropdownList::ScoreDropdownList(const std::vector<ScoreDropdown::Option>& o
     layout->addWidget(scroll_);
     setFixedSize(static_cast<int>(std::lround(width)),
                  static_cast<int>(std::lround(ScoreDropdown::listHeightFor(options.size()))));
-    for (const auto& option : options)
+    for (const auto& option : options) {
         labels_ << option.label;
+        spoken_ << (option.note ? option.label + QStringLiteral(", ") + *option.note : option.label);
+    }
     setFocusPolicy(Qt::StrongFocus);
     if (chosen)
         scroll_->ensureVisible(0, rowRect(*chosen).center().y(), 0, static_cast<int>(ScoreDropdown::rowHeight));
@@ -138,9 +144,15 @@ void ScoreDropdownList::moveHighlight(int step)
         return;
     const auto last = static_cast<std::ptrdiff_t>(count_) - 1;
     const std::ptrdiff_t from = highlighted_ ? static_cast<std::ptrdiff_t>(*highlighted_) : (step > 0 ? -1 : last + 1);
-    highlighted_ = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(from + step, 0, last));
-    scroll_->ensureVisible(0, rowRect(*highlighted_).center().y(), 0, static_cast<int>(ScoreDropdown::rowHeight));
+    highlight(static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(from + step, 0, last)));
+}
+
+void ScoreDropdownList::highlight(std::size_t index)
+{
+    highlighted_ = index;
+    scroll_->ensureVisible(0, rowRect(index).center().y(), 0, static_cast<int>(ScoreDropdown::rowHeight));
     content_->update();
+    announceFocusedElement(this);
 }
 
 bool ScoreDropdownList::highlightStartingWith(const QString& text)
@@ -151,9 +163,7 @@ bool ScoreDropdownList::highlightStartingWith(const QString& text)
     for (std::size_t step = 0; step < count_; ++step) {
         const std::size_t index = (from + step) % count_;
         if (labels_[static_cast<qsizetype>(index)].startsWith(text, Qt::CaseInsensitive)) {
-            highlighted_ = index;
-            scroll_->ensureVisible(0, rowRect(index).center().y(), 0, static_cast<int>(ScoreDropdown::rowHeight));
-            content_->update();
+            highlight(index);
             return true;
         }
     }

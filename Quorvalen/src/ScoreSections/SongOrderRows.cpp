@@ -1,5 +1,6 @@
 #include "ScoreSections/SongOrderRows.h"
 
+#include "Accessibility/AccessibleFactory.h"
 #include "ScoreEditor/ScoreDropdownList.h"
 #include "ScoreSections/SectionChip.h"
 #include "ScoreSections/SectionNames.h"
@@ -47,23 +48,12 @@ private:
     PlayedSectionChip* chip() const { return static_cast<PlayedSectionChip*>(widget()); }
 };
 
-QAccessibleInterface* playedChipFactory(const QString&, QObject* object)
-{
-    if (auto* chip = qobject_cast<PlayedSectionChip*>(object))
-        return new PlayedChipAccessible(chip);
-    return nullptr;
-}
-
 } // namespace
 
 PlayedSectionChip::PlayedSectionChip(const SongFormState::Block& block, QWidget* parent)
     : QAbstractButton(parent), block_(block)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(playedChipFactory);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactory<PlayedSectionChip, PlayedChipAccessible>();
     setFocusPolicy(Qt::TabFocus);
     setFixedHeight(24);
     setAccessibleName(localizedScoreSectionName(block.label));

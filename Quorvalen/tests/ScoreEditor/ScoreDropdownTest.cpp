@@ -106,5 +106,31 @@ TEST_F(ScoreDropdownTest, KeyboardOpensMovesPicksAndEscapes)
     }
 }
 
+TEST_F(ScoreDropdownTest, ScreenReadersFindEveryRowAndPickWithIt)
+{
+    auto dropdown = make();
+    QTest::keyClick(dropdown.get(), Qt::Key_Space);
+    auto* list = qobject_cast<ScoreDropdownList*>(dropdown->list());
+    ASSERT_NE(list, nullptr);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::List);
+    ASSERT_EQ(spoken->childCount(), 4);
+    const QStringList names{"Option 0", "Option 1, note", "Option 2", "Option 3"};
+    for (int index = 0; index < 4; ++index) {
+        QAccessibleInterface* row = spoken->child(index);
+        EXPECT_EQ(row->text(QAccessible::Name), names[index]);
+        EXPECT_EQ(row->state().selected, index == 1) << "the chosen option";
+        EXPECT_EQ(spoken->indexOfChild(row), index);
+        EXPECT_EQ(spoken->childAt(row->rect().center().x(), row->rect().center().y()), row);
+    }
+    EXPECT_EQ(spoken->focusChild(), spoken->child(1));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(spoken->focusChild(), spoken->child(2)) << "the focus follows the highlight";
+    spoken->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(value, QVariant(3));
+    QTRY_VERIFY(!dropdown->isOpen());
+}
+
 } // namespace
 } // namespace qv

@@ -1,0 +1,143 @@
+#include "BackingScreen/ChartGridAccessible.h"
+
+#include "Accessibility/AccessibleFactory.h"
+#include "BackingScreen/BackingChartGridView.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <vector>
+
+namespace qv {
+
+namespace {
+
+using Key = PaintedElement::Key;
+
+// A beat of a cell, or the edit button: a button drawn inside the grid.
+class ChartBeatAccessible final : public PaintedElement {
+public:
+    ChartBeatAccessible(BackingChartGridView* grid, Key key) : PaintedElement(grid, key) {}
+
+    QAccessible::Role role() const override { return QAccessible::Button; }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        if (isEditButton())
+            return onScreen(grid()->editButtonRect());
+        const auto beats = BarCell::slotCount(grid()->inputs().chart, bar());
+        return onScreen(BarCell::slotRect(grid()->cellRect(item()), beats, beat()));
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        state.invisible = !grid()->isVisible();
+        if (isEditButton())
+            return state;
+        const ChartGridInputs& inputs = grid()->inputs();
+        state.selectable = true;
+        state.selected = inputs.selectedBar == bar() && inputs.selectedBeat == beat();
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!isValid())
+            return {};
+        if (isEditButton())
+            return kind == QAccessible::Name ? localized("backing.grid.edit") : QString();
+        switch (kind) {
+        case QAccessible::Name:
+            return BarCell::slotLabel(bar(), beat());
+        case QAccessible::Help:
+            return localized("backing.grid.readonly.help");
+        case QAccessible::Value:
+            return grid()->cellFor(item()).slotValue(grid()->inputs().chart, beat());
+        default:
+            return {};
+        }
+    }
+
+    QStringList actionNames() const override
+    {
+        if (!isValid())
+            return {};
+        if (isEditButton())
+            return {pressAction()};
+        return {pressAction(), showMenuAction()};
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (!isValid())
+            return;
+        if (isEditButton()) {
+            if (name == pressAction())
+                emit grid()->editRequested();
+            return;
+        }
+        if (name == pressAction())
+            grid()->pressBeat(item(), beat());
+        else if (name == showMenuAction())
+            grid()->popUpMenu(item(), rect().center());
+    }
+
+private:
+    BackingChartGridView* grid() const { return static_cast<BackingChartGridView*>(host()); }
+    bool isEditButton() const { return key() == ChartGridAccessible::editButton; }
+    std::int64_t beat() const { return key().second; }
+    std::size_t item() const { return static_cast<std::size_t>(key().first); }
+    std::int64_t bar() const { return grid()->layout().items.at(item()).bar; }
+};
+
+} // namespace
+
+ChartGridAccessible::ChartGridAccessible(BackingChartGridView* grid) : PaintedContainer(grid, QAccessible::Grouping) {}
+
+void ChartGridAccessible::install()
+{
+    installAccessibleFactory<BackingChartGridView, ChartGridAccessible>();
+}
+
+BackingChartGridView* ChartGridAccessible::grid() const
+{
+    return static_cast<BackingChartGridView*>(widget());
+}
+
+std::vector<Key> ChartGridAccessible::shownKeys() const
+{
+    // The edit button, then every beat of every cell, cell by cell.
+    std::vector<Key> keys{editButton};
+    const auto& items = grid()->layout().items;
+    for (std::size_t item = 0; item < items.size(); ++item)
+        for (std::int64_t beat = 0; beat < BarCell::slotCount(grid()->inputs().chart, items[item].bar); ++beat)
+            keys.emplace_back(static_cast<std::int64_t>(item), beat);
+    return keys;
+}
+
+PaintedElement* ChartGridAccessible::makeElement(Key key) const
+{
+    return new ChartBeatAccessible(grid(), key);
+}
+
+QAccessibleInterface* ChartGridAccessible::childAt(int x, int y) const
+{
+    const QPointF point = grid()->mapFromGlobal(QPoint(x, y));
+    if (grid()->editButtonRect().contains(point))
+        return element(editButton);
+    const auto& items = grid()->layout().items;
+    for (std::size_t item = 0; item < items.size(); ++item) {
+        const QRectF cell = grid()->cellRect(item);
+        if (!cell.contains(point))
+            continue;
+        const auto beats = BarCell::slotCount(grid()->inputs().chart, items[item].bar);
+        const auto beat = BarCell::beatAt(cell, beats, point);
+        return beat ? element({static_cast<std::int64_t>(item), *beat}) : nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace qv

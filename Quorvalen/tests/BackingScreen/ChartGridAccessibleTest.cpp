@@ -1,0 +1,126 @@
+#include "BackingScreen/BackingChartGridView.h"
+#include "BackingScreen/SectionLook.h"
+#include "BackingEditor/ChordLabels.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenBacking/Chart/ChartText.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QSignalSpy>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using Action = QAccessibleActionInterface;
+
+// The chart grid of the track screen, read only: passage A plays bars 0 and 1 twice, shown
+// once; passage B's bar 2 is the fifth bar played. Bar 1 plays and the cursor stands on it.
+class ChartGridAccessibleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ChartGridInputs inputs;
+        inputs.chart = std::get<ChordChart>(parseChartText("[A] |: C | F7 :| [B] G7", "Song", Meter::fourFour));
+        inputs.order = {0, 1, 0, 1, 2};
+        inputs.playingBar = 1;
+        inputs.playingPlayed = 3;
+        inputs.cursor = 1;
+        inputs.selectedBar = 0;
+        inputs.selectedBeat = 2;
+        grid.setInputs(inputs);
+        grid.resize(760, 200);
+        grid.show();
+        QApplication::processEvents();
+        shown = QAccessible::queryAccessibleInterface(&grid);
+        ASSERT_NE(shown, nullptr);
+    }
+
+    static QString spoken(const char* chord) { return QString::fromStdString(chordAccessibilityLabel(chord, Localizer::shared())); }
+
+    BackingChartGridView grid;
+    QAccessibleInterface* shown = nullptr;
+};
+
+TEST_F(ChartGridAccessibleTest, TheEditButtonThenEveryBeatOfEveryCellInPlayedOrder)
+{
+    ASSERT_EQ(grid.layout().items.size(), 3u);
+    ASSERT_EQ(shown->childCount(), 1 + 3 * 4);
+    QAccessibleInterface* edit = shown->child(0);
+    EXPECT_EQ(edit->text(QAccessible::Name), localized("backing.grid.edit"));
+    QSignalSpy edits(&grid, &BackingChartGridView::editRequested);
+    edit->actionInterface()->doAction(Action::pressAction());
+    EXPECT_EQ(edits.count(), 1);
+
+    struct Case {
+        int child;
+        std::int64_t bar;
+        std::int64_t beat;
+        QString value;
+        bool selected;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, 0, spoken("C") + ", " + SectionLook::name(std::string("A")) + ", " + localized("backing.a11y.bar.repeatStart"), false},
+        {3, 0, 2, localized("backing.a11y.slot.empty"), true},
+        {5, 1, 0,
+         spoken("F7") + ", " + localized("backing.a11y.bar.repeatEnd") + ", " + localized("backing.a11y.bar.playing")
+             + ", " + localized("backing.a11y.bar.cursor"),
+         false},
+        {9, 2, 0, spoken("G7") + ", " + SectionLook::name(std::string("B")), false},
+        {12, 2, 3, localized("backing.a11y.slot.empty"), false},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* beat = shown->child(c.child);
+        ASSERT_NE(beat, nullptr) << c.child;
+        EXPECT_EQ(shown->indexOfChild(beat), c.child);
+        EXPECT_EQ(beat->role(), QAccessible::Button);
+        EXPECT_EQ(beat->text(QAccessible::Name), BarCell::slotLabel(c.bar, c.beat)) << c.child;
+        EXPECT_EQ(beat->text(QAccessible::Help), localized("backing.grid.readonly.help"));
+        EXPECT_EQ(beat->text(QAccessible::Value), c.value) << c.child;
+        EXPECT_EQ(beat->state().selected, c.selected) << c.child;
+        EXPECT_EQ(shown->childAt(beat->rect().center().x(), beat->rect().center().y()), beat) << c.child;
+    }
+}
+
+TEST_F(ChartGridAccessibleTest, PressingABeatSelectsItAndSeeksAndNothingEdits)
+{
+    QSignalSpy selections(&grid, &BackingChartGridView::selected);
+    QSignalSpy seeks(&grid, &BackingChartGridView::seekRequested);
+    QAccessibleInterface* beat = shown->child(1 + 2 * 4 + 3);
+    const QStringList actions = beat->actionInterface()->actionNames();
+    EXPECT_EQ(actions, (QStringList{Action::pressAction(), Action::showMenuAction()}))
+        << "a read-only beat offers no move";
+    beat->actionInterface()->doAction(Action::pressAction());
+    ASSERT_EQ(selections.count(), 1);
+    EXPECT_EQ(selections.at(0).at(0).value<std::int64_t>(), 2);
+    EXPECT_EQ(selections.at(0).at(1).value<std::int64_t>(), 3);
+    ASSERT_EQ(seeks.count(), 1);
+    EXPECT_EQ(seeks.at(0).at(0).value<std::int64_t>(), 4) << "after passage A's repeat";
+
+    const QPoint overCell = grid.cellRect(1).center().toPoint();
+    QHelpEvent help(QEvent::ToolTip, overCell, grid.mapToGlobal(overCell));
+    QApplication::sendEvent(&grid, &help);
+    EXPECT_EQ(QToolTip::text(), localized("backing.grid.readonly.help")) << "the pointer hears it too";
+}
+
+TEST_F(ChartGridAccessibleTest, ElementsOfCellsThatAreGoneAreInvalid)
+{
+    QAccessibleInterface* last = shown->child(shown->childCount() - 1);
+    ASSERT_TRUE(last->isValid());
+    ChartGridInputs shorter = grid.inputs();
+    shorter.chart = std::get<ChordChart>(parseChartText("C", "Song", Meter::fourFour));
+    shorter.order = {0};
+    grid.setInputs(shorter);
+    EXPECT_EQ(shown->childCount(), 1 + 4);
+    EXPECT_FALSE(last->isValid());
+    EXPECT_EQ(last->text(QAccessible::Name), QString());
+    EXPECT_EQ(shown->indexOfChild(last), -1);
+}
+
+} // namespace
+} // namespace qv
