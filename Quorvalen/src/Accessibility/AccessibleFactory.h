@@ -8,8 +8,7 @@ namespace qv {
 // with an element of type `Element`, built from the widget. Call it before the widget first
 // meets the accessibility layer (before setting its accessible name); safe to call
 // repeatedly. [main thread]
-template <class Widget, class Element>
-void installAccessibleFactory()
+template <class Widget, class Element> void installAccessibleFactory()
 {
     static const bool installed = [] {
         QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {

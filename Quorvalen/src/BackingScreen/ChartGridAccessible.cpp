@@ -95,7 +95,10 @@ private:
 
 } // namespace
 
-ChartGridAccessible::ChartGridAccessible(BackingChartGridView* grid) : PaintedContainer(grid, QAccessible::Grouping) {}
+ChartGridAccessible::ChartGridAccessible(BackingChartGridView* grid)
+    : PaintedContainer(grid, QAccessible::Grouping)
+{
+}
 
 void ChartGridAccessible::install()
 {
@@ -113,7 +116,8 @@ std::vector<Key> ChartGridAccessible::shownKeys() const
     std::vector<Key> keys{editButton};
     const auto& items = grid()->layout().items;
     for (std::size_t item = 0; item < items.size(); ++item)
-        for (std::int64_t beat = 0; beat < BarCell::slotCount(grid()->inputs().chart, items[item].bar); ++beat)
+        for (std::int64_t beat = 0; beat < BarCell::slotCount(grid()->inputs().chart, items[item].bar);
+             ++beat)
             keys.emplace_back(static_cast<std::int64_t>(item), beat);
     return keys;
 }

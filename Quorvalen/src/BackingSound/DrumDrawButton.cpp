@@ -1,5 +1,7 @@
 #include "BackingSound/DrumDrawButton.h"
 
+#include "Shell/Windows/PopupPlace.h"
+
 #include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -8,11 +10,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace qv {
 
@@ -74,13 +73,7 @@ void DrumDrawButton::toggleExplanation()
     frame->adjustSize();
     popover_ = frame;
     // Under the button, or over it when the screen ends below; never past the screen's edges.
-    const QRect free = screen()->availableGeometry();
-    QPoint at = mapToGlobal(QPoint(width() / 2 - frame->width() / 2, height() + 2));
-    if (at.y() + frame->height() > free.bottom())
-        at.setY(mapToGlobal(QPoint(0, -2)).y() - frame->height());
-    at.setX(std::clamp(at.x(), free.left(), std::max(free.left(), free.right() - frame->width())));
-    at.setY(std::max(at.y(), free.top()));
-    frame->move(at);
+    frame->move(popupplace::below(*this, frame->size(), 2, width() / 2 - frame->width() / 2));
     frame->show();
 }
 

@@ -2,6 +2,7 @@
 
 #include "PedalWindow/PedalAddList.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/PopupPlace.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -9,7 +10,6 @@
 
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -65,15 +65,8 @@ void PedalAddTile::open()
             list_ = nullptr;
     });
     // Beside the tile's trailing edge, kept on its screen.
-    QPoint corner = mapToGlobal(QPoint(width() + 6, (height() - list_->height()) / 2));
-    if (const QScreen* shown = screen()) {
-        const QRect area = shown->availableGeometry();
-        corner.setX(
-            std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() - list_->width())));
-        corner.setY(
-            std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() - list_->height())));
-    }
-    list_->move(corner);
+    list_->move(popupplace::keptOnScreen(*this, mapToGlobal(QPoint(width() + 6, (height() - list_->height()) / 2)),
+                                         list_->size()));
     list_->show();
 }
 

@@ -41,7 +41,10 @@ public:
         return isValid() && kind == QAccessible::Name ? list()->spokenLabel(row()) : QString();
     }
 
-    QStringList actionNames() const override { return isValid() ? QStringList{pressAction()} : QStringList{}; }
+    QStringList actionNames() const override
+    {
+        return isValid() ? QStringList{pressAction()} : QStringList{};
+    }
     void doAction(const QString& name) override
     {
         if (isValid() && name == pressAction())
@@ -60,7 +63,10 @@ Key rowKey(std::size_t row)
 
 } // namespace
 
-DropdownListAccessible::DropdownListAccessible(ScoreDropdownList* list) : PaintedContainer(list, QAccessible::List) {}
+DropdownListAccessible::DropdownListAccessible(ScoreDropdownList* list)
+    : PaintedContainer(list, QAccessible::List)
+{
+}
 
 void DropdownListAccessible::install()
 {

@@ -2,6 +2,7 @@
 
 #include "Accessibility/AccessibleFactory.h"
 #include "ScoreEditor/ScoreDropdownList.h"
+#include "Shell/Windows/PopupPlace.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
@@ -112,7 +113,7 @@ void ScoreDropdown::open()
         list_ = nullptr;
         update();
     });
-    list->move(mapToGlobal(QPoint(0, height() + 4)));
+    list->move(popupplace::below(*this, list->size(), 4));
     list->show();
     list->setFocus(Qt::PopupFocusReason);
     update();

@@ -101,7 +101,8 @@ private:
 ScoreDropdownList::ScoreDropdownList(const std::vector<ScoreDropdown::Option>& options,
                                      std::optional<std::size_t> chosen, double width,
                                      std::function<void(std::size_t)> pick, QWidget* parent)
-    : QFrame(parent, Qt::Popup), chosen_(chosen), highlighted_(chosen), count_(options.size()), pick_(std::move(pick))
+    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint), chosen_(chosen), highlighted_(chosen),
+      count_(options.size()), pick_(std::move(pick))
 {
     // Before anything asks a screen reader's element of this widget.
     DropdownListAccessible::install();

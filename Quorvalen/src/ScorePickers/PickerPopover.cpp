@@ -1,12 +1,11 @@
 #include "ScorePickers/PickerPopover.h"
 
+#include "Shell/Windows/PopupPlace.h"
+
 #include "QuorvalenDesign/BrandColor.h"
 
 #include <QFrame>
-#include <QScreen>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace qv {
 
@@ -50,15 +49,8 @@ void PopoverButton::openPopover()
     });
     frame->adjustSize();
     const QSize size = frame->sizeHint();
-    QPoint place = side_ == Side::below ? mapToGlobal(QPoint(0, height() + 4)) : mapToGlobal(QPoint(width() + 4, 0));
-    if (const QScreen* shown = screen()) {
-        const QRect area = shown->availableGeometry();
-        if (side_ == Side::below && place.y() + size.height() > area.bottom())
-            place.setY(mapToGlobal(QPoint(0, 0)).y() - 4 - size.height());
-        place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - size.width())));
-        place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - size.height())));
-    }
-    frame->move(place);
+    frame->move(side_ == Side::below ? popupplace::below(*this, size, 4)
+                                     : popupplace::keptOnScreen(*this, mapToGlobal(QPoint(width() + 4, 0)), size));
     frame->show();
     update();
 }

@@ -1,6 +1,6 @@
+#include "BackingEditor/ChordLabels.h"
 #include "BackingScreen/BackingChartGridView.h"
 #include "BackingScreen/SectionLook.h"
-#include "BackingEditor/ChordLabels.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
@@ -26,7 +26,8 @@ protected:
     void SetUp() override
     {
         ChartGridInputs inputs;
-        inputs.chart = std::get<ChordChart>(parseChartText("[A] |: C | F7 :| [B] G7", "Song", Meter::fourFour));
+        inputs.chart =
+            std::get<ChordChart>(parseChartText("[A] |: C | F7 :| [B] G7", "Song", Meter::fourFour));
         inputs.order = {0, 1, 0, 1, 2};
         inputs.playingBar = 1;
         inputs.playingPlayed = 3;
@@ -41,7 +42,10 @@ protected:
         ASSERT_NE(shown, nullptr);
     }
 
-    static QString spoken(const char* chord) { return QString::fromStdString(chordAccessibilityLabel(chord, Localizer::shared())); }
+    static QString spoken(const char* chord)
+    {
+        return QString::fromStdString(chordAccessibilityLabel(chord, Localizer::shared()));
+    }
 
     BackingChartGridView grid;
     QAccessibleInterface* shown = nullptr;
@@ -65,11 +69,14 @@ TEST_F(ChartGridAccessibleTest, TheEditButtonThenEveryBeatOfEveryCellInPlayedOrd
         bool selected;
     };
     const std::vector<Case> cases = {
-        {1, 0, 0, spoken("C") + ", " + SectionLook::name(std::string("A")) + ", " + localized("backing.a11y.bar.repeatStart"), false},
+        {1, 0, 0,
+         spoken("C") + ", " + SectionLook::name(std::string("A")) + ", "
+             + localized("backing.a11y.bar.repeatStart"),
+         false},
         {3, 0, 2, localized("backing.a11y.slot.empty"), true},
         {5, 1, 0,
-         spoken("F7") + ", " + localized("backing.a11y.bar.repeatEnd") + ", " + localized("backing.a11y.bar.playing")
-             + ", " + localized("backing.a11y.bar.cursor"),
+         spoken("F7") + ", " + localized("backing.a11y.bar.repeatEnd") + ", "
+             + localized("backing.a11y.bar.playing") + ", " + localized("backing.a11y.bar.cursor"),
          false},
         {9, 2, 0, spoken("G7") + ", " + SectionLook::name(std::string("B")), false},
         {12, 2, 3, localized("backing.a11y.slot.empty"), false},

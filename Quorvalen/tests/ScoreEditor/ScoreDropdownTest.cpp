@@ -106,6 +106,31 @@ TEST_F(ScoreDropdownTest, KeyboardOpensMovesPicksAndEscapes)
     }
 }
 
+TEST_F(ScoreDropdownTest, TheListOpensInsideTheScreenNearItsEdges)
+{
+    auto dropdown = make(14);
+    const QRect area = dropdown->screen()->availableGeometry();
+    struct Case {
+        const char* name;
+        QPoint corner;
+        bool above;
+    };
+    const std::vector<Case> cases = {
+        {"right edge", {area.right() - 125, area.top() + 10}, false},
+        {"bottom right corner", {area.right() - 125, area.bottom() - 40}, true},
+    };
+    for (const Case& c : cases) {
+        dropdown->move(c.corner);
+        QTest::mouseClick(dropdown.get(), Qt::LeftButton);
+        ASSERT_TRUE(dropdown->isOpen()) << c.name;
+        const QRect list = dropdown->list()->frameGeometry();
+        EXPECT_TRUE(area.contains(list)) << c.name;
+        EXPECT_EQ(list.bottom() < dropdown->geometry().top(), c.above) << c.name;
+        dropdown->list()->close();
+        QTRY_VERIFY(!dropdown->isOpen());
+    }
+}
+
 TEST_F(ScoreDropdownTest, ScreenReadersFindEveryRowAndPickWithIt)
 {
     auto dropdown = make();
