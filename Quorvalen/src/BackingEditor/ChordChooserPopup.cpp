@@ -19,8 +19,9 @@ namespace qv {
 
 namespace {
 
-// A flat chooser button: accent fill when selected, a faint fill otherwise.
-QPushButton* chooserButton(const QString& text, bool selected, QWidget* parent, double size = 11)
+// A flat chooser button: accent fill when selected, a faint fill otherwise. Its style sheet
+// sets its least height, which a later setMinimumHeight would not survive.
+QPushButton* chooserButton(const QString& text, bool selected, QWidget* parent, double size = 11, int minHeight = 18)
 {
     auto* button = new QPushButton(text, parent);
     button->setFlat(true);
@@ -29,10 +30,14 @@ QPushButton* chooserButton(const QString& text, bool selected, QWidget* parent, 
     const QColor fill = selected ? BrandColor::accent().color(parent) : BrandColor::text().color(parent, 0.08);
     const QColor ink = selected ? BrandColor::ink().color(parent) : BrandColor::text().color(parent);
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px;"
-                                         " padding: 3px 7px; min-height: 18px; }")
-                              .arg(fill.name(QColor::HexArgb), ink.name(QColor::HexArgb)));
+                                         " padding: 3px 7px; min-height: %3px; }")
+                              .arg(fill.name(QColor::HexArgb), ink.name(QColor::HexArgb))
+                              .arg(minHeight));
     return button;
 }
+
+// The least content height of a button that shows a chord over its degree.
+constexpr int twoLineHeight = 30;
 
 QLabel* chooserCaption(const QString& text, QWidget* parent)
 {
@@ -174,15 +179,15 @@ QWidget* ChordChooserPopup::suggestionRow()
     const auto chords = chordchooser::suggestions(inputs_.key);
     for (std::size_t n = 0; n < chords.size() && n < chordchooser::degreeNumerals.size(); ++n) {
         const std::string symbol = chords[n];
-        auto* button = chooserButton(chooserText(symbol) + QLatin1Char('\n') + chooserText(std::string(chordchooser::degreeNumerals[n])), false, row);
-        button->setMinimumHeight(36);
+        auto* button = chooserButton(chooserText(symbol) + QLatin1Char('\n')
+                                         + chooserText(std::string(chordchooser::degreeNumerals[n])),
+                                     false, row, 11, twoLineHeight);
         button->setToolTip(chooserText(symbol));
         button->setAccessibleName(chooserText(chordAccessibilityLabel(symbol, Localizer::shared())));
         connect(button, &QPushButton::clicked, this, [this, symbol] { inputs_.pick(symbol); });
         layout->addWidget(button);
     }
-    auto* none = chooserButton(chooserText(std::string(chordchooser::noChord)), false, row);
-    none->setMinimumHeight(36);
+    auto* none = chooserButton(chooserText(std::string(chordchooser::noChord)), false, row, 11, twoLineHeight);
     none->setToolTip(localized("backing.chords.nochord"));
     none->setAccessibleName(localized("backing.chords.nochord"));
     connect(none, &QPushButton::clicked, this, [this] { inputs_.pick(std::string(chordchooser::noChord)); });

@@ -17,6 +17,7 @@
 #include "PedalWindow/QuickHelpHover.h"
 #include "Scores/ScoresServices.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Windows/PopupPlace.h"
 #include "Shell/Windows/WindowManager.h"
 
 #include <QuorvalenBacking/Session/BackingRenderService.h>
@@ -548,7 +549,7 @@ void SongEditorWindow::chooseChord(const QRect& slot)
             closePopup();
         };
     *popup = new ChordChooserPopup(std::move(inputs), this);
-    (*popup)->move(grid_->mapToGlobal(slot.bottomLeft()));
+    (*popup)->move(popupplace::below(*grid_, slot, (*popup)->size(), 0));
     (*popup)->show();
 }
 void SongEditorWindow::openChartText()

@@ -113,7 +113,7 @@ void ScoreDropdown::open()
         list_ = nullptr;
         update();
     });
-    list->move(popupplace::below(*this, list->size(), 4));
+    list->move(popupplace::below(*this, rect(), list->size(), 4));
     list->show();
     list->setFocus(Qt::PopupFocusReason);
     update();

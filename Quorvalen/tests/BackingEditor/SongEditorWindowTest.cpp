@@ -121,6 +121,8 @@ TEST_F(SongEditorWindowTest, ChordsAreChosenOnTheSelectedBeat)
     ASSERT_NE(dominant, nullptr) << "the key's fifth degree is suggested";
     QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
     chooser->grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/song-editor-chooser.png"));
+    for (auto* button : chooser->findChildren<QPushButton*>())
+        EXPECT_GE(button->height(), button->sizeHint().height()) << button->text().toStdString() << " is squeezed";
     dominant->click();
     EXPECT_EQ(barsText(window->controller().chart()), barsText("[A] C | F . G7 . | G | C | [B] Am | Dm | G7 | C |"));
     EXPECT_EQ(window->controller().selectedBar(), 2) << "the cursor moves to the next bar";

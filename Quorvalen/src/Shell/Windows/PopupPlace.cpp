@@ -20,15 +20,16 @@ QPoint keptOnScreen(const QWidget& anchor, QPoint place, QSize size)
     return shown != nullptr ? keptInside(place, size, shown->availableGeometry()) : place;
 }
 
-QPoint below(const QWidget& anchor, QSize size, int gap, int left)
+QPoint below(const QWidget& owner, const QRect& anchor, QSize size, int gap)
 {
-    QPoint place = anchor.mapToGlobal(QPoint(left, anchor.height() + gap));
-    const QScreen* shown = anchor.screen();
+    const QPoint top = owner.mapToGlobal(anchor.topLeft());
+    QPoint place(top.x(), top.y() + anchor.height() + gap);
+    const QScreen* shown = owner.screen();
     if (shown == nullptr)
         return place;
     const QRect area = shown->availableGeometry();
     if (place.y() + size.height() > area.top() + area.height())
-        place.setY(anchor.mapToGlobal(QPoint(0, 0)).y() - gap - size.height());
+        place.setY(top.y() - gap - size.height());
     return keptInside(place, size, area);
 }
 

@@ -18,9 +18,9 @@ QPoint keptInside(QPoint place, QSize size, const QRect& area);
 // `place` (global) kept inside the free area of the anchor's screen; unchanged without one.
 QPoint keptOnScreen(const QWidget& anchor, QPoint place, QSize size);
 
-// A popup of `size` under the anchor, `gap` below it, its left edge `left` in from the
-// anchor's; over the anchor instead when the screen ends below; never past the screen's edges.
-QPoint below(const QWidget& anchor, QSize size, int gap, int left = 0);
+// A popup of `size` under `anchor` (a rectangle of `owner`), `gap` below it, left edges
+// together; over the anchor instead when the screen ends below; never past the screen's edges.
+QPoint below(const QWidget& owner, const QRect& anchor, QSize size, int gap);
 
 } // namespace popupplace
 
