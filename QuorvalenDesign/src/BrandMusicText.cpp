@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -166,16 +167,27 @@ QSizeF size(const QString& text, const BrandTextStyle& style, const Options& opt
     return {runsWidth(all, style, options, options.scale), metrics.height()};
 }
 
+double fittedScale(const QString& text, const BrandTextStyle& style, const Options& options, double width)
+{
+    const std::vector<MusicRun> all = runs(text, style);
+    const double least = options.scale * options.minimumScale;
+    double scale = options.scale;
+    double natural = runsWidth(all, style, options, scale);
+    // Font sizes do not scale widths in proportion (hinting, whole pixels): shrink again,
+    // a little more each time, until the text fits or is as small as it may be.
+    for (int attempt = 0; attempt < 8 && natural > width + 0.01 && scale > least; ++attempt) {
+        scale = std::max(least, scale * width / natural * std::pow(0.98, attempt));
+        natural = runsWidth(all, style, options, scale);
+    }
+    return scale;
+}
+
 void draw(QPainter& painter, const QRectF& rect, const QString& text, const BrandTextStyle& style,
           const Options& options)
 {
     std::vector<MusicRun> all = runs(text, style);
-    double scale = options.scale;
+    const double scale = fittedScale(text, style, options, rect.width());
     double width = runsWidth(all, style, options, scale);
-    if (width > rect.width() && options.minimumScale < 1) {
-        scale = std::max(options.scale * options.minimumScale, scale * rect.width() / width);
-        width = runsWidth(all, style, options, scale);
-    }
     if (width > rect.width() + 0.01) {
         all = truncated(std::move(all), style, options, scale, rect.width());
         width = runsWidth(all, style, options, scale);

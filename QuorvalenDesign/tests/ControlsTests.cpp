@@ -115,6 +115,29 @@ TEST(MusicText, ClefsAreSizedToTheText)
                 0.01);
 }
 
+TEST(MusicText, ShrinksUntilItFitsBeforeItIsCut)
+{
+    // Every width the text may shrink into takes it whole: none is cut for want of a step.
+    BrandMusicText::Options options;
+    options.scale = 16.0 / BrandType::body().size;
+    options.weight = BrandWeight::semibold;
+    options.minimumScale = 0.5;
+    for (const QString& text : {QStringLiteral("Emaj7"), QStringLiteral("Em7\u266D5"), QStringLiteral("C7\u266F9")}) {
+        const double natural = BrandMusicText::size(text, BrandType::body(), options).width();
+        for (double width = std::ceil(natural * 0.55); width <= natural + 1; width += 1) {
+            BrandMusicText::Options fitted = options;
+            fitted.scale = BrandMusicText::fittedScale(text, BrandType::body(), options, width);
+            EXPECT_LE(BrandMusicText::size(text, BrandType::body(), fitted).width(), width + 0.01)
+                << text.toStdString() << " in " << width;
+            EXPECT_GE(fitted.scale, options.scale * options.minimumScale);
+        }
+        EXPECT_EQ(BrandMusicText::fittedScale(text, BrandType::body(), options, natural), options.scale)
+            << "a text that fits keeps its size";
+        EXPECT_EQ(BrandMusicText::fittedScale(text, BrandType::body(), options, 3), options.scale * 0.5)
+            << "too narrow for the least size: the least size, then cut";
+    }
+}
+
 TEST(Buttons, HeightAndOpacityRules)
 {
     BrandButton primary(BrandButtonKind::primary, "Save");

@@ -64,6 +64,9 @@ struct Options {
 
 // The natural size of the text on one line.
 QSizeF size(const QString& text, const BrandTextStyle& style, const Options& options = {});
+// The scale at which the text is drawn `width` wide: the options' own when it fits, else
+// the largest down to the least allowed at which it fits, else that least one.
+double fittedScale(const QString& text, const BrandTextStyle& style, const Options& options, double width);
 // Draws the text on one line in `rect` in the painter's pen colour, shrinking and
 // then truncating it with an ellipsis when it does not fit.
 void draw(QPainter& painter, const QRectF& rect, const QString& text, const BrandTextStyle& style,
