@@ -79,9 +79,8 @@ void BackingKnob::reset()
 
 QSize BackingKnob::sizeHint() const
 {
-    const double side = size() * 1.6;
-    double height = side + rowGap + QFontMetricsF(readingFontOfCaption()).height();
-    double width = std::max(side, QFontMetricsF(readingFontOfCaption()).horizontalAdvance("+12 dB"));
+    double height = size() * 1.6 + rowGap + QFontMetricsF(readingFontOfCaption()).height();
+    double width = dialAndReadingWidth();
     if (showsLabel_) {
         const QFontMetricsF metrics(labelFont());
         height += rowGap + metrics.height();
@@ -93,10 +92,13 @@ QSize BackingKnob::sizeHint() const
 QSize BackingKnob::minimumSizeHint() const
 {
     // A layout short of room may narrow the knob down to its dial and its reading, never
-    // further: the reading would be cut off mid-number.
-    const double side = size() * 1.6;
-    const double width = std::max(side, QFontMetricsF(readingFontOfCaption()).horizontalAdvance("+12 dB"));
-    return {static_cast<int>(std::ceil(width)), sizeHint().height()};
+    // further: the reading would be cut off mid-number. The height stays the full one.
+    return {static_cast<int>(std::ceil(dialAndReadingWidth())), sizeHint().height()};
+}
+
+double BackingKnob::dialAndReadingWidth() const
+{
+    return std::max(size() * 1.6, QFontMetricsF(readingFontOfCaption()).horizontalAdvance("+12 dB"));
 }
 
 void BackingKnob::paintEvent(QPaintEvent*)

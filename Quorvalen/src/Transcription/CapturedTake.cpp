@@ -8,20 +8,13 @@ CapturedTake collectCapture(const CapturePipeline& pipeline, std::vector<Transcr
 {
     std::stable_sort(detected.begin(), detected.end(),
                      [](const TranscribedNote& a, const TranscribedNote& b) { return a.onset() < b.onset(); });
-    CapturedTake take;
-    take.detected = std::move(detected);
-    take.envelope = pipeline.envelope();
-    take.signal = pipeline.decimatedSignal();
-    take.signalRate = pipeline.decimatedRate();
-    take.truncated = pipeline.decimatedSignalTruncated();
-    for (const OnsetDSP::Onset& onset : pipeline.detectedOnsets())
-        take.detectorOnsets.push_back(onset.time);
-    take.duration = duration;
-    take.onsetCount = pipeline.onsetCount();
-    take.diagnostics = pipeline.diagnostics();
-    take.configuration = pipeline.configurationDescription();
-    take.medianCents = pipeline.medianCents();
-    return take;
+    CapturedTake capture;
+    capture.take = TakeAnalysis::capturedTake(pipeline, std::move(detected), duration);
+    capture.onsetCount = pipeline.onsetCount();
+    capture.diagnostics = pipeline.diagnostics();
+    capture.configuration = pipeline.configurationDescription();
+    capture.medianCents = pipeline.medianCents();
+    return capture;
 }
 
 } // namespace qv

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvalenAudio/Transcription/CapturePipeline.h"
-#include "QuorvalenModels/Score/TranscribedNote.h"
+#include "QuorvalenAudio/Transcription/TakeAnalysis.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,18 +10,12 @@
 
 namespace qv {
 
-// What a finished capture kept: the notes found while it ran and the raw material of the
-// take analysis.
+// What a finished capture kept: the take the analysis works on (its notes sorted by onset;
+// no beat, range or strings yet, which the setup gives) and what the capture reports.
 struct CapturedTake {
-    std::vector<TranscribedNote> detected; // sorted by onset
-    std::vector<float> envelope;           // RMS every 5 ms
-    std::vector<float> signal;             // the decimated signal
-    double signalRate = 0;                 // Hz
-    bool truncated = false;                // the signal stopped being kept at its limit
-    std::vector<double> detectorOnsets;    // seconds
-    double duration = 0;                   // seconds
+    TakeAnalysis::Take take;
     std::int64_t onsetCount = 0;
-    std::string diagnostics;   // French log lines of the pipeline
+    std::string diagnostics; // French log lines of the pipeline
     std::string configuration;
     std::optional<std::int64_t> medianCents;
 };

@@ -42,19 +42,12 @@ void findRhythm(TakeRefinement& refinement, const TranscriptionSetup& setup)
 
 TakeAnalysis::Take analysisTake(const CapturedTake& capture, const TranscriptionSetup& setup)
 {
-    TakeAnalysis::Take take;
-    take.detected = capture.detected;
-    take.envelope = capture.envelope;
-    take.signal = capture.signal;
-    take.sampleRate = capture.signalRate;
-    take.truncated = capture.truncated;
+    TakeAnalysis::Take take = capture.take;
     if (const auto tempo = givenTempo(setup))
         take.beat = tempo->beatSeconds();
     take.referenceA4 = setup.referenceA4;
     take.pitchRange = setup.pitchRange();
     take.openStrings = setup.openStrings();
-    take.duration = capture.duration;
-    take.detectorOnsets = capture.detectorOnsets;
     return take;
 }
 

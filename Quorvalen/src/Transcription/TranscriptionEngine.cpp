@@ -235,8 +235,8 @@ void TranscriptionEngine::stopRecording()
 void TranscriptionEngine::finishCapture(CapturedTake take)
 {
     capture_ = std::make_shared<const CapturedTake>(std::move(take));
-    setNotes(capture_->detected);
-    setElapsed(capture_->duration);
+    setNotes(capture_->take.detected);
+    setElapsed(capture_->take.duration);
     setOnsetCount(capture_->onsetCount);
     setLastDiagnostics(QString::fromStdString(capture_->diagnostics));
     setLastConfiguration(QString::fromStdString(capture_->configuration));

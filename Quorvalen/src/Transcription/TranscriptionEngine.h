@@ -95,12 +95,12 @@ public:
     std::int64_t mutedCount() const { return mutedCount_; }
     std::int64_t filledByGrid() const { return filledByGrid_; }
     std::int64_t recoveredReattacks() const { return recoveredReattacks_; }
-    const std::vector<TranscribedNote>& detectedNotes() const { return capture_->detected; }
-    const std::vector<float>& captureEnvelope() const { return capture_->envelope; }
-    const std::vector<float>& captureSignal() const { return capture_->signal; }
-    double captureSignalRate() const { return capture_->signalRate; }
-    bool captureTruncated() const { return capture_->truncated; }
-    const std::vector<double>& captureDetectorOnsets() const { return capture_->detectorOnsets; }
+    const std::vector<TranscribedNote>& detectedNotes() const { return capture_->take.detected; }
+    const std::vector<float>& captureEnvelope() const { return capture_->take.envelope; }
+    const std::vector<float>& captureSignal() const { return capture_->take.signal; }
+    double captureSignalRate() const { return capture_->take.sampleRate; }
+    bool captureTruncated() const { return capture_->take.truncated; }
+    const std::vector<double>& captureDetectorOnsets() const { return capture_->take.detectorOnsets; }
     const std::vector<TakeTracker::Frame>& captureProfile() const { return captureProfile_; }
     const std::vector<NetNoteFinder::Attack>& captureNetOnsets() const { return captureNetOnsets_; }
     std::int64_t profileMutes() const { return profileMutes_; }

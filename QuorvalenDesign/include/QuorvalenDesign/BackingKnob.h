@@ -48,6 +48,9 @@ protected:
     void accessibilityAdjusted() override { emit released(); }
 
 private:
+    // The width of the dial or of the widest reading, whichever is wider.
+    double dialAndReadingWidth() const;
+
     QString label_;
     DecibelRange range_;
     bool cutsAtZero_;
