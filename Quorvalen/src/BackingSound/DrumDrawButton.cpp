@@ -73,7 +73,8 @@ void DrumDrawButton::toggleExplanation()
     frame->adjustSize();
     popover_ = frame;
     // Under the button, or over it when the screen ends below; never past the screen's edges.
-    frame->move(popupplace::below(*this, QRect((width() - frame->width()) / 2, 0, frame->width(), height()), frame->size(), 2));
+    const QRect centred((width() - frame->width()) / 2, 0, frame->width(), height());
+    frame->move(popupplace::below(*this, centred, frame->size(), 2));
     frame->show();
 }
 
