@@ -22,45 +22,16 @@ const std::shared_ptr<PluginWorld>& PluginLibrary::Worlds::get()
 }
 
 PluginLibrary::PluginLibrary(WorkerMode workerMode, std::filesystem::path cacheFile, QObject* parent)
-    : QObject(parent), workerMode_(workerMode), cacheFile_(std::move(cacheFile)), thread_([this] { run(); })
+    : QObject(parent), workerMode_(workerMode), cacheFile_(std::move(cacheFile))
 {
 }
 
-PluginLibrary::~PluginLibrary()
-{
-    {
-        std::lock_guard lock(mutex_);
-        quit_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
-}
+PluginLibrary::~PluginLibrary() = default;
 
 void PluginLibrary::post(Job job)
 {
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    wake_.notify_one();
-}
-
-void PluginLibrary::run()
-{
-    // Reading every bundle takes a while: the world is made here, never on the main thread.
-    Worlds worlds;
-    while (true) {
-        Job job;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
-            if (quit_)
-                return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        job(worlds);
-    }
+    // Reading every bundle takes a while: the world is made by a job, never on the main thread.
+    thread_.post([this, job = std::move(job)] { job(worlds_); });
 }
 
 void PluginLibrary::refresh()

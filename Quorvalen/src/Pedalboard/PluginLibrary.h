@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Pedalboard/PluginCatalogueCache.h"
+#include "Shell/Threads/JobThread.h"
 
 #include "QuorvalenPlatform/Plugins/PluginCatalogue.h"
 #include "QuorvalenPlatform/Plugins/PluginInstance.h"
@@ -8,15 +9,11 @@
 #include <QObject>
 #include <QPointer>
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace qv {
@@ -67,7 +64,6 @@ private:
     };
     using Job = std::function<void(Worlds&)>;
     void post(Job job);
-    void run();
     static void list(const QPointer<PluginLibrary>& self, const std::filesystem::path& cacheFile,
                      Worlds& worlds);
 
@@ -76,11 +72,9 @@ private:
     std::optional<std::pair<int, int>> listing_;
     std::vector<PluginDescription> available_;
     bool isListed_ = false;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
-    bool quit_ = false;
-    std::thread thread_;
+    // Touched only by the loading thread's jobs; declared before the thread, it outlives it.
+    Worlds worlds_;
+    JobThread thread_;
 };
 
 } // namespace qv

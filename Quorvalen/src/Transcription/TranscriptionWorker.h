@@ -1,12 +1,10 @@
 #pragma once
 
+#include "Shell/Threads/JobThread.h"
+
 #include <QObject>
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 namespace qv {
 
@@ -19,23 +17,14 @@ public:
     using Delivery = std::function<void()>;
     using Job = std::function<Delivery()>;
 
-    explicit TranscriptionWorker(QObject& owner);
-    // Waits for the job under way; jobs not started are dropped.
-    ~TranscriptionWorker();
-    TranscriptionWorker(const TranscriptionWorker&) = delete;
-    TranscriptionWorker& operator=(const TranscriptionWorker&) = delete;
+    // Going away, it waits for the job under way; jobs not started are dropped.
+    explicit TranscriptionWorker(QObject& owner) : owner_(owner) {}
 
     void post(Job job);
 
 private:
-    void run();
-
     QObject& owner_;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
-    bool quit_ = false;
-    std::thread thread_;
+    JobThread thread_;
 };
 
 } // namespace qv

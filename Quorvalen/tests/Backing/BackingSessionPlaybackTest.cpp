@@ -126,6 +126,14 @@ protected:
             QTest::qWait(10);
         return condition();
     }
+    // Presses play and waits until the session plays; the player starts 0.1 s ahead of the
+    // host's frame then.
+    void startPlaying()
+    {
+        session.play();
+        ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
+        start = static_cast<double>(left.size()) / playbackRate + 0.1;
+    }
     // Renders the audio up to `seconds` of player time in small steps, letting the session
     // look at the player's clock after each, as the audio device and the main thread would.
     void playUntil(double seconds)
@@ -149,10 +157,8 @@ protected:
 
 TEST_F(BackingSessionPlaybackTest, EditsWhilePlayingComeInThroughAHeadThenTheFullRenderAtBoundaries)
 {
-    session.play();
-    ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
-    // Started 0.1 s ahead of the host's frame: a count-in bar of 2 s, then the 4 s loop.
-    start = static_cast<double>(left.size()) / playbackRate + 0.1;
+    // A count-in bar of 2 s, then the 4 s loop.
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
     playUntil(4.3);
     EXPECT_FLOAT_EQ(heard(1.0, 0), 0.1f);
     EXPECT_EQ(session.position(), (SessionPosition{1, 1, 0, 4}));
@@ -199,9 +205,7 @@ TEST_F(BackingSessionPlaybackTest, EditsWhilePlayingComeInThroughAHeadThenTheFul
 
 TEST_F(BackingSessionPlaybackTest, AKeyChangeWhilePlayingIsHeardFromTheNextBeat)
 {
-    session.play();
-    ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
-    start = static_cast<double>(left.size()) / playbackRate + 0.1;
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
     playUntil(4.3);
 
     // Up two semitones at 4.3 s, in the first beat of bar 1: the head from the next beat at
@@ -221,9 +225,7 @@ TEST_F(BackingSessionPlaybackTest, AKeyChangeWhilePlayingIsHeardFromTheNextBeat)
 
 TEST_F(BackingSessionPlaybackTest, AHeadTooLateForItsBeatComesInAtALaterOneNotALoopLater)
 {
-    session.play();
-    ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
-    start = static_cast<double>(left.size()) / playbackRate + 0.1;
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
     playUntil(4.3);
 
     std::promise<void> gate;
@@ -244,9 +246,7 @@ TEST_F(BackingSessionPlaybackTest, AHeadTooLateForItsBeatComesInAtALaterOneNotAL
 
 TEST_F(BackingSessionPlaybackTest, AHeadOvertakenByAnotherKeyChangeNeverSounds)
 {
-    session.play();
-    ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
-    start = static_cast<double>(left.size()) / playbackRate + 0.1;
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
     playUntil(4.3);
 
     std::promise<void> gate;
@@ -266,9 +266,7 @@ TEST_F(BackingSessionPlaybackTest, AHeadOvertakenByAnotherKeyChangeNeverSounds)
 
 TEST_F(BackingSessionPlaybackTest, CountInBeatsThenPositionsAndASeekPlaysOnFromTheNewBar)
 {
-    session.play();
-    ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
-    start = static_cast<double>(left.size()) / playbackRate + 0.1;
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
     // A count-in bar of 2 s in 4/4, then the loop of two 2-second bars.
     const struct {
         double at;
@@ -303,9 +301,7 @@ TEST_F(BackingSessionPlaybackTest, CountInBeatsThenPositionsAndASeekPlaysOnFromT
 TEST_F(BackingSessionPlaybackTest, MasterVolumeScalesTheWholeBacking)
 {
     session.setVolumeDB(-6);
-    session.play();
-    ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
-    start = static_cast<double>(left.size()) / playbackRate + 0.1;
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
     playUntil(1.0);
     EXPECT_NEAR(heard(0.5, 0), 0.1 * std::pow(10.0, -6.0 / 20), 1e-6);
 }
