@@ -200,6 +200,14 @@ void musicNoteList(QPainter& p, const QRectF& box, const QColor& color, double s
     noteHead(p, box, color, {0.72, 0.76});
 }
 
+// A sheet with a pencil across its corner: write or edit.
+void squareAndPencil(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    polyline(p, box, color, stroke, {{0.55, 0.15}, {0.12, 0.15}, {0.12, 0.88}, {0.85, 0.88}, {0.85, 0.45}});
+    polyline(p, box, color, stroke,
+             {{0.88, 0.05}, {0.98, 0.15}, {0.52, 0.61}, {0.38, 0.66}, {0.42, 0.51}, {0.88, 0.05}});
+}
+
 std::map<std::string, Painter, std::less<>>& table()
 {
     using P = QPointF;
@@ -272,6 +280,7 @@ std::map<std::string, Painter, std::less<>>& table()
         {"rectangle.3.group", rectangleGroup},
         {"music.note", musicNote},
         {"music.note.list", musicNoteList},
+        {"square.and.pencil", squareAndPencil},
     };
     return symbols;
 }

@@ -10,6 +10,7 @@
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -48,6 +49,7 @@ BackingChartGridView::BackingChartGridView(QWidget* parent) : QWidget(parent)
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 bool BackingChartGridView::setInputs(const ChartGridInputs& inputs)
@@ -95,6 +97,11 @@ void BackingChartGridView::paintEvent(QPaintEvent*)
     paintHeader(painter);
     for (std::size_t index = 0; index < layout_.items.size(); ++index)
         cellFor(index).paint(painter, this, inputs_.chart, cellRect(index));
+    if (const auto keyed = keyedBeat(); keyed && hasFocus()) {
+        painter.setPen(QPen(BrandColor::accent().color(this), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(slotRect(keyed->first, keyed->second).adjusted(1, 1, -1, -1), 3, 3);
+    }
 }
 
 void BackingChartGridView::paintHeader(QPainter& painter) const
@@ -189,6 +196,7 @@ bool BackingChartGridView::event(QEvent* event)
 
 void BackingChartGridView::pressBeat(std::size_t index, std::int64_t beat)
 {
+    keyed_ = {index, beat};
     const ChartGridLayout::Item& item = layout_.items.at(index);
     emit selected(item.bar, beat);
     if (item.played)
@@ -222,8 +230,98 @@ void BackingChartGridView::popUpMenu(std::size_t index, QPoint globalPos)
 
 void BackingChartGridView::contextMenuEvent(QContextMenuEvent* event)
 {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        if (const auto keyed = keyedBeat())
+            popUpMenu(keyed->first, mapToGlobal(slotRect(keyed->first, keyed->second).center().toPoint()));
+        return;
+    }
     if (const auto index = itemAt(event->pos()))
         popUpMenu(*index, event->globalPos());
+}
+
+QRectF BackingChartGridView::slotRect(std::size_t item, std::int64_t beat) const
+{
+    return BarCell::slotRect(cellRect(item), BarCell::slotCount(inputs_.chart, layout_.items.at(item).bar), beat);
+}
+
+std::optional<std::pair<std::size_t, std::int64_t>> BackingChartGridView::keyedBeat() const
+{
+    const auto& items = layout_.items;
+    const auto shows = [&](std::size_t item, std::int64_t beat) {
+        return item < items.size() && items[item].bar == inputs_.selectedBar && beat == inputs_.selectedBeat
+               && beat < BarCell::slotCount(inputs_.chart, items[item].bar);
+    };
+    if (keyed_ && shows(keyed_->first, keyed_->second))
+        return keyed_;
+    for (std::size_t item = 0; item < items.size(); ++item)
+        if (shows(item, inputs_.selectedBeat))
+            return std::pair{item, inputs_.selectedBeat};
+    if (items.empty())
+        return std::nullopt;
+    return std::pair<std::size_t, std::int64_t>{0, 0};
+}
+
+void BackingChartGridView::keyTo(std::size_t item, std::int64_t beat)
+{
+    keyed_ = {item, beat};
+    emit selected(layout_.items[item].bar, beat);
+    update();
+    announceFocusedElement(this);
+}
+
+void BackingChartGridView::keyPressEvent(QKeyEvent* event)
+{
+    const auto keyed = keyedBeat();
+    if (!keyed)
+        return QWidget::keyPressEvent(event);
+    const auto [item, beat] = *keyed;
+    const auto beatsOf = [&](std::size_t at) { return BarCell::slotCount(inputs_.chart, layout_.items[at].bar); };
+    const std::size_t last = layout_.items.size() - 1;
+    const auto columns = static_cast<std::size_t>(this->columns());
+    switch (event->key()) {
+    case Qt::Key_Left:
+        if (beat > 0)
+            return keyTo(item, beat - 1);
+        if (item > 0)
+            return keyTo(item - 1, std::max<std::int64_t>(beatsOf(item - 1) - 1, 0));
+        return;
+    case Qt::Key_Right:
+        if (beat + 1 < beatsOf(item))
+            return keyTo(item, beat + 1);
+        if (item < last)
+            return keyTo(item + 1, 0);
+        return;
+    case Qt::Key_Up:
+        if (item >= columns)
+            keyTo(item - columns, std::min(beat, std::max<std::int64_t>(beatsOf(item - columns) - 1, 0)));
+        return;
+    case Qt::Key_Down:
+        if (item + columns <= last)
+            keyTo(item + columns, std::min(beat, std::max<std::int64_t>(beatsOf(item + columns) - 1, 0)));
+        return;
+    case Qt::Key_Home:
+        return keyTo(0, 0);
+    case Qt::Key_End:
+        return keyTo(last, std::max<std::int64_t>(beatsOf(last) - 1, 0));
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return pressBeat(item, beat);
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void BackingChartGridView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void BackingChartGridView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace qv

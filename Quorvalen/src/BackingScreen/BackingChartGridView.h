@@ -25,8 +25,10 @@ struct ChartGridInputs {
 
 // The song's chord chart on the track screen: a chip per passage, then the bars of each
 // passage in its order, the bar playing lit and the cursor marked. A click on a bar selects
-// it and its beat and seeks there; its context menu plays from it or opens the editor. A
-// screen reader finds the edit button and every beat of every cell. [main thread]
+// it and its beat and seeks there; its context menu plays from it or opens the editor. From
+// the keyboard the arrows walk the beats (selecting them), Return or Space seeks, the menu
+// key opens the menu. A screen reader finds the edit button and every beat of every cell.
+// [main thread]
 class BackingChartGridView : public QWidget {
     Q_OBJECT
 
@@ -46,6 +48,9 @@ public:
     void pressBeat(std::size_t item, std::int64_t beat);
     // The item's context menu, opened at a point of the screen.
     void popUpMenu(std::size_t item, QPoint globalPos);
+    // The beat the keyboard stands on: the one last pressed or walked to while it is still
+    // shown and selected, else the first shown beat of the selected bar. None without cells.
+    std::optional<std::pair<std::size_t, std::int64_t>> keyedBeat() const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -61,6 +66,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     static constexpr double headerHeight = 24;
@@ -70,9 +78,13 @@ private:
     void paintHeader(QPainter& painter) const;
     std::optional<std::size_t> itemAt(const QPointF& point) const;
     std::int64_t beatAt(const ChartGridLayout::Item& item, const QRectF& rect, double x) const;
+    QRectF slotRect(std::size_t item, std::int64_t beat) const;
+    // Moves the keyboard to a beat and selects it.
+    void keyTo(std::size_t item, std::int64_t beat);
 
     ChartGridInputs inputs_{};
     ChartGridLayout layout_{};
+    std::optional<std::pair<std::size_t, std::int64_t>> keyed_{};
 };
 
 } // namespace qv

@@ -39,7 +39,9 @@ public:
             return state;
         const ChartGridInputs& inputs = grid()->inputs();
         state.selectable = true;
+        state.focusable = true;
         state.selected = inputs.selectedBar == bar() && inputs.selectedBeat == beat();
+        state.focused = grid()->hasFocus() && grid()->keyedBeat() == std::pair{item(), beat()};
         return state;
     }
 
@@ -142,6 +144,12 @@ QAccessibleInterface* ChartGridAccessible::childAt(int x, int y) const
         return beat ? element({static_cast<std::int64_t>(item), *beat}) : nullptr;
     }
     return nullptr;
+}
+
+QAccessibleInterface* ChartGridAccessible::focusChild() const
+{
+    const auto keyed = grid()->keyedBeat();
+    return keyed ? element({static_cast<std::int64_t>(keyed->first), keyed->second}) : nullptr;
 }
 
 } // namespace qv

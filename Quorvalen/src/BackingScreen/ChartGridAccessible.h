@@ -19,6 +19,7 @@ public:
     static void install();
 
     QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
 
     // The key of the edit button.
     static constexpr Key editButton{-1, -1};

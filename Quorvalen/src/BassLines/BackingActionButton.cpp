@@ -5,7 +5,6 @@
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace qv {
 
@@ -21,39 +20,12 @@ QFont actionTitleFont()
     return BrandType::font(BrandType::caption().size, BrandWeight::semibold);
 }
 
-// A sheet with a pencil across its corner: write or edit.
-void registerWriteSymbol()
-{
-    if (Symbols::has("square.and.pencil"))
-        return;
-    Symbols::add("square.and.pencil", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
-        const auto line = [&b](std::initializer_list<QPointF> points, bool closed) {
-            QPainterPath path;
-            for (const QPointF& u : points) {
-                const QPointF point(b.left() + u.x() * b.width(), b.top() + u.y() * b.height());
-                path.elementCount() == 0 ? path.moveTo(point) : path.lineTo(point);
-            }
-            if (closed)
-                path.closeSubpath();
-            return path;
-        };
-        const QPainterPath sheet =
-            line({{0.55, 0.15}, {0.12, 0.15}, {0.12, 0.88}, {0.85, 0.88}, {0.85, 0.45}}, false);
-        const QPainterPath pencil =
-            line({{0.88, 0.05}, {0.98, 0.15}, {0.52, 0.61}, {0.38, 0.66}, {0.42, 0.51}}, true);
-        const QPen pen(c, s * b.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        p.strokePath(sheet, pen);
-        p.strokePath(pencil, pen);
-    });
-}
-
 } // namespace
 
 BackingActionButton::BackingActionButton(const QString& title, std::string symbol, const QString& help,
                                          QWidget* parent)
     : QAbstractButton(parent), symbol_(std::move(symbol))
 {
-    registerWriteSymbol();
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setToolTip(help);

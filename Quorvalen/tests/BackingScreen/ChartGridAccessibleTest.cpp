@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,44 @@ TEST_F(ChartGridAccessibleTest, PressingABeatSelectsItAndSeeksAndNothingEdits)
     QHelpEvent help(QEvent::ToolTip, overCell, grid.mapToGlobal(overCell));
     QApplication::sendEvent(&grid, &help);
     EXPECT_EQ(QToolTip::text(), localized("backing.grid.readonly.help")) << "the pointer hears it too";
+}
+
+TEST_F(ChartGridAccessibleTest, TheKeyboardWalksTheBeatsSelectingThemAndReturnSeeks)
+{
+    // The track screen answers a selection with new inputs, as here.
+    QObject::connect(&grid, &BackingChartGridView::selected, [this](std::int64_t bar, std::int64_t beat) {
+        ChartGridInputs inputs = grid.inputs();
+        inputs.selectedBar = bar;
+        inputs.selectedBeat = beat;
+        grid.setInputs(inputs);
+    });
+    QSignalSpy seeks(&grid, &BackingChartGridView::seekRequested);
+    grid.setFocus();
+    using Beat = std::pair<std::size_t, std::int64_t>;
+    EXPECT_EQ(grid.keyedBeat(), (Beat{0, 2})) << "the selected beat";
+    struct Step {
+        Qt::Key key;
+        Beat expected;
+    };
+    const std::vector<Step> steps = {
+        {Qt::Key_Right, {0, 3}}, {Qt::Key_Right, {1, 0}}, {Qt::Key_Left, {0, 3}},
+        {Qt::Key_End, {2, 3}},   {Qt::Key_Right, {2, 3}}, {Qt::Key_Home, {0, 0}},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(&grid, step.key);
+        EXPECT_EQ(grid.keyedBeat(), step.expected) << step.key;
+        EXPECT_EQ(grid.inputs().selectedBar, grid.layout().items[step.expected.first].bar) << step.key;
+        EXPECT_EQ(grid.inputs().selectedBeat, step.expected.second) << step.key;
+    }
+    EXPECT_EQ(seeks.count(), 0) << "walking only selects";
+    QTest::keyClick(&grid, Qt::Key_End);
+    QAccessibleInterface* focused = shown->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(shown->indexOfChild(focused), 1 + 2 * 4 + 3);
+    EXPECT_TRUE(focused->state().focused);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    ASSERT_EQ(seeks.count(), 1);
+    EXPECT_EQ(seeks.at(0).at(0).value<std::int64_t>(), 4);
 }
 
 TEST_F(ChartGridAccessibleTest, ElementsOfCellsThatAreGoneAreInvalid)
