@@ -13,7 +13,9 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
 #include <QUrl>
+#include <QVariant>
 #include <QVBoxLayout>
 
 namespace qv::HelpBlocks {
@@ -140,27 +142,64 @@ QWidget* helpTitleLabel(const std::string& key, const BrandTextStyle& style, int
     return holder;
 }
 
+QString keyList(const std::vector<std::string>& keys, const char* separator)
+{
+    QStringList list;
+    for (const std::string& key : keys)
+        list.append(QString::fromStdString(key));
+    return list.join(QLatin1String(separator));
+}
+
+QWidget* tagged(QWidget* block, const char* kind, const QString& detail)
+{
+    setBlockTag(block, QLatin1String(kind) + QLatin1Char(' ') + detail);
+    return block;
+}
+
+QWidget* tagged(QWidget* block, const char* kind, const std::string& key)
+{
+    return tagged(block, kind, QString::fromStdString(key));
+}
+
 } // namespace
+
+QString blockTag(const QWidget* block)
+{
+    return block->property("helpBlock").toString();
+}
+
+void setBlockTag(QWidget* block, const QString& tag)
+{
+    block->setProperty("helpBlock", tag);
+}
 
 QWidget* richText(const QString& text, const BrandTextStyle& style, const BrandColor& color, QWidget* parent)
 {
     return helpRichLabel(text, BrandType::font(style), color, parent);
 }
 
+QWidget* keyedText(const std::string& key, QWidget* parent)
+{
+    return tagged(helpRichLabel(localized(key), BrandType::font(BrandType::body()), BrandColor::textSecondary(),
+                                parent),
+                  "richText", key);
+}
+
 QWidget* paragraph(const std::string& textKey, QWidget* parent)
 {
-    return helpRichLabel(localized(textKey), BrandType::font(BrandType::body()), BrandColor::textSecondary(),
-                         parent);
+    return tagged(helpRichLabel(localized(textKey), BrandType::font(BrandType::body()),
+                                BrandColor::textSecondary(), parent),
+                  "paragraph", textKey);
 }
 
 QWidget* partTitle(const std::string& key, QWidget* parent)
 {
-    return helpTitleLabel(key, BrandType::tabTitle(), 10, parent);
+    return tagged(helpTitleLabel(key, BrandType::tabTitle(), 10, parent), "partTitle", key);
 }
 
 QWidget* subtitle(const std::string& textKey, QWidget* parent)
 {
-    return helpTitleLabel(textKey, BrandType::sectionTitle(), 4, parent);
+    return tagged(helpTitleLabel(textKey, BrandType::sectionTitle(), 4, parent), "subtitle", textKey);
 }
 
 QWidget* steps(const std::vector<std::string>& stepKeys, QWidget* parent)
@@ -183,23 +222,25 @@ QWidget* steps(const std::vector<std::string>& stepKeys, QWidget* parent)
         row->addWidget(paragraph(stepKeys[i], list), 1, Qt::AlignTop);
         column->addLayout(row);
     }
-    return list;
+    return tagged(list, "steps", keyList(stepKeys, " "));
 }
 
 QWidget* tip(const std::string& textKey, QWidget* parent)
 {
     QWidget* text = helpRichLabel(localized(textKey), helpItalic(BrandType::font(BrandType::body())),
                                   BrandColor::text(), nullptr);
-    return helpBox({&BrandColor::music(), 0.08, &BrandColor::music(), 0.3, 10}, "lightbulb.fill", 15,
-                   BrandColor::music(), text, 12, 12, parent);
+    return tagged(helpBox({&BrandColor::music(), 0.08, &BrandColor::music(), 0.3, 10}, "lightbulb.fill", 15,
+                          BrandColor::music(), text, 12, 12, parent),
+                  "tip", textKey);
 }
 
 QWidget* action(const std::string& textKey, QWidget* parent)
 {
     QWidget* text = helpRichLabel(localized(textKey), helpFont(BrandType::body(), QFont::DemiBold),
                                   BrandColor::text(), nullptr);
-    return helpBox({&BrandColor::success(), 0.1, &BrandColor::success(), 0.3, 10}, "checkmark.circle.fill", 14,
-                   BrandColor::success(), text, 10, 12, parent);
+    return tagged(helpBox({&BrandColor::success(), 0.1, &BrandColor::success(), 0.3, 10},
+                          "checkmark.circle.fill", 14, BrandColor::success(), text, 10, 12, parent),
+                  "action", textKey);
 }
 
 QWidget* howTo(const std::string& key, QWidget* parent)
@@ -214,7 +255,7 @@ QWidget* howTo(const std::string& key, QWidget* parent)
     QWidget* box = helpBox({&BrandColor::music(), 0.07, nullptr, 0, 6}, "hand.point.up.left.fill", 13,
                            BrandColor::music(), text, 10, 10, parent);
     box->setAccessibleName(localized(key));
-    return box;
+    return tagged(box, "howTo", key);
 }
 
 QWidget* dialogQuote(const std::string& textKey, QWidget* parent)
@@ -230,7 +271,7 @@ QWidget* dialogQuote(const std::string& textKey, QWidget* parent)
                                  BrandColor::textSecondary(), quote);
     text->setContentsMargins(12, 8, 0, 8);
     row->addWidget(text, 1);
-    return quote;
+    return tagged(quote, "dialogQuote", textKey);
 }
 
 QWidget* table(const std::vector<std::string>& headerKeys, const std::vector<int>& widths,
@@ -302,7 +343,8 @@ QWidget* commands(const std::string& prefix, const std::vector<std::string>& ids
     std::vector<std::pair<QString, QString>> rows;
     for (const std::string& id : ids)
         rows.emplace_back(localized(prefix + "." + id + ".cmd"), localized(prefix + "." + id + ".fx"));
-    return commandTable(rows, parent);
+    return tagged(commandTable(rows, parent), "commands",
+                  QString::fromStdString(prefix) + QStringLiteral(": ") + keyList(ids, ", "));
 }
 
 QWidget* shortcutRow(const QString& keys, const std::string& actionKey, QWidget* parent)
@@ -318,7 +360,7 @@ QWidget* shortcutRow(const QString& keys, const std::string& actionKey, QWidget*
     capLayout->addWidget(keyText);
     layout->addWidget(cap, 0, Qt::AlignVCenter);
     layout->addWidget(paragraph(actionKey, row), 1, Qt::AlignVCenter);
-    return row;
+    return tagged(row, "shortcut", keys + QStringLiteral(" = ") + QString::fromStdString(actionKey));
 }
 
 namespace {
@@ -372,7 +414,7 @@ QWidget* externalLink(const std::string& titleKey, const std::string& icon, cons
         if (address.isValid() && !address.scheme().isEmpty())
             ExternalLink::open(address, button->window());
     });
-    return button;
+    return tagged(button, "link", QString::fromStdString(titleKey + " " + icon + " " + url));
 }
 
 } // namespace qv::HelpBlocks

@@ -19,9 +19,17 @@ struct BrandTextStyle;
 // [main thread]
 namespace HelpBlocks {
 
+// What a block shows, as its kind and its keys ("partTitle guide.start.part.tabs"), so
+// that a page can be read back block by block. Every block below carries one; a table
+// carries the one its page gives it.
+QString blockTag(const QWidget* block);
+void setBlockTag(QWidget* block, const QString& tag);
+
 // Running text already localised.
 QWidget* richText(const QString& text, const BrandTextStyle& style, const BrandColor& color,
                   QWidget* parent = nullptr);
+// Running text of a localisation key, in the body style and the secondary text colour.
+QWidget* keyedText(const std::string& key, QWidget* parent = nullptr);
 QWidget* paragraph(const std::string& textKey, QWidget* parent = nullptr);
 QWidget* partTitle(const std::string& key, QWidget* parent = nullptr);
 QWidget* subtitle(const std::string& textKey, QWidget* parent = nullptr);

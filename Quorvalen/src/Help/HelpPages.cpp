@@ -2,6 +2,12 @@
 
 #include "Help/HelpBlocks.h"
 #include "Help/NotationSignsPage.h"
+#include "Help/ProductSite.h"
+#include "Pedals/PedalSpec.h"
+#include "QuorvalenDesign/AmpSkin.h"
+#include "QuorvalenModels/Effects/AmpModel.h"
+#include "Shell/Localization/LocalizedNames.h"
+#include "Shell/Localization/Localizer.h"
 
 #include <QVBoxLayout>
 
@@ -26,10 +32,11 @@ HelpBlockMaker keyed(std::string key)
 
 const auto part = keyed<&HelpBlocks::partTitle>;
 const auto sub = keyed<&HelpBlocks::subtitle>;
-const auto text = keyed<&HelpBlocks::paragraph>;
+const auto text = keyed<&HelpBlocks::keyedText>;
+const auto paragraph = keyed<&HelpBlocks::paragraph>;
+const auto quote = keyed<&HelpBlocks::dialogQuote>;
 const auto tip = keyed<&HelpBlocks::tip>;
 const auto action = keyed<&HelpBlocks::action>;
-const auto howTo = keyed<&HelpBlocks::howTo>;
 
 HelpBlockMaker steps(std::vector<std::string> keys)
 {
@@ -50,74 +57,17 @@ HelpBlockMaker shortcut(const char* keys, std::string actionKey)
     };
 }
 
+HelpBlockMaker localizedShortcut(std::string keysKey, std::string actionKey)
+{
+    return [keysKey = std::move(keysKey), actionKey = std::move(actionKey)](QWidget* parent) {
+        return HelpBlocks::shortcutRow(localized(keysKey), actionKey, parent);
+    };
+}
+
 HelpBlockMaker link(std::string titleKey, std::string icon, std::string url)
 {
     return [titleKey = std::move(titleKey), icon = std::move(icon), url = std::move(url)](QWidget* parent) {
         return HelpBlocks::externalLink(titleKey, icon, url, parent);
-    };
-}
-
-std::vector<HelpBlockMaker> gettingStartedBlocks()
-{
-    return {
-        text("help.start.intro"),
-        part("help.start.part.tabs"),
-        commands("guide.start.tabs", {"scales", "tuner", "amp", "partitions", "backing"}),
-        commands("guide.start.window", {"sidebar", "metronome", "demo"}),
-        part("help.start.part.audio"),
-        steps({"help.start.audio.step1", "help.start.audio.step2", "help.start.audio.step3",
-               "help.start.audio.step4"}),
-        tip("help.start.audio.tip"),
-        commands("guide.start.settings", {"general", "audio", "appearance"}),
-        part("help.start.part.files"),
-        text("help.start.files.text"),
-        part("help.start.part.quick"),
-        howTo("help.start.quick.howto"),
-    };
-}
-
-std::vector<HelpBlockMaker> scalesBlocks()
-{
-    return {
-        text("help.scales.intro"),
-        part("help.scales.part.banner"),
-        commands("guide.scales.banner", {"tonic", "scale", "tuning", "listen", "facts"}),
-        part("help.scales.part.toolbar"),
-        commands("guide.scales.toolbar", {"display", "fingering", "harmony", "seventh", "colors"}),
-        part("help.scales.part.harmony"),
-        commands("guide.scales.chords", {"cards", "play", "positions"}),
-        commands("guide.scales.arpeggios", {"degree", "position"}),
-        commands("guide.scales.triads", {"grid", "root"}),
-        commands("guide.scales.circle", {"cell", "panel"}),
-        tip("help.scales.tip"),
-    };
-}
-
-std::vector<HelpBlockMaker> tunerBlocks()
-{
-    return {
-        text("help.tuner.intro"),
-        steps({"help.tuner.step1", "help.tuner.step2", "help.tuner.step3"}),
-        commands("guide.tuner.pedal", {"display", "strings", "tuning", "reference", "mode", "footswitch"}),
-        tip("help.tuner.tip"),
-    };
-}
-
-std::vector<HelpBlockMaker> ampBlocks()
-{
-    return {
-        text("help.amp.intro"),
-        part("help.amp.part.head"),
-        commands("guide.amp.top", {"power", "levels", "demo"}),
-        commands("guide.amp.head", {"model", "gain", "drive", "blend", "eq", "master", "lights"}),
-        commands("guide.amp.cab", {"switch", "choice"}),
-        part("help.amp.part.pedals"),
-        commands("guide.amp.pedals", {"strip", "view", "categories", "classic", "pedal", "plugin", "order", "presets"}),
-        commands("guide.amp.plugins", {"catalog", "chain", "module", "license"}),
-        sub("help.amp.sub.presets"),
-        commands("guide.amp.presets", {"menu", "save", "manage"}),
-        action("help.amp.action"),
-        tip("help.amp.tip"),
     };
 }
 
@@ -128,6 +78,131 @@ std::vector<std::string> numbered(const std::string& prefix, int count)
     for (int step = 1; step <= count; ++step)
         keys.push_back(prefix + std::to_string(step));
     return keys;
+}
+
+std::vector<HelpBlockMaker> gettingStartedBlocks()
+{
+    return {
+        text("guide.start.intro"),
+        part("guide.start.part.tabs"),
+        commands("guide.start.tabs", {"scales", "tuner", "amp", "partitions", "backing"}),
+        part("guide.start.part.window"),
+        commands("guide.start.window", {"sidebar", "metronome", "space", "demo"}),
+        part("guide.start.part.settings"),
+        commands("guide.start.settings", {"general", "audio", "appearance"}),
+        part("guide.start.part.firstlaunch"),
+        text("guide.start.firstlaunch.mic"),
+        sub("help.firstlaunch.title"),
+        paragraph("help.firstlaunch.intro"),
+        quote("help.firstlaunch.dialog_quote"),
+        paragraph("help.firstlaunch.normal"),
+        action("help.firstlaunch.action"),
+        tip("guide.start.tip"),
+    };
+}
+
+std::vector<HelpBlockMaker> scalesBlocks()
+{
+    return {
+        text("guide.scales.intro"),
+        sub("guide.scales.start.title"),
+        steps(numbered("guide.scales.start.", 4)),
+        part("guide.scales.part.banner"),
+        commands("guide.scales.banner", {"tonic", "scale", "tuning", "listen", "facts"}),
+        part("guide.scales.part.neck"),
+        text("guide.scales.neck.text"),
+        part("guide.scales.part.toolbar"),
+        commands("guide.scales.toolbar", {"display", "colors", "seventh", "fingering", "harmony"}),
+        part("guide.scales.part.harmony"),
+        text("guide.scales.harmony.text"),
+        sub("guide.scales.chords.title"),
+        commands("guide.scales.chords", {"cards", "play", "positions"}),
+        sub("guide.scales.triads.title"),
+        commands("guide.scales.triads", {"root", "grid"}),
+        sub("guide.scales.arpeggios.title"),
+        commands("guide.scales.arpeggios", {"degree", "position"}),
+        sub("guide.scales.circle.title"),
+        commands("guide.scales.circle", {"cell", "panel"}),
+        part("guide.scales.part.info"),
+        text("guide.scales.info.text"),
+        tip("guide.scales.tip"),
+    };
+}
+
+std::vector<HelpBlockMaker> tunerBlocks()
+{
+    return {
+        text("guide.tuner.intro"),
+        sub("guide.tuner.start.title"),
+        steps(numbered("guide.tuner.start.", 4)),
+        part("guide.tuner.part.pedal"),
+        commands("guide.tuner.pedal", {"display", "mode", "strings", "tuning", "reference", "footswitch"}),
+        text("guide.tuner.notes"),
+        tip("guide.tuner.tip"),
+    };
+}
+
+// A table of the command table's two columns, one row per entry of a catalogue.
+HelpBlockMaker catalogueTable(const char* name, std::function<std::vector<std::pair<QString, QString>>()> rows)
+{
+    return [name, rows = std::move(rows)](QWidget* parent) {
+        QWidget* table = HelpBlocks::commandTable(rows(), parent);
+        HelpBlocks::setBlockTag(table, QStringLiteral("table ") + QLatin1String(name));
+        return table;
+    };
+}
+
+// The amplifier models in the amp's own order: name and era, then what it sounds like.
+std::vector<std::pair<QString, QString>> ampModelRows()
+{
+    std::vector<std::pair<QString, QString>> rows;
+    for (AmpModel model : allAmpModels) {
+        const std::string_view name = displayName(model);
+        const std::optional<AmpSkin> skin = AmpSkin::forModelName(name);
+        rows.emplace_back(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+                              + QStringLiteral(" · ") + QString::fromStdString(skin ? skin->era : std::string()),
+                          QString::fromStdString(localizedDescription(model)));
+    }
+    return rows;
+}
+
+std::vector<std::pair<QString, QString>> pedalRows()
+{
+    std::vector<std::pair<QString, QString>> rows;
+    for (const PedalSpec& pedal : PedalSpec::catalogue())
+        rows.emplace_back(pedal.id() + QStringLiteral(" · ") + pedal.design.nickname,
+                          localized(pedalHelpKey(pedal.id()).toStdString()));
+    return rows;
+}
+
+std::vector<HelpBlockMaker> ampBlocks()
+{
+    return {
+        text("guide.amp.intro"),
+        sub("guide.amp.start.title"),
+        steps(numbered("guide.amp.start.", 4)),
+        part("guide.amp.part.top"),
+        commands("guide.amp.top", {"power", "demo", "levels"}),
+        part("guide.amp.part.head"),
+        commands("guide.amp.head", {"model", "gain", "eq", "drive", "blend", "master", "lights"}),
+        text("guide.amp.head.gestures"),
+        part("guide.amp.part.models"),
+        text("guide.amp.models.text"),
+        catalogueTable("ampModels", ampModelRows),
+        part("guide.amp.part.cab"),
+        commands("guide.amp.cab", {"switch", "choice"}),
+        part("guide.amp.part.presets"),
+        commands("guide.amp.presets", {"menu", "save", "manage", "files"}),
+        part("guide.amp.part.pedals"),
+        text("guide.amp.pedals.text"),
+        commands("guide.amp.pedals", {"view", "pedal", "presets", "order", "classic"}),
+        sub("guide.amp.part.pedallist"),
+        catalogueTable("pedals", pedalRows),
+        part("guide.amp.part.plugins"),
+        text("guide.amp.plugins.text"),
+        commands("guide.amp.plugins", {"chain", "catalog", "module", "license"}),
+        tip("guide.amp.tip"),
+    };
 }
 
 std::vector<HelpBlockMaker> partitionsBlocks()
@@ -229,42 +304,80 @@ std::vector<HelpBlockMaker> backingBlocks()
 std::vector<HelpBlockMaker> metronomeBlocks()
 {
     return {
-        text("help.metronome.intro"),
+        text("guide.metronome.intro"),
+        part("guide.metronome.part.header"),
         commands("guide.metronome.header", {"play", "leds", "expand", "move"}),
-        commands("guide.metronome.panel",
-                 {"tempo", "signature", "subdivision", "accent", "volume", "presets"}),
-        tip("help.metronome.tip"),
+        part("guide.metronome.part.panel"),
+        commands("guide.metronome.panel", {"tempo", "volume", "signature", "subdivision", "accent", "presets"}),
+        text("guide.metronome.notes"),
+        tip("guide.metronome.tip"),
     };
 }
 
+// The key combinations as this system's keyboards name them; two spaces separate two
+// combinations that do related things.
 std::vector<HelpBlockMaker> shortcutsBlocks()
 {
-    return {
-        text("help.shortcuts.intro"),
-        sub("help.shortcuts.sub.app"),
-        shortcut("Ctrl+1 … Ctrl+5", "help.shortcuts.tabs"),
-        shortcut("Ctrl+`", "menu.nav.sidebar.toggle"),
-        shortcut("Ctrl+,", "menu.settings"),
-        shortcut("Ctrl+?", "menu.help"),
-        shortcut("Ctrl+Alt+/", "menu.help.quick"),
-        shortcut("Ctrl+Alt+P", "pedalwindow.open"),
-        shortcut("Ctrl+Alt+U", "pluginswindow.open"),
-        shortcut("Ctrl+Q", "menu.quit"),
-        sub("help.shortcuts.sub.scores"),
-        shortcut("Ctrl+I", "commands.import"),
-        shortcut("Ctrl+E", "commands.export"),
-        shortcut("Ctrl+Z  Ctrl+Shift+Z", "help.shortcuts.undo"),
-        shortcut("Ctrl+←  Ctrl+→", "help.shortcuts.move"),
-        shortcut("Esc", "help.shortcuts.escape"),
+    const std::string g = "guide.shortcuts.";
+    std::vector<HelpBlockMaker> blocks{
+        text(g + "intro"),
+        part(g + "part.nav"),
+        shortcut("Ctrl+1 … Ctrl+5", g + "nav.tabs"),
+        shortcut("Ctrl+`", g + "nav.sidebar"),
+        shortcut("Ctrl+,", g + "nav.settings"),
+        shortcut("Ctrl+?", g + "nav.help"),
+        shortcut("Ctrl+Alt+/", g + "nav.quickhelp"),
+        shortcut("Ctrl+Alt+P", g + "nav.pedals"),
+        shortcut("Ctrl+Alt+U", g + "nav.plugins"),
+        part(g + "part.space"),
     };
+    // The space bar's name is the user's language's.
+    for (const char* screen : {"scales", "amp", "backing", "score"})
+        blocks.push_back(localizedShortcut(g + "space", g + "space." + screen));
+    const std::vector<HelpBlockMaker> rest{
+        part(g + "part.files"),
+        shortcut("Ctrl+N", g + "files.new"),
+        shortcut("Ctrl+O", g + "files.open"),
+        shortcut("Ctrl+I", g + "files.import"),
+        shortcut("Ctrl+E", g + "files.export"),
+        shortcut("Ctrl+S", g + "files.save"),
+        shortcut("Ctrl+W", g + "files.close"),
+        shortcut("Ctrl+Q", g + "files.quit"),
+        part(g + "part.writing"),
+        shortcut("Ctrl+Z  Ctrl+Shift+Z", g + "writing.undo"),
+        shortcut("Ctrl+X Ctrl+C Ctrl+V", g + "writing.clipboard"),
+        shortcut("Ctrl+A", g + "writing.selectAll"),
+        shortcut("⌫", g + "writing.delete"),
+        shortcut("Ctrl+← Ctrl+→", g + "writing.move"),
+        shortcut("← → ↑ ↓", g + "writing.carnet"),
+        part(g + "part.grid"),
+        shortcut("← → ↑ ↓", g + "grid.arrows"),
+        shortcut("⌫", g + "grid.delete"),
+        shortcut("Ctrl+X Ctrl+C Ctrl+V", g + "grid.clipboard"),
+        shortcut("Alt+← Alt+→", g + "grid.move"),
+        shortcut("Ctrl+Z", g + "grid.undo"),
+        shortcut("↩  ⌫", g + "grid.carnet"),
+        part(g + "part.sheets"),
+        shortcut("↩", g + "sheets.confirm"),
+        shortcut("Esc", g + "sheets.cancel"),
+        shortcut("Shift / Ctrl", g + "sheets.fine"),
+    };
+    blocks.insert(blocks.end(), rest.begin(), rest.end());
+    return blocks;
 }
 
 std::vector<HelpBlockMaker> legalBlocks()
 {
     return {
-        text("help.legal.intro"),    part("help.legal.part.privacy"),
-        text("help.legal.privacy"),  part("help.legal.part.licences"),
-        text("help.legal.licences"), link("help.legal.link.site", "info.circle", "https://quorvalen.app/"),
+        text("guide.legal.intro"),
+        part("guide.legal.privacy.title"),
+        text("guide.legal.privacy.text"),
+        link("help.legal.privacy.button", "hand.raised.fill", ProductSite::privacyPolicy),
+        part("guide.legal.support.title"),
+        text("guide.legal.support.text"),
+        link("help.legal.support.button", "envelope", ProductSite::supportContact),
+        part("guide.legal.credits.title"),
+        text("guide.legal.credits.text"),
     };
 }
 
@@ -282,7 +395,7 @@ std::vector<HelpBlockMaker> blocksOf(HelpSection section)
     case HelpSection::partitions:
         return partitionsBlocks();
     case HelpSection::signs:
-        return {[](QWidget* parent) { return NotationSignsPage::make(parent); }};
+        return {};
     case HelpSection::backing:
         return backingBlocks();
     case HelpSection::metronome:
@@ -297,8 +410,15 @@ std::vector<HelpBlockMaker> blocksOf(HelpSection section)
 
 } // namespace
 
+QString pedalHelpKey(const QString& pedalId)
+{
+    return QStringLiteral("guide.amp.pedal.") + pedalId.toLower().remove(QLatin1Char(' '));
+}
+
 QWidget* page(HelpSection section, QWidget* parent)
 {
+    if (section == HelpSection::signs)
+        return NotationSignsPage::make(parent);
     auto* page = new QWidget(parent);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);

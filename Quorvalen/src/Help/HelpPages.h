@@ -2,6 +2,7 @@
 
 #include "Help/HelpNavigation.h"
 
+#include <QString>
 #include <QWidget>
 
 namespace qv {
@@ -10,7 +11,12 @@ namespace qv {
 // [main thread]
 namespace HelpPages {
 
+// A column of blocks, each tagged with what it shows (HelpBlocks::blockTag).
 QWidget* page(HelpSection section, QWidget* parent = nullptr);
+
+// The key of a built-in pedal's line on the amplifier page: "guide.amp.pedal." and the
+// pedal's id in lower case without spaces ("Noise Gate": "guide.amp.pedal.noisegate").
+QString pedalHelpKey(const QString& pedalId);
 
 } // namespace HelpPages
 

@@ -138,6 +138,17 @@ void arrowInSquare(QPainter& p, const QRectF& box, const QColor& color, double s
           {{P(0.32, 0.68), P(0.68, 0.32)}, {P(0.42, 0.32), P(0.68, 0.32), P(0.68, 0.58)}});
 }
 
+// A closed letter: the outline and the flap's fold.
+void envelope(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    p.save();
+    p.setPen(symbolPen(box, color, stroke));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(at(box, {0.06, 0.2}), at(box, {0.94, 0.8})), 0.06 * box.width(), 0.06 * box.width());
+    p.restore();
+    lines(p, box, color, stroke, {{P(0.08, 0.24), P(0.5, 0.56), P(0.92, 0.24)}});
+}
+
 } // namespace
 
 void registerHelpSymbols()
@@ -154,6 +165,7 @@ void registerHelpSymbols()
         {"checkmark.circle.fill", checkmarkCircle},
         {"hand.point.up.left.fill", pointingHand},
         {"arrow.up.right.square", arrowInSquare},
+        {"envelope", envelope},
     };
     for (const auto& [name, painter] : own)
         if (!Symbols::has(name))

@@ -27,6 +27,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace qv::NotationSignsPage {
@@ -34,6 +36,24 @@ namespace qv::NotationSignsPage {
 namespace {
 
 using SignPainter = std::function<void(QPainter& painter, const QRectF& chip)>;
+
+// A sample's drawing and, for a written sample, the text and the font it is written in.
+struct SignSample {
+    struct Text {
+        QString text;
+        QFont font;
+    };
+
+    template <typename Paint>
+        requires std::is_invocable_v<Paint, QPainter&, const QRectF&>
+    SignSample(Paint paint) : paint(std::move(paint))
+    {
+    }
+    SignSample(SignPainter paint, Text written) : paint(std::move(paint)), text(std::move(written)) {}
+
+    SignPainter paint;
+    std::optional<Text> text;
+};
 
 // A sample on the grey chip of an unselected palette cell; a chip width of 0 draws the
 // sample on its own (the rehearsal chips keep their own colours).
@@ -70,7 +90,7 @@ private:
 struct SignRowFacts {
     QString name;
     QString meaning;
-    SignPainter sign;
+    SignSample sign;
     int chipWidth = 34;
     bool ruleBefore = true;
 };
@@ -78,7 +98,11 @@ struct SignRowFacts {
 HelpBlocks::HelpTableRow signRow(SignRowFacts facts)
 {
     return {[facts = std::move(facts)](QWidget* card) -> std::vector<QWidget*> {
-                auto* chip = new SignChip(facts.chipWidth, facts.sign, card);
+                auto* chip = new SignChip(facts.chipWidth, facts.sign.paint, card);
+                if (facts.sign.text) {
+                    chip->setProperty("sampleText", facts.sign.text->text);
+                    chip->setProperty("sampleFont", facts.sign.text->font);
+                }
                 chip->setObjectName(facts.chipWidth == 0 ? QStringLiteral("rehearsalChip")
                                                          : QStringLiteral("signChip"));
                 auto* holder = new QWidget(card);
@@ -98,23 +122,26 @@ HelpBlocks::HelpTableRow signRow(SignRowFacts facts)
             facts.ruleBefore};
 }
 
-SignRowFacts keyedRow(const std::string& prefix, SignPainter sign, int chipWidth = 34)
+SignRowFacts keyedRow(const std::string& prefix, SignSample sign, int chipWidth = 34)
 {
     return {localized(prefix + ".name"), localized(prefix + ".meaning"), std::move(sign), chipWidth};
 }
 
-QWidget* signTable(std::vector<SignRowFacts> facts, QWidget* parent)
+QWidget* signTable(const char* name, std::vector<SignRowFacts> facts, QWidget* parent)
 {
     std::vector<HelpBlocks::HelpTableRow> rows;
     for (SignRowFacts& row : facts)
         rows.push_back(signRow(std::move(row)));
-    return HelpBlocks::table({"guide.table.sign", "guide.table.name", "guide.table.meaning"}, {96, 150}, rows,
-                             parent);
+    QWidget* table = HelpBlocks::table({"guide.table.sign", "guide.table.name", "guide.table.meaning"},
+                                       {96, 150}, rows, parent);
+    HelpBlocks::setBlockTag(table, QStringLiteral("table ") + QLatin1String(name));
+    return table;
 }
 
-SignPainter textSign(QString text, QFont font, QColor ink)
+SignSample textSign(QString text, QFont font, QColor ink)
 {
-    return [text = std::move(text), font = std::move(font), ink](QPainter& painter, const QRectF& chip) {
+    SignSample::Text written{text, font};
+    return {[text = std::move(text), font = std::move(font), ink](QPainter& painter, const QRectF& chip) {
         QFont fitted = font;
         // A mark too wide for its chip shrinks down to 70 % of its size, then is cut.
         const double natural = QFontMetricsF(font).horizontalAdvance(text);
@@ -129,7 +156,8 @@ SignPainter textSign(QString text, QFont font, QColor ink)
         painter.setFont(fitted);
         painter.setPen(ink);
         painter.drawText(chip, Qt::AlignCenter | Qt::TextSingleLine, text);
-    };
+    },
+            std::move(written)};
 }
 
 SignPainter symbolSign(const char* name, QColor ink)
@@ -232,7 +260,7 @@ QWidget* figuresTable(QColor ink, QWidget* parent)
                     textSign(QStringLiteral("•"), dot, ink), 34, false});
     rows.push_back({localized("scores.dotted.double"), localized("guide.signs.doubleDot"),
                     textSign(QStringLiteral("••"), dot, ink), 34, false});
-    return signTable(std::move(rows), parent);
+    return signTable("figures", std::move(rows), parent);
 }
 
 QWidget* restsTable(QColor ink, QWidget* parent)
@@ -242,7 +270,7 @@ QWidget* restsTable(QColor ink, QWidget* parent)
         rows.push_back({QString::fromStdString(MusicTermNames::durationName(NotatedDuration(value), true)),
                         localizedFormat("guide.signs.rest", {beatText(helpBeatsOf(value)).toStdString()}),
                         figureSign(value, true, ink)});
-    return signTable(std::move(rows), parent);
+    return signTable("rests", std::move(rows), parent);
 }
 
 QWidget* tupletsTable(QColor ink, QWidget* parent)
@@ -253,7 +281,7 @@ QWidget* tupletsTable(QColor ink, QWidget* parent)
             {QString::fromStdString(MusicTermNames::tupletName(tuplet.count(), tuplet.inTimeOf())),
              QString::fromStdString(MusicTermNames::tupletExplanation(tuplet.count(), tuplet.inTimeOf())),
              tupletSign(tuplet.count(), ink)});
-    return signTable(std::move(rows), parent);
+    return signTable("tuplets", std::move(rows), parent);
 }
 
 QWidget* dynamicsTable(QColor ink, QWidget* parent)
@@ -262,13 +290,14 @@ QWidget* dynamicsTable(QColor ink, QWidget* parent)
     for (const auto& [abbreviation, term] : dynamicTerms)
         rows.push_back({QString::fromLatin1(term), localized(std::string("guide.signs.dyn.") + abbreviation),
                         textSign(QString::fromLatin1(abbreviation), dynamicFont(), ink)});
-    return signTable(std::move(rows), parent);
+    return signTable("dynamics", std::move(rows), parent);
 }
 
 QWidget* repeatsTable(QColor ink, QWidget* parent)
 {
-    const QFont repeat = signFont(17, QFont::Bold);
-    return signTable({keyedRow("guide.signs.repeatStart", textSign(QStringLiteral("𝄆"), repeat, ink)),
+    // Only the music font holds the repeat signs; bold is drawn from its regular face.
+    const QFont repeat = EngravingGlyphs::musicFont(17, QFont::Bold);
+    return signTable("repeats", {keyedRow("guide.signs.repeatStart", textSign(QStringLiteral("𝄆"), repeat, ink)),
                       keyedRow("guide.signs.repeatEnd", textSign(QStringLiteral("𝄇"), repeat, ink))},
                      parent);
 }
@@ -278,15 +307,15 @@ QWidget* jumpsTable(QColor ink, QWidget* parent)
     QFont mark = BrandType::font(BrandType::caption());
     mark.setWeight(QFont::DemiBold);
     std::vector<SignRowFacts> rows{
-        keyedRow("guide.signs.segno", textSign(QStringLiteral("𝄋"), signFont(17, QFont::Normal), ink)),
-        keyedRow("guide.signs.coda", textSign(QStringLiteral("𝄌"), signFont(16, QFont::Normal), ink)),
+        keyedRow("guide.signs.segno", textSign(QStringLiteral("𝄋"), EngravingGlyphs::musicFont(17), ink)),
+        keyedRow("guide.signs.coda", textSign(QStringLiteral("𝄌"), EngravingGlyphs::musicFont(16), ink)),
         keyedRow("guide.signs.toCoda", textSign(QStringLiteral("To Coda"), mark, ink), 96),
         keyedRow("guide.signs.fine", textSign(QStringLiteral("Fine"), mark, ink), 96),
     };
     for (const auto& [jump, written] : jumpMarks)
         rows.push_back(keyedRow(std::string("guide.signs.jump.") + jump,
                                 textSign(QString::fromUtf8(written), mark, ink), 96));
-    return signTable(std::move(rows), parent);
+    return signTable("jumps", std::move(rows), parent);
 }
 
 QWidget* techniquesTable(QColor ink, QWidget* parent)
@@ -313,7 +342,7 @@ QWidget* techniquesTable(QColor ink, QWidget* parent)
         keyedRow("guide.signs.tech.slap", textSign(QStringLiteral("S"), mark, ink)),
         keyedRow("guide.signs.tech.pop", textSign(QStringLiteral("P"), mark, ink)),
     };
-    return signTable(std::move(rows), parent);
+    return signTable("techniques", std::move(rows), parent);
 }
 
 QWidget* bendsTable(QColor ink, QWidget* parent)
@@ -322,7 +351,7 @@ QWidget* bendsTable(QColor ink, QWidget* parent)
     for (const char* bend :
          {"guide.signs.bend", "guide.signs.bendRelease", "guide.signs.preBend", "guide.signs.preBendRelease"})
         rows.push_back(keyedRow(bend, symbolSign("arrow.up.right", ink)));
-    return signTable(std::move(rows), parent);
+    return signTable("bends", std::move(rows), parent);
 }
 
 QWidget* accentsTable(QColor ink, QWidget* parent)
@@ -343,7 +372,7 @@ QWidget* accentsTable(QColor ink, QWidget* parent)
             paintArticulation(painter, QRectF(chip.center() - QPointF(13, 13), QSizeF(26, 26)), articulation,
                               9, ink);
         }));
-    return signTable(std::move(rows), parent);
+    return signTable("accents", std::move(rows), parent);
 }
 
 QWidget* linksTable(QColor ink, QWidget* parent)
@@ -358,12 +387,12 @@ QWidget* linksTable(QColor ink, QWidget* parent)
         rows.push_back(keyedRow(prefix, [link, ink](QPainter& painter, const QRectF& chip) {
             LinkGlyph::paint(painter, QRectF(chip.center() - QPointF(14, 11), QSizeF(28, 22)), link, ink);
         }));
-    return signTable(std::move(rows), parent);
+    return signTable("links", std::move(rows), parent);
 }
 
 QWidget* graceTable(QColor ink, QWidget* parent)
 {
-    return signTable({keyedRow("guide.signs.grace", symbolSign("music.note", ink))}, parent);
+    return signTable("grace", {keyedRow("guide.signs.grace", symbolSign("music.note", ink))}, parent);
 }
 
 QWidget* rehearsalTable(QWidget* parent)
@@ -380,12 +409,12 @@ QWidget* rehearsalTable(QWidget* parent)
              },
              0});
     }
-    return signTable(std::move(rows), parent);
+    return signTable("rehearsal", std::move(rows), parent);
 }
 
 QWidget* signatureTable(QColor ink, QWidget* parent)
 {
-    return signTable({keyedRow("guide.signs.signature",
+    return signTable("signature", {keyedRow("guide.signs.signature",
                                [ink](QPainter& painter, const QRectF& chip) {
                                    paintSignatureSign(painter, chip.center(), TimeSignature::fourFour(), 24,
                                                       ink);
@@ -395,7 +424,7 @@ QWidget* signatureTable(QColor ink, QWidget* parent)
 
 QWidget* endingsTable(QColor ink, QWidget* parent)
 {
-    return signTable({keyedRow("guide.signs.ending",
+    return signTable("endings", {keyedRow("guide.signs.ending",
                                [ink](QPainter& painter, const QRectF& chip) {
                                    const QPointF origin = chip.topLeft() + QPointF(4, 8);
                                    QPainterPath bracket;
@@ -434,18 +463,18 @@ QWidget* make(QWidget* parent, QColor ink)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
     const auto add = [column](QWidget* block) { column->addWidget(block); };
-    add(HelpBlocks::paragraph("guide.signs.intro", page));
+    add(HelpBlocks::keyedText("guide.signs.intro", page));
     add(HelpBlocks::partTitle("scores.palette.duration", page));
     add(HelpBlocks::subtitle("scores.figure", page));
-    add(HelpBlocks::paragraph("guide.signs.figures.text", page));
+    add(HelpBlocks::keyedText("guide.signs.figures.text", page));
     add(figuresTable(ink, page));
     add(HelpBlocks::howTo("guide.signs.figures.howto", page));
     add(HelpBlocks::subtitle("scores.rests", page));
-    add(HelpBlocks::paragraph("guide.signs.rests.text", page));
+    add(HelpBlocks::keyedText("guide.signs.rests.text", page));
     add(restsTable(ink, page));
     add(HelpBlocks::howTo("guide.signs.rests.howto", page));
     add(HelpBlocks::subtitle("scores.group", page));
-    add(HelpBlocks::paragraph("guide.signs.tuplets.text", page));
+    add(HelpBlocks::keyedText("guide.signs.tuplets.text", page));
     add(tupletsTable(ink, page));
     add(HelpBlocks::howTo("guide.signs.tuplets.howto", page));
     add(HelpBlocks::partTitle("scores.palette.play", page));
@@ -453,29 +482,29 @@ QWidget* make(QWidget* parent, QColor ink)
     add(techniquesTable(ink, page));
     add(HelpBlocks::howTo("guide.signs.techniques.howto", page));
     add(HelpBlocks::subtitle("articulation.title", page));
-    add(HelpBlocks::paragraph("guide.signs.accents.text", page));
+    add(HelpBlocks::keyedText("guide.signs.accents.text", page));
     add(accentsTable(ink, page));
     add(HelpBlocks::howTo("guide.signs.accents.howto", page));
     add(HelpBlocks::subtitle("link.title", page));
-    add(HelpBlocks::paragraph("guide.signs.links.text", page));
+    add(HelpBlocks::keyedText("guide.signs.links.text", page));
     add(linksTable(ink, page));
     add(HelpBlocks::howTo("guide.signs.links.howto", page));
     add(HelpBlocks::subtitle("scores.bend", page));
-    add(HelpBlocks::paragraph("guide.signs.bends.text", page));
+    add(HelpBlocks::keyedText("guide.signs.bends.text", page));
     add(bendsTable(ink, page));
     add(HelpBlocks::howTo("guide.signs.bends.howto", page));
     add(HelpBlocks::subtitle("scores.grace", page));
     add(graceTable(ink, page));
     add(HelpBlocks::howTo("guide.signs.grace.howto", page));
     add(HelpBlocks::subtitle("guide.signs.title.dynamics", page));
-    add(HelpBlocks::paragraph("guide.signs.dynamics.text", page));
+    add(HelpBlocks::keyedText("guide.signs.dynamics.text", page));
     add(dynamicsTable(ink, page));
     add(HelpBlocks::howTo("guide.signs.dynamics.howto", page));
     add(HelpBlocks::partTitle("scores.palette.signature", page));
     add(signatureTable(ink, page));
     add(HelpBlocks::howTo("guide.signs.signature.howto", page));
     add(HelpBlocks::partTitle("guide.signs.title.marks", page));
-    add(HelpBlocks::paragraph("guide.signs.marks.text", page));
+    add(HelpBlocks::keyedText("guide.signs.marks.text", page));
     add(HelpBlocks::subtitle("scores.marks.group.repeats", page));
     add(repeatsTable(ink, page));
     add(HelpBlocks::subtitle("scores.marks.group.endings", page));
@@ -484,7 +513,7 @@ QWidget* make(QWidget* parent, QColor ink)
     add(jumpsTable(ink, page));
     add(HelpBlocks::howTo("guide.signs.marks.howto", page));
     add(HelpBlocks::partTitle("scores.marks.group.rehearsal", page));
-    add(HelpBlocks::paragraph("guide.signs.rehearsal.text", page));
+    add(HelpBlocks::keyedText("guide.signs.rehearsal.text", page));
     add(rehearsalTable(page));
     add(HelpBlocks::howTo("guide.signs.rehearsal.howto", page));
     return page;

@@ -10,7 +10,11 @@
 #include "Shell/Localization/Localizer.h"
 
 #include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QGlyphRun>
 #include <QTest>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +197,72 @@ TEST(NotationSignsPageTest, SignsAreDrawnInTheInkOnGreyChips)
                 inked = c.red() > 150 && c.green() < 90 && c.blue() < 90;
             }
         EXPECT_TRUE(inked) << chip->parentWidget()->objectName().toStdString();
+    }
+}
+
+// Whether every character of `text`, shaped as a painter shapes it (fallback faces
+// included), gets a glyph of its own rather than the missing-glyph box.
+bool drawnWithRealGlyphs(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    bool any = false;
+    for (const QGlyphRun& run : runs)
+        for (quint32 glyph : run.glyphIndexes()) {
+            if (glyph == 0)
+                return false;
+            any = true;
+        }
+    return any;
+}
+
+TEST(NotationSignsPageTest, EveryWrittenSampleIsInAFaceThatHoldsItsSigns)
+{
+    std::unique_ptr<QWidget> page(NotationSignsPage::make(nullptr, Qt::black));
+    QStringList written;
+    for (const QWidget* chip : page->findChildren<QWidget*>(QStringLiteral("signChip"))) {
+        const QString text = chip->property("sampleText").toString();
+        if (text.isEmpty())
+            continue;
+        written.append(text);
+        const QFont font = chip->property("sampleFont").value<QFont>();
+        const QFontMetrics metrics(font);
+        for (char32_t character : text.toUcs4())
+            if (!QChar::isSpace(character))
+                EXPECT_TRUE(metrics.inFontUcs4(character))
+                    << text.toStdString() << " U+" << QString::number(character, 16).toStdString();
+        EXPECT_TRUE(drawnWithRealGlyphs(text, font)) << text.toStdString();
+    }
+    // The repeat signs, in bold, are among them.
+    EXPECT_TRUE(written.contains(QStringLiteral("\U0001D106")));
+    EXPECT_TRUE(written.contains(QStringLiteral("\U0001D107")));
+}
+
+TEST(HelpViewTest, APageEndsUnderItsLastBlock)
+{
+    HelpNavigation navigation;
+    HelpView view(navigation);
+    view.resize(920, 640);
+    view.show();
+    const QWidget* viewport = view.findChild<QScrollArea*>(QStringLiteral("helpDetail"))->viewport();
+    for (HelpSection section : allHelpSections) {
+        navigation.setSection(section);
+        QCoreApplication::processEvents();
+        QWidget* content = view.page();
+        // Below the header row, the page's column of blocks.
+        QLayout* column = content->layout()->itemAt(1)->widget()->layout();
+        const QWidget* last = column->itemAt(column->count() - 1)->widget();
+        ASSERT_NE(last, nullptr) << rawValue(section);
+        const int bottom = last->mapTo(content, QPoint(0, last->height())).y();
+        // A page shorter than the window fills it.
+        if (content->height() <= viewport->height())
+            continue;
+        // The page's own margin below the last block, and no more.
+        EXPECT_LE(content->height() - bottom, 24 + 2) << rawValue(section);
+        EXPECT_GE(content->height() - bottom, 24 - 2) << rawValue(section);
     }
 }
 

@@ -1,6 +1,7 @@
 // The application's own menu commands.
 #include "Help/ExternalLink.h"
 #include "Help/HelpNavigation.h"
+#include "Help/ProductSite.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/App/QuorvalenApp.h"
 #include "Shell/MainWindow.h"
@@ -14,13 +15,6 @@
 #include <QUrl>
 
 namespace qv {
-
-namespace {
-
-const char* const website = "https://quorvalen.app/";
-const char* const contactPage = "https://quorvalen.app/contact.html?sujet=support";
-
-} // namespace
 
 void QuorvalenApp::makeMenuCommands()
 {
@@ -44,10 +38,10 @@ void QuorvalenApp::makeMenuCommands()
         windows_->openWindow(QStringLiteral("help"));
     };
     handlers.openWebsite = [] {
-        ExternalLink::open(QUrl(QString::fromLatin1(website)), QApplication::activeWindow());
+        ExternalLink::open(QUrl(QString::fromLatin1(ProductSite::home)), QApplication::activeWindow());
     };
     handlers.openBugReport = [] {
-        ExternalLink::open(QUrl(QString::fromLatin1(contactPage)), QApplication::activeWindow());
+        ExternalLink::open(QUrl(QString::fromLatin1(ProductSite::supportContact)), QApplication::activeWindow());
     };
     handlers.navigate = [](AppTab tab) { Navigator::shared().requestTab(tab); };
     handlers.toggleSidebar = [] {
