@@ -100,7 +100,11 @@ QLabel* helpRichLabel(const QString& text, const QFont& font, const BrandColor& 
     label->setText(HelpRichText::html(text, BrandColor::text().color(parent)));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    // Its height is the one its laid-out width gives: a wrapped text's natural size
+    // assumes a narrower line, so taking it as the least height left pages too tall.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
     return label;
 }
 

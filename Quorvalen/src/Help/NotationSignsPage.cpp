@@ -160,6 +160,22 @@ SignSample textSign(QString text, QFont font, QColor ink)
             std::move(written)};
 }
 
+// A music sign in bold. Only the regular face of the music font holds the repeat signs
+// (its bold face draws them as the missing-glyph box), so the regular outline is drawn
+// and thickened.
+SignSample boldMusicSign(const QString& sign, double size, QColor ink)
+{
+    const QFont font = EngravingGlyphs::musicFont(size);
+    return {[sign, font, ink](QPainter& painter, const QRectF& chip) {
+                QPainterPath outline;
+                outline.addText(0, 0, font, sign);
+                outline.translate(chip.center() - outline.boundingRect().center());
+                painter.fillPath(outline, ink);
+                painter.strokePath(outline, QPen(ink, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            },
+            {sign, font}};
+}
+
 SignPainter symbolSign(const char* name, QColor ink)
 {
     return [name, ink](QPainter& painter, const QRectF& chip) {
@@ -295,10 +311,9 @@ QWidget* dynamicsTable(QColor ink, QWidget* parent)
 
 QWidget* repeatsTable(QColor ink, QWidget* parent)
 {
-    // Only the music font holds the repeat signs; bold is drawn from its regular face.
-    const QFont repeat = EngravingGlyphs::musicFont(17, QFont::Bold);
-    return signTable("repeats", {keyedRow("guide.signs.repeatStart", textSign(QStringLiteral("𝄆"), repeat, ink)),
-                      keyedRow("guide.signs.repeatEnd", textSign(QStringLiteral("𝄇"), repeat, ink))},
+    return signTable("repeats",
+                     {keyedRow("guide.signs.repeatStart", boldMusicSign(QStringLiteral("\U0001D106"), 17, ink)),
+                      keyedRow("guide.signs.repeatEnd", boldMusicSign(QStringLiteral("\U0001D107"), 17, ink))},
                      parent);
 }
 

@@ -230,10 +230,12 @@ TEST(NotationSignsPageTest, EveryWrittenSampleIsInAFaceThatHoldsItsSigns)
         written.append(text);
         const QFont font = chip->property("sampleFont").value<QFont>();
         const QFontMetrics metrics(font);
-        for (char32_t character : text.toUcs4())
-            if (!QChar::isSpace(character))
+        for (char32_t character : text.toUcs4()) {
+            if (!QChar::isSpace(character)) {
                 EXPECT_TRUE(metrics.inFontUcs4(character))
                     << text.toStdString() << " U+" << QString::number(character, 16).toStdString();
+            }
+        }
         EXPECT_TRUE(drawnWithRealGlyphs(text, font)) << text.toStdString();
     }
     // The repeat signs, in bold, are among them.
