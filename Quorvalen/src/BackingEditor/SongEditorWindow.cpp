@@ -165,9 +165,10 @@ SongEditorWindow* SongEditorWindow::make(const std::optional<QUuid>& value)
 }
 
 SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optional<BackingSong> stored, Services services)
-    : services_(std::move(services)), questions_(std::make_unique<MessageBoxQuestions>(*this))
+    : services_(std::move(services)), questions_(std::make_unique<MessageBoxQuestions>(*this)),
+      sessionSong_(std::make_unique<BackingSongEditing>(*services_.session))
 {
-    const SongEditorController::Ports ports{services_.session, services_.library, questions_.get(),
+    const SongEditorController::Ports ports{sessionSong_.get(), services_.library, questions_.get(),
                                             &BarClipboard::shared(), localized("backing.untitled").toStdString()};
     controller_ = mode == SongEditorController::Mode::current
                     ? SongEditorController::forCurrentSong(ports)

@@ -44,7 +44,7 @@ protected:
     {
         BackingSong song = test::songWithChart("Song", chart);
         song.style = style;
-        controller = SongEditorController::forLibrarySong({&session, &library, &questions, &clipboard, "Untitled"}, song, {});
+        controller = SongEditorController::forLibrarySong({&editing, &library, &questions, &clipboard, "Untitled"}, song, {});
         pane = std::make_unique<SectionPane>(*controller, defaults, [] { return SongPlays{}; });
         pane->resize(900, 900);
         pane->show();
@@ -57,6 +57,7 @@ protected:
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr, BackingSession::Role::player};
+    BackingSongEditing editing{session};
     BackingSongLibrary library{folder / "songs"};
     test::FakeQuestions questions;
     BarClipboard clipboard;
