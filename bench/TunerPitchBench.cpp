@@ -18,7 +18,8 @@
 //   jitterCents  largest change from one reading to the next over 1.0-2.5 s
 //   lockSeconds  until every later reading (to 2.5 s) stays within ±1 cent; 3 when never
 //   wrongNotes   readings after 0.1 s more than 50 cents from every pitch of the last 0.2 s
-//   wrongSeconds the longest stretch of such wrong readings, in seconds shown
+//   wrongSeconds the longest stretch of such wrong readings up to 2.5 s (the recorded notes
+//                are released at 2.8 s), in seconds shown
 //   blankSeconds time over 0.2-2.5 s without a reading while the note still sounds
 //   firstSeconds until the first reading
 //   gapSeconds   time without a reading between the first reading and 2.5 s
@@ -140,8 +141,9 @@ Figures measure(const std::vector<TimedReading>& readings, double truth, double 
         if (present && time >= 0.5 && time <= 2.5)
             figures.driftCents = std::max(figures.driftCents, std::fabs(error));
         const bool wrong = time > 0.1 && present && isWrongNote(error, family, time);
-        if (wrong) {
+        if (wrong)
             ++figures.wrongNotes;
+        if (wrong && time <= 2.5) {
             if (!std::isfinite(wrongSince))
                 wrongSince = time;
             figures.wrongSeconds = std::max(figures.wrongSeconds, until - wrongSince);
