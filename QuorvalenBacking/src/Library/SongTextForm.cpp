@@ -243,7 +243,9 @@ std::optional<BackingSong> read(std::string_view text, const Defaults& defaults,
     song.transposition = 0;
     if (play && BackingStyle::named(song.style)) {
         const auto versions = drumVersions(song.style);
-        if (std::ranges::any_of(versions, [&](const DrumVersion& version) { return version.id == *play; })) {
+        // Named apart from the binding: clang 14 cannot capture a structured binding in a lambda.
+        const std::string& playID = *play;
+        if (std::ranges::any_of(versions, [&playID](const DrumVersion& version) { return version.id == playID; })) {
             BackingSound sound;
             sound.drumPlay = *play;
             song.sound = std::move(sound);
