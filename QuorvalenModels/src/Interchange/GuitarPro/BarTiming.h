@@ -48,6 +48,10 @@ public:
 private:
     std::size_t spent_ = 0;
 };
+/// The first voice of the staff at position `staff` of the master bar's bars; none when a
+/// list, an id or an element is missing.
+const XMLTree* firstVoice(const GPIF& document, const XMLTree& masterBar, std::int64_t staff, WalkBudget& budget);
+
 /// True when the master track marks the first bar as a pickup.
 bool hasAnacrusis(const GPIF& document);
 

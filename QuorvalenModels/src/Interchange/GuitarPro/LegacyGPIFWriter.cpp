@@ -1,6 +1,7 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProLegacy.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace qv::GuitarProLegacy {
@@ -345,22 +346,33 @@ private:
         const Track& track = song_.tracks[trackIndex];
         TrackMemory& memory = memories_[trackIndex];
         const auto strings = static_cast<std::int64_t>(track.tuning.size());
-        std::vector<Note> ordered = beat.isRest ? std::vector<Note>{} : beat.notes;
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const Note& a, const Note& b) { return a.string > b.string; });
-        if (!ordered.empty() && ordered.front().grace && strings >= 1) {
-            writeGrace(ordered.front(), beat, strings, beatIDs);
-        }
-        std::vector<std::int64_t> noteIDs;
-        for (const Note& note : ordered) {
-            if (strings == 0 || note.string > strings) {
-                continue;
-            }
+        // A tied note sounds the fret of the note it holds, whatever its own fret says.
+        std::vector<std::pair<Note, std::int64_t>> ordered;
+        for (const Note& note : beat.isRest ? std::vector<Note>{} : beat.notes) {
             std::int64_t fret = note.fret;
-            if (note.isTie) {
+            if (note.isTie && note.string >= 1 && note.string <= strings) {
                 if (const auto found = memory.tieFrets.find(note.string); found != memory.tieFrets.end()) {
                     fret = found->second;
                 }
+            }
+            ordered.emplace_back(note, fret);
+        }
+        // The lowest note first, as the line keeps it from a chord (and its grace note and
+        // dynamic with it); the newer files list a chord in no such order.
+        const auto pitch = [&](const std::pair<Note, std::int64_t>& entry) {
+            const std::int64_t string = entry.first.string;
+            return string >= 1 && string <= strings ? track.tuning[static_cast<std::size_t>(string - 1)] + entry.second
+                                                    : std::numeric_limits<std::int64_t>::max();
+        };
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [&](const auto& a, const auto& b) { return pitch(a) < pitch(b); });
+        if (!ordered.empty() && ordered.front().first.grace && strings >= 1) {
+            writeGrace(ordered.front().first, beat, strings, beatIDs);
+        }
+        std::vector<std::int64_t> noteIDs;
+        for (const auto& [note, fret] : ordered) {
+            if (strings == 0 || note.string > strings) {
+                continue;
             }
             memory.tieFrets[note.string] = fret;
             const std::int64_t id = noteCounter_++;
@@ -372,8 +384,8 @@ private:
             content.push_back(element("Notes", joined(noteIDs)));
         }
         if (!ordered.empty()) {
-            const std::optional<std::int64_t> code =
-                ordered.front().dynamic ? ordered.front().dynamic : memory.dynamic;
+            const Note& kept = ordered.front().first;
+            const std::optional<std::int64_t> code = kept.dynamic ? kept.dynamic : memory.dynamic;
             if (code && *code >= 1 && *code <= 8) {
                 content.push_back(element("Dynamic", std::string(dynamicNames[static_cast<std::size_t>(*code - 1)])));
                 memory.dynamic = code;
