@@ -41,21 +41,25 @@ std::vector<const XMLTree*> masterBars(const GPIF& document)
     return bars;
 }
 
+const XMLTree* lookUp(const GPIF::Index& index, std::int64_t id)
+{
+    const auto found = index.find(id);
+    return found != index.end() ? found->second : nullptr;
+}
+
 const XMLTree* firstVoice(const GPIF& document, const XMLTree& masterBar, std::int64_t staff, WalkBudget& budget)
 {
-    const auto lookUp = [](const GPIF::Index& index, std::int64_t id) -> const XMLTree* {
-        const auto found = index.find(id);
-        return found != index.end() ? found->second : nullptr;
-    };
     const std::vector<std::int64_t> barIDs = masterBar.integersAt("Bars");
     if (staff < 0 || staff >= static_cast<std::int64_t>(barIDs.size())) {
         return nullptr;
     }
     const XMLTree* bar = lookUp(document.bars, barIDs[static_cast<std::size_t>(staff)]);
-    if (bar == nullptr) {
-        return nullptr;
-    }
-    const std::vector<std::int64_t> voiceIDs = budget.ids(*bar, "Voices");
+    return bar != nullptr ? firstVoiceOf(document, *bar, budget) : nullptr;
+}
+
+const XMLTree* firstVoiceOf(const GPIF& document, const XMLTree& bar, WalkBudget& budget)
+{
+    const std::vector<std::int64_t> voiceIDs = budget.ids(bar, "Voices");
     const auto voiceID = std::find_if(voiceIDs.begin(), voiceIDs.end(), [](std::int64_t id) { return id >= 0; });
     return voiceID != voiceIDs.end() ? lookUp(document.voices, *voiceID) : nullptr;
 }

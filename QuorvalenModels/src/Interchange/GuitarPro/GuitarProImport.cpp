@@ -65,26 +65,34 @@ bool hasBassName(const Track& track)
     return std::any_of(bassWords.begin(), bassWords.end(), [&](std::string_view word) { return contains(name, word); });
 }
 
-// The beats that hold a note in the first voice of every bar of the track's staff.
-std::int64_t soundingBeats(const GPIF& document, std::int64_t trackIndex)
+// For every track, the beats that hold a note in the first voice of its first staff, in
+// one walk of the master bars: each bar list is read once for all the tracks.
+std::vector<std::int64_t> soundingBeats(const GPIF& document)
 {
-    const std::int64_t staff = staffOffset(document, trackIndex);
+    std::vector<std::int64_t> staves;
+    for (std::size_t t = 0; t < document.trackNodes.size(); ++t) {
+        staves.push_back(staffOffset(document, static_cast<std::int64_t>(t)));
+    }
+    std::vector<std::int64_t> counts(staves.size(), 0);
     GuitarProBars::WalkBudget budget;
-    std::int64_t count = 0;
     for (const XMLTree* masterBar : GuitarProBars::masterBars(document)) {
-        const XMLTree* voice = GuitarProBars::firstVoice(document, *masterBar, staff, budget);
-        if (voice == nullptr) {
-            continue;
-        }
-        for (const std::int64_t beatID : budget.ids(*voice, "Beats")) {
-            const auto beat = document.beats.find(beatID);
-            if (beat != document.beats.end() && beat->second->child("GraceNotes") == nullptr
-                && beat->second->child("Notes") != nullptr) {
-                ++count;
+        const std::vector<std::int64_t> barIDs = budget.ids(*masterBar, "Bars");
+        for (std::size_t t = 0; t < staves.size(); ++t) {
+            const auto staff = static_cast<std::size_t>(staves[t]);
+            const XMLTree* bar = staff < barIDs.size() ? GuitarProBars::lookUp(document.bars, barIDs[staff]) : nullptr;
+            const XMLTree* voice = bar != nullptr ? GuitarProBars::firstVoiceOf(document, *bar, budget) : nullptr;
+            if (voice == nullptr) {
+                continue;
+            }
+            for (const std::int64_t beatID : budget.ids(*voice, "Beats")) {
+                const XMLTree* beat = GuitarProBars::lookUp(document.beats, beatID);
+                if (beat != nullptr && beat->child("GraceNotes") == nullptr && beat->child("Notes") != nullptr) {
+                    ++counts[t];
+                }
             }
         }
     }
-    return count;
+    return counts;
 }
 
 } // namespace
@@ -118,7 +126,10 @@ std::vector<Track> tracks(const GPIF& document)
     std::vector<Track> list;
     for (std::size_t i = 0; i < document.trackNodes.size(); ++i) {
         list.push_back(makeTrack(*document.trackNodes[i], static_cast<std::int64_t>(i)));
-        list.back().noteCount = soundingBeats(document, static_cast<std::int64_t>(i));
+    }
+    const std::vector<std::int64_t> counts = soundingBeats(document);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        list[i].noteCount = counts[i];
     }
     return list;
 }
@@ -192,16 +203,17 @@ Outcome<Score, Failure> importTrack(const GPIF& document, std::int64_t trackInde
                                     const std::string& fallbackTitle, Timestamp date,
                                     const GPIF::TextTransform& transform, ImportWarnings* warnings)
 {
-    const std::vector<Track> list = tracks(document);
-    const bool inRange = trackIndex >= 0 && trackIndex < static_cast<std::int64_t>(list.size());
-    const bool isPercussion = inRange && list[static_cast<std::size_t>(trackIndex)].isPercussion;
+    const auto trackCount = static_cast<std::int64_t>(document.trackNodes.size());
+    const bool inRange = trackIndex >= 0 && trackIndex < trackCount;
+    const bool isPercussion =
+        inRange && makeTrack(*document.trackNodes[static_cast<std::size_t>(trackIndex)], trackIndex).isPercussion;
     auto read = readTrack(document, trackIndex, isPercussion, fallbackTitle, date, transform, warnings);
     if (!read) {
         return read.failure();
     }
     Score score = std::move(read).value();
     const std::optional<std::int64_t> source = isPercussion ? std::optional(trackIndex) : drumTrackIndex;
-    if (source && *source >= 0 && *source < static_cast<std::int64_t>(list.size())) {
+    if (source && *source >= 0 && *source < trackCount) {
         std::vector<GrooveHit> hits = readDrumHits(document, *source);
         const double secondsPerQuarter = 60.0 / score.tempo.bpm();
         for (GrooveHit& hit : hits) {

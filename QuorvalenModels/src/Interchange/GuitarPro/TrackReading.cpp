@@ -9,11 +9,7 @@ namespace qv::GuitarProImport {
 
 namespace {
 
-template <typename Map> const XMLTree* lookUp(const Map& index, std::int64_t id)
-{
-    const auto found = index.find(id);
-    return found != index.end() ? found->second : nullptr;
-}
+using GuitarProBars::lookUp;
 
 // The walk of one pitched track: the first voice of every bar, the lowest note of every beat.
 class TrackWalk {
