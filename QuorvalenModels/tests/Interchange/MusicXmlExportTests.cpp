@@ -177,7 +177,8 @@ TEST(MusicXmlExportTest, ARestNoFigureWritesAfterATupletIsSplitIntoRestsThatExis
     for (const auto& figure : plan.measures[0]) {
         figures.emplace_back(figure.length, figure.isRest, figure.tuplet);
     }
-    EXPECT_EQ(figures, (decltype(figures){{4, false, Tuplet(5, 4)}, {1, true, Tuplet(5, 4)}, {15, true, std::nullopt}}));
+    EXPECT_EQ(figures,
+              (decltype(figures){{4, false, Tuplet(5, 4)}, {1, true, Tuplet(5, 4)}, {15, true, std::nullopt}}));
     EXPECT_TRUE(std::holds_alternative<std::string>(exportOf(score)));
     EXPECT_EQ(score.notes.size(), 2U) << "the score itself is unchanged";
 }

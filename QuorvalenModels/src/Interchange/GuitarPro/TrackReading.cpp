@@ -40,7 +40,8 @@ public:
             barFirst_ = parts.events.size();
             cursor_ = barStart_;
             barEnd_ = barStart_ + length;
-            if (const XMLTree* voice = GuitarProBars::firstVoice(document_, masterBar, staff_, budget_); voice != nullptr && !isPercussion_) {
+            const XMLTree* voice = GuitarProBars::firstVoice(document_, masterBar, staff_, budget_);
+            if (voice != nullptr && !isPercussion_) {
                 readVoice(*voice);
             }
             closeBar(length, i == 0 && anacrusis);

@@ -168,7 +168,8 @@ TEST_F(GuitarProCorpusTest, EverySongGivesTheSameBassNotesInEveryGeneration)
             const std::size_t common = std::min(found.size(), shared.size());
             found.resize(common);
             shared.resize(common);
-            EXPECT_EQ(found, shared) << files[i].filename().string() << " against " << files.front().filename().string();
+            EXPECT_EQ(found, shared) << files[i].filename().string() << " against "
+                                     << files.front().filename().string();
         }
     }
     EXPECT_GE(songs, 20);
