@@ -1,13 +1,8 @@
 #pragma once
 
-// The tones the tuner benchmark listens to: synthetic bass notes of several kinds, and notes
-// of the General MIDI basses rendered with fluidsynth from the system's GM SoundFont.
+// The synthetic tones the tuner benchmark listens to: bass notes of several kinds.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <random>
 #include <string>
@@ -17,21 +12,23 @@ namespace qv::bench {
 
 constexpr double toneSeconds = 3.0;
 
-enum class Family { sine, pluck, noisySine, noisyPluck, glide, hum, slap, finger, pick, fretless, slapRender };
+enum class Family { sine, pluck, noisySine, noisyPluck, glide, hum, slap, humWithNote50, humWithNote60, recorded };
 
 struct FamilyInfo {
     Family family;
     const char* name;
-    int program; // General MIDI program (0-based) of a rendered family, -1 for synthetic ones
 };
 
 inline constexpr FamilyInfo families[] = {
-    {Family::sine, "sine", -1},          {Family::pluck, "pluck", -1},
-    {Family::noisySine, "sine-noisy", -1}, {Family::noisyPluck, "pluck-noisy", -1},
-    {Family::glide, "glide", -1},        {Family::hum, "hum", -1},
-    {Family::slap, "slap", -1},          {Family::finger, "gm-finger", 33},
-    {Family::pick, "gm-pick", 34},       {Family::fretless, "gm-fretless", 35},
-    {Family::slapRender, "gm-slap", 36},
+    {Family::sine, "sine"},
+    {Family::pluck, "pluck"},
+    {Family::noisySine, "sine-noisy"},
+    {Family::noisyPluck, "pluck-noisy"},
+    {Family::glide, "glide"},
+    {Family::hum, "hum"},
+    {Family::slap, "slap"},
+    {Family::humWithNote50, "hum50-with-note"},
+    {Family::humWithNote60, "hum60-with-note"},
 };
 
 // A synthetic tone and the time its note starts.
@@ -58,12 +55,17 @@ inline double pluckSample(double phase, double t, int count, double tilt, bool b
     return value * std::min(1.0, t / 0.001);
 }
 
-// 50 Hz mains at -30 dBFS with its second and third harmonics.
-inline double humSample(double t)
+// Mains at -30 dBFS with its second and third harmonics.
+inline double humSample(double t, double mains = 50)
 {
-    return decibels(-30) * std::sin(2 * std::numbers::pi * 50 * t)
-           + decibels(-40) * std::sin(2 * std::numbers::pi * 100 * t + 0.3)
-           + decibels(-42) * std::sin(2 * std::numbers::pi * 150 * t + 1.1);
+    return decibels(-30) * std::sin(2 * std::numbers::pi * mains * t)
+           + decibels(-40) * std::sin(2 * std::numbers::pi * 2 * mains * t + 0.3)
+           + decibels(-42) * std::sin(2 * std::numbers::pi * 3 * mains * t + 1.1);
+}
+
+inline bool isHumWithNote(Family family)
+{
+    return family == Family::humWithNote50 || family == Family::humWithNote60;
 }
 
 inline void normalise(std::vector<double>& values, double peakLevel)
@@ -88,6 +90,8 @@ inline double sharpnessAt(Family family, double t)
 inline Tone synthesise(Family family, double frequency, double rate)
 {
     const bool isHum = family == Family::hum;
+    const bool hasHum = isHum || isHumWithNote(family);
+    const double mains = family == Family::humWithNote60 ? 60 : 50;
     const double onset = isHum ? 1.0 : 0.0;
     const auto frames = static_cast<std::size_t>((toneSeconds + onset) * rate);
     std::vector<double> note(frames, 0.0);
@@ -106,7 +110,7 @@ inline Tone synthesise(Family family, double frequency, double rate)
         phase = std::fmod(phase + 2 * std::numbers::pi * f / rate, 2 * std::numbers::pi);
     }
     const bool noisy = family == Family::noisySine || family == Family::noisyPluck;
-    normalise(note, noisy ? decibels(-20) : isHum ? decibels(-10) : 0.5);
+    normalise(note, noisy ? decibels(-20) : hasHum ? decibels(-10) : 0.5);
     std::mt19937 random(12345);
     std::normal_distribution<double> noise(0.0, decibels(-50));
     std::uniform_real_distribution<double> click(-1.0, 1.0);
@@ -116,8 +120,8 @@ inline Tone synthesise(Family family, double frequency, double rate)
         double value = note[i];
         if (noisy)
             value += noise(random);
-        if (isHum)
-            value += humSample(t);
+        if (hasHum)
+            value += humSample(t, mains);
         if (family == Family::slap && t < 0.01) // the thumb's click
             value += 0.4 * click(random) * (1 - t / 0.01);
         tone.samples[i] = static_cast<float>(value);
@@ -132,49 +136,6 @@ inline std::vector<float> humAlone(double rate)
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<float>(humSample(static_cast<double>(i) / rate));
     return samples;
-}
-
-// A one-track MIDI file: the program, a pitch bend of `cents` (the default bend range of two
-// semitones), the note for 2.8 s.
-inline void writeMidi(const std::filesystem::path& path, int program, int midi, double cents)
-{
-    const int bend = std::clamp(8192 + static_cast<int>(std::lround(cents / 200.0 * 8192)), 0, 16383);
-    const auto key = static_cast<std::uint8_t>(midi);
-    // 480 ticks a quarter note at 120 bpm: 960 ticks a second; 2688 ticks = 2.8 s.
-    const std::vector<std::uint8_t> events{
-        0x00, 0xC0, static_cast<std::uint8_t>(program),
-        0x00, 0xE0, static_cast<std::uint8_t>(bend & 0x7F), static_cast<std::uint8_t>(bend >> 7),
-        0x00, 0x90, key, 100,
-        0x94, 0x00, 0x80, key, 0, // delta 2688 = 0x94 0x00
-        0x00, 0xFF, 0x2F, 0x00};
-    std::vector<std::uint8_t> file{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0,
-                                   'M', 'T', 'r', 'k', 0, 0, 0, static_cast<std::uint8_t>(events.size())};
-    file.insert(file.end(), events.begin(), events.end());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                static_cast<std::streamsize>(file.size()));
-}
-
-inline std::filesystem::path soundFont()
-{
-    for (const char* path : {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/default-GM.sf2"})
-        if (std::filesystem::exists(path))
-            return path;
-    return {};
-}
-
-// Renders the note with fluidsynth into `wav` (stereo, 16-bit); false when it cannot.
-inline bool renderGeneralMidi(const std::filesystem::path& wav, int program, int midi, double cents, double rate)
-{
-    const auto font = soundFont();
-    if (font.empty() || !std::filesystem::exists("/usr/bin/fluidsynth"))
-        return false;
-    auto mid = wav;
-    mid.replace_extension(".mid");
-    writeMidi(mid, program, midi, cents);
-    const std::string command = "fluidsynth -ni -q -g 1.0 -r " + std::to_string(static_cast<int>(rate)) + " -F '"
-                                + wav.string() + "' '" + font.string() + "' '" + mid.string()
-                                + "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0 && std::filesystem::exists(wav);
 }
 
 // Where the first channel first reaches a thousandth of its peak.

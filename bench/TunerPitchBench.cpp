@@ -1,26 +1,35 @@
 // Accuracy and latency of the tuner's analysis on bass notes, beside aubio's `aubiopitch`
 // (yin and its default method) and Pd's `sigmund~` run on the same files when installed.
 //
-// Each row is one kind of tone at one note and one device rate, over seven detunings (in
-// tune, ±1, ±3, ±10 cents), 3 s from the note's start:
+// TunerAccuracy: each row is one kind of synthetic tone at one note and one device rate, over
+// seven detunings (in tune, ±1, ±3, ±10 cents), 3 s from the note's start:
 //   sine, pluck (harmonics 1-6 at 1/k, 1 ms attack, decay time constant 1.5 s/√k), both again
 //   at -20 dBFS over white noise at -50 dBFS ("-noisy"), a pluck gliding in from 5 % sharp
 //   (time constant 0.15 s), a pluck 16 dB over 50 Hz mains hum at -30 dBFS that sounded alone
-//   for 1 s before ("hum"), a bright slap-like pluck (24 harmonics, a 10 ms click, 1 % sharp at
-//   the attack), and the General MIDI finger, pick, fretless and slap basses rendered by
-//   fluidsynth with the system's GM SoundFont (detuned by pitch bend; their errors include
-//   the SoundFont's own tuning of each sample).
-// Counters (worst over the seven detunings), time counted from the note's start:
+//   for 1 s before ("hum"), the same pluck with 50 or 60 Hz hum that starts with it
+//   ("hum50-with-note", "hum60-with-note"), and a bright slap-like pluck (24 harmonics, a 10 ms
+//   click, 1 % sharp at the attack).
+// TunerRecorded: the General MIDI finger, pick, fretless and slap basses, every note from B0
+//   to G3 at 44.1 and 48 kHz, rendered at build time (tools/render-tuner-basses.sh); each
+//   note's truth is measured from its partials. One row per bass and rate (the worst note),
+//   and one per note (TunerRecordedNote).
+// Counters (worst over the detunings or notes), time counted from the note's start:
 //   steadyCents  largest |median error| over 1.0-2.5 s, in cents
 //   jitterCents  largest change from one reading to the next over 1.0-2.5 s
 //   lockSeconds  until every later reading (to 2.5 s) stays within ±1 cent; 3 when never
 //   wrongNotes   readings after 0.1 s more than 50 cents from every pitch of the last 0.2 s
+//   wrongSeconds the longest stretch of such wrong readings up to 2.5 s (the recorded notes
+//                are released at 2.8 s), in seconds shown
 //   blankSeconds time over 0.2-2.5 s without a reading while the note still sounds
+//   firstSeconds until the first reading
+//   gapSeconds   time without a reading between the first reading and 2.5 s
+//   driftCents   largest |error| over 0.5-2.5 s
 // and the same for `aubiopitch -p yin` ("yin."), its default method ("aubio.") and
 // `sigmund~ -npts 8192 -hop 512 pitch` ("sigmund."); aubio uses -B 4096 -H 512. The peers'
 // windows and hops double at 96 kHz so that they hold the same time. Our readings are what
 // the tuner shows (the held note), one per hop. TunerHumAlone counts our readings of hum
-// alone (it should show nothing). The wall time is the cost of our analysis of the seven files.
+// alone (it should show nothing). The wall time is the cost of our analysis of the files.
+#include "TunerBenchBasses.h"
 #include "TunerBenchPeers.h"
 #include "TunerBenchTones.h"
 
@@ -57,7 +66,11 @@ struct Figures {
     double jitterCents = 0;
     double lockSeconds = 0;
     int wrongNotes = 0;
+    double wrongSeconds = 0;
     double blankSeconds = 0;
+    double firstSeconds = 0;
+    double gapSeconds = 0;
+    double driftCents = 0;
 };
 
 std::vector<TimedReading> analyse(const std::vector<float>& tone, double rate)
@@ -101,9 +114,13 @@ Figures measure(const std::vector<TimedReading>& readings, double truth, double 
     Figures figures;
     std::vector<double> steady;
     double lock = std::numeric_limits<double>::infinity(), previous = std::numeric_limits<double>::quiet_NaN();
+    double first = std::numeric_limits<double>::infinity(), wrongSince = std::numeric_limits<double>::quiet_NaN();
     int blanks = 0, spanned = 0;
-    for (const auto& reading : readings) {
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+        const auto& reading = readings[i];
         const double time = reading.time - onset;
+        // A reading stays shown until the next one.
+        const double until = i + 1 < readings.size() ? readings[i + 1].time - onset : time;
         const bool present = reading.frequency > 0;
         const double error = present ? 1200 * std::log2(reading.frequency / truth) : 0.0;
         if (time >= 1.0 && time <= 2.5) {
@@ -117,8 +134,22 @@ Figures measure(const std::vector<TimedReading>& readings, double truth, double 
             ++spanned;
             blanks += present ? 0 : 1;
         }
-        if (time > 0.1 && present && isWrongNote(error, family, time))
+        if (time >= 0 && present && !std::isfinite(first))
+            first = time;
+        if (std::isfinite(first) && !present && time <= 2.5)
+            figures.gapSeconds += std::min(until, 2.5) - time;
+        if (present && time >= 0.5 && time <= 2.5)
+            figures.driftCents = std::max(figures.driftCents, std::fabs(error));
+        const bool wrong = time > 0.1 && present && isWrongNote(error, family, time);
+        if (wrong)
             ++figures.wrongNotes;
+        if (wrong && time <= 2.5) {
+            if (!std::isfinite(wrongSince))
+                wrongSince = time;
+            figures.wrongSeconds = std::max(figures.wrongSeconds, until - wrongSince);
+        } else {
+            wrongSince = std::numeric_limits<double>::quiet_NaN();
+        }
         if (time < 0 || time > 2.5 || !present)
             continue;
         if (std::fabs(error) > 1)
@@ -129,6 +160,7 @@ Figures measure(const std::vector<TimedReading>& readings, double truth, double 
     figures.steadyCents = std::fabs(medianOf(steady));
     figures.lockSeconds = std::isfinite(lock) ? lock : bench::toneSeconds;
     figures.blankSeconds = spanned > 0 ? 2.3 * blanks / spanned : 2.3;
+    figures.firstSeconds = std::isfinite(first) ? first : bench::toneSeconds;
     return figures;
 }
 
@@ -138,7 +170,11 @@ void worst(Figures& into, const Figures& figures)
     into.jitterCents = std::max(into.jitterCents, figures.jitterCents);
     into.lockSeconds = std::max(into.lockSeconds, figures.lockSeconds);
     into.wrongNotes += figures.wrongNotes;
+    into.wrongSeconds = std::max(into.wrongSeconds, figures.wrongSeconds);
     into.blankSeconds = std::max(into.blankSeconds, figures.blankSeconds);
+    into.firstSeconds = std::max(into.firstSeconds, figures.firstSeconds);
+    into.gapSeconds = std::max(into.gapSeconds, figures.gapSeconds);
+    into.driftCents = std::max(into.driftCents, figures.driftCents);
 }
 
 void setCounters(benchmark::State& state, const std::string& prefix, const Figures& figures)
@@ -147,7 +183,11 @@ void setCounters(benchmark::State& state, const std::string& prefix, const Figur
     state.counters[prefix + "jitterCents"] = figures.jitterCents;
     state.counters[prefix + "lockSeconds"] = figures.lockSeconds;
     state.counters[prefix + "wrongNotes"] = figures.wrongNotes;
+    state.counters[prefix + "wrongSeconds"] = figures.wrongSeconds;
     state.counters[prefix + "blankSeconds"] = figures.blankSeconds;
+    state.counters[prefix + "firstSeconds"] = figures.firstSeconds;
+    state.counters[prefix + "gapSeconds"] = figures.gapSeconds;
+    state.counters[prefix + "driftCents"] = figures.driftCents;
 }
 
 std::filesystem::path benchFolder()
@@ -157,27 +197,14 @@ std::filesystem::path benchFolder()
     return folder;
 }
 
-// The tone as a file the peers (and, for renders, we) read: synthetic tones are written,
-// General MIDI notes rendered. Empty when it cannot be made.
-bench::Tone prepareTone(const bench::FamilyInfo& family, const Note& note, double detune, double rate,
-                        const std::filesystem::path& file)
+// The tone, written as a file the peers read.
+bench::Tone prepareTone(const bench::FamilyInfo& family, double truth, double rate, const std::filesystem::path& file)
 {
-    const double truth = 440 * std::pow(2.0, (note.midi - 69 + detune / 100) / 12);
-    if (family.program < 0) {
-        auto tone = bench::synthesise(family.family, truth, rate);
-        SampleBuffer buffer;
-        buffer.sampleRate = rate;
-        buffer.channels = {tone.samples};
-        AudioFile::writeWav(file, buffer);
-        return tone;
-    }
-    if (!bench::renderGeneralMidi(file, family.program, note.midi, detune, rate))
-        return {};
-    auto read = AudioFile::read(file);
-    if (!read.buffer || read.buffer->channels.empty())
-        return {};
-    bench::Tone tone{read.buffer->channels.front(), 0.0};
-    tone.onset = bench::onsetOf(tone.samples, rate);
+    auto tone = bench::synthesise(family.family, truth, rate);
+    SampleBuffer buffer;
+    buffer.sampleRate = rate;
+    buffer.channels = {tone.samples};
+    AudioFile::writeWav(file, buffer);
     return tone;
 }
 
@@ -196,11 +223,7 @@ void tunerAccuracy(benchmark::State& state, bench::FamilyInfo family, Note note,
             const auto file = benchFolder()
                               / (std::string(family.name) + "-" + note.name + "-" + std::to_string(int(rate)) + "-"
                                  + std::to_string(static_cast<int>(detune)) + ".wav");
-            const auto tone = prepareTone(family, note, detune, rate, file);
-            if (tone.samples.empty()) {
-                state.SkipWithError("the tone could not be made (fluidsynth and a GM SoundFont?)");
-                return;
-            }
+            const auto tone = prepareTone(family, truth, rate, file);
             const double seconds = static_cast<double>(tone.samples.size()) / rate;
             if (hasAubio) {
                 worst(yin, measure(bench::runAubio(file, rate, "yin"), truth, tone.onset, family.family));
@@ -232,6 +255,36 @@ void tunerHumAlone(benchmark::State& state, double rate)
     state.counters["readings"] = shown;
 }
 
+// The figures of one recorded note; false when its render is missing.
+bool measureRecorded(const bench::Bass& bass, double rate, int midi, Figures& figures)
+{
+    auto read = AudioFile::read(bench::recordedFile(bass, rate, midi));
+    if (!read.buffer || read.buffer->channels.empty())
+        return false;
+    const auto& samples = read.buffer->channels.front();
+    const double onset = bench::onsetOf(samples, rate);
+    const double truth = bench::truthOfRecorded(samples, rate, onset, midi);
+    figures = measure(analyse(samples, rate), truth, onset, bench::Family::recorded);
+    return true;
+}
+
+void tunerRecorded(benchmark::State& state, bench::Bass bass, double rate, int lowest, int highest)
+{
+    Figures figures;
+    for (auto _ : state) {
+        figures = Figures{};
+        for (int midi = lowest; midi <= highest; ++midi) {
+            Figures note;
+            if (!measureRecorded(bass, rate, midi, note)) {
+                state.SkipWithError("the recorded basses are missing (fluidsynth and the GM SoundFont?)");
+                return;
+            }
+            worst(figures, note);
+        }
+    }
+    setCounters(state, "", figures);
+}
+
 // The cost of one estimate over a full 4096-sample window at 48 kHz.
 void pitchEstimate(benchmark::State& state)
 {
@@ -256,6 +309,21 @@ const bool registered = [] {
                     ->Unit(benchmark::kMillisecond);
             }
     }
+    for (const double rate : bench::recordedRates)
+        for (const auto& bass : bench::basses) {
+            const std::string rateName = std::to_string(static_cast<int>(rate));
+            benchmark::RegisterBenchmark(("TunerRecorded/" + std::string(bass.name) + "/" + rateName).c_str(),
+                                         tunerRecorded, bass, rate, bench::lowestRecorded, bench::highestRecorded)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+            for (int midi = bench::lowestRecorded; midi <= bench::highestRecorded; ++midi)
+                benchmark::RegisterBenchmark(("TunerRecordedNote/" + std::string(bass.name) + "/" + rateName + "/"
+                                              + bench::recordedNoteName(midi))
+                                                 .c_str(),
+                                             tunerRecorded, bass, rate, midi, midi)
+                    ->Iterations(1)
+                    ->Unit(benchmark::kMillisecond);
+        }
     return true;
 }();
 

@@ -1,10 +1,9 @@
 #include "BackingEditor/SongEditorController.h"
 
-#include "BackingEditor/ChartSectionEdits.h"
+#include "QuorvalenBacking/Editing/ChartSectionEdits.h"
 #include "BackingEditor/SidebarLook.h"
-#include "Backing/BackingSession.h"
-#include "Backing/SongKeys.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "QuorvalenBacking/Editing/SongKeys.h"
+#include "Backing/BackingSongLibrary.h"
 
 #include <algorithm>
 
@@ -12,7 +11,7 @@ namespace qv {
 
 std::unique_ptr<SongEditorController> SongEditorController::forCurrentSong(Ports ports)
 {
-    BackingSong song = ports.session->makeSong();
+    BackingSong song = ports.session->song();
     SongDraft draft(song, song, ports.untitled);
     return std::unique_ptr<SongEditorController>(new SongEditorController(Mode::current, std::move(ports), std::move(draft)));
 }
@@ -71,7 +70,7 @@ std::string SongEditorController::pendingMessageKey() const
         return "backing.editor.pending.otherSong";
     if (changedOutside_)
         return "backing.editor.pending.outside";
-    return sessionIsPlaying() ? "backing.editor.pending.playing" : "backing.editor.pending";
+    return ports_.session->isPlaying() ? "backing.editor.pending.playing" : "backing.editor.pending";
 }
 
 std::string SongEditorController::shownTitle() const
@@ -238,16 +237,16 @@ bool SongEditorController::save()
     if (!stored)
         return false;
     draft_.didSave(*stored);
-    BackingSession& session = *ports_.session;
+    SongEditorSession& session = *ports_.session;
     if (isNew) {
         // Loading replaces whatever the session holds: its own unsaved edits are not
         // dropped without asking. A song just made goes to the player.
         if (!session.hasUnsavedEdits() || ports_.questions->replaceSessionEdits()) {
-            session.loadSong(*stored);
-            session.setShowsCarnet(false);
+            session.load(*stored);
+            session.showPlayer();
         }
-    } else if (session.songID() == stored->id && !session.hasUnsavedEdits() && !sessionIsPlaying()) {
-        session.loadSong(*stored);
+    } else if (session.songID() == stored->id && !session.hasUnsavedEdits() && !session.isPlaying()) {
+        session.load(*stored);
     }
     publish();
     return true;
@@ -255,8 +254,7 @@ bool SongEditorController::save()
 
 SongEditorController::ApplyOutcome SongEditorController::applyToSession()
 {
-    BackingSession& session = *ports_.session;
-    const BackingSong playing = sessionSong();
+    const BackingSong playing = ports_.session->song();
     // The session may have moved on to another song since the draft was taken: the draft
     // belongs to its own song and is never written over another one.
     if (playing.id != draft_.song().id)
@@ -264,14 +262,14 @@ SongEditorController::ApplyOutcome SongEditorController::applyToSession()
     const BackingSong& song = draft_.song();
     const bool same = playing.chart == song.chart && playing.key == song.key;
     if (!same)
-        session.setWritten(song.chart, song.key, session.transposition());
+        ports_.session->write(song.chart, song.key);
     adoptSessionSong();
     return same ? ApplyOutcome::unchanged : ApplyOutcome::applied;
 }
 
 void SongEditorController::adoptSessionSong()
 {
-    BackingSong song = sessionSong();
+    BackingSong song = ports_.session->song();
     baseline_ = song.chart;
     baselineKey_ = song.key;
     draft_.reset(std::move(song));
@@ -284,7 +282,7 @@ void SongEditorController::sessionChartChanged()
 {
     if (mode_ != Mode::current)
         return;
-    BackingSong song = sessionSong();
+    BackingSong song = ports_.session->song();
     if (song.chart == baseline_ && song.key == baselineKey_)
         return;
     if (hasPendingChanges()) {
@@ -304,16 +302,6 @@ void SongEditorController::sessionTranspositionChanged(std::int64_t transpositio
         return;
     draft_.syncTransposition(transposition);
     publish();
-}
-
-BackingSong SongEditorController::sessionSong() const
-{
-    return ports_.session->makeSong();
-}
-
-bool SongEditorController::sessionIsPlaying() const
-{
-    return ports_.session->status() == BackingSession::Status::playing;
 }
 
 std::int64_t SongEditorController::pulsesOf(std::int64_t bar) const

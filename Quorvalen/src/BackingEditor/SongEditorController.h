@@ -1,8 +1,9 @@
 #pragma once
 
 #include "BackingEditor/BarClipboard.h"
-#include "BackingEditor/ChartBarEdits.h"
-#include "BackingEditor/SongDraft.h"
+#include "BackingEditor/SongEditorSession.h"
+#include "QuorvalenBacking/Editing/ChartBarEdits.h"
+#include "QuorvalenBacking/Editing/SongDraft.h"
 
 #include <QuorvalenBacking/Library/BackingPassage.h>
 
@@ -15,7 +16,6 @@
 
 namespace qv {
 
-class BackingSession;
 class BackingSongLibrary;
 
 // Questions the editor asks the user. [main thread]
@@ -49,7 +49,7 @@ public:
     // The session playing the song, the library songs are saved in, and the window's own
     // helpers.
     struct Ports {
-        BackingSession* session = nullptr;
+        SongEditorSession* session = nullptr;
         BackingSongLibrary* library = nullptr;
         SongEditorQuestions* questions = nullptr;
         BarClipboard* clipboard = nullptr;
@@ -118,8 +118,6 @@ public:
     void sessionChartChanged();
     void sessionTranspositionChanged(std::int64_t transposition);
     // The session's song as it would be stored now.
-    BackingSong sessionSong() const;
-    bool sessionIsPlaying() const;
 
 signals:
     void changed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackingEditor/SongEditorController.h"
+#include "BackingEditor/SongEditorSession.h"
 
 #include <QUuid>
 #include <QWidget>
@@ -109,6 +110,7 @@ private:
 
     Services services_;
     std::unique_ptr<SongEditorQuestions> questions_;
+    std::unique_ptr<BackingSongEditing> sessionSong_;
     std::unique_ptr<SongEditorController> controller_;
     GridEditorView* grid_ = nullptr;
     SectionPane* section_ = nullptr;

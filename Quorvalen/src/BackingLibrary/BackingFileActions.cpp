@@ -68,10 +68,18 @@ BackingFileActions::Imported BackingFileActions::importFiles(const QStringList& 
         }
         songtext::Defaults defaults = defaults_;
         defaults.title = info.completeBaseName().toStdString();
-        if (auto song = songtext::read(text, defaults, importTime()))
+        std::vector<std::string> adjusted;
+        if (auto song = songtext::read(text, defaults, importTime(), &adjusted)) {
+            if (!adjusted.empty()) {
+                std::string list;
+                for (const auto& header : adjusted)
+                    list += (list.empty() ? "" : ", ") + header;
+                dialogs_.alert(localizedFormat("backing.import.adjusted", {song->title, list}));
+            }
             textSongs.push_back(std::move(*song));
-        else
+        } else {
             dialogs_.alert(localized("backing.file.unreadableText"));
+        }
     }
     if (!textSongs.empty()) {
         const auto saved = library_.saveAll(textSongs);
@@ -104,6 +112,11 @@ std::optional<std::vector<BackingSong>> BackingFileActions::importLinks(const st
     const auto read = songimport::readLinks(text, defaults_, importTime());
     if (!read)
         return std::nullopt;
+    if (read->tooManySongs) {
+        dialogs_.alert(localizedFormat("backing.import.tooMany",
+                                       {static_cast<std::int64_t>(songimport::maximumLinkedSongs)}));
+        return std::vector<BackingSong>{};
+    }
     auto saved = read->accepted.empty() ? std::vector<BackingSong>{} : library_.saveAll(read->accepted);
     if (!read->refused.empty()) {
         std::string list;

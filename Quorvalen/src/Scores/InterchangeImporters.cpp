@@ -3,6 +3,7 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProImport.h"
 #include "QuorvalenModels/Interchange/MusicXml/MusicXmlImport.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <new>
@@ -57,6 +58,9 @@ GuitarProTrack libraryTrack(const GuitarProImport::Track& track)
 struct OpenedGuitarPro {
     Bytes data;
     std::optional<GPIF> document;
+    // The tracks as listed from the document, with the tunings and note counts that the
+    // automatic choice weighs and the track choice does not show.
+    std::vector<GuitarProImport::Track> listed;
 
     Outcome<const GPIF*, GuitarProImport::Failure> open(const Bytes& bytes)
     {
@@ -76,6 +80,7 @@ struct OpenedGuitarPro {
     {
         document.reset();
         data.clear();
+        listed.clear();
     }
 };
 
@@ -120,17 +125,28 @@ ScoreImporters interchangeImporters()
             const auto document = opened->open(data);
             if (!document)
                 return importFailure(document.failure());
+            opened->listed = GuitarProImport::tracks(*document.value());
             std::vector<GuitarProTrack> listed;
-            for (const GuitarProImport::Track& track : GuitarProImport::tracks(*document.value()))
+            for (const GuitarProImport::Track& track : opened->listed)
                 listed.push_back(libraryTrack(track));
             return listed;
         });
     };
-    importers.guitarProCandidate = [](const std::vector<GuitarProTrack>& tracks) -> std::optional<int> {
+    importers.guitarProCandidate = [opened](const std::vector<GuitarProTrack>& tracks) -> std::optional<int> {
+        const auto same = [&] {
+            return std::equal(tracks.begin(), tracks.end(), opened->listed.begin(), opened->listed.end(),
+                              [](const GuitarProTrack& shown, const GuitarProImport::Track& read) {
+                                  return shown.index == read.index && shown.name == read.name;
+                              });
+        };
         std::vector<GuitarProImport::Track> modelTracks;
-        for (const GuitarProTrack& track : tracks) {
-            modelTracks.push_back(
-                {track.index, track.name, {}, track.isBass, track.isPercussion, track.hasBassInstrument});
+        if (same()) {
+            modelTracks = opened->listed;
+        } else {
+            for (const GuitarProTrack& track : tracks) {
+                modelTracks.push_back(
+                    {track.index, track.name, {}, track.isBass, track.isPercussion, track.hasBassInstrument});
+            }
         }
         const auto index = GuitarProImport::automaticTrackIndex(modelTracks);
         if (!index)

@@ -36,9 +36,10 @@ public:
     }
 };
 
-TunerCapture::TunerCapture(AudioHost& host, bool monitorInput, std::function<void()> onInput)
+TunerCapture::TunerCapture(AudioHost& host, bool monitorInput, std::function<void()> onInput,
+                           std::optional<double> knownMains)
     : host_(host), tap_(std::make_shared<InputTap>(tapFrames)), onInput_(std::move(onInput)),
-      sampleRate_(host.sampleRate())
+      sampleRate_(host.sampleRate()), knownMains_(knownMains), mains_(knownMains.value_or(0.0))
 {
     isTapping_ = host_.addInputTap(tap_);
     if (isTapping_ && monitorInput) {
@@ -70,9 +71,15 @@ std::optional<PendingReading> TunerCapture::takePending()
     return std::exchange(pending_, std::nullopt);
 }
 
+std::optional<double> TunerCapture::mains() const
+{
+    const double mains = mains_.load();
+    return mains > 0 ? std::optional(mains) : std::nullopt;
+}
+
 void TunerCapture::analyse()
 {
-    PitchAnalyzer analyzer(sampleRate_);
+    PitchAnalyzer analyzer(sampleRate_, knownMains_);
     std::vector<float> block(readFrames);
     // Behind by more than this, the analysis drops the past and starts again from the
     // newest window, so that a busy machine delays no reading and splices no signal.
@@ -95,6 +102,7 @@ void TunerCapture::analyse()
             std::lock_guard lock(pendingMutex_);
             pending_ = PendingReading{reading.frequency.value_or(0.0)};
         });
+        mains_ = analyzer.mains().value_or(0.0);
     }
 }
 

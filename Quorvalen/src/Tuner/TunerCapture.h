@@ -28,8 +28,10 @@ struct PendingReading {
 class TunerCapture {
 public:
     // [main thread] `onInput` runs on the analysis thread whenever input arrived (the
-    // proof that the stream is alive); it must not block.
-    TunerCapture(AudioHost& host, bool monitorInput, std::function<void()> onInput);
+    // proof that the stream is alive); it must not block. `knownMains`: the mains hum an
+    // earlier capture of this tuner found, taken out from the start.
+    TunerCapture(AudioHost& host, bool monitorInput, std::function<void()> onInput,
+                 std::optional<double> knownMains = std::nullopt);
     ~TunerCapture();
     TunerCapture(const TunerCapture&) = delete;
     TunerCapture& operator=(const TunerCapture&) = delete;
@@ -37,6 +39,8 @@ public:
     // [main thread] The reading written since the last call, if any.
     std::optional<PendingReading> takePending();
     bool isMonitoring() const { return monitor_ != nullptr; }
+    // [any thread] The mains whose hum the analysis takes out, once found.
+    std::optional<double> mains() const;
     // False when the host had no free tap: nothing is analysed.
     bool isTapping() const { return isTapping_; }
 
@@ -49,6 +53,8 @@ private:
     AudioClientHandle monitorHandle_;
     std::function<void()> onInput_;
     double sampleRate_;
+    std::optional<double> knownMains_;
+    std::atomic<double> mains_{0}; // 0: none found
     bool isTapping_ = false;
 
     std::mutex pendingMutex_;

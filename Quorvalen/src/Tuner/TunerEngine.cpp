@@ -127,9 +127,9 @@ void TunerEngine::startListening()
             [this] { handleConfigurationChange(); });
     connect(services_.devices, &AudioDeviceManager::audioDeviceChanged, configChangeObserver_.get(),
             [this] { handleConfigurationChange(); });
-    capture_.reset();
+    endCapture();
     const bool monitor = isExternalInterface(services_.devices->inputDeviceConnection());
-    auto capture = std::make_unique<TunerCapture>(host, monitor, [this] { watchdog_.heartbeat(); });
+    auto capture = std::make_unique<TunerCapture>(host, monitor, [this] { watchdog_.heartbeat(); }, mains_);
     if (!capture->isTapping()) {
         setError(localized("tuner.error.noMic"));
         return;
@@ -140,12 +140,21 @@ void TunerEngine::startListening()
     watchdog_.start();
 }
 
+void TunerEngine::endCapture()
+{
+    if (capture_) {
+        if (const auto mains = capture_->mains())
+            mains_ = mains;
+    }
+    capture_.reset();
+}
+
 void TunerEngine::stop()
 {
     publishTimer_.stop();
     watchdog_.stop();
     configChangeObserver_.reset();
-    capture_.reset();
+    endCapture();
     setListening(false);
     setReading(0, std::nullopt);
 }

@@ -91,12 +91,15 @@ private:
     void setMicAccessDenied(bool denied);
     void setListening(bool listening);
     void setReading(double frequency, std::optional<TunerNote> note);
+    void endCapture();
 
     TunerServices services_;
     std::unique_ptr<Scheduler> scheduler_;
     AudioWatchdog watchdog_{3.0, 2.0, 3};
     ReferenceTonePlayer tones_;
     std::unique_ptr<TunerCapture> capture_;
+    // The mains hum a capture found: the next captures take it out from their start.
+    std::optional<double> mains_;
     // Owns the connections to the configuration-change notifications while listening.
     std::unique_ptr<QObject> configChangeObserver_;
     QTimer publishTimer_;

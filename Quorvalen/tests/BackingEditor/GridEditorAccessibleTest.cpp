@@ -1,8 +1,8 @@
 #include "Backing/BackingSession.h"
-#include "BackingEditor/ChordLabels.h"
+#include "BackingWidgets/ChordLabels.h"
 #include "BackingEditor/GridEditorView.h"
 #include "BackingEditor/SongEditorController.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "SongEditorFakes.h"
@@ -28,7 +28,7 @@ class GridEditorAccessibleTest : public ::testing::Test {
 protected:
     void open(const std::string& chart)
     {
-        controller = SongEditorController::forLibrarySong({&session, &library, &questions, &clipboard, "Untitled"},
+        controller = SongEditorController::forLibrarySong({&editing, &library, &questions, &clipboard, "Untitled"},
                                                           test::songWithChart("Song", chart), {});
         grid = std::make_unique<GridEditorView>(*controller, QStringLiteral("window"));
         grid->resize(720, 200);
@@ -47,7 +47,8 @@ protected:
 
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
-    BackingSession session{defaults, nullptr, nullptr, true};
+    BackingSession session{defaults, nullptr, nullptr, BackingSession::Role::editorCopy};
+    BackingSongEditing editing{session};
     BackingSongLibrary library{folder / "songs"};
     test::FakeQuestions questions;
     BarClipboard clipboard;

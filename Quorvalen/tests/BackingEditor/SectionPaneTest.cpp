@@ -1,12 +1,12 @@
 #include "Backing/BackingSession.h"
-#include "BackingEditor/BackingDropdown.h"
+#include "BackingWidgets/BackingDropdown.h"
 #include "BackingEditor/SectionCardParts.h"
 #include "BackingEditor/SectionInstrumentCard.h"
 #include "BackingEditor/SectionInstruments.h"
 #include "BackingEditor/SectionPane.h"
 #include "BackingEditor/SongEditorController.h"
-#include "ScoreEditor/ScoreDropDelegate.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "ScoreWidgets/ScoreDropDelegate.h"
+#include "Backing/BackingSongLibrary.h"
 #include "BackingSound/SoundPanelOptions.h"
 
 #include "SongEditorFakes.h"
@@ -44,7 +44,7 @@ protected:
     {
         BackingSong song = test::songWithChart("Song", chart);
         song.style = style;
-        controller = SongEditorController::forLibrarySong({&session, &library, &questions, &clipboard, "Untitled"}, song, {});
+        controller = SongEditorController::forLibrarySong({&editing, &library, &questions, &clipboard, "Untitled"}, song, {});
         pane = std::make_unique<SectionPane>(*controller, defaults, [] { return SongPlays{}; });
         pane->resize(900, 900);
         pane->show();
@@ -56,7 +56,8 @@ protected:
 
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
-    BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr, false};
+    BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr, BackingSession::Role::player};
+    BackingSongEditing editing{session};
     BackingSongLibrary library{folder / "songs"};
     test::FakeQuestions questions;
     BarClipboard clipboard;

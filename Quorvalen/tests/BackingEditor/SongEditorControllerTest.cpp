@@ -1,7 +1,7 @@
 #include "BackingEditor/SongEditorController.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "SongEditorFakes.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -25,7 +25,7 @@ class SongEditorControllerTest : public ::testing::Test {
 protected:
     SongEditorControllerTest() { session.loadSong(playing); }
 
-    SongEditorController::Ports ports() { return {&session, &library, &questions, &clipboard, "Untitled"}; }
+    SongEditorController::Ports ports() { return {&editing, &library, &questions, &clipboard, "Untitled"}; }
     std::unique_ptr<SongEditorController> current() { return SongEditorController::forCurrentSong(ports()); }
     std::unique_ptr<SongEditorController> stored(const BackingSong& song)
     {
@@ -44,7 +44,8 @@ protected:
 
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
-    BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr, false};
+    BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr, BackingSession::Role::player};
+    BackingSongEditing editing{session};
     BackingSongLibrary library{folder / "songs"};
     test::FakeQuestions questions;
     BarClipboard clipboard;
@@ -235,7 +236,7 @@ TEST_F(SongEditorControllerTest, SavingAStoredSongReloadsAnIdleSessionOnIt)
     }
     std::ofstream(folder / "notAFolder") << "x";
     BackingSongLibrary broken{folder / "notAFolder"};
-    auto editor = SongEditorController::forLibrarySong({&session, &broken, &questions, &clipboard, "Untitled"}, song, {});
+    auto editor = SongEditorController::forLibrarySong({&editing, &broken, &questions, &clipboard, "Untitled"}, song, {});
     editor->editSong([](SongDraft& draft) { draft.edit([](BackingSong& s) { s.tempo = 91; }); });
     EXPECT_FALSE(editor->save());
     EXPECT_FALSE(broken.errorText().isEmpty()) << "the library tells why";

@@ -1,9 +1,10 @@
 #include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingFileActions.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/BackingTrackDocument.h"
+#include "QuorvalenBacking/Library/SongImport.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <TestSupport/TemporaryFolder.h>
@@ -475,6 +476,26 @@ TEST_F(BackingCarnetTest, ImportTellsEveryFailureAndKeepsTheGoodFiles)
     ASSERT_EQ(withScore.scores.size(), 1u);
     EXPECT_EQ(withScore.scores.front().title, "Lead sheet");
     EXPECT_EQ(dialogs->alerts.size(), 4u) << "nothing more to tell";
+}
+
+TEST_F(BackingCarnetTest, ImportTellsReplacedValuesAndRefusesPagesOfTooManySongs)
+{
+    const QString hostile = QString::fromStdString(write("Hostile.txt", "Tempo: 1e308\nMeter: 0/0\n| C | F |\n"));
+    const auto imported = view.fileActions().importFiles({hostile}).songs;
+    ASSERT_EQ(imported.size(), 1u);
+    EXPECT_EQ(imported.front().tempo, 300);
+    EXPECT_EQ(dialogs->alerts, Strings{"“Hostile” was imported, but these values could not be used as written and "
+                                       "were replaced: Tempo, Meter"});
+
+    dialogs->alerts.clear();
+    std::string page;
+    for (std::size_t song = 0; song <= songimport::maximumLinkedSongs; ++song)
+        page += "irealb://" + linkSong("S", "44") + "\n";
+    dialogs->clipboard = QString::fromStdString(page);
+    EXPECT_TRUE(view.fileActions().importPastedLink().empty());
+    EXPECT_EQ(dialogs->alerts, Strings{"This text links more than 2000 songs, so nothing was imported. Import it in "
+                                       "smaller pages."});
+    EXPECT_EQ(library.songs().size(), 1u);
 }
 
 TEST_F(BackingCarnetTest, DocumentsMeetingAStoredSongAskOnlyWhenTheyDiffer)

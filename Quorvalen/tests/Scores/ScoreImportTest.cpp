@@ -1,10 +1,15 @@
 #include "ScoreFixtures.h"
 
+#include "Scores/InterchangeImporters.h"
 #include "Scores/ScoreImport.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <sys/stat.h>
 
@@ -182,6 +187,26 @@ TEST(ScoreImportSectionsTest, LabelsMapOntoTheCanonicalSectionNames)
     };
     for (const auto& [label, expected] : cases)
         EXPECT_EQ(ScoreImport::canonicalSectionLabel(label), expected) << label;
+}
+
+// The library's own Guitar Pro reader over the shared corpus, when present: its automatic
+// choice weighs what the track list does not show (tunings, note counts).
+TEST(ScoreImportTest, TheAutomaticTrackIsTheFourStringBassOverABassySound)
+{
+    const std::filesystem::path file = std::filesystem::path(QV_CORPORA_DIR) / "guitarpro" / "gp5" / "canon.gp5";
+    if (!std::filesystem::exists(file)) {
+        GTEST_SKIP() << "no Guitar Pro corpus at " << file.string();
+    }
+    std::ifstream in(file, std::ios::binary);
+    const Bytes bytes{std::istreambuf_iterator<char>(in), {}};
+    const ScoreImporters importers = interchangeImporters();
+    const ScoreImporters::Tracks listed = importers.guitarProTracks(bytes);
+    ASSERT_TRUE(std::holds_alternative<std::vector<GuitarProTrack>>(listed));
+    const auto& tracks = std::get<std::vector<GuitarProTrack>>(listed);
+    const std::optional<int> chosen = importers.guitarProCandidate(tracks);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(tracks[static_cast<std::size_t>(*chosen)].name, "Track 8");
+    EXPECT_EQ(tracks[static_cast<std::size_t>(*chosen)].stringCount, 4);
 }
 
 } // namespace

@@ -29,7 +29,8 @@ LevelGate::Verdict LevelGate::update(double hopLevel, double windowLevel, bool i
     if (!isNoteRinging_ && isBackground)
         background_ = std::max(lowestBackground, std::min(hopLevel, background_ * backgroundRise_));
     Verdict verdict;
-    verdict.onset = hopLevel > onsetRise * previousHop_ && hopLevel > threshold();
+    verdict.onset = hopLevel > onsetRise * std::max(previousHop_, earlierHop_) && hopLevel > threshold();
+    earlierHop_ = std::isfinite(previousHop_) ? previousHop_ : 0.0;
     previousHop_ = hopLevel;
     if (verdict.onset) {
         isNoteRinging_ = true;
@@ -48,6 +49,7 @@ void LevelGate::reset() noexcept
 {
     background_ = lowestBackground;
     previousHop_ = std::numeric_limits<double>::infinity();
+    earlierHop_ = 0;
     notePeak_ = 0;
     isNoteRinging_ = false;
 }

@@ -1,5 +1,6 @@
 #include "QuorvalenAudio/Pitch/MainsHum.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -20,9 +21,28 @@ double MainsHum::Notch::process(double x) noexcept
     return y;
 }
 
-MainsHum::MainsHum(double sampleRate, double hopSeconds)
-    : sampleRate_(sampleRate), confirmHops_(static_cast<int>(std::ceil(confirmSeconds / hopSeconds)))
+std::complex<double> MainsHum::Notch::response(double w) const noexcept
 {
+    const std::complex<double> z1 = std::polar(1.0, -w), z2 = z1 * z1;
+    return (b0 + b1 * z1 + b2 * z2) / (1.0 + a1 * z1 + a2 * z2);
+}
+
+MainsHum::MainsHum(double sampleRate, int hopFrames, std::optional<double> knownMains)
+    : sampleRate_(sampleRate),
+      confirmHops_(static_cast<int>(std::ceil(confirmSeconds * sampleRate / hopFrames))),
+      smoothing_(1.0 - std::exp(-1.0 / (lineSeconds * sampleRate)))
+{
+    for (std::size_t m = 0; m < mainsFrequencies.size(); ++m)
+        for (int j = 1; j <= lineHarmonics; ++j)
+            for (std::size_t p = 0; p < probesPerLine; ++p) {
+                const double offset = (static_cast<double>(p) - 1.0) * probeOffset;
+                const double frequency = j * mainsFrequencies[m] + offset;
+                probes_[(m * lineHarmonics + static_cast<std::size_t>(j - 1)) * probesPerLine + p].step =
+                    std::polar(1.0, -2 * std::numbers::pi * frequency / sampleRate);
+            }
+    if (knownMains && std::find(mainsFrequencies.begin(), mainsFrequencies.end(), *knownMains)
+                          != mainsFrequencies.end())
+        setNotches(*knownMains);
 }
 
 std::optional<double> MainsHum::mains() const noexcept
@@ -41,6 +61,25 @@ std::optional<double> MainsHum::seriesOf(double frequency) const noexcept
 
 bool MainsHum::isHum(const std::optional<PitchDSP::Result>& estimate, bool isNoteRinging) noexcept
 {
+    if (mains_ == 0) {
+        for (std::size_t line = 0; line < lineCount; ++line) {
+            // The phasor at the harmonic itself; the oscillators are kept on the unit circle.
+            lineHistory_[line][nextHop_] = probes_[line * probesPerLine + 1].stages.back();
+            for (std::size_t p = 0; p < probesPerLine; ++p)
+                probes_[line * probesPerLine + p].turn /= std::abs(probes_[line * probesPerLine + p].turn);
+        }
+        nextHop_ = (nextHop_ + 1) % lineHops;
+        heardLineHops_ = std::min(heardLineHops_ + 1, lineHops);
+        const auto note = estimate ? std::optional(estimate->frequency) : std::nullopt;
+        for (std::size_t m = 0; m < mainsFrequencies.size(); ++m) {
+            lineRuns_[m] = hearsLine(m, note) ? lineRuns_[m] + 1 : 0;
+            if (lineRuns_[m] >= confirmLineHops && mains_ == 0) {
+                setNotches(mainsFrequencies[m]);
+                primeNotches(m, note);
+            }
+        }
+    }
+
     const auto series = estimate && estimate->clarity >= leastClarity ? seriesOf(estimate->frequency)
                                                                        : std::nullopt;
     if (isNoteRinging || !series) {
@@ -52,6 +91,38 @@ bool MainsHum::isHum(const std::optional<PitchDSP::Result>& estimate, bool isNot
     if (heardHops_ >= confirmHops_ && mains_ != *series)
         setNotches(*series);
     return true;
+}
+
+bool MainsHum::isClear(double harmonic, std::optional<double> note) noexcept
+{
+    return !note || !(*note > 0)
+           || std::fabs(std::max(1.0, std::round(harmonic / *note)) * *note - harmonic) >= clearanceHz;
+}
+
+bool MainsHum::hearsLine(std::size_t mainsIndex, std::optional<double> note) const noexcept
+{
+    if (heardLineHops_ < lineHops)
+        return false;
+    for (int j = 1; j <= lineHarmonics; ++j) {
+        const double harmonic = j * mainsFrequencies[mainsIndex];
+        // A partial of the note near the harmonic would make a line of its own.
+        if (!isClear(harmonic, note))
+            continue;
+        const std::size_t line = mainsIndex * lineHarmonics + static_cast<std::size_t>(j - 1);
+        std::complex<double> sum = 0;
+        double lengths = 0;
+        for (const auto& phasor : lineHistory_[line]) {
+            sum += phasor;
+            lengths += std::abs(phasor);
+        }
+        const double level = 2 * std::abs(probes_[line * probesPerLine + 1].stages.back());
+        const double below = 2 * std::abs(probes_[line * probesPerLine].stages.back());
+        const double above = 2 * std::abs(probes_[line * probesPerLine + 2].stages.back());
+        if (lengths > 0 && std::abs(sum) >= leastCoherence * lengths && level >= leastLineLevel
+            && level >= lineContrast * std::max(below, above))
+            return true;
+    }
+    return false;
 }
 
 void MainsHum::setNotches(double mains) noexcept
@@ -67,9 +138,53 @@ void MainsHum::setNotches(double mains) noexcept
     }
 }
 
+void MainsHum::primeNotches(std::size_t mainsIndex, std::optional<double> note) noexcept
+{
+    // Notches set on a hum that already sounds would let it through while they ring in; the
+    // lines followed say what the hum is now, so each notch starts from the state it would
+    // have reached had it heard that hum all along. A line a partial of the note lies near
+    // says more of the note than of the hum: its notch rings in from rest.
+    for (std::size_t i = 0; i < notchCount_; ++i) {
+        Notch& notch = notches_[i];
+        double z1 = 0, z2 = 0;
+        for (int j = 1; j <= lineHarmonics; ++j) {
+            if (!isClear(j * mainsFrequencies[mainsIndex], note))
+                continue;
+            const std::size_t line = mainsIndex * lineHarmonics + static_cast<std::size_t>(j - 1);
+            const Probe& probe = probes_[line * probesPerLine + 1];
+            const double w = 2 * std::numbers::pi * j * mainsFrequencies[mainsIndex] / sampleRate_;
+            // The hum's analytic value at the latest sample, as it reaches this notch.
+            std::complex<double> input = 2.0 * probe.stages.back() * std::conj(probe.turn) * std::polar(1.0, -w);
+            for (std::size_t earlier = 0; earlier < i; ++earlier)
+                input *= notches_[earlier].response(w);
+            const std::complex<double> response = notch.response(w);
+            const std::complex<double> next = input * std::polar(1.0, w);
+            z1 += ((response - notch.b0) * next).real();
+            z2 += ((notch.b2 - notch.a2 * response) * input).real();
+        }
+        notch.z1 = z1;
+        notch.z2 = z2;
+    }
+}
+
+void MainsHum::follow(double sample) noexcept
+{
+    const double smoothing = smoothing_;
+    for (auto& probe : probes_) {
+        std::complex<double> value = sample * probe.turn;
+        probe.turn *= probe.step;
+        for (auto& stage : probe.stages) {
+            stage += smoothing * (value - stage);
+            value = stage;
+        }
+    }
+}
+
 float MainsHum::filter(float sample) noexcept
 {
     double x = sample;
+    if (mains_ == 0)
+        follow(x);
     for (std::size_t i = 0; i < notchCount_; ++i)
         x = notches_[i].process(x);
     return static_cast<float>(x);
@@ -81,6 +196,10 @@ void MainsHum::clearHistory() noexcept
         notch.z1 = 0;
         notch.z2 = 0;
     }
+    for (auto& probe : probes_)
+        probe.stages = {};
+    heardLineHops_ = 0;
+    lineRuns_ = {};
 }
 
 } // namespace qv

@@ -43,6 +43,10 @@ std::optional<double> NoteMemory::shown() const noexcept
 {
     if (count_ == 0)
         return std::nullopt;
+    // A note just begun shows its latest estimate: the first windows of an attack still hold
+    // what came before it, and would pull a mean for as long as they are part of it.
+    if (count_ < settledCount)
+        return frequencyOf(cents_[(next_ + capacity - 1) % capacity]);
     std::array<double, capacity> sorted{};
     for (std::size_t i = 0; i < count_; ++i)
         sorted[i] = cents_[(next_ + capacity - count_ + i) % capacity];
@@ -63,11 +67,17 @@ std::optional<double> NoteMemory::add(double frequency) noexcept
     }
     const double held = centsOf(*shown());
     if (std::fabs(cents - held) > sameNoteCents) {
-        // One estimate far away is noise; two in a row that agree are a new note.
-        if (outlier_ && std::fabs(cents - *outlier_) <= sameNoteCents)
+        // One estimate far away is noise; two in a row that agree are a new note; two in a
+        // row that agree neither with the note nor with each other have left it (a slap's
+        // pitch falling at the attack): the note is forgotten rather than shown behind them.
+        if (outlier_ && std::fabs(cents - *outlier_) <= sameNoteCents) {
             beginWith(*outlier_, cents);
-        else
+        } else if (outlier_) {
+            reset();
+            unconfirmed_ = cents;
+        } else {
             outlier_ = cents;
+        }
         return shown();
     }
     outlier_.reset();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qv {
 
@@ -17,10 +18,10 @@ double rms(const float* samples, int count)
 
 } // namespace
 
-PitchAnalyzer::PitchAnalyzer(double inputRate)
+PitchAnalyzer::PitchAnalyzer(double inputRate, std::optional<double> knownMains)
     : inputRate_(inputRate), decimator_(Decimator::factorFor(inputRate, highestAnalysisRate)),
       scratch_(chunkFrames + 1, 0.0f), window_(PhaseRefiner::windowFrames, 0.0f),
-      hum_(analysisRate(), hopFrames / analysisRate()), gate_(hopFrames / analysisRate()),
+      hum_(analysisRate(), hopFrames, knownMains), gate_(hopFrames / analysisRate()),
       refiner_(analysisRate(), hopFrames),
       forgetHops_(static_cast<int>(std::ceil(forgetSeconds * analysisRate() / hopFrames)))
 {
@@ -43,6 +44,8 @@ void PitchAnalyzer::reset()
     memory_.reset();
     previousNote_.reset();
     settlingHops_ = 0;
+    isAfterOnset_ = false;
+    settlingEstimate_.reset();
     missingHops_ = 0;
 }
 
@@ -85,7 +88,11 @@ PitchReading PitchAnalyzer::analyse()
     if (windowLevel > LevelGate::absoluteFloor)
         reading.estimate =
             PitchDSP::estimate(window, analysisRate(), minimumFrequency, maximumFrequency, clarityThreshold);
+    const bool hadMains = hum_.mains().has_value();
     const bool isHum = hum_.isHum(reading.estimate, gate_.isNoteRinging());
+    // Hum taken out under a ringing note changes the phases the refinement measured so far.
+    if (!hadMains && hum_.mains())
+        refiner_.forget();
     const auto verdict = gate_.update(hopLevel, windowLevel, !reading.estimate || isHum);
     reading.isSilent = verdict.isSilent;
     if (reading.isSilent)
@@ -102,6 +109,10 @@ std::optional<double> PitchAnalyzer::refined(std::optional<double> shown) noexce
         refiner_.forget();
         return shown;
     }
+    // Until the first estimate after an onset tells whether the note goes on, the note shown
+    // before the onset stays as it was.
+    if (isAfterOnset_)
+        return shown;
     if (!refiner_.isFollowing() || memory_.generation() != refinedGeneration_) {
         refiner_.restart(*held);
         refinedGeneration_ = memory_.generation();
@@ -114,6 +125,23 @@ std::optional<double> PitchAnalyzer::refined(std::optional<double> shown) noexce
     return shown;
 }
 
+void PitchAnalyzer::takeUpAfterOnset(double frequency) noexcept
+{
+    // A note that keeps its pitch across an onset is the same note struck again (or only a
+    // louder stretch of it): it stays shown, and only the refinement starts again, since a
+    // new strike moves the phases of the harmonics.
+    isAfterOnset_ = false;
+    const auto confirming = std::exchange(settlingEstimate_, std::nullopt);
+    const auto held = memory_.shown();
+    if (held && std::fabs(1200.0 * std::log2(frequency / *held)) <= NoteMemory::sameNoteCents) {
+        refiner_.restart(*held);
+        return;
+    }
+    memory_.reset();
+    if (confirming)
+        memory_.add(*confirming);
+}
+
 std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdict,
                                                 const std::optional<PitchDSP::Result>& estimate, bool isHum)
 {
@@ -121,30 +149,46 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
         memory_.reset();
         previousNote_.reset();
         settlingHops_ = 0;
+        isAfterOnset_ = false;
         return std::nullopt;
     }
     if (verdict.onset) {
-        // The window still holds what came before the note: keep showing the last note until
-        // the window has moved wholly past the onset's hop.
-        previousNote_ = memory_.shown();
-        memory_.reset();
-        settlingHops_ = windowFrames / hopFrames - 1;
+        // The window still holds what came before the onset: keep showing the last note until
+        // the window has moved wholly past the onset's hop. An onset before the first estimate
+        // after the last one is the same attack still rising: it neither waits again nor
+        // changes what stays shown.
+        if (!isAfterOnset_) {
+            if (const auto held = memory_.shown())
+                previousNote_ = held;
+            settlingHops_ = windowFrames / hopFrames - 1;
+            isAfterOnset_ = true;
+        }
         missingHops_ = 0;
         return previousNote_;
     }
     if (settlingHops_ > 0) {
         --settlingHops_;
+        // The last window that still reaches back before the onset's hop holds the new note for
+        // the most part: its estimate may confirm the first one after it, never show itself.
+        const bool isLast = settlingHops_ == 0 && estimate && !isHum && estimate->clarity > clarityThreshold;
+        settlingEstimate_ = isLast ? std::optional(estimate->frequency) : std::nullopt;
         return previousNote_;
     }
     // Only a note just begun is taken from a weak match; otherwise a window that matches only
     // weakly (noise late in a decay, or with no note at all) is no estimate: it neither moves
     // a held note nor makes one.
-    const bool isFreshNote = gate_.isNoteRinging() && !memory_.shown();
+    const bool isFreshNote = gate_.isNoteRinging() && (isAfterOnset_ || !memory_.shown());
     const float leastClarity = isFreshNote ? clarityThreshold : heldClarity;
     if (estimate && !isHum && estimate->clarity > leastClarity) {
         missingHops_ = 0;
+        if (isAfterOnset_)
+            takeUpAfterOnset(estimate->frequency);
+        const bool wasShown = memory_.shown().has_value();
         if (const auto shown = memory_.add(estimate->frequency))
             return shown;
+        // The estimates have left the note held: nothing is shown until they agree again.
+        if (wasShown)
+            previousNote_.reset();
         return previousNote_;
     }
     if (++missingHops_ >= forgetHops_) {

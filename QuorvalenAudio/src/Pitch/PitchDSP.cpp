@@ -17,6 +17,11 @@ constexpr float periodPeakRatio = 0.9f;
 constexpr float subOctaveMargin = 0.03f;
 // How far from exactly twice the lag the sub-octave candidate may lie, as a share of the lag.
 constexpr double subOctaveTolerance = 0.03;
+// …and it must leave unmatched at most this share of what the chosen lag leaves: a weak
+// fundamental leaves almost nothing at the true period, while an attack that merely repeats
+// better over two periods than over one (a bass string's first tenths of a second) still
+// leaves a good part of it.
+constexpr float subOctaveResidue = 0.1f;
 // n(t) is kept for at most this many lags, on the stack.
 constexpr std::size_t largestLag = 4096;
 
@@ -86,7 +91,8 @@ template <typename Visit> void forEachKeyMaximum(const float* n, long first, lon
     }
 }
 
-// The chosen candidate, or the one near twice its lag when that one is clearly better.
+// The chosen candidate, or the one near twice its lag when that one is clearly better and
+// nearly perfect besides.
 Candidate choosePeriod(const float* n, long first, long end, long last, float threshold)
 {
     float best = 0;
@@ -105,7 +111,9 @@ Candidate choosePeriod(const float* n, long first, long end, long last, float th
         if (std::fabs(static_cast<double>(c.lag - 2 * chosen.lag)) <= slack && c.value > octave.value)
             octave = c;
     });
-    return octave.value > chosen.value + subOctaveMargin ? octave : chosen;
+    const bool isPeriod = octave.value > chosen.value + subOctaveMargin
+                          && 1.0f - octave.value <= subOctaveResidue * (1.0f - chosen.value);
+    return isPeriod ? octave : chosen;
 }
 
 } // namespace

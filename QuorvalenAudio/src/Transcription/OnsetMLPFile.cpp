@@ -2,7 +2,9 @@
 
 #include "QuorvalenModels/Storage/AtomicFile.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace qv {
 
@@ -83,6 +85,11 @@ std::optional<std::vector<int>> readWeightsSizes(WeightsReader& reader)
     return sizes;
 }
 
+bool allFinite(const std::vector<float>& values)
+{
+    return std::all_of(values.begin(), values.end(), [](float value) { return std::isfinite(value); });
+}
+
 } // namespace
 
 std::error_code OnsetMLP::save(const std::filesystem::path& path) const
@@ -135,6 +142,11 @@ std::optional<OnsetMLP> OnsetMLP::read(std::span<const std::uint8_t> bytes)
         network.weights.push_back(reader.floats(inputs * outputs));
         network.biases.push_back(reader.floats(outputs));
     }
+    // A NaN or an infinity in any weight turns every onset strength into NaN.
+    if (!allFinite(network.mean) || !allFinite(network.scale)
+        || !std::all_of(network.weights.begin(), network.weights.end(), allFinite)
+        || !std::all_of(network.biases.begin(), network.biases.end(), allFinite))
+        return std::nullopt;
     return network;
 }
 

@@ -121,6 +121,8 @@ public:
         }
     }
 
+    bool refused() const { return refused_; }
+
     void completeFromOtherStaff()
     {
         for (Note& note : notes) {
@@ -160,7 +162,10 @@ private:
     void endElement(std::string_view name, const std::string& value)
     {
         if (name == "divisions") {
-            divisions_ = std::max(parseDecimalNumber(value).value_or(1), 1.0);
+            // No divisions would put every later note at an infinite or undefined position.
+            const auto divisions = parseDecimalNumber(value);
+            refused_ = refused_ || !divisions || !(*divisions > 0);
+            divisions_ = divisions && *divisions > 0 ? *divisions : 1.0;
         } else if (name == "step") {
             step_ = value;
         } else if (name == "alter") {
@@ -301,6 +306,7 @@ private:
     int partCount_ = 0;
     std::string text_;
     double divisions_ = 1.0;
+    bool refused_ = false;
     double position_ = 0;
     double measureEnd_ = 0;
     std::int64_t transposeSemitones_ = 0;
@@ -339,7 +345,8 @@ private:
 std::optional<Reference> readMusicXML(std::span<const std::uint8_t> data, std::string name)
 {
     MusicXMLReader reader;
-    if (!detail::parseXML(data, reader) || reader.notes.empty()) {
+    if (!detail::parseXML(data, reader) || reader.notes.empty() || reader.refused()
+        || !detail::onsetsInRange(reader.notes)) {
         return std::nullopt;
     }
     reader.completeFromOtherStaff();

@@ -101,9 +101,15 @@ std::string upperCased(std::string_view text)
     return upper;
 }
 
+bool onsetsInRange(const std::vector<Note>& notes)
+{
+    return std::all_of(notes.begin(), notes.end(),
+                       [](const Note& note) { return note.onset >= 0 && note.onset <= maximumOnset; });
+}
+
 std::optional<Reference> timedReference(std::vector<Note> notes, std::string name)
 {
-    if (notes.empty()) {
+    if (notes.empty() || !onsetsInRange(notes)) {
         return std::nullopt;
     }
     std::stable_sort(notes.begin(), notes.end(),

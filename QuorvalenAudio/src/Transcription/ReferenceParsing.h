@@ -39,8 +39,11 @@ std::optional<std::int64_t> boundedInteger(std::string_view text);
 /// ASCII upper case.
 std::string upperCased(std::string_view text);
 
+/// Whether every onset is finite and lies in 0 to `maximumOnset`.
+bool onsetsInRange(const std::vector<Note>& notes);
+
 /// The notes sorted by onset, file order kept among equal onsets, as a timed reference;
-/// none without a note.
+/// none without a note or with an onset out of range.
 std::optional<Reference> timedReference(std::vector<Note> notes, std::string name);
 
 } // namespace qv::ReferenceScore::detail

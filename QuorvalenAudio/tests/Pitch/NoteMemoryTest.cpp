@@ -24,10 +24,16 @@ TEST(NoteMemoryTest, ShowsANoteOnceTwoEstimatesAgreeAndHoldsItsTrimmedMean)
     EXPECT_FALSE(memory.add(41.2));
     // A click an octave up, then the note: neither pair agrees until the note repeats.
     EXPECT_FALSE(memory.add(82.4));
-    EXPECT_FALSE(memory.add(at(41.2, 1)));
-    const auto shown = memory.add(at(41.2, -1));
+    EXPECT_FALSE(memory.add(at(41.2, 9)));
+    const auto shown = memory.add(at(41.2, 3));
     ASSERT_TRUE(shown);
-    EXPECT_NEAR(cents(*shown, 41.2), 0, 1e-9);
+    // A note just begun shows its latest estimate: the attack's first one pulls no mean.
+    EXPECT_NEAR(cents(*shown, 41.2), 3, 1e-9);
+    EXPECT_NEAR(cents(*memory.add(at(41.2, 0.2)), 41.2), 0.2, 1e-9);
+    EXPECT_NEAR(cents(*memory.add(at(41.2, 0.4)), 41.2), 0.4, 1e-9);
+    // From `settledCount` estimates on, the trimmed mean (9 and 0.2, the extremes, cut).
+    ASSERT_EQ(NoteMemory::settledCount, 5u);
+    EXPECT_NEAR(cents(*memory.add(at(41.2, 0.6)), 41.2), (3 + 0.4 + 0.6) / 3, 1e-9);
     // Noise of ±1.2 cents around +0.5: the shown value settles within a tenth of a cent.
     for (int i = 0; i < 40; ++i)
         memory.add(at(41.2, 0.5 + (i % 2 ? 1.2 : -1.2)));
@@ -55,6 +61,21 @@ TEST(NoteMemoryTest, LeavesOutALoneOutlierButFollowsANewNoteAndAMovedOne)
     EXPECT_FALSE(memory.shown());
 }
 
+TEST(NoteMemoryTest, ForgetsANoteTheEstimatesHaveLeft)
+{
+    NoteMemory memory;
+    // A slap: two sharp estimates agree, then the pitch falls a semitone a hop to the note.
+    memory.add(at(30.87, 500));
+    ASSERT_TRUE(memory.add(at(30.87, 480)));
+    EXPECT_TRUE(memory.add(at(30.87, 380))); // one estimate away may be noise: still shown
+    EXPECT_FALSE(memory.add(at(30.87, 280))); // a second one elsewhere: the note has been left
+    EXPECT_FALSE(memory.add(at(30.87, 180)));
+    EXPECT_FALSE(memory.add(at(30.87, 60)));
+    const auto settled = memory.add(at(30.87, 50));
+    ASSERT_TRUE(settled);
+    EXPECT_NEAR(cents(*settled, 30.87), 50, 1e-9);
+}
+
 TEST(LevelGateTest, FollowsTheNoteDownToItsRangeOrTheFloorAndFindsOnsets)
 {
     LevelGate gate(0.02);
@@ -73,6 +94,20 @@ TEST(LevelGateTest, FollowsTheNoteDownToItsRangeOrTheFloorAndFindsOnsets)
     EXPECT_TRUE(gate.update(0.01, 0.005, false).onset);
     EXPECT_FALSE(gate.update(0.002, 0.0011, false).isSilent);
     EXPECT_TRUE(gate.update(0.001, LevelGate::absoluteFloor, false).isSilent);
+}
+
+TEST(LevelGateTest, HopsOfADeepNoteAlternatingInLevelAreNoOnsets)
+{
+    LevelGate gate(0.02);
+    gate.update(0, 0, true);
+    EXPECT_TRUE(gate.update(0.3, 0.15, false).onset);
+    // A period longer than a hop: every other hop holds the attack of a period, 10 dB louder.
+    for (int i = 0; i < 20; ++i) {
+        const double hop = i % 2 ? 0.3 : 0.095;
+        EXPECT_FALSE(gate.update(hop, 0.2, false).onset) << "hop " << i;
+    }
+    // A strike louder than both hops before it is one.
+    EXPECT_TRUE(gate.update(0.7, 0.3, false).onset);
 }
 
 TEST(LevelGateTest, LearnsTheBackgroundOnlyWhileNoNoteRings)

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,8 @@ struct RoomCase {
 
 RoomCase noisyLateB0();
 RoomCase humUnderE1();
+RoomCase humWithE1();
+RoomCase hum60WithA1();
 RoomCase slapA1();
 RoomCase longDecayE1();
 
@@ -102,6 +106,28 @@ RoomCase humUnderE1()
     return {"hum under an E1", input, frequencyOf(28, 3), rate, 1.5, 3.5, 2.0};
 }
 
+RoomCase humWithE1()
+{
+    // 50 Hz hum at -30 dBFS that starts with an E1 about 16 dB over it: found under the
+    // ringing note, it no longer pulls the reading once the note has rung half a second.
+    constexpr double rate = 48000;
+    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
+    addHum(input, rate, std::pow(10.0, -30 / 20.0));
+    addPluck(input, rate, frequencyOf(28, -3), 0, 0.32);
+    return {"hum that starts with an E1", input, frequencyOf(28, -3), rate, 0.5, 2.5, 2.0};
+}
+
+RoomCase hum60WithA1()
+{
+    // The same with 60 Hz mains only 5 Hz above the note, at 44.1 kHz: the notch rings in on
+    // the note's own fundamental, so the reading settles a little later.
+    constexpr double rate = 44100;
+    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
+    addHum(input, rate, std::pow(10.0, -30 / 20.0), 60);
+    addPluck(input, rate, frequencyOf(33, 2), 0, 0.32);
+    return {"60 Hz hum that starts with an A1", input, frequencyOf(33, 2), rate, 0.65, 2.5, 2.0};
+}
+
 RoomCase slapA1()
 {
     // A bright slap: 24 harmonics, the second strongest, and a click of noise on the attack.
@@ -126,6 +152,7 @@ RoomCase longDecayE1()
 
 INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
                          testing::Values(RoomSource{"noisyLateB0", noisyLateB0}, RoomSource{"humUnderE1", humUnderE1},
+                                         RoomSource{"humWithE1", humWithE1}, RoomSource{"hum60WithA1", hum60WithA1},
                                          RoomSource{"slapA1", slapA1}, RoomSource{"longDecayE1", longDecayE1}));
 
 TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
@@ -166,6 +193,51 @@ TEST(PitchAnalyzerOnsetTest, ShowsNothingNewUntilTheWindowHoldsTheNewNoteAlone)
     }
 }
 
+// Gaps longer than a hop between `from` and `until` in the shown readings.
+double longestGap(const std::vector<Shown>& shown, double rate, double from, double until)
+{
+    const double hop = PitchAnalyzer::hopFrames / std::min(rate, PitchAnalyzer::highestAnalysisRate);
+    double longest = 0, previous = from;
+    for (const auto& reading : shown) {
+        if (reading.time < from || reading.time > until)
+            continue;
+        longest = std::max(longest, reading.time - previous - hop);
+        previous = reading.time;
+    }
+    return std::max(longest, until - previous - hop);
+}
+
+TEST(PitchAnalyzerOnsetTest, ADeepNoteWhoseHopsAlternateInLevelIsShownAtOnceAndStays)
+{
+    // A B0 whose energy gathers at the start of each period (a pulse of 24 equal harmonics),
+    // so that hops alternate between a period's attack and its tail.
+    for (const double rate : {44100.0, 48000.0}) {
+        std::vector<float> input(static_cast<std::size_t>(2 * rate), 0.0f);
+        addPluck(input, rate, frequencyOf(23), 0.1, 0.1, 24, 0.0);
+        const auto shown = shownReadings(input, rate);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_LE(shown.front().time, 0.1 + 0.15) << rate;
+        EXPECT_LE(longestGap(shown, rate, shown.front().time, 1.9), 1e-9) << rate;
+        for (const auto& reading : shown)
+            EXPECT_LT(std::fabs(centsBetween(reading.frequency, frequencyOf(23))), 50) << reading.time;
+    }
+}
+
+TEST(PitchAnalyzerOnsetTest, ANoteStruckAgainAtItsPitchStaysShown)
+{
+    constexpr double rate = 48000;
+    std::vector<float> input(static_cast<std::size_t>(2.5 * rate), 0.0f);
+    addPluck(input, rate, frequencyOf(33, 4), 0.1, 0.1);
+    addPluck(input, rate, frequencyOf(33, 4), 1.0, 0.5);
+    const auto shown = shownReadings(input, rate);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(longestGap(shown, rate, shown.front().time, 2.4), 1e-9);
+    for (const auto& reading : shown) {
+        EXPECT_LT(std::fabs(centsBetween(reading.frequency, frequencyOf(33, 4))), reading.time > 1.5 ? 1 : 10)
+            << reading.time;
+    }
+}
+
 TEST(PitchAnalyzerOnsetTest, AHeldNoisyNoteStandsStillToATenthOfACent)
 {
     constexpr double rate = 48000;
@@ -180,6 +252,87 @@ TEST(PitchAnalyzerOnsetTest, AHeldNoisyNoteStandsStillToATenthOfACent)
         }
         previous = reading.frequency;
     }
+}
+
+// Mains hum found under a ringing note, and only hum: the analysis takes out the series it
+// finds, so a false find would cut into notes.
+const double humLevel = std::pow(10.0, -30 / 20.0);
+
+struct Heard {
+    std::optional<double> mains;
+    std::optional<double> lastShown; // the reading at the end
+};
+
+Heard listen(const std::vector<float>& input, double rate, std::optional<double> knownMains = std::nullopt)
+{
+    PitchAnalyzer analyzer(rate, knownMains);
+    Heard heard;
+    analyzer.push(input.data(), static_cast<int>(input.size()),
+                  [&](const PitchReading& reading) { heard.lastShown = reading.frequency; });
+    heard.mains = analyzer.mains();
+    return heard;
+}
+
+TEST(MainsHumTest, FindsTheSeriesUnderARingingNote)
+{
+    struct Case {
+        int midi;
+        double mains;
+        double rate;
+    };
+    for (const auto& c : {Case{28, 50, 48000}, Case{33, 60, 44100}, Case{23, 50, 96000}, Case{38, 60, 48000}}) {
+        std::vector<float> input(static_cast<std::size_t>(1.0 * c.rate), 0.0f);
+        addHum(input, c.rate, humLevel, c.mains);
+        addPluck(input, c.rate, frequencyOf(c.midi), 0, 0.32);
+        const auto heard = listen(input, c.rate);
+        ASSERT_TRUE(heard.mains) << c.midi << " over " << c.mains << " Hz";
+        EXPECT_EQ(*heard.mains, c.mains);
+        ASSERT_TRUE(heard.lastShown);
+        EXPECT_LT(std::fabs(centsBetween(*heard.lastShown, frequencyOf(c.midi))), 2) << c.midi;
+    }
+}
+
+TEST(MainsHumTest, NotesWithoutHumFindNone)
+{
+    // Notes whose partials lie on or near the mains series (G1 35 cents under 50 Hz, a B1
+    // tuned 49 cents down to 60 Hz, G2 by 100 Hz, D3 by 150 Hz), the deepest ones, bright
+    // ones, one in noise and one after a slap's click.
+    struct Case {
+        int midi;
+        double cents;
+        bool isBright;
+        bool isNoisy;
+        bool hasClick;
+    };
+    constexpr double rate = 48000;
+    for (const auto& c : {Case{23, 0, false, false, false}, Case{28, 0, true, false, true}, Case{31, 0, false, true, false},
+                          Case{31, 35, true, false, false}, Case{35, -49, false, false, false},
+                          Case{34, 0, true, false, true}, Case{43, 0, false, false, false},
+                          Case{46, 0, true, true, false}, Case{50, 0, false, false, true},
+                          Case{54, 0, true, false, false}}) {
+        std::vector<float> input(static_cast<std::size_t>(0.8 * rate), 0.0f);
+        addPluck(input, rate, frequencyOf(c.midi, c.cents), 0.1, 0.5, c.isBright ? 24 : 6, c.isBright ? 0.6 : 1.0);
+        if (c.isNoisy)
+            addNoise(input, std::pow(10.0, -50 / 20.0));
+        if (c.hasClick)
+            for (std::size_t i = static_cast<std::size_t>(0.1 * rate); i < static_cast<std::size_t>(0.11 * rate); ++i)
+                input[i] += i % 7 < 3 ? 0.4f : -0.3f;
+        EXPECT_FALSE(listen(input, rate).mains) << c.midi << " " << c.cents;
+    }
+}
+
+TEST(MainsHumTest, AMainsKnownFromAnEarlierCaptureIsTakenOutFromTheStart)
+{
+    constexpr double rate = 48000;
+    std::vector<float> input(static_cast<std::size_t>(0.4 * rate), 0.0f);
+    addHum(input, rate, humLevel);
+    addPluck(input, rate, frequencyOf(28), 0, 0.32);
+    const auto heard = listen(input, rate, 50.0);
+    ASSERT_EQ(heard.mains, 50.0);
+    ASSERT_TRUE(heard.lastShown);
+    EXPECT_LT(std::fabs(centsBetween(*heard.lastShown, frequencyOf(28))), 2);
+    // Anything but a mains frequency is no mains.
+    EXPECT_FALSE(PitchAnalyzer(rate, 55.0).mains());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -97,6 +98,9 @@ TEST_F(OnsetNetworkFilesTest, MalformedFilesYieldNoNetwork)
     ASSERT_FALSE(OnsetMLP(std::vector<int>{}, 1).save(folder_ / "no-hidden.bin"));
     EXPECT_TRUE(OnsetMLP::load(folder_ / "no-hidden.bin")); // input and output alone still make a network
 
+    const auto nanBits = std::bit_cast<std::int32_t>(std::numeric_limits<float>::quiet_NaN());
+    const auto infinityBits = std::bit_cast<std::int32_t>(std::numeric_limits<float>::infinity());
+    const auto minusInfinityBits = std::bit_cast<std::int32_t>(-std::numeric_limits<float>::infinity());
     struct Case {
         const char* name;
         std::size_t at; // the word changed, in bytes
@@ -116,6 +120,10 @@ TEST_F(OnsetNetworkFilesTest, MalformedFilesYieldNoNetwork)
         {"one float short", 0, 3, -4},
         {"one float too many", 0, 3, 4},
         {"a stray byte", 0, 3, 1},
+        // Non-finite values: every strength the network gives would be NaN.
+        {"NaN mean", 16, nanBits, 0},
+        {"infinite first weight", 16 + 4 * 160, infinityBits, 0},
+        {"minus infinite last bias", valid.size() - 4, minusInfinityBits, 0},
     };
     for (const Case& c : cases) {
         std::vector<std::uint8_t> bytes = valid;

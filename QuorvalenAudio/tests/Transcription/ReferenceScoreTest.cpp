@@ -51,6 +51,9 @@ TEST(ReferenceScoreTest, ReadsDelimitedTextLineByLine)
         {"0.5,0.8,33,2,x5", {heard(0.5, 33)}},
         {"0.5,0.8,33,2,5, ,", {heard(0.5, 33, 28, 5)}},
         {"# a comment\n0.5\n1e400,40\n0.5,40000000000000000000", {}},
+        {"0.5,40\n-1,40", {}},
+        {"0.5,40\n1e308,40", {}},
+        {"0.5,40\n86401,40", {}},
     };
     for (const Case& c : cases) {
         const auto reference = ReferenceScore::readDelimitedText(c.text, "take.csv");
@@ -82,6 +85,13 @@ TEST(ReferenceScoreTest, ReadsAnEventListSortedByOnset)
     EXPECT_FALSE(
         ReferenceScore::readEventXML(bytes("<events><event><pitch>40</pitch></event></events>"), "x"));
     EXPECT_FALSE(ReferenceScore::readEventXML(bytes("<events><event><onsetSec>1</onsetSec>"), "x"));
+    for (const char* onset : {"-1", "1e308"}) {
+        EXPECT_FALSE(ReferenceScore::readEventXML(
+            bytes("<events><event><onsetSec>1</onsetSec><pitch>40</pitch></event><event><onsetSec>" + std::string(onset)
+                  + "</onsetSec><pitch>40</pitch></event></events>"),
+            "x"))
+            << onset;
+    }
 }
 
 TEST(ReferenceScoreTest, ReadsTheFirstVoiceOfAScoresFirstPart)
@@ -96,10 +106,15 @@ TEST(ReferenceScoreTest, ReadsTheFirstVoiceOfAScoresFirstPart)
         + "<backup><duration>2</duration></backup>" + pitched("A", 1, "<voice>2</voice>", 4)
         + "</measure><measure>" + pitched("D", 2, "<voice>1</voice>", 2) + "</measure>";
     const Case cases[] = {
-        {"divisions of 0 count as 1",
-         "<measure><attributes><divisions>0</divisions></attributes>" + pitched("E", 1)
-             + pitched("F", 1, "", 2) + pitched("G", 1) + "</measure>",
-         {heard(0, 28), heard(1, 29), heard(3, 31)}},
+        {"divisions of 0 refuse the score",
+         "<measure><attributes><divisions>0</divisions></attributes>" + pitched("E", 1) + "</measure>", {}},
+        {"negative divisions refuse the score",
+         "<measure><attributes><divisions>-2</divisions></attributes>" + pitched("E", 1) + "</measure>", {}},
+        {"a backup before the start refuses the score",
+         "<measure>" + pitched("E", 1) + "<backup><duration>3</duration></backup>" + pitched("F", 1) + "</measure>",
+         {}},
+        {"a note past a day of quarters refuses the score",
+         "<measure><forward><duration>1e300</duration></forward>" + pitched("E", 1) + "</measure>", {}},
         {"two voices", twoVoices, {heard(0, 28), heard(2, 38)}},
         {"a chord gives its first note",
          "<measure>" + pitched("E", 1) + pitched("G", 1, "<chord/>") + pitched("B", 1, "<chord/>")

@@ -1,6 +1,7 @@
 #include "QuorvalenBacking/Brass/LoadedBrass.h"
 
 #include "QuorvalenBacking/Samples/SampleFileLevel.h"
+#include "Samples/ResourceFile.h"
 
 #include <cmath>
 
@@ -20,7 +21,8 @@ double BrassFileLevels::fileLevel(const std::string& file, const std::filesystem
             return found->second;
         }
     }
-    const auto audio = reader_ ? reader_(folder / file) : std::nullopt;
+    const auto path = resourceInside(folder, file);
+    const auto audio = reader_ && path ? reader_(*path) : std::nullopt;
     const double level = audio ? levelOf(audio->samples, audio->sampleRate) : 0;
     const std::lock_guard lock(levelsLock_);
     levels_[key] = level;

@@ -68,6 +68,11 @@ public:
         }
     }
 
+    /// The first bar whose meter no bar can count.
+    std::optional<std::int64_t> badMeterBar() const { return badMeterBar_; }
+    /// More bars than a chart may hold were read: reading stopped there.
+    bool tooManyBars() const { return bars_.size() > ChordChart::maximumBars; }
+
     std::vector<ChartBar> finish()
     {
         if (content_) {
@@ -88,6 +93,9 @@ private:
             explicitEnding_ = true;
         } else if (const auto meter = meterChange(token)) {
             bar_.meter = *meter;
+        } else if (looksLikeMeter(token)) {
+            // "0/0", "99/1" or "-3/4" is a meter no bar can count, not a chord symbol.
+            badMeterBar_ = badMeterBar_.value_or(static_cast<std::int64_t>(bars_.size()));
         } else if (!mark(token) && !jump(token)) {
             slots_.emplace_back(token);
         }
@@ -99,6 +107,22 @@ private:
             return std::nullopt;
         }
         return parseWholeNumber(token.substr(0, token.size() - 1));
+    }
+
+    static bool looksLikeMeter(std::string_view token)
+    {
+        const std::size_t slash = token.find('/');
+        const auto digits = [](std::string_view part) {
+            return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (slash == std::string_view::npos) {
+            return false;
+        }
+        std::string_view numerator = token.substr(0, slash);
+        if (!numerator.empty() && (numerator.front() == '-' || numerator.front() == '+')) {
+            numerator.remove_prefix(1);
+        }
+        return digits(numerator) && digits(token.substr(slash + 1));
     }
 
     static std::optional<Meter> meterChange(std::string_view token)
@@ -256,6 +280,7 @@ private:
     std::optional<std::int64_t> pendingEnding_{};
     std::vector<ChartBar> bars_{};
     std::vector<bool> explicitEndings_{};
+    std::optional<std::int64_t> badMeterBar_{};
 };
 
 } // namespace
@@ -266,6 +291,14 @@ ParsedChart parseChartText(std::string_view text, std::string title, Meter meter
     Parser parser(meter.pulses);
     for (const std::string_view token : whitespaceSeparatedWords(rewritten)) {
         parser.read(token);
+        if (parser.tooManyBars()) {
+            // A million bars would take minutes and gigabytes to read only to be refused.
+            return ChartTextError{ChartValidationError{ChartValidationError::Kind::tooManyBars,
+                                                       static_cast<std::int64_t>(ChordChart::maximumBars)}};
+        }
+        if (const auto bar = parser.badMeterBar()) {
+            return ChartTextError{ChartValidationError{ChartValidationError::Kind::meter, *bar}};
+        }
     }
     ChordChart chart{std::move(title), std::nullopt, std::nullopt, std::nullopt, std::nullopt, meter,
                      parser.finish(),  std::nullopt};

@@ -25,11 +25,19 @@ bool jumpFindsTargets(const std::vector<ChartBar>& bars, ChartJump jump)
     return !jumpEndsAtFine(jump) || anyBar(bars, &ChartBar::fine);
 }
 
+// A meter a file may hold but no bar can count: none, or so many beats that pulse arithmetic
+// would overflow.
+bool unplayableMeter(const Meter& meter)
+{
+    return meter.pulses < 1 || meter.numerator < 1 || meter.denominator < 1 || meter.numerator > Meter::maximumNumerator
+           || meter.pulses > 4 * Meter::maximumNumerator;
+}
+
 std::optional<ChartValidationError> barError(const std::vector<ChartBar>& bars, std::int64_t index,
                                              const Meter& meter)
 {
     const ChartBar& bar = bars[static_cast<std::size_t>(index)];
-    if (bar.meter && (bar.meter->pulses < 1 || bar.meter->numerator < 1 || bar.meter->denominator < 1)) {
+    if ((index == 0 && unplayableMeter(meter)) || (bar.meter && unplayableMeter(*bar.meter))) {
         return ChartValidationError{Kind::meter, index};
     }
     for (const ChartChord& chord : bar.chords) {
@@ -93,6 +101,9 @@ std::optional<ChartValidationError> ChordChart::validate() const
 {
     if (bars.empty()) {
         return ChartValidationError{Kind::empty};
+    }
+    if (bars.size() > maximumBars) {
+        return ChartValidationError{Kind::tooManyBars, static_cast<std::int64_t>(maximumBars)};
     }
     for (const std::string& name : form.value_or(std::vector<std::string>{})) {
         const bool labelled = std::any_of(bars.begin(), bars.end(),

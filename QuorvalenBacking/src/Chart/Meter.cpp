@@ -41,7 +41,7 @@ std::optional<Meter> Meter::parse(std::string_view text)
     }
     const auto numerator = parseWholeNumber(pieces[0]);
     const auto denominator = parseWholeNumber(pieces[1]);
-    if (!numerator || !denominator || *numerator < 1) {
+    if (!numerator || !denominator || *numerator < 1 || *numerator > maximumNumerator) {
         return std::nullopt;
     }
     return withPulses(*numerator, *denominator);

@@ -1,10 +1,13 @@
 #include "QuorvalenBacking/Guitar/GuitarInstrument.h"
+#include "QuorvalenBacking/Samples/SampleBounds.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace qv {
 
@@ -18,12 +21,23 @@ struct GuitarLayer {
 constexpr std::array<GuitarLayer, 3> guitarLayers{{{"doux", 55}, {"moyen", 85}, {"fort", 112}}};
 constexpr std::array<std::string_view, 3> guitarKindNames{"tenue", "etouffee", "morte"};
 
+// The type and the range are checked before the value is taken: a huge float read as an
+// integer overflows.
+int integerOf(const nlohmann::json& value)
+{
+    if (!value.is_number_integer() || value.get<std::int64_t>() < std::numeric_limits<int>::min()
+        || value.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+        throw nlohmann::json::type_error::create(302, "not an integer of the expected range", &value);
+    }
+    return static_cast<int>(value.get<std::int64_t>());
+}
+
 GuitarInstrument::Sample sampleFromJson(const nlohmann::json& json)
 {
     GuitarInstrument::Sample sample;
-    sample.string = json.at("string").get<int>();
-    sample.fret = json.at("fret").get<int>();
-    sample.midi = json.at("midi").get<int>();
+    sample.string = integerOf(json.at("string"));
+    sample.fret = integerOf(json.at("fret"));
+    sample.midi = integerOf(json.at("midi"));
     sample.kind = json.at("kind").get<std::string>();
     sample.layer = json.at("layer").get<std::string>();
     sample.played = json.at("played").get<std::string>();
@@ -63,12 +77,18 @@ std::optional<GuitarInstrument> GuitarInstrument::fromJson(std::string_view text
         GuitarInstrument instrument;
         instrument.name = json.at("name").get<std::string>();
         instrument.sampleRate = json.at("sampleRate").get<double>();
-        instrument.channels = json.at("channels").get<int>();
-        instrument.openStrings = json.at("openStrings").get<std::vector<int>>();
+        instrument.channels = integerOf(json.at("channels"));
+        if (!json.at("openStrings").is_array()) {
+            return std::nullopt;
+        }
+        for (const nlohmann::json& open : json.at("openStrings")) {
+            instrument.openStrings.push_back(integerOf(open));
+        }
         for (const nlohmann::json& sample : json.at("samples")) {
             instrument.samples.push_back(sampleFromJson(sample));
         }
-        if (instrument.samples.empty() || !(instrument.sampleRate > 0)) {
+        if (instrument.samples.empty() || instrument.samples.size() > maximumSampleFiles
+            || !(instrument.sampleRate > 0)) {
             return std::nullopt;
         }
         return instrument;

@@ -218,7 +218,9 @@ void GuitarComposition::playSingleNote(const StepContext& context)
         school_.riffs.empty() ? std::vector<int>{0} : school_.riffs[riffIndex_ % school_.riffs.size()];
     const int degree = riff.empty() ? 0 : riff[riffPosition_ % riff.size()];
     ++riffPosition_;
-    const auto [low, high] = school_.lineStrings;
+    // Named apart: clang 14 cannot capture a structured binding in a lambda.
+    const auto low = school_.lineStrings.first;
+    const auto high = school_.lineStrings.second;
     const std::optional<double> near =
         previousLine_ ? std::optional<double>(previousLine_->fret) : std::nullopt;
     std::optional<GuitarNote> note = GuitarPart::firstClearNote(

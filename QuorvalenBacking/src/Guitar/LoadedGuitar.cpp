@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Guitar/LoadedGuitar.h"
 
+#include "Samples/ResourceFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -68,7 +70,8 @@ const std::vector<float>* LoadedGuitar::audioOf(const std::string& file) const
             return &found->second;
         }
     }
-    const auto channels = reader_ ? reader_(directory_ / file) : std::nullopt;
+    const auto path = resourceInside(directory_, file);
+    const auto channels = reader_ && path ? reader_(*path) : std::nullopt;
     if (!channels) {
         return nullptr;
     }

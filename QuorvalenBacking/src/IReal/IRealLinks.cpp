@@ -124,7 +124,7 @@ std::optional<std::string> percentDecoded(std::string_view text)
     return decoded;
 }
 
-std::vector<Song> songs(std::string_view link)
+std::vector<Song> songs(std::string_view link, std::size_t limit)
 {
     if (link.starts_with(linkScheme)) {
         link.remove_prefix(linkScheme.size());
@@ -140,6 +140,9 @@ std::vector<Song> songs(std::string_view link)
     }
     std::vector<Song> read;
     for (const std::string_view piece : pieces) {
+        if (read.size() >= limit) {
+            break;
+        }
         if (auto song = readSong(piece)) {
             read.push_back(*std::move(song));
         }

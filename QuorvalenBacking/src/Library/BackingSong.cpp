@@ -157,6 +157,10 @@ BackingSong backingSongFromJson(const nlohmann::json& value)
     song.chart = std::get<ChordChart>(std::move(chart));
     song.style = json::requiredString(object, "style");
     song.tempo = json::requiredDouble(object, "tempo");
+    // The app writes only tempos the session plays: anything else was written by hand.
+    if (!(song.tempo >= ChordChart::minimumTempo && song.tempo <= ChordChart::maximumTempo)) {
+        throw JsonReadError("\"tempo\" lies outside the tempos the band plays");
+    }
     song.key = keySignatureFromJson(json::required(object, "key"));
     song.keys = json::requiredString(object, "keys");
     song.created = songDate(object, "created");
@@ -165,7 +169,10 @@ BackingSong backingSongFromJson(const nlohmann::json& value)
     song.bass = json::optionalString(object, "bass");
     song.bassVersion = json::optionalInt(object, "bassVersion");
     song.bassLineID = optionalUuid(object, "bassLineID");
-    song.transposition = json::optionalInt(object, "transposition");
+    // Only the semitone class of a transposition counts: it is kept as 0 to 11.
+    if (const auto transposition = json::optionalInt(object, "transposition")) {
+        song.transposition = (*transposition % 12 + 12) % 12;
+    }
     if (const auto* sound = json::member(object, "sound")) {
         song.sound = BackingSound::fromJson(json::object(*sound, "sound").dump());
         if (!song.sound) {

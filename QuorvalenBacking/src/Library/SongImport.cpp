@@ -91,8 +91,12 @@ std::optional<LinkSongs> readLinks(std::string_view text, const songtext::Defaul
         return std::nullopt;
     }
     LinkSongs result;
+    std::size_t seen = 0;
     for (const auto& link : ireal::findLinks(text)) {
-        for (const auto& linked : ireal::songs(link)) {
+        for (const auto& linked : ireal::songs(link, maximumLinkedSongs + 1 - seen)) {
+            if (++seen > maximumLinkedSongs) {
+                return LinkSongs{{}, {}, false, true};
+            }
             songtext::Defaults songDefaults = defaults;
             songDefaults.title = linked.title;
             auto song = songtext::read(ireal::songText(linked), songDefaults, now);

@@ -169,7 +169,8 @@ std::string write(const BackingSong& song)
     return text;
 }
 
-std::optional<BackingSong> read(std::string_view text, const Defaults& defaults, Timestamp now)
+std::optional<BackingSong> read(std::string_view text, const Defaults& defaults, Timestamp now,
+                                std::vector<std::string>* adjusted)
 {
     std::array<std::optional<std::string>, headerKeywords.size()> headers{};
     std::vector<std::string_view> chartLines;
@@ -192,7 +193,8 @@ std::optional<BackingSong> read(std::string_view text, const Defaults& defaults,
     if (std::ranges::none_of(chartLines, [](std::string_view line) { return line.find('|') != line.npos; })) {
         return std::nullopt;
     }
-    const Meter meter = (meterText ? Meter::parse(*meterText) : std::nullopt).value_or(Meter::fourFour);
+    const auto writtenMeter = meterText ? Meter::parse(*meterText) : std::nullopt;
+    const Meter meter = writtenMeter.value_or(Meter::fourFour);
     std::string joined;
     for (const auto line : chartLines) {
         joined += (joined.empty() ? "" : " ") + std::string(line);
@@ -214,12 +216,24 @@ std::optional<BackingSong> read(std::string_view text, const Defaults& defaults,
     song.id = Uuid::random();
     song.title = title && !title->empty() ? *title : defaults.title;
     song.style = (styleName ? resolveStyleName(*styleName) : std::nullopt).value_or(defaults.style);
-    if (const auto number = tempoText ? wholeNumber(*tempoText) : std::nullopt) {
+    const auto number = tempoText ? wholeNumber(*tempoText) : std::nullopt;
+    if (number) {
         song.tempo = std::isnan(*number) ? ChordChart::minimumTempo : ChordChart::clampedTempo(*number);
     } else {
         song.tempo = chart.tempo.value_or(defaults.tempo);
     }
-    song.key = (keyText ? parseKeyName(*keyText) : std::nullopt).value_or(KeySignature::cMajor());
+    const auto writtenKey = keyText ? parseKeyName(*keyText) : std::nullopt;
+    song.key = writtenKey.value_or(KeySignature::cMajor());
+    if (adjusted != nullptr) {
+        const auto changed = [adjusted](bool isChanged, const char* header) {
+            if (isChanged) {
+                adjusted->emplace_back(header);
+            }
+        };
+        changed(tempoText && (!number || !(*number == song.tempo)), "Tempo");
+        changed(keyText && !writtenKey, "Key");
+        changed(meterText && !writtenMeter, "Meter");
+    }
     song.chart = std::move(chart);
     song.keys = defaults.keys;
     song.created = now;
@@ -229,7 +243,9 @@ std::optional<BackingSong> read(std::string_view text, const Defaults& defaults,
     song.transposition = 0;
     if (play && BackingStyle::named(song.style)) {
         const auto versions = drumVersions(song.style);
-        if (std::ranges::any_of(versions, [&](const DrumVersion& version) { return version.id == *play; })) {
+        // Named apart from the binding: clang 14 cannot capture a structured binding in a lambda.
+        const std::string& playID = *play;
+        if (std::ranges::any_of(versions, [&playID](const DrumVersion& version) { return version.id == playID; })) {
             BackingSound sound;
             sound.drumPlay = *play;
             song.sound = std::move(sound);

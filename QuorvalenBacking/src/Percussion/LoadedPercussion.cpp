@@ -5,10 +5,12 @@ namespace qv {
 LoadedPercussion::LoadedPercussion(Instruments instruments, std::shared_ptr<PercussionFileLevels> levels)
     : instruments_(std::move(instruments)), levels_(std::move(levels))
 {
-    for (const auto& [which, instrument] : instruments_) {
-        if (instrument && levels_) {
-            instrument->setFileGain(
-                [levels = levels_, which](const std::string& file) { return levels->fileGain(which, file); });
+    // Named through the pair: clang 14 cannot capture a structured binding in a lambda.
+    for (const auto& entry : instruments_) {
+        if (entry.second && levels_) {
+            entry.second->setFileGain([levels = levels_, which = entry.first](const std::string& file) {
+                return levels->fileGain(which, file);
+            });
         }
     }
 }

@@ -37,14 +37,15 @@ void LoadedInstrument::setFileGain(FileGain gain)
 
 const Stem* LoadedInstrument::fileAudio(const std::string& file)
 {
-    if (const auto found = files_.find(file); found != files_.end()) {
-        return &found->second;
+    if (const Stem* found = files_.find(file)) {
+        return found;
     }
-    auto audio = AudioFileReader::read(directory_ / file);
+    const auto path = resourceInside(directory_, file);
+    auto audio = path ? AudioFileReader::read(*path) : std::nullopt;
     if (!audio) {
         return nullptr;
     }
-    return &files_.emplace(file, Stem{std::move(audio->left), std::move(audio->right)}).first->second;
+    return &files_.insert(file, Stem{std::move(audio->left), std::move(audio->right)});
 }
 
 std::optional<Stem> LoadedInstrument::render(int midi, int velocity, double seconds, double sampleRate)
@@ -59,8 +60,8 @@ std::optional<Stem> LoadedInstrument::render(int midi, int velocity, double seco
     const std::string key = picked->file + "|" + std::to_string(midi) + "|" +
                             std::to_string(static_cast<std::int64_t>(std::clamp(seconds * 50, -1e15, 1e15))) + "|" +
                             std::to_string(static_cast<std::int64_t>(sampleRate));
-    if (const auto cached = notes_.find(key); cached != notes_.end()) {
-        return cached->second;
+    if (const Stem* cached = notes_.find(key)) {
+        return *cached;
     }
     const Stem* source = fileAudio(picked->file);
     if (source == nullptr || source->left.size() < 2) {
@@ -94,7 +95,7 @@ std::optional<Stem> LoadedInstrument::render(int midi, int velocity, double seco
             note.right[at] = (r0 * (1 - f) + r1 * f) * envelope;
         }
     }
-    return notes_.emplace(key, std::move(note)).first->second;
+    return notes_.insert(key, std::move(note));
 }
 
 } // namespace qv

@@ -70,10 +70,11 @@ std::optional<Stem> LoadedKit::sample(const DrumHit& hit)
         return std::nullopt;
     }
     lastFile_ = *file;
-    if (const auto cached = cache_.find(*file); cached != cache_.end()) {
-        return cached->second;
+    if (const Stem* cached = cache_.find(*file)) {
+        return *cached;
     }
-    auto audio = AudioFileReader::read(directory_ / *file);
+    const auto path = resourceInside(directory_, *file);
+    auto audio = path ? AudioFileReader::read(*path) : std::nullopt;
     if (!audio) {
         return std::nullopt;
     }
@@ -88,7 +89,7 @@ std::optional<Stem> LoadedKit::sample(const DrumHit& hit)
             }
         }
     }
-    return cache_.emplace(*file, std::move(stereo)).first->second;
+    return cache_.insert(*file, std::move(stereo));
 }
 
 std::optional<Stem> LoadedKit::processedSample(const DrumHit& hit, const DrumTone& tone, double sampleRate)
@@ -101,11 +102,11 @@ std::optional<Stem> LoadedKit::processedSample(const DrumHit& hit, const DrumTon
     const std::string key = *lastFile_ + "|" + shortestText(shell.pitch) + "|" + shortestText(shell.decay.value_or(-1)) +
                             "|" + shortestText(shell.tone) + "|" + shortestText(shell.gain) + "|" +
                             std::to_string(static_cast<std::int64_t>(sampleRate));
-    if (const auto cached = processed_.find(key); cached != processed_.end()) {
-        return cached->second;
+    if (const Stem* cached = processed_.find(key)) {
+        return *cached;
     }
     auto [left, right] = shell.process(std::move(raw->left), std::move(raw->right), sampleRate);
-    return processed_.emplace(key, Stem{std::move(left), std::move(right)}).first->second;
+    return processed_.insert(key, Stem{std::move(left), std::move(right)});
 }
 
 } // namespace qv

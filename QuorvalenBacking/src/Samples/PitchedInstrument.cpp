@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Samples/PitchedInstrument.h"
 
+#include "QuorvalenBacking/Samples/SampleBounds.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -10,8 +12,14 @@ namespace {
 
 std::uint8_t velocityByte(const nlohmann::json& json, const char* key)
 {
-    const auto value = json.at(key).get<std::int64_t>();
-    if (!json.at(key).is_number_integer() || value < 0 || value > 255) {
+    // The type is checked before the value is taken: a huge float read as an integer overflows.
+    const auto& field = json.at(key);
+    if (!field.is_number_integer()) {
+        throw nlohmann::json::type_error::create(302, "velocity is not an integer", &json);
+    }
+    // An unsigned value past the signed range wraps to a negative one, refused below.
+    const auto value = field.get<std::int64_t>();
+    if (value < 0 || value > 255) {
         throw nlohmann::json::type_error::create(302, "velocity out of range", &json);
     }
     return static_cast<std::uint8_t>(value);
@@ -62,8 +70,13 @@ std::optional<PitchedInstrument> PitchedInstrument::fromJson(std::string_view te
         if (!json.at("zones").is_array()) {
             return std::nullopt;
         }
+        std::size_t files = 0;
         for (const nlohmann::json& zone : json.at("zones")) {
             instrument.zones.push_back(zoneFromJson(zone));
+            files += instrument.zones.back().files.size();
+            if (files > maximumSampleFiles) {
+                return std::nullopt;
+            }
         }
         return instrument;
     } catch (const nlohmann::json::exception&) {

@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Samples/SampleKit.h"
 
+#include "QuorvalenBacking/Samples/SampleBounds.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -45,6 +47,9 @@ std::optional<SampleKit> SampleKit::fromJson(std::string_view text)
         }
         for (const auto& [name, articulation] : json.at("articulations").items()) {
             kit.articulations.emplace(name, articulationFromJson(articulation));
+        }
+        if (kit.fileCount() > maximumSampleFiles) {
+            return std::nullopt;
         }
         if (json.contains("gains")) {
             kit.gains.emplace();
@@ -101,6 +106,17 @@ std::optional<std::string> SampleKit::pick(std::string_view name, std::uint8_t v
     }
     const auto fileCount = static_cast<std::int64_t>(files.size());
     return files[static_cast<std::size_t>(((index % fileCount) + fileCount) % fileCount)];
+}
+
+std::size_t SampleKit::fileCount() const
+{
+    std::size_t count = 0;
+    for (const auto& entry : articulations) {
+        for (const Layer& layer : entry.second.layers) {
+            count += layer.files.size();
+        }
+    }
+    return count;
 }
 
 } // namespace qv

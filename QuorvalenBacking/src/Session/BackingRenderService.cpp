@@ -2,6 +2,22 @@
 
 namespace qv {
 
+namespace {
+
+// A render that throws (out of memory on an absurd request, a fault in a reader) must end
+// in an error the session shows, never take the whole app down with the service thread.
+template <typename Outcome, typename Step>
+Outcome failedOnThrow(Step&& step, Outcome failed)
+{
+    try {
+        return step();
+    } catch (...) {
+        return failed;
+    }
+}
+
+} // namespace
+
 BackingRenderService::BackingRenderService(std::unique_ptr<Work> work)
     : work_(std::move(work)), thread_([this] { run(); })
 {
@@ -22,7 +38,10 @@ BackingRenderService::~BackingRenderService()
 BackingRenderService::Ticket BackingRenderService::render(BackingRequest request, RenderDone done)
 {
     Ticket ticket;
-    enqueue(ticket, [this, request = std::move(request), done = std::move(done)] { done(work_->render(request)); });
+    enqueue(ticket, [this, request = std::move(request), done = std::move(done)] {
+        done(failedOnThrow<Outcome>([&] { return work_->render(request); },
+                                    RenderError{RenderError::Kind::failed, {}}));
+    });
     return ticket;
 }
 
@@ -30,7 +49,10 @@ BackingRenderService::Ticket BackingRenderService::notesUnchanged(BackingRequest
 {
     Ticket ticket;
     enqueue(ticket,
-            [this, request = std::move(request), done = std::move(done)] { done(work_->notesUnchanged(request)); });
+            [this, request = std::move(request), done = std::move(done)] {
+                // Unknown counts as changed: the full render that follows tells the failure.
+                done(failedOnThrow<bool>([&] { return work_->notesUnchanged(request); }, false));
+            });
     return ticket;
 }
 
@@ -39,7 +61,8 @@ BackingRenderService::Ticket BackingRenderService::renderHead(BackingRequest req
 {
     Ticket ticket;
     enqueue(ticket, [this, request = std::move(request), fromBar, done = std::move(done)] {
-        done(work_->renderHead(request, fromBar));
+        done(failedOnThrow<HeadOutcome>([&] { return work_->renderHead(request, fromBar); },
+                                        RenderError{RenderError::Kind::failed, {}}));
     });
     return ticket;
 }

@@ -101,12 +101,32 @@ TEST(ChartTextParserTest, FailsOnlyWithTheChartsFirstBrokenRule)
         {"0. C", {Kind::endingNumber, 0}},
         {"| C | -1. C", {Kind::endingNumber, 1}},
         {"C D.S.", {Kind::jumpWithoutTarget, 0}},
+        // A fraction that is no meter a bar can count is refused, never read as a chord.
+        {"| 9223372036854775807/4 C |", {Kind::meter, 0}},
+        {"| C | 0/0 |", {Kind::meter, 1}},
+        {"| C | D 99/1 |", {Kind::meter, 1}},
+        {"| C | -3/4 D |", {Kind::meter, 1}},
     };
     for (const auto& [text, error] : cases) {
         const ParsedChart parsed = parseChartText(text, "", Meter::fourFour);
         ASSERT_TRUE(std::holds_alternative<ChartTextError>(parsed)) << text;
         EXPECT_EQ(std::get<ChartTextError>(parsed).invalid, error) << text;
     }
+}
+
+TEST(ChartTextParserTest, RefusesMoreBarsThanAChartMayHold)
+{
+    const auto bars = [](std::size_t count) {
+        std::string text;
+        for (std::size_t bar = 0; bar < count; ++bar) {
+            text += "| C ";
+        }
+        return text + "|";
+    };
+    EXPECT_TRUE(std::holds_alternative<ChordChart>(parseChartText(bars(ChordChart::maximumBars), "", Meter::fourFour)));
+    const ParsedChart tooLong = parseChartText(bars(ChordChart::maximumBars + 1), "", Meter::fourFour);
+    ASSERT_TRUE(std::holds_alternative<ChartTextError>(tooLong));
+    EXPECT_EQ(std::get<ChartTextError>(tooLong).invalid.kind, Kind::tooManyBars);
 }
 
 TEST(ChartTextParserTest, TheChartTakesTitleAndMeterFromTheCaller)

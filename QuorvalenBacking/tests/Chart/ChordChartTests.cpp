@@ -81,6 +81,15 @@ TEST(ChordChartTest, ValidationReportsTheFirstBrokenRule)
              bars[1].toCoda = true;
          }),
          std::nullopt},
+        {"a bar meter past the beats a bar may count", with([](auto& bars) {
+             bars[2].meter = Meter{std::int64_t{1} << 62, 4, std::int64_t{1} << 62, 1};
+         }),
+         ChartValidationError{Kind::meter, 2}},
+        {"a chart meter past the beats a bar may count",
+         chartOf({barWith({{0, "C"}})}, Meter{99, 1, 99, 1}), ChartValidationError{Kind::meter, 0}},
+        {"as many bars as the arranger plays", chartOf(std::vector<ChartBar>(ChordChart::maximumBars)), std::nullopt},
+        {"one bar more", chartOf(std::vector<ChartBar>(ChordChart::maximumBars + 1)),
+         ChartValidationError{Kind::tooManyBars, static_cast<std::int64_t>(ChordChart::maximumBars)}},
         {"earlier bar first", with([](auto& bars) {
              bars[1].ending = 0;
              bars[4].meter = Meter{0, 4, 1, 1};

@@ -38,6 +38,9 @@ TEST(MeterTest, ParsesSignaturesIntoPulses)
         {" 4/4", std::nullopt},
         {"4/ 4", std::nullopt},
         {"+-4/4", std::nullopt},
+        {"32/4", Meter{32, 4, 32, 1}},
+        {"33/4", std::nullopt},
+        {"9223372036854775807/4", std::nullopt},
         {"9223372036854775807/2", std::nullopt},
         {"99999999999999999999/4", std::nullopt},
     };

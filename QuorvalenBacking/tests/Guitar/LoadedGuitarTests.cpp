@@ -169,6 +169,16 @@ TEST(LoadedGuitarTest, LoadingTheDescription)
     EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value());
     write(R"({"name":"Test","channels":2,"openStrings":[],"samples":[)" + sample + "]}");
     EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value());
+    // Integers are checked for type and range before they are taken: a huge float overflows.
+    for (const std::string& hostile :
+         {std::string(R"("fret":5.6e22)"), std::string(R"("fret":5.5)"), std::string(R"("fret":9223372036854775807)")}) {
+        std::string broken = sample;
+        broken.replace(broken.find(R"("fret":5)"), 8, hostile);
+        write(R"({"name":"Test","sampleRate":48000,"channels":2,"openStrings":[64],"samples":[)" + broken + "]}");
+        EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value()) << hostile;
+    }
+    write(R"({"name":"Test","sampleRate":48000,"channels":2,"openStrings":[1e300],"samples":[)" + sample + "]}");
+    EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value());
     std::filesystem::remove(folder / "guitar.json");
     EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value());
 }

@@ -52,6 +52,18 @@ TEST(BackingSongJson, EveryFieldRoundTripsAndUnknownKeysAreDropped)
     EXPECT_FALSE(toJson(read).contains("comment"));
 }
 
+TEST(BackingSongJson, TranspositionAndKeyAreReadIntoTheRangeTheSessionKeeps)
+{
+    auto json = toJson(sampleSong());
+    json["transposition"] = (std::int64_t{1} << 62) + 1;
+    json["key"]["fifths"] = std::int64_t{1} << 62;
+    const BackingSong read = backingSongFromJson(json);
+    EXPECT_EQ(read.transposition, ((std::int64_t{1} << 62) + 1) % 12);
+    EXPECT_EQ(read.key.fifths(), 7);
+    json["transposition"] = -1;
+    EXPECT_EQ(backingSongFromJson(json).transposition, 11);
+}
+
 TEST(BackingSongJson, NullOptionalsReadAsAbsent)
 {
     auto json = toJson(sampleSong());
@@ -74,6 +86,11 @@ TEST(BackingSongJson, BrokenRequiredFieldsFailTheWholeSong)
         {"fractional date", [](auto& j) { j["modified"] = "2026-06-01T10:00:00.500Z"; }},
         {"date without zone", [](auto& j) { j["created"] = "2026-06-01T10:00:00"; }},
         {"bad uuid", [](auto& j) { j["id"] = "not-a-uuid"; }},
+        // Values no session plays: a file written by hand, never by the app.
+        {"tempo -1", [](auto& j) { j["tempo"] = -1; }},
+        {"tempo 0", [](auto& j) { j["tempo"] = 0; }},
+        {"tempo 1e308", [](auto& j) { j["tempo"] = 1e308; }},
+        {"meter 2^62/4", [](auto& j) { j["chart"]["meter"]["numerator"] = std::int64_t{1} << 62; }},
     };
     for (const auto& [name, breakIt] : cases) {
         auto json = toJson(sampleSong());

@@ -40,6 +40,29 @@ TEST(SongImportLinks, PlayableSongsAreAcceptedAndOthersRefusedWithTheirMeters)
     EXPECT_EQ(read->refused, std::vector<std::string>{"Odd (5/8)"});
 }
 
+TEST(SongImportLinks, APageLinkingMoreSongsThanTheBoundIsRefusedWhole)
+{
+    const auto page = [](std::size_t songs, bool oneLink) {
+        std::string text = oneLink ? "irealb://" : "";
+        for (std::size_t song = 0; song < songs; ++song) {
+            text += (oneLink ? "" : "irealb://") + linkedSong("S", "[T44C   |G   Z") + (oneLink ? "===" : "\n");
+        }
+        return text;
+    };
+    for (const bool oneLink : {true, false}) {
+        const auto bounded = songimport::readLinks(page(songimport::maximumLinkedSongs, oneLink), linkDefaults,
+                                                   test::fixedDate(0));
+        ASSERT_TRUE(bounded);
+        EXPECT_FALSE(bounded->tooManySongs);
+        EXPECT_EQ(bounded->accepted.size(), songimport::maximumLinkedSongs);
+        const auto tooMany = songimport::readLinks(page(songimport::maximumLinkedSongs + 1, oneLink), linkDefaults,
+                                                   test::fixedDate(0));
+        ASSERT_TRUE(tooMany);
+        EXPECT_TRUE(tooMany->tooManySongs);
+        EXPECT_TRUE(tooMany->accepted.empty());
+    }
+}
+
 TEST(SongImportLinks, LinksWithoutReadableSongsReadNothing)
 {
     const auto read = songimport::readLinks("irealb://nothing-here", linkDefaults, test::fixedDate(0));

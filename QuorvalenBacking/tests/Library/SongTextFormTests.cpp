@@ -103,6 +103,33 @@ TEST(SongTextForm, HeaderValuesAndTheirFallbacks)
     }
 }
 
+TEST(SongTextForm, NamesTheHeadersWhoseValuesWereReplaced)
+{
+    struct Case {
+        std::string headers;
+        std::vector<std::string> adjusted;
+    };
+    const std::vector<Case> cases{
+        {"Tempo: 120\nKey: F\nMeter: 3/4", {}},
+        {"Tempo: 120.0", {}},
+        {"Tempo: nan", {"Tempo"}},
+        {"Tempo: -1", {"Tempo"}},
+        {"Tempo: 0", {"Tempo"}},
+        {"Tempo: 1e308", {"Tempo"}},
+        {"Tempo: fast", {"Tempo"}},
+        {"Key: H", {"Key"}},
+        {"Meter: 0/0\nTempo: 500", {"Tempo", "Meter"}},
+        {"Meter: 99/1", {"Meter"}},
+        {"Meter: -4/4", {"Meter"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> adjusted;
+        ASSERT_TRUE(songtext::read(c.headers + "\n| C |\n", textDefaults, test::fixedDate(0), &adjusted))
+            << c.headers;
+        EXPECT_EQ(adjusted, c.adjusted) << c.headers;
+    }
+}
+
 TEST(SongTextForm, CommentsBlankLinesAndLateHeaders)
 {
     const BackingSong split = readSong("# exported\nTitle: Split\n\n| C | F |\n# between\n\n| G | C |\r\n");

@@ -3,6 +3,7 @@
 
 #include "Samples/SampleFixtures.h"
 #include "Samples/ResourceFile.h"
+#include "TestSupport/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,86 @@ TEST(LoadedKit, shapesSamplesOnceAndLeavesANeutralShellAlone)
     EXPECT_EQ(kit->processedSample(kick, tone, 44100), shaped);
     EXPECT_EQ(kit->sample(kick), raw);
     test::expectMatchesSampleReference("kit-kick-shaped", shaped->left, 23);
+}
+
+TEST(ResourceFile, keepsTheFilesADescriptionNamesInsideItsFolder)
+{
+    const test::TemporaryFolder folder;
+    folder.write("kit/a.wav", "a");
+    folder.write("kit/sub/b.wav", "b");
+    folder.write("outside.wav", "o");
+    std::filesystem::create_symlink(folder / "outside.wav", folder / "kit/escape.wav");
+    std::filesystem::create_symlink(folder / "kit/a.wav", folder / "kit/alias.wav");
+    const auto kit = folder / "kit";
+    const struct {
+        std::string name;
+        bool inside;
+    } cases[] = {
+        {"a.wav", true},
+        {"sub/b.wav", true},
+        {"./sub/../a.wav", false}, // a climb refuses the path even when it comes back
+        {"alias.wav", true},       // a link that stays in the folder
+        {"../outside.wav", false},
+        {"../../outside/x.wav", false},
+        {(folder / "outside.wav").string(), false},
+        {(kit / "a.wav").string(), false}, // absolute, even inside
+        {"escape.wav", false},              // a link that leaves the folder
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(resourceInside(kit, c.name).has_value(), c.inside) << c.name;
+    }
+}
+
+TEST(LoadedKit, playsNoFileOutsideItsFolder)
+{
+    const test::TemporaryFolder folder;
+    std::filesystem::copy(sampleFixture("kit/k.wav"), folder / "outside.wav");
+    std::filesystem::create_directories(folder / "kit");
+    std::filesystem::copy(sampleFixture("kit/k.wav"), folder / "kit/k.wav");
+    const auto kitWith = [&](const std::string& file) {
+        folder.write("kit/kit.json", R"({"name": "k", "sampleRate": 44100, "articulations": {
+            "Kdrum_with_contact": {"name": "Kdrum_with_contact",
+            "layers": [{"lowVelocity": 0, "highVelocity": 127, "files": [")" + file + R"("]}]}}})");
+        return LoadedKit::open(folder / "kit");
+    };
+    const auto inside = kitWith("k.wav");
+    ASSERT_TRUE(inside);
+    EXPECT_TRUE(inside->sample(hitOf(DrumVoice::kick, 100, 36)));
+    for (const std::string& file : {std::string("../outside.wav"), (folder / "outside.wav").string()}) {
+        const auto kit = kitWith(file);
+        ASSERT_TRUE(kit) << file;
+        EXPECT_FALSE(kit->sample(hitOf(DrumVoice::kick, 100, 36))) << file;
+    }
+}
+
+TEST(SampleKit, refusesAKitNamingMoreFilesThanTheBound)
+{
+    const auto kitNaming = [](std::size_t files) {
+        std::string list;
+        for (std::size_t i = 0; i < files; ++i) {
+            list += (i == 0 ? "\"" : ", \"") + std::to_string(i) + ".wav\"";
+        }
+        return R"({"name": "k", "sampleRate": 44100, "articulations": {
+            "Kdrum_with_contact": {"name": "Kdrum_with_contact",
+            "layers": [{"lowVelocity": 0, "highVelocity": 127, "files": [)" + list + "]}]}}}";
+    };
+    EXPECT_TRUE(SampleKit::fromJson(kitNaming(maximumSampleFiles)));
+    EXPECT_FALSE(SampleKit::fromJson(kitNaming(maximumSampleFiles + 1)));
+}
+
+TEST(BoundedStemCache, emptiesItselfRatherThanPassItsBound)
+{
+    BoundedStemCache cache(4 * 2 * sizeof(float));
+    cache.insert("a", Stem::silence(2));
+    cache.insert("b", Stem::silence(2));
+    EXPECT_TRUE(cache.find("a") && cache.find("b"));
+    EXPECT_EQ(cache.insert("c", Stem::silence(1)).frames(), 1);
+    EXPECT_FALSE(cache.find("a") || cache.find("b"));
+    EXPECT_EQ(cache.bytes(), 2 * sizeof(float));
+    // One stem larger than the whole bound is still answered, alone.
+    EXPECT_EQ(cache.insert("big", Stem::silence(10)).frames(), 10);
+    EXPECT_FALSE(cache.find("c"));
 }
 
 } // namespace

@@ -75,6 +75,11 @@ TEST(PitchedInstrument, decodesOnlyCompleteWellTypedDescriptions)
 
     const std::string refused[] = {
         withZone(R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 300, "files": []})"),
+        // Type before value: a float this large overflows when taken as an integer.
+        withZone(R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 5.6e22, "highVelocity": 1, "files": []})"),
+        withZone(R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 1.0, "files": []})"),
+        withZone(R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": -1, "highVelocity": 1, "files": []})"),
+        withZone(R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 18446744073709551615, "files": []})"),
         withZone(R"({"lowKey": 60.5, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 1, "files": []})"),
         withZone(R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 1, "files": "x.wav"})"),
         withZone(R"({"lowKey": 60, "highKey": 62, "tune": 0, "lowVelocity": 0, "highVelocity": 1, "files": []})"),

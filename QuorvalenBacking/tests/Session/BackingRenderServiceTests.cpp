@@ -4,6 +4,8 @@
 
 #include <future>
 #include <mutex>
+#include <new>
+#include <stdexcept>
 #include <vector>
 
 namespace qv {
@@ -101,6 +103,39 @@ TEST(BackingRenderServiceTest, ClosingDropsQueuedJobsAndWaitsForTheRunningOne)
     // running one always answered.
     EXPECT_GE(answers, 1);
     EXPECT_EQ(setup.rendered.front(), 100);
+}
+
+// Every step throws, as a render does when memory runs out.
+class ThrowingWork : public BackingRenderWork {
+public:
+    std::variant<BackingRender, RenderError> render(const BackingRequest&) override { throw std::bad_alloc(); }
+    bool notesUnchanged(const BackingRequest&) override { throw std::runtime_error("broken"); }
+    std::variant<HeadRender, RenderError> renderHead(const BackingRequest&, std::int64_t) override
+    {
+        throw std::bad_alloc();
+    }
+};
+
+TEST(BackingRenderServiceTest, AStepThatThrowsAnswersWithAnErrorAndTheServiceKeepsRunning)
+{
+    BackingRenderService service(std::make_unique<ThrowingWork>());
+    for (int round = 0; round < 2; ++round) {
+        std::promise<BackingRenderService::Outcome> rendered;
+        service.render(requestAt(120), [&](BackingRenderService::Outcome outcome) { rendered.set_value(outcome); });
+        const auto outcome = rendered.get_future().get();
+        ASSERT_TRUE(std::holds_alternative<RenderError>(outcome));
+        EXPECT_EQ(std::get<RenderError>(outcome).kind, RenderError::Kind::failed);
+        EXPECT_EQ(std::get<RenderError>(outcome).messageKey(), "backing.error.resources");
+
+        std::promise<bool> unchanged;
+        service.notesUnchanged(requestAt(120), [&](bool same) { unchanged.set_value(same); });
+        EXPECT_FALSE(unchanged.get_future().get());
+
+        std::promise<BackingRenderService::HeadOutcome> head;
+        service.renderHead(requestAt(120), 0,
+                           [&](BackingRenderService::HeadOutcome outcome) { head.set_value(outcome); });
+        EXPECT_TRUE(std::holds_alternative<RenderError>(head.get_future().get()));
+    }
 }
 
 } // namespace

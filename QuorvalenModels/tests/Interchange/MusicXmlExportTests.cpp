@@ -164,6 +164,25 @@ TEST(MusicXmlExportTest, PlanChoosesDivisionsAndCutsMeasures)
     }
 }
 
+TEST(MusicXmlExportTest, ARestNoFigureWritesAfterATupletIsSplitIntoRestsThatExist)
+{
+    // A quintuplet quarter (0.8 of a quarter) and the rest of the bar (3.2): a quintuplet
+    // sixteenth rest and a dotted half rest, 0.2 + 3.
+    const Score score = test::scoreWithNotes(
+        {withFields(noteAt(0, 0.4), [](auto& f) { f.tuplet = Tuplet(5, 4); }), test::restAt(0.4, 1.6)});
+    const musicxml::Plan plan = planOf(score);
+    EXPECT_EQ(plan.divisions, 5);
+    ASSERT_EQ(plan.measures.size(), 1U);
+    std::vector<std::tuple<std::int64_t, bool, std::optional<Tuplet>>> figures;
+    for (const auto& figure : plan.measures[0]) {
+        figures.emplace_back(figure.length, figure.isRest, figure.tuplet);
+    }
+    EXPECT_EQ(figures,
+              (decltype(figures){{4, false, Tuplet(5, 4)}, {1, true, Tuplet(5, 4)}, {15, true, std::nullopt}}));
+    EXPECT_TRUE(std::holds_alternative<std::string>(exportOf(score)));
+    EXPECT_EQ(score.notes.size(), 2U) << "the score itself is unchanged";
+}
+
 TEST(MusicXmlExportTest, GapsThatNoRestCanFillAreRefusedRatherThanClosed)
 {
     // A triplet quarter two thirds of a beat before the bar line, after silence: at three

@@ -138,10 +138,11 @@ TEST(MusicXmlImportTest, NeverFetchesEntitiesAndReadsCdataAsText)
 
 TEST(MusicXmlImportTest, ReadsTheFirstVoiceOfStaffOne)
 {
-    // A chord member and a second voice after a backup give no notes but the measure ends
-    // where the longer voice ends; the second part is not read.
-    const std::string measure1 = divisionsOne + note("C", 3, 1) + note("E", 3, 1, "<chord/>")
-                                 + note("D", 3, 1) + "<backup><duration>2</duration></backup>"
+    // A chord gives its lowest note whatever its order, a second voice after a backup gives
+    // no notes but the measure ends where the longer voice ends; the second part is not read.
+    const std::string measure1 = divisionsOne + note("E", 3, 1) + note("C", 3, 1, "<chord/>")
+                                 + note("G", 3, 1, "<chord/>") + note("D", 3, 1)
+                                 + "<backup><duration>2</duration></backup>"
                                  + note("G", 2, 4, "<voice>2</voice>");
     const Score score =
         imported(document({measure1, note("A", 2, 1)}, {},

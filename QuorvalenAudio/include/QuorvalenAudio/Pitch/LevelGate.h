@@ -5,7 +5,9 @@
 namespace qv {
 
 // Decides, hop by hop, where a note starts and whether the analysis window still holds sound.
-// A note starts where a hop is much louder than the one before it; while it rings the gate
+// A note starts where a hop is much louder than both hops before it (a deep note's period is
+// longer than a hop, so its hops alternate in level by the attack of each period); while it
+// rings the gate
 // follows its own decay (a fixed range under its loudest hop) down to an absolute floor, and
 // stays above the steady background (noise, hum) learned while no note rings.
 // Allocation-free. [one thread at a time]
@@ -40,6 +42,7 @@ private:
     // The first hop heard is no onset: what sounds when listening starts (hum, a ringing
     // string) has no attack to find.
     double previousHop_ = std::numeric_limits<double>::infinity();
+    double earlierHop_ = 0; // the hop before the previous one
     double notePeak_ = 0;
     bool isNoteRinging_ = false;
 };

@@ -3,14 +3,17 @@
 #include "QuorvalenAudio/Pitch/PitchDSP.h"
 
 #include <array>
+#include <complex>
 #include <optional>
 
 namespace qv {
 
 // Mains hum in the input: a steady pitch on the 50 Hz or 60 Hz series heard while no note
-// rings is hum, never a note; once it has held for a while, narrow notches at that series
-// take it out of everything analysed afterwards, so that it no longer pulls a quieter note.
-// Allocation-free. [one thread at a time]
+// rings is hum, never a note; so is a steady line at a harmonic of the mains that the note
+// ringing over it does not explain (its frequency is known to within the mains' tolerance and
+// does not follow the note). Once found, narrow notches at that series take it out of
+// everything analysed afterwards, so that it no longer pulls the note; the mains found may be
+// given to the next analysis of the same input. Allocation-free. [one thread at a time]
 class MainsHum {
 public:
     static constexpr std::array<double, 2> mainsFrequencies{50.0, 60.0};
@@ -23,15 +26,34 @@ public:
     static constexpr float leastClarity = 0.5f;
     static constexpr double confirmSeconds = 0.25;
 
-    MainsHum(double sampleRate, double hopSeconds);
+    // The lines: the first harmonics of each mains are followed sample by sample, each through
+    // four smoothing stages of `lineSeconds` (a band of about ±1.5 Hz), beside two probes
+    // `probeOffset` Hz to either side. A harmonic is a line when it is at least
+    // `lineContrast` times as strong as both probes, at least `leastLineLevel` (amplitude, full
+    // scale 1), and its phase holds (the phasors of the last `lineHops` hops add up to at least
+    // `leastCoherence` of their lengths); a harmonic that lies within `clearanceHz` of a partial
+    // of the note is left out. Lines at `confirmLineHops` hops in a row are hum.
+    static constexpr int lineHarmonics = 3;
+    static constexpr double lineSeconds = 0.05;
+    static constexpr double probeOffset = 4.0;
+    static constexpr double lineContrast = 3.0;
+    static constexpr double leastLineLevel = 0.001;
+    static constexpr double leastCoherence = 0.9;
+    static constexpr double clearanceHz = 8.0;
+    static constexpr std::size_t lineHops = 6;
+    static constexpr int confirmLineHops = 3;
 
-    // One hop's estimate: whether it is hum (an estimate on the series while no note rings).
+    MainsHum(double sampleRate, int hopFrames, std::optional<double> knownMains = std::nullopt);
+
+    // One hop's estimate and the note ringing (the frequency of its estimate, if any): whether
+    // the estimate is hum (on the series while no note rings). Sets the notches once the
+    // mains is found, either way.
     bool isHum(const std::optional<PitchDSP::Result>& estimate, bool isNoteRinging) noexcept;
     // The mains found, if any.
     std::optional<double> mains() const noexcept;
     // One sample through the notches (unchanged until the mains is found). QV_REALTIME
     float filter(float sample) noexcept;
-    // Clears the notches' history; the mains found stays.
+    // Clears the notches' history and the lines followed; the mains found stays.
     void clearHistory() noexcept;
 
 private:
@@ -40,11 +62,24 @@ private:
     struct Notch {
         double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0, z1 = 0, z2 = 0;
         double process(double x) noexcept;
+        std::complex<double> response(double w) const noexcept;
+    };
+    // One frequency followed: the input turned down by it, then smoothed.
+    struct Probe {
+        std::complex<double> turn{1, 0}, step{1, 0};
+        std::array<std::complex<double>, 4> stages{};
     };
     static constexpr std::size_t largestNotchCount = 10;
+    static constexpr std::size_t probesPerLine = 3; // below, at, above the harmonic
+    static constexpr std::size_t lineCount = mainsFrequencies.size() * lineHarmonics;
 
     std::optional<double> seriesOf(double frequency) const noexcept;
     void setNotches(double mains) noexcept;
+    void follow(double sample) noexcept;
+    // Whether no partial of the note lies within `clearanceHz` of `harmonic`.
+    static bool isClear(double harmonic, std::optional<double> note) noexcept;
+    bool hearsLine(std::size_t mainsIndex, std::optional<double> note) const noexcept;
+    void primeNotches(std::size_t mainsIndex, std::optional<double> note) noexcept;
 
     double sampleRate_;
     int confirmHops_;
@@ -53,6 +88,14 @@ private:
     std::array<Notch, largestNotchCount> notches_{};
     std::size_t notchCount_ = 0;
     double mains_ = 0;
+
+    double smoothing_;
+    std::array<Probe, lineCount * probesPerLine> probes_{};
+    // The phasor at each harmonic, hop by hop, newest at `nextHop_ - 1`.
+    std::array<std::array<std::complex<double>, lineHops>, lineCount> lineHistory_{};
+    std::size_t nextHop_ = 0;
+    std::size_t heardLineHops_ = 0;
+    std::array<int, mainsFrequencies.size()> lineRuns_{};
 };
 
 } // namespace qv

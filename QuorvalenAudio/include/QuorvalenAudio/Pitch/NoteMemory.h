@@ -7,14 +7,18 @@
 namespace qv {
 
 // The tuner's memory of the note that holds: the shown frequency is the trimmed mean of the
-// consecutive estimates of that note, so a held note stands still while each window's
-// estimate wanders with the noise. A new note (an onset, or estimates that settle elsewhere)
-// starts the memory again; a lone estimate far from the held note is left out; a note is
-// shown only once two consecutive estimates agree on it. Allocation-free. [one thread at a time]
+// consecutive estimates of that note (the latest estimate while it has fewer than
+// `settledCount`), so a held note stands still while each window's estimate wanders with the
+// noise. A new note (an onset, or estimates that settle elsewhere)
+// starts the memory again; a lone estimate far from the held note is left out, but two in a
+// row that lie elsewhere make the memory forget it; a note is shown only once two consecutive
+// estimates agree on it. Allocation-free. [one thread at a time]
 class NoteMemory {
 public:
     // How many of the latest estimates of a note are kept.
     static constexpr std::size_t capacity = 48;
+    // How many estimates a note has before its mean is shown.
+    static constexpr std::size_t settledCount = 5;
     // The latest estimates that decide whether the note moved, and by how many cents.
     static constexpr std::size_t recentCount = 6;
     // …at least this far, and this many times the estimates' median deviation.

@@ -25,9 +25,10 @@ struct PitchReading {
 // 4096-sample window holds two periods of B0 at every device rate), takes mains hum out once
 // heard, keeps the latest window and, every hop, gates it by level and estimates its pitch.
 // The shown frequency comes from the memory of the note that holds, refined from the phases
-// of its harmonics over a longer stretch once it has held a moment; after a note starts,
-// nothing new is shown until the window holds that note alone (the previous note stays
-// meanwhile), and a note that stops being periodic is forgotten after `forgetSeconds`.
+// of its harmonics over a longer stretch once it has held a moment; after an onset, nothing
+// new is shown until the window holds what follows it alone (the previous note stays
+// meanwhile, and stays on when the onset kept its pitch), and a note that stops being
+// periodic is forgotten after `forgetSeconds`.
 // Construction allocates; push never does. [one thread at a time]
 class PitchAnalyzer {
 public:
@@ -41,10 +42,14 @@ public:
     static constexpr float heldClarity = 0.5f;
     static constexpr double forgetSeconds = 0.3;
 
-    explicit PitchAnalyzer(double inputRate);
+    // `knownMains`: the mains found by an earlier analysis of the same input, whose hum is
+    // then taken out from the start.
+    explicit PitchAnalyzer(double inputRate, std::optional<double> knownMains = std::nullopt);
 
     double inputRate() const { return inputRate_; }
     double analysisRate() const { return inputRate_ / decimator_.factor(); }
+    // The mains whose hum is taken out, once found.
+    std::optional<double> mains() const noexcept { return hum_.mains(); }
 
     // Feeds input samples; calls onReading(const PitchReading&) after every hop.
     template <typename OnReading> void push(const float* input, int count, OnReading&& onReading)
@@ -75,6 +80,7 @@ private:
     std::optional<double> shownAfter(const LevelGate::Verdict& verdict, const std::optional<PitchDSP::Result>& estimate,
                                      bool isHum);
     std::optional<double> refined(std::optional<double> shown) noexcept;
+    void takeUpAfterOnset(double frequency) noexcept;
     std::span<const float> pitchWindow() const noexcept;
 
     double inputRate_;
@@ -90,6 +96,8 @@ private:
     std::size_t refinedGeneration_ = 0;
     std::optional<double> previousNote_; // shown while a new note settles
     int settlingHops_ = 0;               // hops until the window holds the new note alone
+    bool isAfterOnset_ = false;          // the first estimate after an onset is still to come
+    std::optional<double> settlingEstimate_; // the last settling hop's estimate, Hz
     int missingHops_ = 0;                // hops since the last estimate of the note
     int forgetHops_;
 };

@@ -43,6 +43,9 @@ struct Reference {
 inline constexpr std::size_t maximumBytes = std::size_t{32} << 20;
 inline constexpr int maximumDepth = 256;
 inline constexpr std::size_t maximumMarkup = 2'000'000;
+/// The latest onset a reference may hold, in seconds or quarter notes: a day of music at
+/// one beat a second. A reference with an onset before 0 or past this is refused whole.
+inline constexpr double maximumOnset = 86'400;
 
 /// The reference in the file, recognised by its content: an event list when its first
 /// 8,192 bytes hold "<event>" and "<onsetSec>", else a score when its first 512 bytes hold

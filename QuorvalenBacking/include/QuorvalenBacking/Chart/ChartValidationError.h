@@ -8,7 +8,7 @@ namespace qv {
 /// The first rule a chord chart breaks. Bars are 0-based indices into the written bars.
 struct ChartValidationError {
     enum class Kind { chordBeyondBar, chordsNotOrdered, repeatCount, endingNumber, meter, jumpWithoutTarget,
-                      formSection, empty };
+                      formSection, empty, tooManyBars };
 
     Kind kind = Kind::empty;
     std::int64_t bar = 0;

@@ -4,6 +4,7 @@
 #include "QuorvalenBacking/Chart/ChartValidationError.h"
 #include "QuorvalenBacking/Chart/Meter.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <variant>
@@ -34,6 +35,9 @@ struct ChordChart {
     /// The tempo range the backing session plays; chart tempos are brought into it.
     static constexpr double minimumTempo = 40.0;
     static constexpr double maximumTempo = 300.0;
+    /// The most written bars a chart may hold: the arranger plays no more than as many bars,
+    /// so a longer chart is refused when it is read rather than when it is played.
+    static constexpr std::size_t maximumBars = 4000;
     static double clampedTempo(double bpm);
 
     /// Builds and validates a chart; the tempo is brought into the playable range.

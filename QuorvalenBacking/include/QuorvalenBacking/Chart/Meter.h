@@ -24,8 +24,10 @@ struct Meter {
     using PulseGroup = std::pair<std::int64_t, std::int64_t>;
 
     /// "numerator/denominator" such as "7/8", with the pulses derived from the denominator;
-    /// none for anything else. [any thread]
+    /// none for anything else, or a numerator above `maximumNumerator`. [any thread]
     static std::optional<Meter> parse(std::string_view text);
+    /// The most beats a bar may count: pulse arithmetic stays far from overflow.
+    static constexpr std::int64_t maximumNumerator = 32;
     /// The decimal numerator, "/" and the decimal denominator.
     static std::string fractionText(std::int64_t numerator, std::int64_t denominator);
 

@@ -2,6 +2,8 @@
 
 #include "QuorvalenBacking/IReal/IRealSong.h"
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +14,9 @@ namespace qv::ireal {
 /// order; a link ends at a quote, "<", white space or a line end. [any thread]
 std::vector<std::string> findLinks(std::string_view text);
 
-/// The readable songs of one link, in link order; pieces that are no song are left out.
-std::vector<Song> songs(std::string_view link);
+/// The readable songs of one link, in link order, at most `limit` of them; pieces that are
+/// no song are left out.
+std::vector<Song> songs(std::string_view link, std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 /// The text with "&amp;", "&quot;", "&apos;", "&lt;", "&gt;" and numeric references replaced;
 /// anything else that starts with "&" stays as written.

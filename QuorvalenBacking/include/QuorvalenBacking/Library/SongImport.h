@@ -18,10 +18,17 @@ struct LinkSongs {
     std::vector<std::string> refused;
     /// False when not one linked song could be read at all.
     bool anyRead = false;
+    /// The text links more than `maximumLinkedSongs` songs: it was refused whole, nothing
+    /// else is set.
+    bool tooManySongs = false;
 };
 
-/// The songs of every iReal song link in the text; none when the text holds no link. Songs
-/// that cannot be read are dropped. [any thread]
+/// The most songs one import reads from its links: a playlist page holds a few hundred.
+inline constexpr std::size_t maximumLinkedSongs = 2000;
+
+/// The songs of every song link in the text; none when the text holds no link. Songs
+/// that cannot be read are dropped; a text linking too many songs is refused after reading
+/// one song more than the bound. [any thread]
 std::optional<LinkSongs> readLinks(std::string_view text, const songtext::Defaults& defaults, Timestamp now);
 
 /// How a song read from a document meets the library.

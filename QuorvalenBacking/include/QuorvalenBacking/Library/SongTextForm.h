@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv::songtext {
 
@@ -30,8 +31,11 @@ struct Defaults {
 };
 
 /// The song a text holds: header lines until the first chart line, "#" comment lines and
-/// blank lines anywhere. None when no chart line holds a bar line or the chart is invalid;
-/// every unusable header falls back without a word. [any thread]
-std::optional<BackingSong> read(std::string_view text, const Defaults& defaults, Timestamp now);
+/// blank lines anywhere. None when no chart line holds a bar line or the chart is invalid.
+/// An unusable header falls back, and a tempo out of range is clamped; the names of those
+/// headers ("Tempo", "Key", "Meter"), in that order, go to `adjusted` so that the user can be
+/// told. [any thread]
+std::optional<BackingSong> read(std::string_view text, const Defaults& defaults, Timestamp now,
+                                std::vector<std::string>* adjusted = nullptr);
 
 } // namespace qv::songtext

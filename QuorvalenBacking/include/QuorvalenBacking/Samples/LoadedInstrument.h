@@ -1,7 +1,9 @@
 #pragma once
 
 #include "QuorvalenBacking/Keys/KeysSource.h"
+#include "QuorvalenBacking/Samples/BoundedStemCache.h"
 #include "QuorvalenBacking/Samples/PitchedInstrument.h"
+#include "QuorvalenBacking/Samples/SampleBounds.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +18,8 @@ namespace qv {
 
 /// A pitched sample instrument opened from its folder: renders single notes by picking a
 /// zone and a file in round robin, reading the file at the pitch of the note and fading
-/// the release. Decoded files and rendered notes are kept for the object's life.
+/// the release. Decoded files and rendered notes are kept up to their bounds
+/// (`maximumCachedSampleBytes`, `maximumCachedNoteBytes`).
 ///
 /// The caches and counters sit behind one lock, so a head render and a full render may
 /// share an instrument; renders that must repeat exactly empty the counters first.
@@ -52,8 +55,8 @@ private:
     std::filesystem::path directory_;
     std::mutex lock_;
     FileGain fileGain_;
-    std::map<std::string, Stem> files_;
-    std::map<std::string, Stem> notes_;
+    BoundedStemCache files_{maximumCachedSampleBytes};
+    BoundedStemCache notes_{maximumCachedNoteBytes};
     std::map<std::int64_t, std::int64_t> counters_;
 };
 

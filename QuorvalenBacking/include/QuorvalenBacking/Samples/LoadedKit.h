@@ -3,6 +3,8 @@
 #include "QuorvalenBacking/Drums/DrumHit.h"
 #include "QuorvalenBacking/Drums/DrumTone.h"
 #include "QuorvalenBacking/Render/DrumKitSource.h"
+#include "QuorvalenBacking/Samples/BoundedStemCache.h"
+#include "QuorvalenBacking/Samples/SampleBounds.h"
 #include "QuorvalenBacking/Samples/SampleKit.h"
 
 #include <cstdint>
@@ -15,8 +17,9 @@
 namespace qv {
 
 /// The drum kit opened from its folder: answers which stereo sample sounds for a hit, with
-/// a small random shift of velocity layer and round robin per articulation, and keeps every
-/// decoded and every shaped sample.
+/// a small random shift of velocity layer and round robin per articulation, and keeps the
+/// decoded samples up to `maximumCachedSampleBytes` and the shaped ones up to
+/// `maximumCachedNoteBytes`.
 ///
 /// No lock: a kit serves one render at a time, and each render starts by resetting its round
 /// robin and random state so that equal hits give equal samples.
@@ -53,8 +56,8 @@ private:
 
     SampleKit kit_;
     std::filesystem::path directory_;
-    std::map<std::string, Stem, std::less<>> cache_;
-    std::map<std::string, Stem, std::less<>> processed_;
+    BoundedStemCache cache_{maximumCachedSampleBytes};
+    BoundedStemCache processed_{maximumCachedNoteBytes};
     std::map<std::string, std::int64_t, std::less<>> counters_;
     std::uint32_t rng_ = initialState;
     std::optional<std::string> lastFile_;

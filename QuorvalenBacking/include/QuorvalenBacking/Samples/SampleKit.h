@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -49,6 +50,8 @@ struct SampleKit {
     std::optional<std::string> pick(std::string_view name, std::uint8_t velocity, std::int64_t index,
                                     int shift) const;
     bool hasArticulation(std::string_view name) const { return articulations.contains(name); }
+    /// How many files the layers name, counting a file named twice twice.
+    std::size_t fileCount() const;
 };
 
 } // namespace qv

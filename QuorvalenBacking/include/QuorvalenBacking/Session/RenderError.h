@@ -19,6 +19,8 @@ struct RenderError {
         empty,
         /// The song plays longer than a render takes.
         length,
+        /// The render stopped on an unexpected failure (an exception, out of memory).
+        failed,
     };
 
     Kind kind = Kind::empty;
@@ -38,6 +40,7 @@ struct RenderError {
             return "backing.error.length";
         case Kind::resources:
         case Kind::take:
+        case Kind::failed:
             break;
         }
         return "backing.error.resources";

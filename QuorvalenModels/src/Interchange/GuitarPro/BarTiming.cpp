@@ -3,6 +3,7 @@
 
 #include "QuorvalenModels/Score/ScoreLimits.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace qv::GuitarProBars {
@@ -38,6 +39,29 @@ std::vector<const XMLTree*> masterBars(const GPIF& document)
         bars.resize(static_cast<std::size_t>(maximumMeasureNumber));
     }
     return bars;
+}
+
+const XMLTree* lookUp(const GPIF::Index& index, std::int64_t id)
+{
+    const auto found = index.find(id);
+    return found != index.end() ? found->second : nullptr;
+}
+
+const XMLTree* firstVoice(const GPIF& document, const XMLTree& masterBar, std::int64_t staff, WalkBudget& budget)
+{
+    const std::vector<std::int64_t> barIDs = masterBar.integersAt("Bars");
+    if (staff < 0 || staff >= static_cast<std::int64_t>(barIDs.size())) {
+        return nullptr;
+    }
+    const XMLTree* bar = lookUp(document.bars, barIDs[static_cast<std::size_t>(staff)]);
+    return bar != nullptr ? firstVoiceOf(document, *bar, budget) : nullptr;
+}
+
+const XMLTree* firstVoiceOf(const GPIF& document, const XMLTree& bar, WalkBudget& budget)
+{
+    const std::vector<std::int64_t> voiceIDs = budget.ids(bar, "Voices");
+    const auto voiceID = std::find_if(voiceIDs.begin(), voiceIDs.end(), [](std::int64_t id) { return id >= 0; });
+    return voiceID != voiceIDs.end() ? lookUp(document.voices, *voiceID) : nullptr;
 }
 
 bool hasAnacrusis(const GPIF& document)

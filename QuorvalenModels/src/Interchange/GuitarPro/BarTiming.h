@@ -48,6 +48,15 @@ public:
 private:
     std::size_t spent_ = 0;
 };
+/// The element of that id; none when the document has none.
+const XMLTree* lookUp(const GPIF::Index& index, std::int64_t id);
+
+/// The first voice of the staff at position `staff` of the master bar's bars; none when a
+/// list, an id or an element is missing.
+const XMLTree* firstVoice(const GPIF& document, const XMLTree& masterBar, std::int64_t staff, WalkBudget& budget);
+/// The bar's first voice; none when no voice id is 0 or more or that voice is missing.
+const XMLTree* firstVoiceOf(const GPIF& document, const XMLTree& bar, WalkBudget& budget);
+
 /// True when the master track marks the first bar as a pickup.
 bool hasAnacrusis(const GPIF& document);
 

@@ -163,6 +163,13 @@ std::pair<std::optional<Tuplet>, double> GPIF::readRhythm(const XMLTree& beat, c
     return {tuplet, length};
 }
 
+std::optional<std::int64_t> GPIF::notePitch(const XMLTree& note, std::span<const std::int64_t> tuning)
+{
+    const auto pitch =
+        pitchOnString(integerProperty(note, "String", "String"), integerProperty(note, "Fret", "Fret"), tuning);
+    return pitch ? pitch : integerProperty(note, "Midi", "Number");
+}
+
 GPIF::Event GPIF::readNote(const XMLTree& note, std::optional<Tuplet> tuplet,
                            std::span<const std::int64_t> tuning, double onset, double duration)
 {

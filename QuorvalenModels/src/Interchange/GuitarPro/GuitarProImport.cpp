@@ -2,9 +2,12 @@
 
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProLegacy.h"
 
+#include "BarTiming.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
 
 namespace qv::GuitarProImport {
 
@@ -33,6 +36,63 @@ bool allEqual(const std::vector<std::int64_t>& values)
 std::optional<std::int64_t> onlyOne(const std::vector<const Track*>& tracks)
 {
     return tracks.size() == 1 ? std::optional(tracks.front()->index) : std::nullopt;
+}
+
+// Keeps the tracks that pass when some do; all of them when none does.
+void narrow(std::vector<const Track*>& tracks, const std::function<bool(const Track&)>& passes)
+{
+    std::vector<const Track*> kept;
+    std::copy_if(tracks.begin(), tracks.end(), std::back_inserter(kept), [&](const Track* t) { return passes(*t); });
+    if (!kept.empty()) {
+        tracks = std::move(kept);
+    }
+}
+
+// E1, the open low string of a four-string bass.
+constexpr std::int64_t lowE = 28;
+
+// A bass's strings: four to six, the lowest at E1 or below. A guitar tuned down, or a
+// track named after a bass sound, has none of them.
+bool hasBassStrings(const Track& track)
+{
+    return track.tuning.size() >= 4 && track.tuning.size() <= 6
+           && *std::min_element(track.tuning.begin(), track.tuning.end()) <= lowE;
+}
+
+bool hasBassName(const Track& track)
+{
+    const std::string name = lowerCased(track.name);
+    return std::any_of(bassWords.begin(), bassWords.end(), [&](std::string_view word) { return contains(name, word); });
+}
+
+// For every track, the beats that hold a note in the first voice of its first staff, in
+// one walk of the master bars: each bar list is read once for all the tracks.
+std::vector<std::int64_t> soundingBeats(const GPIF& document)
+{
+    std::vector<std::int64_t> staves;
+    for (std::size_t t = 0; t < document.trackNodes.size(); ++t) {
+        staves.push_back(staffOffset(document, static_cast<std::int64_t>(t)));
+    }
+    std::vector<std::int64_t> counts(staves.size(), 0);
+    GuitarProBars::WalkBudget budget;
+    for (const XMLTree* masterBar : GuitarProBars::masterBars(document)) {
+        const std::vector<std::int64_t> barIDs = budget.ids(*masterBar, "Bars");
+        for (std::size_t t = 0; t < staves.size(); ++t) {
+            const auto staff = static_cast<std::size_t>(staves[t]);
+            const XMLTree* bar = staff < barIDs.size() ? GuitarProBars::lookUp(document.bars, barIDs[staff]) : nullptr;
+            const XMLTree* voice = bar != nullptr ? GuitarProBars::firstVoiceOf(document, *bar, budget) : nullptr;
+            if (voice == nullptr) {
+                continue;
+            }
+            for (const std::int64_t beatID : budget.ids(*voice, "Beats")) {
+                const XMLTree* beat = GuitarProBars::lookUp(document.beats, beatID);
+                if (beat != nullptr && beat->child("GraceNotes") == nullptr && beat->child("Notes") != nullptr) {
+                    ++counts[t];
+                }
+            }
+        }
+    }
+    return counts;
 }
 
 } // namespace
@@ -66,6 +126,10 @@ std::vector<Track> tracks(const GPIF& document)
     std::vector<Track> list;
     for (std::size_t i = 0; i < document.trackNodes.size(); ++i) {
         list.push_back(makeTrack(*document.trackNodes[i], static_cast<std::int64_t>(i)));
+    }
+    const std::vector<std::int64_t> counts = soundingBeats(document);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        list[i].noteCount = counts[i];
     }
     return list;
 }
@@ -109,22 +173,22 @@ std::optional<std::int64_t> automaticTrackIndex(const std::vector<Track>& tracks
     if (basses.size() <= 1) {
         return onlyOne(basses);
     }
-    std::vector<const Track*> declared;
-    std::copy_if(basses.begin(), basses.end(), std::back_inserter(declared),
-                 [](const Track* t) { return t->hasBassInstrument; });
-    if (!declared.empty()) {
-        basses = std::move(declared);
-    }
+    // Files without instruments (the older generations) name tracks freely: a "bass" sound
+    // of a guitar, or a bass called "Track 8". The strings tell them apart, then the name,
+    // then the part that plays most.
+    narrow(basses, [](const Track& t) { return t.hasBassInstrument; });
+    narrow(basses, hasBassStrings);
+    narrow(basses, hasBassName);
     if (basses.size() == 1) {
         return basses.front()->index;
     }
-    std::vector<const Track*> named;
-    std::copy_if(basses.begin(), basses.end(), std::back_inserter(named), [](const Track* t) {
-        const std::string name = lowerCased(t->name);
-        return std::any_of(bassWords.begin(), bassWords.end(),
-                           [&](std::string_view word) { return contains(name, word); });
+    const auto most = std::max_element(basses.begin(), basses.end(), [](const Track* a, const Track* b) {
+        return a->noteCount < b->noteCount;
     });
-    return onlyOne(named);
+    const bool alone = std::count_if(basses.begin(), basses.end(), [&](const Track* t) {
+                           return t->noteCount == (*most)->noteCount;
+                       }) == 1;
+    return alone ? std::optional((*most)->index) : std::nullopt;
 }
 
 std::optional<std::int64_t> firstPercussionTrackIndex(const std::vector<Track>& tracks)
@@ -139,16 +203,17 @@ Outcome<Score, Failure> importTrack(const GPIF& document, std::int64_t trackInde
                                     const std::string& fallbackTitle, Timestamp date,
                                     const GPIF::TextTransform& transform, ImportWarnings* warnings)
 {
-    const std::vector<Track> list = tracks(document);
-    const bool inRange = trackIndex >= 0 && trackIndex < static_cast<std::int64_t>(list.size());
-    const bool isPercussion = inRange && list[static_cast<std::size_t>(trackIndex)].isPercussion;
+    const auto trackCount = static_cast<std::int64_t>(document.trackNodes.size());
+    const bool inRange = trackIndex >= 0 && trackIndex < trackCount;
+    const bool isPercussion =
+        inRange && makeTrack(*document.trackNodes[static_cast<std::size_t>(trackIndex)], trackIndex).isPercussion;
     auto read = readTrack(document, trackIndex, isPercussion, fallbackTitle, date, transform, warnings);
     if (!read) {
         return read.failure();
     }
     Score score = std::move(read).value();
     const std::optional<std::int64_t> source = isPercussion ? std::optional(trackIndex) : drumTrackIndex;
-    if (source && *source >= 0 && *source < static_cast<std::int64_t>(list.size())) {
+    if (source && *source >= 0 && *source < trackCount) {
         std::vector<GrooveHit> hits = readDrumHits(document, *source);
         const double secondsPerQuarter = 60.0 / score.tempo.bpm();
         for (GrooveHit& hit : hits) {

@@ -1,6 +1,7 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProLegacy.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace qv::GuitarProLegacy {
@@ -22,6 +23,21 @@ XMLTree element(std::string name, std::vector<XMLTree> children)
     return tree;
 }
 
+// Children moved into place: a braced list would copy every subtree once more.
+template <typename... Trees> std::vector<XMLTree> list(Trees&&... trees)
+{
+    std::vector<XMLTree> children;
+    children.reserve(sizeof...(trees));
+    (children.push_back(std::forward<Trees>(trees)), ...);
+    return children;
+}
+
+XMLTree withAttribute(XMLTree tree, std::string_view name, std::string value)
+{
+    tree.attributes.insert_or_assign(std::string(name), std::move(value));
+    return tree;
+}
+
 XMLTree withAttributes(XMLTree tree, std::initializer_list<std::pair<std::string, std::string>> attributes)
 {
     for (const auto& [name, value] : attributes) {
@@ -32,12 +48,12 @@ XMLTree withAttributes(XMLTree tree, std::initializer_list<std::pair<std::string
 
 XMLTree identified(std::string name, std::int64_t id, std::vector<XMLTree> children)
 {
-    return withAttributes(element(std::move(name), std::move(children)), {{"id", std::to_string(id)}});
+    return withAttribute(element(std::move(name), std::move(children)), "id", std::to_string(id));
 }
 
 XMLTree property(std::string name, XMLTree content)
 {
-    return withAttributes(element("Property", {std::move(content)}), {{"name", std::move(name)}});
+    return withAttribute(element("Property", list(std::move(content))), "name", std::move(name));
 }
 
 XMLTree enabled(std::string name)
@@ -176,7 +192,7 @@ private:
     {
         std::vector<XMLTree> content{element("Name", plainText(track.name))};
         if (track.isPercussion) {
-            content.push_back(withAttributes(element("Instrument"), {{"ref", "drums"}}));
+            content.push_back(withAttribute(element("Instrument"), "ref", "drums"));
         } else if (!track.tuning.empty()) {
             std::vector<std::int64_t> lowestFirst(track.tuning.rbegin(), track.tuning.rend());
             content.push_back(
@@ -196,8 +212,8 @@ private:
                 }
             }
             const std::int64_t n = barCounter_++;
-            voices_.push_back(identified("Voice", n, {element("Beats", joined(beatIDs))}));
-            bars_.push_back(identified("Bar", n, {element("Voices", std::to_string(n) + " -1 -1 -1")}));
+            voices_.push_back(identified("Voice", n, list(element("Beats", joined(beatIDs)))));
+            bars_.push_back(identified("Bar", n, list(element("Voices", std::to_string(n) + " -1 -1 -1"))));
             barIDs.push_back(n);
         }
         std::vector<XMLTree> content = masterBarContent(song_.headers[g], g == 0);
@@ -254,7 +270,7 @@ private:
         rhythmIDs_.emplace(identity, id);
         std::vector<XMLTree> content{element("NoteValue", std::string(value))};
         if (dotted) {
-            content.push_back(withAttributes(element("AugmentationDot"), {{"count", "1"}}));
+            content.push_back(withAttribute(element("AugmentationDot"), "count", "1"));
         }
         if (den) {
             content.push_back(withAttributes(element("PrimaryTuplet"),
@@ -266,16 +282,16 @@ private:
 
     static XMLTree rhythmReference(std::int64_t id)
     {
-        return withAttributes(element("Rhythm"), {{"ref", std::to_string(id)}});
+        return withAttribute(element("Rhythm"), "ref", std::to_string(id));
     }
 
     void writeGrace(const Note& note, const Beat& beat, std::int64_t strings,
                     std::vector<std::int64_t>& beatIDs)
     {
         const GraceValues& grace = *note.grace;
-        std::vector<XMLTree> properties{
-            property("String", element("String", std::to_string(strings - note.string))),
-            property("Fret", element("Fret", std::to_string(std::max<std::int64_t>(0, grace.fret))))};
+        std::vector<XMLTree> properties =
+            list(property("String", element("String", std::to_string(strings - note.string))),
+                 property("Fret", element("Fret", std::to_string(std::max<std::int64_t>(0, grace.fret)))));
         if (grace.transition == 1) {
             properties.push_back(property("Slide", element("Flags", "2")));
         } else if (grace.transition == 3) {
@@ -285,7 +301,7 @@ private:
             properties.push_back(enabled("Muted"));
         }
         const std::int64_t noteID = noteCounter_++;
-        notes_.push_back(identified("Note", noteID, {element("Properties", std::move(properties))}));
+        notes_.push_back(identified("Note", noteID, list(element("Properties", std::move(properties)))));
         const std::int64_t rhythm = rhythmID(beat, true);
         const std::int64_t beatID = beatCounter_++;
         beats_.push_back(identified("Beat", beatID,
@@ -311,9 +327,9 @@ private:
         if (note.ghost) {
             content.push_back(element("AntiAccent", "Normal"));
         }
-        std::vector<XMLTree> properties{
-            property("String", element("String", std::to_string(strings - note.string))),
-            property("Fret", element("Fret", std::to_string(std::max<std::int64_t>(0, fret))))};
+        std::vector<XMLTree> properties =
+            list(property("String", element("String", std::to_string(strings - note.string))),
+                 property("Fret", element("Fret", std::to_string(std::max<std::int64_t>(0, fret)))));
         if (isPercussion) {
             properties.push_back(property("Midi", element("Number", std::to_string(fret))));
         }
@@ -345,35 +361,49 @@ private:
         const Track& track = song_.tracks[trackIndex];
         TrackMemory& memory = memories_[trackIndex];
         const auto strings = static_cast<std::int64_t>(track.tuning.size());
-        std::vector<Note> ordered = beat.isRest ? std::vector<Note>{} : beat.notes;
-        std::stable_sort(ordered.begin(), ordered.end(),
-                         [](const Note& a, const Note& b) { return a.string > b.string; });
-        if (!ordered.empty() && ordered.front().grace && strings >= 1) {
-            writeGrace(ordered.front(), beat, strings, beatIDs);
-        }
-        std::vector<std::int64_t> noteIDs;
-        for (const Note& note : ordered) {
-            if (strings == 0 || note.string > strings) {
-                continue;
+        // A tied note sounds the fret of the note it holds, whatever its own fret says.
+        std::vector<std::pair<const Note*, std::int64_t>> ordered;
+        for (const Note& note : beat.notes) {
+            if (beat.isRest) {
+                break;
             }
             std::int64_t fret = note.fret;
-            if (note.isTie) {
+            if (note.isTie && note.string >= 1 && note.string <= strings) {
                 if (const auto found = memory.tieFrets.find(note.string); found != memory.tieFrets.end()) {
                     fret = found->second;
                 }
             }
-            memory.tieFrets[note.string] = fret;
+            ordered.emplace_back(&note, fret);
+        }
+        // The lowest note first, as the line keeps it from a chord (and its grace note and
+        // dynamic with it); the newer files list a chord in no such order.
+        const auto pitch = [&](const std::pair<const Note*, std::int64_t>& entry) {
+            const std::int64_t string = entry.first->string;
+            return string >= 1 && string <= strings ? track.tuning[static_cast<std::size_t>(string - 1)] + entry.second
+                                                    : std::numeric_limits<std::int64_t>::max();
+        };
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [&](const auto& a, const auto& b) { return pitch(a) < pitch(b); });
+        if (!ordered.empty() && ordered.front().first->grace && strings >= 1) {
+            writeGrace(*ordered.front().first, beat, strings, beatIDs);
+        }
+        std::vector<std::int64_t> noteIDs;
+        for (const auto& [note, fret] : ordered) {
+            if (strings == 0 || note->string > strings) {
+                continue;
+            }
+            memory.tieFrets[note->string] = fret;
             const std::int64_t id = noteCounter_++;
-            notes_.push_back(identified("Note", id, noteContent(note, beat, fret, strings, track.isPercussion)));
+            notes_.push_back(identified("Note", id, noteContent(*note, beat, fret, strings, track.isPercussion)));
             noteIDs.push_back(id);
         }
-        std::vector<XMLTree> content{rhythmReference(rhythmID(beat, false))};
+        std::vector<XMLTree> content = list(rhythmReference(rhythmID(beat, false)));
         if (!noteIDs.empty()) {
             content.push_back(element("Notes", joined(noteIDs)));
         }
         if (!ordered.empty()) {
-            const std::optional<std::int64_t> code =
-                ordered.front().dynamic ? ordered.front().dynamic : memory.dynamic;
+            const Note& kept = *ordered.front().first;
+            const std::optional<std::int64_t> code = kept.dynamic ? kept.dynamic : memory.dynamic;
             if (code && *code >= 1 && *code <= 8) {
                 content.push_back(element("Dynamic", std::string(dynamicNames[static_cast<std::size_t>(*code - 1)])));
                 memory.dynamic = code;

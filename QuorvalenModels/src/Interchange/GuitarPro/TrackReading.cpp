@@ -9,13 +9,9 @@ namespace qv::GuitarProImport {
 
 namespace {
 
-template <typename Map> const XMLTree* lookUp(const Map& index, std::int64_t id)
-{
-    const auto found = index.find(id);
-    return found != index.end() ? found->second : nullptr;
-}
+using GuitarProBars::lookUp;
 
-// The walk of one pitched track: the first voice of every bar, the first note of every beat.
+// The walk of one pitched track: the first voice of every bar, the lowest note of every beat.
 class TrackWalk {
 public:
     TrackWalk(const GPIF& document, std::int64_t trackIndex, bool isPercussion)
@@ -41,13 +37,14 @@ public:
             }
             GPIF::readMarks(masterBar, measure, parts.marks, transform);
             const double length = GuitarProBars::barLength(signature);
-            const std::size_t first = parts.events.size();
+            barFirst_ = parts.events.size();
             cursor_ = barStart_;
             barEnd_ = barStart_ + length;
-            if (const XMLTree* voice = firstVoice(masterBar); voice != nullptr && !isPercussion_) {
+            const XMLTree* voice = GuitarProBars::firstVoice(document_, masterBar, staff_, budget_);
+            if (voice != nullptr && !isPercussion_) {
                 readVoice(*voice);
             }
-            closeBar(first, length, i == 0 && anacrusis);
+            closeBar(length, i == 0 && anacrusis);
         }
     }
 
@@ -61,22 +58,6 @@ private:
         const auto accidentals = masterBar.textAt("Key/AccidentalCount");
         parts.keyAccidentals = accidentals ? parseDecimalInteger(*accidentals).value_or(0) : 0;
         parts.isMinor = masterBar.textAt("Key/Mode") == "Minor";
-    }
-
-    const XMLTree* firstVoice(const XMLTree& masterBar)
-    {
-        const std::vector<std::int64_t> barIDs = masterBar.integersAt("Bars");
-        if (staff_ < 0 || staff_ >= static_cast<std::int64_t>(barIDs.size())) {
-            return nullptr;
-        }
-        const XMLTree* bar = lookUp(document_.bars, barIDs[static_cast<std::size_t>(staff_)]);
-        if (bar == nullptr) {
-            return nullptr;
-        }
-        const std::vector<std::int64_t> voiceIDs = budget_.ids(*bar, "Voices");
-        const auto voiceID =
-            std::find_if(voiceIDs.begin(), voiceIDs.end(), [](std::int64_t id) { return id >= 0; });
-        return voiceID != voiceIDs.end() ? lookUp(document_.voices, *voiceID) : nullptr;
     }
 
     void readVoice(const XMLTree& voice)
@@ -94,15 +75,31 @@ private:
         }
     }
 
-    const XMLTree* firstNote(const XMLTree& beat)
+    // A chord gives the line its lowest note: that is the one a bass plays, and files list
+    // a chord's notes in no fixed order (the newer files highest string first, the older
+    // ones lowest first), so only the pitch makes every generation of a song agree. A
+    // chord of unknown notes keeps its first listed one, as a beat of one note does.
+    const XMLTree* lowestNote(const XMLTree& beat)
     {
-        const std::vector<std::int64_t> noteIDs = budget_.ids(beat, "Notes");
-        return noteIDs.empty() ? nullptr : lookUp(document_.notes, noteIDs.front());
+        const XMLTree* kept = nullptr;
+        std::optional<std::int64_t> keptPitch;
+        for (const std::int64_t id : budget_.ids(beat, "Notes")) {
+            const XMLTree* note = lookUp(document_.notes, id);
+            if (note == nullptr) {
+                continue;
+            }
+            const std::optional<std::int64_t> pitch = GPIF::notePitch(*note, tuning_);
+            if (kept == nullptr || (pitch && (!keptPitch || *pitch < *keptPitch))) {
+                kept = note;
+                keptPitch = pitch;
+            }
+        }
+        return kept;
     }
 
     void readGrace(const XMLTree& beat)
     {
-        const XMLTree* note = firstNote(beat);
+        const XMLTree* note = lowestNote(beat);
         if (note == nullptr) {
             return;
         }
@@ -120,7 +117,7 @@ private:
     void readBeat(const XMLTree& beat)
     {
         const auto [tuplet, written] = GPIF::readRhythm(beat, document_);
-        const XMLTree* note = firstNote(beat);
+        const XMLTree* note = lowestNote(beat);
         const double room = barEnd_ - cursor_;
         if (room <= GuitarProBars::tolerance || written > room + GuitarProBars::tolerance) {
             parts.warnings.notesCut += note != nullptr ? 1 : 0;
@@ -130,12 +127,34 @@ private:
         }
         const double length = std::min(written, room);
         if (note != nullptr) {
-            parts.events.push_back(noteEvent(beat, *note, tuplet, length));
+            GPIF::Event event = noteEvent(beat, *note, tuplet, length);
+            if (event.tieDestination) {
+                holdThroughFiller(event);
+            }
+            parts.events.push_back(std::move(event));
         } else {
             parts.events.push_back(GPIF::Event::rest(cursor_, length, tuplet));
             carriedLink_ = NoteLink::none;
         }
         cursor_ += length;
+        filler_.reset();
+    }
+
+    // A bar shorter than its signature is filled with a rest, but a tie from its last note
+    // into the next bar says the note goes on: it is held through the filling rest, so
+    // that the tie joins it.
+    void holdThroughFiller(const GPIF::Event& tied)
+    {
+        auto& events = parts.events;
+        if (!filler_ || *filler_ == 0 || *filler_ + 1 != events.size()) {
+            return;
+        }
+        GPIF::Event& held = events[*filler_ - 1];
+        if (held.pitch && held.pitch == tied.pitch && held.tuplet == tied.tuplet) {
+            held.duration += events.back().duration;
+            events.pop_back();
+            barFirst_ = events.size();
+        }
     }
 
     GPIF::Event noteEvent(const XMLTree& beat, const XMLTree& note, std::optional<Tuplet> tuplet,
@@ -164,9 +183,10 @@ private:
         return event;
     }
 
-    void closeBar(std::size_t first, double length, bool pickupAllowed)
+    void closeBar(double length, bool pickupAllowed)
     {
         auto& events = parts.events;
+        const std::size_t first = barFirst_;
         const double start = barStart_;
         const double end = start + length;
         if (pickupAllowed && start < cursor_ && cursor_ < end - GuitarProBars::tolerance) {
@@ -186,7 +206,9 @@ private:
             cursor_ = end;
         }
         barStart_ = end;
+        filler_.reset();
         if (cursor_ < end - GuitarProBars::tolerance) {
+            filler_ = events.size();
             events.push_back(GPIF::Event::rest(cursor_, end - cursor_));
         }
     }
@@ -201,6 +223,8 @@ private:
     std::optional<GPIF::Grace> pendingGrace_;
     NoteLink carriedLink_ = NoteLink::none;
     std::optional<Dynamic> lastDynamic_;
+    std::size_t barFirst_ = 0; ///< the first event of the bar being read
+    std::optional<std::size_t> filler_; ///< the rest that filled the last bar, until a beat follows it
     GuitarProBars::WalkBudget budget_;
 };
 

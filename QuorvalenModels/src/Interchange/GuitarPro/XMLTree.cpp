@@ -166,33 +166,61 @@ std::optional<std::string_view> XMLTree::attribute(std::string_view attributeNam
     return std::string_view(it->second);
 }
 
-std::optional<std::string> XMLTree::textAt(std::string_view path) const
+namespace {
+
+// The element reached from `element` by the first children named by the pieces of `path`.
+const XMLTree* descend(const XMLTree* element, std::string_view path)
 {
-    const XMLTree* element = this;
-    while (!path.empty()) {
+    while (element != nullptr && !path.empty()) {
         const std::size_t slash = path.find('/');
         const std::string_view piece = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        if (piece.empty()) {
-            continue;
-        }
-        element = element->child(piece);
-        if (element == nullptr) {
-            return std::nullopt;
+        if (!piece.empty()) {
+            element = element->child(piece);
         }
     }
-    return trimmedWhitespace(element->text);
+    return element;
 }
 
+} // namespace
+
+std::optional<std::string> XMLTree::textAt(std::string_view path) const
+{
+    const XMLTree* element = descend(this, path);
+    return element != nullptr ? std::optional(trimmedWhitespace(element->text)) : std::nullopt;
+}
+
+// Read straight from the element's text, without trimming it or listing its words first:
+// the id lists of a document are read for every bar and beat. The text is cut at the same
+// white space that trimming removes, so the words are those of the trimmed text.
 std::vector<std::int64_t> XMLTree::integersAt(std::string_view path) const
 {
-    const std::string text = textAt(path).value_or(std::string());
     std::vector<std::int64_t> numbers;
-    for (const std::string_view word : whitespaceWords(text)) {
-        if (const auto n = parseDecimalInteger(word)) {
-            numbers.push_back(*n);
-        }
+    const XMLTree* element = descend(this, path);
+    if (element == nullptr) {
+        return numbers;
     }
+    const std::string_view text = element->text;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    const auto take = [&](std::size_t end) {
+        if (end > start) {
+            if (const auto n = parseDecimalInteger(text.substr(start, end - start))) {
+                numbers.push_back(*n);
+            }
+        }
+    };
+    while (i < text.size()) {
+        const std::size_t space = whitespaceLength(text, i);
+        if (space == 0) {
+            ++i;
+            continue;
+        }
+        take(i);
+        i += space;
+        start = i;
+    }
+    take(text.size());
     return numbers;
 }
 

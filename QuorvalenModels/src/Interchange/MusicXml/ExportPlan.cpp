@@ -86,6 +86,52 @@ bool appendRests(std::vector<Item>& items, std::int64_t gap, std::int64_t divisi
     return !figures.empty();
 }
 
+/// True when `quarters` is a whole number of sixty-fourth notes: plain rests fill it.
+bool plainLength(double quarters)
+{
+    const double scaled = quarters * 16;
+    return std::isfinite(scaled) && scaled >= 0.99 && std::abs(scaled - std::round(scaled)) < 0.01;
+}
+
+/// A rest after a tuplet whose group the notes do not fill (a quintuplet quarter, then
+/// the rest of a 4/4 bar: 3.2 quarters) lasts a length that no figure writes. It is
+/// written as the shortest rest of that tuplet that leaves a length plain rests fill,
+/// then those rests (0.2 + 3), as the tablature programs write it. None when no rest
+/// needs it.
+std::optional<std::vector<TranscribedNote>> withWritableRests(const std::vector<TranscribedNote>& notes,
+                                                              double secondsPerQuarter)
+{
+    std::optional<std::vector<TranscribedNote>> written;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const TranscribedNote& note = notes[i];
+        const double length = note.duration() / secondsPerQuarter;
+        const std::optional<Tuplet> before = i > 0 ? notes[i - 1].tuplet() : std::nullopt;
+        std::optional<double> head;
+        if (note.isRest() && !note.tuplet() && before && !plainLength(length)) {
+            for (const RhythmicValue value : allRhythmicValues) {
+                const double part = NotatedDuration(value, 0, before).quarterLength();
+                if (part < length && plainLength(length - part) && (!head || part < *head)) {
+                    head = part;
+                }
+            }
+        }
+        if (head && !written) {
+            written.emplace(notes.begin(), notes.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        if (!written) {
+            continue;
+        }
+        if (head) {
+            const double split = note.onset() + *head * secondsPerQuarter;
+            written->push_back(TranscribedNote::rest(note.onset(), split - note.onset(), before));
+            written->push_back(TranscribedNote::rest(split, note.endTime() - split));
+        } else {
+            written->push_back(note);
+        }
+    }
+    return written;
+}
+
 struct NoteFigures {
     std::vector<NotatedDuration> figures;
     std::vector<std::optional<QuarterFraction>> exact;
@@ -399,9 +445,15 @@ std::int64_t measureTicks(const TimeSignature& signature, std::int64_t divisions
     return signature.beats() * unitLength(signature.unit()) * divisions / 64;
 }
 
-Plan makePlan(const Score& score, double secondsPerQuarter, const MeasureMap& measureMap,
+Plan makePlan(const Score& given, double secondsPerQuarter, const MeasureMap& measureMap,
               const std::vector<GrooveHit>& drums)
 {
+    std::optional<Score> split;
+    if (auto notes = withWritableRests(given.notes, secondsPerQuarter)) {
+        split.emplace(given);
+        split->notes = std::move(*notes);
+    }
+    const Score& score = split ? *split : given;
     const NoteFigures figures = noteFigures(score.notes, secondsPerQuarter);
     Plan plan;
     plan.divisions = chooseDivisions(figures, measureMap, drums, secondsPerQuarter);

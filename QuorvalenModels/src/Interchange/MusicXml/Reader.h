@@ -159,6 +159,10 @@ private:
     void endHarmony(std::string_view name, std::string_view text);
     void finishNote();
     std::optional<std::int64_t> notePitch() const;
+    /// True when the chord note being read sounds below the place kept for its chord.
+    bool soundsBelow(const StringFret& kept) const;
+    /// A note of a chord after its first: the line keeps the lowest.
+    void readChordNote();
     NoteLink stopLink() const;
     bool pitchFromTablature(const Event& event) const;
     void resetNote();

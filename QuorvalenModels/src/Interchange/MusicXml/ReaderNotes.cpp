@@ -207,6 +207,48 @@ NoteLink Reader::stopLink() const
     return slurStop_ || techniqueStop_ ? NoteLink::legato : NoteLink::none;
 }
 
+bool Reader::soundsBelow(const StringFret& kept) const
+{
+    const auto lines = static_cast<std::int64_t>(tuning.size());
+    const auto sounding = [&](std::int64_t string, std::int64_t fret) -> std::optional<std::int64_t> {
+        const auto open = tuning.find(saturatingAdd(saturatingSubtract(lines, string), 1));
+        return open != tuning.end() ? std::optional(saturatingAdd(open->second, fret)) : std::nullopt;
+    };
+    const auto mine = sounding(*string_, *fret_);
+    const auto theirs = sounding(kept.string, kept.fret);
+    // Without the staff's tuning the lower string (the higher number) is taken as lower.
+    return mine && theirs ? *mine < *theirs : *string_ > kept.string;
+}
+
+// A chord gives the line its lowest note, as every Guitar Pro generation does: the files
+// list a chord's notes in any order, and the lowest is the one a bass plays.
+void Reader::readChordNote()
+{
+    const std::optional<std::int64_t> pitch = notePitch();
+    if (!pitch) {
+        return;
+    }
+    if (isGrace_) {
+        if (pendingGrace_ && *pitch < pendingGrace_->pitch) {
+            pendingGrace_->pitch = *pitch;
+            pendingGrace_->string = string_;
+            pendingGrace_->fret = fret_;
+            pendingGrace_->muted = notehead_ == "x";
+        }
+        return;
+    }
+    if (events.empty() || events.back().isRest || !events.back().pitch || events.back().onset != lastOnset_
+        || *pitch >= *events.back().pitch) {
+        return;
+    }
+    Event& kept = events.back();
+    kept.pitch = pitch;
+    kept.string = string_;
+    kept.fret = fret_;
+    kept.muted = notehead_ == "x";
+    kept.tieStop = tieStop_;
+}
+
 void Reader::finishNote()
 {
     inNote_ = false;
@@ -220,17 +262,21 @@ void Reader::finishNote()
         position_ += duration_;
     }
     if (staff_ != 1) {
-        if (string_ && fret_) {
-            if (!isRest_ && !isChord_ && !isGrace_) {
-                tabByOnset[onsetKey(onset)] = {*string_, *fret_};
-            } else if (isGrace_) {
-                graceTabByOnset[onsetKey(onset)] = {*string_, *fret_};
+        if (string_ && fret_ && !isRest_) {
+            auto& places = isGrace_ ? graceTabByOnset : tabByOnset;
+            const auto kept = places.find(onsetKey(onset));
+            if (!isChord_ || (kept != places.end() && soundsBelow(kept->second))) {
+                places[onsetKey(onset)] = {*string_, *fret_};
             }
         }
         return;
     }
     if (!firstVoice_) {
         firstVoice_ = voice_;
+    }
+    if (voice_ == *firstVoice_ && isChord_ && !isRest_) {
+        readChordNote();
+        return;
     }
     if (voice_ != *firstVoice_ || isChord_ || (isGrace_ && isRest_)) {
         return;

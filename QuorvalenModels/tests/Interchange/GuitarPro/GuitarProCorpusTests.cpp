@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace qv {
 namespace {
@@ -114,6 +117,72 @@ TEST_F(GuitarProCorpusTest, SameFeatureReadsAlikeInEveryGeneration)
         EXPECT_EQ(line(score("gp4/" + std::string(feature) + ".gp4")), expected) << feature;
         EXPECT_EQ(line(score("gp3/" + std::string(feature) + ".gp3")), expected) << feature;
     }
+}
+
+// (onset in 960ths of a quarter, MIDI note) of every sounding note of every pitched track.
+using BassNotes = std::vector<std::vector<std::pair<std::int64_t, std::int64_t>>>;
+
+BassNotes bassNotes(const GPIF& document)
+{
+    BassNotes tracks;
+    for (const Import::Track& track : Import::tracks(document)) {
+        auto& notes = tracks.emplace_back();
+        const auto imported = track.isPercussion
+                                  ? decltype(Import::importTrack(document, 0, std::nullopt, "", Timestamp{})){
+                                        Import::Failure::of(Import::Failure::Kind::empty)}
+                                  : Import::importTrack(document, track.index, std::nullopt, "", Timestamp{});
+        if (!imported) {
+            continue;
+        }
+        const double secondsPerQuarter = 60.0 / imported.value().tempo.bpm();
+        for (const TranscribedNote& n : imported.value().notes) {
+            if (!n.isRest()) {
+                notes.emplace_back(std::llround(n.onset() / secondsPerQuarter * 960), n.midiNote());
+            }
+        }
+    }
+    return tracks;
+}
+
+// A song kept in several generations (the same name with another extension) gives every
+// chord the same bass note in each of them, whatever order each lists a chord's notes in.
+TEST_F(GuitarProCorpusTest, EverySongGivesTheSameBassNotesInEveryGeneration)
+{
+    std::map<std::string, std::vector<fs::path>> generationsOf;
+    for (const char* generation : generations) {
+        for (const auto& entry : fs::directory_iterator(corpus / generation)) {
+            generationsOf[entry.path().stem().string()].push_back(entry.path());
+        }
+    }
+    int songs = 0;
+    for (const auto& [song, files] : generationsOf) {
+        if (files.size() < 2) {
+            continue;
+        }
+        ++songs;
+        const BassNotes expected = bassNotes(document(fs::relative(files.front(), corpus).string()));
+        for (std::size_t i = 1; i < files.size(); ++i) {
+            // A newer generation may add tracks; the ones both hold must agree.
+            BassNotes found = bassNotes(document(fs::relative(files[i], corpus).string()));
+            BassNotes shared = expected;
+            const std::size_t common = std::min(found.size(), shared.size());
+            found.resize(common);
+            shared.resize(common);
+            EXPECT_EQ(found, shared) << files[i].filename().string() << " against "
+                                     << files.front().filename().string();
+        }
+    }
+    EXPECT_GE(songs, 20);
+}
+
+// Files without instruments: a guitar named "Low Bassy Sound" tuned down to D2 against a
+// four-string bass named "Track 8".
+TEST_F(GuitarProCorpusTest, TheFourStringBassIsChosenOverABassySound)
+{
+    const auto tracks = Import::tracks(document("gp5/canon.gp5"));
+    const auto chosen = Import::automaticTrackIndex(tracks);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(tracks[static_cast<std::size_t>(*chosen)].tuning, (std::vector<std::int64_t>{28, 33, 38, 43}));
 }
 
 TEST_F(GuitarProCorpusTest, BassTuningsAreListedWithTheirTracks)

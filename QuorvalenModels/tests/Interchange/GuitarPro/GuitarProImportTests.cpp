@@ -94,19 +94,46 @@ TEST(GuitarProTrackTest, AutomaticChoiceOnlyWhenItIsObvious)
     Import::Track declared = track(1, "Track 2", true, false);
     declared.hasBassInstrument = true;
     EXPECT_EQ(Import::automaticTrackIndex({track(0, "Bass synth", true, false), declared}), 1);
+
+    // Without instruments, several basses are told apart by their strings, their name,
+    // then how much they play.
+    const auto tuned = [](std::int64_t index, const char* name, std::vector<std::int64_t> tuning,
+                          std::int64_t notes) {
+        return Import::Track{index, name, std::move(tuning), true, false, false, notes};
+    };
+    const std::vector<std::int64_t> fourStrings{28, 33, 38, 43}, fiveStrings{23, 28, 33, 38, 43},
+        dropD{38, 45, 50, 55, 59, 64}, eightStrings{23, 28, 33, 38, 43, 48, 53, 58};
+    const struct {
+        std::vector<Import::Track> tracks;
+        std::optional<std::int64_t> choice;
+    } basses[] = {
+        {{tuned(1, "Low Bassy Sound", dropD, 32), tuned(7, "Track 8", fourStrings, 1278)}, 7},
+        {{tuned(1, "Low Bassy Sound", dropD, 3000), tuned(7, "Track 8", fourStrings, 10)}, 7},
+        {{tuned(0, "Bass eight", eightStrings, 500), tuned(1, "Synth", {26, 31, 36, 41}, 40)}, 1},
+        {{tuned(0, "Fretless", fiveStrings, 900), tuned(1, "Bass", fourStrings, 100)}, 1},
+        {{tuned(0, "Bass 1", fourStrings, 10), tuned(1, "Bass 2", fiveStrings, 11)}, 1},
+        {{tuned(0, "Bass 1", fourStrings, 11), tuned(1, "Bass 2", fiveStrings, 11)}, std::nullopt},
+    };
+    for (const auto& c : basses) {
+        EXPECT_EQ(Import::automaticTrackIndex(c.tracks), c.choice) << c.tracks[0].name << " " << c.tracks[1].name;
+    }
     EXPECT_EQ(Import::firstPercussionTrackIndex(cases[0].tracks), 1);
     EXPECT_EQ(Import::firstPercussionTrackIndex(cases[2].tracks), std::nullopt);
 }
 
-TEST(GuitarProImportTest, KeepsTheFirstNoteOfEachBeatAndFillsTheBar)
+TEST(GuitarProImportTest, KeepsTheLowestNoteOfEachBeatAndFillsTheBar)
 {
     GPIFFixture f;
     f.track("Bass", bassTuning);
-    const int chord = f.beat({f.note(0, 3), f.note(1, 2), f.note(2, 0)});
-    f.masterBar("4/4", {f.bar({chord, f.beat({})})});
+    // Listed highest first, as the newer files do; then a lower string sounding higher.
+    const int chord = f.beat({f.note(2, 0), f.note(1, 2), f.note(0, 3)});
+    const int crossed = f.beat({f.note(0, 12), f.note(1, 0)});
+    f.masterBar("4/4", {f.bar({chord, crossed, f.beat({})})});
     const Score score = imported(f);
-    EXPECT_EQ(importedLine(score), (decltype(importedLine(score)){{31, 0, 0.5}, {-1, 0.5, 0.5}, {-1, 1.0, 1.0}}));
+    EXPECT_EQ(importedLine(score),
+              (decltype(importedLine(score)){{31, 0, 0.5}, {33, 0.5, 0.5}, {-1, 1.0, 0.5}, {-1, 1.5, 0.5}}));
     EXPECT_EQ(score.notes[0].position(), (TabPosition{3, 3})) << "string 0 is the lowest";
+    EXPECT_EQ(score.notes[1].position(), (TabPosition{2, 0}));
     EXPECT_EQ(score.tuningID, "standard");
 }
 
@@ -191,6 +218,39 @@ TEST(GuitarProImportTest, TiesJoinNotesOfTheSamePitchAndTuplet)
                                                   {35, 2.25, 2.0 / 3 * 0.5},
                                                   {-1, (4.5 + 2.0 / 3) * 0.5, (8 - (4.5 + 2.0 / 3)) * 0.5}}))
         << "a triplet does not continue a plain note";
+}
+
+TEST(GuitarProImportTest, ATieHoldsItsNoteThroughTheRestFillingAShortBar)
+{
+    const std::string tie = R"(<Tie origin="false" destination="true"/>)";
+    GPIFFixture f;
+    f.track("Bass", bassTuning);
+    f.masterBar("4/4", {f.bar({f.beat({f.note(1, 0)})})});
+    f.masterBar("4/4", {f.bar({f.beat({f.note(1, 0, tie)})})});
+    f.masterBar("4/4", {f.bar({f.beat({f.note(1, 3)})})});
+    f.masterBar("4/4", {f.bar({f.beat({f.note(1, 5, tie)})})});
+    const Score score = imported(f);
+    EXPECT_EQ(importedLine(score), (decltype(importedLine(score)){
+                                       {33, 0, 2.5}, {-1, 2.5, 1.5}, {36, 4, 0.5}, {-1, 4.5, 1.5}, {38, 6, 0.5},
+                                       {-1, 6.5, 1.5}}))
+        << "a tie to another pitch is no tie: the filling rest stays";
+    EXPECT_EQ(score.measureCount(), 4);
+}
+
+TEST(GuitarProImportTest, TracksCountTheNotesTheirLineWouldKeep)
+{
+    GPIFFixture f;
+    f.track("Bass", bassTuning);
+    f.track("Other bass", bassTuning);
+    const int grace = f.beat({f.note(0, 1)}, 1, "<GraceNotes>BeforeBeat</GraceNotes>");
+    const int first = f.bar({grace, f.beat({f.note(0, 3)}), f.beat({}), f.beat({f.note(0, 3), f.note(1, 0)})});
+    f.masterBar("4/4", {first, f.bar({f.beat({f.note(0, 0)})})});
+    f.masterBar("4/4", {f.emptyBar(), f.bar({f.beat({f.note(0, 0)})})});
+    const auto tracks = Import::tracks(f.document());
+    ASSERT_EQ(tracks.size(), 2U);
+    EXPECT_EQ(tracks[0].noteCount, 2) << "a grace and a rest are not notes of the line; a chord is one";
+    EXPECT_EQ(tracks[1].noteCount, 2);
+    EXPECT_EQ(Import::automaticTrackIndex(tracks), std::nullopt);
 }
 
 TEST(GuitarProImportTest, BeatDynamicsAreMarkedOnlyWhenTheyChange)

@@ -136,6 +136,29 @@ TEST(GuitarProLegacyWriterTest, GraceNotesComeAsTheirOwnBeatBefore)
     EXPECT_THAT(text, HasSubstr(R"(<Voice id="0"><Beats>0 1 2</Beats></Voice>)"));
 }
 
+TEST(GuitarProLegacyWriterTest, AChordListsItsLowestPitchFirstWithItsGraceAndDynamic)
+{
+    Legacy::Note high = noteOn(4, 12); // E1 + 12 sounds above the open A string
+    high.dynamic = 8;
+    high.grace = Legacy::GraceValues{10, 0};
+    Legacy::Note low = noteOn(3, 0);
+    low.dynamic = 2;
+    low.grace = Legacy::GraceValues{2, 0};
+    Legacy::Note held = noteOn(3, 12);
+    Legacy::Note tied = noteOn(3, 0); // holds fret 12, above the E string's fret 3
+    tied.isTie = true;
+    const std::string text =
+        gpifText(songOf({bass}, {{beatOf({high, low}), beatOf({held}), beatOf({tied, noteOn(4, 3)})}}));
+    EXPECT_THAT(text, HasSubstr(R"(<Note id="0"><Properties><Property name="String"><String>1</String></Property>)"
+                                R"(<Property name="Fret"><Fret>2</Fret></Property>)"))
+        << "the grace note is the lowest note's";
+    EXPECT_THAT(text, HasSubstr(R"(<Notes>1 2</Notes><Dynamic>PP</Dynamic>)"));
+    EXPECT_THAT(text, HasSubstr(R"(<Note id="1"><Properties><Property name="String"><String>1</String>)"));
+    EXPECT_THAT(text, HasSubstr(R"(<Note id="4"><Properties><Property name="String"><String>0</String>)"
+                                R"(</Property><Property name="Fret"><Fret>3</Fret>)"));
+    EXPECT_THAT(text, HasSubstr(R"(<Notes>4 5</Notes>)"));
+}
+
 TEST(GuitarProLegacyWriterTest, RhythmsAreSharedByTheirIdentity)
 {
     Legacy::Beat dottedTriplet = beatOf({}, 1);

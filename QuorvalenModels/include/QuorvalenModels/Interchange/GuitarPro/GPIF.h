@@ -108,6 +108,8 @@ struct GPIF {
                           const TextTransform& transform = {});
     /// The beat's tuplet and its length in quarter notes.
     static std::pair<std::optional<Tuplet>, double> readRhythm(const XMLTree& beat, const GPIF& document);
+    /// The note's pitch from its string and fret on `tuning`, else its MIDI number.
+    static std::optional<std::int64_t> notePitch(const XMLTree& note, std::span<const std::int64_t> tuning);
     static Event readNote(const XMLTree& note, std::optional<Tuplet> tuplet,
                           std::span<const std::int64_t> tuning, double onset, double duration);
     /// How the note leads into the next one.

@@ -45,6 +45,8 @@ struct Track {
     bool isPercussion = false;
     /// The file declares the track's instrument a bass.
     bool hasBassInstrument = false;
+    /// Beats of the track's first voice that hold a note: the notes its line would keep.
+    std::int64_t noteCount = 0;
 
     friend bool operator==(const Track&, const Track&) = default;
 };
@@ -58,7 +60,9 @@ Outcome<GPIF, Failure> open(GuitarProContainer::ByteView bytes);
 std::vector<Track> tracks(const GPIF& document);
 Track makeTrack(const XMLTree& track, std::int64_t index);
 /// The track to import without asking; none when the user must choose. Among several
-/// basses, those whose instrument says bass win over the others, then a name saying bass.
+/// basses, those whose instrument says bass win over the others, then those tuned as a
+/// bass (four to six strings, the lowest at E1 or below), then a name saying bass, then
+/// the one with the most notes.
 std::optional<std::int64_t> automaticTrackIndex(const std::vector<Track>& tracks);
 std::optional<std::int64_t> firstPercussionTrackIndex(const std::vector<Track>& tracks);
 

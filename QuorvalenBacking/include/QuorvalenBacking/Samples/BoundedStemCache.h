@@ -1,0 +1,47 @@
+#pragma once
+
+#include "QuorvalenBacking/Render/Stem.h"
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+/// Stems kept by name up to a number of bytes: a stem that would pass the bound empties the
+/// cache first, so that a kit naming thousands of files, or songs rendered one after another,
+/// never hold more than the bound (or the one stem larger than it). [caller's thread]
+class BoundedStemCache {
+public:
+    explicit BoundedStemCache(std::size_t maximumBytes) : maximumBytes_(maximumBytes) {}
+
+    const Stem* find(std::string_view key) const
+    {
+        const auto found = stems_.find(key);
+        return found == stems_.end() ? nullptr : &found->second;
+    }
+
+    /// Keeps `stem` under `key` (which must not be kept yet) and answers the kept stem.
+    const Stem& insert(std::string key, Stem stem)
+    {
+        const std::size_t bytes = stemBytes(stem);
+        if (bytes_ + bytes > maximumBytes_) {
+            stems_.clear();
+            bytes_ = 0;
+        }
+        bytes_ += bytes;
+        return stems_.emplace(std::move(key), std::move(stem)).first->second;
+    }
+
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    static std::size_t stemBytes(const Stem& stem) { return (stem.left.size() + stem.right.size()) * sizeof(float); }
+
+    std::map<std::string, Stem, std::less<>> stems_;
+    std::size_t bytes_ = 0;
+    std::size_t maximumBytes_;
+};
+
+} // namespace qv
