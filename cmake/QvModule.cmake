@@ -4,6 +4,12 @@
 # tests/. Sources and tests are found by glob so that adding a file never touches a
 # shared CMake file. The module's tests build into one GoogleTest executable,
 # <Name>Tests, discovered into CTest.
+# The modules that link no Qt; their tests can be left out with QV_PLAIN_MODULE_TESTS.
+set(QV_PLAIN_MODULES MusicTheory QuorvalenModels QuorvalenAudio QuorvalenBacking)
+# 0: every test of a module's program is a CTest test of its own; N: the program runs whole in
+# N shards, each a CTest test (./test's sanitized run counts the cases from their output).
+set(QV_TEST_SHARDS 0 CACHE STRING "GoogleTest shards per module test program (0: one CTest test per case)")
+
 function(qv_add_module name)
     cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp")
@@ -41,6 +47,9 @@ function(qv_add_module_tests name library)
     if(NOT QV_BUILD_TESTS)
         return()
     endif()
+    if(NOT QV_PLAIN_MODULE_TESTS AND name IN_LIST QV_PLAIN_MODULES)
+        return()
+    endif()
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp"
         "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h")
@@ -62,6 +71,18 @@ function(qv_add_module_tests name library)
         QV_CORPORA_DIR="${PROJECT_SOURCE_DIR}/../shared/corpora"
         QV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
         QV_TEST_LV2_PATH="${QV_TEST_LV2_PATH}")
+    if(QV_TEST_SHARDS GREATER 0)
+        # The whole program in a few GoogleTest shards: a process of its own for every test
+        # costs more than most tests under the sanitizers.
+        math(EXPR last "${QV_TEST_SHARDS} - 1")
+        foreach(shard RANGE ${last})
+            add_test(NAME ${name}.shard${shard} COMMAND ${name}Tests)
+            set_tests_properties(${name}.shard${shard} PROPERTIES
+                LABELS "${name}"
+                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_HOME_ENVIRONMENT};GTEST_TOTAL_SHARDS=${QV_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+        endforeach()
+        return()
+    endif()
     gtest_discover_tests(${name}Tests
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
