@@ -1,7 +1,7 @@
 #include "BackingLibrary/QtBackingFileDialogs.h"
 
-#include "ScorePickers/ExtensionKeeper.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/ExtensionKeeper.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 #include "BackingLibrary/QtBackingFileDialogs.h"
-#include "ScorePickers/ExtensionKeeper.h"
+#include "Shell/Windows/ExtensionKeeper.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -17,8 +17,8 @@
 #include "ScorePanels/PaletteRubrics.h"
 #include "ScorePickers/DrumToggle.h"
 #include "ScorePickers/ScoreToolOwner.h"
-#include "ScorePickers/PanelPlacement.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/PanelPlacement.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"

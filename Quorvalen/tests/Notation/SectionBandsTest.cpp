@@ -1,7 +1,7 @@
-#include "../Scores/ScoreFixtures.h"
+#include "Scores/ScoreFixtures.h"
 
 #include "Notation/ScoreView.h"
-#include "ScoreSections/SectionBands.h"
+#include "Notation/SectionBands.h"
 
 #include "QuorvalenModels/Engraving/ScoreSystem.h"
 
