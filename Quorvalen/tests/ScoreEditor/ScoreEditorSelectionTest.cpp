@@ -178,9 +178,9 @@ TEST_F(ScoreEditorSelectionTest, ADragOnEmptySpaceMovesTheCursorOnlyWithinSevenP
     const struct {
         double startX;
         bool movesCursor;
-    } cases[] = {{125, true}, {132, true}, {118, true}, {132.5, false}, {117.5, false}};
+    } cases[] = {{200, true}, {207, true}, {193, true}, {207.5, false}, {192.5, false}};
     for (const auto& c : cases) {
-        editor->placeCursor(1.25); // x 125, between the notes at x 100 and 150
+        editor->placeCursor(2.0); // x 200, after the last note (x 150 to 160)
         CanvasPointer::lineDragChanged(*editor, line, {c.startX, 20}, {c.startX + 1, 25}, false);
         EXPECT_EQ(editor->draggingMarker(), c.movesCursor) << c.startX;
         CanvasPointer::lineDragEnded(*editor);
