@@ -1,6 +1,7 @@
 #include "BackingLibrary/QtBackingFileDialogs.h"
 
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/ExtensionKeeper.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,14 +43,12 @@ QStringList QtBackingFileDialogs::chooseImportFiles()
 
 std::optional<QString> QtBackingFileDialogs::chooseExportFile(const QString& suggestedName, const QString& extension)
 {
-    QFileDialog dialog(parent_, localized("backing.file.export.title"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    KeepingSaveDialog dialog(parent_, localized("backing.file.export.title"), extension);
     dialog.setNameFilter(QStringLiteral("*.%1").arg(extension));
-    dialog.setDefaultSuffix(extension);
     dialog.selectFile(suggestedName + QLatin1Char('.') + extension);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().front();
+    return ExtensionKeeper::keepingExtension(dialog.selectedFiles().front(), extension);
 }
 
 std::optional<QString> QtBackingFileDialogs::chooseExportFolder(int songCount)

@@ -75,15 +75,6 @@ public:
         update();
     }
 
-    /// The top and height of line `index` in the canvas.
-    std::pair<double, double> lineBand(std::size_t index) const
-    {
-        double y = margin;
-        for (std::size_t i = 0; i < index && i < view_.lines().size(); ++i)
-            y += lineHeight(i) + lineGap;
-        return {y, index < view_.lines().size() ? lineHeight(index) : 0.0};
-    }
-
 protected:
     // A click on a staff or a tablature tells the view the written time under it.
     void mousePressEvent(QMouseEvent* event) override
@@ -280,11 +271,9 @@ void ScoreView::setPlayheadClock(const ScorePlayheadClock* clock, std::function<
     playsHere_ = std::move(playsHere);
     if (clock_ == nullptr)
         return;
-    connect(clock_, &ScorePlayheadClock::positionChanged, this, &ScoreView::followPlayhead);
-    connect(clock_, &ScorePlayheadClock::playingChanged, this, [this] {
-        followedLine_.reset();
-        canvas_->update();
-    });
+    // The moving mark is redrawn; the page stays where the user scrolled it.
+    connect(clock_, &ScorePlayheadClock::positionChanged, canvas_, qOverload<>(&QWidget::update));
+    connect(clock_, &ScorePlayheadClock::playingChanged, canvas_, qOverload<>(&QWidget::update));
 }
 
 std::optional<std::pair<std::size_t, double>> ScoreView::lineAtTime(double t) const
@@ -304,20 +293,6 @@ std::optional<double> ScoreView::shownPlayhead() const
     if (clock_ == nullptr || !clock_->isPlaying() || (playsHere_ && !playsHere_()))
         return std::nullopt;
     return order_ ? order_->writtenTime(clock_->position()) : clock_->position();
-}
-
-void ScoreView::followPlayhead()
-{
-    canvas_->update();
-    const auto shown = shownPlayhead();
-    if (!shown)
-        return;
-    const auto line = lineAtTime(*shown);
-    if (!line || followedLine_ == line->first)
-        return;
-    followedLine_ = line->first;
-    const auto [top, height] = canvas_->lineBand(line->first);
-    ensureVisible(0, static_cast<int>(top + height / 2), 0, static_cast<int>(height / 2 + lineGap));
 }
 
 void ScoreView::resizeEvent(QResizeEvent* event)

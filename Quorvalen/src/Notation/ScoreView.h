@@ -83,7 +83,6 @@ protected:
 
 private:
     void relayout();
-    void followPlayhead();
     void applyStillPlayhead();
 
     std::optional<Score> score_;
@@ -98,7 +97,6 @@ private:
     ScreenLinesMemo memo_;
     QPointer<const ScorePlayheadClock> clock_;
     std::function<bool()> playsHere_;
-    std::optional<std::size_t> followedLine_;
 };
 
 } // namespace qv

@@ -7,9 +7,12 @@
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/EditorPickers.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/InsetPanel.h"
 
+#include <QApplication>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace qv::EditorWindowParts {
@@ -22,7 +25,14 @@ QWidget* canvasPanel(ScoreEditorCanvas* canvas, QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusProxy(canvas);
-    return new InsetPanel(scroll, 8, 16, 3, EngravingInk::screen().paper, parent);
+    auto* panel = new InsetPanel(scroll, 8, 16, 3, EngravingInk::screen().paper, parent);
+    // The plate is drawn dark whatever the appearance; the paper's scroll bar follows the
+    // appearance, as the paper does.
+    QScrollBar* bar = scroll->verticalScrollBar();
+    const auto followAppearance = [bar] { bar->setPalette(QApplication::palette()); };
+    followAppearance();
+    QObject::connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, bar, followAppearance);
+    return panel;
 }
 
 QWidget* paletteColumn(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* parent)

@@ -89,7 +89,8 @@ void ScoreEditorView::setTempo(double bpm)
 
 ScoreEditorView::SavedState ScoreEditorView::savedState() const
 {
-    if (library_.errorText())
+    // Only this editor's own failure: another editor's failed save says nothing of this one.
+    if (errorText_)
         return SavedState::failed;
     if (hasUnsavedChanges())
         return SavedState::modified;

@@ -110,7 +110,8 @@ void ScoreEditorView::stepSelection(int direction)
     if (current != notes.end()) {
         index = std::clamp<std::int64_t>((current - notes.begin()) + direction, 0, count - 1);
     } else if (direction < 0) {
-        // From where the cursor is shown: the playhead once a click placed it there.
+        // From where the cursor is shown: the playhead once a click placed it there
+        // (docs/decisions/0005).
         const double cursor = shownTime();
         const auto before = std::find_if(notes.rbegin(), notes.rend(), [cursor](const auto* note) {
             return note->onset() < cursor - 1e-9;

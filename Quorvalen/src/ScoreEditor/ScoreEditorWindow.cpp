@@ -54,7 +54,7 @@ ScoreEditorWindow* ScoreEditorWindow::open(ScoreLibrary& library, const Uuid& id
     };
     if (const Score* listed = library.score(id))
         return make(*listed, false);
-    if (ScoreWindows::takePendingNewScore(id))
+    if (ScoreWindows::isPendingNewScore(id))
         return make(std::nullopt, true);
     return nullptr;
 }

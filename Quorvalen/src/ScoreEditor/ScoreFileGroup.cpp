@@ -65,7 +65,8 @@ void ScoreFileGroup::refresh()
     const bool pending = editor_.hasUnsavedChanges();
     save_->setText(localized(pending ? "scores.save.pending" : "scores.save"));
     save_->setSymbol(pending ? "square.and.arrow.down.fill" : "square.and.arrow.down");
-    save_->setEnabled(!score.isEmpty());
+    // As the File menu's Save: whenever there is something to write, an emptied library score too.
+    save_->setEnabled(pending);
     const std::optional<QString>& error = editor_.errorText();
     error_->setText(error.value_or(QString()));
     error_->setVisible(error.has_value());

@@ -10,10 +10,12 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -70,17 +72,19 @@ ToolPanelHost::ToolPanelHost(Look look, QWidget* body, DefaultsStore* defaults, 
         sizing_ = new PanelSizing(
             floating_, {PanelPlacement::Sizing::content, look.floatingSize, look.floatingMinimum},
             [this, inner] {
-                const QScreen* screen = QGuiApplication::primaryScreen();
+                const QScreen* screen = window_->screen() != nullptr ? window_->screen()
+                                                                     : QGuiApplication::primaryScreen();
                 // Wrapped texts make the palette taller the narrower it is: measured at its width.
                 const int width = look_.floatingSize.width();
                 const int measured =
                     inner->hasHeightForWidth() ? inner->heightForWidth(width) : inner->sizeHint().height();
+                // The header shares the screen's height with the column.
+                const int header = header_->sizeHint().expandedTo(header_->minimumSize()).height();
                 const auto column = PanelPlacement::paletteColumn(
                     std::max(measured, inner->minimumSizeHint().height()),
-                    screen != nullptr ? std::optional<double>(screen->availableGeometry().height()) : std::nullopt);
-                return QSize(look_.floatingSize.width(),
-                             header_->sizeHint().expandedTo(header_->minimumSize()).height()
-                                 + static_cast<int>(std::ceil(column.height)));
+                    screen != nullptr ? std::optional<double>(screen->availableGeometry().height() - header)
+                                      : std::nullopt);
+                return QSize(look_.floatingSize.width(), header + static_cast<int>(std::ceil(column.height)));
             },
             inner);
     }
@@ -115,8 +119,32 @@ void ToolPanelHost::place(bool windowShown)
     if (floats && !floating_->isVisible())
         sizing_->fit();
     if (floats && !floating_->isVisible() && defaults_ != nullptr && !defaults_->text(look_.autosaveName))
-        placeBesideWindow();
+        placeFirstTime();
     floating_->setVisible(floats);
+}
+
+void ToolPanelHost::placeFirstTime()
+{
+    placeBesideWindow();
+    // The window may still move to its remembered frame, or where the window system puts
+    // it: the panel goes with it until then.
+    if (followsWindow_)
+        return;
+    followsWindow_ = true;
+    window_->installEventFilter(this);
+    QTimer::singleShot(settlingMilliseconds, this, [this] {
+        followsWindow_ = false;
+        window_->removeEventFilter(this);
+    });
+}
+
+bool ToolPanelHost::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (watched == window_ && followsWindow_ && floating_->isVisible()
+        && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show))
+        placeBesideWindow();
+    return QObject::eventFilter(watched, event);
 }
 
 void ToolPanelHost::placeBesideWindow()

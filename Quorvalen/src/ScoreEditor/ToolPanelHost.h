@@ -53,13 +53,19 @@ public:
     void setDocked(bool docked);
 
     static bool windowsCanBePlaced();
+    // How long a panel placed for the first time follows its window's moves.
+    static constexpr int settlingMilliseconds = 3000;
 
 signals:
     // The tool was turned on or off from its panel.
     void shownChanged(bool shown);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void placeBesideWindow();
+    void placeFirstTime();
 
     Look look_;
     DefaultsStore* defaults_;
@@ -70,6 +76,8 @@ private:
     FloatingToolPanel* floating_ = nullptr;
     PanelSizing* sizing_ = nullptr;
     bool shownAlone_ = true; // without a defaults store
+    // A panel placed for the first time follows its window while the window settles.
+    bool followsWindow_ = false;
 };
 
 } // namespace qv

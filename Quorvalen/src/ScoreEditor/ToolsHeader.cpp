@@ -126,7 +126,7 @@ void ToolsHeader::refresh()
     QFont font = BrandType::font(BrandType::caption());
     switch (editor_.savedState()) {
     case ScoreEditorView::SavedState::failed:
-        text = *editor_.library().errorText();
+        text = *editor_.errorText();
         colour = &BrandColor::danger();
         break;
     case ScoreEditorView::SavedState::modified:

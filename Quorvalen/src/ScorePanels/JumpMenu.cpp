@@ -2,6 +2,7 @@
 
 #include "ScorePanels/MarkHelpTexts.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/PopupPlace.h"
 
 #include "QuorvalenDesign/Symbols.h"
 
@@ -49,7 +50,7 @@ void JumpMenu::open()
         },
         this);
     list_ = list;
-    list->move(mapToGlobal(QPoint(width(), 0)));
+    list->move(popupplace::keptOnScreen(*this, mapToGlobal(QPoint(width(), 0)), list->size()));
     list->show();
     list->setFocus(Qt::PopupFocusReason);
 }

@@ -3,6 +3,7 @@
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "ScorePanels/LinkGlyph.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/PopupPlace.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -97,7 +98,7 @@ void GracePicker::open()
         },
         this);
     list_ = list;
-    list->move(mapToGlobal(QPoint(width(), 0)));
+    list->move(popupplace::keptOnScreen(*this, mapToGlobal(QPoint(width(), 0)), list->size()));
     list->show();
     list->setFocus(Qt::PopupFocusReason);
 }
@@ -179,7 +180,7 @@ void LinkPicker::open()
         this);
     choices_ = choices;
     choices->adjustSize();
-    choices->move(mapToGlobal(QPoint(0, height() + 4)));
+    choices->move(popupplace::below(*this, rect(), choices->size(), 4));
     choices->show();
 }
 

@@ -4,6 +4,7 @@
 #include "Scales/ScaleTexts.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/PopupPlace.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -220,7 +221,7 @@ void ScalePalettePicker::open()
         this);
     popover_ = popover;
     popover->adjustSize();
-    popover->move(mapToGlobal(QPoint(0, height() + 4)));
+    popover->move(popupplace::below(*this, rect(), popover->size(), 4));
     popover->show();
 }
 

@@ -60,6 +60,13 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
         display_ = transcriptionDisplayFromRaw(defaults_->text(readerDisplayKey).value_or(""))
                        .value_or(TranscriptionDisplay::both);
         new WindowFrameMemory(this, QStringLiteral("reader"), *defaults_);
+        // The notation is one choice for every reader: a change in one shows in all.
+        connect(defaults_, &DefaultsStore::changed, this, [this](const QString& key) {
+            if (key != QLatin1String(readerDisplayKey))
+                return;
+            if (const auto chosen = transcriptionDisplayFromRaw(defaults_->text(readerDisplayKey).value_or("")))
+                showDisplay(*chosen);
+        });
     }
 
     content_ = new QVBoxLayout(this);
@@ -345,9 +352,16 @@ void ScoreReaderWindow::refreshControls()
 
 void ScoreReaderWindow::chooseDisplay(TranscriptionDisplay display)
 {
-    display_ = display;
+    showDisplay(display);
     if (defaults_ != nullptr)
         defaults_->setText(readerDisplayKey, rawValue(display));
+}
+
+void ScoreReaderWindow::showDisplay(TranscriptionDisplay display)
+{
+    if (display == display_)
+        return;
+    display_ = display;
     if (auto* view = qobject_cast<ScoreView*>(notation_))
         view->setDisplay(display);
     refreshControls();

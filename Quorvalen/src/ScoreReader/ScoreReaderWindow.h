@@ -95,6 +95,7 @@ private:
     void seekWritten(double written);
     void closeGone();
     void chooseDisplay(TranscriptionDisplay display);
+    void showDisplay(TranscriptionDisplay display);
     void showDrums(bool shown);
     void showNotation(const Score& score);
     void publishActions(const Score& score);

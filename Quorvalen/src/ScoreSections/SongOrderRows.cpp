@@ -5,6 +5,7 @@
 #include "Notation/SectionChip.h"
 #include "Notation/SectionNames.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/PopupPlace.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -118,7 +119,7 @@ void AddToSongButton::open()
         this);
     list_ = list;
     // Beside the button, towards the detail pane.
-    list->move(mapToGlobal(QPoint(width() + 6, 0)));
+    list->move(popupplace::keptOnScreen(*this, mapToGlobal(QPoint(width() + 6, 0)), list->size()));
     list->show();
     list->setFocus(Qt::PopupFocusReason);
 }

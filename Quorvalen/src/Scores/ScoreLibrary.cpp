@@ -5,6 +5,7 @@
 
 #include <QStandardPaths>
 
+#include <fstream>
 #include <system_error>
 
 namespace qv {
@@ -20,6 +21,26 @@ std::filesystem::path oldDocumentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return std::filesystem::path(documents.toStdString()) / "Partitions";
+}
+
+// A hidden file in the folder (listings skip it) telling that its older documents were
+// moved over to marks: every document written since keeps its sections as the user named
+// them, with or without a song order.
+constexpr const char* repeatsMovedMark = ".repeats-in-marks";
+
+bool repeatsMoved(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    return std::filesystem::exists(folder / repeatsMovedMark, error);
+}
+
+// Only in a folder that exists: a fresh account gets its folder at the first save.
+void markRepeatsMoved(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (repeatsMoved(folder) || !std::filesystem::is_directory(folder, error))
+        return;
+    std::ofstream(folder / repeatsMovedMark);
 }
 
 } // namespace
@@ -74,22 +95,26 @@ void ScoreLibrary::reload()
     // Older documents kept their repeats in their sections; they are rewritten once with
     // marks, keeping their modification date and so their place in the list. A score with
     // a song order of its own is left alone: marks cannot hold that order, and moving it
-    // over would lose what the sections window made.
-    int migrated = 0;
-    for (const Score& listed : listing.scores) {
-        if (listed.sections.form())
-            continue;
-        if (const std::optional<Score> moved = listed.migratedSectionsToMarks()) {
-            try {
-                store_.save(*moved);
-                ++migrated;
-            } catch (const std::exception&) {
-                // left as it was: migrated again at the next listing
+    // over would lose what the sections window made. Once the folder is marked, sections
+    // are the song form the user named and are never moved again.
+    if (!repeatsMoved(directory())) {
+        int migrated = 0;
+        for (const Score& listed : listing.scores) {
+            if (listed.sections.form())
+                continue;
+            if (const std::optional<Score> moved = listed.migratedSectionsToMarks()) {
+                try {
+                    store_.save(*moved);
+                    ++migrated;
+                } catch (const std::exception&) {
+                    // left as it was: its song form still plays its repeats
+                }
             }
         }
+        if (migrated > 0)
+            listing = store_.list();
+        markRepeatsMoved(directory());
     }
-    if (migrated > 0)
-        listing = store_.list();
     publish(std::move(listing));
 }
 
@@ -106,6 +131,9 @@ bool ScoreLibrary::save(const Score& score)
     stamped.modified = clock_();
     try {
         store_.save(stamped);
+        // What this library writes keeps its sections: the folder's older documents were
+        // moved over when it was first listed (a fresh account's folder starts here).
+        markRepeatsMoved(directory());
     } catch (const std::exception& error) {
         setErrorText(localizedFormat("scores.error.save", {std::string(error.what())}));
         return false;

@@ -43,9 +43,9 @@ void ScoreWindows::openNewScore(WindowManager& windows)
     windows.openWindow(editorGroup, toQUuid(id));
 }
 
-bool ScoreWindows::takePendingNewScore(const Uuid& id)
+bool ScoreWindows::isPendingNewScore(const Uuid& id)
 {
-    return pendingNewScores().erase(id) > 0;
+    return pendingNewScores().count(id) > 0;
 }
 
 } // namespace qv

@@ -25,8 +25,9 @@ void openEditor(WindowManager& windows, const Score& score);
 void openSections(WindowManager& windows, const Score& score);
 void openNewScore(WindowManager& windows);
 
-// Takes `id` out of the pending new scores; false when it was not one.
-bool takePendingNewScore(const Uuid& id);
+// Whether `id` was reserved for a new score. A reserved id stays so until the process
+// ends: a window opened on it again, before or after a first save, still finds its score.
+bool isPendingNewScore(const Uuid& id);
 
 } // namespace ScoreWindows
 } // namespace qv

@@ -68,6 +68,31 @@ TEST(LinePlannerTest, ARepeatStartWidensTheOverheadOfEveryLine)
     EXPECT_EQ(LinePlanner::measuresPerLine(score, width), 2);
 }
 
+TEST(LinePlannerTest, ANoteSoundingPastItsBarNeedsItsRoomOnTheLine)
+{
+    const Score plain = scoreOfMeasures(4);
+    // The narrowest width whose first line holds the first two measures.
+    double width = 100;
+    const auto firstLine = [](const Score& score, double w) {
+        const auto planned = LinePlanner::planScreenLines(score, w);
+        return planned ? planned->front().upper - planned->front().lower + 1 : 0;
+    };
+    while (firstLine(plain, width) < 2 && width < 10000)
+        ++width;
+    ASSERT_EQ(firstLine(plain, width), 2);
+
+    // The last note of measure 2 rings one second into measure 3.
+    ScoreContent content = plain;
+    TranscribedNote::Fields ringing;
+    ringing.id = content.notes[7].id();
+    ringing.midiNote = 40;
+    ringing.onset = content.notes[7].onset();
+    ringing.duration = content.notes[7].duration() + 1.0;
+    content.notes[7] = TranscribedNote(ringing);
+    const Score ringingScore(plain.id(), content);
+    EXPECT_EQ(firstLine(ringingScore, width), 1);
+}
+
 TEST(LinePlannerTest, ScreenLinesArePlannedOncePerRevisionAndWidth)
 {
     const Score score = scoreOfMeasures(6);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace qv {
@@ -171,6 +172,21 @@ TEST_F(ScoreEditorSelectionTest, ADragFromTheCursorHandleMovesTheCursor)
     EXPECT_TRUE(editor->selection().empty());
 }
 
+TEST_F(ScoreEditorSelectionTest, ADragOnEmptySpaceMovesTheCursorOnlyWithinSevenPointsOfIt)
+{
+    FakeLine line(*editor, CanvasLineGeometry::Kind::staff);
+    const struct {
+        double startX;
+        bool movesCursor;
+    } cases[] = {{200, true}, {207, true}, {193, true}, {207.5, false}, {192.5, false}};
+    for (const auto& c : cases) {
+        editor->placeCursor(2.0); // x 200, after the last note (x 150 to 160)
+        CanvasPointer::lineDragChanged(*editor, line, {c.startX, 20}, {c.startX + 1, 25}, false);
+        EXPECT_EQ(editor->draggingMarker(), c.movesCursor) << c.startX;
+        CanvasPointer::lineDragEnded(*editor);
+    }
+}
+
 TEST_F(ScoreEditorSelectionTest, SelectAllAndNudge)
 {
     editor->selectAll();
@@ -263,6 +279,21 @@ TEST_F(ScoreEditorSelectionTest, TheClipboardIsSharedByTwoEditors)
     EXPECT_EQ(clipboard.notes().size(), 2u) << "an empty copy keeps the clipboard";
     editor->cutSelection();
     EXPECT_EQ(editor->score().notes.size(), 4u) << "an empty cut deletes nothing";
+}
+
+TEST_F(ScoreEditorSelectionTest, APasteLandsAtTheShownPlayheadNotTheInputCursor)
+{
+    editor->setSelection(notes({0}));
+    editor->copySelection();
+    editor->placeCursor(2.0);
+    editor->movePlayhead(1.0); // the timeline moved the playhead; the input cursor stayed
+    editor->pasteClipboard();
+    ASSERT_EQ(editor->selection().size(), 1u);
+    const Uuid pasted = *editor->selection().begin();
+    const auto found = std::find_if(editor->score().notes.begin(), editor->score().notes.end(),
+                                    [&](const TranscribedNote& note) { return note.id() == pasted; });
+    ASSERT_NE(found, editor->score().notes.end());
+    EXPECT_DOUBLE_EQ(found->onset(), 1.0);
 }
 
 TEST_F(ScoreEditorSelectionTest, DeleteWithoutSelectionDeletesBackward)

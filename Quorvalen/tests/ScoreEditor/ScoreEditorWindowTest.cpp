@@ -11,9 +11,13 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -76,6 +80,32 @@ TEST_F(ScoreEditorWindowTest, ClicksAndKeysSelectAndTheSelectionIsDrawn)
     QTest::keyClick(canvas, Qt::Key_Delete);
     EXPECT_EQ(window->editor().score().notes.size(), 7u);
     EXPECT_TRUE(window->editor().hasUnsavedChanges());
+}
+
+// The canvas lies on a plate drawn dark in every appearance; its scroll bar is the paper's.
+TEST_F(ScoreEditorWindowTest, TheCanvasScrollBarFollowsTheAppearance)
+{
+    BrandAppearance::setAdaptive(true);
+    ScoreEditorWindow* window = show(openStored(makeScore("Long", 400)));
+    QScrollBar* bar = nullptr;
+    for (auto* scroll : window->findChildren<QScrollArea*>())
+        if (scroll->widget() == window->canvas())
+            bar = scroll->verticalScrollBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible()) << "a canvas taller than the window";
+    const auto meanGray = [bar] {
+        const QImage image = bar->grab().toImage();
+        double sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += qGray(image.pixel(x, y));
+        return sum / (image.width() * image.height());
+    };
+    BrandAppearance::apply(BrandAppearance::Mode::light);
+    EXPECT_GT(meanGray(), 150) << "a light bar on light paper";
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    EXPECT_LT(meanGray(), 110);
+    BrandAppearance::setAdaptive(false);
 }
 
 TEST_F(ScoreEditorWindowTest, ThePlayheadMovesOverThisScoreOnly)

@@ -18,6 +18,7 @@
 #include "ScorePickers/DrumToggle.h"
 #include "ScorePickers/ScoreToolOwner.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/PanelPlacement.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -147,6 +148,31 @@ TEST_F(ToolPanelHostTest, AFirstFloatingPaletteOpensInsideTheWindowsLeadingEdge)
     const int height = host.floatingPanel()->frameGeometry().height();
     EXPECT_EQ(host.floatingPanel()->pos(),
               QPoint(owner.left() + 12, std::min(owner.top() + 60, area.top() + area.height() - height)));
+}
+
+TEST_F(ToolPanelHostTest, FirstPanelsGoWithTheirWindowWhileItSettlesAndStayOnScreen)
+{
+    ScoreEditorWindow* shown = show();
+    // The window reaches its remembered frame, or the window system's place, after its
+    // panels showed.
+    shown->move(140, 30);
+    QApplication::processEvents();
+    const QRectF owner(shown->frameGeometry());
+    const QRect area = shown->screen()->availableGeometry();
+    const struct {
+        ToolPanelHost* host;
+        PanelPlacement::Placement placement;
+    } panels[] = {{shown->palettes(), PanelPlacement::Placement::leading},
+                  {shown->fretboards(), PanelPlacement::Placement::bottom}};
+    for (const auto& [host, placement] : panels) {
+        FloatingToolPanel* panel = host->floatingPanel();
+        ASSERT_TRUE(panel->isVisible());
+        const auto expected =
+            PanelPlacement::origin(placement, owner, QSizeF(panel->frameGeometry().size()), QRectF(area));
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(panel->pos(), expected->toPoint()) << int(placement);
+        EXPECT_TRUE(area.contains(panel->frameGeometry())) << int(placement);
+    }
 }
 
 TEST_F(ToolPanelHostTest, TheDockedNeckFitsTheStringsOfTheTuning)

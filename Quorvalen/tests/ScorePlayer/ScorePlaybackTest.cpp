@@ -52,6 +52,11 @@ TEST(ScorePlaybackTest, KnowsWhatIsLeftToPlay)
     playback.region = PlaybackRegion{1, 2};
     EXPECT_TRUE(playback.hasNotesFrom(threeNotes(), 2.5)); // outside: from the region's start
     EXPECT_TRUE(playback.hasNotesFrom(threeNotes(), 1.5));
+    // A note starting where the region ends, give or take a rounding, is not in it.
+    playback.region = PlaybackRegion{1, 2 + 5e-10};
+    EXPECT_FALSE(playback.hasNotesFrom(threeNotes(), 2 - 5e-7));
+    playback.region = PlaybackRegion{1, 2 + 2e-9};
+    EXPECT_TRUE(playback.hasNotesFrom(threeNotes(), 2 - 5e-7));
     const Score rests = test::scoreOf({TranscribedNote::rest(0, 1)});
     EXPECT_FALSE(ScorePlayback{}.hasNotesFrom(rests, 0));
 }

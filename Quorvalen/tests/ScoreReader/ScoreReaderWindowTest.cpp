@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -169,12 +170,16 @@ TEST_F(ScoreReaderWindowTest, TheControlRowFollowsThePlayerAndTheRegion)
     EXPECT_EQ(edited, std::vector<Uuid>{score.id()});
 }
 
-TEST_F(ScoreReaderWindowTest, TheNotationChoiceIsStoredAndShown)
+TEST_F(ScoreReaderWindowTest, TheNotationChoiceIsStoredAndShownInEveryReader)
 {
     const Score score = test::makeScore("Choice", 8);
+    const Score other = test::makeScore("Other", 8);
     ASSERT_TRUE(scores.save(score));
+    ASSERT_TRUE(scores.save(other));
     std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
+    std::unique_ptr<ScoreReaderWindow> otherWindow(open(other.id()));
+    otherWindow->setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_EQ(page(*window).display(), TranscriptionDisplay::both) << "the default with nothing stored";
     for (BrandSegmentCell* cell : window->controls().displaySegment()->cells()) {
         QTest::mouseClick(cell, Qt::LeftButton);
@@ -183,7 +188,28 @@ TEST_F(ScoreReaderWindowTest, TheNotationChoiceIsStoredAndShown)
         EXPECT_EQ(page(*window).display(), *chosen);
         EXPECT_EQ(defaults.text("transcriptionDisplay"), std::string(rawValue(*chosen)));
         EXPECT_TRUE(cell->isChosen());
+        EXPECT_EQ(page(*otherWindow).display(), *chosen);
+        EXPECT_EQ(otherWindow->display(), *chosen);
     }
+}
+
+TEST_F(ScoreReaderWindowTest, ThePageDoesNotScrollToFollowThePlayhead)
+{
+    const Score score = test::makeScore("Long", 120);
+    ASSERT_TRUE(scores.save(score));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    QScrollBar* scroll = page(*window).verticalScrollBar();
+    ASSERT_GT(scroll->maximum(), 0) << "a page taller than the window";
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    ASSERT_TRUE(player.isPlaying());
+    advance(ScorePlayer::lead + 0.8 * score.endTime());
+    ASSERT_TRUE(page(*window).shownPlayhead());
+    const auto line = page(*window).lineAtTime(*page(*window).shownPlayhead());
+    ASSERT_TRUE(line);
+    EXPECT_GT(line->first, 3u) << "the playhead is on a line below the window";
+    EXPECT_EQ(scroll->value(), 0);
+    player.stop();
 }
 
 TEST_F(ScoreReaderWindowTest, TheDrumSwitchShowsForADrumPartAndIsRemembered)

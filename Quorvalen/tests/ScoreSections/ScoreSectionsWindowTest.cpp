@@ -83,6 +83,21 @@ TEST_F(ScoreSectionsWindowTest, WithoutAnEditorChangesAreSavedAndUndoneHere)
     EXPECT_FALSE(shown->undoButton()->isEnabled());
 }
 
+TEST_F(ScoreSectionsWindowTest, AStretchNamedWithoutASongOrderStaysASection)
+{
+    const Score plain = test::makeScore("Plain", 16);
+    ASSERT_TRUE(library.save(plain));
+    const auto shown = window(plain.id());
+    ASSERT_TRUE(shown->editor()->state().pickName("Verse"));
+    const auto stored = [&] { return library.score(plain.id()); };
+    ASSERT_EQ(stored()->sections.sections().size(), 1u);
+    EXPECT_FALSE(stored()->sections.form());
+    EXPECT_TRUE(stored()->marks.isEmpty());
+    EXPECT_EQ(shown->editor()->state().focusedBlock()->label, "Verse");
+    ASSERT_TRUE(shown->editor()->state().setPasses(2));
+    EXPECT_EQ(stored()->sections.section("Verse")->passes, 2);
+}
+
 TEST_F(ScoreSectionsWindowTest, UndoTakesBackOnlyThisWindowsChangesAndNeverAnEditorsEdit)
 {
     openEditor();

@@ -37,21 +37,48 @@ TEST_F(ScoreLibraryTest, AFreshAccountHasNoFolderUntilTheFirstSave)
     EXPECT_TRUE(std::filesystem::exists(scores() / (score.id().toString() + ".quorvalen")));
 }
 
-TEST_F(ScoreLibraryTest, RepeatsKeptInSectionsMoveToMarksButASongOrderStays)
+TEST_F(ScoreLibraryTest, RepeatsAnOlderDocumentKeptInSectionsMoveToMarksButASongOrderStays)
 {
-    auto library = make();
     std::vector<ScoreSections::Section> sections(2);
     sections[0] = {"Verse", 1, 2};
     sections[1] = {"Chorus", 3};
+    std::vector<Score> written;
     for (const bool ordered : {false, true}) {
         Score score = makeScore(ordered ? "Ordered" : "Older", 24);
         score.sections = ordered ? ScoreSections(sections, std::vector<std::string>{"Chorus", "Verse"})
                                  : ScoreSections(sections);
-        ASSERT_TRUE(library->save(score));
-        const Score* listed = library->score(score.id());
+        ScoreStore(scores()).save(score);
+        written.push_back(score);
+    }
+    auto library = make();
+    for (const bool ordered : {false, true}) {
+        const Score* listed = library->score(written[ordered].id());
         ASSERT_NE(listed, nullptr);
         EXPECT_EQ(listed->sections.sections().empty(), !ordered) << ordered;
         EXPECT_EQ(listed->marks.isEmpty(), ordered) << ordered;
+    }
+    // Moved once: from then on, sections without a song order stay sections.
+    Score named = makeScore("Named", 8);
+    named.sections = ScoreSections({{"Verse", 1}});
+    ASSERT_TRUE(library->save(named));
+    ASSERT_NE(make()->score(named.id()), nullptr);
+    EXPECT_EQ(make()->score(named.id())->sections, named.sections);
+}
+
+TEST_F(ScoreLibraryTest, ASavedScoreKeepsItsSectionsThroughEverySaveAndListing)
+{
+    auto library = make();
+    EXPECT_FALSE(std::filesystem::exists(scores())) << "a fresh account";
+    Score score = makeScore("Verse only", 8);
+    score.sections = ScoreSections({{"Verse", 3, 2}});
+    ASSERT_TRUE(library->save(score));
+    ASSERT_TRUE(library->rename(score.id(), QStringLiteral("Renamed")));
+    const auto reloaded = make();
+    for (const ScoreLibrary* listing : {library.get(), reloaded.get()}) {
+        const Score* listed = listing->score(score.id());
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(listed->sections, score.sections);
+        EXPECT_TRUE(listed->marks.isEmpty());
     }
 }
 

@@ -113,6 +113,36 @@ TEST_F(ScoresTabTest, TheTabListsFindsAndOpensScoresAndOffersTheFileCommands)
         delete each;
 }
 
+TEST_F(ScoresTabTest, TheKeyboardReachesOnlyShownControlsAndReturnReadsTheChosenScore)
+{
+    for (const char* title : {"A", "B", "C"})
+        ASSERT_TRUE(library.save(makeScore(title, 8)));
+    ScoresTab tab(library, services);
+    tab.resize(1100, 800);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    tab.activateWindow();
+    tab.browserView()->searchField()->lineEdit()->setFocus(Qt::TabFocusReason);
+    for (int press = 1; press <= 14; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << press;
+        EXPECT_TRUE(focused->isVisible() && !focused->visibleRegion().isEmpty())
+            << "press " << press << ": " << focused->metaObject()->className() << " "
+            << focused->objectName().toStdString();
+    }
+
+    ScoreItem* card = tab.browserView()->items()[1];
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+    ASSERT_EQ(tab.browser().selectedScores().size(), 1u);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const auto readers = open(ScoreWindows::readerGroup);
+    ASSERT_EQ(readers.size(), 1u);
+    EXPECT_EQ(readers.front()->scoreID(), card->score().id());
+    for (ScoreReaderWindow* each : readers)
+        delete each;
+}
+
 // A drag on the empty space beside the cards selects those it touches.
 TEST_F(ScoresTabTest, ALassoDragSelectsTheCardsItTouches)
 {
@@ -161,6 +191,7 @@ TEST_F(ScoresTabTest, ANewScoreAsksForTheStringsAndJoinsTheLibraryOnlyWhenSaved)
     EXPECT_TRUE(!std::filesystem::exists(library.directory())
                 || std::filesystem::is_empty(library.directory()));
     const Score& made = editor->editor().score();
+    const Uuid madeId = made.id();
     EXPECT_EQ(made.tuningID, "fiveString");
     EXPECT_TRUE(made.isEmpty());
     EXPECT_EQ(made.title, localized("scores.default.written").toStdString());
@@ -183,7 +214,12 @@ TEST_F(ScoresTabTest, ANewScoreAsksForTheStringsAndJoinsTheLibraryOnlyWhenSaved)
     editor->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return open<ScoreEditorWindow>(ScoreWindows::editorGroup).empty(); },
                                 test::patientMilliseconds));
-    EXPECT_FALSE(OpenScoreIDs::shared().contains(made.id()));
+    EXPECT_FALSE(OpenScoreIDs::shared().contains(madeId));
+
+    // Its id stays reserved: opened again, it is a new score once more.
+    const std::unique_ptr<ScoreEditorWindow> again(ScoreEditorWindow::open(library, madeId, {}));
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->editor().score().isEmpty());
 }
 
 TEST_F(ScoresTabTest, AnIdThatIsNeitherStoredNorReservedOpensNoEditor)

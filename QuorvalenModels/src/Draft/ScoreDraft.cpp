@@ -71,20 +71,15 @@ double ScoreDraft::cursorInUnits() const
 
 std::pair<std::int64_t, double> ScoreDraft::cursorPosition() const
 {
-    const double quarter = score.tempo.secondsPerQuarter();
-    if (!score.signatureChanges.empty()) {
-        const MeasureMap map = score.measureMap();
-        const std::int64_t measure = map.measureAtTime(cursor);
-        const double unit = quarter * lengthInQuarters(map.signatureAt(measure).unit());
-        return {measure, unit > 0 ? (cursor - map.timeOfMeasure(measure)) / unit + 1 : 1.0};
+    // The measure lookup's bar line tolerance: a cursor a rounding error short of a bar
+    // line (after a triplet, say) stands on the next measure's first beat.
+    const MeasureMap map = score.measureMap();
+    const std::int64_t measure = map.measureAtTime(cursor);
+    const double unit = score.tempo.secondsPerQuarter() * lengthInQuarters(map.signatureAt(measure).unit());
+    if (!(unit > 0)) {
+        return {measure, 1.0};
     }
-    const int beats = score.tempo.signature().beats();
-    if (beats < 1) {
-        return {1, 1.0};
-    }
-    const double unit = quarter * lengthInQuarters(score.tempo.signature().unit());
-    const double b = unit > 0 ? cursor / unit : 0;
-    return {static_cast<std::int64_t>(b / beats) + 1, std::fmod(b, beats) + 1};
+    return {measure, std::max(1.0, (cursor - map.timeOfMeasure(measure)) / unit + 1)};
 }
 
 void ScoreDraft::pushHistory(Snapshot snapshot)

@@ -61,6 +61,12 @@ TEST(ScoreDraftTest, CursorPlacementAndPosition)
     EXPECT_EQ(draft.cursorPosition(), (std::pair<std::int64_t, double>{2, 1.0}));
     draft.figure = NotatedDuration(eighth, 0, Tuplet(3, 2));
     EXPECT_NEAR(draft.figureDuration(), 1.0 / 6, 1e-12);
+    draft.score.tempo = Tempo(90);
+    draft.cursor = 7 * 4 * (60.0 / 90) - 1e-9; // the bar line after a triplet, by sums of thirds
+    EXPECT_EQ(draft.cursorPosition(), (std::pair<std::int64_t, double>{8, 1.0}));
+    draft.score.signatureChanges = {{3, TimeSignature(3, RhythmicValue::quarter)}};
+    draft.cursor = (2 * 4 + 2 * 3) * (60.0 / 90) - 1e-9;
+    EXPECT_EQ(draft.cursorPosition(), (std::pair<std::int64_t, double>{5, 1.0}));
 }
 
 TEST(ScoreDraftTest, HistoryIsCappedAndRedoIsClearedByNewEdits)

@@ -12,33 +12,38 @@ void FocusedValuesRegistry::publish(QWidget* widget, FocusedValues values)
 {
     if (widget == nullptr)
         return;
-    QWidget* window = widget->window();
-    if (values_.count(window) == 0)
-        connect(window, &QObject::destroyed, this, [this, window] {
-            values_.erase(window);
-            emit changed();
-        });
-    values_[window] = std::move(values);
+    const auto [entry, added] = entries_.try_emplace(widget);
+    if (added)
+        connect(widget, &QObject::destroyed, this, [this, widget] { forget(widget); });
+    entry->second = {widget->window(), ++published_, std::move(values)};
     emit changed();
 }
 
 void FocusedValuesRegistry::withdraw(QWidget* widget)
 {
-    if (widget == nullptr)
+    if (widget == nullptr || entries_.count(widget) == 0)
         return;
-    QWidget* window = widget->window();
-    if (values_.erase(window) == 0)
-        return;
-    disconnect(window, &QObject::destroyed, this, nullptr);
-    emit changed();
+    disconnect(widget, &QObject::destroyed, this, nullptr);
+    forget(widget);
+}
+
+void FocusedValuesRegistry::forget(const QWidget* publisher)
+{
+    if (entries_.erase(publisher) > 0)
+        emit changed();
 }
 
 FocusedValues FocusedValuesRegistry::valuesFor(const QWidget* widget) const
 {
     if (widget == nullptr)
         return {};
-    const auto found = values_.find(widget->window());
-    return found == values_.end() ? FocusedValues{} : found->second;
+    const QWidget* window = widget->window();
+    const Entry* latest = nullptr;
+    for (const auto& [publisher, entry] : entries_) {
+        if (entry.window == window && (latest == nullptr || entry.order > latest->order))
+            latest = &entry;
+    }
+    return latest == nullptr ? FocusedValues{} : latest->values;
 }
 
 } // namespace qv

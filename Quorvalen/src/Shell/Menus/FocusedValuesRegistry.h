@@ -3,16 +3,17 @@
 #include "Shell/Menus/FocusedValues.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <map>
 
 namespace qv {
 
-// What each top-level window publishes for the menu bar. A window publishes again
-// whenever its values change and withdraws them when it goes; values of a deleted
-// window are forgotten.
+// What each top-level window publishes for the menu bar. A window may hold several
+// publishers (the main window's tabs): each publishes again whenever its values change
+// and withdraws only its own values when it goes, so the window shows those of the
+// publisher heard last that has not withdrawn. Values of a deleted publisher are forgotten.
 // [main thread]
 class FocusedValuesRegistry : public QObject {
     Q_OBJECT
@@ -20,7 +21,7 @@ class FocusedValuesRegistry : public QObject {
 public:
     static FocusedValuesRegistry& shared();
 
-    // `widget` may be any widget of the window: its top-level window is the key.
+    // `widget` may be any widget of the window: its top-level window is where the values show.
     void publish(QWidget* widget, FocusedValues values);
     void withdraw(QWidget* widget);
     FocusedValues valuesFor(const QWidget* widget) const;
@@ -29,7 +30,16 @@ signals:
     void changed();
 
 private:
-    std::map<const QWidget*, FocusedValues> values_;
+    struct Entry {
+        const QWidget* window = nullptr;
+        std::uint64_t order = 0;
+        FocusedValues values;
+    };
+
+    void forget(const QWidget* publisher);
+
+    std::map<const QWidget*, Entry> entries_; // by publisher
+    std::uint64_t published_ = 0;
 };
 
 } // namespace qv

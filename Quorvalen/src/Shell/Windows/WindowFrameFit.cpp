@@ -1,5 +1,7 @@
 #include "Shell/Windows/WindowFrameFit.h"
 
+#include "Shell/Windows/PopupPlace.h"
+
 #include <QEvent>
 #include <QTimer>
 #include <QWindow>
@@ -18,24 +20,29 @@ QMargins frameMargins(const QWidget& window)
 
 void WindowFrameFit::fit(QWidget& window, const QRect& area)
 {
-    start(window, area, false);
+    start(window, area, Mode::fill);
 }
 
 void WindowFrameFit::centre(QWidget& window, const QRect& area)
 {
-    start(window, area, true);
+    start(window, area, Mode::centre);
 }
 
-void WindowFrameFit::start(QWidget& window, const QRect& area, bool centred)
+void WindowFrameFit::keepInside(QWidget& window, const QRect& area)
 {
-    auto* fit = new WindowFrameFit(window, area, centred);
+    start(window, area, Mode::inside);
+}
+
+void WindowFrameFit::start(QWidget& window, const QRect& area, Mode mode)
+{
+    auto* fit = new WindowFrameFit(window, area, mode);
     fit->apply();
     window.installEventFilter(fit);
     QTimer::singleShot(watchMilliseconds, fit, &QObject::deleteLater);
 }
 
-WindowFrameFit::WindowFrameFit(QWidget& window, const QRect& area, bool centred)
-    : QObject(&window), window_(&window), area_(area), centred_(centred)
+WindowFrameFit::WindowFrameFit(QWidget& window, const QRect& area, Mode mode)
+    : QObject(&window), window_(&window), area_(area), mode_(mode)
 {
 }
 
@@ -44,7 +51,11 @@ void WindowFrameFit::apply()
     applied_ = frameMargins(*window_);
     if (window_->isMaximized() || window_->isFullScreen())
         return;
-    if (!centred_) {
+    if (mode_ == Mode::inside) {
+        applyInside();
+        return;
+    }
+    if (mode_ == Mode::fill) {
         window_->setGeometry(area_.marginsRemoved(applied_));
         return;
     }
@@ -52,6 +63,18 @@ void WindowFrameFit::apply()
     QRect frame(QPoint(), window_->size().grownBy(applied_));
     frame.moveCenter(area_.center());
     window_->move(frame.topLeft());
+}
+
+void WindowFrameFit::applyInside()
+{
+    const QSize room = area_.marginsRemoved(applied_).size();
+    const QSize size = window_->size().boundedTo(room).expandedTo(window_->minimumSize());
+    if (size != window_->size())
+        window_->resize(size);
+    // A window's position is that of its frame.
+    const QPoint place = popupplace::keptInside(window_->pos(), size.grownBy(applied_), area_);
+    if (place != window_->pos())
+        window_->move(place);
 }
 
 bool WindowFrameFit::eventFilter(QObject* watched, QEvent* event)

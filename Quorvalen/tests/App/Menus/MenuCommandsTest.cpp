@@ -84,6 +84,41 @@ TEST_F(MenuCommandsTest, ItemsFollowTheActiveWindowsValues)
     EXPECT_FALSE(enabled(MenuCommand::save));
 }
 
+// Tabs of one window publish when shown and withdraw when hidden; Qt may show the new tab
+// before it hides the old one, or the other way round.
+TEST_F(MenuCommandsTest, EachTabOfAWindowLeavesTheItemsAsTheTabInFrontPublishedThem)
+{
+    QWidget* scoresTab = new QWidget(&editorWindow);
+    QWidget* backingTab = new QWidget(&editorWindow);
+    const auto values = [](const char* title) {
+        return FocusedValues{std::nullopt, NewDocumentAction{QString::fromLatin1(title), [] {}},
+                             ScoreFileActions{[] {}, [] {}, {}}};
+    };
+    const auto show = [&](QWidget* shown, QWidget* hidden, bool hideFirst) {
+        if (hideFirst)
+            registry.withdraw(hidden);
+        registry.publish(shown, values(shown == scoresTab ? "New Score" : "New Song"));
+        if (!hideFirst)
+            registry.withdraw(hidden);
+    };
+    active = &editorWindow;
+    registry.publish(scoresTab, values("New Score"));
+    for (const bool hideFirst : {false, true, false, true}) {
+        show(backingTab, scoresTab, hideFirst);
+        commands->refresh();
+        EXPECT_EQ(commands->action(MenuCommand::newDocument)->text(), QStringLiteral("New Song")) << hideFirst;
+        show(scoresTab, backingTab, !hideFirst);
+        commands->refresh();
+        EXPECT_TRUE(enabled(MenuCommand::newDocument)) << hideFirst;
+        EXPECT_TRUE(enabled(MenuCommand::open)) << hideFirst;
+        EXPECT_TRUE(enabled(MenuCommand::importScore)) << hideFirst;
+        EXPECT_EQ(commands->action(MenuCommand::newDocument)->text(), QStringLiteral("New Score")) << hideFirst;
+    }
+    delete scoresTab;
+    commands->refresh();
+    EXPECT_FALSE(enabled(MenuCommand::newDocument)) << "a deleted tab's values go with it";
+}
+
 TEST_F(MenuCommandsTest, PasteboardItemsFallBackToTheFocusedTextField)
 {
     QLineEdit field;
