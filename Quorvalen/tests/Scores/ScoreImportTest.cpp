@@ -191,7 +191,7 @@ TEST(ScoreImportSectionsTest, LabelsMapOntoTheCanonicalSectionNames)
 
 // The library's own Guitar Pro reader over the shared corpus, when present: its automatic
 // choice weighs what the track list does not show (tunings, note counts).
-TEST(ScoreImportTest, TheAutomaticTrackIsTheFourStringBassOverABassySound)
+TEST(ScoreImportTrackChoiceTest, TheAutomaticTrackIsTheFourStringBassOverABassySound)
 {
     const std::filesystem::path file = std::filesystem::path(QV_CORPORA_DIR) / "guitarpro" / "gp5" / "canon.gp5";
     if (!std::filesystem::exists(file)) {
