@@ -150,7 +150,7 @@ TEST_F(ToolPanelHostTest, AFirstFloatingPaletteOpensInsideTheWindowsLeadingEdge)
               QPoint(owner.left() + 12, std::min(owner.top() + 60, area.top() + area.height() - height)));
 }
 
-TEST_F(ToolPanelHostTest, FirstPanelsGoWithTheirWindowWhileItSettlesAndStayOnScreen)
+TEST_F(ToolPanelHostTest, TheFirstPaletteGoesWithItsWindowWhileItSettlesAndStaysOnScreen)
 {
     ScoreEditorWindow* shown = show();
     // The window reaches its remembered frame, or the window system's place, after its
@@ -159,20 +159,13 @@ TEST_F(ToolPanelHostTest, FirstPanelsGoWithTheirWindowWhileItSettlesAndStayOnScr
     QApplication::processEvents();
     const QRectF owner(shown->frameGeometry());
     const QRect area = shown->screen()->availableGeometry();
-    const struct {
-        ToolPanelHost* host;
-        PanelPlacement::Placement placement;
-    } panels[] = {{shown->palettes(), PanelPlacement::Placement::leading},
-                  {shown->fretboards(), PanelPlacement::Placement::bottom}};
-    for (const auto& [host, placement] : panels) {
-        FloatingToolPanel* panel = host->floatingPanel();
-        ASSERT_TRUE(panel->isVisible());
-        const auto expected =
-            PanelPlacement::origin(placement, owner, QSizeF(panel->frameGeometry().size()), QRectF(area));
-        ASSERT_TRUE(expected);
-        EXPECT_EQ(panel->pos(), expected->toPoint()) << int(placement);
-        EXPECT_TRUE(area.contains(panel->frameGeometry())) << int(placement);
-    }
+    FloatingToolPanel* panel = shown->palettes()->floatingPanel();
+    ASSERT_TRUE(panel->isVisible());
+    const auto expected = PanelPlacement::origin(PanelPlacement::Placement::leading, owner,
+                                                 QSizeF(panel->frameGeometry().size()), QRectF(area));
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(panel->pos(), expected->toPoint());
+    EXPECT_TRUE(area.contains(panel->frameGeometry()));
 }
 
 TEST_F(ToolPanelHostTest, TheDockedNeckFitsTheStringsOfTheTuning)

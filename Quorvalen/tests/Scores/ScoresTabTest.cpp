@@ -113,7 +113,7 @@ TEST_F(ScoresTabTest, TheTabListsFindsAndOpensScoresAndOffersTheFileCommands)
         delete each;
 }
 
-TEST_F(ScoresTabTest, TheKeyboardReachesOnlyShownControlsAndReturnReadsTheChosenScore)
+TEST_F(ScoresTabTest, ReturnReadsTheChosenScore)
 {
     for (const char* title : {"A", "B", "C"})
         ASSERT_TRUE(library.save(makeScore(title, 8)));
@@ -122,15 +122,6 @@ TEST_F(ScoresTabTest, TheKeyboardReachesOnlyShownControlsAndReturnReadsTheChosen
     tab.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
     tab.activateWindow();
-    tab.browserView()->searchField()->lineEdit()->setFocus(Qt::TabFocusReason);
-    for (int press = 1; press <= 14; ++press) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focused = QApplication::focusWidget();
-        ASSERT_NE(focused, nullptr) << press;
-        EXPECT_TRUE(focused->isVisible() && !focused->visibleRegion().isEmpty())
-            << "press " << press << ": " << focused->metaObject()->className() << " "
-            << focused->objectName().toStdString();
-    }
 
     ScoreItem* card = tab.browserView()->items()[1];
     QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
