@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BackingLibrary/BackingFileActions.h"
-#include "BackingLibrary/CarnetEntries.h"
+#include "Backing/CarnetEntries.h"
 #include "BackingScreen/UnsavedSongQuestion.h"
 #include "Shell/Menus/FocusedValues.h"
 

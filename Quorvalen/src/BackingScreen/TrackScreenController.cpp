@@ -1,8 +1,8 @@
 #include "BackingScreen/TrackScreenController.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingLibrary/BackingSongLibrary.h"
-#include "BackingLibrary/CarnetEntries.h"
+#include "Backing/BackingSongLibrary.h"
+#include "Backing/CarnetEntries.h"
 #include "BackingScreen/TrackScreenSettings.h"
 #include "BackingScreen/UnsavedSongQuestion.h"
 #include "BackingScreen/VolumeKnobScale.h"
