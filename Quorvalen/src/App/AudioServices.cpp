@@ -5,10 +5,13 @@
 namespace qv {
 
 std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::unique_ptr<AudioSystem> system,
-                                                 const std::filesystem::path& sampleFolder)
+                                                 const std::filesystem::path& sampleFolder, AudioServicesStart start)
 {
+    const bool deferred = start == AudioServicesStart::deferred;
     auto services = std::make_unique<AudioServices>();
-    services->devices = std::make_unique<AudioDeviceManager>(defaults, std::move(system));
+    services->devices = std::make_unique<AudioDeviceManager>(
+        defaults, std::move(system),
+        deferred ? AudioDeviceManager::FirstList::handedOver : AudioDeviceManager::FirstList::atConstruction);
     services->host = std::make_unique<AudioHostService>(*services->devices);
     services->samples = std::make_unique<BassSampleLibrary>(sampleFolder);
     services->notes = std::make_unique<AudioEngine>(*services->host, *services->samples);
@@ -16,8 +19,9 @@ std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::u
     services->demos = std::make_unique<DemoPlayer>(*services->samples);
     services->metronome =
         std::make_unique<MetronomeEngine>(*services->host, defaults, MonotonicClock::steady());
-    services->pedalboard = std::make_unique<PedalboardEngine>(
-        PedalboardEngine::Dependencies{*services->host, *services->devices, defaults, services->notes.get()});
+    PedalboardEngine::Dependencies pedalboard{*services->host, *services->devices, defaults, services->notes.get()};
+    pedalboard.listPluginsAtOnce = !deferred;
+    services->pedalboard = std::make_unique<PedalboardEngine>(pedalboard);
     services->playhead = std::make_unique<ScorePlayheadClock>();
     services->scorePlayer = std::make_unique<ScorePlayer>(
         ScorePlayer::Dependencies{*services->host,
@@ -27,18 +31,18 @@ std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::u
                                   makeQtScheduler(),
                                   nullptr,
                                   {}});
+    if (deferred) {
+        AudioHost& host = services->host->host();
+        services->startup = std::make_unique<AudioStartup>(
+            *services, [&host](const AudioStreamRequest& request) { return host.prepareStream(request); });
+    }
     return services;
 }
 
 std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults)
 {
-    auto services = makeAudioServices(defaults, makeMachineAudioSystem(), BassSampleLibrary::defaultFolder());
-    services->devices->startWatching();
-    services->host->start();
-    if (services->host->host().isRunning())
-        services->samples->setLoadRate(services->host->host().sampleRate());
-    services->samples->startLoading();
-    return services;
+    return makeAudioServices(defaults, makeMachineAudioSystem(), BassSampleLibrary::defaultFolder(),
+                             AudioServicesStart::deferred);
 }
 
 } // namespace qv

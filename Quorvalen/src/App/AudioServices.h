@@ -3,6 +3,7 @@
 #include "Audio/AudioDeviceManager.h"
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioHostService.h"
+#include "App/AudioStartup.h"
 #include "Audio/BassSampleLibrary.h"
 #include "Audio/ChordPlaybackEngine.h"
 #include "Audio/DemoPlayer.h"
@@ -32,17 +33,26 @@ struct AudioServices {
     std::unique_ptr<PedalboardEngine> pedalboard;
     std::unique_ptr<ScorePlayheadClock> playhead;
     std::unique_ptr<ScorePlayer> scorePlayer;
+    // Lists the devices, opens the stream, loads the recordings and lists the plug-ins once
+    // begun; none when the services came up at once. Made last, so that it goes first.
+    std::unique_ptr<AudioStartup> startup;
 };
 
-// [main thread] Lists the devices, restores the stored choice, watches for devices
-// being plugged in or removed, starts the host (a missing or busy device leaves it
-// stopped, `host->lastError()` says why, and the players try again at their next note)
-// and starts loading the samples.
+// How the services come up: the devices listed at once and nothing opened or loaded (tests,
+// offline rendering), or everything left to `startup`.
+enum class AudioServicesStart { immediate, deferred };
+
+// [main thread] The services on the machine's devices, to be brought up by `startup`: it
+// lists the devices, restores the stored choice, starts the host (a missing or busy device
+// leaves it stopped, `host->lastError()` says why, and the players try again at their next
+// note), watches for devices being plugged in or removed, and starts loading the samples
+// and listing the plug-ins. Nothing here waits on the sound server.
 std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults);
 
-// [main thread] The same services on a given device list, sample folder and without
-// opening a device: for tests and offline rendering.
+// [main thread] The same services on a given device list and sample folder: for tests and
+// offline rendering.
 std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::unique_ptr<AudioSystem> system,
-                                                 const std::filesystem::path& sampleFolder);
+                                                 const std::filesystem::path& sampleFolder,
+                                                 AudioServicesStart start = AudioServicesStart::immediate);
 
 } // namespace qv

@@ -11,8 +11,10 @@
 #include "Scales/ScalesPlayer.h"
 #include "App/AppDelegate.h"
 #include "App/AudioSystemAlert.h"
+#include "App/FirstFrame.h"
 #include "App/SampleLoadAlert.h"
 #include "App/SingleInstance.h"
+#include "App/StartupLog.h"
 #include "Shell/Localization/Localizer.h"
 #include "App/MainWindow/MainWindow.h"
 #include "App/MainWindow/ContentView.h"
@@ -80,6 +82,14 @@ MainWindow* QuorvalenApp::mainWindow() const
 void QuorvalenApp::launch()
 {
     windows_->openWindow(QStringLiteral("main"));
+    afterFirstFrame(mainWindow(), this, [] { logStartupMoment("first frame"); });
+    if (AudioStartup* startup = audio_->startup.get()) {
+        connect(startup, &AudioStartup::finished, this, [this] {
+            logStartupMoment(audio_->host->host().isRunning() ? "audio host running" : "audio host stopped");
+        });
+        // Nothing of the audio holds up the first frame: asking a sound server can take seconds.
+        afterFirstFrame(mainWindow(), startup, [startup] { startup->begin(); });
+    }
     int splashTime = 0;
     if (MainWindow* main = mainWindow(); main != nullptr && !splashShown_) {
         // The splash appears once per run, not when the main window is reopened.

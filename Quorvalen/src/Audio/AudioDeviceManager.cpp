@@ -9,12 +9,13 @@
 namespace qv {
 
 AudioDeviceManager::AudioDeviceManager(DefaultsStore& defaults, std::unique_ptr<AudioSystem> system,
-                                       QObject* parent)
+                                       FirstList firstList, QObject* parent)
     : QObject(parent), defaults_(defaults), system_(std::move(system))
 {
     selectedDeviceUID_ = defaults_.text(selectedDeviceKey).value_or(defaultUID);
     activeDeviceUID_ = selectedDeviceUID_;
-    refreshDevices();
+    if (firstList == FirstList::atConstruction)
+        refreshDevices();
     updateChannelCounts();
     loadChannelConfig(activeDeviceUID_);
     connect(&watchTimer_, &QTimer::timeout, this, &AudioDeviceManager::refreshDevices);
@@ -27,7 +28,11 @@ void AudioDeviceManager::startWatching(int intervalMilliseconds)
 
 void AudioDeviceManager::refreshDevices()
 {
-    auto polled = pollSystem();
+    applyList(pollSystem());
+}
+
+void AudioDeviceManager::applyList(std::optional<AudioDeviceList> polled)
+{
     missedPolls_ = polled ? 0 : std::min(missedPolls_ + 1, maximumMissedPolls);
     if (!polled && missedPolls_ < maximumMissedPolls)
         return;
@@ -48,12 +53,21 @@ std::optional<AudioDeviceList> AudioDeviceManager::pollSystem()
     return polled;
 }
 
+namespace {
+
+// Under JACK the application's own client is listed like a device; playing into it would
+// feed the output back into the input.
+void dropOwnClient(std::vector<AudioDeviceDescription>& devices)
+{
+    const std::string ownClient = AudioStreamRequest{}.clientName;
+    std::erase_if(devices, [&](const AudioDeviceDescription& device) { return device.name == ownClient; });
+}
+
+} // namespace
+
 void AudioDeviceManager::applyDevices(std::vector<AudioDeviceDescription> fetched)
 {
-    // Under JACK the application's own client is listed like a device; playing into it
-    // would feed the output back into the input.
-    const std::string ownClient = AudioStreamRequest{}.clientName;
-    std::erase_if(fetched, [&](const AudioDeviceDescription& device) { return device.name == ownClient; });
+    dropOwnClient(fetched);
     std::vector<AudioDevice> available, inputs, outputs;
     for (std::size_t index = 0; index < fetched.size(); ++index) {
         const auto& description = fetched[index];
@@ -82,13 +96,23 @@ void AudioDeviceManager::applyDevices(std::vector<AudioDeviceDescription> fetche
 
 std::string AudioDeviceManager::deviceInForce() const
 {
-    if (selectedDeviceUID_ == defaultUID)
+    return deviceInForce(selectedDeviceUID_, fetched_);
+}
+
+std::string AudioDeviceManager::deviceInForce(const std::string& selected,
+                                              const std::vector<AudioDeviceDescription>& listed)
+{
+    if (selected == defaultUID)
         return defaultUID;
-    const bool available =
-        std::any_of(availableDevices_.begin(), availableDevices_.end(),
-                    [&](const AudioDevice& device) { return device.uid == selectedDeviceUID_; });
-    const auto* output = description(selectedDeviceUID_, false);
-    return available && output && output->outputChannels > 0 ? selectedDeviceUID_ : std::string(defaultUID);
+    auto devices = listed;
+    dropOwnClient(devices);
+    const auto named = [&](const AudioDeviceDescription& device) { return device.name == selected; };
+    const bool available = std::any_of(devices.begin(), devices.end(), [&](const AudioDeviceDescription& device) {
+        return named(device) && device.inputChannels > 0 && device.outputChannels > 0;
+    });
+    const auto output = std::find_if(devices.begin(), devices.end(), named);
+    return available && output != devices.end() && output->outputChannels > 0 ? selected
+                                                                               : std::string(defaultUID);
 }
 
 void AudioDeviceManager::setActive(const std::string& uid)

@@ -31,8 +31,21 @@ public:
     // (a server slow to answer on a loaded machine) keep the last list.
     static constexpr int maximumMissedPolls = 3;
 
+    // When the devices are first listed: at construction, or when a list probed elsewhere
+    // is handed over (applyList), so that nothing waits on the sound server meanwhile.
+    enum class FirstList { atConstruction, handedOver };
+
     AudioDeviceManager(DefaultsStore& defaults, std::unique_ptr<AudioSystem> system,
-                       QObject* parent = nullptr);
+                       FirstList firstList = FirstList::atConstruction, QObject* parent = nullptr);
+
+    // The machine's devices, for a probe made on another thread while this one does not poll.
+    AudioSystem& system() { return *system_; }
+    // Takes a list probed elsewhere as if this manager had polled it: none means the server
+    // did not answer.
+    void applyList(std::optional<AudioDeviceList> polled);
+    // The device a choice puts in force on a list: the choice when the list has it as an
+    // input and output device, else "default". [any thread]
+    static std::string deviceInForce(const std::string& selected, const std::vector<AudioDeviceDescription>& listed);
 
     const std::vector<AudioDevice>& availableDevices() const { return availableDevices_; }
     const std::vector<AudioDevice>& inputDevices() const { return inputDevices_; }

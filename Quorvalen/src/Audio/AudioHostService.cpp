@@ -2,6 +2,8 @@
 
 #include "Audio/AudioDeviceManager.h"
 
+#include <utility>
+
 namespace qv {
 
 namespace {
@@ -31,6 +33,7 @@ AudioHostService::~AudioHostService()
 
 std::optional<AudioHostError> AudioHostService::start()
 {
+    finishPendingStart();
     const bool wasRunning = host_.isRunning();
     const bool wasAwaiting = host_.isAwaitingAbandonedStream();
     AudioStreamRequest request;
@@ -39,7 +42,28 @@ std::optional<AudioHostError> AudioHostService::start()
         request.deviceName = uid;
         request.backend = devices_.listedBackend();
     }
-    lastError_ = host_.start(request);
+    return record(wasRunning, wasAwaiting, host_.start(request));
+}
+
+std::optional<AudioHostError> AudioHostService::start(std::shared_ptr<PreparedStream> prepared)
+{
+    const bool wasRunning = host_.isRunning();
+    const bool wasAwaiting = host_.isAwaitingAbandonedStream();
+    return record(wasRunning, wasAwaiting, host_.start(std::move(prepared)));
+}
+
+void AudioHostService::finishPendingStart()
+{
+    if (auto finish = std::exchange(pendingStart_, {})) {
+        finish();
+        emit pendingStartFinished();
+    }
+}
+
+std::optional<AudioHostError> AudioHostService::record(bool wasRunning, bool wasAwaiting,
+                                                       std::optional<AudioHostError> error)
+{
+    lastError_ = std::move(error);
     devices_.setStreamBackend(host_.isRunning() ? host_.backend() : AudioBackend::automatic);
     applyChannels();
     devices_.setEngineInputChannels(host_.isRunning() ? host_.inputChannelCount() : 0);
@@ -51,6 +75,11 @@ std::optional<AudioHostError> AudioHostService::start()
 
 bool AudioHostService::ensureStarted()
 {
+    // The start under way is the one asked for: it is not tried twice.
+    if (isStartPending()) {
+        finishPendingStart();
+        return host_.isRunning();
+    }
     if (!host_.isRunning())
         start();
     return host_.isRunning();
@@ -58,6 +87,7 @@ bool AudioHostService::ensureStarted()
 
 void AudioHostService::stop()
 {
+    finishPendingStart();
     const bool wasRunning = host_.isRunning();
     const bool wasAwaiting = host_.isAwaitingAbandonedStream();
     host_.stop();

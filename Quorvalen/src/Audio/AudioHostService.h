@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace qv {
@@ -26,18 +28,28 @@ public:
 
     // Opens the stream on the device in force, replacing a running one.
     std::optional<AudioHostError> start();
+    // Starts a stream opened on a worker, as start does.
+    std::optional<AudioHostError> start(std::shared_ptr<PreparedStream> prepared);
     // True when the stream runs, starting it first when it does not.
     bool ensureStarted();
+    // A start made on a worker and not taken over yet: `finish` waits for it and takes it
+    // over. Whatever needs the stream before then (start, ensureStarted) finishes it first.
+    void setPendingStart(std::function<void()> finish) { pendingStart_ = std::move(finish); }
+    bool isStartPending() const { return static_cast<bool>(pendingStart_); }
+    void finishPendingStart();
     void stop();
     const std::optional<AudioHostError>& lastError() const { return lastError_; }
 
 signals:
     void runningChanged(bool running);
+    // The start made on a worker has been taken over, running or failed.
+    void pendingStartFinished();
     // The audio server stopped answering: a stream would not stop and was abandoned. The
     // host stays stopped, and fails at once to start, until the server answers again.
     void audioSystemNotAnswering();
 
 private:
+    std::optional<AudioHostError> record(bool wasRunning, bool wasAwaiting, std::optional<AudioHostError> error);
     void applyChannels();
     void reportAbandonment(bool wasAwaiting);
 
@@ -45,6 +57,7 @@ private:
     AudioHost host_;
     QTimer pumpTimer_;
     std::optional<AudioHostError> lastError_;
+    std::function<void()> pendingStart_;
 };
 
 } // namespace qv

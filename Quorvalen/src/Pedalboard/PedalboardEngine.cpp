@@ -49,7 +49,8 @@ PedalboardEngine::PedalboardEngine(Dependencies dependencies, std::unique_ptr<Sc
     connect(library_.get(), &PluginLibrary::availableChanged, this,
             &PedalboardEngine::availablePluginsChanged);
     connect(library_.get(), &PluginLibrary::listingProgress, this, &PedalboardEngine::pluginListingChanged);
-    refreshAvailablePlugins();
+    if (dependencies.listPluginsAtOnce)
+        refreshAvailablePlugins();
 
     connectWatchdog(watchdog_, this, *this);
     connect(&meterTimer_, &QTimer::timeout, this, &PedalboardEngine::tickMeters);
@@ -89,6 +90,20 @@ void PedalboardEngine::start()
     isStarting_ = true;
     setError({});
     setMicAccessDenied(false);
+    if (host_.isStartPending()) {
+        // At launch the devices and the stream are still on their way: the engine stays
+        // starting until they are in.
+        connect(&host_, &AudioHostService::pendingStartFinished, this, &PedalboardEngine::askMicrophone,
+                Qt::SingleShotConnection);
+        return;
+    }
+    askMicrophone();
+}
+
+void PedalboardEngine::askMicrophone()
+{
+    if (!isStarting_)
+        return; // stopped while the stream was being opened
     if (devices_.inputDevices().empty()) {
         // Nothing to record: no permission to ask.
         continueStart();

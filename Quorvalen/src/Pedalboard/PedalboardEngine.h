@@ -44,6 +44,8 @@ public:
         DefaultsStore& defaults;
         AudioEngine* notes = nullptr; // paused while the engine runs
         WorkerMode pluginWorkers = WorkerMode::threaded;
+        // False: the plug-ins are listed only once refreshAvailablePlugins is called.
+        bool listPluginsAtOnce = true;
     };
 
     static constexpr const char* chainKey = "Quorvalen.pedalboard.chain";
@@ -192,6 +194,7 @@ signals:
 private:
     enum class StopKind { user, automatic };
 
+    void askMicrophone();
     void continueStart();
     void setUpGraph();
     void enterRunning(bool keepLoaded);

@@ -255,5 +255,46 @@ TEST(AudioChannelMapTest, SendsThePairToItsDeviceOutputs)
     EXPECT_FALSE(AudioDeviceManager::channelMap(2, 1));
 }
 
+TEST_F(AudioDeviceManagerTest, TheDeviceInForceOnAListIsTheChoiceOnlyWhenItPlaysAndRecords)
+{
+    devices.push_back(deviceDescription("Quorvalen", 4, 4));
+    const struct {
+        std::string selected;
+        std::string inForce;
+    } cases[] = {
+        {AudioDeviceManager::defaultUID, AudioDeviceManager::defaultUID},
+        {"Bass Interface", "Bass Interface"},
+        {"USB Microphone", AudioDeviceManager::defaultUID}, // records only
+        {"HDMI", AudioDeviceManager::defaultUID},           // plays only
+        {"Unplugged", AudioDeviceManager::defaultUID},
+        {"Quorvalen", AudioDeviceManager::defaultUID}, // our own client
+    };
+    for (const auto& example : cases) {
+        EXPECT_EQ(AudioDeviceManager::deviceInForce(example.selected, devices), example.inForce) << example.selected;
+        // The same choice as the manager makes once it has the list.
+        defaults.setText(AudioDeviceManager::selectedDeviceKey, example.selected);
+        EXPECT_EQ(makeManager()->activeDeviceUID(), example.inForce) << example.selected;
+    }
+}
+
+TEST_F(AudioDeviceManagerTest, AListHandedOverIsTakenAsAPollWould)
+{
+    defaults.setText(AudioDeviceManager::selectedDeviceKey, "Bass Interface");
+    auto manager = std::make_unique<AudioDeviceManager>(defaults, std::move(nextSystem),
+                                                        AudioDeviceManager::FirstList::handedOver);
+    // Nothing asked of the server, nothing listed, the choice kept until the list comes.
+    EXPECT_TRUE(fake->asked.empty());
+    EXPECT_TRUE(manager->availableDevices().empty());
+    EXPECT_EQ(manager->activeDeviceUID(), "Bass Interface");
+    QSignalSpy changed(manager.get(), &AudioDeviceManager::devicesChanged);
+    manager->applyList(AudioDeviceList{AudioBackend::jack, devices});
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(manager->availableDevices().size(), 2u);
+    EXPECT_EQ(manager->listedBackend(), AudioBackend::jack);
+    EXPECT_EQ(manager->activeDeviceUID(), "Bass Interface");
+    EXPECT_EQ(manager->inputChannelCount(), 8);
+    EXPECT_TRUE(fake->asked.empty());
+}
+
 } // namespace
 } // namespace qv

@@ -2,14 +2,15 @@
 
 #include "DetachedCall.h"
 #include "HeldDevices.h"
+#include "JackDevices.h"
 #include "RtAudioSupport.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace qv {
@@ -20,40 +21,31 @@ namespace {
 // would hang the caller.
 constexpr std::chrono::milliseconds jackProbeTimeout{2000};
 
+// What probing each device of a backend found, at the device's index (none for a device
+// whose probe failed).
+using ProbedDevices = std::vector<std::optional<AudioDeviceDescription>>;
+
 // Runs `work`, which asks the JACK server, waiting for it only a bounded time. A call that
 // never returned means the server still hangs: no second one waits on it. False when the
 // work did not finish.
 bool callJackBounded(std::function<void()> work)
 {
+    static std::mutex mutex;
     static std::shared_ptr<DetachedCall> hanging;
-    if (hanging && !hanging->finished())
-        return false;
+    {
+        std::lock_guard lock(mutex);
+        if (hanging && !hanging->finished())
+            return false;
+    }
     auto call = DetachedCall::start(std::move(work));
     if (call->waitFor(jackProbeTimeout))
         return true;
+    std::lock_guard lock(mutex);
     hanging = std::move(call);
     return false;
 }
 
-bool jackServerRuns()
-{
-    auto found = std::make_shared<std::atomic<bool>>(false);
-    const bool answered = callJackBounded([found] {
-        // RtAudio asks JACK not to start a server, so this only finds one that runs.
-        auto audio = makeRtAudio(AudioBackend::jack);
-        try {
-            found->store(audio && audio->getDeviceCount() > 0);
-        } catch (const std::exception&) {
-        }
-    });
-    return answered && found->load();
-}
-
-// What probing each device of a backend found (none for a device whose probe failed);
-// none at all when the backend cannot be asked. [any thread]
-using ProbedDevices = std::vector<std::optional<AudioDeviceDescription>>;
-
-std::optional<ProbedDevices> probeDevices(AudioBackend backend)
+std::optional<ProbedDevices> probeRtAudioDevices(AudioBackend backend)
 {
     auto audio = makeRtAudio(backend);
     if (!audio)
@@ -61,8 +53,10 @@ std::optional<ProbedDevices> probeDevices(AudioBackend backend)
     try {
         ProbedDevices probed(audio->getDeviceCount());
         for (unsigned index = 0; index < probed.size(); ++index) {
-            if (AudioDeviceDescription description; describeDevice(*audio, index, description))
+            if (AudioDeviceDescription description; describeDevice(*audio, index, description)) {
+                description.serverIndex = static_cast<int>(index);
                 probed[index] = std::move(description);
+            }
         }
         return probed;
     } catch (const std::exception&) {
@@ -73,7 +67,7 @@ std::optional<ProbedDevices> probeDevices(AudioBackend backend)
 std::optional<ProbedDevices> probeJackDevices()
 {
     auto result = std::make_shared<std::optional<ProbedDevices>>();
-    if (!callJackBounded([result] { *result = probeDevices(AudioBackend::jack); }))
+    if (!callJackBounded([result] { *result = enumerateJackDevices(); }))
         return std::nullopt;
     // A running JACK server always has clients with ports: none means there is no server.
     if (*result && (*result)->empty())
@@ -92,23 +86,39 @@ bool pulseServerRuns()
     return runtime && std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", error);
 }
 
+AudioBackend resolveWithoutJack()
+{
+    if (pulseServerRuns() && makeRtAudio(AudioBackend::pulse))
+        return AudioBackend::pulse;
+    return AudioBackend::alsa;
+}
+
+// The devices of a resolved backend; none when it cannot be asked.
+std::optional<ProbedDevices> probeServerDevices(AudioBackend backend)
+{
+    return backend == AudioBackend::jack ? probeJackDevices() : probeRtAudioDevices(backend);
+}
+
 } // namespace
 
 AudioBackend resolveAudioBackend(AudioBackend requested)
 {
     if (requested != AudioBackend::automatic)
         return requested;
-    if (jackServerRuns())
-        return AudioBackend::jack;
-    if (pulseServerRuns() && makeRtAudio(AudioBackend::pulse))
-        return AudioBackend::pulse;
-    return AudioBackend::alsa;
+    return probeJackDevices() ? AudioBackend::jack : resolveWithoutJack();
 }
 
 std::optional<AudioDeviceList> probeAudioDevices(AudioBackend backend)
 {
-    const auto resolved = resolveAudioBackend(backend);
-    auto probed = resolved == AudioBackend::jack ? probeJackDevices() : probeDevices(resolved);
+    // The answer that a JACK server runs is its device list: one client gives both.
+    auto resolved = backend;
+    std::optional<ProbedDevices> probed;
+    if (backend == AudioBackend::automatic) {
+        probed = probeJackDevices();
+        resolved = probed ? AudioBackend::jack : resolveWithoutJack();
+    }
+    if (!probed)
+        probed = probeServerDevices(resolved);
     if (!probed)
         return std::nullopt;
     AudioDeviceList list{resolved, {}};

@@ -43,16 +43,56 @@ AudioHost::~AudioHost()
     stop();
 }
 
+PreparedStream::PreparedStream() = default;
+PreparedStream::~PreparedStream() = default;
+
+std::shared_ptr<PreparedStream> PreparedStream::failed(AudioHostError error)
+{
+    auto prepared = std::make_shared<PreparedStream>();
+    prepared->error_ = std::move(error);
+    return prepared;
+}
+
+namespace {
+
+AudioHostError notAnswering()
+{
+    return AudioHostError{AudioHostErrorCode::notAnswering, "the audio server does not answer"};
+}
+
+} // namespace
+
 std::optional<AudioHostError> AudioHost::start(const AudioStreamRequest& request)
 {
     if (!stop() || closer_->isAwaitingAbandoned())
-        return AudioHostError{AudioHostErrorCode::notAnswering, "the audio server does not answer"};
-    driver_ = std::make_unique<RtAudioStream>(*graph_);
-    OpenedStream opened;
-    if (auto error = driver_->open(request, opened)) {
-        driver_.reset();
-        return error;
-    }
+        return notAnswering();
+    return startPrepared(prepareStream(request));
+}
+
+std::optional<AudioHostError> AudioHost::start(std::shared_ptr<PreparedStream> prepared)
+{
+    if (!stop() || closer_->isAwaitingAbandoned())
+        return notAnswering();
+    return startPrepared(std::move(prepared));
+}
+
+std::shared_ptr<PreparedStream> AudioHost::prepareStream(const AudioStreamRequest& request)
+{
+    auto prepared = std::make_shared<PreparedStream>();
+    prepared->driver_ = std::make_unique<RtAudioStream>(*graph_);
+    prepared->opened_ = std::make_unique<OpenedStream>();
+    prepared->error_ = prepared->driver_->open(request, *prepared->opened_);
+    if (prepared->error_)
+        prepared->driver_.reset();
+    return prepared;
+}
+
+std::optional<AudioHostError> AudioHost::startPrepared(std::shared_ptr<PreparedStream> prepared)
+{
+    if (prepared->error_)
+        return prepared->error_;
+    driver_ = std::move(prepared->driver_);
+    const OpenedStream& opened = *prepared->opened_;
     backend_ = opened.backend;
     openedStream(opened.sampleRate, opened.blockFrames, opened.inputChannels, opened.outputChannels,
                  opened.latencyFrames);

@@ -1,6 +1,7 @@
 #include "HeldDevices.h"
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace qv {
@@ -13,6 +14,9 @@ struct HeldDevice {
     AudioDeviceDescription description;
 };
 
+// Streams open on a worker while the main thread lists the devices.
+std::mutex heldMutex;
+
 std::vector<HeldDevice>& heldDevices()
 {
     static std::vector<HeldDevice> devices;
@@ -23,6 +27,7 @@ std::vector<HeldDevice>& heldDevices()
 
 void holdDevice(AudioBackend backend, unsigned index, const AudioDeviceDescription& description)
 {
+    std::lock_guard lock(heldMutex);
     auto& devices = heldDevices();
     std::erase_if(devices,
                   [&](const HeldDevice& held) { return held.backend == backend && held.index == index; });
@@ -31,12 +36,14 @@ void holdDevice(AudioBackend backend, unsigned index, const AudioDeviceDescripti
 
 void releaseHeldDevices(AudioBackend backend)
 {
+    std::lock_guard lock(heldMutex);
     std::erase_if(heldDevices(), [&](const HeldDevice& held) { return held.backend == backend; });
 }
 
 std::optional<AudioDeviceDescription> listedDevice(AudioBackend backend, unsigned index,
                                                    std::optional<AudioDeviceDescription> probed)
 {
+    std::lock_guard lock(heldMutex);
     const auto& devices = heldDevices();
     const auto held = std::find_if(devices.begin(), devices.end(), [&](const HeldDevice& device) {
         return device.backend == backend && device.index == index;

@@ -11,7 +11,7 @@ namespace qv {
 // device busy while our own stream has it, and the probe then finds no channels. Listing
 // it as absent would make the device manager fall back to the default and reopen the
 // stream every time it polls the list, so a held device keeps its description.
-// [main thread] for every function.
+// [any thread] for every function.
 
 void holdDevice(AudioBackend backend, unsigned index, const AudioDeviceDescription& description);
 void releaseHeldDevices(AudioBackend backend);

@@ -19,34 +19,36 @@ struct DeviceChoice {
     AudioDeviceDescription inputDevice;
 };
 
-DeviceChoice chooseDevices(RtAudio& audio, const std::string& name)
+DeviceChoice chooseDevices(const std::vector<AudioDeviceDescription>& devices, const std::string& name)
 {
     DeviceChoice choice;
-    const auto count = audio.getDeviceCount();
-    for (unsigned index = 0; index < count; ++index) {
-        AudioDeviceDescription device;
-        if (!describeDevice(audio, index, device))
-            continue;
+    for (const auto& device : devices) {
         const bool wanted = name.empty() ? device.isDefaultOutput : device.name == name;
         if (choice.output < 0 && wanted && device.outputChannels > 0) {
-            choice.output = static_cast<int>(index);
+            choice.output = device.serverIndex;
             choice.outputDevice = device;
         }
         const bool wantedInput = name.empty() ? device.isDefaultInput : device.name == name;
         if (choice.input < 0 && wantedInput && device.inputChannels > 0) {
-            choice.input = static_cast<int>(index);
+            choice.input = device.serverIndex;
             choice.inputDevice = device;
         }
     }
     // A server that marks no default still has a first device.
-    for (unsigned index = 0; name.empty() && choice.output < 0 && index < count; ++index) {
-        AudioDeviceDescription device;
-        if (describeDevice(audio, index, device) && device.outputChannels > 0) {
-            choice.output = static_cast<int>(index);
-            choice.outputDevice = device;
+    for (auto device = devices.begin(); name.empty() && choice.output < 0 && device != devices.end(); ++device) {
+        if (device->outputChannels > 0) {
+            choice.output = device->serverIndex;
+            choice.outputDevice = *device;
         }
     }
     return choice;
+}
+
+// Devices whose every entry says where its server lists it.
+bool indexed(const AudioDeviceList& list)
+{
+    return std::all_of(list.devices.begin(), list.devices.end(),
+                       [](const AudioDeviceDescription& device) { return device.serverIndex >= 0; });
 }
 
 unsigned chooseRate(const AudioDeviceDescription& device, unsigned preferred)
@@ -78,12 +80,20 @@ std::optional<AudioHostError> RtAudioStream::open(const AudioStreamRequest& requ
 {
     close();
     clearRtAudioError();
-    opened.backend = resolveAudioBackend(request.backend);
+    const bool known = request.knownDevices && indexed(*request.knownDevices)
+                       && (request.backend == AudioBackend::automatic
+                           || request.backend == request.knownDevices->backend);
+    const auto listed = known ? request.knownDevices : probeAudioDevices(request.backend);
+    if (!listed) {
+        const auto text = lastRtAudioError();
+        return AudioHostError{AudioHostErrorCode::noDevice, text.empty() ? "no output device" : text};
+    }
+    opened.backend = listed->backend;
     audio_ = makeRtAudio(opened.backend);
     if (!audio_)
         return AudioHostError{AudioHostErrorCode::noDevice, lastRtAudioError()};
     try {
-        const auto choice = chooseDevices(*audio_, request.deviceName);
+        const auto choice = chooseDevices(listed->devices, request.deviceName);
         if (choice.output < 0) {
             audio_.reset();
             return AudioHostError{AudioHostErrorCode::noDevice, "no output device"};

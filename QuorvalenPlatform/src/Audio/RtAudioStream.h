@@ -30,7 +30,7 @@ public:
     explicit RtAudioStream(AudioGraph& graph);
     ~RtAudioStream();
 
-    // [main thread] Opens the stream the request names; never throws.
+    // [any thread, before start] Opens the stream the request names; never throws.
     std::optional<AudioHostError> open(const AudioStreamRequest& request, OpenedStream& opened);
     // [main thread]
     std::optional<AudioHostError> start();

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 namespace qv::test {
 
@@ -15,6 +18,19 @@ bool registerAudioEndToEnd(const char* suite, const char* name, const char* file
     if (std::getenv("QV_AUDIO_END_TO_END"))
         testing::RegisterTest(suite, name, nullptr, nullptr, file, line,
                               []() -> testing::Test* { return new Body; });
+    return true;
+}
+
+// Waits until `condition` holds, at most `limit` (generous: the machine may be loaded);
+// false when it never did.
+inline bool waitUntil(const std::function<bool()>& condition, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     return true;
 }
 

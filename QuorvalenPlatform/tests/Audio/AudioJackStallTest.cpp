@@ -22,17 +22,6 @@ public:
 [[maybe_unused]] const bool stallRegistered = test::registerAudioEndToEnd<AudioJackStall>(
     "AudioJackStall", "StopReturnsWhenTheServerHangs", __FILE__, __LINE__);
 
-bool waitUntil(const std::function<bool()>& condition, std::chrono::seconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 AudioStreamRequest jackRequest()
 {
     AudioStreamRequest request;
@@ -55,7 +44,7 @@ void AudioJackStall::TestBody()
     AudioHost host;
     const auto error = host.start(jackRequest());
     ASSERT_FALSE(error) << error->description;
-    ASSERT_TRUE(waitUntil([&] { return host.callbackCount() > 2; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(test::waitUntil([&] { return host.callbackCount() > 2; }, std::chrono::seconds(20)));
 
     server.suspend();
     const auto stopping = std::chrono::steady_clock::now();
@@ -83,14 +72,14 @@ void AudioJackStall::TestBody()
     EXPECT_TRUE(host.stop());
 
     server.resume();
-    ASSERT_TRUE(waitUntil([&] { return !host.isAwaitingAbandonedStream(); }, std::chrono::seconds(30)))
+    ASSERT_TRUE(test::waitUntil([&] { return !host.isAwaitingAbandonedStream(); }, std::chrono::seconds(30)))
         << "the abandoned stream never stopped after the server came back";
-    EXPECT_TRUE(waitUntil([] { return resolveAudioBackend(AudioBackend::automatic) == AudioBackend::jack; },
+    EXPECT_TRUE(test::waitUntil([] { return resolveAudioBackend(AudioBackend::automatic) == AudioBackend::jack; },
                           std::chrono::seconds(30)));
     const auto restarted = host.start(jackRequest());
     ASSERT_FALSE(restarted) << restarted->description;
     const auto counted = host.callbackCount();
-    EXPECT_TRUE(waitUntil([&] { return host.callbackCount() > counted + 2; }, std::chrono::seconds(20)));
+    EXPECT_TRUE(test::waitUntil([&] { return host.callbackCount() > counted + 2; }, std::chrono::seconds(20)));
     EXPECT_TRUE(host.stop());
 }
 

@@ -21,6 +21,8 @@ struct AudioDeviceDescription {
     bool isDefaultOutput = false;
     unsigned preferredSampleRate = 0;
     std::vector<unsigned> sampleRates;
+    // Where the server lists the device, which is how a stream names it; -1 when unknown.
+    int serverIndex = -1;
 
     bool operator==(const AudioDeviceDescription&) const = default;
 };
@@ -31,16 +33,17 @@ struct AudioDeviceList {
     std::vector<AudioDeviceDescription> devices;
 };
 
-// [main thread] The backend `automatic` resolves to on this machine right now.
+// [any thread] The backend `automatic` resolves to on this machine right now.
 AudioBackend resolveAudioBackend(AudioBackend requested);
 
-// [main thread] The devices of a backend in the order it reports them; empty when the
+// [any thread] The devices of a backend in the order it reports them; empty when the
 // backend is unavailable. Never throws.
 std::vector<AudioDeviceDescription> listAudioDevices(AudioBackend backend);
 
-// [main thread] The devices of a backend (`automatic` resolved first); none when the
+// [any thread] The devices of a backend (`automatic` resolved first); none when the
 // backend did not answer: no server, an error, or a JACK server that does not answer
-// within a bounded time. Never throws.
+// within a bounded time. A JACK server is asked through one client, whatever the number
+// of its devices. Never throws.
 std::optional<AudioDeviceList> probeAudioDevices(AudioBackend backend);
 
 } // namespace qv

@@ -18,6 +18,7 @@ namespace qv {
 class AudioGraph;
 class RtAudioStream;
 class StreamCloser;
+struct OpenedStream;
 
 // What the host opens: which server, which devices, which block size.
 struct AudioStreamRequest {
@@ -26,6 +27,10 @@ struct AudioStreamRequest {
     unsigned bufferFrames = 256;
     unsigned preferredSampleRate = 0; // 0: the device's own rate
     std::string clientName = "Quorvalen";
+    // The devices just listed on their server, each with its server index: the stream is
+    // opened on them without asking the server for its devices again. Empty: they are
+    // asked for.
+    std::optional<AudioDeviceList> knownDevices;
 };
 
 // Identifies a client attached to the host.
@@ -33,6 +38,26 @@ struct AudioClientHandle {
     int slot = -1;
     bool isValid() const { return slot >= 0; }
     bool operator==(const AudioClientHandle&) const = default;
+};
+
+// A device stream opened off the main thread and not started yet, or why it did not open.
+// Dropping it closes the stream.
+class PreparedStream {
+public:
+    PreparedStream();
+    ~PreparedStream();
+    PreparedStream(const PreparedStream&) = delete;
+    PreparedStream& operator=(const PreparedStream&) = delete;
+
+    const std::optional<AudioHostError>& error() const { return error_; }
+    // A stream that did not open, for `error`.
+    static std::shared_ptr<PreparedStream> failed(AudioHostError error);
+
+private:
+    friend class AudioHost;
+    std::unique_ptr<RtAudioStream> driver_;
+    std::unique_ptr<OpenedStream> opened_;
+    std::optional<AudioHostError> error_;
 };
 
 // The one real-time host of the application: a single duplex stream that every engine
@@ -57,6 +82,13 @@ public:
     // stopped. While a stream that did not stop is still pending, the server is not
     // answering and this fails at once with `notAnswering` rather than wait on it.
     std::optional<AudioHostError> start(const AudioStreamRequest& request);
+    // [any thread] The slow half of start, for a worker: lists the devices unless the
+    // request brings them, and opens the stream without starting it. Touches nothing of
+    // the host's state.
+    std::shared_ptr<PreparedStream> prepareStream(const AudioStreamRequest& request);
+    // [main thread] Starts a stream that prepareStream opened, replacing a running one; the
+    // same outcome as start.
+    std::optional<AudioHostError> start(std::shared_ptr<PreparedStream> prepared);
     // [main thread] Switches to offline rendering at that rate and block size; the host
     // then counts as running and renderOffline drives it.
     void startOffline(double sampleRate, int blockFrames = 256);
@@ -123,6 +155,7 @@ public:
 
 private:
     struct ClientRecord;
+    std::optional<AudioHostError> startPrepared(std::shared_ptr<PreparedStream> prepared);
     void openedStream(double sampleRate, int blockFrames, int inputs, int outputs, std::int64_t latency);
     void prepareClients();
     void afterStreamStopped();

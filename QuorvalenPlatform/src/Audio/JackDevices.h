@@ -1,0 +1,16 @@
+#pragma once
+
+#include "QuorvalenPlatform/Audio/AudioBackend.h"
+
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+// What the JACK server reports, read through one client of its own: every device (a
+// client with ports) at the index the stream opener uses for it, none for a device with
+// no audio channels. None when no server answers. May block as long as the server does
+// not answer. [any thread]
+std::optional<std::vector<std::optional<AudioDeviceDescription>>> enumerateJackDevices();
+
+} // namespace qv
