@@ -53,7 +53,7 @@ struct SessionRig {
     qv::AudioHostService host{devices};
     qv::BackingSession session{defaults,
                                std::make_unique<qv::SampledRenderWork>(std::filesystem::path(QV_RENDERED_BACKING_DIR)),
-                               &host.host(), false};
+                               &host.host(), qv::BackingSession::Role::player};
     Clock::time_point origin = Clock::now();
     std::int64_t rendered = 0;
     bool sounded = false;

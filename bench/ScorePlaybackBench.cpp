@@ -12,7 +12,7 @@
 #include "Audio/AudioSystem.h"
 #include "Audio/BassSampleLibrary.h"
 #include "ScorePlayer/ScorePlayer.h"
-#include "ScorePlayer/ScorePlayheadClock.h"
+#include "Notation/ScorePlayheadClock.h"
 
 #include "QuorvalenPlatform/Audio/AudioFile.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"

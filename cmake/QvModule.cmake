@@ -4,6 +4,9 @@
 # tests/. Sources and tests are found by glob so that adding a file never touches a
 # shared CMake file. The module's tests build into one GoogleTest executable,
 # <Name>Tests, discovered into CTest.
+# The modules that link no Qt; their tests can be left out with QV_PLAIN_MODULE_TESTS.
+set(QV_PLAIN_MODULES MusicTheory QuorvalenModels QuorvalenAudio QuorvalenBacking)
+
 function(qv_add_module name)
     cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp")
@@ -39,6 +42,9 @@ set(QV_TEST_HOME_ENVIRONMENT
 # module as one executable, every test in the home above.
 function(qv_add_module_tests name library)
     if(NOT QV_BUILD_TESTS)
+        return()
+    endif()
+    if(NOT QV_PLAIN_MODULE_TESTS AND name IN_LIST QV_PLAIN_MODULES)
         return()
     endif()
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS

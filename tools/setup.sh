@@ -59,8 +59,10 @@ qv_install_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 }
 
+# Configures the build named by $1; further arguments go to CMake.
 qv_configure() {
     local preset=$1 werror=OFF debug_info=-g
+    shift
     # CI turns warnings into errors and keeps only the line tables its stack traces need.
     if [ "${CI:-}" = "true" ]; then
         werror=ON
@@ -69,7 +71,7 @@ qv_configure() {
     qv_step "Configuring build/$preset"
     # Whole builds compile in batches (QV_UNITY_BUILD=0 turns that off, for a file-by-file build).
     cmake --preset "$preset" -S "$qv_root" -DQV_WERROR=$werror -DQV_DEBUG_INFO=$debug_info \
-        -DQV_UNITY_BUILD="${QV_UNITY_BUILD:-ON}"
+        -DQV_UNITY_BUILD="${QV_UNITY_BUILD:-ON}" "$@"
 }
 
 # Bass recordings and backing instruments rendered by the build into its resource
@@ -87,6 +89,6 @@ qv_build() {
 
 qv_setup() {
     qv_install_packages
-    qv_configure "$1"
+    qv_configure "$@"
     qv_render_samples "$1"
 }

@@ -6,7 +6,7 @@
 #include "Amp/AmpSymbolView.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Settings/SettingsForm.h"
+#include "Shell/Views/SettingsForm.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
 

@@ -10,7 +10,7 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/MainWindow/AppVersion.h"
+#include "Shell/Views/AppVersion.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "About/LinkButton.h"
 
-#include "Help/ExternalLink.h"
+#include "Shell/Help/ExternalLink.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"

@@ -3,7 +3,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/MainWindow/LogoIcon.h"
+#include "Shell/Views/LogoIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

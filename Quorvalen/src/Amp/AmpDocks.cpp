@@ -1,10 +1,10 @@
 #include "Amp/AmpDocks.h"
 
 #include "Amp/AmpDockPanel.h"
-#include "Amp/AmpWindows.h"
+#include "Shell/Windows/AmpWindows.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Pedals/PedalSpec.h"
-#include "Scales/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"

@@ -6,7 +6,7 @@
 #include "Amp/Skin/AmpSkinPanel.h"
 #include "Amp/Skin/AmpSkinStatusCluster.h"
 #include "Pedalboard/PedalboardEngine.h"
-#include "Scales/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QHBoxLayout>

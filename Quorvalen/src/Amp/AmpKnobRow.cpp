@@ -2,7 +2,7 @@
 
 #include "Amp/Skin/AmpSkinRule.h"
 #include "Pedalboard/PedalboardEngine.h"
-#include "Scales/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/AmpSkinEnvironment.h"

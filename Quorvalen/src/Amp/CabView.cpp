@@ -5,7 +5,7 @@
 #include "Amp/AmpSymbols.h"
 #include "Amp/RealCabinet.h"
 #include "Pedalboard/PedalboardEngine.h"
-#include "Scales/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
 

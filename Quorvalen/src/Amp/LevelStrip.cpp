@@ -1,7 +1,7 @@
 #include "Amp/LevelStrip.h"
 
 #include "Pedalboard/PedalboardEngine.h"
-#include "Scales/FirstFitLayout.h"
+#include "Shell/Views/FirstFitLayout.h"
 #include "Shell/Localization/LocalizedFormat.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"

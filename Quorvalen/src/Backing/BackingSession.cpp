@@ -3,8 +3,8 @@
 #include "Backing/BackingSessionParts.h"
 #include "Backing/BackingSessionSettings.h"
 #include "BackingPlayer/BackingPlayer.h"
-#include "BackingScreen/ChartTransposition.h"
-#include "BassLines/BassLineStore.h"
+#include "QuorvalenBacking/Editing/ChartTransposition.h"
+#include "Backing/BassLineStore.h"
 #include "Scores/ScoreLibrary.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
@@ -38,10 +38,10 @@ SongKey songKeyOf(const KeySignature& key)
 } // namespace
 
 BackingSession::BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingRenderService::Work> work,
-                               AudioHost* host, bool isEditorCopy, QObject* parent)
+                               AudioHost* host, Role role, QObject* parent)
     : QObject(parent),
       defaults_(defaults),
-      isEditorCopy_(isEditorCopy),
+      isEditorCopy_(role == Role::editorCopy),
       rendering_(std::make_unique<Rendering>()),
       chart_(startingBluesChart()),
       written_(chart_),
@@ -95,7 +95,7 @@ BackingSession& BackingSession::shared()
         return *sharedSession;
     // Before the application sets its own, a session that holds and edits the song
     // without sound.
-    static BackingSession silent(DefaultsStore::standard(), nullptr, nullptr, false);
+    static BackingSession silent(DefaultsStore::standard(), nullptr, nullptr, Role::player);
     return silent;
 }
 

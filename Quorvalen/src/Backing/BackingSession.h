@@ -16,7 +16,7 @@
 #include "QuorvalenModels/Storage/Uuid.h"
 
 #include "Backing/PlayerWait.h"
-#include "BackingScreen/BackingScaleRule.h"
+#include "Backing/BackingScaleRule.h"
 
 #include <QObject>
 #include <QTimer>
@@ -78,10 +78,14 @@ public:
     };
     static BeatFrames beatBoundaryFrames(const BackingRender& render);
 
+    // Whether the session is the one the app plays and remembers in the defaults, or a song
+    // editor's private copy, which stores nothing of its own.
+    enum class Role { player, editorCopy };
+
     // Without `work` the session holds and edits a song but renders nothing; without `host`
     // it renders but plays nothing.
-    BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingRenderWork> work, AudioHost* host,
-                   bool isEditorCopy, QObject* parent = nullptr);
+    BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingRenderWork> work, AudioHost* host, Role role,
+                   QObject* parent = nullptr);
     ~BackingSession() override;
 
     // The session the application plays through; a silent one until one is set.

@@ -1,6 +1,6 @@
 #include "Backing/BackingSession.h"
 
-#include "BassLines/BassLineStore.h"
+#include "Backing/BassLineStore.h"
 
 #include "QuorvalenBacking/Bass/BassLineScore.h"
 #include "QuorvalenBacking/Session/BackingRender.h"

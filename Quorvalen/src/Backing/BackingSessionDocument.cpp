@@ -1,6 +1,6 @@
 #include "Backing/BackingSession.h"
 
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <chrono>

@@ -1,8 +1,8 @@
 #include "Backing/BackingSession.h"
 
-#include "BackingLibrary/CarnetEntries.h"
-#include "BackingScreen/ChartTransposition.h"
-#include "BackingSound/SoundReplacement.h"
+#include "Backing/CarnetEntries.h"
+#include "QuorvalenBacking/Editing/ChartTransposition.h"
+#include "Backing/SoundReplacement.h"
 
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 #include "QuorvalenBacking/Library/BackingTemplate.h"

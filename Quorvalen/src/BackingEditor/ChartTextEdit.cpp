@@ -1,6 +1,6 @@
 #include "BackingEditor/ChartTextEdit.h"
 
-#include "BackingEditor/ChartSectionEdits.h"
+#include "QuorvalenBacking/Editing/ChartSectionEdits.h"
 
 #include <QuorvalenBacking/Chart/ChartText.h>
 

@@ -1,6 +1,6 @@
 #include "BackingEditor/ChordChooserModel.h"
 
-#include "Backing/SongKeys.h"
+#include "QuorvalenBacking/Editing/SongKeys.h"
 
 #include <MusicTheory/ChordSymbol.h>
 #include <MusicTheory/NotationCore.h>

@@ -1,7 +1,7 @@
 #include "BackingEditor/ChordChooserPopup.h"
 
 #include "BackingEditor/ChordChooserModel.h"
-#include "BackingEditor/ChordLabels.h"
+#include "BackingWidgets/ChordLabels.h"
 
 #include "Shell/Localization/Localizer.h"
 

@@ -1,7 +1,7 @@
 #include "BackingEditor/GridEditorAccessible.h"
 
 #include "Accessibility/AccessibleFactory.h"
-#include "BackingEditor/BarCell.h"
+#include "BackingWidgets/BarCell.h"
 #include "BackingEditor/GridEditorView.h"
 #include "BackingEditor/SongEditorController.h"
 #include "Shell/Localization/Localizer.h"

@@ -1,8 +1,8 @@
 #include "BackingEditor/GridEditorView.h"
 
-#include "BackingEditor/BarCell.h"
-#include "BackingEditor/ChartBarEdits.h"
-#include "BackingEditor/ChartSectionEdits.h"
+#include "BackingWidgets/BarCell.h"
+#include "QuorvalenBacking/Editing/ChartBarEdits.h"
+#include "QuorvalenBacking/Editing/ChartSectionEdits.h"
 #include "BackingEditor/GridEditorAccessible.h"
 #include "BackingEditor/SongEditorController.h"
 

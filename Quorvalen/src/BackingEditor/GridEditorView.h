@@ -4,7 +4,7 @@
 
 #include <QuorvalenBacking/Chart/ChartBar.h>
 
-#include "ScoreEditor/ScoreDropDelegate.h"
+#include "ScoreWidgets/ScoreDropDelegate.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "BackingEditor/GridGeometry.h"
 
-#include "BackingEditor/BarCell.h"
+#include "BackingWidgets/BarCell.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "BackingEditor/SectionCardParts.h"
 
-#include "ScoreExport/SymbolStrokes.h"
+#include "ScoreWidgets/SymbolStrokes.h"
 
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandGlyphs.h>

@@ -3,7 +3,7 @@
 #include "BackingEditor/SectionCardParts.h"
 #include "BackingEditor/SectionSound.h"
 #include "BackingSound/SoundPanelParts.h"
-#include "ScorePickers/WrappingRow.h"
+#include "Shell/Views/WrappingRow.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenBacking/Brass/BrassStyle.h>

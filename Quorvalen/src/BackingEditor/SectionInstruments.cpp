@@ -1,11 +1,11 @@
 #include "BackingEditor/SectionInstruments.h"
 
-#include "BackingEditor/ChartSectionEdits.h"
+#include "QuorvalenBacking/Editing/ChartSectionEdits.h"
 #include "BackingEditor/SectionCardParts.h"
 #include "BackingEditor/SectionInstrumentCard.h"
 #include "BackingEditor/SectionSound.h"
 #include "BackingEditor/SongEditorController.h"
-#include "BackingScreen/TileGrid.h"
+#include "BackingWidgets/TileGrid.h"
 #include "BackingSound/SoundPanelOptions.h"
 #include "BackingSound/SoundPanelParts.h"
 #include "Shell/Localization/Localizer.h"

@@ -1,10 +1,10 @@
 #include "BackingEditor/SectionPane.h"
 
-#include "BackingEditor/ChartSectionEdits.h"
+#include "QuorvalenBacking/Editing/ChartSectionEdits.h"
 #include "BackingEditor/SectionInstruments.h"
 #include "BackingEditor/SectionRepeatChoices.h"
 #include "BackingEditor/SongEditorController.h"
-#include "BackingScreen/SectionLook.h"
+#include "BackingWidgets/SectionLook.h"
 #include "BackingSound/SoundPanelParts.h"
 #include "Shell/Localization/Localizer.h"
 

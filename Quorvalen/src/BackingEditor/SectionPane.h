@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BackingEditor/BackingDropdown.h"
+#include "BackingWidgets/BackingDropdown.h"
 #include "BackingEditor/SectionMenus.h"
 
 #include <QuorvalenBacking/Chart/SectionDrums.h>

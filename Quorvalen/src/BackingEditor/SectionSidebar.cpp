@@ -1,11 +1,11 @@
 #include "BackingEditor/SectionSidebar.h"
 
-#include "BackingEditor/ChartFormEdits.h"
+#include "QuorvalenBacking/Editing/ChartFormEdits.h"
 #include "BackingEditor/SidebarLook.h"
 #include "BackingEditor/SidebarRow.h"
-#include "PedalWindow/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "BackingEditor/SongEditorController.h"
-#include "BackingScreen/SectionLook.h"
+#include "BackingWidgets/SectionLook.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenDesign/BrandColor.h>
@@ -362,7 +362,7 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
         });
     });
     sectionRows_.push_back(row);
-    reportHover(row, "guide.backing.editor.available");
+    reportQuickHelpHover(row, "guide.backing.editor.available");
     return row;
 }
 
@@ -425,7 +425,7 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
     });
     row->addAction(remove);
     structureRows_.push_back(row);
-    reportHover(row, "guide.backing.editor.order");
+    reportQuickHelpHover(row, "guide.backing.editor.order");
     return row;
 }
 
@@ -467,7 +467,7 @@ SidebarRow* SectionSidebar::makeAddButton()
     };
     button->setDrop(std::move(drop));
     addButton_ = button;
-    reportHover(button, "guide.backing.editor.add");
+    reportQuickHelpHover(button, "guide.backing.editor.add");
     return button;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BackingEditor/ChartSectionEdits.h"
+#include "QuorvalenBacking/Editing/ChartSectionEdits.h"
 
 #include <QuorvalenBacking/Library/BackingPassage.h>
 

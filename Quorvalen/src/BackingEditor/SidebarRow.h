@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScoreEditor/ScoreDropDelegate.h"
+#include "ScoreWidgets/ScoreDropDelegate.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
 #include "BackingEditor/SongEditorController.h"
 
-#include "BackingEditor/ChartSectionEdits.h"
+#include "QuorvalenBacking/Editing/ChartSectionEdits.h"
 #include "BackingEditor/SidebarLook.h"
 #include "Backing/BackingSession.h"
-#include "Backing/SongKeys.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "QuorvalenBacking/Editing/SongKeys.h"
+#include "Backing/BackingSongLibrary.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BackingEditor/BarClipboard.h"
-#include "BackingEditor/ChartBarEdits.h"
-#include "BackingEditor/SongDraft.h"
+#include "QuorvalenBacking/Editing/ChartBarEdits.h"
+#include "QuorvalenBacking/Editing/SongDraft.h"
 
 #include <QuorvalenBacking/Library/BackingPassage.h>
 

@@ -1,7 +1,7 @@
 #include "BackingEditor/SongEditorWindow.h"
 
-#include "BackingEditor/BackingDropdown.h"
-#include "BackingEditor/ChartBarEdits.h"
+#include "BackingWidgets/BackingDropdown.h"
+#include "QuorvalenBacking/Editing/ChartBarEdits.h"
 #include "BackingEditor/ChartTextSheet.h"
 #include "BackingEditor/ChordChooserPopup.h"
 #include "BackingEditor/GridEditorView.h"
@@ -12,9 +12,9 @@
 #include "BackingEditor/SongSettingsRow.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 #include "BackingSound/BackingSoundPanel.h"
-#include "PedalWindow/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Scores/ScoresServices.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Windows/PopupPlace.h"
@@ -180,7 +180,7 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     setPalette(palette);
 
     if (mode == SongEditorController::Mode::library) {
-        soundCopy_ = std::make_unique<BackingSession>(defaults(), nullptr, nullptr, true);
+        soundCopy_ = std::make_unique<BackingSession>(defaults(), nullptr, nullptr, BackingSession::Role::editorCopy);
         soundLink_ = new SoundCopyLink(*controller_, *soundCopy_);
         soundLink_->load();
     }
@@ -247,7 +247,7 @@ SongEditorWindow::~SongEditorWindow()
 QWidget* SongEditorWindow::paneRow()
 {
     auto* row = new QWidget(this);
-    reportHover(row, "guide.backing.editor.pane");
+    reportQuickHelpHover(row, "guide.backing.editor.pane");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(20, 10, 20, 10);
     paneSwitch_ = new BrandSegment(localized("backing.editor.pane"),
@@ -345,7 +345,7 @@ QWidget* SongEditorWindow::headerBlock()
         settings_ = new SongSettingsRow(*controller_, soundCopy_.get(), block);
         layout->addWidget(settings_);
     }
-    reportHover(block, "guide.backing.editor.settings");
+    reportQuickHelpHover(block, "guide.backing.editor.settings");
     return block;
 }
 
@@ -408,7 +408,7 @@ QWidget* SongEditorWindow::header()
 QWidget* SongEditorWindow::pendingRow()
 {
     auto* row = new QWidget(this);
-    reportHover(row, "guide.backing.editor.apply");
+    reportQuickHelpHover(row, "guide.backing.editor.apply");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(20, 12, 20, 12);
     layout->setSpacing(12);

@@ -1,6 +1,6 @@
 #include "BackingEditor/SongSettingsModel.h"
 
-#include "Backing/SongKeys.h"
+#include "QuorvalenBacking/Editing/SongKeys.h"
 
 #include <QuorvalenBacking/Library/BackingSong.h>
 

@@ -1,17 +1,17 @@
 #include "BackingEditor/SongSettingsRow.h"
 
-#include "BackingEditor/BackingDropdown.h"
+#include "BackingWidgets/BackingDropdown.h"
 #include "BackingEditor/SongEditorController.h"
 #include "BackingEditor/SongSettingsModel.h"
 #include "BackingStyleMenu/BackingStyleMenu.h"
 
 #include "BassLines/BackingBassLineControls.h"
-#include "BassLines/BassLineStore.h"
-#include "Scores/ScoreFacts.h"
+#include "Backing/BassLineStore.h"
+#include "Notation/ScoreFacts.h"
 #include "Scores/ScoresServices.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Windows/WindowManager.h"
-#include "Scales/SeparatedRowLayout.h"
+#include "Shell/Views/SeparatedRowLayout.h"
 
 #include <QuorvalenBacking/Bass/BassMode.h>
 #include <QuorvalenBacking/Keys/KeysInstrument.h>

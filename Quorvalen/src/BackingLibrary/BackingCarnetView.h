@@ -2,7 +2,7 @@
 
 #include "BackingLibrary/BackingFileActions.h"
 #include "BackingLibrary/BackingFileDialogs.h"
-#include "BackingLibrary/CarnetEntries.h"
+#include "Backing/CarnetEntries.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #include "BackingLibrary/BackingDocumentRoute.h"
 
 #include "BackingLibrary/BackingFileActions.h"
-#include "BackingLibrary/BackingSongLibrary.h"
-#include "BassLines/BassLineStore.h"
+#include "Backing/BackingSongLibrary.h"
+#include "Backing/BassLineStore.h"
 #include "BackingLibrary/QtBackingFileDialogs.h"
-#include "Shell/MainWindow/Navigator.h"
+#include "Shell/Navigation/Navigator.h"
 
 #include <QApplication>
 

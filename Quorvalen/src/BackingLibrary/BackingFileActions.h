@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BackingLibrary/BackingFileDialogs.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 
 #include <QuorvalenBacking/Library/SongExport.h>
 #include <QuorvalenBacking/Library/SongTextForm.h>

@@ -1,6 +1,6 @@
 #include "BackingLibrary/BackingScoreBridge.h"
 
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 

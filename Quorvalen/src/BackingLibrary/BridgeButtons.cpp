@@ -1,7 +1,7 @@
 #include "BackingLibrary/BridgeButtons.h"
 
-#include "BackingLibrary/BackingSongLibrary.h"
-#include "Help/QuickHelp.h"
+#include "Backing/BackingSongLibrary.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"

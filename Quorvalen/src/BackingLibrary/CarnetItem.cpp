@@ -1,11 +1,11 @@
 #include "BackingLibrary/CarnetItem.h"
 
-#include "BackingScreen/BackingVignette.h"
-#include "Help/QuickHelp.h"
+#include "BackingLibrary/BackingVignette.h"
+#include "Shell/Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Scores/ScoreFacts.h"
+#include "Notation/ScoreFacts.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BackingLibrary/CarnetEntries.h"
+#include "Backing/CarnetEntries.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
 

@@ -1,6 +1,7 @@
 #include "BackingPlayer/BackingVoice.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 namespace qv {
@@ -18,10 +19,22 @@ bool BackingVoice::due(const BackingCommand& command, std::int64_t hostFrame) co
     return true;
 }
 
+bool BackingVoice::send(const BackingCommand& command)
+{
+    // Commands first: a command the audio thread takes meanwhile may only be counted twice.
+    const auto queued = commands_.size();
+    if (released_.size() + queued + 1 + heldByAudioThread > releasedCapacity)
+        return false;
+    return commands_.push(command);
+}
+
 void BackingVoice::release(const BackingTimeline& timeline) noexcept
 {
-    if (timeline.material != nullptr || timeline.head != nullptr)
-        released_.push(timeline);
+    if (timeline.material == nullptr && timeline.head == nullptr)
+        return;
+    [[maybe_unused]] const bool kept = released_.push(timeline);
+    // `send` keeps room for every timeline the audio thread holds or will be sent.
+    assert(kept);
 }
 
 void BackingVoice::apply(const BackingCommand& command) noexcept

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -51,8 +52,10 @@ public:
     void keepAlive(std::shared_ptr<const void> owner) { keepAlive_ = std::move(owner); }
     /// [main thread] Run at every main-thread turn of the host.
     void setService(std::function<void()> service) { service_ = std::move(service); }
-    /// [main thread] False when the command ring is full.
-    bool send(const BackingCommand& command) { return commands_.push(command); }
+    /// [main thread] False when the command ring is full, or when the timelines that the audio
+    /// thread could let go of might not all fit in the released ring (drain it with
+    /// `takeReleased` and try again).
+    bool send(const BackingCommand& command);
     /// [main thread] A timeline the audio thread let go of; false when there is none.
     bool takeReleased(BackingTimeline& timeline) { return released_.pop(timeline); }
     /// [any thread] The user's volume of a group (trim and mute), applied at once.
@@ -69,8 +72,17 @@ private:
 
     std::function<void()> service_;
     std::shared_ptr<const void> keepAlive_;
-    SpscRing<BackingCommand, 32> commands_;
-    SpscRing<BackingTimeline, 64> released_;
+    /// Timelines enter the audio thread only with commands, and it holds at most three at once
+    /// (the command waiting for its time, the current timeline and the one fading out). So the
+    /// released ring never overflows while the released timelines, the queued commands and
+    /// those three fit in it, which `send` checks before it queues a command.
+    static constexpr std::size_t commandCapacity = 32;
+    static constexpr std::size_t heldByAudioThread = 3;
+    static constexpr std::size_t releasedCapacity = 64;
+    static_assert(releasedCapacity >= commandCapacity + heldByAudioThread,
+        "a full command ring must still leave room for every timeline it can release");
+    SpscRing<BackingCommand, commandCapacity> commands_;
+    SpscRing<BackingTimeline, releasedCapacity> released_;
     std::array<std::atomic<float>, BackingRenderer::groupCount> volumes_{};
     std::optional<BackingCommand> next_;
     bool playing_ = false;

@@ -1,7 +1,7 @@
 #include "BackingScreen/BackingChartGridView.h"
 
 #include "BackingScreen/ChartGridAccessible.h"
-#include "BackingScreen/SectionLook.h"
+#include "BackingWidgets/SectionLook.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BackingEditor/BarCell.h"
+#include "BackingWidgets/BarCell.h"
 #include "BackingScreen/ChartGridLayout.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "BackingScreen/BackingFretboardPanel.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingEditor/BackingDropdown.h"
+#include "BackingWidgets/BackingDropdown.h"
 #include "BackingScreen/BackingBassTab.h"
 #include "BackingScreen/BackingNeckView.h"
 #include "BackingScreen/BackingTransportRow.h"
@@ -10,7 +10,7 @@
 #include "BackingScreen/ScaleRuleMenu.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/TrackScreenSettings.h"
-#include "Scales/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"

@@ -1,8 +1,8 @@
 #include "BackingScreen/BackingMiniTransport.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingLibrary/CarnetEntries.h"
-#include "ScoreExport/SymbolStrokes.h"
+#include "Backing/CarnetEntries.h"
+#include "ScoreWidgets/SymbolStrokes.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BackingLibrary/BackingFileActions.h"
-#include "BackingLibrary/CarnetEntries.h"
-#include "BackingScreen/UnsavedSongQuestion.h"
+#include "Backing/CarnetEntries.h"
+#include "BackingLibrary/UnsavedSongQuestion.h"
 #include "Shell/Menus/FocusedValues.h"
 
 #include "QuorvalenBacking/Library/SongExport.h"

@@ -3,7 +3,7 @@
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingFileActions.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "Shell/Localization/Localizer.h"

@@ -1,8 +1,8 @@
 #include "BackingScreen/BackingTimelineView.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingScreen/SectionLook.h"
-#include "Scales/QuickHelpHover.h"
+#include "BackingWidgets/SectionLook.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Session/BackingRender.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScorePickers/WrappingRow.h"
+#include "Shell/Views/WrappingRow.h"
 
 namespace qv {
 

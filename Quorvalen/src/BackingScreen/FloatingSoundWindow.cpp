@@ -1,8 +1,8 @@
 #include "BackingScreen/FloatingSoundWindow.h"
 
 #include "BackingSound/BackingSoundPanel.h"
-#include "ScoreEditor/FloatingToolPanel.h"
-#include "ScorePickers/PanelPlacement.h"
+#include "ScoreWidgets/FloatingToolPanel.h"
+#include "Shell/Windows/PanelPlacement.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"

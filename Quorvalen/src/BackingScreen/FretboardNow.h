@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BackingScreen/BackingNeckModel.h"
-#include "BackingScreen/BackingScaleRule.h"
+#include "Backing/BackingScaleRule.h"
 #include "BackingScreen/BassView.h"
 #include "BackingScreen/ChartReading.h"
 

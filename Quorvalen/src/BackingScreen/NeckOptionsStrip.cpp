@@ -1,8 +1,8 @@
 #include "BackingScreen/NeckOptionsStrip.h"
 
-#include "Scales/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScalesSymbols.h"
-#include "ScorePickers/WrappingRow.h"
+#include "Shell/Views/WrappingRow.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"

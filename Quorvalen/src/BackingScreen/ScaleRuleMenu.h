@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BackingScreen/BackingScaleRule.h"
+#include "Backing/BackingScaleRule.h"
 
 #include <QAbstractButton>
 

@@ -1,10 +1,10 @@
 #include "BackingScreen/TrackScreenController.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingLibrary/BackingSongLibrary.h"
-#include "BackingLibrary/CarnetEntries.h"
+#include "Backing/BackingSongLibrary.h"
+#include "Backing/CarnetEntries.h"
 #include "BackingScreen/TrackScreenSettings.h"
-#include "BackingScreen/UnsavedSongQuestion.h"
+#include "BackingLibrary/UnsavedSongQuestion.h"
 #include "BackingScreen/VolumeKnobScale.h"
 
 #include "QuorvalenBacking/Library/BackingTemplate.h"

@@ -1,11 +1,11 @@
 #include "BackingScreen/TrackSongRow.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingScreen/DiscardQuestion.h"
+#include "BackingLibrary/DiscardQuestion.h"
 #include "BackingScreen/TrackScreenController.h"
-#include "Scales/QuickHelpHover.h"
-#include "ScoreEditor/EditorSymbols.h"
-#include "ScoreExport/SymbolStrokes.h"
+#include "Shell/Views/QuickHelpHover.h"
+#include "ScoreWidgets/EditorSymbols.h"
+#include "ScoreWidgets/SymbolStrokes.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandChoice.h"

@@ -2,7 +2,7 @@
 
 #include "Accessibility/Announcer.h"
 #include "BackingSound/SoundPanelParts.h"
-#include "BackingSound/SoundReplacement.h"
+#include "Backing/SoundReplacement.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandButton.h"

@@ -2,7 +2,7 @@
 
 #include "Backing/BackingSession.h"
 #include "BassLines/BackingBassLineControls.h"
-#include "BassLines/BassLineStore.h"
+#include "Backing/BassLineStore.h"
 #include "Scores/ScoresServices.h"
 #include "Shell/Windows/WindowManager.h"
 #include "BackingSound/SoundChoiceMenu.h"

@@ -1,7 +1,7 @@
 #include "BackingSound/DrumsTab.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingScreen/BalancedRows.h"
+#include "BackingWidgets/BalancedRows.h"
 #include "BackingSound/DrumDrawButton.h"
 #include "BackingSound/DrumPieceKnobs.h"
 #include "BackingSound/KnobFormats.h"

@@ -1,8 +1,8 @@
 #include "BackingSound/InstrumentStrips.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingScreen/BalancedRows.h"
-#include "BackingScreen/FitColumns.h"
+#include "BackingWidgets/BalancedRows.h"
+#include "BackingWidgets/FitColumns.h"
 #include "BackingSound/InstrumentControls.h"
 #include "BackingSound/SectionQueries.h"
 #include "BackingSound/SoundLayouts.h"

@@ -1,7 +1,7 @@
 #include "BackingSound/PercussionTab.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingScreen/BalancedRows.h"
+#include "BackingWidgets/BalancedRows.h"
 #include "BackingSound/KnobFormats.h"
 #include "BackingSound/SectionQueries.h"
 #include "BackingSound/SoundEdits.h"

@@ -1,8 +1,8 @@
 #include "BackingSound/SimpleSoundView.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingScreen/BalancedRows.h"
-#include "BackingScreen/FitColumns.h"
+#include "BackingWidgets/BalancedRows.h"
+#include "BackingWidgets/FitColumns.h"
 #include "BackingSound/GroupTiles.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundKnob.h"

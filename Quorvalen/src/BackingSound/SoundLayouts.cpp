@@ -1,6 +1,6 @@
 #include "BackingSound/SoundLayouts.h"
 
-#include "BackingScreen/LayoutContainer.h"
+#include "BackingWidgets/LayoutContainer.h"
 
 #include <QResizeEvent>
 

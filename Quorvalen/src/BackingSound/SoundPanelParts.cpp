@@ -6,7 +6,7 @@
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundKnob.h"
 #include "BackingSound/SoundRanges.h"
-#include "Help/QuickHelp.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BackingIconControls.h"

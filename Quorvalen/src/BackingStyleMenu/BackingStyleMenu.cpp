@@ -1,6 +1,6 @@
 #include "BackingStyleMenu/BackingStyleMenu.h"
 
-#include "BackingLibrary/CarnetEntries.h"
+#include "Backing/CarnetEntries.h"
 #include "Scores/TitleCollation.h"
 #include "Shell/Localization/Localizer.h"
 

@@ -2,7 +2,7 @@
 
 #include "Backing/BackingSession.h"
 #include "BassLines/BackingActionButton.h"
-#include "BassLines/BassLineStore.h"
+#include "Backing/BassLineStore.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 

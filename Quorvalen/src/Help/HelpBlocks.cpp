@@ -1,6 +1,6 @@
 #include "Help/HelpBlocks.h"
 
-#include "Help/ExternalLink.h"
+#include "Shell/Help/ExternalLink.h"
 #include "Help/HelpRichText.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"

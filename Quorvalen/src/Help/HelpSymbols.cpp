@@ -2,7 +2,7 @@
 
 #include "About/AboutSymbols.h"
 #include "Scales/ScalesSymbols.h"
-#include "ScoreExport/SymbolStrokes.h"
+#include "ScoreWidgets/SymbolStrokes.h"
 #include "ScorePickers/PickerSymbols.h"
 
 #include "QuorvalenDesign/Symbols.h"

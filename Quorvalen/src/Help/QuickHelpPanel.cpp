@@ -2,7 +2,7 @@
 
 #include "Help/HelpRichText.h"
 #include "Help/HelpSymbols.h"
-#include "Help/QuickHelp.h"
+#include "Shell/Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"

@@ -1,6 +1,6 @@
 #include "Metronome/MetronomeHover.h"
 
-#include "Help/QuickHelp.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Views/HoverReporter.h"
 
 namespace qv {

@@ -4,9 +4,9 @@
 #include "Notation/PlayheadMark.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
-#include "ScorePlayer/ScorePlayheadClock.h"
-#include "ScoreSections/SectionBands.h"
-#include "ScoreSections/SectionBandsLayer.h"
+#include "Notation/ScorePlayheadClock.h"
+#include "Notation/SectionBands.h"
+#include "Notation/SectionBandsLayer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 

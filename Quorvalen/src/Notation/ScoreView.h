@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Notation/EngravingInk.h"
-#include "ScoreSections/SectionBands.h"
+#include "Notation/SectionBands.h"
 
 #include "QuorvalenModels/Engraving/ScreenLinesMemo.h"
 #include "QuorvalenModels/Engraving/StaffRenderer.h"

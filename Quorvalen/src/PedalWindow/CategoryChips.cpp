@@ -1,7 +1,7 @@
 #include "PedalWindow/CategoryChips.h"
 
 #include "PedalWindow/PedalWindowController.h"
-#include "PedalWindow/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
@@ -31,7 +31,7 @@ CategoryChips::CategoryChips(std::function<void(PedalCategory)> onSelect, QWidge
         chips_[category] = chip;
         row->addWidget(chip);
     }
-    reportHover(this, "guide.amp.pedals.categories");
+    reportQuickHelpHover(this, "guide.amp.pedals.categories");
 }
 
 BrandChoice* CategoryChips::chip(PedalCategory category) const

@@ -8,7 +8,7 @@
 #include "PedalWindow/PedalAddTile.h"
 #include "PedalWindow/PedalWindowController.h"
 #include "PedalWindow/PluginStageBlock.h"
-#include "PedalWindow/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "PedalWindow/WrappingRow.h"
 #include "Pedalboard/LoadedPlugin.h"
 #include "Pedals/PedalStompbox.h"
@@ -86,13 +86,13 @@ QWidget* PedalBoardView::makeSlot(const std::string& id)
         widget =
             new ChainStageBlock(id == PedalChain::ampToken ? QStringLiteral("AMP") : QStringLiteral("CAB"),
                                 scale_, std::nullopt, this);
-        reportHover(widget, "guide.amp.pedals.order");
+        reportQuickHelpHover(widget, "guide.amp.pedals.order");
     } else if (const LoadedPlugin* plugin = controller_.plugin(id)) {
         auto* block = new PluginStageBlock(QString::fromStdString(plugin->name), plugin->bypass, scale_,
                                            std::nullopt, this);
         block->setOnToggle([this, id] { controller_.togglePluginBypass(id); });
         block->setOnOpen([this, id] { controller_.showPluginEditor(id); });
-        reportHover(block, "guide.amp.pedals.plugin");
+        reportQuickHelpHover(block, "guide.amp.pedals.plugin");
         widget = block;
     } else if (const PedalSpec* spec = PedalSpec::find(QString::fromStdString(id))) {
         auto* stompbox = new BoardStompbox(*spec, scale_, this);
@@ -100,7 +100,7 @@ QWidget* PedalBoardView::makeSlot(const std::string& id)
         stompbox->stompbox().setOnToggle([this, pedal] { controller_.togglePedal(pedal); });
         stompbox->stompbox().setOnSelect([this, pedal] { controller_.select(pedal); });
         brandHardware(*stompbox);
-        reportHover(stompbox, "guide.amp.pedals.pedal");
+        reportQuickHelpHover(stompbox, "guide.amp.pedals.pedal");
         widget = stompbox;
     } else {
         return nullptr;
@@ -167,7 +167,7 @@ void PedalBoardView::sync()
             addTile_ = new PedalAddTile(
                 tileHeight, controller_.shownIds(), [this](const QString& id) { controller_.addPedal(id); },
                 this);
-            reportHover(addTile_, "guide.amp.pedals.view");
+            reportQuickHelpHover(addTile_, "guide.amp.pedals.view");
         }
         addTile_->setBoard(tileHeight, order_.empty() ? std::set<std::string>() : controller_.shownIds());
         addTile_->show();

@@ -5,7 +5,7 @@
 #include "PedalWindow/PedalBoardSelectionStrip.h"
 #include "PedalWindow/PedalBoardView.h"
 #include "PedalWindow/PedalWindowController.h"
-#include "PedalWindow/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "PedalWindow/SignalRun.h"
 #include "Pedals/PedalEditorPanel.h"
 #include "Shell/Localization/Localizer.h"
@@ -35,7 +35,7 @@ PedalWindowContent::PedalWindowContent(const PedalWindowServices& services, bool
     column_->setSpacing(22);
     column_->addWidget(makeHeader());
     presetBar_ = new PedalBoardPresetBar(*services.presets, *services.transfer, *services.dialogs, this);
-    reportHover(presetBar_, "guide.amp.pedals.presets");
+    reportQuickHelpHover(presetBar_, "guide.amp.pedals.presets");
     column_->addWidget(presetBar_);
     board_ = new PedalBoardView(*controller_, this);
     column_->addWidget(board_);
@@ -86,7 +86,7 @@ QWidget* PedalWindowContent::makeHeader()
         controller_->setMode(option.toString() == QLatin1String("pedalboard") ? Mode::pedalboard
                                                                               : Mode::category);
     });
-    reportHover(modeSwitch_, "guide.amp.pedals.view");
+    reportQuickHelpHover(modeSwitch_, "guide.amp.pedals.view");
     row->addWidget(modeSwitch_, 0, Qt::AlignVCenter);
     chips_ =
         new CategoryChips([this](PedalCategory category) { controller_->selectCategory(category); }, header);

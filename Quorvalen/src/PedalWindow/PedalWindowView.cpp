@@ -1,6 +1,6 @@
 #include "PedalWindow/PedalWindowView.h"
 
-#include "Amp/AmpWindows.h"
+#include "Shell/Windows/AmpWindows.h"
 #include "PedalWindow/CaseTolex.h"
 #include "PedalWindow/PedalWindowContent.h"
 

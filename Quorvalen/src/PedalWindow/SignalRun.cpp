@@ -2,7 +2,7 @@
 
 #include "PedalWindow/HeldPedal.h"
 #include "PedalWindow/PedalWindowController.h"
-#include "PedalWindow/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Pedalboard/LoadedPlugin.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
@@ -31,7 +31,7 @@ namespace qv {
 
 namespace {
 
-constexpr double dragThreshold = 3;
+constexpr double runDragThreshold = 3;
 constexpr double edgeZone = 36;
 const QColor onRed = QColor::fromRgbF(0.93f, 0.26f, 0.20f);
 
@@ -200,7 +200,7 @@ SignalRun::SignalRun(PedalWindowController& controller, QWidget* parent)
     classic_->setFont(BrandType::font(BrandType::caption().size, BrandWeight::semibold));
     classic_->setStyleSheet(QStringLiteral("QPushButton { border: none; color: %1; }")
                                 .arg(BrandColor::accent().color(this).name()));
-    reportHover(classic_, "guide.amp.pedals.classic");
+    reportQuickHelpHover(classic_, "guide.amp.pedals.classic");
     connect(classic_, &QAbstractButton::clicked, this, [this] { controller_.restoreClassicOrder(); });
     header->addWidget(classic_);
     column->addLayout(header);
@@ -217,7 +217,7 @@ SignalRun::SignalRun(PedalWindowController& controller, QWidget* parent)
     held_ = new HeldPedal(scroll_->viewport());
     column->addWidget(scroll_);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    reportHover(this, "guide.amp.pedals.order");
+    reportQuickHelpHover(this, "guide.amp.pedals.order");
 
     scrollTimer_->setInterval(125);
     connect(scrollTimer_, &QTimer::timeout, this, &SignalRun::scrollStep);
@@ -306,7 +306,7 @@ void SignalRun::moved(QPointF point)
         held_->follow(drag_.hand());
         return;
     }
-    if (!press_ || QLineF(press_->second, location).length() < dragThreshold)
+    if (!press_ || QLineF(press_->second, location).length() < runDragThreshold)
         return;
     const auto found = std::find_if(items_.begin(), items_.end(), [this](const RunItem& candidate) {
         return candidate.id == press_->first;

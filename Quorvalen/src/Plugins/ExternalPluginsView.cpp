@@ -1,6 +1,6 @@
 #include "Plugins/ExternalPluginsView.h"
 
-#include "Help/QuickHelp.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Plugins/CatalogueRow.h"
 #include "Plugins/PluginCatalogueSections.h"
@@ -9,7 +9,7 @@
 #include "Plugins/PluginThumbnailStore.h"
 #include "Plugins/PluginWindowController.h"
 #include "Plugins/RackModule.h"
-#include "Settings/SettingsForm.h"
+#include "Shell/Views/SettingsForm.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
 

@@ -1,6 +1,6 @@
 #include "Plugins/PluginHelpLink.h"
 
-#include "Help/ExternalLink.h"
+#include "Shell/Help/ExternalLink.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"

@@ -1,6 +1,6 @@
 #include "Plugins/PluginsWindowView.h"
 
-#include "Amp/AmpWindows.h"
+#include "Shell/Windows/AmpWindows.h"
 #include "Plugins/ExternalPluginsView.h"
 
 #include <QVBoxLayout>

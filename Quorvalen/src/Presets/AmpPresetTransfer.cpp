@@ -7,7 +7,7 @@
 #include "Presets/PresetNames.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/MainWindow/Navigator.h"
+#include "Shell/Navigation/Navigator.h"
 
 #include <algorithm>
 #include <set>

@@ -1,6 +1,6 @@
 #include "Presets/ManagePresetsSheet.h"
 
-#include "Help/QuickHelp.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Presets/PresetManager.h"
 #include "Presets/PresetSelectorController.h"
 #include "Presets/RenamePresetSheet.h"

@@ -1,6 +1,6 @@
 #include "Presets/PresetSelectorView.h"
 
-#include "Help/QuickHelp.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Presets/ManagePresetsSheet.h"
 #include "Presets/PresetManager.h"
 #include "Presets/PresetMenuButton.h"

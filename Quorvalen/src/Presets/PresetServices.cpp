@@ -5,7 +5,7 @@
 #include "Presets/PedalBoardFile.h"
 #include "Presets/PresetFileTransfer.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/MainWindow/Navigator.h"
+#include "Shell/Navigation/Navigator.h"
 
 namespace qv {
 

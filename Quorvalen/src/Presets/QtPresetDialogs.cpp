@@ -1,6 +1,6 @@
 #include "Presets/QtPresetDialogs.h"
 
-#include "ScorePickers/ExtensionKeeper.h"
+#include "Shell/Windows/ExtensionKeeper.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenModels/Storage/ScoreStore.h"

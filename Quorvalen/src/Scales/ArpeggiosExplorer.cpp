@@ -6,7 +6,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Theory/NoteName.h"
 #include "Scales/ChordCards.h"
-#include "Scales/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScalesPlayer.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"

@@ -7,7 +7,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
-#include "Scales/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScalesController.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"

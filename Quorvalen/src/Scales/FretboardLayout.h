@@ -2,7 +2,7 @@
 
 #include "QuorvalenModels/Theory/FretNote.h"
 #include "QuorvalenModels/Theory/HarmonicImportance.h"
-#include "Settings/DisplaySizes.h"
+#include "Shell/State/DisplaySizes.h"
 
 #include <QPointF>
 

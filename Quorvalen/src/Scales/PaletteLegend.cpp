@@ -2,7 +2,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Scales/FirstFitLayout.h"
+#include "Shell/Views/FirstFitLayout.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
 

@@ -5,7 +5,7 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Scales/ContentScaled.h"
-#include "Scales/FirstFitLayout.h"
+#include "Shell/Views/FirstFitLayout.h"
 #include "Scales/ScaleInfoTexts.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"

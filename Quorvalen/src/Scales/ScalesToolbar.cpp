@@ -2,8 +2,8 @@
 
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandSegment.h"
-#include "Scales/FirstFitLayout.h"
-#include "Scales/QuickHelpHover.h"
+#include "Shell/Views/FirstFitLayout.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"

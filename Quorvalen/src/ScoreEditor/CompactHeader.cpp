@@ -7,7 +7,7 @@
 #include "ScoreEditor/StoredFlag.h"
 #include "ScoreEditor/TempoItem.h"
 #include "ScorePickers/DrumToggle.h"
-#include "ScorePickers/EditorPickers.h"
+#include "ScoreEditor/EditorPickers.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QHBoxLayout>

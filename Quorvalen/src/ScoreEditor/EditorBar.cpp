@@ -1,10 +1,10 @@
 #include "ScoreEditor/EditorBar.h"
 
-#include "PedalWindow/QuickHelpHover.h"
-#include "ScoreEditor/EditorSymbols.h"
+#include "Shell/Views/QuickHelpHover.h"
+#include "ScoreWidgets/EditorSymbols.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "ScoreEditor/ScoreFileGroup.h"
-#include "ScorePickers/EditorPickers.h"
+#include "ScoreEditor/EditorPickers.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandButton.h"
@@ -30,7 +30,7 @@ QHBoxLayout* barGroupLayout(QWidget* group, int spacing)
 BrandIconButton* barIconButton(const char* symbol, std::string_view label, const char* topic, QWidget* parent)
 {
     auto* button = new BrandIconButton(symbol, localized(label), parent);
-    reportHover(button, topic);
+    reportQuickHelpHover(button, topic);
     return button;
 }
 
@@ -47,7 +47,7 @@ EditorBar::EditorBar(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* 
     tempo_ = new TempoItem(editor_, this);
     addGroup(tempo_);
     display_ = new DisplayPicker(defaults, QString(), this);
-    reportHover(display_, "guide.partitions.bar.display");
+    reportQuickHelpHover(display_, "guide.partitions.bar.display");
     connect(display_, &DisplayPicker::displayChosen, this, &EditorBar::displayChosen);
     addGroup(display_);
     files_ = new ScoreFileGroup(editor_, defaults, this);
@@ -62,13 +62,13 @@ QWidget* EditorBar::transportGroup()
     QHBoxLayout* row = barGroupLayout(group, 8);
     play_ = new BrandButton(BrandButtonKind::primary, localized("scores.play"), group);
     play_->setToolTip(localized("scores.play.help"));
-    reportHover(play_, "guide.partitions.bar.play");
+    reportQuickHelpHover(play_, "guide.partitions.bar.play");
     connect(play_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::togglePlayback);
     rewind_ = barIconButton("backward.end.fill", "scores.rewind", "guide.partitions.bar.home", group);
     connect(rewind_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::rewind);
     loop_ = new BrandToggle("repeat", std::nullopt, localized("partitions.loop"), false, group);
     loop_->setToolTip(localized("scores.loop"));
-    reportHover(loop_, "guide.partitions.bar.loop");
+    reportQuickHelpHover(loop_, "guide.partitions.bar.loop");
     connect(loop_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::toggleLoop);
     row->addWidget(play_);
     row->addWidget(rewind_);
@@ -99,8 +99,8 @@ QWidget* EditorBar::editingGroup()
     connect(cursorEnd_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::moveCursorToEnd);
     status_ = new EditorStatusLine(editor_, group);
     status_->text()->setContentsMargins(6, 0, 0, 0);
-    reportHover(status_->text(), "guide.partitions.bar.status");
-    reportHover(status_->clearButton(), "guide.partitions.bar.status");
+    reportQuickHelpHover(status_->text(), "guide.partitions.bar.status");
+    reportQuickHelpHover(status_->clearButton(), "guide.partitions.bar.status");
     for (QWidget* child : std::initializer_list<QWidget*>{undo_, deleteRest_, deleteClose_, backspace_, cursorBack_,
                                                           cursorForward_, cursorEnd_, status_})
         row->addWidget(child);

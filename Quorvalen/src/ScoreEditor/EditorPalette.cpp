@@ -7,7 +7,7 @@
 #include "ScoreEditor/TokenStyle.h"
 #include "ScorePanels/NotationPalette.h"
 #include "ScorePanels/NoteLinkPickers.h"
-#include "ScorePickers/EditorPickers.h"
+#include "ScoreEditor/EditorPickers.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"

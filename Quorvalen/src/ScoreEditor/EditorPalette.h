@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScoreEditor/PaletteKey.h"
+#include "ScoreWidgets/PaletteKey.h"
 
 #include "QuorvalenModels/Engraving/ScoreSystem.h"
 #include "QuorvalenModels/Score/ScoreMarks.h"

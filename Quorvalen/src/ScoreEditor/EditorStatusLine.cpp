@@ -1,6 +1,6 @@
 #include "ScoreEditor/EditorStatusLine.h"
 
-#include "ScoreEditor/EditorSymbols.h"
+#include "ScoreWidgets/EditorSymbols.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "Shell/Localization/Localizer.h"
 

@@ -5,7 +5,7 @@
 #include "ScoreEditor/FretboardAccessory.h"
 #include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
-#include "ScorePickers/EditorPickers.h"
+#include "ScoreEditor/EditorPickers.h"
 
 #include "QuorvalenDesign/InsetPanel.h"
 

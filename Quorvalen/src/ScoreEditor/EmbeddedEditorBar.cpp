@@ -1,6 +1,6 @@
 #include "ScoreEditor/EmbeddedEditorBar.h"
 
-#include "ScoreEditor/EditorSymbols.h"
+#include "ScoreWidgets/EditorSymbols.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "ScoreEditor/ScoreFileGroup.h"
 #include "ScoreEditor/ToolbarIconButton.h"

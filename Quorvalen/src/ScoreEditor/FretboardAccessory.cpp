@@ -1,10 +1,10 @@
 #include "ScoreEditor/FretboardAccessory.h"
 
-#include "PedalWindow/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScalesSymbols.h"
-#include "ScoreEditor/EditorSymbols.h"
+#include "ScoreWidgets/EditorSymbols.h"
 #include "ScoreEditor/ScoreEditorView.h"
-#include "ScorePanels/EditorSheets.h"
+#include "ScoreEditor/EditorSheets.h"
 #include "ScorePanels/ScalePalettePicker.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -33,7 +33,7 @@ FretboardAccessory::FretboardAccessory(ScoreEditorView& editor, QWidget* parent)
          [this](const ScaleChoice& choice) { editor_.addScale(choice); },
          [this](const ScaleChoice& choice) { editor_.removeScale(choice); }},
         this);
-    reportHover(picker_, "guide.partitions.fretboard.scale");
+    reportQuickHelpHover(picker_, "guide.partitions.fretboard.scale");
     row->addWidget(picker_, 0, Qt::AlignVCenter);
     row->addStretch(1);
     connect(&editor_, &ScoreEditorView::changed, this, &FretboardAccessory::refresh);

@@ -1,9 +1,9 @@
 #include "ScoreEditor/FretboardEntry.h"
 
 #include "ScoreEditor/FretboardAccessible.h"
-#include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreWidgets/FloatingToolPanel.h"
 
-#include "PedalWindow/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScaleTexts.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "Shell/Localization/Localizer.h"
@@ -45,7 +45,7 @@ FretboardEntry::FretboardEntry(ScoreEditorView& editor, QWidget* parent) : QWidg
     FretboardAccessible::install();
     setCursor(Qt::PointingHandCursor);
     setMinimumWidth(static_cast<int>(gutter + narrowestFret * windowFrets));
-    reportHover(this, "guide.partitions.fretboard.modes");
+    reportQuickHelpHover(this, "guide.partitions.fretboard.modes");
     connect(&editor_, &ScoreEditorView::changed, this, qOverload<>(&QWidget::update));
 
     rangeText_ = new QLabel;

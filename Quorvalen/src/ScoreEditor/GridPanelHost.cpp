@@ -1,10 +1,10 @@
 #include "ScoreEditor/GridPanelHost.h"
 
-#include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreWidgets/FloatingToolPanel.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "ScoreEditor/ScoreToolSettings.h"
 #include "ScoreEditor/StoredFlag.h"
-#include "ScorePanels/EditorSheets.h"
+#include "ScoreEditor/EditorSheets.h"
 #include "ScorePanels/GridSheetText.h"
 #include "ScorePanels/HarmonicGridSheet.h"
 #include "Shell/Localization/Localizer.h"

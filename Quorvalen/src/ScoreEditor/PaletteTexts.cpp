@@ -1,7 +1,7 @@
 #include "ScoreEditor/PaletteTexts.h"
 
 #include "Notation/MusicTermNames.h"
-#include "ScoreEditor/CompactDecimal.h"
+#include "ScoreWidgets/CompactDecimal.h"
 #include "Shell/Localization/LocalizedFormat.h"
 #include "Shell/Localization/LocalizedNames.h"
 

@@ -9,7 +9,7 @@
 #include "ScoreEditor/RendererLineGeometry.h"
 #include "ScoreEditor/ScoreCanvasAccessible.h"
 #include "ScoreEditor/ScoreEditorView.h"
-#include "ScorePlayer/ScorePlayheadClock.h"
+#include "Notation/ScorePlayheadClock.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 

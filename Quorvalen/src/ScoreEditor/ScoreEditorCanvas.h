@@ -3,8 +3,8 @@
 #include "Notation/ScoreView.h"
 #include "ScoreEditor/CanvasLineGeometry.h"
 #include "ScoreEditor/CanvasLines.h"
-#include "ScorePanels/CanvasExtras.h"
-#include "ScoreSections/SectionBandsLayer.h"
+#include "ScoreEditor/CanvasExtras.h"
+#include "Notation/SectionBandsLayer.h"
 
 #include "QuorvalenModels/Engraving/ScreenLinesMemo.h"
 #include "QuorvalenModels/Engraving/TranscriptionDisplay.h"

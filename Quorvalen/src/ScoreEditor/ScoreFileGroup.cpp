@@ -1,7 +1,7 @@
 #include "ScoreEditor/ScoreFileGroup.h"
 
 #include "Presets/PresetSymbols.h"
-#include "ScoreEditor/EditorSymbols.h"
+#include "ScoreWidgets/EditorSymbols.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "Shell/Localization/Localizer.h"

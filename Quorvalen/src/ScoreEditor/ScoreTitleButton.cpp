@@ -2,7 +2,7 @@
 
 #include "ScoreEditor/ScoreEditorView.h"
 #include "ScorePickers/CreditLines.h"
-#include "ScorePickers/EditorPickers.h"
+#include "ScoreEditor/EditorPickers.h"
 #include "ScoreSections/SectionsSymbols.h"
 #include "Shell/Localization/Localizer.h"
 

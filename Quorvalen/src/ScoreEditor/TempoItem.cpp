@@ -1,6 +1,6 @@
 #include "ScoreEditor/TempoItem.h"
 
-#include "PedalWindow/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "ScoreEditor/ScoreEditorView.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -20,7 +20,7 @@ TempoItem::TempoItem(ScoreEditorView& editor, QWidget* parent) : QWidget(parent)
     row->setSizeConstraint(QLayout::SetFixedSize);
     auto* metronome = new BrandMusicLabel(QStringLiteral("♩"), BrandType::caption(), BrandColor::textTertiary(), this);
     field_ = new TempoField(editor.score().tempo.bpm(), 1, TempoRange{30, 300}, true, 12, BrandColor::text(), this);
-    reportHover(this, "guide.partitions.bar.tempo");
+    reportQuickHelpHover(this, "guide.partitions.bar.tempo");
     connect(field_, &TempoField::bpmChanged, &editor, &ScoreEditorView::setTempo);
     connect(&editor, &ScoreEditorView::changed, field_, [this, &editor] { field_->setBpm(editor.score().tempo.bpm()); });
     row->addWidget(metronome);

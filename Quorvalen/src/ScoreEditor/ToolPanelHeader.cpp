@@ -1,7 +1,7 @@
 #include "ScoreEditor/ToolPanelHeader.h"
 
 #include "ScoreEditor/TokenStyle.h"
-#include "ScorePickers/ToolMenuButton.h"
+#include "ScoreWidgets/ToolMenuButton.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScorePickers/ToolMenuButton.h"
+#include "ScoreWidgets/ToolMenuButton.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "ScoreEditor/ToolPanelHost.h"
 
-#include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreWidgets/FloatingToolPanel.h"
 #include "ScoreEditor/TokenStyle.h"
 #include "ScoreEditor/ToolPanelHeader.h"
-#include "ScorePickers/PanelPlacement.h"
+#include "Shell/Windows/PanelPlacement.h"
 #include "ScorePickers/PanelSizing.h"
 #include "Shell/Localization/Localizer.h"
 

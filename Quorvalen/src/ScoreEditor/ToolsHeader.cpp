@@ -1,8 +1,8 @@
 #include "ScoreEditor/ToolsHeader.h"
 
-#include "PedalWindow/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScalesSymbols.h"
-#include "ScoreEditor/EditorSymbols.h"
+#include "ScoreWidgets/EditorSymbols.h"
 #include "ScoreEditor/GridPanelHost.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "ScoreEditor/ScoreTitleButton.h"
@@ -29,7 +29,7 @@ ToolsHeader::ToolsHeader(ScoreEditorView& editor, Tools tools, QWidget* parent)
     registerScalesSymbols();
     title_ = new ScoreTitleButton(editor_, this);
     title_->setTrailingPadding(10);
-    reportHover(title_, "guide.partitions.tools.header");
+    reportQuickHelpHover(title_, "guide.partitions.tools.header");
     addGroup(title_);
     paletteToggle_ = panelToggle("square.grid.2x2", "scores.tools.palette", tools.palettes);
     fretboardToggle_ = panelToggle("guitars", "scores.tools.fretboard", tools.fretboards);
@@ -59,7 +59,7 @@ ToolsHeader::ToolsHeader(ScoreEditorView& editor, Tools tools, QWidget* parent)
     StoredFlag& drums = tools.drums;
     drumsToggle_ = new DrumToggle({[&drums] { return drums.value(); }, [&drums](bool on) { drums.setValue(on); }},
                                   this);
-    reportHover(drumsToggle_, "guide.partitions.tools.drums");
+    reportQuickHelpHover(drumsToggle_, "guide.partitions.tools.drums");
     connect(&drums, &StoredFlag::changed, drumsToggle_, &DrumToggle::refresh);
     addGroup(drumsToggle_);
 
@@ -69,7 +69,7 @@ ToolsHeader::ToolsHeader(ScoreEditorView& editor, Tools tools, QWidget* parent)
     saved_ = new QLabel(this);
     saved_->setObjectName(QStringLiteral("savedStatus"));
     saved_->setContentsMargins(10, 0, 0, 0);
-    reportHover(saved_, "guide.partitions.tools.saved");
+    reportQuickHelpHover(saved_, "guide.partitions.tools.saved");
     addGroup(saved_);
     connect(&editor_, &ScoreEditorView::changed, this, &ToolsHeader::refresh);
     connect(&editor_.library(), &ScoreLibrary::errorTextChanged, this, &ToolsHeader::refresh);
@@ -80,7 +80,7 @@ ToolsHeader::ToolsHeader(ScoreEditorView& editor, Tools tools, QWidget* parent)
 BrandToggle* ToolsHeader::toggle(const char* symbol, bool on, const char* topic)
 {
     auto* made = new BrandToggle(symbol, std::nullopt, QString(), on, this);
-    reportHover(made, topic);
+    reportQuickHelpHover(made, topic);
     addGroup(made);
     return made;
 }
@@ -89,7 +89,7 @@ BrandToggle* ToolsHeader::panelToggle(const char* symbol, const char* titleKey, 
 {
     auto* toggle = new BrandToggle(symbol, std::nullopt, localized(titleKey), host.isShown(), this);
     // The fretboard's toggle reports the palette's topic, as the two tools are explained together.
-    reportHover(toggle, "guide.partitions.tools.palette");
+    reportQuickHelpHover(toggle, "guide.partitions.tools.palette");
     connect(toggle, &QAbstractButton::clicked, &host, [&host] { host.setShown(!host.isShown()); });
     connect(&host, &ToolPanelHost::shownChanged, toggle, &BrandToggle::setOn);
     addGroup(toggle);

@@ -1,6 +1,6 @@
 #include "ScoreExport/ExportFileNames.h"
 
-#include "ScorePickers/ExtensionKeeper.h"
+#include "Shell/Windows/ExtensionKeeper.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "ScoreExport/ExportSymbols.h"
 
-#include "ScoreExport/SymbolStrokes.h"
+#include "ScoreWidgets/SymbolStrokes.h"
 
 #include "QuorvalenDesign/Symbols.h"
 

@@ -2,11 +2,11 @@
 
 #include "ScoreExport/PDFLayout.h"
 #include "ScorePickers/CreditLines.h"
-#include "ScoreSections/SectionNames.h"
+#include "Notation/SectionNames.h"
 
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Score/Score.h"
-#include "Scores/ScoreFacts.h"
+#include "Notation/ScoreFacts.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 

@@ -3,7 +3,7 @@
 #include "ScoreExport/PDFLayout.h"
 #include "ScoreExport/PrintedLyrics.h"
 #include "ScorePanels/MarksBandDrawing.h"
-#include "ScoreSections/SectionNames.h"
+#include "Notation/SectionNames.h"
 
 #include "Notation/EngravingInk.h"
 #include "Notation/ScoreView.h"

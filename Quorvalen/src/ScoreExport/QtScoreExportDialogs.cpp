@@ -1,6 +1,6 @@
 #include "ScoreExport/QtScoreExportDialogs.h"
 
-#include "ScorePickers/ExtensionKeeper.h"
+#include "Shell/Windows/ExtensionKeeper.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QMessageBox>

@@ -3,7 +3,7 @@
 #include "ScoreExport/ExportRowButton.h"
 #include "ScoreExport/ScorePagePreview.h"
 
-#include "Help/QuickHelp.h"
+#include "Shell/Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandType.h"

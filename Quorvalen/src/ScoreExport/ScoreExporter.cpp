@@ -1,11 +1,11 @@
 #include "ScoreExport/ScoreExporter.h"
 
-#include "ScorePanels/MusicXmlHarmony.h"
+#include "ScoreExport/MusicXmlHarmony.h"
 #include "ScoreExport/ExportFileNames.h"
 #include "ScoreExport/ExportRefusals.h"
 #include "ScoreExport/ScoreExportDialogs.h"
 #include "ScoreExport/ScorePDFExport.h"
-#include "ScoreSections/SectionNames.h"
+#include "Notation/SectionNames.h"
 
 #include "QuorvalenModels/Interchange/AsciiTab/AsciiTabExport.h"
 #include "QuorvalenModels/Interchange/Midi/MidiExport.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScoreEditor/ScoreDropdownList.h"
-#include "ScorePanels/PaletteMenuRow.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
+#include "ScoreWidgets/PaletteMenuRow.h"
 
 #include "QuorvalenModels/Score/ScoreMarks.h"
 

@@ -1,6 +1,6 @@
 #include "ScorePanels/MarkHelpTexts.h"
 
-#include "ScoreSections/SectionNames.h"
+#include "Notation/SectionNames.h"
 #include "Shell/Localization/Localizer.h"
 
 namespace qv::MarkHelpTexts {

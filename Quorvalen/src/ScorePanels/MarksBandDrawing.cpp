@@ -1,7 +1,7 @@
 #include "ScorePanels/MarksBandDrawing.h"
 
 #include "Notation/EngravingInk.h"
-#include "ScoreSections/SectionNames.h"
+#include "Notation/SectionNames.h"
 #include "ScorePanels/MarkHelpTexts.h"
 #include "Shell/Localization/Localizer.h"
 

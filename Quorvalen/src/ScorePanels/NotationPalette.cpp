@@ -1,6 +1,6 @@
 #include "ScorePanels/NotationPalette.h"
 
-#include "ScoreSections/SectionNames.h"
+#include "Notation/SectionNames.h"
 #include "ScorePanels/JumpMenu.h"
 #include "ScorePanels/MarkHelpTexts.h"
 #include "ScorePanels/PaletteRubrics.h"

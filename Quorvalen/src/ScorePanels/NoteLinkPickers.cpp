@@ -1,6 +1,6 @@
 #include "ScorePanels/NoteLinkPickers.h"
 
-#include "ScoreEditor/ScoreDropdownList.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 #include "ScorePanels/LinkGlyph.h"
 #include "Shell/Localization/Localizer.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ScoreEditor/ScoreDropdownList.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 #include "ScorePanels/GraceChoices.h"
-#include "ScorePanels/PaletteMenuRow.h"
+#include "ScoreWidgets/PaletteMenuRow.h"
 
 #include <QFrame>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "ScorePickers/BendPicker.h"
 
-#include "ScoreEditor/ScoreDropdownList.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 #include "ScorePickers/BendChoices.h"
 #include "ScorePickers/PickerSymbols.h"
 #include "Shell/Localization/Localizer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScoreEditor/ScoreDropdown.h"
+#include "ScoreWidgets/ScoreDropdown.h"
 #include "ScorePickers/PopoverMenuRow.h"
 
 #include "QuorvalenModels/Score/Bend.h"

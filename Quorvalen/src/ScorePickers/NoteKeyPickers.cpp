@@ -1,6 +1,6 @@
 #include "ScorePickers/NoteKeyPickers.h"
 
-#include "ScoreEditor/PaletteKey.h"
+#include "ScoreWidgets/PaletteKey.h"
 #include "ScorePickers/DynamicChoices.h"
 #include "ScorePickers/TechniqueChoices.h"
 #include "Shell/Localization/Localizer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScorePickers/PanelPlacement.h"
+#include "Shell/Windows/PanelPlacement.h"
 
 #include <QObject>
 #include <QPointer>

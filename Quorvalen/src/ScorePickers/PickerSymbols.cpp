@@ -1,6 +1,6 @@
 #include "ScorePickers/PickerSymbols.h"
 
-#include "ScoreExport/SymbolStrokes.h"
+#include "ScoreWidgets/SymbolStrokes.h"
 
 #include "QuorvalenDesign/Symbols.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScorePanels/PaletteMenuRow.h"
+#include "ScoreWidgets/PaletteMenuRow.h"
 #include "ScorePickers/PickerPopover.h"
 
 #include <functional>

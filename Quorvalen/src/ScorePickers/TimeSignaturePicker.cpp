@@ -3,7 +3,7 @@
 #include "Notation/EngravingGlyphs.h"
 #include "Notation/MusicTermNames.h"
 #include "ScorePickers/SignatureChoices.h"
-#include "ScorePickers/WrappingRow.h"
+#include "Shell/Views/WrappingRow.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"

@@ -3,7 +3,7 @@
 #include "Audio/AudioHostService.h"
 #include "Audio/BassSampleLibrary.h"
 #include "ScorePlayer/NoteRenderers.h"
-#include "ScorePlayer/ScorePlayheadClock.h"
+#include "Notation/ScorePlayheadClock.h"
 #include "ScorePlayer/ScoreVoices.h"
 #include "Shell/Localization/Localizer.h"
 

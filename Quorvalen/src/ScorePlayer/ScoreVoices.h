@@ -41,6 +41,7 @@ public:
     std::size_t backlog() const;
 
     void prepare(double sampleRate, int maximumFrames) override;
+    // [audio thread] QV_REALTIME
     void render(const AudioRenderContext& context, float* left, float* right) noexcept override;
     void streamStopped() override;
 

@@ -1,6 +1,6 @@
 #include "ScorePlayer/WarningLine.h"
 
-#include "ScoreExport/SymbolStrokes.h"
+#include "ScoreWidgets/SymbolStrokes.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"

@@ -1,6 +1,6 @@
 #include "ScoreReader/ReaderControlRow.h"
 
-#include "PedalWindow/QuickHelpHover.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "ScoreEditor/EditorBar.h"
 #include "ScorePickers/DrumToggle.h"
 #include "ScoreSections/SectionsSymbols.h"
@@ -27,7 +27,7 @@ template <typename Control> Control* readerControl(Control* control, const char*
 {
     control->setFocusPolicy(Qt::TabFocus);
     if (topic != nullptr)
-        reportHover(control, topic);
+        reportQuickHelpHover(control, topic);
     return control;
 }
 
@@ -82,7 +82,7 @@ ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
                            localized(transcriptionDisplayTitleKey(display))});
     display_ = new BrandSegment({}, options, QStringLiteral("both"), view_);
     display_->setToolTip(localized("partitions.display"));
-    reportHover(display_, "guide.partitions.bar.display");
+    reportQuickHelpHover(display_, "guide.partitions.bar.display");
     for (BrandSegmentCell* cell : display_->cells())
         cell->setFocusPolicy(Qt::TabFocus);
     // The drum switch shows what the row was last told and hands each click to the window,

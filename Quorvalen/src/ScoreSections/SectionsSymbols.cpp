@@ -1,7 +1,7 @@
 #include "ScoreSections/SectionsSymbols.h"
 
-#include "ScoreEditor/EditorSymbols.h"
-#include "ScoreExport/SymbolStrokes.h"
+#include "ScoreWidgets/EditorSymbols.h"
+#include "ScoreWidgets/SymbolStrokes.h"
 
 #include "QuorvalenDesign/Symbols.h"
 

@@ -1,7 +1,7 @@
 #include "ScoreSections/SongFormState.h"
 
-#include "ScoreSections/SectionChip.h"
-#include "ScoreSections/SectionNames.h"
+#include "Notation/SectionChip.h"
+#include "Notation/SectionNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ScoreSections/SongOrderDrag.h"
 
-#include "ScoreEditor/ScoreDropDelegate.h"
+#include "ScoreWidgets/ScoreDropDelegate.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"

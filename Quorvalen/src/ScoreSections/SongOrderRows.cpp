@@ -1,9 +1,9 @@
 #include "ScoreSections/SongOrderRows.h"
 
 #include "Accessibility/AccessibleFactory.h"
-#include "ScoreEditor/ScoreDropdownList.h"
-#include "ScoreSections/SectionChip.h"
-#include "ScoreSections/SectionNames.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
+#include "Notation/SectionChip.h"
+#include "Notation/SectionNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"

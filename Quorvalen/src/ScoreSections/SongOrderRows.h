@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScoreEditor/ScoreDropdown.h"
+#include "ScoreWidgets/ScoreDropdown.h"
 #include "ScoreSections/SongFormState.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "ScoreSections/SongStrip.h"
 
-#include "ScoreSections/SectionChip.h"
+#include "Notation/SectionChip.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"

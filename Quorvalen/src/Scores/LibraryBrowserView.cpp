@@ -1,6 +1,6 @@
 #include "Scores/LibraryBrowserView.h"
 
-#include "Help/QuickHelp.h"
+#include "Shell/Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSearchField.h"
@@ -10,7 +10,7 @@
 #include "Scores/ScoreCard.h"
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreRow.h"
-#include "ScorePickers/LassoArea.h"
+#include "Shell/Views/LassoArea.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"

@@ -1,6 +1,6 @@
 #include "Scores/NewScoreStringsSheet.h"
 
-#include "Help/QuickHelp.h"
+#include "Shell/Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/RoundedFrame.h"

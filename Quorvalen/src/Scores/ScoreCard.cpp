@@ -3,7 +3,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Scores/ScoreFacts.h"
+#include "Notation/ScoreFacts.h"
 #include "Scores/ScoreVignette.h"
 #include "Shell/Localization/Localizer.h"
 

@@ -1,6 +1,6 @@
 #include "Scores/ScoreItem.h"
 
-#include "Help/QuickHelp.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 

@@ -2,7 +2,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Scores/ScoreFacts.h"
+#include "Notation/ScoreFacts.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QDateTime>

@@ -6,8 +6,8 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Settings/ColorWell.h"
 #include "Settings/PaletteManager.h"
-#include "Settings/SettingsForm.h"
-#include "Shell/App/DefaultsDesignSettings.h"
+#include "Shell/Views/SettingsForm.h"
+#include "Shell/State/DefaultsDesignSettings.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QHBoxLayout>

@@ -9,7 +9,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "Settings/AudioChannelChoices.h"
 #include "Settings/InputLevelMeter.h"
-#include "Settings/SettingsForm.h"
+#include "Shell/Views/SettingsForm.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Settings/DisplaySizes.h"
+#include "Shell/State/DisplaySizes.h"
 
 namespace qv {
 

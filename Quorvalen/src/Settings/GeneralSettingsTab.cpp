@@ -4,7 +4,7 @@
 #include "QuorvalenDesign/BrandSegment.h"
 #include "Settings/MetronomeSoundSetting.h"
 #include "Settings/SettingsCheckBox.h"
-#include "Settings/SettingsForm.h"
+#include "Shell/Views/SettingsForm.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
 

@@ -1,6 +1,6 @@
 #include "Tuner/TunerPedal.h"
 
-#include "Help/QuickHelp.h"
+#include "Shell/Help/QuickHelp.h"
 #include "QuorvalenDesign/EffectKnob.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/Localization/Localizer.h"

@@ -3,7 +3,7 @@
 #include "Pedalboard/PedalboardFixture.h"
 
 #include "Amp/AmpPageServices.h"
-#include "Amp/AmpWindows.h"
+#include "Shell/Windows/AmpWindows.h"
 #include "Audio/DemoPlayer.h"
 #include "Presets/LivePresetEngine.h"
 #include "Presets/PedalBoard.h"

@@ -5,7 +5,7 @@
 #include "Amp/AmpPageController.h"
 #include "Amp/AmpTabView.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/MainWindow/KeyMonitor.h"
+#include "Shell/Views/KeyMonitor.h"
 #include "Tuner/TunerBanner.h"
 
 #include "QuorvalenDesign/PowerPushButton.h"

@@ -6,7 +6,7 @@
 #include "Audio/AudioEngine.h"
 #include "Audio/ChordPlaybackEngine.h"
 #include "ScorePlayer/ScorePlayer.h"
-#include "ScorePlayer/ScorePlayheadClock.h"
+#include "Notation/ScorePlayheadClock.h"
 
 #include "MusicTheory/Chord.h"
 

@@ -150,7 +150,7 @@ protected:
     }
 
     std::shared_ptr<ConstantRenderWork::Shared> work = std::make_shared<ConstantRenderWork::Shared>();
-    BackingSession session{defaults, std::make_unique<ConstantRenderWork>(work), &hostService.host(), false};
+    BackingSession session{defaults, std::make_unique<ConstantRenderWork>(work), &hostService.host(), BackingSession::Role::player};
     // Host seconds of the player's start.
     double start = 0;
 };

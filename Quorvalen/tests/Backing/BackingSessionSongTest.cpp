@@ -1,6 +1,6 @@
 #include "Backing/BackingSession.h"
 
-#include "../BackingEditor/ChartFixtures.h"
+#include "TestSupport/ChartFixtures.h"
 
 #include "QuorvalenBacking/Library/BackingTemplate.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -36,7 +36,7 @@ class SessionSongTest : public ::testing::Test {
 protected:
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
-    BackingSession session{defaults, nullptr, nullptr, true};
+    BackingSession session{defaults, nullptr, nullptr, BackingSession::Role::editorCopy};
     const Timestamp now{std::chrono::seconds(1'700'000'000)};
 };
 

@@ -1,7 +1,7 @@
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSessionSettings.h"
+#include "Backing/SoundReplacement.h"
 #include "BackingScreen/BackingStatusText.h"
-#include "BackingSound/SoundReplacement.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/BackingSong.h"
@@ -65,10 +65,9 @@ private:
 
 class BackingSessionTest : public ::testing::Test {
 protected:
-    std::unique_ptr<BackingSession> makeSession(bool editorCopy = false)
+    std::unique_ptr<BackingSession> makeSession(BackingSession::Role role = BackingSession::Role::player)
     {
-        return std::make_unique<BackingSession>(defaults, std::make_unique<FakeRenderWork>(work), nullptr,
-                                                editorCopy);
+        return std::make_unique<BackingSession>(defaults, std::make_unique<FakeRenderWork>(work), nullptr, role);
     }
     // Lets the main thread run until the condition holds; generous, for a loaded machine.
     template <typename Condition>
@@ -156,7 +155,7 @@ TEST_F(BackingSessionTest, OnlyChangesTheSoundDependsOnAskForARender)
 
 TEST_F(BackingSessionTest, ScaleMapsFollowTheBassModeAndTheSongsSoundRules)
 {
-    auto session = makeSession(true);
+    auto session = makeSession(BackingSession::Role::editorCopy);
     const auto chart = std::get<ChordChart>(parseChartText("| C | C7 | Q9 | C |", "Song", Meter::fourFour));
     session->setWritten(chart, KeySignature(0, false), 0);
     using Kind = BackingScaleRule::Kind;
@@ -200,7 +199,7 @@ TEST_F(BackingSessionTest, ScaleMapsFollowTheBassModeAndTheSongsSoundRules)
 
 TEST_F(BackingSessionTest, TemplateLoadsKeepTheReplacedSoundAndSongLoadsForgetIt)
 {
-    auto session = makeSession(true);
+    auto session = makeSession(BackingSession::Role::editorCopy);
     SoundReplacement& kept = SoundReplacement::of(*session);
     session->loadTemplate(BackingTemplate::initial());
     EXPECT_FALSE(kept.sound()) << "the standard sound at 0 dB is not worth restoring";
@@ -241,7 +240,7 @@ TEST_F(BackingSessionTest, TempoIsKeptWithinThePlayableRange)
 
 TEST_F(BackingSessionTest, EditorCopiesNeitherRenderNorWriteSettings)
 {
-    auto copy = makeSession(true);
+    auto copy = makeSession(BackingSession::Role::editorCopy);
     copy->setKeysPlay(KeysPlay::sequence);
     copy->setGuitarDrive(true);
     copy->setShowBassNotes(true);

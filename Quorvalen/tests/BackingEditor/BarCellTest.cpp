@@ -1,6 +1,6 @@
-#include "BackingEditor/BarCell.h"
+#include "BackingWidgets/BarCell.h"
 
-#include "ChartFixtures.h"
+#include "TestSupport/ChartFixtures.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"

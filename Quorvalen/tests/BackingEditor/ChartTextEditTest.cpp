@@ -2,7 +2,7 @@
 
 #include <QuorvalenBacking/Chart/ChartText.h>
 
-#include "ChartFixtures.h"
+#include "TestSupport/ChartFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "BackingEditor/ChordChooserModel.h"
-#include "BackingEditor/ChordLabels.h"
+#include "BackingWidgets/ChordLabels.h"
 
 #include "Shell/Localization/Localizer.h"
 

@@ -1,8 +1,8 @@
 #include "Backing/BackingSession.h"
-#include "BackingEditor/ChordLabels.h"
+#include "BackingWidgets/ChordLabels.h"
 #include "BackingEditor/GridEditorView.h"
 #include "BackingEditor/SongEditorController.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "SongEditorFakes.h"
@@ -47,7 +47,7 @@ protected:
 
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
-    BackingSession session{defaults, nullptr, nullptr, true};
+    BackingSession session{defaults, nullptr, nullptr, BackingSession::Role::editorCopy};
     BackingSongLibrary library{folder / "songs"};
     test::FakeQuestions questions;
     BarClipboard clipboard;

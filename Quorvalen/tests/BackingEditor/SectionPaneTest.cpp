@@ -1,12 +1,12 @@
 #include "Backing/BackingSession.h"
-#include "BackingEditor/BackingDropdown.h"
+#include "BackingWidgets/BackingDropdown.h"
 #include "BackingEditor/SectionCardParts.h"
 #include "BackingEditor/SectionInstrumentCard.h"
 #include "BackingEditor/SectionInstruments.h"
 #include "BackingEditor/SectionPane.h"
 #include "BackingEditor/SongEditorController.h"
-#include "ScoreEditor/ScoreDropDelegate.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "ScoreWidgets/ScoreDropDelegate.h"
+#include "Backing/BackingSongLibrary.h"
 #include "BackingSound/SoundPanelOptions.h"
 
 #include "SongEditorFakes.h"
@@ -56,7 +56,7 @@ protected:
 
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
-    BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr, false};
+    BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr, BackingSession::Role::player};
     BackingSongLibrary library{folder / "songs"};
     test::FakeQuestions questions;
     BarClipboard clipboard;

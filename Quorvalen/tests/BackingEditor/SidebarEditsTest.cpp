@@ -1,7 +1,7 @@
-#include "BackingEditor/ChartFormEdits.h"
+#include "QuorvalenBacking/Editing/ChartFormEdits.h"
 #include "BackingEditor/SidebarLook.h"
 
-#include "ChartFixtures.h"
+#include "TestSupport/ChartFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "BackingEditor/SongEditorController.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "SongEditorFakes.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -44,7 +44,7 @@ protected:
 
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
-    BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr, false};
+    BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr, BackingSession::Role::player};
     BackingSongLibrary library{folder / "songs"};
     test::FakeQuestions questions;
     BarClipboard clipboard;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "BackingEditor/SongEditorController.h"
-#include "Backing/SongKeys.h"
+#include "QuorvalenBacking/Editing/SongKeys.h"
 
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 
-#include "ChartFixtures.h"
+#include "TestSupport/ChartFixtures.h"
 
 namespace qv::test {
 

@@ -1,4 +1,4 @@
-#include "BackingEditor/BackingDropdown.h"
+#include "BackingWidgets/BackingDropdown.h"
 #include "BackingEditor/ChartTextSheet.h"
 #include "BackingEditor/ChordChooserPopup.h"
 #include "BackingEditor/GridEditorView.h"
@@ -11,13 +11,13 @@
 #include "BackingEditor/SongEditorWindow.h"
 #include "BackingEditor/SongSettingsRow.h"
 #include "BackingStyleMenu/BackingStyleMenu.h"
-#include "Scores/ScoreFacts.h"
+#include "Notation/ScoreFacts.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "BackingSound/BackingSoundPanel.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 #include "SongEditorFakes.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
@@ -94,7 +94,7 @@ protected:
 
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
-    BackingSession session{defaults, nullptr, nullptr, true};
+    BackingSession session{defaults, nullptr, nullptr, BackingSession::Role::editorCopy};
     BackingSongLibrary library{folder / "songs"};
     int newSongs = 0;
     BackingSong stored = test::songWithChart("Stored", "[A] C | F | G | C | [B] Am | Dm | G7 | C |");

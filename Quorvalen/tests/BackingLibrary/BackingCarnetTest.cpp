@@ -1,6 +1,6 @@
 #include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingFileActions.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/BackingTrackDocument.h"

@@ -1,4 +1,4 @@
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 #include "BackingLibrary/BridgeButtons.h"
 #include "Scores/ScoreLibrary.h"
 

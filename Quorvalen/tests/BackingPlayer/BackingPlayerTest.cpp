@@ -3,6 +3,7 @@
 #include "TestSupport/AllocationCounter.h"
 
 #include "BackingPlayer/BackingPlayer.h"
+#include "BackingPlayer/BackingVoice.h"
 
 #include <gtest/gtest.h>
 
@@ -329,6 +330,34 @@ TEST_F(BackingPlayerTest, TheAudioCallbackNeverAllocatesWhileTheBackingLoopsAndS
     EXPECT_GT(std::fabs(out[100]), 0.0f);
     EXPECT_EQ(test::AllocationCounter::allocations.load(), 0);
     EXPECT_EQ(test::AllocationCounter::frees.load(), 0);
+}
+
+// A main thread that sends and never drains: the voice refuses a command before the timelines
+// it lets go of could overflow their ring, so every timeline comes back to be freed.
+TEST(BackingVoiceTest, RefusesCommandsRatherThanDropAReleasedTimeline)
+{
+    const PreparedBacking material = preparedOf(0.5f);
+    BackingVoice voice;
+    std::vector<float> left(16), right(16);
+    AudioRenderContext context;
+    context.frames = 16;
+    int accepted = 0;
+    for (int i = 0; i < 200; ++i) {
+        BackingTimeline timeline;
+        timeline.material = &material;
+        if (!voice.send({BackingCommand::Kind::start, context.hostFrame, 0, timeline, 0}))
+            break;
+        ++accepted;
+        voice.render(context, left.data(), right.data());
+        context.hostFrame += context.frames;
+    }
+    EXPECT_GT(accepted, 32);
+    EXPECT_LT(accepted, 200);
+    voice.streamStopped();
+    int released = 0;
+    for (BackingTimeline timeline; voice.takeReleased(timeline);)
+        ++released;
+    EXPECT_EQ(released, accepted);
 }
 
 } // namespace

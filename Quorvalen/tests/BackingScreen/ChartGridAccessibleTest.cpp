@@ -1,6 +1,6 @@
-#include "BackingEditor/ChordLabels.h"
+#include "BackingWidgets/ChordLabels.h"
 #include "BackingScreen/BackingChartGridView.h"
-#include "BackingScreen/SectionLook.h"
+#include "BackingWidgets/SectionLook.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"

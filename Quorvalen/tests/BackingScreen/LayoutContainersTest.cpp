@@ -1,6 +1,6 @@
-#include "BackingScreen/BalancedRows.h"
-#include "BackingScreen/FitColumns.h"
-#include "BackingScreen/TileGrid.h"
+#include "BackingWidgets/BalancedRows.h"
+#include "BackingWidgets/FitColumns.h"
+#include "BackingWidgets/TileGrid.h"
 
 #include "TestSupport/QtTestSupport.h"
 

@@ -1,11 +1,11 @@
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/BackingCarnetView.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 #include "BackingLibrary/BridgeButtons.h"
-#include "BackingLibrary/CarnetEntries.h"
+#include "Backing/CarnetEntries.h"
 #include "BackingScreen/BackingMiniTransport.h"
 #include "BackingScreen/BackingTab.h"
-#include "BackingScreen/BackingVignette.h"
+#include "BackingLibrary/BackingVignette.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "Notation/EngravingInk.h"
 #include "Scores/ScoreLibrary.h"
@@ -110,7 +110,7 @@ class TrackScreenPartsTest : public ::testing::Test {
 protected:
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
-    BackingSession session{defaults, nullptr, nullptr, false};
+    BackingSession session{defaults, nullptr, nullptr, BackingSession::Role::player};
 };
 
 TEST_F(TrackScreenPartsTest, MiniTransportNamesStyleAndTempoOpensAndStops)

@@ -1,7 +1,7 @@
 #include "Backing/BackingSession.h"
-#include "BackingEditor/BackingDropdown.h"
+#include "BackingWidgets/BackingDropdown.h"
 #include "BackingLibrary/BackingCarnetView.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 #include "BackingScreen/BackingChartGridView.h"
 #include "BackingScreen/BackingFretboardPanel.h"
 #include "BackingScreen/BackingNeckView.h"
@@ -12,9 +12,9 @@
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingSound/BackingSoundPanel.h"
-#include "ScoreEditor/FloatingToolPanel.h"
-#include "ScoreEditor/ScoreDropdownList.h"
-#include "Scores/ScoreFacts.h"
+#include "ScoreWidgets/FloatingToolPanel.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
+#include "Notation/ScoreFacts.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
@@ -104,7 +104,7 @@ protected:
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     AppState appState{defaults};
-    BackingSession session{defaults, std::make_unique<InstantRenderWork>(held), nullptr, false};
+    BackingSession session{defaults, std::make_unique<InstantRenderWork>(held), nullptr, BackingSession::Role::player};
     BackingSongLibrary library{folder / "songs"};
     int asked = 0;
     BackingTab tab{session,
@@ -310,7 +310,9 @@ TEST_F(TrackScreenWidgetsTest, TheSpinnerTurnsBesideThePreparingTextOnlyWhileThe
     ASSERT_TRUE(transport.spinner()->isVisible());
     EXPECT_EQ(transport.spinner()->geometry().right() + 1 + 6, transport.status()->geometry().left());
     const int angle = transport.spinner()->angle();
-    QTest::qWait(200);
+    // Generous for a loaded machine: the spinner's timer may be late, never absent.
+    for (int turn = 0; turn < 500 && transport.spinner()->angle() == angle; ++turn)
+        QTest::qWait(10);
     EXPECT_NE(transport.spinner()->angle(), angle) << "it turns";
 
     held = false;

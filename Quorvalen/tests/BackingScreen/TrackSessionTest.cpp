@@ -1,11 +1,11 @@
 #include "Backing/BackingSession.h"
-#include "BackingLibrary/BackingSongLibrary.h"
+#include "Backing/BackingSongLibrary.h"
 #include "BackingScreen/ChangeClock.h"
 #include "BackingScreen/FretboardNow.h"
-#include "BackingLibrary/CarnetEntries.h"
+#include "Backing/CarnetEntries.h"
 #include "BackingScreen/TrackScreenController.h"
-#include "BackingScreen/UnsavedSongQuestion.h"
-#include "BackingSound/SoundReplacement.h"
+#include "BackingLibrary/UnsavedSongQuestion.h"
+#include "Backing/SoundReplacement.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
@@ -124,7 +124,7 @@ protected:
         return song;
     }
 
-    BackingSession session{defaults, nullptr, nullptr, false};
+    BackingSession session{defaults, nullptr, nullptr, BackingSession::Role::player};
     BackingSongLibrary library{folder / "songs"};
     AnsweringQuestion question;
     TrackScreenController controller{session, library, defaults, question};

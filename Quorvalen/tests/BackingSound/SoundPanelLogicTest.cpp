@@ -2,7 +2,7 @@
 #include "BackingSound/SectionQueries.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundLabels.h"
-#include "BackingSound/SoundReplacement.h"
+#include "Backing/SoundReplacement.h"
 #include "BackingSound/TakeHand.h"
 #include "SoundSessionFixture.h"
 

@@ -64,7 +64,7 @@ protected:
     TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     std::shared_ptr<Rendered> rendered = std::make_shared<Rendered>();
-    BackingSession session{defaults, std::make_unique<RecordingWork>(rendered), nullptr, false};
+    BackingSession session{defaults, std::make_unique<RecordingWork>(rendered), nullptr, BackingSession::Role::player};
 };
 
 // A chart of `bars` bars whose bar `at` opens a section with `settings`.

@@ -1,7 +1,7 @@
 #include "BackingStyleMenu/BackingStyleMenu.h"
 
-#include "BackingEditor/BackingDropdown.h"
-#include "BackingLibrary/CarnetEntries.h"
+#include "BackingWidgets/BackingDropdown.h"
+#include "Backing/CarnetEntries.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandSurfaces.h"

@@ -2,7 +2,7 @@
 #include "BassLines/BackingActionButton.h"
 #include "BassLines/BackingBassLineControls.h"
 #include "BassLines/BackingBassLineEditorWindow.h"
-#include "BassLines/BassLineStore.h"
+#include "Backing/BassLineStore.h"
 #include "ScoreEditor/CompactHeader.h"
 #include "ScoreEditor/DisplayPicker.h"
 #include "ScoreEditor/EditorStatusLine.h"
@@ -86,7 +86,7 @@ protected:
     {
         BackingBassLineStore::setShared(&store);
         session = std::make_unique<BackingSession>(defaults, std::make_unique<LineRecordingWork>(rendered),
-                                                   nullptr, false);
+                                                   nullptr, BackingSession::Role::player);
     }
     ~BassLinesTest() override
     {

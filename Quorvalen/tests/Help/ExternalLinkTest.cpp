@@ -1,4 +1,4 @@
-#include "Help/ExternalLink.h"
+#include "Shell/Help/ExternalLink.h"
 
 #include "Shell/Localization/Localizer.h"
 

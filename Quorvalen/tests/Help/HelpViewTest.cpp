@@ -3,7 +3,7 @@
 #include "Help/HelpSections.h"
 #include "Help/HelpSymbols.h"
 #include "Help/NotationSignsPage.h"
-#include "Help/QuickHelp.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Help/QuickHelpPanel.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/Symbols.h"

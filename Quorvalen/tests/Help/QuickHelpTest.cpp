@@ -1,4 +1,4 @@
-#include "Help/QuickHelp.h"
+#include "Shell/Help/QuickHelp.h"
 
 #include <gtest/gtest.h>
 

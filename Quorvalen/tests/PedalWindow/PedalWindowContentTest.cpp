@@ -1,6 +1,6 @@
 #include "PedalWindowFixture.h"
 
-#include "Amp/AmpWindows.h"
+#include "Shell/Windows/AmpWindows.h"
 #include "PedalWindow/BoardStompbox.h"
 #include "PedalWindow/CategoryChips.h"
 #include "PedalWindow/PedalAddList.h"

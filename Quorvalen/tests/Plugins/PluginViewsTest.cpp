@@ -1,7 +1,7 @@
 #include "Plugins/SwhAmp.h"
 #include "Pedalboard/PedalboardFixture.h"
 
-#include "Amp/AmpWindows.h"
+#include "Shell/Windows/AmpWindows.h"
 #include "Amp/ChainStrip/PedalboardView.h"
 #include "Plugins/CatalogueRow.h"
 #include "Plugins/EngineEditorProvider.h"

@@ -12,7 +12,7 @@
 #include "Presets/PresetServices.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/MainWindow/Navigator.h"
+#include "Shell/Navigation/Navigator.h"
 
 #include "QuorvalenAudio/Pedalboard/PedalChain.h"
 

@@ -9,7 +9,7 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/ChordCards.h"
 #include "Scales/FakeScalesPlayer.h"
-#include "Scales/FirstFitLayout.h"
+#include "Shell/Views/FirstFitLayout.h"
 #include "Scales/FretboardView.h"
 #include "Scales/PaletteLegend.h"
 #include "Scales/ScalePickerView.h"

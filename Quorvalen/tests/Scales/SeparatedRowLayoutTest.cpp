@@ -1,4 +1,4 @@
-#include "Scales/SeparatedRowLayout.h"
+#include "Shell/Views/SeparatedRowLayout.h"
 
 #include <QWidget>
 

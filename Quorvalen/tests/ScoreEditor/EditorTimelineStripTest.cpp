@@ -1,7 +1,7 @@
 #include "ScoreEditorFixtures.h"
 
 #include "ScoreEditor/EditorTimelineStrip.h"
-#include "ScorePlayer/ScorePlayheadClock.h"
+#include "Notation/ScorePlayheadClock.h"
 #include "ScorePlayer/ScoreTimeline.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "ScoreEditor/PaletteKey.h"
+#include "ScoreWidgets/PaletteKey.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"

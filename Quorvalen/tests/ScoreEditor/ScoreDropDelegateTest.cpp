@@ -1,4 +1,4 @@
-#include "ScoreEditor/ScoreDropDelegate.h"
+#include "ScoreWidgets/ScoreDropDelegate.h"
 
 #include <QMimeData>
 

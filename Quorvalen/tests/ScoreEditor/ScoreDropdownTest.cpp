@@ -1,5 +1,5 @@
-#include "ScoreEditor/ScoreDropdown.h"
-#include "ScoreEditor/ScoreDropdownList.h"
+#include "ScoreWidgets/ScoreDropdown.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

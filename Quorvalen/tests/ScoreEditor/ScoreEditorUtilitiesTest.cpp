@@ -1,4 +1,4 @@
-#include "ScoreEditor/CompactDecimal.h"
+#include "ScoreWidgets/CompactDecimal.h"
 #include "ScoreEditor/ScoreToolSettings.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"

@@ -5,7 +5,7 @@
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScorePanels/SpokenTexts.h"
-#include "ScorePlayer/ScorePlayheadClock.h"
+#include "Notation/ScorePlayheadClock.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Shell/Guards/ScoreQuitGuard.h"
 #include "Shell/Localization/Localizer.h"

@@ -2,7 +2,7 @@
 
 #include "Notation/DrumVisibilitySetting.h"
 #include "ScoreEditor/EditorPalette.h"
-#include "ScoreEditor/FloatingToolPanel.h"
+#include "ScoreWidgets/FloatingToolPanel.h"
 #include "ScoreEditor/PaletteSection.h"
 #include "ScoreEditor/GridPanelHost.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"

@@ -1,4 +1,4 @@
-#include "ScorePanels/LyricSlots.h"
+#include "ScoreEditor/LyricSlots.h"
 
 #include "Scores/ScoreFixtures.h"
 

@@ -1,7 +1,7 @@
 #include "ScorePanels/MarkHelpTexts.h"
 #include "ScorePanels/MarksBand.h"
 
-#include "ScoreSections/SectionNames.h"
+#include "Notation/SectionNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ScorePanels/MusicXmlHarmony.h"
+#include "ScoreExport/MusicXmlHarmony.h"
 
 #include "MusicTheory/Chord.h"
 

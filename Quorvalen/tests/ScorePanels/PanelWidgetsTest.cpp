@@ -1,9 +1,9 @@
 #include "../ScoreEditor/ScoreEditorFixtures.h"
 
 #include "ScoreEditor/EditorPalette.h"
-#include "ScoreEditor/ScoreDropdownList.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
-#include "ScorePanels/EditorSheets.h"
+#include "ScoreEditor/EditorSheets.h"
 #include "ScorePanels/HarmonicGridSheet.h"
 #include "ScorePanels/LyricsSheet.h"
 #include "ScorePanels/MarkHelpTexts.h"

@@ -1,4 +1,4 @@
-#include "ScorePickers/ExtensionKeeper.h"
+#include "Shell/Windows/ExtensionKeeper.h"
 
 #include <QDir>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 #include "ScorePickers/CreditLines.h"
-#include "ScorePickers/LassoSelection.h"
+#include "Shell/Views/LassoSelection.h"
 
 #include <gtest/gtest.h>
 

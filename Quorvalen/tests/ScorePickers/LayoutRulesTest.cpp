@@ -1,6 +1,6 @@
-#include "ScorePickers/PanelPlacement.h"
+#include "Shell/Windows/PanelPlacement.h"
 #include "ScorePickers/PanelSizing.h"
-#include "ScorePickers/WrappingRow.h"
+#include "Shell/Views/WrappingRow.h"
 
 #include <QCoreApplication>
 #include <QLabel>

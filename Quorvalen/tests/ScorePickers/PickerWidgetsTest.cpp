@@ -1,4 +1,4 @@
-#include "ScoreEditor/PaletteKey.h"
+#include "ScoreWidgets/PaletteKey.h"
 #include "ScorePickers/ArticulationPicker.h"
 #include "ScorePickers/BendPicker.h"
 #include "ScorePickers/DrumToggle.h"
@@ -7,7 +7,7 @@
 #include "ScorePickers/ScoreHeaderSheet.h"
 #include "ScorePickers/SignaturePalette.h"
 #include "ScorePickers/TimeSignaturePicker.h"
-#include "ScorePickers/ToolMenuButton.h"
+#include "ScoreWidgets/ToolMenuButton.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 

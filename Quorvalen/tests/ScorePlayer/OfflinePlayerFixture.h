@@ -4,7 +4,7 @@
 #include "ScorePlayerFixtures.h"
 
 #include "ScorePlayer/ScorePlayer.h"
-#include "ScorePlayer/ScorePlayheadClock.h"
+#include "Notation/ScorePlayheadClock.h"
 
 #include <cmath>
 #include <optional>

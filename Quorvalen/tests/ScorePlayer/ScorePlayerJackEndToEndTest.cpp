@@ -7,7 +7,7 @@
 #include "Audio/JackRecorder.h"
 #include "JackServer.h"
 #include "ScorePlayer/ScorePlayer.h"
-#include "ScorePlayer/ScorePlayheadClock.h"
+#include "Notation/ScorePlayheadClock.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 

@@ -1,6 +1,6 @@
 #include "../Scores/ScoreFixtures.h"
 
-#include "ScoreEditor/ScoreDropDelegate.h"
+#include "ScoreWidgets/ScoreDropDelegate.h"
 #include "ScoreSections/ScoreSectionsChannel.h"
 #include "ScoreSections/ScoreSectionsEditor.h"
 #include "ScoreSections/ScoreSectionsWindow.h"

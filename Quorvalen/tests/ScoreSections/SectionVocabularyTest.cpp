@@ -1,4 +1,4 @@
-#include "ScoreSections/SectionChip.h"
+#include "Notation/SectionChip.h"
 #include "ScoreSections/SongStrip.h"
 #include "Shell/Localization/Localizer.h"
 

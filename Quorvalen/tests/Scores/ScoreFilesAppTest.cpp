@@ -1,12 +1,12 @@
 #include "ScoreFixtures.h"
 
 #include "Audio/AudioFixtures.h"
-#include "Audio/AudioServices.h"
+#include "App/AudioServices.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scores/ScoreWindows.h"
-#include "Shell/App/QuorvalenApp.h"
+#include "App/QuorvalenApp.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/MainWindow.h"
+#include "App/MainWindow/MainWindow.h"
 #include "Shell/Windows/WindowManager.h"
 
 #include "TestSupport/QtTestSupport.h"

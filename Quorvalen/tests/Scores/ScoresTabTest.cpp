@@ -14,7 +14,7 @@
 #include "Scores/ScoreItem.h"
 #include "Scores/ScoreWindows.h"
 #include "Scores/ScoresServices.h"
-#include "Scores/ScoresTab.h"
+#include "ScoresTab/ScoresTab.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Windows/WindowManager.h"

@@ -115,11 +115,24 @@ public:
         analyse();
         phraseBars_ = phraseCounters(static_cast<std::int64_t>(played_.size()), analysis_.bars);
         const auto stylePhraseEnds = phraseEnds(played_, analysis_.bars);
-        const ArrangerContext context{result_.style,   options_,      result_.bars,     played_,
-                                      segments_,       result_.drums, analysis_,        places_,
-                                      phraseEnds_,     fillFlags_,    result_.division, result_.songStart,
-                                      result_.endTick, result_.tempo, swing_,           compingGrid(),
-                                      phraseBars_,     stylePhraseEnds};
+        const ArrangerContext context{.style = result_.style,
+                                      .options = options_,
+                                      .bars = result_.bars,
+                                      .played = played_,
+                                      .segments = segments_,
+                                      .drums = result_.drums,
+                                      .analysis = analysis_,
+                                      .places = places_,
+                                      .phraseEnds = phraseEnds_,
+                                      .fills = fillFlags_,
+                                      .division = result_.division,
+                                      .songStart = result_.songStart,
+                                      .endTick = result_.endTick,
+                                      .tempo = result_.tempo,
+                                      .swing = swing_,
+                                      .grid = compingGrid(),
+                                      .stylePhraseBars = phraseBars_,
+                                      .stylePhraseEnds = stylePhraseEnds};
         AccentGrid accents(context);
         CompingRandom random{CompingRandom::keysSeed};
         ChordHumanizer humanizer(

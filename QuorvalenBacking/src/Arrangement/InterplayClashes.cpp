@@ -9,6 +9,21 @@ namespace qv::Interplay {
 
 namespace {
 
+// Brass hits this few ticks apart sound as one attack: the humaniser moves the players of one
+// hit by less than that.
+constexpr std::int64_t sameAttackTicks = 15;
+// Brass below middle C doubles the bass register; a root there is part of a low unison, not a
+// voice that rubs against the harmony.
+constexpr int lowBrassBelow = 60;
+// The highest pitch the brass parts are written up to (C6): a lift must not leave the range.
+constexpr int brassTop = 84;
+// A major-seventh chord's root that rubs against the seventh a semitone below is moved up a
+// whole tone, to the ninth, which belongs to the chord and rubs with nothing.
+constexpr int rootToNinth = 2;
+// A brass note this far above a keys or guitar note (a semitone, a minor ninth) clashes with it.
+constexpr int semitoneAbove = 1;
+constexpr int minorNinthAbove = 13;
+
 int classOf(std::int64_t midi)
 {
     return static_cast<int>(((midi % 12) + 12) % 12);
@@ -17,7 +32,7 @@ int classOf(std::int64_t midi)
 bool isClashInterval(std::int64_t a, std::int64_t b)
 {
     const std::int64_t distance = std::abs(a - b);
-    return distance == 1 || distance == 13;
+    return distance == semitoneAbove || distance == minorNinthAbove;
 }
 
 /// The other event sounds during [tick, tick + duration).
@@ -127,13 +142,13 @@ bool isLowUnisonHit(std::int64_t tick, const std::vector<BrassSound>& brass)
 {
     std::vector<int> hit;
     for (const BrassSound& note : brass) {
-        if (std::abs(note.tick - tick) <= 15) {
+        if (std::abs(note.tick - tick) <= sameAttackTicks) {
             hit.push_back(note.midi);
         }
     }
     return hit.size() >= 2
            && std::all_of(hit.begin(), hit.end(), [&](int m) { return classOf(m) == classOf(hit.front()); })
-           && std::any_of(hit.begin(), hit.end(), [](int m) { return m < 60; });
+           && std::any_of(hit.begin(), hit.end(), [](int m) { return m < lowBrassBelow; });
 }
 
 std::vector<int> liftedBrassPitches(const std::vector<BrassSound>& brass, const std::vector<ChordEvent>& keys,
@@ -151,7 +166,7 @@ std::vector<int> liftedBrassPitches(const std::vector<BrassSound>& brass, const 
         const std::vector<int> strummed = soundingGuitar(guitar, note.tick, note.duration);
         sounding.insert(sounding.end(), strummed.begin(), strummed.end());
         if (std::any_of(sounding.begin(), sounding.end(),
-                        [&](int x) { return note.midi - x == 1 || note.midi - x == 13; })) {
+                        [&](int x) { return note.midi - x == semitoneAbove || note.midi - x == minorNinthAbove; })) {
             clashTicks.push_back(note.tick);
         }
     }
@@ -164,11 +179,11 @@ std::vector<int> liftedBrassPitches(const std::vector<BrassSound>& brass, const 
     for (std::size_t i = 0; i < brass.size(); ++i) {
         const BrassSound& note = brass[i];
         const bool nearClash = std::any_of(liftingTicks.begin(), liftingTicks.end(), [&](std::int64_t tick) {
-            return std::abs(tick - note.tick) <= 15;
+            return std::abs(tick - note.tick) <= sameAttackTicks;
         });
-        if (nearClash && note.midi >= 60 && note.midi + 2 <= 84
+        if (nearClash && note.midi >= lowBrassBelow && note.midi + rootToNinth <= brassTop
             && isMajorSeventhRoot(chordOfTimeline(timeline, note.tick + 1), note.midi)) {
-            pitches[i] = note.midi + 2;
+            pitches[i] = note.midi + rootToNinth;
         }
     }
     return pitches;

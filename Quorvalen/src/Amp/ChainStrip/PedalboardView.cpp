@@ -2,12 +2,12 @@
 
 #include "Amp/ChainStrip/ChainStripOrder.h"
 #include "Amp/ChainStrip/PedalTile.h"
-#include "Help/QuickHelp.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Plugins/LoadedPluginChip.h"
 #include "Plugins/PluginCatalogueSections.h"
 #include "Plugins/PluginWindowController.h"
-#include "Settings/SettingsForm.h"
+#include "Shell/Views/SettingsForm.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"

@@ -7,8 +7,8 @@
 #include "QuorvalenModels/Theory/FretNote.h"
 #include "QuorvalenModels/Theory/Scale.h"
 #include "QuorvalenModels/Theory/Tuning.h"
-#include "Scales/ChordPosition.h"
-#include "Settings/DisplaySizes.h"
+#include "Shell/State/ChordPosition.h"
+#include "Shell/State/DisplaySizes.h"
 
 #include <QObject>
 

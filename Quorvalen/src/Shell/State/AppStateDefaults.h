@@ -3,7 +3,7 @@
 #include "QuorvalenModels/Theory/DisplayMode.h"
 #include "QuorvalenModels/Theory/Scale.h"
 #include "QuorvalenModels/Theory/Tuning.h"
-#include "Settings/DisplaySizes.h"
+#include "Shell/State/DisplaySizes.h"
 
 #include <set>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scales/ChordPosition.h"
+#include "Shell/State/ChordPosition.h"
 
 #include <set>
 #include <vector>

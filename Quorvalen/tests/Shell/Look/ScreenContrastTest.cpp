@@ -4,7 +4,7 @@
 // wrong scheme's colour or a mark that fades into its panel is found.
 #include "ContrastSurvey.h"
 
-#include "Shell/App/LaunchedAppFixture.h"
+#include "App/LaunchedAppFixture.h"
 
 #include "About/AboutView.h"
 #include "Amp/AmpDocks.h"
@@ -22,9 +22,9 @@
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreWindows.h"
 #include "Settings/SettingsView.h"
-#include "Shell/MainWindow/AppTab.h"
-#include "Shell/MainWindow/ContentView.h"
-#include "Shell/MainWindow/Navigator.h"
+#include "Shell/Navigation/AppTab.h"
+#include "App/MainWindow/ContentView.h"
+#include "Shell/Navigation/Navigator.h"
 #include "Shell/Windows/WindowManager.h"
 
 #include <QAbstractButton>

@@ -1,0 +1,150 @@
+#include "App/QuorvalenApp.h"
+
+#include "Amp/AmpPageServices.h"
+#include "App/AudioServices.h"
+#include "Backing/BackingSession.h"
+#include "Backing/BackingSessionSetup.h"
+#include "Notation/DrumVisibilitySetting.h"
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/DesignText.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scales/ScalesPlayer.h"
+#include "App/AppDelegate.h"
+#include "App/AudioSystemAlert.h"
+#include "App/SampleLoadAlert.h"
+#include "App/SingleInstance.h"
+#include "Shell/Localization/Localizer.h"
+#include "App/MainWindow/MainWindow.h"
+#include "App/MainWindow/ContentView.h"
+#include "App/MainWindow/TabServices.h"
+#include "App/Notices/SettingsFileNotice.h"
+#include "App/Splash/SplashTexts.h"
+#include "Shell/State/AppState.h"
+#include "Shell/Windows/WindowManager.h"
+#include "Tuner/TunerServices.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLocale>
+#include <QTimer>
+
+namespace qv {
+
+QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioServices> audio, QObject* parent)
+    : QObject(parent), defaults_(defaults), audio_(std::move(audio)),
+      delegate_(new AppDelegate(defaults, *audio_->pedalboard, this)), windows_(new WindowManager(this)),
+      audioAlert_(new AudioSystemAlert(this)),
+      settingsNotice_(new SettingsFileNotice(
+          defaults,
+          [this](const SettingsAlert& alert) { SettingsFileNotice::presentMessageBox(mainWindow(), alert); },
+          this))
+{
+    // Colour tokens with a light variant follow the appearance from the first view on,
+    // and the controls' own words come from the application's tables.
+    BrandAppearance::setAdaptive(true);
+    DesignText::setLookup(
+        [](std::string_view key) { return Localizer::shared().translation(key).value_or(std::string()); });
+    // The main window's floating metronome and the tab rules reach the one metronome.
+    MetronomeEngine::setShared(audio_->metronome.get());
+    backing_ = makeApplicationBackingSession(defaults_, *audio_->host, *audio_->samples);
+    BackingSession::setShared(backing_.get());
+    installDrumVisibilitySetting(defaults_);
+    QApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(this);
+    delegate_->willFinishLaunching();
+    appState_ = std::make_unique<AppState>(defaults_);
+    EnginesScalesPlayer::shared().bind(audio_->notes.get(), audio_->chords.get());
+    makeMenuCommands();
+    registerScenes();
+    registerWindowGroups();
+    sampleLoadAlert_ = new SampleLoadAlert(
+        *audio_->samples, [this] { return static_cast<QWidget*>(mainWindow()); }, this);
+    connect(audio_->host.get(), &AudioHostService::audioSystemNotAnswering, this,
+            [this] { audioAlert_->show(mainWindow()); });
+}
+
+QuorvalenApp::~QuorvalenApp()
+{
+    qApp->removeEventFilter(this);
+    TunerServices::shared() = {};
+    BackingSession::setShared(nullptr);
+    uninstallDrumVisibilitySetting();
+    AmpPageServices::shared() = {};
+}
+
+MainWindow* QuorvalenApp::mainWindow() const
+{
+    return qobject_cast<MainWindow*>(windows_->window(QStringLiteral("main")));
+}
+
+void QuorvalenApp::launch()
+{
+    windows_->openWindow(QStringLiteral("main"));
+    int splashTime = 0;
+    if (MainWindow* main = mainWindow(); main != nullptr && !splashShown_) {
+        // The splash appears once per run, not when the main window is reopened.
+        splashShown_ = true;
+        std::vector<std::string> userLanguages;
+        for (const QString& language : QLocale().uiLanguages())
+            userLanguages.push_back(language.toStdString());
+        main->showSplash(splashLanguage(userLanguages, Localizer::shared().languageCode(),
+                                        QLocale().name().toStdString()));
+        splashTime = MainWindow::splashMilliseconds + MainWindow::splashFadeMilliseconds;
+    }
+    delegate_->didFinishLaunching();
+    QTimer::singleShot(splashTime, settingsNotice_, &SettingsFileNotice::beginTelling);
+}
+
+void QuorvalenApp::openFiles(const QStringList& paths)
+{
+    delegate_->openFiles(paths);
+    if (MainWindow* main = mainWindow()) {
+        main->raise();
+        main->activateWindow();
+    }
+}
+
+void QuorvalenApp::receiveFilesFrom(SingleInstance& instance)
+{
+    connect(&instance, &SingleInstance::filesReceived, this, &QuorvalenApp::openFiles);
+}
+
+void QuorvalenApp::requestQuit()
+{
+    if (terminating_ || !delegate_->shouldTerminate(&ScoreQuitGuard::presentMessageBox))
+        return;
+    terminate();
+}
+
+void QuorvalenApp::terminate()
+{
+    terminating_ = true;
+    delegate_->willTerminate();
+    QApplication::quit();
+}
+
+bool QuorvalenApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Close || terminating_)
+        return false;
+    auto* window = qobject_cast<QWidget*>(watched);
+    if (window == nullptr || !window->isWindow() || !window->isVisible() || window->windowType() == Qt::Popup)
+        return false;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible()
+            && (other->windowType() == Qt::Window || other->windowType() == Qt::Dialog))
+            return false;
+    }
+    // Closing the last window quits, through the same question as the Quit command.
+    if (!delegate_->shouldTerminate(&ScoreQuitGuard::presentMessageBox)) {
+        event->ignore();
+        return true;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (!terminating_)
+            terminate();
+    });
+    return false;
+}
+
+} // namespace qv

@@ -1,0 +1,300 @@
+// The scenes of the application: the windows it opens by identifier.
+#include "About/AboutView.h"
+#include "Amp/AmpPageServices.h"
+#include "Shell/Windows/AmpWindows.h"
+#include "Amp/ChainStrip/PedalboardView.h"
+#include "App/AudioServices.h"
+#include "Backing/BackingSession.h"
+#include "BackingEditor/SongEditorWindow.h"
+#include "BackingLibrary/BackingDocumentRoute.h"
+#include "BassLines/BackingBassLineEditorWindow.h"
+#include "Backing/BassLineStore.h"
+#include "Help/HelpView.h"
+#include "Shell/Help/QuickHelp.h"
+#include "Help/QuickHelpPanel.h"
+#include "Notation/ScoreView.h"
+#include "PedalWindow/CaseTolex.h"
+#include "PedalWindow/PedalWindowContent.h"
+#include "PedalWindow/PedalWindowController.h"
+#include "PedalWindow/PedalWindowView.h"
+#include "Plugins/ExternalPluginsView.h"
+#include "Plugins/PluginWindowController.h"
+#include "Plugins/PluginsWindowView.h"
+#include "Presets/PresetSelectorView.h"
+#include "Presets/PresetServices.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
+#include "BackingLibrary/EditorBackTrack.h"
+#include "ScoreEditor/ScoreEditorWindow.h"
+#include "ScoreExport/ScoreThumbnails.h"
+#include "ScoreReader/ScoreReaderWindow.h"
+#include "ScoreSections/ScoreSectionsChannel.h"
+#include "ScoreSections/ScoreSectionsWindow.h"
+#include "Scores/DesktopScoreFiles.h"
+#include "Scores/InterchangeImporters.h"
+#include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreWindows.h"
+#include "Scores/ScoresServices.h"
+#include "Settings/SettingsView.h"
+#include "App/AppDelegate.h"
+#include "App/QuorvalenApp.h"
+#include "Shell/Localization/Localizer.h"
+#include "App/MainWindow/MainWindow.h"
+#include "App/MainWindow/ContentView.h"
+#include "App/MainWindow/TabServices.h"
+#include "Shell/Windows/WindowFrameMemory.h"
+#include "Shell/Windows/WindowFrameFit.h"
+#include "Shell/Windows/WindowManager.h"
+#include "Tuner/TunerServices.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QWidget* sized(QWidget* window, std::string_view titleKey, QSize size)
+{
+    window->setWindowTitle(localized(titleKey));
+    if (size.isValid())
+        window->resize(size);
+    return window;
+}
+
+// The reader of a library score, with its way into the editor; without a value it shows
+// nothing.
+QWidget* readerWindow(const std::optional<QUuid>& value, QSize size)
+{
+    const std::optional<Uuid> id =
+        value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
+    if (!id)
+        return sized(new QWidget, "score.reader.title", size);
+    const ScoresServices& services = ScoresServices::shared();
+    auto* window = new ScoreReaderWindow(ScoreLibrary::shared(), *id, services.notationView,
+                                         {services.player, services.playhead}, services.defaults);
+    if (WindowManager* windows = services.windows)
+        window->setEditAction([windows](const Score& score) { ScoreWindows::openEditor(*windows, score); });
+    window->setDocuments(ReaderDocuments::forApplication(window));
+    window->resize(size);
+    return window;
+}
+
+// The song form of a score, edited through its open editor or saved to the library;
+// without a value it shows nothing.
+QWidget* sectionsWindow(const std::optional<QUuid>& value, QSize size)
+{
+    const std::optional<Uuid> id =
+        value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
+    if (!id)
+        return sized(new QWidget, "score.sections.title", size);
+    auto* window = new ScoreSectionsWindow(*id, ScoreSectionsChannel::shared(), ScoreLibrary::shared());
+    window->resize(size);
+    return window;
+}
+
+// The editor of a song's own bass line; without a value it shows nothing.
+QWidget* bassLineWindow(const std::optional<QUuid>& value)
+{
+    const std::optional<Uuid> id =
+        value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
+    if (!id)
+        return sized(new QWidget, "backing.bassline.title", QSize());
+    const ScoresServices& services = ScoresServices::shared();
+    auto* window = BackingBassLineEditorWindow::open(
+        BackingBassLineStore::shared(), BackingSession::shared(), *id,
+        {services.defaults, services.player, services.playhead, services.windows});
+    // Wide enough for the single header row of the embedded editor.
+    window->resize(1120, 780);
+    return window;
+}
+
+// The editor of a library score or of a reserved new score; a window on an id that
+// resolves to neither closes at once.
+QWidget* editorWindow(const std::optional<QUuid>& value)
+{
+    const std::optional<Uuid> id =
+        value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
+    const ScoresServices& services = ScoresServices::shared();
+    ScoreEditorWindow::Services editing{services.defaults, services.player, services.playhead, services.windows, {}};
+    // The scores of the application's library can become backing songs.
+    if (WindowManager* windows = services.windows)
+        editing.backTrack = [windows](ScoreEditorView& editor, QWidget* parent) {
+            return makeEditorBackTrackButton(editor, *windows, parent);
+        };
+    ScoreEditorWindow* window = id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id, std::move(editing)) : nullptr;
+    if (window == nullptr) {
+        QWidget* empty = sized(new QWidget, "scores.editor.title", QSize(1280, 820));
+        empty->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, empty, &QWidget::close);
+        return empty;
+    }
+    window->resize(1280, 820);
+    return window;
+}
+
+} // namespace
+
+void QuorvalenApp::registerScenes()
+{
+    // The pedal window's services exist before any window, so that the Amp page's dock finds them.
+    PluginWindowController::makeShared(*audio_->pedalboard);
+    PresetServices& presets = delegate_->presets();
+    PedalWindowServices::shared() = {
+        audio_->pedalboard.get(),
+        &presets.board,
+        &presets.manager,
+        &presets.boardPresets,
+        &presets.boardFiles,
+        &presets.dialogs,
+        &defaults_,
+        [](const QUuid& plugin) {
+            if (PluginWindowController* editors = PluginWindowController::shared())
+                editors->show(plugin);
+        },
+        [](const QUuid& plugin) {
+            if (PluginWindowController* editors = PluginWindowController::shared())
+                editors->closeWindow(plugin);
+        }};
+    windows_->registerWindow(QStringLiteral("main"), [this] {
+        // The machine's own answer: Linux always lets the application record.
+        static MicrophoneAccess systemMicrophone;
+        TunerServices::shared() = {audio_->host.get(), audio_->devices.get(), audio_->samples.get(),
+                                   &defaults_, &systemMicrophone};
+        ScoresServices& scores = ScoresServices::shared();
+        scores.windows = windows_;
+        scores.defaults = &defaults_;
+        scores.routes.presetFiles = [this](const QStringList& paths) {
+            return delegate_->presets().importPresetFiles(paths);
+        };
+        scores.routes.backingTrack = openBackingDocument;
+        scores.importers = interchangeImporters();
+        scores.player = audio_->scorePlayer.get();
+        scores.playhead = audio_->playhead.get();
+        scores.thumbnails = scoreThumbnail;
+        scores.notationView = [this](const Score& score, QWidget* parent) {
+            auto* view = new ScoreView(parent);
+            view->setDisplay(transcriptionDisplayFromRaw(defaults_.text("transcriptionDisplay").value_or(""))
+                                 .value_or(TranscriptionDisplay::both));
+            view->setScore(score);
+            return view;
+        };
+        installAmpPageServices();
+        auto* main = new MainWindow(*appState_, defaults_, TabServices::shared(), commands_);
+        new DesktopScoreFiles(*main, ScoreLibrary::shared(), scores);
+        connect(main->content(), &ContentView::helpRequested, this,
+                [this] { windows_->openWindow(QStringLiteral("help")); });
+        connect(main->content(), &ContentView::aboutRequested, this,
+                [this] { windows_->openWindow(QStringLiteral("about")); });
+        audio_->demos->bind(audio_->pedalboard.get());
+        return main;
+    });
+    windows_->registerWindow(QStringLiteral("settings"), [this] {
+        return sized(new SettingsView(*appState_, defaults_, *audio_->devices, *audio_->host),
+                     "settings.title", QSize());
+    });
+    windows_->registerWindow(QStringLiteral("pedalboard-window"), [] {
+        return sized(new PedalWindowView(PedalWindowServices::shared()), "pedalwindow.title",
+                     QSize(960, 780));
+    });
+    windows_->registerWindow(QStringLiteral("plugins-window"), [this] {
+        return sized(new PluginsWindowView(*audio_->pedalboard), "plugins.rack.title", QSize(1000, 620));
+    });
+    // The open tab outlives the window, which is made again at each opening. Every
+    // opening puts the window back in the middle of the screen, also when it is open.
+    windows_->registerWindow(
+        QStringLiteral("about"),
+        [this, state = std::make_shared<AboutViewState>()] {
+            return sized(new AboutView(defaults_, state), "about.title", QSize());
+        },
+        [](QWidget& window) {
+            const QWidget* active = QApplication::activeWindow();
+            const QScreen* screen = (active != nullptr ? active : &window)->screen();
+            WindowFrameFit::centre(window, screen->availableGeometry());
+        });
+    // The page shown outlives the window; each opening puts the window back in the
+    // middle of the screen.
+    windows_->registerWindow(
+        QStringLiteral("help"),
+        [this] {
+            auto* help = sized(new HelpView(HelpNavigation::shared()), "help.window_title", QSize(920, 640));
+            new WindowFrameMemory(help, QStringLiteral("help"), defaults_);
+            return help;
+        },
+        [](QWidget& window) {
+            const QWidget* active = QApplication::activeWindow();
+            const QScreen* screen = (active != nullptr ? active : &window)->screen();
+            WindowFrameFit::centre(window, screen->availableGeometry());
+        });
+    windows_->registerWindow(
+        QStringLiteral("quick-help"),
+        [] { return sized(new QuickHelpPanel(QuickHelp::shared()), "quickhelp.title", QSize(320, 180)); },
+        [](QWidget& window) { window.move(QuickHelpPanel::openingPosition(window.screen()->availableGeometry())); });
+}
+
+void QuorvalenApp::installAmpPageServices()
+{
+    AmpPageServices& amp = AmpPageServices::shared();
+    amp.engine = audio_->pedalboard.get();
+    amp.presets = &delegate_->presets().manager;
+    amp.demos = audio_->demos.get();
+    amp.samples = audio_->samples.get();
+    amp.defaults = &defaults_;
+    amp.windows = &AmpWindows::shared();
+    amp.openWindow = [this](const char* id) { windows_->openWindow(QString::fromLatin1(id)); };
+    amp.closeWindow = [this](const char* id) {
+        if (QWidget* window = windows_->window(QString::fromLatin1(id)))
+            window->close();
+    };
+    amp.openAudioSettings = [this] {
+        if (auto* settings = qobject_cast<SettingsView*>(windows_->openWindow(QStringLiteral("settings"))))
+            settings->showSection(SettingsView::Section::audio);
+    };
+    amp.parts.chainStrip = [this](QWidget* parent) -> QWidget* {
+        auto* strip = new PedalboardView(*audio_->pedalboard, parent);
+        PresetServices& presets = delegate_->presets();
+        auto* selector = new PresetSelectorView(presets.manager, presets.engine, strip);
+        selector->setFileCommands(presets.ampFiles, presets.dialogs);
+        strip->setHeaderAccessory(selector);
+        connect(strip, &PedalboardView::pedalWindowRequested, strip, [this](const QString& pedal) {
+            defaults_.setText(PedalWindowController::selectedKey, pedal.toStdString());
+            windows_->openWindow(QStringLiteral("pedalboard-window"));
+        });
+        return strip;
+    };
+    amp.parts.pedalDockContent = [](QWidget* parent) -> QWidget* {
+        auto* tolex = new CaseTolex(parent);
+        auto* layout = new QVBoxLayout(tolex);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(PedalWindowContent::makeCompact(tolex));
+        return tolex;
+    };
+    amp.parts.pluginDockContent = [this](QWidget* parent) -> QWidget* {
+        auto* plugins = new ExternalPluginsView(*audio_->pedalboard, parent);
+        plugins->setFixedHeight(560);
+        return plugins;
+    };
+}
+
+void QuorvalenApp::registerWindowGroups()
+{
+    windows_->registerGroup(QStringLiteral("score-editor"), [](const std::optional<QUuid>& value) {
+        return editorWindow(value);
+    });
+    windows_->registerGroup(QStringLiteral("score-reader"), [](const std::optional<QUuid>& value) {
+        return readerWindow(value, QSize(1240, 760));
+    });
+    windows_->registerGroup(QStringLiteral("score-sections"), [](const std::optional<QUuid>& value) {
+        return sectionsWindow(value, QSize(1040, 680));
+    });
+    windows_->registerGroup(QStringLiteral("grid-editor"), [](const std::optional<QUuid>& value) {
+        return sized(SongEditorWindow::make(value), "backing.editor.title", QSize(1100, 720));
+    });
+    windows_->registerGroup(QStringLiteral("backing-bass-line"), [](const std::optional<QUuid>& value) {
+        return bassLineWindow(value);
+    });
+}
+
+} // namespace qv

@@ -1,0 +1,169 @@
+#include "App/SingleInstance.h"
+
+#include <QDataStream>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <unistd.h>
+
+namespace qv {
+
+namespace {
+
+constexpr quint32 maximumMessageSize = 1024 * 1024;
+// What the first instance answers once it has a whole message.
+const QByteArray acknowledgement("A");
+
+// A message starts with its length; a sender announcing more than a list of paths
+// can need is cut off before anything is buffered.
+bool announcesTooMuch(QLocalSocket& socket)
+{
+    QByteArray head = socket.peek(sizeof(quint32));
+    if (head.size() < static_cast<qsizetype>(sizeof(quint32)))
+        return false;
+    QDataStream reader(head);
+    quint32 length = 0;
+    reader >> length;
+    return length != 0xFFFFFFFFu && length > maximumMessageSize;
+}
+
+void closeConnection(QLocalSocket* socket)
+{
+    socket->abort();
+    socket->deleteLater();
+}
+
+} // namespace
+
+QString SingleInstance::defaultName()
+{
+    return QStringLiteral("com.quorvalen.Quorvalen-%1").arg(static_cast<qulonglong>(::getuid()));
+}
+
+SingleInstance::SingleInstance(QString name, SingleInstanceLimits limits, QObject* parent)
+    : QObject(parent), name_(std::move(name)), limits_(limits)
+{
+    connect(&listeningCheck_, &QTimer::timeout, this, &SingleInstance::listenAgain);
+}
+
+SingleInstance::Forwarding SingleInstance::forwardToRunningInstance(const QStringList& paths,
+                                                                    int timeoutMs) const
+{
+    QLocalSocket socket;
+    socket.connectToServer(name_);
+    if (!socket.waitForConnected(timeoutMs)) {
+        // A socket file that refuses, or none at all, is no running instance; one that
+        // does not answer in time belongs to an instance too busy to take the paths.
+        return socket.error() == QLocalSocket::SocketTimeoutError ? Forwarding::notDelivered
+                                                                  : Forwarding::noInstance;
+    }
+    QStringList absolute;
+    for (const QString& path : paths)
+        absolute << QFileInfo(path).absoluteFilePath();
+    QByteArray message;
+    QDataStream writer(&message, QIODevice::WriteOnly);
+    writer << absolute;
+    QDataStream framing(&socket);
+    framing << message;
+    socket.flush();
+    socket.waitForBytesWritten(timeoutMs);
+    // The instance answers once it has the whole list; a connection it closed at once
+    // for want of room, or that stays silent, delivered nothing.
+    const bool acknowledged = (socket.bytesAvailable() > 0 || socket.waitForReadyRead(timeoutMs))
+                              && socket.read(1) == acknowledgement;
+    socket.abort();
+    return acknowledged ? Forwarding::delivered : Forwarding::notDelivered;
+}
+
+bool SingleInstance::listen()
+{
+    if (server_ != nullptr)
+        return true;
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(name_)) {
+        QLocalServer::removeServer(name_);
+        if (!server_->listen(name_)) {
+            delete server_;
+            server_ = nullptr;
+            return false;
+        }
+    }
+    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::receive);
+    listeningCheck_.start(limits_.listeningCheckMs);
+    return true;
+}
+
+bool SingleInstance::isListening() const
+{
+    return server_ != nullptr && server_->isListening();
+}
+
+// Qt closes the server, and deletes its socket file, when accepting a connection
+// fails; the next launch would then believe no instance runs.
+void SingleInstance::listenAgain()
+{
+    if (server_ == nullptr || server_->isListening())
+        return;
+    if (answersElsewhere()) {
+        listeningCheck_.stop(); // the other instance receives the files from now on
+        return;
+    }
+    if (!server_->listen(name_)) {
+        QLocalServer::removeServer(name_);
+        server_->listen(name_);
+    }
+}
+
+// An instance started while this one was not listening owns the name now.
+bool SingleInstance::answersElsewhere() const
+{
+    QLocalSocket probe;
+    probe.connectToServer(name_);
+    const bool answered = probe.waitForConnected(limits_.connectionTimeoutMs);
+    probe.abort();
+    return answered;
+}
+
+void SingleInstance::receive()
+{
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        if (connections_ >= limits_.maximumConnections) {
+            closeConnection(socket);
+            continue;
+        }
+        ++connections_;
+        connect(socket, &QObject::destroyed, this, [this] { --connections_; });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(*socket); });
+        // Idle and half-sent connections alike are closed when the time is up.
+        QTimer::singleShot(limits_.connectionTimeoutMs, socket, [socket] { closeConnection(socket); });
+    }
+}
+
+void SingleInstance::read(QLocalSocket& socket)
+{
+    if (announcesTooMuch(socket)) {
+        closeConnection(&socket);
+        return;
+    }
+    QDataStream stream(&socket);
+    stream.startTransaction();
+    QByteArray message;
+    stream >> message;
+    if (!stream.commitTransaction())
+        return; // wait for the rest
+    QStringList paths;
+    QDataStream reader(message);
+    reader >> paths;
+    // One message per connection, acknowledged before the connection closes.
+    socket.write(acknowledgement);
+    socket.disconnectFromServer();
+    if (paths.size() > limits_.maximumPathsPerMessage)
+        paths.resize(limits_.maximumPathsPerMessage);
+    paths.removeDuplicates();
+    emit filesReceived(paths);
+}
+
+} // namespace qv

@@ -1,0 +1,64 @@
+#include "App/AudioServices.h"
+#include "BuildRevision.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "App/CommandLine.h"
+#include "App/ForwardingAlert.h"
+#include "App/QuorvalenApp.h"
+#include "App/SingleInstance.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    // Read before the application object, which needs a display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const qv::CommandLine commandLine = qv::parseCommandLine(arguments);
+    {
+        QTextStream out(stdout);
+        QTextStream errors(stderr);
+        const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+        if (const int status = qv::answerCommandLine(commandLine, program, out, errors); status >= 0)
+            return status;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvalen"));
+    QApplication::setOrganizationName(QStringLiteral("Quorvalen"));
+    QApplication::setApplicationVersion(QStringLiteral(QV_VERSION));
+    // Empty outside a git checkout: the About window then shows its default build.
+    application.setProperty("qvBuild", QStringLiteral(QV_GIT_REVISION));
+    QApplication::setDesktopFileName(QStringLiteral("com.quorvalen.Quorvalen"));
+
+    qv::SingleInstance instance;
+    switch (instance.forwardToRunningInstance(commandLine.files)) {
+    case qv::SingleInstance::Forwarding::delivered:
+        return 0;
+    case qv::SingleInstance::Forwarding::notDelivered: {
+        // A second instance would fight the first over the socket and the settings.
+        const std::unique_ptr<QMessageBox> alert(qv::ForwardingAlert::make(commandLine.files));
+        alert->exec();
+        return 1;
+    }
+    case qv::SingleInstance::Forwarding::noInstance:
+        break;
+    }
+    instance.listen();
+
+    qv::DefaultsStore& defaults = qv::DefaultsStore::standard();
+    qv::QuorvalenApp app(defaults, qv::makeAudioServices(defaults));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/Logo.svg")));
+    app.receiveFilesFrom(instance);
+    app.launch();
+    if (!commandLine.files.isEmpty())
+        app.openFiles(commandLine.files);
+    return QApplication::exec();
+}

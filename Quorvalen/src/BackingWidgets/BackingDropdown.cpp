@@ -1,0 +1,28 @@
+#include "BackingWidgets/BackingDropdown.h"
+
+#include <QuorvalenDesign/BrandSurfaces.h>
+
+#include <QVBoxLayout>
+
+namespace qv {
+
+BackingDropdown::BackingDropdown(const QString& title, std::vector<Option> options, Binding binding, Look look,
+                                 QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    if (look.showsTitle) {
+        caption_ = new BrandSectionLabel(title, this);
+        // The field speaks the title: the caption is not read out a second time.
+        caption_->setAccessibleName(QString());
+        layout->addWidget(caption_);
+    }
+    field_ = new ScoreDropdown(title, std::move(options), std::move(binding), look.width, look.listWidth, this);
+    field_->setCompact(look.compact);
+    layout->addWidget(field_);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+} // namespace qv

@@ -1,0 +1,247 @@
+#include "BackingWidgets/BarCell.h"
+
+#include "BackingWidgets/ChordLabels.h"
+#include "BackingWidgets/SectionLook.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <QuorvalenDesign/BrandColor.h>
+#include <QuorvalenDesign/BrandMusicText.h>
+#include <QuorvalenDesign/BrandType.h>
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+
+bool inChart(const ChordChart& chart, std::int64_t index)
+{
+    return index >= 0 && index < static_cast<std::int64_t>(chart.bars.size());
+}
+
+std::optional<std::string> chordOn(const ChartBar& bar, std::int64_t beat)
+{
+    const auto found = std::ranges::find_if(bar.chords, [&](const ChartChord& chord) { return chord.beat == beat; });
+    return found == bar.chords.end() ? std::nullopt : std::optional(found->symbol);
+}
+
+void paintBarline(QPainter& painter, const QWidget* widget, const QRectF& column)
+{
+    painter.fillRect(QRectF(column.center().x() - 0.5, column.top() + 5, 1, column.height() - 10),
+                     BrandColor::textTertiary().color(widget, 0.5));
+}
+
+// A repeat sign drawn with lines and dots, so that it never depends on a font having the
+// sign: a thick and a thin line with two dots on the side of the repeated bars.
+void paintRepeatColumn(QPainter& painter, const QWidget* widget, const QRectF& column, bool repeat, bool opens)
+{
+    if (!repeat)
+        return paintBarline(painter, widget, column);
+    const QColor music = BrandColor::music().color(widget);
+    const double top = column.top() + 5;
+    const double height = column.height() - 10;
+    const double thick = opens ? column.left() + 0.5 : column.right() - 2.5;
+    const double thin = opens ? column.left() + 3.5 : column.right() - 4.5;
+    const double dots = opens ? column.left() + 6 : column.right() - 6;
+    painter.fillRect(QRectF(thick, top, 2, height), music);
+    painter.fillRect(QRectF(thin, top, 1, height), music);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(music);
+    const double radius = std::min(1.2, height / 12);
+    for (const double fraction : {0.38, 0.62})
+        painter.drawEllipse(QPointF(dots, top + height * fraction), radius, radius);
+}
+
+} // namespace
+
+std::int64_t BarCell::slotCount(const ChordChart& chart, std::int64_t index)
+{
+    if (!inChart(chart, index))
+        return 0;
+    return chart.barMeters()[static_cast<std::size_t>(index)].pulses;
+}
+
+QRectF BarCell::slotRect(const QRectF& cell, std::int64_t beatCount, std::int64_t beat)
+{
+    const QRectF row = cell.adjusted(padding + repeatColumn, 0, -padding - repeatColumn, 0);
+    const auto count = std::max<std::int64_t>(beatCount, 1);
+    const double width = (row.width() - static_cast<double>(count - 1)) / static_cast<double>(count);
+    return {row.left() + static_cast<double>(beat) * (width + 1), row.top(), width, row.height()};
+}
+
+std::optional<std::int64_t> BarCell::beatAt(const QRectF& cell, std::int64_t beatCount, QPointF point)
+{
+    for (std::int64_t beat = 0; beat < beatCount; ++beat)
+        if (slotRect(cell, beatCount, beat).adjusted(-0.5, 0, 0.5, 0).contains(point))
+            return beat;
+    return std::nullopt;
+}
+
+QStringList BarCell::marks(const ChartBar& bar) const
+{
+    QStringList marks;
+    if (opensSection)
+        marks << SectionLook::name(opensSection).toUpper();
+    if (bar.ending)
+        marks << QString::number(*bar.ending) + QLatin1Char('.');
+    if (bar.meter)
+        marks << QString::fromStdString(bar.meter->description());
+    if (bar.segno)
+        marks << QStringLiteral("𝄋");
+    if (bar.coda || bar.toCoda)
+        marks << QStringLiteral("𝄌");
+    if (bar.fine)
+        marks << QStringLiteral("Fine");
+    if (bar.hit)
+        marks << localized(*bar.hit == BarHit::fill ? "backing.bar.marker.break" : "backing.bar.stop");
+    if (bar.crash())
+        marks << localized("backing.bar.crash");
+    return marks;
+}
+
+QString BarCell::slotLabel(std::int64_t index, std::int64_t beat)
+{
+    return localizedFormat("backing.grid.slot", {index + 1, beat + 1});
+}
+
+QString BarCell::slotValue(const ChordChart& chart, std::int64_t beat) const
+{
+    if (!inChart(chart, index))
+        return {};
+    const ChartBar& bar = chart.bars[static_cast<std::size_t>(index)];
+    QStringList parts;
+    if (const auto chord = chordOn(bar, beat))
+        parts << QString::fromStdString(chordAccessibilityLabel(*chord, Localizer::shared()));
+    else
+        parts << localized(beat == 0 && bar.chords.empty() ? "backing.a11y.slot.same" : "backing.a11y.slot.empty");
+    if (beat != 0)
+        return parts.join(QStringLiteral(", "));
+    if (opensSection)
+        parts << SectionLook::name(opensSection);
+    if (bar.ending)
+        parts << localizedFormat("backing.a11y.bar.ending", {*bar.ending});
+    if (bar.meter)
+        parts << QString::fromStdString(bar.meter->description());
+    if (bar.segno)
+        parts << localized("backing.a11y.bar.segno");
+    if (bar.coda || bar.toCoda)
+        parts << localized("backing.a11y.bar.coda");
+    if (bar.fine)
+        parts << QStringLiteral("Fine");
+    if (bar.hit)
+        parts << localized(*bar.hit == BarHit::fill ? "backing.bar.break" : "backing.bar.stop");
+    if (bar.crash())
+        parts << localized("backing.bar.crash");
+    if (bar.repeatStart)
+        parts << localized("backing.a11y.bar.repeatStart");
+    if (bar.repeatEnd)
+        parts << localized("backing.a11y.bar.repeatEnd");
+    if (playing)
+        parts << localized("backing.a11y.bar.playing");
+    if (hasCursor)
+        parts << localized("backing.a11y.bar.cursor");
+    return parts.join(QStringLiteral(", "));
+}
+
+void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& chart, const QRectF& cell) const
+{
+    if (!inChart(chart, index))
+        return;
+    const ChartBar& bar = chart.bars[static_cast<std::size_t>(index)];
+    const std::int64_t beatCount = slotCount(chart, index);
+    const bool lit = sectionLit == true;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (sectionLit == false)
+        painter.setOpacity(0.45);
+    const QRectF content = cell.adjusted(padding, 0, -padding, 0);
+    QPainterPath shape;
+    shape.addRoundedRect(content, 3, 3);
+    if (playing)
+        painter.fillPath(shape, BrandColor::music().color(widget, lit ? 0.75 : 0.18));
+    else if (sectionTint)
+        painter.fillPath(shape, QColor::fromRgbF(sectionTint->redF(), sectionTint->greenF(), sectionTint->blueF(),
+                                                 lit ? 0.6 : 0.22));
+    else
+        painter.fillPath(shape, BrandColor::text().color(widget, lit ? 0.12 : 0.04));
+
+    paintRepeatColumn(painter, widget, QRectF(content.left(), content.top(), repeatColumn, content.height()),
+                      bar.repeatStart, true);
+    paintRepeatColumn(painter, widget,
+                      QRectF(content.right() - repeatColumn, content.top(), repeatColumn, content.height()),
+                      bar.repeatEnd.has_value(), false);
+    const bool large = height > 40;
+    for (std::int64_t beat = 0; beat < beatCount; ++beat) {
+        const QRectF slot = slotRect(cell, beatCount, beat);
+        if (beat > 0)
+            painter.fillRect(QRectF(slot.left() - 1, slot.top() + 9, 1, slot.height() - 18),
+                             BrandColor::textTertiary().color(widget, 0.12));
+        QPainterPath back;
+        back.addRoundedRect(slot, 3, 3);
+        if (selectedBar == index && selectedBeat == beat)
+            painter.fillPath(back, BrandColor::accent().color(widget, 0.3));
+        else if (hovered == beat)
+            painter.fillPath(back, BrandColor::text().color(widget, 0.12));
+        const QRectF text = slot.adjusted(1, 6, -1, 0);
+        if (const auto chord = chordOn(bar, beat)) {
+            BrandMusicText::Options options;
+            options.scale = (large ? 16.0 : 13.0) / BrandType::body().size;
+            options.weight = BrandWeight::semibold;
+            options.minimumScale = 0.5;
+            options.alignment = Qt::AlignCenter;
+            painter.setPen(BrandColor::text().color(widget));
+            BrandMusicText::draw(painter, text, QString::fromStdString(*chord), BrandType::body(), options);
+        } else if (beat == 0 && bar.chords.empty()) {
+            painter.setPen(BrandColor::textTertiary().color(widget));
+            painter.setFont(BrandType::font(BrandType::control().size, BrandWeight::semibold));
+            painter.drawText(text, Qt::AlignCenter, QStringLiteral("%"));
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(BrandColor::textTertiary().color(widget, 0.35));
+            painter.drawEllipse(QRectF(text.center().x() - 1.5, text.center().y() - 1.5, 3, 3));
+        }
+    }
+
+    // The marks, left to right from the top-left corner; the section name in its colour.
+    double x = content.left() + 9;
+    const QStringList written = marks(bar);
+    for (qsizetype at = 0; at < written.size(); ++at) {
+        const bool name = at == 0 && opensSection.has_value();
+        const QFont font = name ? BrandType::font(7, QFont::Black, 0.8) : BrandType::font(8, QFont::Bold);
+        painter.setFont(font);
+        painter.setPen(name ? SectionLook::color(opensSection, widget) : BrandColor::music().color(widget));
+        const double width = QFontMetricsF(font).horizontalAdvance(written[at]);
+        painter.drawText(QRectF(x, content.top() + 1, width + 1, 11), Qt::AlignLeft | Qt::AlignVCenter, written[at]);
+        x += width + 4;
+    }
+    QFont number = BrandType::font(7, QFont::Normal);
+    number.setStyleHint(QFont::Monospace);
+    painter.setFont(number);
+    painter.setPen(BrandColor::textTertiary().color(widget, 0.6));
+    painter.drawText(QRectF(content.left(), content.top() + 1, content.width() - 10, 10), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(index + 1));
+
+    if (lit) {
+        const QColor outline = playing      ? BrandColor::accent().color(widget)
+                               : sectionTint ? *sectionTint
+                                             : BrandColor::music().color(widget);
+        painter.setPen(QPen(outline, playing ? 2 : 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(shape);
+    }
+    if (selectedBar == index) {
+        painter.setPen(QPen(BrandColor::accent().color(widget), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(shape);
+    }
+    if (sectionTint && opensSection)
+        painter.fillRect(QRectF(content.left(), content.top(), 3, content.height()), *sectionTint);
+    if (hasCursor)
+        painter.fillRect(QRectF(content.left(), content.top(), 2, content.height()), BrandColor::brass().color(widget));
+    painter.restore();
+}
+
+} // namespace qv

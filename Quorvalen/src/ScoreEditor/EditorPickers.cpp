@@ -1,0 +1,155 @@
+#include "ScoreEditor/EditorPickers.h"
+
+#include "Shell/Views/QuickHelpHover.h"
+#include "ScoreWidgets/PaletteKey.h"
+#include "ScoreEditor/ScoreEditorView.h"
+#include "ScorePickers/ArticulationPicker.h"
+#include "ScorePickers/BendPicker.h"
+#include "ScorePickers/KeyTuningPickers.h"
+#include "ScorePickers/NoteKeyPickers.h"
+#include "ScorePickers/ScoreHeaderSheet.h"
+#include "ScorePickers/SignaturePalette.h"
+#include "ScorePickers/TimeSignaturePicker.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace qv::EditorPickers {
+
+namespace {
+
+// Opens the header sheet on a click of the label it watches.
+class HeaderSheetOpener final : public QObject {
+public:
+    HeaderSheetOpener(QLabel* title, ScoreEditorView& editor) : QObject(title), title_(title), editor_(editor)
+    {
+        title->installEventFilter(this);
+        title->setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == title_ && event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            open();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void open()
+    {
+        // The sheet never closes itself: the editor closes it on either answer.
+        auto handle = std::make_shared<QPointer<ScoreHeaderSheet>>();
+        auto* sheet = new ScoreHeaderSheet(
+            QString::fromStdString(editor_.score().title), editor_.score().credits,
+            [handle, &editor = editor_](const QString& title, const ScoreCredits& credits) {
+                if (*handle)
+                    (*handle)->done(QDialog::Accepted);
+                editor.commitHeader(title, credits);
+            },
+            [handle] {
+                if (*handle)
+                    (*handle)->done(QDialog::Rejected);
+            },
+            title_->window());
+        *handle = sheet;
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->open();
+    }
+
+    QLabel* title_;
+    ScoreEditorView& editor_;
+};
+
+} // namespace
+
+QWidget* noteSection(ScoreEditorView& editor, PaletteKey* muteKey, QWidget* parent)
+{
+    auto* section = new QWidget(parent);
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* techniques = new TechniquePicker(
+        muteKey, [&editor](PlayingTechniques technique, bool on) { editor.applyTechnique(technique, on); }, section);
+    auto* articulation =
+        new ArticulationPicker([&editor](const Articulation& chosen) { editor.applyArticulation(chosen); }, section);
+    auto* bend = new BendPicker([&editor](const std::optional<Bend>& chosen) { editor.applyBend(chosen); }, section);
+    auto* dynamic =
+        new DynamicPicker([&editor](const std::optional<Dynamic>& chosen) { editor.applyDynamic(chosen); }, section);
+    column->addWidget(techniques);
+    column->addWidget(articulation);
+    column->addWidget(bend);
+    column->addWidget(dynamic);
+    const auto refresh = [=, &editor] {
+        const bool enabled = editor.hasPitchedSelection();
+        techniques->setState(editor.commonTechniques(), enabled);
+        articulation->setCurrent(editor.commonArticulation());
+        articulation->setEnabled(enabled);
+        bend->setCurrent(editor.commonBend());
+        bend->setEnabled(enabled);
+        dynamic->setState(editor.selectionDynamic(), enabled);
+    };
+    QObject::connect(&editor, &ScoreEditorView::changed, section, refresh);
+    refresh();
+    return section;
+}
+
+QWidget* signaturePalette(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* parent)
+{
+    auto* palette = new SignaturePalette(
+        [&editor](const TimeSignature& signature, std::int64_t measure) {
+            editor.applyTimeSignature(signature, measure);
+        },
+        defaults, parent);
+    const auto refresh = [palette, &editor] { palette->setScore(editor.score(), editor.targetMeasures().lower); };
+    QObject::connect(&editor, &ScoreEditorView::changed, palette, refresh);
+    refresh();
+    return palette;
+}
+
+QWidget* headerPickers(ScoreEditorView& editor, QWidget* parent)
+{
+    auto* group = new QWidget(parent);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* tuning = new TuningPicker({[&editor] { return editor.score().tuning(); },
+                                     [&editor](const Tuning& chosen) { editor.chooseTuning(chosen); }},
+                                    group);
+    auto* key = new KeySignaturePicker({[&editor] { return editor.shownKey(); },
+                                        [&editor](const KeySignature& chosen) { editor.chooseKey(chosen); }},
+                                       group);
+    auto* signature = new TimeSignaturePicker(
+        {[&editor] { return editor.score().tempo.signature(); },
+         [&editor](const TimeSignature& chosen) { editor.chooseOpeningSignature(chosen); }},
+        std::nullopt, group);
+    reportQuickHelpHover(tuning, "guide.partitions.bar.tuning");
+    reportQuickHelpHover(key, "guide.partitions.bar.key");
+    reportQuickHelpHover(signature, "guide.partitions.bar.signature");
+    row->addWidget(tuning);
+    row->addWidget(key);
+    row->addWidget(signature);
+    QObject::connect(&editor, &ScoreEditorView::changed, group, [=] {
+        tuning->refresh();
+        key->updateGeometry();
+        key->update();
+        signature->refresh();
+    });
+    return group;
+}
+
+void openHeaderSheetFrom(QLabel* title, ScoreEditorView& editor)
+{
+    new HeaderSheetOpener(title, editor);
+}
+
+} // namespace qv::EditorPickers

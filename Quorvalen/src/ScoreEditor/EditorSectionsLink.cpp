@@ -1,0 +1,32 @@
+#include "ScoreEditor/EditorSectionsLink.h"
+
+#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreSections/ScoreSectionsChannel.h"
+
+namespace qv {
+
+EditorSectionsLink::EditorSectionsLink(ScoreEditorView& editor, ScoreSectionsChannel& channel,
+                                       QObject* parent)
+    : QObject(parent), editor_(editor), channel_(channel), published_(editor.score().id())
+{
+    connect(&editor_, &ScoreEditorView::changed, this, &EditorSectionsLink::publish);
+    publish();
+}
+
+EditorSectionsLink::~EditorSectionsLink()
+{
+    channel_.withdraw(published_);
+}
+
+void EditorSectionsLink::publish()
+{
+    ScoreEditorView* editor = &editor_;
+    published_ = editor_.score().id();
+    channel_.publish(
+        published_,
+        {editor_.score(), editor_.measureAt(editor_.draft().cursor), [editor](const ScoreSections& sections) {
+             editor->applyDraftEdit([&](ScoreDraft& draft) { draft.setSections(sections); });
+         }});
+}
+
+} // namespace qv

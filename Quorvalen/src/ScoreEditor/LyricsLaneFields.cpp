@@ -1,0 +1,128 @@
+#include "ScoreEditor/LyricsLaneFields.h"
+
+#include "Notation/EngravingInk.h"
+#include "ScoreEditor/ScoreEditorView.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+namespace qv {
+
+struct LyricsLaneFields::Field {
+    LyricFieldState state;
+    QPointer<QLineEdit> edit;
+};
+
+namespace {
+
+QString laneFieldStyle(const QWidget* host)
+{
+    const EngravingInk& ink = EngravingInk::screen();
+    return QStringLiteral("QLineEdit { background: transparent; color: %1; border: none; border-bottom: 1px solid %2;"
+                          " padding: 0 3px; }"
+                          " QLineEdit:focus { background: %3; border-bottom: 2px solid %4; }")
+        .arg(ink.primary.name(QColor::HexArgb), ink.faint.name(QColor::HexArgb),
+             BrandColor::accent().color(host, 0.12).name(QColor::HexArgb),
+             BrandColor::accent().color(host).name(QColor::HexArgb));
+}
+
+} // namespace
+
+LyricsLaneFields::LyricsLaneFields(ScoreEditorView& editor, QWidget& host) : QObject(&host), editor_(editor), host_(host) {}
+
+LyricsLaneFields::~LyricsLaneFields() = default;
+
+void LyricsLaneFields::sync(const std::vector<Placed>& placed)
+{
+    std::map<Key, std::unique_ptr<Field>> kept;
+    for (const Placed& place : placed) {
+        const Key key{place.slot.measure, place.slot.row};
+        const std::string stored = LyricSlots::stored(editor_.score().lyrics, place.slot);
+        auto found = fields_.find(key);
+        std::unique_ptr<Field> field;
+        if (found != fields_.end()) {
+            field = std::move(found->second);
+            fields_.erase(found);
+            field->state.setStored(stored);
+        } else {
+            field = std::make_unique<Field>(Field{LyricFieldState(place.slot, stored), nullptr});
+            auto* edit = new QLineEdit(&host_);
+            QFont font = edit->font();
+            font.setPixelSize(12);
+            edit->setFont(font);
+            edit->setPlaceholderText(QStringLiteral("\u2026"));
+            edit->setStyleSheet(laneFieldStyle(&host_));
+            edit->setAccessibleName(localizedFormat("a11y.lyrics.slot", {place.slot.measure, place.slot.row + 1}));
+            edit->setToolTip(localizedFormat("scores.lyrics.lane.measure", {place.slot.measure}));
+            edit->installEventFilter(this);
+            Field* raw = field.get();
+            connect(edit, &QLineEdit::textEdited, this, [raw](const QString& text) { raw->state.edit(text.toStdString()); });
+            connect(edit, &QLineEdit::returnPressed, this, [this, raw] { returnPressed(*raw); });
+            field->edit = edit;
+            edit->show();
+        }
+        if (field->edit->text().toStdString() != field->state.text())
+            field->edit->setText(QString::fromStdString(field->state.text()));
+        field->edit->setGeometry(place.rect.toRect());
+        kept.emplace(key, std::move(field));
+    }
+    for (auto& [key, field] : fields_)
+        if (field->edit != nullptr)
+            field->edit->deleteLater();
+    fields_ = std::move(kept);
+}
+
+QLineEdit* LyricsLaneFields::field(LyricSlot slot) const
+{
+    const auto found = fields_.find({slot.measure, slot.row});
+    return found == fields_.end() ? nullptr : found->second->edit.data();
+}
+
+LyricsLaneFields::Field* LyricsLaneFields::fieldOf(QObject* editor) const
+{
+    for (const auto& [key, field] : fields_)
+        if (field->edit == editor)
+            return field.get();
+    return nullptr;
+}
+
+bool LyricsLaneFields::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (Field* field = fieldOf(watched)) {
+            field->state.setFocused(event->type() == QEvent::FocusIn);
+            if (event->type() == QEvent::FocusOut)
+                commit(*field);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void LyricsLaneFields::commit(Field& field)
+{
+    const LyricSlot slot = field.state.slot();
+    if (const auto text = field.state.commit())
+        editor_.writeLyric(slot.measure, slot.row, *text);
+}
+
+void LyricsLaneFields::returnPressed(Field& entry)
+{
+    const LyricSlot slot = entry.state.slot();
+    commit(entry);
+    // The focus moves on the next turn, after the write has rebuilt the fields.
+    const auto next = LyricSlots::next(slot, editor_.measureCount());
+    QTimer::singleShot(0, this, [this, next, slot] {
+        if (QLineEdit* target = next ? field(*next) : nullptr) {
+            target->setFocus(Qt::TabFocusReason);
+        } else if (QLineEdit* current = field(slot)) {
+            current->clearFocus();
+        }
+    });
+}
+
+} // namespace qv

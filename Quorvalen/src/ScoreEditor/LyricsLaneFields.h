@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ScoreEditor/LyricSlots.h"
+
+#include <QObject>
+#include <QRectF>
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QLineEdit;
+class QWidget;
+
+namespace qv {
+
+class ScoreEditorView;
+
+// The inline lyric fields under the editor's lines: two rows of small fields per line, one
+// per measure, each editing one lyric line of its measure. Return writes the field and
+// moves the focus to the next slot (row 0, row 1, then the next measure, across lines);
+// leaving a field writes it too. Each write is one undoable change. [main thread]
+class LyricsLaneFields : public QObject {
+    Q_OBJECT
+
+public:
+    struct Placed {
+        LyricSlot slot;
+        QRectF rect;
+    };
+
+    LyricsLaneFields(ScoreEditorView& editor, QWidget& host);
+    ~LyricsLaneFields() override;
+
+    // Shows exactly these fields, each at its rect, with the texts stored in the score.
+    void sync(const std::vector<Placed>& placed);
+    QLineEdit* field(LyricSlot slot) const;
+    std::size_t fieldCount() const { return fields_.size(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Field;
+    using Key = std::pair<std::int64_t, std::int64_t>;
+
+    Field* fieldOf(QObject* editor) const;
+    void commit(Field& field);
+    void returnPressed(Field& entry);
+
+    ScoreEditorView& editor_;
+    QWidget& host_;
+    std::map<Key, std::unique_ptr<Field>> fields_;
+};
+
+} // namespace qv

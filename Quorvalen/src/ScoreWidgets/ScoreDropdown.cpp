@@ -1,0 +1,169 @@
+#include "ScoreWidgets/ScoreDropdown.h"
+
+#include "Accessibility/AccessibleFactory.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
+#include "Shell/Windows/PopupPlace.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qv {
+
+namespace {
+
+// The field speaks its title, then the chosen option's label (nothing when none is chosen,
+// not the dash); pressing it opens the list.
+class DropdownFieldAccessible final : public QAccessibleWidget {
+public:
+    explicit DropdownFieldAccessible(ScoreDropdown* field) : QAccessibleWidget(field, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind != QAccessible::Value)
+            return QAccessibleWidget::text(kind);
+        return field()->chosenIndex() ? field()->shownLabel() : QString();
+    }
+    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() || name == showMenuAction())
+            field()->open();
+    }
+
+private:
+    ScoreDropdown* field() const { return static_cast<ScoreDropdown*>(widget()); }
+};
+
+} // namespace
+
+ScoreDropdown::ScoreDropdown(QString title, std::vector<Option> options, Binding binding, double width,
+                             std::optional<double> listWidth, QWidget* parent)
+    : QAbstractButton(parent), options_(std::move(options)), binding_(std::move(binding)), width_(width),
+      listWidth_(listWidth)
+{
+    installAccessibleFactory<ScoreDropdown, DropdownFieldAccessible>();
+    setAccessibleName(title);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(sizeHint());
+    connect(this, &QAbstractButton::clicked, this, &ScoreDropdown::open);
+}
+
+double ScoreDropdown::listWidthFor(double width, std::optional<double> listWidth)
+{
+    return listWidth.value_or(std::max(width, 150.0));
+}
+
+double ScoreDropdown::listHeightFor(std::size_t optionCount)
+{
+    return std::min(maximumListHeight, rowHeight * static_cast<double>(optionCount) + 2 * listPadding);
+}
+
+std::optional<std::size_t> ScoreDropdown::chosenIndex() const
+{
+    const QVariant current = binding_.get ? binding_.get() : QVariant();
+    const auto found = std::find_if(options_.begin(), options_.end(),
+                                    [&](const Option& option) { return option.value == current; });
+    if (found == options_.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(found - options_.begin());
+}
+
+QString ScoreDropdown::shownLabel() const
+{
+    const auto chosen = chosenIndex();
+    return chosen ? options_[*chosen].label : QStringLiteral("\u2014");
+}
+
+void ScoreDropdown::setOptions(std::vector<Option> options)
+{
+    options_ = std::move(options);
+    update();
+}
+
+void ScoreDropdown::setCompact(bool compact)
+{
+    compact_ = compact;
+    setFixedSize(sizeHint());
+    update();
+}
+
+QSize ScoreDropdown::sizeHint() const
+{
+    return {static_cast<int>(std::lround(width_)), compact_ ? 22 : 30};
+}
+
+void ScoreDropdown::open()
+{
+    if (list_ != nullptr)
+        return;
+    auto* list = new ScoreDropdownList(options_, chosenIndex(), listWidthFor(width_, listWidth_),
+                                       [this](std::size_t index) { pick(index); }, this);
+    list_ = list;
+    connect(list, &QObject::destroyed, this, [this] {
+        list_ = nullptr;
+        update();
+    });
+    list->move(popupplace::below(*this, rect(), list->size(), 4));
+    list->show();
+    list->setFocus(Qt::PopupFocusReason);
+    update();
+}
+
+void ScoreDropdown::pick(std::size_t index)
+{
+    if (binding_.set && index < options_.size())
+        binding_.set(options_[index].value);
+    if (list_ != nullptr)
+        list_->close();
+    update();
+}
+
+void ScoreDropdown::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        open();
+        return;
+    default:
+        QAbstractButton::keyPressEvent(event);
+    }
+}
+
+void ScoreDropdown::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(frame, 6, 6);
+    painter.fillPath(shape, BrandColor::well().color(this));
+    painter.setPen(QPen(isOpen() ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.25), 1));
+    painter.drawPath(shape);
+    const double padding = compact_ ? 8 : 10;
+    const QRectF inner = QRectF(rect()).adjusted(padding, 0, -padding, 0);
+    const double chevron = compact_ ? 8 : 9;
+    painter.setPen(BrandColor::text().color(this));
+    BrandMusicText::Options text;
+    text.minimumScale = 0.85;
+    if (compact_)
+        text.weight = BrandWeight::semibold;
+    BrandMusicText::draw(painter, QRectF(inner.left(), inner.top(), inner.width() - chevron - 4, inner.height()),
+                         shownLabel(), compact_ ? BrandType::caption() : BrandType::body(), text);
+    Symbols::paint(painter, "chevron.up.chevron.down", QPointF(inner.right() - chevron / 2, inner.center().y()),
+                   chevron, BrandColor::textSecondary().color(this), QFont::DemiBold);
+}
+
+} // namespace qv

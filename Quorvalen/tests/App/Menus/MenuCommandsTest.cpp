@@ -1,0 +1,162 @@
+#include "App/Menus/MenuCommands.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class MenuCommandsTest : public ::testing::Test {
+protected:
+    MenuCommandsTest()
+    {
+        AppCommandHandlers handlers;
+        handlers.navigate = [this](AppTab tab) { navigated.push_back(tab); };
+        handlers.showAbout = [this] { ++aboutShown; };
+        commands = std::make_unique<MenuCommands>(std::move(handlers), registry, [this] { return active; });
+    }
+    bool enabled(MenuCommand command) const { return commands->action(command)->isEnabled(); }
+    void trigger(MenuCommand command) { commands->action(command)->trigger(); }
+
+    FocusedValuesRegistry registry;
+    QWidget editorWindow;
+    QWidget settingsWindow;
+    QWidget* active = &settingsWindow;
+    std::vector<AppTab> navigated;
+    int aboutShown = 0;
+    std::unique_ptr<MenuCommands> commands;
+};
+
+TEST_F(MenuCommandsTest, WindowWithoutValuesDisablesDocumentItemsOnly)
+{
+    for (const MenuCommand command :
+         {MenuCommand::save, MenuCommand::undo, MenuCommand::redo, MenuCommand::deleteSelection,
+          MenuCommand::newDocument, MenuCommand::open, MenuCommand::importScore, MenuCommand::exportScore,
+          MenuCommand::moveLeft})
+        EXPECT_FALSE(enabled(command)) << static_cast<int>(command);
+    for (const MenuCommand command :
+         {MenuCommand::cut, MenuCommand::copy, MenuCommand::paste, MenuCommand::selectAll, MenuCommand::about,
+          MenuCommand::help, MenuCommand::navigateAmp})
+        EXPECT_TRUE(enabled(command)) << static_cast<int>(command);
+    EXPECT_EQ(commands->action(MenuCommand::newDocument)->text().toStdString(), "New");
+}
+
+TEST_F(MenuCommandsTest, ItemsFollowTheActiveWindowsValues)
+{
+    int saved = 0, nudged = 0, exported = 0, created = 0;
+    ScoreEditingActions editing;
+    editing.hasUnsavedChanges = true;
+    editing.save = [&] { ++saved; };
+    editing.hasSelection = true;
+    editing.nudge = [&](int step) { nudged += step; };
+    ScoreFileActions files;
+    files.open = [] {};
+    files.exportScore = [&] { ++exported; };
+    registry.publish(&editorWindow,
+                     {editing, NewDocumentAction{QStringLiteral("New Score"), [&] { ++created; }}, files});
+
+    EXPECT_FALSE(enabled(MenuCommand::save)); // the settings window is in front
+    active = &editorWindow;
+    commands->refresh();
+    EXPECT_TRUE(enabled(MenuCommand::save));
+    EXPECT_FALSE(enabled(MenuCommand::undo));
+    EXPECT_TRUE(enabled(MenuCommand::open));
+    EXPECT_FALSE(enabled(MenuCommand::importScore));
+    EXPECT_EQ(commands->action(MenuCommand::newDocument)->text(), QStringLiteral("New Score"));
+    trigger(MenuCommand::save);
+    trigger(MenuCommand::moveRight);
+    trigger(MenuCommand::moveLeft);
+    trigger(MenuCommand::moveLeft);
+    trigger(MenuCommand::exportScore);
+    trigger(MenuCommand::newDocument);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(nudged, -1);
+    EXPECT_EQ(exported, 1);
+    EXPECT_EQ(created, 1);
+
+    registry.withdraw(&editorWindow);
+    EXPECT_FALSE(enabled(MenuCommand::save));
+}
+
+TEST_F(MenuCommandsTest, PasteboardItemsFallBackToTheFocusedTextField)
+{
+    QLineEdit field;
+    field.setText(QStringLiteral("dorian"));
+    field.show();
+    field.activateWindow();
+    field.setFocus();
+    QApplication::setActiveWindow(&field);
+    ASSERT_EQ(QApplication::focusWidget(), &field);
+    active = &field;
+    trigger(MenuCommand::selectAll);
+    EXPECT_EQ(field.selectedText(), QStringLiteral("dorian"));
+}
+
+TEST_F(MenuCommandsTest, ApplicationItemsNavigateAndHaveTheirShortcuts)
+{
+    trigger(MenuCommand::navigateAmp);
+    trigger(MenuCommand::navigateBacking);
+    trigger(MenuCommand::about);
+    EXPECT_EQ(navigated, (std::vector<AppTab>{AppTab::amp, AppTab::backing}));
+    EXPECT_EQ(aboutShown, 1);
+    EXPECT_EQ(commands->action(MenuCommand::navigateScales)->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+1")));
+    EXPECT_EQ(commands->action(MenuCommand::navigateBacking)->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+5")));
+    EXPECT_EQ(commands->action(MenuCommand::pedalWindow)->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+Alt+P")));
+    QMenuBar bar;
+    commands->populate(&bar);
+    EXPECT_EQ(bar.actions().size(), 6);
+}
+
+} // namespace
+} // namespace qv
+
+namespace qv {
+namespace {
+
+// A text field of an editor window has the focus: the clipboard items and Delete act on
+// its text, not on the notes of the window's score.
+TEST_F(MenuCommandsTest, AFocusedTextFieldWinsOverTheWindowsNotes)
+{
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    field->setText(QStringLiteral("dorian"));
+    int selectedAll = 0, deleted = 0, copied = 0;
+    ScoreEditingActions editing;
+    editing.hasSelection = true;
+    editing.selectAll = [&] { ++selectedAll; };
+    editing.deleteSelection = [&] { ++deleted; };
+    editing.copySelection = [&] { ++copied; };
+    registry.publish(&window, {editing, std::nullopt, std::nullopt});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    active = &window;
+    commands->refresh();
+
+    trigger(MenuCommand::selectAll);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("dorian"));
+    trigger(MenuCommand::copy);
+    trigger(MenuCommand::deleteSelection);
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(selectedAll + deleted + copied, 0);
+
+    field->clearFocus();
+    window.setFocus();
+    trigger(MenuCommand::selectAll);
+    trigger(MenuCommand::deleteSelection);
+    EXPECT_EQ(selectedAll, 1);
+    EXPECT_EQ(deleted, 1);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,227 @@
+#include "App/QuorvalenApp.h"
+#include "Audio/AudioFixtures.h"
+#include "App/AudioServices.h"
+#include "ForwardFromElsewhere.h"
+#include "Help/HelpNavigation.h"
+#include "Shell/Help/QuickHelp.h"
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/DesignText.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scores/ScoreFileInbox.h"
+#include "App/AudioSystemAlert.h"
+#include "App/SingleInstance.h"
+#include "Shell/Localization/Localizer.h"
+#include "App/MainWindow/MainWindow.h"
+#include "App/MainWindow/ContentView.h"
+#include "App/Splash/SplashView.h"
+#include "Shell/Windows/WindowManager.h"
+#include "TestSupport/TemporaryFolder.h"
+#include "Tuner/TunerView.h"
+
+#include "TestSupport/QtTestSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+class QuorvalenAppTest : public test::TemporaryFolderTest {
+protected:
+    std::unique_ptr<QuorvalenApp> makeApp()
+    {
+        auto audio =
+            makeAudioServices(defaults, std::make_unique<test::FakeAudioSystem>(devices), folder / "samples");
+        return std::make_unique<QuorvalenApp>(defaults, std::move(audio));
+    }
+    // Windows are deleted, not closed: closing the last one would quit.
+    static void deleteMainWindow(QuorvalenApp& app) { delete app.mainWindow(); }
+
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    std::vector<AudioDeviceDescription> devices;
+};
+
+TEST_F(QuorvalenAppTest, StartsWithFontsAndAppearanceThenSplashOverTheMainWindow)
+{
+    defaults.setText("Quorvalen.appearance", "light");
+    auto app = makeApp();
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Inter")));
+    EXPECT_EQ(BrandAppearance::appliedMode(), BrandAppearance::Mode::light);
+    // The design controls speak the application's texts, not their keys.
+    EXPECT_NE(DesignText::text("a11y.knob.hint"), QStringLiteral("a11y.knob.hint"));
+
+    app->launch();
+    MainWindow* main = app->mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    ASSERT_NE(main->splash(), nullptr);
+    EXPECT_TRUE(main->splash()->isVisible());
+    EXPECT_EQ(defaults.integer("Quorvalen.launchCount"), 1);
+    // The splash fades out after 2.5 s and 0.4 s of fading, and is gone.
+    EXPECT_TRUE(
+        QTest::qWaitFor([main] { return main->splash() == nullptr; }, 3000 + test::patientMilliseconds));
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    deleteMainWindow(*app);
+}
+
+TEST_F(QuorvalenAppTest, ATunerTabRestoredAtLaunchIsTheRealTuner)
+{
+    defaults.setBoolean("Quorvalen.hasLaunchedBefore", true);
+    defaults.setText("Quorvalen.lastSelectedTab", "tuner");
+    auto app = makeApp();
+    app->launch();
+    ASSERT_NE(app->mainWindow(), nullptr);
+    EXPECT_NE(app->mainWindow()->findChild<TunerView*>(), nullptr);
+    deleteMainWindow(*app);
+}
+
+TEST_F(QuorvalenAppTest, FilesOfALaterInstanceReachTheInbox)
+{
+    auto app = makeApp();
+    const QString name = QStringLiteral("qv-app-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    SingleInstance first(name);
+    ASSERT_TRUE(first.listen());
+    app->receiveFilesFrom(first);
+    ScoreFileInbox::shared().takePending();
+
+    const QString document = QString::fromStdString((folder / "Song.quorvalen").string());
+    ASSERT_EQ(test::forwardFromElsewhere(name, {document, QStringLiteral("notes.txt")}),
+              SingleInstance::Forwarding::delivered);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !ScoreFileInbox::shared().pending().isEmpty(); },
+                                test::patientMilliseconds));
+    EXPECT_EQ(ScoreFileInbox::shared().takePending(), QStringList{document});
+    const QStringList refused = ScoreFileInbox::shared().takeRefused();
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused.front().endsWith(QStringLiteral("notes.txt")));
+    deleteMainWindow(*app);
+}
+
+// A damaged settings file is told once the splash has gone, over the main window,
+// and the application goes on with default settings.
+TEST_F(QuorvalenAppTest, DamagedSettingsAreToldAfterTheSplash)
+{
+    folder.write("damaged/defaults.json", "{\"formatVersion\": 1, \"values\": {\"a\": ");
+    DefaultsStore damaged(QString::fromStdString((folder / "damaged/defaults.json").string()));
+    auto app = std::make_unique<QuorvalenApp>(
+        damaged,
+        makeAudioServices(damaged, std::make_unique<test::FakeAudioSystem>(devices), folder / "samples"));
+    app->launch();
+    MainWindow* main = app->mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->findChild<QMessageBox*>(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([main] { return main->findChild<QMessageBox*>() != nullptr; }, 10000));
+    const auto* box = main->findChild<QMessageBox*>();
+    EXPECT_EQ(box->text(), localized("settings.alert.damaged.title"));
+    EXPECT_TRUE(box->informativeText().contains(damaged.damagedCopyPath()));
+    EXPECT_EQ(damaged.integer("Quorvalen.launchCount"), 1);
+    deleteMainWindow(*app);
+}
+
+// The sidebar's shortcut: Ctrl with the key left of "1" (the nearest equivalent of
+// the design's Command-@ that no layout makes a shifted character).
+TEST_F(QuorvalenAppTest, ControlBacktickTogglesTheSidebarOfTheMainWindow)
+{
+    auto app = makeApp();
+    app->launch();
+    MainWindow* main = app->mainWindow();
+    QApplication::setActiveWindow(main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    QTest::keyClick(main, Qt::Key_QuoteLeft, Qt::ControlModifier);
+    EXPECT_FALSE(main->content()->isSidebarShown());
+    QTest::keyClick(main, Qt::Key_QuoteLeft, Qt::ControlModifier);
+    EXPECT_TRUE(main->content()->isSidebarShown());
+    deleteMainWindow(*app);
+}
+
+// The Help menu's own items: the quick-help panel toggles, the shortcuts item
+// turns the help window to its shortcuts page.
+TEST_F(QuorvalenAppTest, HelpMenuTogglesQuickHelpAndOpensTheShortcutsPage)
+{
+    auto app = makeApp();
+    app->launch();
+    const auto action = [&app](const char* key) {
+        for (const QMenu* menu : app->mainWindow()->menuBar()->findChildren<QMenu*>()) {
+            for (QAction* each : menu->actions()) {
+                // Items carry mnemonic markers.
+                if (QString(each->text()).remove(QLatin1Char('&')) == localized(key))
+                    return each;
+            }
+        }
+        ADD_FAILURE() << key;
+        return new QAction(app.get());
+    };
+    action("menu.help.quick")->trigger();
+    EXPECT_TRUE(QuickHelp::shared().isPanelShown());
+    action("menu.help.quick")->trigger();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(QuickHelp::shared().isPanelShown());
+
+    HelpNavigation::shared().setSection(HelpSection::amp);
+    action("menu.help.shortcuts")->trigger();
+    EXPECT_EQ(HelpNavigation::shared().section(), HelpSection::shortcuts);
+    QWidget* help = app->windows().window(QStringLiteral("help"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    delete help;
+    deleteMainWindow(*app);
+}
+
+// A hung audio server is told once, in a window-modal alert that blocks nothing else.
+TEST_F(QuorvalenAppTest, AudioSystemThatStopsAnsweringIsToldInOneAlert)
+{
+    auto app = makeApp();
+    app->launch();
+    emit app->audio().host->audioSystemNotAnswering();
+    emit app->audio().host->audioSystemNotAnswering();
+    QMessageBox* box = app->audioAlert().box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->text(), localized("audio.error.notAnswering"));
+    EXPECT_NE(box->text(), QStringLiteral("audio.error.notAnswering"));
+    EXPECT_EQ(box->parentWidget(), app->mainWindow());
+    EXPECT_EQ(app->mainWindow()->findChildren<QMessageBox*>().size(), 1);
+    box->accept();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app->audioAlert().box(), nullptr);
+    deleteMainWindow(*app);
+}
+
+TEST_F(QuorvalenAppTest, TheAboutWindowIsCentredAtEveryOpening)
+{
+    auto app = makeApp();
+    app->launch();
+    const auto centredOnScreen = [](const QWidget& window) {
+        return window.frameGeometry().center() == window.screen()->availableGeometry().center();
+    };
+    QWidget* about = app->windows().openWindow(QStringLiteral("about"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(centredOnScreen(*about));
+
+    // Opened again while open: the same window, back in the middle.
+    about->move(about->pos() + QPoint(150, 90));
+    ASSERT_FALSE(centredOnScreen(*about));
+    EXPECT_EQ(app->windows().openWindow(QStringLiteral("about")), about);
+    EXPECT_TRUE(centredOnScreen(*about));
+
+    // Closed after a move, then opened again.
+    about->move(about->pos() - QPoint(120, 70));
+    about->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    about = app->windows().openWindow(QStringLiteral("about"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(centredOnScreen(*about));
+    delete about;
+    deleteMainWindow(*app);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,218 @@
+#include "ForwardFromElsewhere.h"
+
+#include "App/ForwardingAlert.h"
+#include "Shell/Localization/LocalizedNames.h"
+#include "Shell/Localization/Localizer.h"
+
+#include "TestSupport/QtTestSupport.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QLocalSocket>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace qv {
+namespace {
+
+QString uniqueName()
+{
+    return QStringLiteral("qv-test-") + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+using Forwarding = SingleInstance::Forwarding;
+
+// Short limits, so that the tests wait little on a real socket.
+constexpr SingleInstanceLimits quickLimits{300, 8, 100, 5};
+
+std::unique_ptr<QLocalSocket> connectedClient(const QString& name)
+{
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(name);
+    return socket->waitForConnected(1000) ? std::move(socket) : nullptr;
+}
+
+TEST(SingleInstanceTest, SecondInstanceForwardsItsFilesToTheFirst)
+{
+    const QString name = uniqueName();
+    EXPECT_EQ(SingleInstance(name).forwardToRunningInstance({QStringLiteral("a.quorvalen")}, 200),
+              Forwarding::noInstance);
+
+    SingleInstance first(name);
+    ASSERT_TRUE(first.listen());
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    EXPECT_EQ(
+        test::forwardFromElsewhere(name, {QStringLiteral("/tmp/song.quorvalen"), QStringLiteral("b.txt")}),
+        Forwarding::delivered);
+    ASSERT_EQ(received.size(), 1) << "received before the acknowledgement";
+    const QStringList paths = received.at(0).at(0).toStringList();
+    ASSERT_EQ(paths.size(), 2);
+    EXPECT_EQ(paths.at(0), QStringLiteral("/tmp/song.quorvalen"));
+    EXPECT_TRUE(paths.at(1).endsWith(QStringLiteral("/b.txt")));
+}
+
+TEST(SingleInstanceTest, OversizedMessageIsRefusedBeforeItIsRead)
+{
+    const QString name = uniqueName();
+    SingleInstance first(name);
+    ASSERT_TRUE(first.listen());
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    QLocalSocket sender;
+    sender.connectToServer(name);
+    ASSERT_TRUE(sender.waitForConnected(test::patientMilliseconds));
+    QDataStream(&sender) << quint32(512u * 1024u * 1024u) << QByteArray(64, 'x');
+    sender.flush();
+    QSignalSpy closed(&sender, &QLocalSocket::disconnected);
+    EXPECT_TRUE(closed.wait(test::patientMilliseconds));
+    EXPECT_TRUE(received.isEmpty());
+}
+
+// A flood of clients that connect and never finish (or stop half-way) cannot hold the
+// instance: at most the limit stay open, each only until its time is up, and a real
+// forward gets through afterwards.
+TEST(SingleInstanceTest, IdleAndHalfSentConnectionsAreCappedAndTimedOut)
+{
+    const QString name = uniqueName();
+    SingleInstance first(name, quickLimits);
+    ASSERT_TRUE(first.listen());
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    std::vector<std::unique_ptr<QLocalSocket>> clients;
+    for (int i = 0; i < 60; ++i) {
+        auto client = connectedClient(name);
+        ASSERT_NE(client, nullptr) << i;
+        if (i % 2 == 1) // half a message: the length, then too few bytes
+            QDataStream(client.get()) << quint32(100) << quint32(7);
+        client->flush();
+        clients.push_back(std::move(client));
+        QCoreApplication::processEvents();
+        EXPECT_LE(first.connectionCount(), quickLimits.maximumConnections);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.connectionCount() == 0; }, 5000));
+    const auto allClosed = [&] {
+        return std::none_of(clients.begin(), clients.end(), [](const auto& client) {
+            return client->state() == QLocalSocket::ConnectedState;
+        });
+    };
+    EXPECT_TRUE(QTest::qWaitFor(allClosed, 5000));
+    EXPECT_TRUE(received.isEmpty());
+
+    EXPECT_EQ(test::forwardFromElsewhere(name, {QStringLiteral("/tmp/after.quorvalen")}),
+              Forwarding::delivered);
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received.at(0).at(0).toStringList(), QStringList{QStringLiteral("/tmp/after.quorvalen")});
+}
+
+TEST(SingleInstanceTest, AMessageKeepsABoundedListWithoutRepeats)
+{
+    const QString name = uniqueName();
+    SingleInstance first(name, quickLimits);
+    ASSERT_TRUE(first.listen());
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    QStringList paths;
+    for (int i = 0; i < 200; ++i)
+        paths << QStringLiteral("/tmp/%1.quorvalen").arg(i % 3);
+    ASSERT_EQ(test::forwardFromElsewhere(name, paths), Forwarding::delivered);
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received.at(0).at(0).toStringList(),
+              (QStringList{QStringLiteral("/tmp/0.quorvalen"), QStringLiteral("/tmp/1.quorvalen"),
+                           QStringLiteral("/tmp/2.quorvalen")}));
+}
+
+// A launch whose files the running instance cannot take (its connections are all held
+// by a flood) learns so instead of believing them delivered; an instance that stays
+// silent is no delivery either.
+TEST(SingleInstanceTest, FilesNotTakenUnderAFloodAreNotCountedAsDelivered)
+{
+    const QString name = uniqueName();
+    SingleInstance first(name, {30000, 4, 100, 5});
+    ASSERT_TRUE(first.listen());
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    std::vector<std::unique_ptr<QLocalSocket>> flood;
+    for (int i = 0; i < 4; ++i)
+        flood.push_back(connectedClient(name));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.connectionCount() == 4; }, test::patientMilliseconds));
+    EXPECT_EQ(test::forwardFromElsewhere(name, {QStringLiteral("/tmp/flooded.quorvalen")}),
+              Forwarding::notDelivered);
+    EXPECT_TRUE(received.isEmpty());
+
+    flood.clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.connectionCount() == 0; }, test::patientMilliseconds));
+    EXPECT_EQ(test::forwardFromElsewhere(name, {QStringLiteral("/tmp/later.quorvalen")}),
+              Forwarding::delivered);
+
+    // Listening, but its thread never turns: the paths are not taken.
+    EXPECT_EQ(SingleInstance(name).forwardToRunningInstance({QStringLiteral("/tmp/stuck.quorvalen")}, 300),
+              Forwarding::notDelivered);
+}
+
+TEST(ForwardingAlertTest, NamesAFewFilesAndCountsTheRest)
+{
+    QStringList paths;
+    for (int i = 0; i < 12; ++i)
+        paths << QStringLiteral("/music/%1.quorvalen").arg(i);
+    const QStringList lines = ForwardingAlert::detail(paths).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines.front(), QString::fromStdString(localizedCount("app.forward.failed.files", 12)));
+    EXPECT_EQ(lines.at(1), paths.front());
+    EXPECT_EQ(lines.back(), QString::fromStdString(localizedCount("scores.open.missingMore", 7)));
+    EXPECT_EQ(ForwardingAlert::detail({}), localized("app.forward.failed.none"));
+    const std::unique_ptr<QMessageBox> box(ForwardingAlert::make(paths.first(1)));
+    EXPECT_EQ(box->informativeText().split(QLatin1Char('\n')).at(1), paths.front());
+}
+
+// Qt closes a local server, and removes its socket, when accepting fails for want of
+// file descriptors; the instance must listen again once descriptors are free, or the
+// next launch would run as a second instance.
+TEST(SingleInstanceTest, ListensAgainAfterRunningOutOfDescriptors)
+{
+    const QString name = uniqueName();
+    SingleInstance first(name, quickLimits);
+    ASSERT_TRUE(first.listen());
+
+    // Made, and its type seen, while descriptors are free: a sanitizer checking a
+    // member call on a type it has not seen yet needs descriptors of its own.
+    QLocalSocket client;
+    client.setServerName(name);
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const auto open = static_cast<rlim_t>(QDir(QStringLiteral("/proc/self/fd")).count());
+    rlimit low = saved;
+    low.rlim_cur = std::min(saved.rlim_cur, open + 16);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> fillers;
+    for (int fd = ::dup(STDERR_FILENO); fd >= 0 && fillers.size() < 64; fd = ::dup(STDERR_FILENO))
+        fillers.push_back(fd);
+    if (fillers.empty()) {
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+        FAIL() << "no descriptor could be taken";
+    }
+    ::close(fillers.back()); // one descriptor left: the client takes it, the server gets none
+    fillers.pop_back();
+    client.connectToServer();
+    const bool closed = QTest::qWaitFor([&] { return !first.isListening(); }, 3000);
+    for (int fd : fillers)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    ASSERT_TRUE(closed) << "the server did not run out of descriptors";
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.isListening(); }, 5000));
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    EXPECT_EQ(test::forwardFromElsewhere(name, {QStringLiteral("/tmp/back.quorvalen")}),
+              Forwarding::delivered);
+    EXPECT_EQ(received.size(), 1);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,105 @@
+#include "App/Splash/SplashGlow.h"
+
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "App/Splash/SplashView.h"
+#include "TestSupport/QtTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qv {
+namespace {
+
+// The mean of a value over the 8 x 8 block whose top-left pixel is (x, y).
+double blockMean(const std::function<double(int, int)>& value, int x, int y)
+{
+    double sum = 0;
+    for (int dy = 0; dy < 8; ++dy)
+        for (int dx = 0; dx < 8; ++dx)
+            sum += value(x + dx, y + dy);
+    return sum / 64;
+}
+
+// Plain rounding leaves each pixel up to half a level off, in rings as wide as a
+// gradient takes to move one level; the dither keeps every block on the exact
+// value.
+TEST(SplashGlowTest, DitheredHaloAveragesToTheExactField)
+{
+    const SplashGlow::Field& field = SplashGlow::haloField(1);
+    ASSERT_GT(field.width, 300);
+    const QColor gold = BrandColor::music().color(ColorScheme::light);
+    for (const double opacity : {0.4, 0.55, 0.7}) {
+        const QImage image = SplashGlow::dithered(field, gold, opacity, 1);
+        double worst = 0, total = 0;
+        int blocks = 0;
+        for (int y = 0; y + 8 <= field.height; y += 8) {
+            for (int x = 0; x + 8 <= field.width; x += 8) {
+                const double exact =
+                    blockMean([&](int px, int py) { return field.at(px, py) * opacity * 255; }, x, y);
+                const double shown =
+                    blockMean([&](int px, int py) { return qAlpha(image.pixel(px, py)); }, x, y);
+                worst = std::max(worst, std::abs(shown - exact));
+                total += std::abs(shown - exact);
+                ++blocks;
+            }
+        }
+        // Rounding would be a quarter of a level off on average.
+        EXPECT_LT(total / blocks, 0.06) << opacity;
+        EXPECT_LT(worst, 0.3) << opacity;
+        // The middle of the halo carries the falloff's inner opacity, softened by the blur.
+        EXPECT_NEAR(field.at(field.width / 2, field.height / 2), 0.4, 0.03);
+    }
+}
+
+TEST(SplashGlowTest, BackdropStepsByFractionsOfALevel)
+{
+    const QColor top = BrandColor::pageTop().color(ColorScheme::light);
+    const QColor bottom = BrandColor::pageBottom().color(ColorScheme::light);
+    const QColor glow = BrandColor::music().color(ColorScheme::light);
+    const QImage image = SplashGlow::backdrop(QSize(800, 640), 1, top, bottom, glow);
+    ASSERT_EQ(image.size(), QSize(800, 640));
+    // Down the middle column and along the middle row, neighbouring blocks never
+    // jump by a whole level, as rounded bands would.
+    for (const bool down : {true, false}) {
+        double previous = -1;
+        for (int step = 0; step + 8 <= (down ? 640 : 800); step += 8) {
+            const int x = down ? 396 : step, y = down ? step : 316;
+            const double mean = blockMean([&](int px, int py) { return qGreen(image.pixel(px, py)); }, x, y);
+            if (previous >= 0) {
+                EXPECT_LT(std::abs(mean - previous), 0.75) << (down ? "column " : "row ") << step;
+            }
+            previous = mean;
+        }
+    }
+}
+
+TEST(SplashGlowTest, SplashRendersInBothAppearances)
+{
+    BrandAppearance::setAdaptive(true);
+    for (const auto mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
+        BrandAppearance::apply(mode);
+        SplashView splash("ja");
+        splash.resize(1000, 700);
+        splash.show();
+        // The logo and texts have faded in.
+        QTest::qWait(1100);
+        const QImage image = test::renderWidget(splash);
+        QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
+        image.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/splash-%1.png")
+                       .arg(QString::fromUtf8(BrandAppearance::rawValue(mode).data())));
+        // The halo lights the page behind the logo.
+        const QColor page = image.pixelColor(500, 5);
+        const QColor nearHalo = image.pixelColor(500 - 110, image.height() / 2 - 60);
+        EXPECT_FALSE(test::colorsClose(page, nearHalo, 4));
+    }
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+}
+
+} // namespace
+} // namespace qv

@@ -1,0 +1,117 @@
+#include "QuorvalenBacking/Editing/SongKeys.h"
+
+#include <QuorvalenBacking/Arrangement/BackingStyle.h>
+#include <QuorvalenBacking/Chart/ChartText.h>
+#include <QuorvalenBacking/Chart/ChartTransforms.h>
+
+#include <array>
+
+namespace qv {
+
+namespace {
+
+std::int64_t wrappedPitchClass(std::int64_t value)
+{
+    return ((value % 12) + 12) % 12;
+}
+
+std::int64_t tonicPitchOf(std::int64_t fifths, bool minor)
+{
+    return wrappedPitchClass(fifths * 7 + (minor ? 9 : 0));
+}
+
+NoteSpelling spellingOf(const KeySignature& key)
+{
+    return key.fifths() < 0 ? NoteSpelling::flats : NoteSpelling::sharps;
+}
+
+int semitonesOf(std::int64_t transposition)
+{
+    return static_cast<int>(wrappedPitchClass(transposition));
+}
+
+const ChartChord* chordOn(const ChordChart& chart, std::size_t bar, std::int64_t beat)
+{
+    if (bar >= chart.bars.size())
+        return nullptr;
+    for (const auto& chord : chart.bars[bar].chords)
+        if (chord.beat == beat)
+            return &chord;
+    return nullptr;
+}
+
+} // namespace
+
+KeySignature transposedSimplest(const KeySignature& key, std::int64_t semitones)
+{
+    static constexpr std::array<std::int64_t, 13> order{0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, -6, 6};
+    const auto target = wrappedPitchClass(tonicPitchOf(key.fifths(), key.isMinor()) + semitones);
+    for (const auto fifths : order)
+        if (tonicPitchOf(fifths, key.isMinor()) == target)
+            return {fifths, key.isMinor()};
+    return key;
+}
+
+std::int64_t normalizedTransposition(std::optional<std::int64_t> transposition)
+{
+    return wrappedPitchClass(transposition.value_or(0));
+}
+
+KeySignature shownKey(const BackingSong& song)
+{
+    const auto t = normalizedTransposition(song.transposition);
+    return t == 0 ? song.key : transposedSimplest(song.key, t);
+}
+
+ChordChart shownChart(const BackingSong& song)
+{
+    const auto t = normalizedTransposition(song.transposition);
+    if (t == 0)
+        return song.chart;
+    return transposedChart(song.chart, semitonesOf(t), spellingOf(shownKey(song)));
+}
+
+ChordChart writtenFromShownEdit(const ChordChart& edited, const ChordChart& shown, const ChordChart& written,
+                                std::int64_t transposition, const KeySignature& writtenKey)
+{
+    const auto t = normalizedTransposition(transposition);
+    if (t == 0)
+        return edited;
+    ChordChart result = transposedChart(edited, semitonesOf(-t), spellingOf(writtenKey));
+    if (edited.key == shown.key)
+        result.key = written.key;
+    for (std::size_t bar = 0; bar < result.bars.size(); ++bar)
+        for (auto& chord : result.bars[bar].chords) {
+            const ChartChord* before = chordOn(shown, bar, chord.beat);
+            const ChartChord* now = chordOn(edited, bar, chord.beat);
+            const ChartChord* original = chordOn(written, bar, chord.beat);
+            if (before != nullptr && now != nullptr && original != nullptr && before->symbol == now->symbol)
+                chord.symbol = original->symbol;
+        }
+    return result;
+}
+
+BackingSong makeBlankSong(Timestamp now)
+{
+    BackingSong song;
+    song.id = Uuid::random();
+    song.created = now;
+    song.modified = now;
+    const auto made = ChordChart::make({}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, Meter::fourFour,
+                                       std::vector<ChartBar>(4, ChartBar{}), std::nullopt);
+    const auto fallback = [] { return parseChartText("| % |", {}, Meter::fourFour); };
+    if (const auto* chart = std::get_if<ChordChart>(&made))
+        song.chart = *chart;
+    else if (const auto parsed = fallback(); std::holds_alternative<ChordChart>(parsed))
+        song.chart = std::get<ChordChart>(parsed);
+    song.style = BackingStyle::blues().id;
+    song.tempo = BackingStyle::blues().nativeTempo;
+    song.key = KeySignature::cMajor();
+    song.keys = "piano";
+    song.bass = "style";
+    song.bassVersion = 0;
+    song.transposition = 0;
+    return song;
+}
+
+} // namespace qv
