@@ -173,6 +173,9 @@ public:
     Status status() const { return status_; }
     // The localisation key of the message while `failed`.
     const std::string& failure() const { return failure_; }
+    // The groups that cannot sound: those the installed render played without, or while
+    // `failed` for want of sounds, the drums the song needs before anything plays.
+    std::vector<BackingRenderer::Group> missingSounds() const;
     const std::vector<std::string>& unreadSymbols() const { return unreadSymbols_; }
     // The installed render, if any.
     const BackingRender* render() const;
@@ -346,6 +349,7 @@ private:
 
     Status status_ = Status::idle;
     std::string failure_{};
+    std::vector<BackingRenderer::Group> failedSounds_{};
     std::vector<std::string> unreadSymbols_{};
     bool showsCarnet_ = true;
 

@@ -134,13 +134,46 @@ void BackingSession::finishRender(const BackingRequest& request, std::uint64_t j
         installRender(std::move(*render));
 }
 
+namespace {
+
+// The localisation key of the message told for an error.
+std::string messageKey(const RenderError& error)
+{
+    switch (error.kind) {
+    case RenderError::Kind::meter:
+        return "backing.error.meter";
+    case RenderError::Kind::length:
+        return "backing.error.length";
+    case RenderError::Kind::resources:
+    case RenderError::Kind::take:
+        return "backing.error.resources";
+    case RenderError::Kind::failed:
+        return "backing.error.failed";
+    case RenderError::Kind::empty:
+        break;
+    }
+    return "backing.error.empty";
+}
+
+} // namespace
+
 void BackingSession::failRender(const RenderError& error)
 {
     if (status_ == Status::playing)
         stop();
     rendering_->render.reset();
     playWhenReady_ = false;
-    setStatus(Status::failed, error.messageKey());
+    const bool wantsSounds = error.kind == RenderError::Kind::resources || error.kind == RenderError::Kind::take;
+    failedSounds_ = wantsSounds ? std::vector{BackingRenderer::Group::drums} : std::vector<BackingRenderer::Group>{};
+    setStatus(Status::failed, messageKey(error));
+}
+
+std::vector<BackingRenderer::Group> BackingSession::missingSounds() const
+{
+    if (status_ == Status::failed)
+        return failedSounds_;
+    const BackingRender* installed = render();
+    return installed != nullptr ? installed->missingSounds : std::vector<BackingRenderer::Group>{};
 }
 
 // A head is spliced into the loop that is playing, so it must keep that loop's timing: the

@@ -3,6 +3,7 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -40,7 +41,10 @@ BackingSessionSettings BackingSessionSettings::read(const DefaultsStore& default
 {
     BackingSessionSettings settings;
     const double volume = defaults.number(volumeKey).value_or(0);
-    settings.volumeDB = volume <= silentVolumeDB ? -std::numeric_limits<double>::infinity() : volume;
+    // The knob's top is 0 dB: a stored value above it plays at the top the knob shows.
+    settings.volumeDB = volume <= silentVolumeDB ? -std::numeric_limits<double>::infinity()
+                        : std::isnan(volume)     ? 0.0
+                                                 : std::min(volume, 0.0);
     settings.keysPlay = storedCase<KeysPlay>(defaults.text(keysPlayKey), storedKeysPlayNames);
     settings.guitarDrive = defaults.boolean(guitarDriveKey).value_or(false);
     settings.guitarPlay = storedCase<GuitarPlay>(defaults.text(guitarPlayKey), storedGuitarPlayNames);

@@ -4,6 +4,7 @@
 #include "Backing/BackingSongLibrary.h"
 #include "Backing/BassLineStore.h"
 #include "BackingLibrary/BridgeButtons.h"
+#include "BackingLibrary/UnsavedSongQuestion.h"
 #include "ScoreEditor/ScoreEditorView.h"
 #include "Shell/Navigation/Navigator.h"
 #include "Shell/Windows/WindowManager.h"
@@ -24,8 +25,12 @@ QWidget* makeEditorBackTrackButton(ScoreEditorView& editor, WindowManager& windo
     auto* button = new ScoreToBackTrackButton(BackingSongLibrary::shared(), BackingBassLineStore::shared().library(), band, nullptr, parent);
     button->setScore(editor.score());
     QObject::connect(&editor, &ScoreEditorView::changed, button, [button, &editor] { button->setScore(editor.score()); });
-    QObject::connect(button, &ScoreToBackTrackButton::songMade, button, [&windows](const BackingSong& song) {
-        BackingSession::shared().loadSong(song);
+    // Taking the new song asks first, as every other load does, when the Backing tab holds
+    // unsaved edits.
+    auto question = std::make_shared<UnsavedSongDialog>(button);
+    QObject::connect(button, &ScoreToBackTrackButton::songMade, button, [&windows, question](const BackingSong& song) {
+        if (!loadSongAskingFirst(BackingSession::shared(), *question, song))
+            return;
         if (QWidget* main = windows.openWindow(QStringLiteral("main")))
             main->activateWindow();
         Navigator::shared().requestTab(AppTab::backing);

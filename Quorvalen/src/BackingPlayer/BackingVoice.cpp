@@ -61,7 +61,10 @@ void BackingVoice::apply(const BackingCommand& command) noexcept
             release(command.timeline);
             return;
         }
-        rampFrom_ = current_.gains;
+        // A swap during a ramp starts from the gains heard at its sample, not from the
+        // ramp's target, so that the level does not jump.
+        rampFrom_ = gainsAt(command.at);
+        fadeGains_ = rampFrom_;
         rampStart_ = command.at;
         rampFrames_ = command.gainRampFrames;
         if (command.timeline.material == current_.material && command.timeline.head == current_.head
@@ -77,6 +80,17 @@ void BackingVoice::apply(const BackingCommand& command) noexcept
     }
 }
 
+std::array<float, BackingRenderer::groupCount> BackingVoice::gainsAt(std::int64_t v) const noexcept
+{
+    float r = 1.0f;
+    if (rampFrames_ > 0)
+        r = std::clamp(static_cast<float>(v - rampStart_) / static_cast<float>(rampFrames_), 0.0f, 1.0f);
+    std::array<float, BackingRenderer::groupCount> gains{};
+    for (std::size_t i = 0; i < gains.size(); ++i)
+        gains[i] = rampFrom_[i] + (current_.gains[i] - rampFrom_[i]) * r;
+    return gains;
+}
+
 void BackingVoice::mixFrame(std::int64_t v, float& left, float& right) noexcept
 {
     if (!playing_ || v < 0)
@@ -90,19 +104,17 @@ void BackingVoice::mixFrame(std::int64_t v, float& left, float& right) noexcept
             x = 1.0f;
         }
     }
-    float r = 1.0f;
-    if (rampFrames_ > 0)
-        r = std::min(static_cast<float>(v - rampStart_) / static_cast<float>(rampFrames_), 1.0f);
+    const auto gains = gainsAt(v);
     for (int g = 0; g < BackingRenderer::groupCount; ++g) {
         const float user = volumes_[static_cast<std::size_t>(g)].load(std::memory_order_relaxed);
         if (user == 0.0f)
             continue;
         const auto i = static_cast<std::size_t>(g);
-        const float gain = user * (rampFrom_[i] + (current_.gains[i] - rampFrom_[i]) * r);
+        const float gain = user * gains[i];
         left += x * gain * current_.sample(g, v, 0);
         right += x * gain * current_.sample(g, v, 1);
         if (fading_) {
-            const float old = user * fading_->gains[i] * (1.0f - x);
+            const float old = user * fadeGains_[i] * (1.0f - x);
             left += old * fading_->sample(g, v, 0);
             right += old * fading_->sample(g, v, 1);
         }

@@ -67,6 +67,8 @@ private:
     void apply(const BackingCommand& command) noexcept;
     void release(const BackingTimeline& timeline) noexcept;
     void mixFrame(std::int64_t v, float& left, float& right) noexcept;
+    /// The gains heard at player time `v`: the ramp's start moving toward the current gains.
+    std::array<float, BackingRenderer::groupCount> gainsAt(std::int64_t v) const noexcept;
 
     std::function<void()> service_;
     std::shared_ptr<const void> keepAlive_;
@@ -88,6 +90,8 @@ private:
     BackingTimeline current_{};
     std::optional<BackingTimeline> fading_;
     std::int64_t fadeStart_ = 0;
+    /// The gains the fading material was heard at when the swap came.
+    std::array<float, BackingRenderer::groupCount> fadeGains_{};
     std::array<float, BackingRenderer::groupCount> rampFrom_{};
     std::int64_t rampStart_ = 0;
     std::int64_t rampFrames_ = 0;

@@ -5,7 +5,6 @@
 #include "Backing/BackingSongLibrary.h"
 #include "BackingLibrary/BridgeButtons.h"
 #include "BackingScreen/BackingTrackScreen.h"
-#include "BackingScreen/DiscardQuestion.h"
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingSound/BackingSoundPanel.h"
@@ -22,27 +21,6 @@
 #include <QVBoxLayout>
 
 namespace qv {
-namespace {
-
-class DialogQuestion : public UnsavedSongQuestion {
-public:
-    explicit DialogQuestion(QWidget* parent) : parent_(parent) {}
-
-    bool dropUnsavedEdits(const QString& currentTitle, const QString& incoming) override
-    {
-        const QString title = currentTitle.trimmed().isEmpty() ? localized("backing.untitled") : currentTitle;
-        return confirmDiscard(parent_, localized("backing.unsaved.title"),
-                              localizedFormat("backing.unsaved.message", {FormatArgument{title.toStdString()},
-                                                                          FormatArgument{incoming.toStdString()}}),
-                              localized("backing.editor.close.discard"));
-    }
-
-private:
-    QWidget* parent_;
-};
-
-} // namespace
-
 BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, DefaultsStore& defaults,
                        const AppState& appState, PaletteManager& palette,
                        std::unique_ptr<UnsavedSongQuestion> question, QWidget* parent)
@@ -50,7 +28,7 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
 {
     setObjectName(QStringLiteral("BackingTab"));
     if (!question_)
-        question_ = std::make_unique<DialogQuestion>(this);
+        question_ = std::make_unique<UnsavedSongDialog>(this);
     controller_ = std::make_unique<TrackScreenController>(session_, library, defaults, *question_);
 
     background_ = new BrandPage(this);

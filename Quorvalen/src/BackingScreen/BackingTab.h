@@ -2,7 +2,7 @@
 
 #include "BackingLibrary/BackingFileActions.h"
 #include "Backing/CarnetEntries.h"
-#include "BackingScreen/UnsavedSongQuestion.h"
+#include "BackingLibrary/UnsavedSongQuestion.h"
 #include "Shell/Menus/FocusedValues.h"
 
 #include "QuorvalenBacking/Library/SongExport.h"

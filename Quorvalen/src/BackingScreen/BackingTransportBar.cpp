@@ -3,6 +3,7 @@
 #include "Backing/BackingSession.h"
 #include "Backing/CarnetEntries.h"
 #include "BackingStyleMenu/BackingStyleMenu.h"
+#include "BackingScreen/BackingStatusText.h"
 #include "BackingScreen/BackingTransportRow.h"
 #include "QuorvalenBacking/Editing/ChartTransposition.h"
 #include "BackingScreen/TrackScreenController.h"
@@ -135,7 +136,8 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     connect(backingKnob_, &RotaryKnob::valueChanged, &controller_, &TrackScreenController::setBackingVolume);
     BackingSession& session = controller_.session();
     for (const auto signal :
-         {&BackingSession::statusChanged, &BackingSession::songChanged, &BackingSession::mixChanged})
+         {&BackingSession::statusChanged, &BackingSession::songChanged, &BackingSession::mixChanged,
+          &BackingSession::renderInstalled})
         connect(&session, signal, this, &BackingTransportBar::refresh);
     refresh();
 }
@@ -154,13 +156,14 @@ void BackingTransportBar::refresh()
         status_->setStyleSheet(
             QStringLiteral("color: %1").arg(BrandColor::textSecondary().color(this).name()));
         break;
-    case BackingSession::Status::failed:
-        status_->setText(QStringLiteral("⚠ ") + localized(session.failure()));
-        status_->setFont(BrandType::font(BrandType::caption()));
-        status_->setStyleSheet(QStringLiteral("color: %1").arg(BrandColor::warning().color(this).name()));
-        break;
     default:
-        status_->clear();
+        if (const QString warning = backingStatusText(session); !warning.isEmpty()) {
+            status_->setText(QStringLiteral("⚠ ") + warning);
+            status_->setFont(BrandType::font(BrandType::caption()));
+            status_->setStyleSheet(QStringLiteral("color: %1").arg(BrandColor::warning().color(this).name()));
+        } else {
+            status_->clear();
+        }
         break;
     }
     // The spinner turns only while shown, so only while the song is being prepared.

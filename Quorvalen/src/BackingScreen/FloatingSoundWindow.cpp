@@ -42,6 +42,7 @@ void FloatingSoundWindow::make()
     window_->layout()->addWidget(panel_);
     if (prepare_)
         prepare_(*panel_);
+    panel_->rebuildNow();
 }
 
 void FloatingSoundWindow::place()
@@ -58,13 +59,22 @@ void FloatingSoundWindow::place()
 
 void FloatingSoundWindow::placeUnderOwner()
 {
-    // Never placed before: centred over the lower edge of the main window.
+    // Never placed before: as large as its content asks within the screen, centred over the
+    // lower edge of the main window and never past the screen's edges.
     const QWidget* frame = owner_->window();
     const QScreen* screen = frame->screen() != nullptr ? frame->screen() : QGuiApplication::primaryScreen();
-    const auto origin = PanelPlacement::origin(
-        PanelPlacement::Placement::bottom, QRectF(frame->frameGeometry()),
-        QSizeF(window_->frameGeometry().size()),
-        screen != nullptr ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt);
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins decoration = window_->frameGeometry().size() == window_->size()
+                                    ? QMargins()
+                                    : QMargins(0, window_->geometry().top() - window_->frameGeometry().top(), 0, 0);
+    const QSize room(area.width() - decoration.left() - decoration.right(),
+                     area.height() - decoration.top() - decoration.bottom());
+    window_->resize(window_->sizeHint().expandedTo(window_->minimumSize()).boundedTo(room));
+    const QSize outer = window_->size().grownBy(decoration);
+    const auto origin = PanelPlacement::origin(PanelPlacement::Placement::bottom, QRectF(frame->frameGeometry()),
+                                               QSizeF(outer), QRectF(area));
     if (origin)
         window_->move(origin->toPoint());
 }

@@ -4,7 +4,7 @@
 #include "Backing/BackingSongLibrary.h"
 #include "Backing/CarnetEntries.h"
 #include "BackingScreen/TrackScreenSettings.h"
-#include "BackingScreen/UnsavedSongQuestion.h"
+#include "BackingLibrary/UnsavedSongQuestion.h"
 #include "BackingScreen/VolumeKnobScale.h"
 
 #include "QuorvalenBacking/Library/BackingTemplate.h"
@@ -126,16 +126,12 @@ void TrackScreenController::setBackingVolume(double position)
 
 bool TrackScreenController::mayDropEdits(const QString& incoming) const
 {
-    return !session_.hasUnsavedEdits()
-        || question_.dropUnsavedEdits(QString::fromStdString(session_.title()), incoming);
+    return mayReplaceSong(session_, question_, incoming);
 }
 
 bool TrackScreenController::loadSong(const BackingSong& song)
 {
-    if (!mayDropEdits(QString::fromStdString(song.title)))
-        return false;
-    session_.loadSong(song);
-    return true;
+    return loadSongAskingFirst(session_, question_, song);
 }
 
 bool TrackScreenController::loadTemplate(const BackingTemplate& backingTemplate)

@@ -1,7 +1,7 @@
 #include "BackingScreen/TrackSongRow.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingScreen/DiscardQuestion.h"
+#include "BackingLibrary/DiscardQuestion.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "Shell/Views/QuickHelpHover.h"
 #include "ScoreWidgets/EditorSymbols.h"

@@ -29,10 +29,12 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace qv {
 
@@ -78,6 +80,32 @@ protected:
 private:
     bool collapsed_;
     AnimatedValue turn_;
+};
+
+// The inline panel's header row: a click anywhere its buttons leave free (the caption, the
+// style line, the space between them) opens or closes the panel, as the chevron does.
+class FoldingHeader : public QWidget {
+public:
+    explicit FoldingHeader(std::function<void()> fold) : fold_(std::move(fold)) { setCursor(Qt::PointingHandCursor); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            event->accept();
+        else
+            QWidget::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            fold_();
+        else
+            QWidget::mouseReleaseEvent(event);
+    }
+
+private:
+    std::function<void()> fold_;
 };
 
 QHBoxLayout* soundHeaderRow(QWidget* owner, int spacing)
@@ -313,7 +341,7 @@ QWidget* BackingSoundPanel::buildHeaderRow(bool withTabBar)
 {
     const Presentation presentation = context_.presentation;
     const bool collapsedInline = presentation == Presentation::inlined && options_.collapsed();
-    auto* header = new QWidget;
+    auto* header = presentation == Presentation::inlined ? new FoldingHeader([this] { toggleCollapsed(); }) : new QWidget;
     header->setObjectName(QStringLiteral("header"));
     QHBoxLayout* layout = soundHeaderRow(header, 14);
     layout->addWidget(buildTitleGroup());

@@ -1,6 +1,7 @@
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSessionSettings.h"
 #include "Backing/SoundReplacement.h"
+#include "BackingScreen/BackingStatusText.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/BackingSong.h"
@@ -34,6 +35,7 @@ public:
         std::atomic<bool> waiting = false;
         std::optional<std::shared_future<void>> gate{};
         std::optional<RenderError> error{};
+        std::vector<BackingRenderer::Group> missing{};
     };
 
     explicit FakeRenderWork(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
@@ -52,6 +54,7 @@ public:
         render.request = request;
         render.barStarts = {-2, 0, 2};
         render.unreadSymbols = {"Q9"};
+        render.missingSounds = shared_->missing;
         return render;
     }
     bool notesUnchanged(const BackingRequest&) override { return false; }
@@ -92,7 +95,8 @@ TEST_F(BackingSessionTest, StoredSettingsReadBackWithFallbacks)
         double volumeDB;
         KeysPlay expectedKeysPlay;
     } cases[] = {
-        {3.0, "arpeggio", 3, KeysPlay::arpeggio},
+        {-3.0, "arpeggio", -3, KeysPlay::arpeggio},
+        {6.0, "chords", 0, KeysPlay::chords}, // above the knob's top
         {-150, "sequence", -std::numeric_limits<double>::infinity(), KeysPlay::sequence},
         {-100, "bogus", -std::numeric_limits<double>::infinity(), KeysPlay::chords},
         {"loud", 7, 0, KeysPlay::chords},
@@ -276,6 +280,21 @@ TEST_F(BackingSessionTest, ARenderOvertakenByAChangeIsRedoneForTheNewState)
     EXPECT_GE(work->renders, 2);
 }
 
+TEST_F(BackingSessionTest, ARenderMadeStaleByAChangeThatAsksNoRenderIsRedone)
+{
+    std::promise<void> open;
+    work->gate = open.get_future().share();
+    auto session = makeSession();
+    session->play();
+    ASSERT_TRUE(eventually([&] { return work->waiting.load(); }));
+    // The key asks for no render of its own, yet the request it makes differs.
+    session->setKey({2, false});
+    open.set_value();
+    waitForStatus(*session, Status::playing);
+    EXPECT_EQ(session->render()->request, session->makeRequest());
+    EXPECT_EQ(work->renders, 2);
+}
+
 TEST_F(BackingSessionTest, StopWhilePreparingLeavesTheRenderReadyButSilent)
 {
     auto session = makeSession();
@@ -292,6 +311,29 @@ TEST_F(BackingSessionTest, FailedRendersNameTheirMessage)
     session->play();
     waitForStatus(*session, Status::failed);
     EXPECT_EQ(session->failure(), "backing.error.meter");
+}
+
+TEST_F(BackingSessionTest, MissingSoundsAreToldWhileTheRestPlays)
+{
+    work->missing = {BackingRenderer::Group::brass, BackingRenderer::Group::strings};
+    auto session = makeSession();
+    session->play();
+    waitForStatus(*session, Status::playing);
+    EXPECT_EQ(session->missingSounds(), work->missing);
+    EXPECT_EQ(backingStatusText(*session), QStringLiteral("Backing sounds are missing: Brass, Strings"));
+    session->stop();
+
+    work->error = RenderError{RenderError::Kind::take, {}};
+    session->setTempo(97);
+    session->play();
+    waitForStatus(*session, Status::failed);
+    EXPECT_EQ(backingStatusText(*session), QStringLiteral("Backing sounds are missing: Drums"));
+    work->error = RenderError{RenderError::Kind::length, {}};
+    session->setTempo(98);
+    session->play();
+    ASSERT_TRUE(eventually([&] { return session->failure() == "backing.error.length"; }));
+    EXPECT_TRUE(session->missingSounds().empty());
+    EXPECT_EQ(backingStatusText(*session), QStringLiteral("This song is too long to play (over ten minutes)"));
 }
 
 TEST_F(BackingSessionTest, RequestsCarryTheShownKeyAsTonicAndMode)

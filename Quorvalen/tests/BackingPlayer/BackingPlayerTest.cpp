@@ -231,6 +231,37 @@ TEST_F(BackingPlayerTest, HeadLoopsUntilTheFullRenderTakesOverWithoutAClick)
     EXPECT_EQ(at(*start, full->sample + 28800 + 10), 0.8f);
 }
 
+TEST_F(BackingPlayerTest, AHeadArrivingWhileTheGainsStillRampStartsFromTheGainsHeard)
+{
+    player.load(preparedOf(0.8f));
+    player.setGains({1, 0, 0, 0, 0, 0, 0});
+    const auto start = player.play(0, false, 0);
+    renderFrames(100);
+    const std::vector<std::int64_t> bars{0, 1200, 2400, 3600};
+    HeadBacking head;
+    head.groups = constantGroups(3000, 0.3f);
+    head.gains = {0.5, 0, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(player.swapHead(head, bars, *player.nextSwapPoint(bars, 0.02), 0.02));
+    renderFrames(3000);
+    // The full render's gains ramp from the head's 0.5 to 1 over 0.6 s; a second head lands
+    // a quarter of a second into that ramp.
+    const auto full = player.swapLoop(preparedOf(0.8f), bars, 0.01);
+    ASSERT_TRUE(full);
+    renderFrames(full->sample - 3100 + 12000);
+    const auto point = player.nextSwapPoint(bars, 0.02);
+    ASSERT_TRUE(point);
+    const auto second = player.swapHead(head, bars, *point, 0.02);
+    ASSERT_TRUE(second);
+    ASSERT_LT(second->sample - full->sample, 28800);
+    renderFrames(6000);
+    const auto s = static_cast<std::size_t>(*start + second->sample);
+    float largestStep = 0;
+    for (std::size_t i = s - 10; i < s + 1000; ++i)
+        largestStep = std::max(largestStep, std::fabs(left[i + 1] - left[i]));
+    EXPECT_LT(largestStep, 0.005f);
+    EXPECT_EQ(at(*start, second->sample + 500), 0.15f);
+}
+
 TEST_F(BackingPlayerTest, AHeadLandsOnItsOwnPointOrNotAtAll)
 {
     player.load(preparedOf(0.8f));

@@ -76,8 +76,7 @@ void BackingStyleJackEndToEnd::TestBody()
     options.humanize = Humanize::standard();
     const ArrangedParts parts = ArrangedParts::of(
         BackingArrangement::arrange(std::get<ChordChart>(chart), *style, style->takePerformance(*take), std::nullopt,
-                                    options, style->nativeTempo),
-        {});
+                                    options, style->nativeTempo));
 
     test::JackServer server;
     ASSERT_TRUE(server.start(48000, 256)) << "jackd -d dummy did not start";

@@ -62,8 +62,7 @@ TEST_F(BackingStyleOfflineTest, EveryStylePlaysEveryGroupThroughTheHost)
         ASSERT_TRUE(take);
         const ArrangedParts parts = ArrangedParts::of(
             BackingArrangement::arrange(std::get<ChordChart>(chart), style, style.takePerformance(*take),
-                                        std::nullopt, BackingArrangement::Options{}, style.nativeTempo),
-            {});
+                                        std::nullopt, BackingArrangement::Options{}, style.nativeTempo));
         const auto instruments =
             BackingInstruments::open(backing, BackingInstruments::keysFor(parts), bassNote);
         BackingPlayer player(hostService.host());

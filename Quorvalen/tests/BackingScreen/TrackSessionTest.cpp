@@ -4,7 +4,7 @@
 #include "BackingScreen/FretboardNow.h"
 #include "Backing/CarnetEntries.h"
 #include "BackingScreen/TrackScreenController.h"
-#include "BackingScreen/UnsavedSongQuestion.h"
+#include "BackingLibrary/UnsavedSongQuestion.h"
 #include "Backing/SoundReplacement.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -147,8 +147,10 @@ TEST_F(TrackSongTest, LoadingAsksBeforeDroppingUnsavedEdits)
         {"transposed", [](BackingSession& s) { s.setTransposition(3); }, false, true, false},
     };
     for (const auto& c : cases) {
-        for (const bool fromTemplate : {false, true}) {
-            SCOPED_TRACE(std::string(c.what) + (fromTemplate ? " template" : " song"));
+        // A song or a template loaded, then a song from the Backing tab or from the score
+        // editor's "to backing track" button.
+        for (const auto [fromTemplate, fromEditor] : {std::pair{false, false}, {false, true}, {true, false}}) {
+            SCOPED_TRACE(std::string(c.what) + (fromTemplate ? " template" : " song") + (fromEditor ? " editor" : ""));
             question.asked.clear();
             question.answer = c.answer;
             if (fromTemplate) {
@@ -158,7 +160,9 @@ TEST_F(TrackSongTest, LoadingAsksBeforeDroppingUnsavedEdits)
                 session.loadSong(stored("First"));
             }
             c.edit(session);
-            EXPECT_EQ(controller.loadSong(stored("Second")), c.loaded);
+            const bool loaded = fromEditor ? loadSongAskingFirst(session, question, stored("Second"))
+                                           : controller.loadSong(stored("Second"));
+            EXPECT_EQ(loaded, c.loaded);
             EXPECT_EQ(question.asked.size(), c.asked ? 1u : 0u);
             EXPECT_EQ(session.title() == "Second", c.loaded);
         }

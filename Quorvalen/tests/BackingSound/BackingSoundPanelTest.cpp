@@ -22,6 +22,7 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/TemplateImage.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QTest>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -198,6 +200,31 @@ TEST_F(BackingSoundPanelTest, HeaderButtonsChangeTheSharedOptionsOfEveryPanel)
     EXPECT_FALSE(SoundPanelOptions::of(defaults).floating());
     window->toggleFloating();
     EXPECT_FALSE(SoundPanelOptions::of(defaults).floating()) << "a window panel only docks";
+}
+
+TEST_F(BackingSoundPanelTest, TheInlineHeadersCaptionFoldsThePanelAsTheChevronDoes)
+{
+    auto inlined = open(Presentation::inlined);
+    inlined->show();
+    const bool collapsed = SoundPanelOptions::of(defaults).collapsed();
+    const auto caption = [&] {
+        for (BrandSectionLabel* label : inlined->findChildren<BrandSectionLabel*>()) {
+            if (label->isVisible())
+                return label;
+        }
+        return static_cast<BrandSectionLabel*>(nullptr);
+    };
+    ASSERT_TRUE(caption());
+    QTest::mouseClick(caption(), Qt::LeftButton);
+    EXPECT_EQ(SoundPanelOptions::of(defaults).collapsed(), !collapsed);
+    inlined->rebuildNow();
+    ASSERT_TRUE(caption());
+    QTest::mouseClick(caption(), Qt::LeftButton);
+    EXPECT_EQ(SoundPanelOptions::of(defaults).collapsed(), collapsed);
+    // A button in the row keeps its own meaning.
+    inlined->rebuildNow();
+    inlined->findChild<QAbstractButton*>(QStringLiteral("float"))->click();
+    EXPECT_EQ(SoundPanelOptions::of(defaults).collapsed(), collapsed);
 }
 
 TEST_F(BackingSoundPanelTest, ResetAndTheModifiedMarkFollowTheSound)

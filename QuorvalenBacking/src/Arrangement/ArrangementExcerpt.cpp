@@ -69,6 +69,7 @@ BackingArrangement BackingArrangement::excerpt(std::int64_t first, std::int64_t 
     cut.division = division;
     cut.tempo = tempo;
     cut.style = style;
+    cut.sound = sound;
     cut.unreadSymbols = unreadSymbols;
     cut.guitarDrive = guitarDrive;
     cut.songStart = lead;

@@ -101,6 +101,7 @@ public:
         result_.division = take.division;
         result_.tempo = tempo;
         result_.style = style;
+        result_.sound = options.sound;
         result_.guitarDrive =
             options.guitarDrive || GuitarTone::forSong(style.id, options.sound.guitarTone).heavyDrive;
     }

@@ -9,6 +9,7 @@
 #include "QuorvalenBacking/Chart/StableSeeds.h"
 #include "QuorvalenBacking/Guitar/GuitarCompingFeel.h"
 #include "QuorvalenBacking/Guitar/GuitarPartComposer.h"
+#include "QuorvalenBacking/Guitar/GuitarPhraseTouches.h"
 #include "QuorvalenBacking/Guitar/GuitarSchool.h"
 #include "QuorvalenBacking/Keys/CompingIdioms.h"
 
@@ -227,7 +228,31 @@ private:
             hits = CompingFeel::guitarHits(hits, accents_.accents(i), context_.swing, random_);
             reshaped = true;
         }
+        if (bar.meter == Meter::fourFour && open && ownBar && !replaced && !stop && !leadsOn && style.key() != "jazz"
+            && plainStrums(hits)) {
+            hits = GuitarVoicer::phraseTouches(std::move(hits), static_cast<std::int64_t>(i), analysed,
+                                               chordChanges(bar), 4, barChord(bar));
+        }
         return hits;
+    }
+
+    /// The beats at which the bar's chords begin: 0 first.
+    static std::vector<double> chordChanges(const ArrangedBar& bar)
+    {
+        std::vector<double> changes{0.0};
+        for (const ChartChord& chord : bar.chords) {
+            if (chord.beat > 0) {
+                changes.push_back(static_cast<double>(chord.beat));
+            }
+        }
+        return changes;
+    }
+
+    /// The chord sounding at the bar's start.
+    std::optional<ChordTones> barChord(const ArrangedBar& bar) const
+    {
+        const ChordSegment* segment = guitarSegmentAt(context_, bar.start);
+        return segment != nullptr ? segment->tones : std::nullopt;
     }
 
     bool changesAfter(std::size_t i) const

@@ -15,7 +15,16 @@ std::optional<std::set<int>> userScaleOf(const std::optional<BrassScaleChoices>&
         return std::nullopt;
     }
     const auto found = scales->find(chord.symbol);
-    return found == scales->end() ? std::nullopt : std::optional(found->second);
+    if (found == scales->end()) {
+        return std::nullopt;
+    }
+    // A scale from outside may name a pitch class beyond 0…11; the search steps through pitch
+    // classes, so it takes each one's place in the octave.
+    std::set<int> classes;
+    for (const int pitch : found->second) {
+        classes.insert(((pitch % 12) + 12) % 12);
+    }
+    return classes;
 }
 
 } // namespace

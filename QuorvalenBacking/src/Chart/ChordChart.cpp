@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Chart/ChordChart.h"
 
+#include "Text/ComposedText.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -107,7 +109,7 @@ std::optional<ChartValidationError> ChordChart::validate() const
     }
     for (const std::string& name : form.value_or(std::vector<std::string>{})) {
         const bool labelled = std::any_of(bars.begin(), bars.end(),
-                                          [&name](const ChartBar& bar) { return bar.section == name; });
+                                          [&name](const ChartBar& bar) { return bar.section && sameText(*bar.section, name); });
         if (!labelled) {
             return ChartValidationError{Kind::formSection, 0, 0, name};
         }

@@ -64,11 +64,17 @@ std::vector<std::string_view> splitAll(std::string_view text, std::string_view s
 
 std::vector<std::string> findLinks(std::string_view text)
 {
-    // A carriage return ends a link too, so that links in files with CRLF line ends are found.
+    // A link in an attribute ends at the quote that opened it: titles such as "'S Wonderful"
+    // hold unescaped apostrophes inside a double-quoted link. Elsewhere white space, a double
+    // quote or a tag ends it; a carriage return too, so that links in files with CRLF line ends
+    // are found.
     std::vector<std::string> links;
     std::size_t start = text.find(linkScheme);
     while (start != std::string_view::npos) {
-        const std::size_t end = std::min(text.find_first_of("\"'< \n\r", start), text.size());
+        const char before = start > 0 ? text[start - 1] : '\0';
+        const bool quoted = before == '"' || before == '\'';
+        const std::string ends = quoted ? std::string{before, '<', '\n', '\r'} : std::string("\"< \t\n\r");
+        const std::size_t end = std::min(text.find_first_of(ends, start), text.size());
         links.emplace_back(text.substr(start, end - start));
         start = text.find(linkScheme, end);
     }

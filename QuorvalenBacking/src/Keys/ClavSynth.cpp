@@ -104,7 +104,10 @@ std::optional<std::vector<float>> ClavSynth::synthesise(int midi, int velocity, 
 std::optional<Stem> ClavSynth::render(int midi, int velocity, double seconds, double sampleRate)
 {
     const std::string key = cacheKey(midi, velocity, seconds);
-    return cache_.noteFor(key, [&] { return monoNote(synthesise(midi, velocity, seconds, sampleRate, seedFor(key))); });
+    const SteppedNote note(velocity, 8, seconds, 50);
+    return cache_.noteFor(key, [&] {
+        return monoNote(synthesise(midi, note.velocity, note.seconds, sampleRate, seedFor(key)));
+    });
 }
 
 std::size_t ClavSynth::cachedNotes() const

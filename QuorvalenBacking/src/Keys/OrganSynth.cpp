@@ -150,9 +150,11 @@ private:
 std::optional<Stem> OrganSynth::render(int midi, int velocity, double seconds, double sampleRate)
 {
     const bool heavyNow = heavy.load();
-    const std::string key = synthCacheKey(midi, velocity / 16, static_cast<long long>(50 * seconds)) +
-                            (heavyNow ? "|true" : "|false");
-    return cache_.noteFor(key, [&] { return monoNote(organNote(midi, velocity, seconds, sampleRate, heavyNow)); });
+    const SteppedNote note(velocity, 16, seconds, 50);
+    const std::string key = synthCacheKey(midi, note.velocityStep, note.lengthStep) + (heavyNow ? "|true" : "|false");
+    return cache_.noteFor(key, [&] {
+        return monoNote(organNote(midi, note.velocity, note.seconds, sampleRate, heavyNow));
+    });
 }
 
 std::pair<std::vector<float>, std::vector<float>> OrganSynth::leslie(std::vector<float> left, std::vector<float> right,

@@ -60,8 +60,9 @@ std::optional<Stem> polyNote(int midi, int velocity, double seconds, double samp
 
 std::optional<Stem> PolySynth::render(int midi, int velocity, double seconds, double sampleRate)
 {
-    const std::string key = synthCacheKey(midi, velocity / 8, static_cast<long long>(50 * seconds));
-    return cache_.noteFor(key, [&] { return polyNote(midi, velocity, seconds, sampleRate); });
+    const SteppedNote note(velocity, 8, seconds, 50);
+    const std::string key = synthCacheKey(midi, note.velocityStep, note.lengthStep);
+    return cache_.noteFor(key, [&] { return polyNote(midi, note.velocity, note.seconds, sampleRate); });
 }
 
 } // namespace qv

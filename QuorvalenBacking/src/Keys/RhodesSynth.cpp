@@ -40,8 +40,9 @@ std::optional<std::vector<float>> rhodesNote(int midi, int velocity, double seco
 
 std::optional<Stem> RhodesSynth::render(int midi, int velocity, double seconds, double sampleRate)
 {
-    const std::string key = synthCacheKey(midi, velocity / 8, static_cast<long long>(50 * seconds));
-    return cache_.noteFor(key, [&] { return monoNote(rhodesNote(midi, velocity, seconds, sampleRate)); });
+    const SteppedNote note(velocity, 8, seconds, 50);
+    const std::string key = synthCacheKey(midi, note.velocityStep, note.lengthStep);
+    return cache_.noteFor(key, [&] { return monoNote(rhodesNote(midi, note.velocity, note.seconds, sampleRate)); });
 }
 
 std::pair<std::vector<float>, std::vector<float>> RhodesSynth::tremolo(std::vector<float> left,

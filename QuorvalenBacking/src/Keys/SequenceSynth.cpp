@@ -45,8 +45,9 @@ std::optional<std::vector<float>> sequenceNote(int midi, int velocity, double se
 
 std::optional<Stem> SequenceSynth::render(int midi, int velocity, double seconds, double sampleRate)
 {
-    const std::string key = synthCacheKey(midi, velocity / 8, static_cast<long long>(100 * seconds));
-    return cache_.noteFor(key, [&] { return monoNote(sequenceNote(midi, velocity, seconds, sampleRate)); });
+    const SteppedNote note(velocity, 8, seconds, 100);
+    const std::string key = synthCacheKey(midi, note.velocityStep, note.lengthStep);
+    return cache_.noteFor(key, [&] { return monoNote(sequenceNote(midi, note.velocity, note.seconds, sampleRate)); });
 }
 
 std::vector<float> SequenceSynth::echo(std::vector<float> buffer, std::size_t delay)

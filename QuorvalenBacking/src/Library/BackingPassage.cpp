@@ -1,6 +1,13 @@
 #include "QuorvalenBacking/Library/BackingPassage.h"
 
+#include "Text/ComposedText.h"
+
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <ranges>
+#include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -45,7 +52,7 @@ std::vector<BackingPassage> BackingPassage::makePassages(const ChordChart& chart
     if (chart.form && !chart.form->empty()) {
         for (std::size_t i = 0; i < chart.form->size(); ++i) {
             const std::string& name = (*chart.form)[i];
-            const auto found = std::ranges::find_if(blocks, [&](const SectionBlock& b) { return b.label == name; });
+            const auto found = std::ranges::find_if(blocks, [&](const SectionBlock& b) { return b.label && sameText(*b.label, name); });
             BackingPassage passage{static_cast<std::int64_t>(i), name, std::nullopt, 1};
             if (found != blocks.end()) {
                 passage.block = *found;
@@ -60,15 +67,33 @@ std::vector<BackingPassage> BackingPassage::makePassages(const ChordChart& chart
     return passages;
 }
 
+namespace {
+
+/// A whole decimal number within 64 bits, with an optional sign.
+bool isWholeNumber(std::string_view text)
+{
+    const std::string_view digits = text.starts_with('+') || text.starts_with('-') ? text.substr(1) : text;
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+} // namespace
+
 std::string sectionBaseName(std::string_view name)
 {
-    const auto space = name.find(' ');
-    if (space == std::string_view::npos || space == 0)
-        return std::string(name);
-    const auto number = name.substr(space + 1);
-    const bool whole = !number.empty() && number.find(' ') == std::string_view::npos
-                    && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
-    return whole ? std::string(name.substr(0, space)) : std::string(name);
+    std::vector<std::string_view> pieces;
+    for (const auto piece : std::views::split(name, ' ')) {
+        if (!piece.empty())
+            pieces.emplace_back(piece.begin(), piece.end());
+    }
+    if (pieces.size() == 2 && isWholeNumber(pieces[1]))
+        return std::string(pieces[0]);
+    return std::string(name);
 }
 
 std::string_view sectionColorToken(const std::optional<std::string>& name)

@@ -13,6 +13,15 @@ namespace {
 /// No song file comes near this; a larger file is listed as unreadable instead of read.
 constexpr std::size_t maximumSongFileSize = 16u * 1024u * 1024u;
 
+bool isNewerSong(const nlohmann::json& object)
+{
+    if (!object.is_object())
+        return false;
+    const auto found = object.find("formatVersion");
+    return found != object.end() && found->is_number_integer()
+        && found->get<std::int64_t>() > BackingSong::currentFormatVersion;
+}
+
 } // namespace
 
 std::string songFileText(const BackingSong& song)
@@ -55,11 +64,13 @@ void BackingSongStore::reload()
         }
         try {
             const auto bytes = readWholeFile(path, maximumSongFileSize);
-            auto song = backingSongFromJson(parseDocumentJson(bytes));
-            if (song.isTooNew()) {
+            const nlohmann::json object = parseDocumentJson(bytes);
+            // The version is looked at before the song is decoded: a newer program may have
+            // changed the song's shape, and its user must hear "too new", not "unreadable".
+            if (isNewerSong(object)) {
                 failures.push_back({path, Failure::Kind::tooNew, {}});
             } else {
-                songs.push_back(song.normalized());
+                songs.push_back(backingSongFromJson(object).normalized());
             }
         } catch (const std::exception& error) {
             failures.push_back({path, Failure::Kind::unreadable, error.what()});

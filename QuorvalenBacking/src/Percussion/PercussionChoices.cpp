@@ -9,9 +9,6 @@
 namespace qv {
 namespace {
 
-/// At or below this level an instrument is silent.
-constexpr double silentLevel = -60;
-
 PercussionInstrumentSet namedInstruments(const std::vector<std::string>& names)
 {
     PercussionInstrumentSet named;
@@ -184,7 +181,7 @@ void applyPercussionLevels(std::vector<PercussionNote>& notes, const BackingSoun
     };
     std::erase_if(notes, [&](const PercussionNote& note) {
         const auto level = levelOf(note);
-        return level && *level <= silentLevel;
+        return level && *level <= BackingSound::silentPercussionLevel;
     });
     for (PercussionNote& note : notes) {
         if (const auto level = levelOf(note); level && std::isfinite(*level)) {

@@ -105,13 +105,13 @@ bool ArrangedParts::plays(BackingRenderer::Group group) const
     return false;
 }
 
-ArrangedParts ArrangedParts::of(const BackingArrangement& arrangement, const BackingSound& sound)
+ArrangedParts ArrangedParts::of(const BackingArrangement& arrangement)
 {
     ArrangedParts parts;
     parts.division = arrangement.division;
     parts.tempo = arrangement.tempo;
     parts.style = arrangement.style;
-    parts.sound = sound;
+    parts.sound = arrangement.sound;
     parts.songStart = arrangement.songStart;
     parts.endTick = arrangement.endTick;
     parts.barStarts.reserve(arrangement.bars.size());

@@ -193,19 +193,26 @@ RenderOutcome renderArrangement(const ArrangedParts& parts, const RenderSources&
 {
     RenderOutcome outcome;
     if (!(parts.division > 0) || !(parts.tempo > 0) || parts.endTick <= parts.songStart || parts.songStart < 0) {
-        outcome.error = "backing.error.empty";
+        outcome.refusal = RenderRefusal::empty;
         return outcome;
     }
     if (static_cast<double>(parts.endTick - parts.songStart) * parts.secondsPerTick() > maximumSongSeconds) {
-        outcome.error = "backing.error.length";
+        outcome.refusal = RenderRefusal::length;
         return outcome;
     }
-    if (sources.kit == nullptr)
-        outcome.missing.emplace_back("tamkit");
-    if (!parts.percussion.empty() && sources.percussion == nullptr)
-        outcome.missing.emplace_back("percussion");
-    if (!outcome.missing.empty())
-        outcome.warning = "backing.error.resources";
+    const bool silent[] = {
+        sources.kit == nullptr && !parts.drums.empty(),
+        sources.keys == nullptr && (!parts.comping.empty() || !parts.countInNotes.empty()),
+        false, // a bass without a voice is a choice: the player plays it
+        sources.guitar == nullptr && !parts.guitar.empty(),
+        sources.brass == nullptr && !parts.brass.empty(),
+        sources.strings == nullptr && !parts.strings.empty(),
+        sources.percussion == nullptr && !parts.percussion.empty(),
+    };
+    for (const Group group : allGroups) {
+        if (silent[index(group)])
+            outcome.missing.push_back(group);
+    }
     outcome.backing = render(parts, sources, sampleRate, mix, cache);
     return outcome;
 }

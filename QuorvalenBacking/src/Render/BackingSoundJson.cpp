@@ -219,6 +219,14 @@ std::optional<BackingSound> BackingSound::fromJson(const std::string& text)
     s.roomAmount = std::isnan(s.roomAmount) ? 0.0 : std::clamp(s.roomAmount, 0.0, 2.0);
     s.brassOrnaments = std::clamp(s.brassOrnaments, 0.0, 1.0);
     s.brassActivity = std::clamp(s.brassActivity, 0.0, 1.0);
+    for (BackingSound::Piece* piece : {&s.kick, &s.snare, &s.toms, &s.hiHat, &s.ride, &s.crash})
+        piece->level = std::clamp(piece->level, BackingSound::muteLevel, BackingSound::pieceLevelReach);
+    if (s.percussionLevels) {
+        for (auto& [name, level] : *s.percussionLevels) {
+            if (!(level <= BackingSound::silentPercussionLevel))
+                level = std::clamp(level, -BackingSound::percussionLevelReach, BackingSound::percussionLevelReach);
+        }
+    }
     return s;
 }
 

@@ -4,6 +4,8 @@
 
 namespace qv {
 
+const std::int64_t StemCache::defaultByteCap = StemCache::byteCapFor(BackingRenderer::maximumSongSeconds, 48000);
+
 std::shared_ptr<const Stem> StemCache::lookup(const std::string& name, const Key& key)
 {
     const std::lock_guard guard(lock_);

@@ -10,8 +10,7 @@ SampledRenderWork::SampledRenderWork(std::optional<std::filesystem::path> backin
 {
 }
 
-std::variant<RenderSources, RenderError> SampledRenderWork::sourcesFor(const ArrangedParts& parts,
-                                                                         const BackingRequest& request)
+RenderSources SampledRenderWork::sourcesFor(const ArrangedParts& parts, const BackingRequest& request)
 {
     // A keys school in the song's sound names its own voice; otherwise the session's choice.
     const auto keys = parts.sound.keysSchool ? BackingInstruments::keysFor(parts) : request.keys;
@@ -29,8 +28,6 @@ std::variant<RenderSources, RenderError> SampledRenderWork::sourcesFor(const Arr
             return Stem{*samples, *samples};
         };
     }
-    if (sources.kit == nullptr)
-        return RenderError{RenderError::Kind::resources, {}};
     return sources;
 }
 
@@ -40,17 +37,16 @@ std::variant<BackingRender, RenderError> SampledRenderWork::render(const Backing
     if (const auto* error = std::get_if<RenderError>(&arranged))
         return *error;
     const auto& arrangement = std::get<BackingArrangement>(arranged);
-    const ArrangedParts parts = ArrangedParts::of(arrangement, request.sound);
-    auto sources = sourcesFor(parts, request);
-    if (const auto* error = std::get_if<RenderError>(&sources))
-        return *error;
-    auto outcome = BackingRenderer::renderArrangement(parts, std::get<RenderSources>(sources), request.sampleRate,
+    const ArrangedParts parts = ArrangedParts::of(arrangement);
+    auto outcome = BackingRenderer::renderArrangement(parts, sourcesFor(parts, request), request.sampleRate,
                                                       BackingMix::standard(), &stems_);
     if (!outcome.backing)
-        return RenderError{outcome.error == "backing.error.length" ? RenderError::Kind::length : RenderError::Kind::empty,
+        return RenderError{outcome.refusal == BackingRenderer::RenderRefusal::length ? RenderError::Kind::length : RenderError::Kind::empty,
                            {}};
     lastNotes_ = RenderedNotes::of(arrangement);
-    return BackingRender::make(request, arrangement, std::move(*outcome.backing), hasBass(request));
+    BackingRender render = BackingRender::make(request, arrangement, std::move(*outcome.backing), hasBass(request));
+    render.missingSounds = std::move(outcome.missing);
+    return render;
 }
 
 bool SampledRenderWork::hasBass(const BackingRequest& request) const
@@ -74,14 +70,11 @@ std::variant<HeadRender, RenderError> SampledRenderWork::renderHead(const Backin
     if (const auto* error = std::get_if<RenderError>(&arranged))
         return *error;
     const auto& arrangement = std::get<BackingArrangement>(arranged);
-    const ArrangedParts parts = ArrangedParts::of(arrangement, request.sound);
+    const ArrangedParts parts = ArrangedParts::of(arrangement);
     if (parts.barStarts.empty())
         return RenderError{RenderError::Kind::empty, {}};
-    auto sources = sourcesFor(parts, request);
-    if (const auto* error = std::get_if<RenderError>(&sources))
-        return *error;
     HeadRender head;
-    head.head = HeadBacking::render(parts, fromBar, std::get<RenderSources>(sources), headSeconds, request.sampleRate);
+    head.head = HeadBacking::render(parts, fromBar, sourcesFor(parts, request), headSeconds, request.sampleRate);
     head.sameNotes = lastNotes_ && RenderedNotes::of(arrangement) == *lastNotes_;
     head.timing = BackingRender::make(request, arrangement, {}, hasBass(request));
     return head;

@@ -225,6 +225,33 @@ TEST(ChordHumanizerTest, OffsetsVelocitiesAndDraws)
     EXPECT_EQ(random.state, again.state);
 }
 
+TEST(ChordHumanizerTest, EachNoteDrawsItsTimingBeforeItsVelocity)
+{
+    Humanize humanize;
+    humanize.strumSeconds = 0;
+    humanize.strumJitterSeconds = 0.01;
+    humanize.velocityJitter = 20;
+    humanize.topVoiceBoost = 0;
+    humanize.innerVoiceCut = 0;
+    const ArrangedBar bar{0, Meter::fourFour, {}, 0};
+    ChordHumanizer humanizer(humanize, 1000, 0, [](const Meter&) { return nullptr; });
+    CompingRandom random{CompingRandom::keysSeed};
+    const auto played = humanizer.chord({60, 64, 67}, 64, 0, bar, random);
+
+    // The draws of the seed, in order: timing, velocity, timing, velocity, …
+    CompingRandom draws{CompingRandom::keysSeed};
+    std::vector<std::int64_t> offsets;
+    std::vector<std::uint8_t> velocities;
+    for (int note = 0; note < 3; ++note) {
+        const double timing = draws.next();
+        const double velocity = draws.next();
+        offsets.push_back(std::max<std::int64_t>(0, std::llround(timing * 10)));
+        velocities.push_back(static_cast<std::uint8_t>(64 + std::round(velocity * 20)));
+    }
+    EXPECT_EQ(played.offsets, offsets);
+    EXPECT_EQ(played.velocities, velocities);
+}
+
 TEST(ChordHumanizerTest, FollowsTheDrummerOnlyWhereTheGrooveIsPlayedOften)
 {
     const auto& rock = test::styleInputs("rock");

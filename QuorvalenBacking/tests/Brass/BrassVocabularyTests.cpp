@@ -189,6 +189,13 @@ TEST(BrassVocabularyTest, MelodicFills)
     random = 7;
     EXPECT_TRUE(BrassSection::melodicFill(fillOver(chart, 0, BrassFormation::section, BrassScaleChoices{{"C", {}}}), random)
                     .empty());
+    // Pitch classes beyond the octave read as their place in it, so the search ends with a line.
+    for (const int outside : {12, -12, -1}) {
+        random = 7;
+        const std::vector<BrassNote> fill =
+            BrassSection::melodicFill(fillOver(chart, 0, BrassFormation::trumpet, BrassScaleChoices{{"C", {outside, 4}}}), random);
+        EXPECT_EQ(fill.size(), 7U) << outside;
+    }
 }
 
 } // namespace

@@ -28,6 +28,8 @@ TEST(ChartUnfoldingTest, FollowsRepeatsEndingsAndJumps)
         {"| A | B |", {0, 1}},
         {"|: A | B :|", {0, 1, 0, 1}},
         {"|: A | B :|3", {0, 1, 0, 1, 0, 1}},
+        // A finished repeat starts afresh when a later one goes back over it.
+        {"|: A | B :| C :|", {0, 1, 0, 1, 2, 0, 1, 0, 1, 2}},
         {"|: A |1. B :| 2. C |", {0, 1, 0, 2}},
         {"| A | B Fine | C D.C.al.Fine |", {0, 1, 2, 0, 1}},
         {"| A | B Fine | C D.C. |", {0, 1, 2, 0, 1, 2}},
@@ -64,6 +66,16 @@ TEST(ChartUnfoldingTest, PlaysTheFormSectionBySection)
         enters.push_back(bar.entersSection);
     }
     EXPECT_EQ(enters, (std::vector<bool>{true, false, true, false, true, false}));
+}
+
+TEST(ChartUnfoldingTest, FormNamesMatchLabelsWrittenWithCombiningMarks)
+{
+    ChordChart chart = parsedChart("[\u00E9t\u00E9] C | G | [Hiver] F | C");
+    chart.form = std::vector<std::string>{"Hiver", "e\u0301te\u0301"};
+    EXPECT_FALSE(chart.validate());
+    EXPECT_EQ(sources(unfold(chart)), (std::vector<std::int64_t>{2, 3, 0, 1}));
+    chart.form = std::vector<std::string>{"ete"};
+    EXPECT_TRUE(chart.validate());
 }
 
 TEST(ChartUnfoldingTest, CutsAtTheLimit)

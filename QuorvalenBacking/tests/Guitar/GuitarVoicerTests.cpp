@@ -112,6 +112,9 @@ TEST(GuitarVoicerTest, ShapeCostRules)
     EXPECT_NEAR(*cost({{5, 3}, {4, 2}, {3, 0}}, Style::full), 0.3 + 0.7, 1e-12);
     EXPECT_NEAR(*cost({{5, 3}, {4, 2}, {3, 0}}, Style::full, true), 1.0 + 0.5 * 0.5, 1e-12);
     EXPECT_FALSE(cost({{5, 3}, {4, 7}, {3, 0}}, Style::full).has_value());       // five-fret stretch
+    // With the E held, a stretch over five frets is still refused and one over four is not.
+    EXPECT_FALSE(cost({{5, 3}, {4, 2}, {3, 6}}, Style::full).has_value());
+    EXPECT_TRUE(cost({{5, 3}, {4, 2}, {3, 5}}, Style::full).has_value());
     EXPECT_FALSE(cost({{4, 10}, {3, 5}, {2, 5}}, Style::full).has_value());      // bass above a note
     EXPECT_FALSE(cost({{3, 0}, {2, 5}, {1, 0}}, Style::full).has_value());       // E twice in unison
     EXPECT_FALSE(cost({{5, 3}, {3, 0}, {2, 1}}, Style::full).has_value());       // skipped string

@@ -11,6 +11,11 @@ TEST(IRealLinksTest, FindsLinksUpToTheirEnd)
     EXPECT_EQ(findLinks(R"(<a href="irealb://A=B">x</a> irealb://C=D more)"), (Links{"irealb://A=B", "irealb://C=D"}));
     EXPECT_EQ(findLinks("irealb://A=B\r\nirealb://C=D\r\n"), (Links{"irealb://A=B", "irealb://C=D"}));
     EXPECT_EQ(findLinks("see 'irealb://E'<br>"), (Links{"irealb://E"}));
+    // An apostrophe inside a double-quoted link belongs to it; outside an attribute too.
+    EXPECT_EQ(findLinks(R"(<a href="irealb://'S%20Wonderful=x===Don't=y">list</a>)"),
+              (Links{"irealb://'S%20Wonderful=x===Don't=y"}));
+    EXPECT_EQ(findLinks(R"(<a href='irealb://A"B=C'>x</a>)"), (Links{R"(irealb://A"B=C)"}));
+    EXPECT_EQ(findLinks("irealb://Don't=x\tirealb://B"), (Links{"irealb://Don't=x", "irealb://B"}));
     EXPECT_TRUE(findLinks("irealbook://A=B").empty());
     EXPECT_TRUE(findLinks("").empty());
 }

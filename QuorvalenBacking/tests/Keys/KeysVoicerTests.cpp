@@ -80,6 +80,8 @@ TEST(KeysVoicerTest, SemitoneRubsCostMoreLowDown)
     } cases[] = {
         {{60, 64, 67}, 0}, {{59, 60, 64}, 9}, {{60, 64, 65}, 5}, {{55, 57, 58}, 9},
         {{64, 65, 66}, 14}, {{}, 0},
+        // A rub whose lower note is middle C itself is not low: only the lowest pair's extra.
+        {{55, 60, 61}, 5}, {{59, 60, 61}, 14},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(KeysVoicer::clashCost(c.notes), c.cost);

@@ -21,7 +21,7 @@ constexpr double voiceRate = 44100;
 struct VoiceCase {
     const char* name;
     std::function<std::unique_ptr<KeysSource>()> make;
-    /// Samples of a note held 0.5 s.
+    /// Samples of a note held 0.5 s: the middle of its 20 ms step (10 ms for the sequence).
     std::size_t halfSecondLength;
     int highestNote;
     bool mono;
@@ -30,11 +30,11 @@ struct VoiceCase {
 const std::vector<VoiceCase>& voiceCases()
 {
     static const std::vector<VoiceCase> cases{
-        {"organ", [] { return std::make_unique<OrganSynth>(); }, 23152, 127, true},
-        {"synth", [] { return std::make_unique<PolySynth>(); }, 28665, 124, false},
-        {"rhodes", [] { return std::make_unique<RhodesSynth>(); }, 27342, 102, true},
-        {"sequence", [] { return std::make_unique<SequenceSynth>(); }, 30869, 124, true},
-        {"clav", [] { return std::make_unique<ClavSynth>(); }, 24696, 112, true},
+        {"organ", [] { return std::make_unique<OrganSynth>(); }, 23593, 127, true},
+        {"synth", [] { return std::make_unique<PolySynth>(); }, 29106, 124, false},
+        {"rhodes", [] { return std::make_unique<RhodesSynth>(); }, 27783, 102, true},
+        {"sequence", [] { return std::make_unique<SequenceSynth>(); }, 31090, 124, true},
+        {"clav", [] { return std::make_unique<ClavSynth>(); }, 25137, 112, true},
     };
     return cases;
 }
@@ -111,6 +111,16 @@ TEST(SynthVoicesTest, OverlappingRendersOfOneVoiceGiveTheSamplesOfOneRenderAlone
         fullRender.join();
         EXPECT_EQ(head, reference) << voice.name;
         EXPECT_EQ(full, reference) << voice.name;
+    }
+}
+
+TEST(SynthVoicesTest, ANoteSoundsTheSameWhicheverNoteOfItsStepCameFirst)
+{
+    for (const VoiceCase& voice : voiceCases()) {
+        auto first = voice.make();
+        auto later = voice.make();
+        first->render(60, 103, 0.519, voiceRate);
+        EXPECT_EQ(first->render(60, 96, 0.5, voiceRate), later->render(60, 96, 0.5, voiceRate)) << voice.name;
     }
 }
 

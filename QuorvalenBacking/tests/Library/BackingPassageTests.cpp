@@ -53,8 +53,22 @@ TEST(BackingPassage, SectionNamesAndColours)
     for (const auto& [name, token] : cases) {
         EXPECT_EQ(sectionColorToken(name), token) << name.value_or("none");
     }
-    EXPECT_EQ(sectionBaseName("Verse 2"), "Verse");
-    EXPECT_EQ(sectionBaseName("Verse 2 3"), "Verse 2 3");
+    const std::pair<const char*, const char*> baseNames[] = {
+        {"Verse 2", "Verse"},
+        {"Verse 2 3", "Verse 2 3"},
+        {"  Verse   2 ", "Verse"},
+        {"Verse +2", "Verse"},
+        {"Verse -7", "Verse"},
+        {"Verse 9223372036854775807", "Verse"},
+        {"Verse 99999999999999999999", "Verse 99999999999999999999"},
+        {"Verse +", "Verse +"},
+        {"Verse -", "Verse -"},
+        {"Verse +-2", "Verse +-2"},
+        {"Solo B", "Solo B"},
+        {"Chorus", "Chorus"},
+    };
+    for (const auto& [name, base] : baseNames)
+        EXPECT_EQ(sectionBaseName(name), base) << name;
 }
 
 } // namespace

@@ -100,6 +100,26 @@ TEST_F(BackingSongStoreTest, DamagedAndNewerFilesAreListedAndLeftAlone)
     EXPECT_EQ(store.failures().size(), 2u);
 }
 
+TEST_F(BackingSongStoreTest, ANewerSongOfAnotherShapeIsTooNewAndAnOversizedOneUnreadable)
+{
+    auto store = makeStore();
+    // A newer version whose song no longer has this version's fields.
+    const auto newerPath = folder.write("Grilles/newer.json", R"({"formatVersion": 99, "tracks": []})");
+    // A good song padded past the 16 MiB every song file stays under.
+    std::string padded = songFileText(sampleSong("Padded"));
+    padded.resize(std::size_t{16} * 1024 * 1024 + 1, ' ');
+    const auto paddedPath = folder.write("Grilles/padded.json", padded);
+    store.reload();
+    EXPECT_TRUE(store.songs().empty());
+    ASSERT_EQ(store.failures().size(), 2u);
+    for (const auto& failure : store.failures()) {
+        EXPECT_EQ(failure.kind, failure.path == newerPath ? BackingSongStore::Failure::Kind::tooNew
+                                                          : BackingSongStore::Failure::Kind::unreadable)
+            << failure.path;
+        EXPECT_TRUE(failure.path == newerPath || failure.path == paddedPath);
+    }
+}
+
 TEST_F(BackingSongStoreTest, EqualDatesKeepTheirOrderAndLegacySongsAreNormalised)
 {
     BackingSong legacy = sampleSong("Legacy");

@@ -63,6 +63,24 @@ TEST(SongImportLinks, APageLinkingMoreSongsThanTheBoundIsRefusedWhole)
     }
 }
 
+TEST(SongImportLinks, APlaylistWhoseTitlesHoldApostrophesReadsEverySong)
+{
+    const std::vector<std::string> titles{"'S Wonderful", "Don't Blame Me", "Ain't Misbehavin'", "Autumn Leaves"};
+    std::string link;
+    for (const std::string& title : titles)
+        link += linkedSong(title, "[T44C   |G   Z") + "===";
+    const std::string page = "<html><body><a href=\"irealb://" + link + "Standards\">Standards</a>\n"
+                             "<a href='irealb://" + linkedSong("Plain", "[T44F   |C   Z") + "'>one</a></body></html>";
+    const auto read = songimport::readLinks(page, linkDefaults, test::fixedDate(0));
+    ASSERT_TRUE(read);
+    std::vector<std::string> readTitles;
+    for (const BackingSong& song : read->accepted)
+        readTitles.push_back(song.title);
+    auto expected = titles;
+    expected.push_back("Plain");
+    EXPECT_EQ(readTitles, expected);
+}
+
 TEST(SongImportLinks, LinksWithoutReadableSongsReadNothing)
 {
     const auto read = songimport::readLinks("irealb://nothing-here", linkDefaults, test::fixedDate(0));

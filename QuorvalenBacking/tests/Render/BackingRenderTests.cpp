@@ -218,27 +218,62 @@ TEST(StemCacheTest, StaysUnderItsMemoryCap)
     EXPECT_FALSE(cache.lookup("strings", StemCache::Key{StemCache::DrumsKey{}}));
 }
 
+TEST(StemCacheTest, EveryGroupOfALongSongIsReusedAfterAnEdit)
+{
+    // The cap holds every group of the longest song; a low rate keeps the stems small.
+    constexpr double rate = 100;
+    StemCache cache(StemCache::byteCapFor(BackingRenderer::maximumSongSeconds, rate));
+    const auto key = [](std::int64_t frames) {
+        StemCache::KeysKey k;
+        k.common.frames = frames;
+        return StemCache::Key{k};
+    };
+    const std::int64_t fiveMinutes = static_cast<std::int64_t>((300 + BackingRenderer::tailSeconds) * rate);
+    const std::int64_t tenMinutes = static_cast<std::int64_t>((600 + BackingRenderer::tailSeconds) * rate);
+    const std::vector<std::string> groups{"drums", "drumsReference", "keys", "guitar", "percussion", "strings", "brass"};
+    for (const std::int64_t frames : {fiveMinutes, tenMinutes}) {
+        for (const std::string& name : groups)
+            cache.store(name, key(frames), std::make_shared<const Stem>(Stem::silence(frames)));
+        cache.resetReused();
+        // An edit of the keys: every other group comes back from the cache.
+        for (const std::string& name : groups) {
+            if (name == "keys" || !cache.lookup(name, key(frames)))
+                cache.store(name, key(frames), std::make_shared<const Stem>(Stem::silence(frames)));
+        }
+        EXPECT_EQ(cache.reused(), 6) << frames;
+    }
+    // The app's cache holds seven stereo stems of the longest song and its tail at 48 kHz.
+    EXPECT_GE(StemCache::defaultByteCap, std::int64_t{7} * 603 * 48000 * 8);
+}
+
 TEST(RenderArrangementTest, RefusesEmptyAndOverlongSongsAndNamesMissingResources)
 {
     SineKeys keys;
     ArrangedParts parts = test::twoBarSong();
     const auto missingKit = renderArrangement(parts, {nullptr, &keys}, renderRate, BackingMix::standard(), nullptr);
     ASSERT_TRUE(missingKit.backing);
-    EXPECT_EQ(missingKit.warning, "backing.error.resources");
-    EXPECT_EQ(missingKit.missing, std::vector<std::string>{"tamkit"});
+    EXPECT_EQ(missingKit.missing, std::vector<Group>{Group::drums});
     EXPECT_GT(peakOf(missingKit.backing->loop.groups[index(Group::keys)].copy()), 0.0);
+    // Brass notes without the brass: the band plays, the brass is named.
+    ClickKit kit;
+    ArrangedParts withBrass = test::twoBarSong();
+    withBrass.brass.push_back({});
+    const auto missingBrass = renderArrangement(withBrass, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
+    ASSERT_TRUE(missingBrass.backing);
+    EXPECT_EQ(missingBrass.missing, std::vector<Group>{Group::brass});
+    EXPECT_GT(peakOf(missingBrass.backing->loop.groups[index(Group::drums)].copy()), 0.0);
 
     const struct {
         std::int64_t songStart;
         std::int64_t endTick;
         double tempo;
-        const char* error;
+        RenderRefusal refusal;
     } cases[] = {
-        {0, 0, 120, "backing.error.empty"},
-        {1920, 1920, 120, "backing.error.empty"},
-        {0, 1920, 0, "backing.error.empty"},
-        {0, 1920, std::nan(""), "backing.error.empty"},
-        {0, 480 * 2 * 601, 120, "backing.error.length"},
+        {0, 0, 120, RenderRefusal::empty},
+        {1920, 1920, 120, RenderRefusal::empty},
+        {0, 1920, 0, RenderRefusal::empty},
+        {0, 1920, std::nan(""), RenderRefusal::empty},
+        {0, 480 * 2 * 601, 120, RenderRefusal::length},
     };
     for (const auto& c : cases) {
         parts.songStart = c.songStart;
@@ -246,7 +281,7 @@ TEST(RenderArrangementTest, RefusesEmptyAndOverlongSongsAndNamesMissingResources
         parts.tempo = c.tempo;
         const auto outcome = renderArrangement(parts, {nullptr, &keys}, renderRate, BackingMix::standard(), nullptr);
         EXPECT_FALSE(outcome.backing);
-        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_EQ(outcome.refusal, c.refusal);
     }
 }
 

@@ -130,6 +130,15 @@ TEST(BackingSoundTest, DecodingRules)
         EXPECT_EQ((*sound).*c.field, c.value) << c.json;
     }
     EXPECT_EQ(BackingSound::fromJson(R"({"drumPlay":"anything"})")->drumPlay, "anything");
+    // Levels from a file stay within their knobs' reach; a silent percussion level stays silent.
+    const auto loud = BackingSound::fromJson(
+        R"({"kick":{"pitch":0,"damp":0,"bright":0,"level":400},"snare":{"pitch":0,"damp":0,"bright":0,"level":-400},)"
+        R"("percussionLevels":{"shaker":400,"congas":-30,"bongos":-80,"claves":-5}})");
+    ASSERT_TRUE(loud);
+    EXPECT_EQ(loud->kick.level, 12);
+    EXPECT_EQ(loud->snare.level, BackingSound::muteLevel);
+    EXPECT_EQ(*loud->percussionLevels,
+              (std::map<std::string, double>{{"shaker", 12}, {"congas", -12}, {"bongos", -80}, {"claves", -5}}));
     for (const char* bad : {R"({"room":"garage"})", R"({"kick":{"pitch":1}})", R"({"keysBright":"1"})",
                             R"({"rightHand":"foot"})", R"({"brass":1})", R"({"drumSeed":1.5})", "[]", "{"}) {
         EXPECT_FALSE(BackingSound::fromJson(bad)) << bad;

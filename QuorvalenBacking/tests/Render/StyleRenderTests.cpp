@@ -43,7 +43,7 @@ TEST(StyleRender, everyStyleRendersItsPartsWithTheRealInstruments)
     const ChordChart chart = test::chartOf(styleRenderChart);
     for (const BackingStyle& style : BackingStyle::builtIn()) {
         SCOPED_TRACE(style.id);
-        const ArrangedParts parts = ArrangedParts::of(test::arranged(chart, style.id, test::standardOptions()), {});
+        const ArrangedParts parts = ArrangedParts::of(test::arranged(chart, style.id, test::standardOptions()));
         const auto renderOnce = [&] {
             const auto instruments =
                 BackingInstruments::open(rendered, BackingInstruments::keysFor(parts), bassNote);
@@ -79,21 +79,26 @@ TEST(StyleRender, aMissingFolderIsReportedAndNeverFatal)
     const auto instruments = BackingInstruments::open(std::nullopt, BackingResources::Keys::organ);
     EXPECT_EQ(instruments->missing(), std::vector<std::string>{"Backing"});
     const ArrangedParts parts =
-        ArrangedParts::of(test::arranged(test::chartOf("| C | F |"), "rock", test::standardOptions()), {});
+        ArrangedParts::of(test::arranged(test::chartOf("| C | F |"), "rock", test::standardOptions()));
     const auto outcome =
         BackingRenderer::renderArrangement(parts, instruments->sources(), 44100, BackingMix::standard(), nullptr);
-    EXPECT_EQ(outcome.warning, "backing.error.resources");
+    // Every group that plays in the rock song and has no instrument is named.
+    EXPECT_EQ(outcome.missing, (std::vector<BackingRenderer::Group>{BackingRenderer::Group::drums,
+                                                                     BackingRenderer::Group::keys,
+                                                                     BackingRenderer::Group::guitar}));
     EXPECT_TRUE(outcome.backing);
 }
 
 // The renderer's record carries every part of the arrangement, bar by bar.
 TEST(StyleRender, theRenderedPartsAreTheArrangement)
 {
-    const BackingArrangement arrangement =
-        test::arranged(test::chartOf(styleRenderChart), "funk", test::standardOptions());
     BackingSound sound;
     sound.room = RoomKind::plate;
-    const ArrangedParts parts = ArrangedParts::of(arrangement, sound);
+    auto options = test::standardOptions();
+    options.sound = sound;
+    const BackingArrangement arrangement = test::arranged(test::chartOf(styleRenderChart), "funk", options);
+    EXPECT_EQ(arrangement.sound, sound);
+    const ArrangedParts parts = ArrangedParts::of(arrangement);
     ASSERT_EQ(parts.barStarts.size(), arrangement.bars.size());
     for (std::size_t i = 0; i < parts.barStarts.size(); ++i)
         EXPECT_EQ(parts.barStarts[i], arrangement.bars[i].start);

@@ -114,13 +114,5 @@ TEST(SessionRenderTest, NotesIgnoreStringsPercussionAndLevels)
     EXPECT_NE(RenderedNotes::of(a), RenderedNotes::of(c));
 }
 
-TEST(SessionRenderTest, ErrorsNameTheirMessage)
-{
-    EXPECT_EQ((RenderError{RenderError::Kind::meter, {}}).messageKey(), "backing.error.meter");
-    EXPECT_EQ((RenderError{RenderError::Kind::empty, {}}).messageKey(), "backing.error.empty");
-    EXPECT_EQ((RenderError{RenderError::Kind::resources, {}}).messageKey(), "backing.error.resources");
-    EXPECT_EQ((RenderError{RenderError::Kind::take, {}}).messageKey(), "backing.error.resources");
-}
-
 } // namespace
 } // namespace qv

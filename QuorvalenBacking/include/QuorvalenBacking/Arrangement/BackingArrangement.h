@@ -161,6 +161,8 @@ struct BackingArrangement {
     std::vector<TickRange> driveSwitches{};
     /// Ranges in which the organ's rotary speaker runs fast.
     std::vector<TickRange> fastLeslie{};
+    /// The sound settings the arrangement was made with; the renderer plays it with them.
+    BackingSound sound{};
 
     /// Whether the arranger builds drum grooves for the meter; the numerator is not read.
     static bool supports(const Meter& meter);

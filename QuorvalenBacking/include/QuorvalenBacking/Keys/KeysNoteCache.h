@@ -2,6 +2,7 @@
 
 #include "QuorvalenBacking/Keys/KeysSource.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -10,7 +11,7 @@ namespace qv {
 
 /// The rendered notes of one synthesised keys voice by cache key. Guarded, so that a head
 /// render and a full render may share the voice; a note is synthesised outside the lock, and
-/// the first stored entry of a key wins.
+/// the first stored entry of a key wins (every note of a key sounds alike, see `SteppedNote`).
 class KeysNoteCache {
 public:
     /// The cached note of `key`, else `synthesise()` stored under it; nothing is stored when
@@ -41,6 +42,24 @@ public:
 private:
     mutable std::mutex lock_;
     std::map<std::string, Stem> notes_;
+};
+
+/// The note a cache entry stands for. An entry is keyed by a step of velocity and a step of
+/// length; the note is synthesised at the middle of both steps, so that it sounds the same
+/// whichever note of the step was asked for first.
+struct SteppedNote {
+    int velocity = 0;
+    double seconds = 0;
+    int velocityStep = 0;
+    long long lengthStep = 0;
+
+    SteppedNote(int velocity, int velocityWidth, double seconds, double stepsPerSecond)
+        : velocityStep(velocity / velocityWidth),
+          lengthStep(static_cast<long long>(stepsPerSecond * seconds))
+    {
+        this->velocity = std::min(velocityStep * velocityWidth + velocityWidth / 2, 127);
+        this->seconds = (static_cast<double>(lengthStep) + (seconds < 0 ? -0.5 : 0.5)) / stepsPerSecond;
+    }
 };
 
 /// Both channels of a mono note; none for a silent one.

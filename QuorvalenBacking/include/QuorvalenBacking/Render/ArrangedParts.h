@@ -58,7 +58,7 @@ struct ArrangedParts {
     bool operator==(const ArrangedParts&) const = default;
 
     /// What the renderer plays of an arrangement, with the song's sound. [any thread]
-    static ArrangedParts of(const BackingArrangement& arrangement, const BackingSound& sound);
+    static ArrangedParts of(const BackingArrangement& arrangement);
 
     /// Whether the group has anything to play: hits, chords, strums or notes.
     bool plays(BackingRenderer::Group group) const;

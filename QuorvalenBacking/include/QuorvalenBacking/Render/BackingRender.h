@@ -5,8 +5,9 @@
 #include "QuorvalenBacking/Render/PreparedBacking.h"
 #include "QuorvalenBacking/Render/RenderSources.h"
 
+#include "QuorvalenBacking/Render/StemGroup.h"
+
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace qv {
@@ -33,20 +34,25 @@ std::int64_t stemFrames(const ArrangedParts& parts, double sampleRate);
 PreparedBacking render(const ArrangedParts& parts, const RenderSources& sources, double sampleRate,
                        const BackingMix& mix, StemCache* cache, int threads = renderThreads);
 
-/// What the render service gets back: the backing, or why there is none; the resources that
-/// were missing while the rest rendered.
-struct RenderOutcome {
-    std::optional<PreparedBacking> backing{};
-    /// A localisation key: "backing.error.empty" for a song without bars or tempo,
-    /// "backing.error.length" for one longer than `maximumSongSeconds`.
-    std::optional<std::string> error{};
-    /// Set when an instrument was missing: "backing.error.resources".
-    std::optional<std::string> warning{};
-    /// The missing resources, by folder name.
-    std::vector<std::string> missing{};
+/// Why a song is not rendered.
+enum class RenderRefusal {
+    /// No bars, no tempo or no time grid.
+    empty,
+    /// Longer than `maximumSongSeconds`.
+    length,
 };
 
-/// The render service's entry: checks the song, names what is missing and renders the rest.
+/// What the render service gets back: the backing, or why there is none; the groups that
+/// had notes but no instrument while the rest rendered.
+struct RenderOutcome {
+    std::optional<PreparedBacking> backing{};
+    std::optional<RenderRefusal> refusal{};
+    /// In group order.
+    std::vector<Group> missing{};
+};
+
+/// The render service's entry: checks the song, names the groups that cannot sound and
+/// renders the rest.
 RenderOutcome renderArrangement(const ArrangedParts& parts, const RenderSources& sources, double sampleRate,
                                 const BackingMix& mix, StemCache* cache);
 

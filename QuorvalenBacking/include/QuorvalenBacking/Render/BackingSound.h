@@ -33,6 +33,12 @@ struct BackingSound {
     };
 
     static constexpr double muteLevel = -12;
+    /// The loudest a piece's level offset goes.
+    static constexpr double pieceLevelReach = 12;
+    /// A percussion instrument's level offset reaches at most this far either way; at
+    /// `silentPercussionLevel` or below the instrument is silent.
+    static constexpr double percussionLevelReach = 12;
+    static constexpr double silentPercussionLevel = -60;
 
     Piece kick{};
     Piece snare{};
@@ -103,7 +109,8 @@ struct BackingSound {
     /// The JSON object stored in every backing song: the six pieces and every plain field
     /// always, the optional ones only when set.
     std::string toJson() const;
-    /// Missing keys take the standard values; the clamped fields are limited. None for a
+    /// Missing keys take the standard values; the clamped fields are limited, the percussion
+    /// levels to the knob's reach (a silent level stays silent). None for a
     /// value of the wrong type, an unknown room or hand, a piece missing one of its four
     /// keys, or text that is not a JSON object.
     static std::optional<BackingSound> fromJson(const std::string& text);

@@ -9,6 +9,7 @@
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
 #include "QuorvalenBacking/Percussion/PercussionNote.h"
 #include "QuorvalenBacking/Render/ArrangedParts.h"
+#include "QuorvalenBacking/Render/BackingRender.h"
 #include "QuorvalenBacking/Render/Stem.h"
 #include "QuorvalenBacking/Strings/StringNote.h"
 
@@ -33,9 +34,20 @@ namespace qv {
 /// own is not kept.
 class StemCache {
 public:
-    /// 512 MiB: about 25 minutes of stereo stems at 44.1 kHz, so every group of a ten-minute
-    /// song fits twice over.
-    static constexpr std::int64_t defaultByteCap = std::int64_t{512} * 1024 * 1024;
+    /// Bytes that hold one stem of every cached group (the drums, their reference, the keys,
+    /// guitar, percussion, strings and brass) of a song of `songSeconds` at `sampleRate`, with
+    /// room for a long count-in and the release tail.
+    static constexpr std::int64_t byteCapFor(double songSeconds, double sampleRate)
+    {
+        constexpr std::int64_t cachedGroups = 7;
+        constexpr double leadAndTailSeconds = 20;
+        constexpr std::int64_t bytesPerFrame = 2 * sizeof(float);
+        return cachedGroups * static_cast<std::int64_t>((songSeconds + leadAndTailSeconds) * sampleRate) * bytesPerFrame;
+    }
+    /// Every group of the longest song a render takes fits at 48 kHz (about 1.6 GB), so an
+    /// edit of any song renders again only what it touched. Most of it is shared with the
+    /// backing that plays: a stem held here is the stem the player holds.
+    static const std::int64_t defaultByteCap;
 
     explicit StemCache(std::int64_t byteCap = defaultByteCap) : byteCap_(byteCap) {}
     std::int64_t byteCap() const { return byteCap_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenBacking/Render/PreparedBacking.h"
+#include "QuorvalenBacking/Render/StemGroup.h"
 #include "QuorvalenBacking/Session/BackingRequest.h"
 #include "QuorvalenBacking/Session/BassNoteTime.h"
 
@@ -27,6 +28,8 @@ struct BackingRender {
     bool hasBass = false;
     /// Ordered by start.
     std::vector<BassNoteTime> bassNotes{};
+    /// The groups that had notes but no instrument: the rest played without them.
+    std::vector<BackingRenderer::Group> missingSounds{};
 
     /// The timing tables of `arrangement`, rendered as `prepared` from `request`. [any thread]
     static BackingRender make(BackingRequest request, const BackingArrangement& arrangement,

@@ -2,11 +2,9 @@
 
 #include "QuorvalenBacking/Chart/Meter.h"
 
-#include <string>
-
 namespace qv {
 
-/// Why the render service could not arrange a request.
+/// Why the render service could not arrange or render a request; the app tells it in words.
 struct RenderError {
     enum class Kind {
         /// The arranger refused the chart's meter (`meter`).
@@ -27,24 +25,6 @@ struct RenderError {
     Meter meter{};
 
     bool operator==(const RenderError&) const = default;
-
-    /// The localisation key of the message the session shows.
-    std::string messageKey() const
-    {
-        switch (kind) {
-        case Kind::meter:
-            return "backing.error.meter";
-        case Kind::empty:
-            return "backing.error.empty";
-        case Kind::length:
-            return "backing.error.length";
-        case Kind::resources:
-        case Kind::take:
-        case Kind::failed:
-            break;
-        }
-        return "backing.error.resources";
-    }
 };
 
 } // namespace qv

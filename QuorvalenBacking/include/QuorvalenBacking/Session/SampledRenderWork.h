@@ -30,8 +30,8 @@ public:
 
 private:
     bool hasBass(const BackingRequest& request) const;
-    // The instruments for the parts, or the error when the drums cannot play.
-    std::variant<RenderSources, RenderError> sourcesFor(const ArrangedParts& parts, const BackingRequest& request);
+    // The instruments for the parts; what did not open stays absent and the rest plays.
+    RenderSources sourcesFor(const ArrangedParts& parts, const BackingRequest& request);
 
     std::optional<std::filesystem::path> backing_;
     BassNoteRenderer bassNote_;

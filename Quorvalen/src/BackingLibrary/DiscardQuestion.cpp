@@ -1,4 +1,4 @@
-#include "BackingScreen/DiscardQuestion.h"
+#include "BackingLibrary/DiscardQuestion.h"
 
 #include "Shell/Localization/Localizer.h"
 

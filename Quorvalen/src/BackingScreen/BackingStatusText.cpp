@@ -1,0 +1,32 @@
+#include "BackingScreen/BackingStatusText.h"
+
+#include "Backing/BackingSession.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <QStringList>
+
+namespace qv {
+
+namespace {
+
+QString missingSoundsText(const std::vector<BackingRenderer::Group>& groups)
+{
+    QStringList names;
+    for (const BackingRenderer::Group group : groups)
+        names.append(localized("backing.mixer." + std::string(BackingRenderer::groupName(group))));
+    return localizedFormat("backing.error.resources", {names.join(QStringLiteral(", ")).toStdString()});
+}
+
+} // namespace
+
+QString backingStatusText(const BackingSession& session)
+{
+    const auto missing = session.missingSounds();
+    if (!missing.empty())
+        return missingSoundsText(missing);
+    if (session.status() == BackingSession::Status::failed)
+        return localized(session.failure());
+    return {};
+}
+
+} // namespace qv
