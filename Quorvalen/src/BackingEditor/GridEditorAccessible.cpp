@@ -10,12 +10,10 @@ namespace qv {
 
 namespace {
 
-using Key = PaintedElement::Key;
-
 // A beat of a bar, or the add tile: a button of the grid drawn inside it.
 class GridBeatAccessible final : public PaintedElement {
 public:
-    GridBeatAccessible(GridEditorView* grid, Key key) : PaintedElement(grid, key) {}
+    GridBeatAccessible(GridEditorView* grid, PaintedElement::Key key) : PaintedElement(grid, key) {}
 
     QAccessible::Role role() const override { return QAccessible::Button; }
 
@@ -120,7 +118,7 @@ GridEditorView* GridEditorAccessible::grid() const
     return static_cast<GridEditorView*>(widget());
 }
 
-std::vector<Key> GridEditorAccessible::shownKeys() const
+auto GridEditorAccessible::shownKeys() const -> std::vector<Key>
 {
     // Every beat the grid shows, bar by bar, then the add tile.
     const GridGeometry geometry = grid()->geometry();

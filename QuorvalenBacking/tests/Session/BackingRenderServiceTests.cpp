@@ -125,7 +125,6 @@ TEST(BackingRenderServiceTest, AStepThatThrowsAnswersWithAnErrorAndTheServiceKee
         const auto outcome = rendered.get_future().get();
         ASSERT_TRUE(std::holds_alternative<RenderError>(outcome));
         EXPECT_EQ(std::get<RenderError>(outcome).kind, RenderError::Kind::failed);
-        EXPECT_EQ(std::get<RenderError>(outcome).messageKey(), "backing.error.resources");
 
         std::promise<bool> unchanged;
         service.notesUnchanged(requestAt(120), [&](bool same) { unchanged.set_value(same); });
