@@ -91,8 +91,9 @@ TEST_F(WindowManagerTest, EveryWindowOpensInsideItsScreen)
         EXPECT_TRUE(area.contains(window->frameGeometry())) << window->frameGeometry().x() << ","
                                                             << window->frameGeometry().y() << " "
                                                             << window->width() << "x" << window->height();
-        if (each.size.width() <= area.width() && each.size.height() <= area.height())
+        if (each.size.width() <= area.width() && each.size.height() <= area.height()) {
             EXPECT_EQ(window->size(), each.size) << "a window that fits keeps its size";
+        }
     }
 }
 
