@@ -149,7 +149,7 @@ TEST_F(TrackSongTest, LoadingAsksBeforeDroppingUnsavedEdits)
     for (const auto& c : cases) {
         // A song or a template loaded, then a song from the Backing tab or from the score
         // editor's "to backing track" button.
-        for (const auto [fromTemplate, fromEditor] : {std::pair{false, false}, {false, true}, {true, false}}) {
+        for (const auto& [fromTemplate, fromEditor] : {std::pair{false, false}, {false, true}, {true, false}}) {
             SCOPED_TRACE(std::string(c.what) + (fromTemplate ? " template" : " song") + (fromEditor ? " editor" : ""));
             question.asked.clear();
             question.answer = c.answer;
