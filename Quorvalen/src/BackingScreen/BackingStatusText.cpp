@@ -9,11 +9,14 @@ namespace qv {
 
 namespace {
 
+// The mixer's name of each group ("backing.mixer.drums" …), the keys the sound panel shows.
+constexpr const char* mixerKeyPrefix = "backing.mixer.";
+
 QString missingSoundsText(const std::vector<BackingRenderer::Group>& groups)
 {
     QStringList names;
     for (const BackingRenderer::Group group : groups)
-        names.append(localized("backing.mixer." + std::string(BackingRenderer::groupName(group))));
+        names.append(localized(mixerKeyPrefix + std::string(BackingRenderer::groupName(group))));
     return localizedFormat("backing.error.resources", {names.join(QStringLiteral(", ")).toStdString()});
 }
 

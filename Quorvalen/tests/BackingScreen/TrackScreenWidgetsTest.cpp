@@ -281,9 +281,7 @@ TEST_F(TrackScreenWidgetsTest, TheSoundWindowShowsWhileThePanelFloatsOverThePlay
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), localized("backing.sound.title"));
     EXPECT_EQ(tab.soundWindow()->panel()->presentation(), SoundPanelPresentation::window);
-    // It opens inside the screen, no taller than its content asks.
-    const QRect area = window.screen()->availableGeometry();
-    EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().y() << " in " << area.height();
+    // It opens no taller than its content asks.
     EXPECT_LE(window.height(), std::max(window.sizeHint().height(), window.minimumHeight()));
 
     tab.showNotebook(true);

@@ -92,7 +92,7 @@ TEST_F(EmbeddedEditorBarTest, ControlsFollowTheEditorState)
         EXPECT_FALSE(bar->undoButton()->isEnabled());
         EXPECT_EQ(bar->loopToggle()->isEnabled(), c.region);
         EXPECT_EQ(bar->playButton()->isEnabled(), c.canPlay);
-        EXPECT_EQ(bar->saveButton()->isEnabled(), c.canPlay);
+        EXPECT_FALSE(bar->saveButton()->isEnabled()) << "nothing unsaved";
         EXPECT_EQ(bar->saveButton()->text(), localized("scores.save"));
         EXPECT_EQ(bar->sectionsButton()->isVisibleTo(bar.get()), c.sections > 0);
         if (c.sections > 0) {

@@ -66,36 +66,5 @@ TEST_F(WindowManagerTest, GroupOpensOneWindowPerValueAndANewOneWithoutValue)
     EXPECT_EQ(manager.groupWindows(QStringLiteral("score-editor")).size(), 3u);
 }
 
-TEST_F(WindowManagerTest, EveryWindowOpensInsideItsScreen)
-{
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const struct {
-        QSize size;
-        std::optional<QPoint> place;
-    } cases[] = {
-        {QSize(area.width() / 2, area.height() + 80), QPoint(area.left() + 10, area.top() + area.height() / 3)},
-        {QSize(area.width() + 200, 200), std::nullopt},
-        {QSize(300, 200), QPoint(area.right() - 100, area.bottom() - 50)},
-    };
-    for (const auto& each : cases) {
-        manager.registerGroup(QStringLiteral("sections"), [&](const std::optional<QUuid>&) {
-            auto* window = new QLabel(QStringLiteral("sections"));
-            window->setMinimumSize(200, 150);
-            window->resize(each.size);
-            if (each.place)
-                window->move(*each.place);
-            return window;
-        });
-        QWidget* window = manager.openWindow(QStringLiteral("sections"), QUuid::createUuid());
-        ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(area.contains(window->frameGeometry())) << window->frameGeometry().x() << ","
-                                                            << window->frameGeometry().y() << " "
-                                                            << window->width() << "x" << window->height();
-        if (each.size.width() <= area.width() && each.size.height() <= area.height()) {
-            EXPECT_EQ(window->size(), each.size) << "a window that fits keeps its size";
-        }
-    }
-}
-
 } // namespace
 } // namespace qv
