@@ -4,7 +4,8 @@
 #include "Arrangement/SectionCombos.h"
 
 #include "QuorvalenBacking/Arrangement/EventOrder.h"
-#include "QuorvalenBacking/Drums/DrumVersion.h"
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
+#include "QuorvalenBacking/Drums/StyleDrumVersion.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 
 #include <algorithm>

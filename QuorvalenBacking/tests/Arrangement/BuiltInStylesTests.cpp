@@ -1,7 +1,7 @@
 #include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Catalogue/StyleCatalogue.h"
 #include "QuorvalenBacking/Drums/DrumPerformance.h"
 #include "QuorvalenBacking/Midi/StandardMIDIFile.h"
-#include "QuorvalenBacking/Styles/StyleCatalogue.h"
 
 #include "Arrangement/StyleFixtures.h"
 #include "Midi/MidiBytes.h"

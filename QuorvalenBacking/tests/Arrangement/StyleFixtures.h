@@ -1,7 +1,8 @@
 #pragma once
 
 #include "QuorvalenBacking/Arrangement/BackingStyle.h"
-#include "QuorvalenBacking/Drums/DrumVersion.h"
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
+#include "QuorvalenBacking/Drums/StyleDrumVersion.h"
 
 #include <string>
 #include <vector>

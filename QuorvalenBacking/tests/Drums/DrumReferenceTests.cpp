@@ -1,7 +1,7 @@
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
 #include "QuorvalenBacking/Drums/DrumFill.h"
 #include "QuorvalenBacking/Drums/DrumPolyphony.h"
 #include "QuorvalenBacking/Drums/DrumTakeFitting.h"
-#include "QuorvalenBacking/Drums/DrumVersion.h"
 #include "QuorvalenBacking/Drums/GrooveDerivation.h"
 
 #include "Arrangement/StyleFixtures.h"

@@ -2,8 +2,8 @@
 
 #include "QuorvalenBacking/Arrangement/CompHit.h"
 #include "QuorvalenBacking/Bass/BassPattern.h"
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
 #include "QuorvalenBacking/Chart/Meter.h"
-#include "QuorvalenBacking/Drums/DrumVersion.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Styles/StyleCatalogue.h"
+#include "QuorvalenBacking/Catalogue/StyleCatalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -31,7 +31,8 @@ std::span<const StyleEntry> builtInStyles()
 const StyleEntry* builtInStyle(std::string_view id)
 {
     const auto styles = builtInStyles();
-    const auto found = std::find_if(styles.begin(), styles.end(), [id](const StyleEntry& style) { return style.id == id; });
+    const auto found =
+        std::find_if(styles.begin(), styles.end(), [id](const StyleEntry& style) { return style.id == id; });
     return found == styles.end() ? nullptr : &*found;
 }
 

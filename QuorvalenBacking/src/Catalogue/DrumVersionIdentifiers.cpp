@@ -1,7 +1,7 @@
-#include "RawValues.h"
+#include "DrumVersionIdentifiers.h"
 
-#include "QuorvalenBacking/Drums/DrumVersion.h"
-#include "QuorvalenBacking/Styles/StyleCatalogue.h"
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
+#include "QuorvalenBacking/Catalogue/StyleCatalogue.h"
 
 #include <algorithm>
 

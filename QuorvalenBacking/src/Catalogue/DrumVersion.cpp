@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Drums/DrumVersion.h"
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
 
 #include <algorithm>
 #include <array>
@@ -11,11 +11,11 @@ namespace {
 using D = DrumDerivation;
 
 DrumVersion version(std::string id, std::string take, std::int64_t bars, bool ending, bool brushes = false,
-                    std::optional<std::string> tone = std::nullopt, std::int64_t firstBar = 0, bool halfTime = false,
-                    std::optional<D> derivation = std::nullopt)
+                    std::optional<std::string> tone = std::nullopt, std::int64_t firstBar = 0,
+                    bool halfTime = false, std::optional<D> derivation = std::nullopt)
 {
-    return {std::move(id), std::move(take), bars, ending, brushes, std::move(tone), firstBar, halfTime, derivation,
-            false};
+    return {std::move(id),   std::move(take), bars,     ending,     brushes,
+            std::move(tone), firstBar,        halfTime, derivation, false};
 }
 
 const std::map<std::string_view, std::vector<DrumVersion>>& versionTable()
@@ -23,14 +23,18 @@ const std::map<std::string_view, std::vector<DrumVersion>>& versionTable()
     static const std::map<std::string_view, std::vector<DrumVersion>> table{
         {"jazz",
          {version("swing", "Jazz160", 16, false), version("twoFeel", "two feel140", 16, true),
-          version("fast", "swing rapide240", 16, true), version("brushes", "balade balais65", 12, true, true)}},
-        {"rock", {version("rock", "ROCK110 2", 16, false), version("even8", "even 8 100", 8, true, false, "even8")}},
+          version("fast", "swing rapide240", 16, true),
+          version("brushes", "balade balais65", 12, true, true)}},
+        {"rock",
+         {version("rock", "ROCK110 2", 16, false), version("even8", "even 8 100", 8, true, false, "even8")}},
         {"reggae",
-         {version("oneDrop", "reggae one drop75", 8, false), version("steppers", "reggae steppers80", 8, true)}},
+         {version("oneDrop", "reggae one drop75", 8, false),
+          version("steppers", "reggae steppers80", 8, true)}},
         {"metal",
          {version("metal", "metal 100", 8, true), version("double", "metal double140", 8, false),
           version("halfTime", "metal 100", 8, true, false, std::nullopt, 0, true)}},
-        {"soul", {version("motown", "soul motown110", 16, true), version("backbeat", "soul motown", 8, true)}},
+        {"soul",
+         {version("motown", "soul motown110", 16, true), version("backbeat", "soul motown", 8, true)}},
         {"popBallad",
          {version("ballad", "pop ballade72", 12, true), version("hiHat", "pop ballade72", 8, false),
           version("ride", "pop ballade72", 4, true, false, std::nullopt, 8),
@@ -51,7 +55,8 @@ const std::map<std::string_view, std::vector<DrumVersion>>& versionTable()
          {version("chaCha", "chacha120", 12, false),
           version("crossStick", "chacha120", 12, false, false, std::nullopt, 0, false, D::crossStick)}},
         {"punk",
-         {version("punk", "punk 180", 12, false), version("skate", "punk 180", 8, false, false, std::nullopt, 4),
+         {version("punk", "punk 180", 12, false),
+          version("skate", "punk 180", 8, false, false, std::nullopt, 4),
           version("backbeat", "punk 180", 4, false)}},
     };
     return table;
@@ -62,8 +67,10 @@ std::vector<DrumVersion> variants(std::initializer_list<std::pair<std::string_vi
 {
     std::vector<DrumVersion> list;
     for (const auto& loop : loops) {
-        DrumVersion variant = version(std::string(loop.first), "variantes/" + std::string(loop.first), loop.second, false);
-        variant.endsEarly = std::find(endingEarly.begin(), endingEarly.end(), loop.first) != endingEarly.end();
+        DrumVersion variant =
+            version(std::string(loop.first), "variantes/" + std::string(loop.first), loop.second, false);
+        variant.endsEarly =
+            std::find(endingEarly.begin(), endingEarly.end(), loop.first) != endingEarly.end();
         list.push_back(std::move(variant));
     }
     return list;
@@ -90,7 +97,8 @@ std::span<const DrumVersion> drumVersions(std::string_view styleID)
 {
     const auto& table = versionTable();
     const auto found = table.find(styleID);
-    return found == table.end() ? std::span<const DrumVersion>{} : std::span<const DrumVersion>(found->second);
+    return found == table.end() ? std::span<const DrumVersion>{}
+                                : std::span<const DrumVersion>(found->second);
 }
 
 const DrumVersion* chosenDrumVersion(std::string_view styleID, std::optional<std::string_view> versionID)
@@ -120,12 +128,24 @@ std::optional<DrumVersion> waltzVersion(std::string_view styleID)
 std::vector<DrumVersion> takeVariants(std::string_view styleID, std::string_view take)
 {
     if (styleID == "rock" && take == "ROCK110 2") {
-        return variants({{"rock-1", 8}, {"rock-2", 8}, {"rock-3", 8}, {"rock-4", 2}, {"rock-5", 8},
-                         {"rock-6", 12}, {"rock-7", 8}, {"rock-8", 8}});
+        return variants({{"rock-1", 8},
+                         {"rock-2", 8},
+                         {"rock-3", 8},
+                         {"rock-4", 2},
+                         {"rock-5", 8},
+                         {"rock-6", 12},
+                         {"rock-7", 8},
+                         {"rock-8", 8}});
     }
     if (styleID == "funk") {
-        return variants({{"funk-02", 8}, {"funk-04", 8}, {"funk-05", 16}, {"funk-06", 8}, {"funk-10", 8},
-                         {"funk-11", 8}, {"funk-12", 8}, {"funk-13", 8}});
+        return variants({{"funk-02", 8},
+                         {"funk-04", 8},
+                         {"funk-05", 16},
+                         {"funk-06", 8},
+                         {"funk-10", 8},
+                         {"funk-11", 8},
+                         {"funk-12", 8},
+                         {"funk-13", 8}});
     }
     if (styleID == "metal" && take == "metal 100") {
         return variants({{"metal-2", 8}, {"metal-3", 8}});
@@ -156,8 +176,8 @@ std::int64_t variantForLoop(std::int64_t variantCount, std::int64_t pass)
 
 std::span<const std::pair<std::string_view, std::pair<std::string_view, std::string_view>>> legacyStyleIDs()
 {
-    static constexpr std::array<std::pair<std::string_view, std::pair<std::string_view, std::string_view>>, 1> ids{
-        {{"even8", {"rock", "even8"}}}};
+    static constexpr std::array<std::pair<std::string_view, std::pair<std::string_view, std::string_view>>, 1>
+        ids{{{"even8", {"rock", "even8"}}}};
     return ids;
 }
 

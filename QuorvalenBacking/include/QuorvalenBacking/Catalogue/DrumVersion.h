@@ -10,8 +10,6 @@
 
 namespace qv {
 
-struct BackingStyle;
-
 /// A change made to a take after reading it: the whole take on the cross-stick, or only its
 /// accented snare strokes.
 enum class DrumDerivation { crossStick, accentsOnly };
@@ -46,17 +44,10 @@ std::span<const DrumVersion> drumVersions(std::string_view styleID);
 /// The version whose settings a style takes for a stored version id: the one with that id,
 /// else the style's first; null for a style without versions (it keeps its own take).
 const DrumVersion* chosenDrumVersion(std::string_view styleID, std::optional<std::string_view> versionID);
-/// The style's version for a stored version id, as `chosenDrumVersion` of its id picks it.
-const DrumVersion* chosenDrumVersion(const BackingStyle& style, std::optional<std::string_view> versionID);
-/// A copy of the style playing the chosen version's take with its settings; a style without
-/// versions comes back unchanged.
-BackingStyle withDrumVersion(const BackingStyle& style, std::optional<std::string_view> versionID);
 /// The jazz waltz; none for every other style.
 std::optional<DrumVersion> waltzVersion(std::string_view styleID);
 /// The loops that vary a style's current take ("variantes/…"); empty for most.
 std::vector<DrumVersion> takeVariants(std::string_view styleID, std::string_view take);
-/// The variants of the take the style currently plays.
-std::vector<DrumVersion> takeVariants(const BackingStyle& style);
 /// The main take and its variants: how many loops the sound panel offers.
 inline std::int64_t loopVariantCount(std::string_view styleID, std::string_view take)
 {
