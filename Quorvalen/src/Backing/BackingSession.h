@@ -1,12 +1,12 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
-#include "QuorvalenBacking/Chart/ChordChart.h"
-#include "QuorvalenBacking/Render/StemGroup.h"
-#include "QuorvalenBacking/Arrangement/KeysPlay.h"
 #include "QuorvalenBacking/Bass/BassMode.h"
 #include "QuorvalenBacking/Bass/BassModeLine.h"
 #include "QuorvalenBacking/Bass/CustomBassLine.h"
+#include "QuorvalenBacking/Chart/ChordChart.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
+#include "QuorvalenBacking/Core/KeysPlay.h"
+#include "QuorvalenBacking/Core/StemGroup.h"
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 #include "QuorvalenBacking/Library/BackingSong.h"

@@ -5,8 +5,8 @@
 #include "QuorvalenBacking/Analysis/SectionPlace.h"
 #include "QuorvalenBacking/Analysis/SongAnalysis.h"
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
+#include "QuorvalenBacking/Core/ChordSegment.h"
 #include "QuorvalenBacking/Keys/DrumAccents.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/Humanize.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/Humanize.h"
 #include "QuorvalenBacking/Drums/DrumPerformance.h"
 #include "QuorvalenBacking/Drums/GrooveAnalysis.h"
 #include "QuorvalenBacking/Keys/CompingRandom.h"

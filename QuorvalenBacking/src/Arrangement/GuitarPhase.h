@@ -3,7 +3,7 @@
 #include "Arrangement/ArrangerContext.h"
 #include "Arrangement/GuitarVoicings.h"
 
-#include "QuorvalenBacking/Arrangement/ChordEvent.h"
+#include "QuorvalenBacking/Core/ChordEvent.h"
 #include "QuorvalenBacking/Guitar/GuitarHit.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
 #include "QuorvalenBacking/Keys/CompingRandom.h"

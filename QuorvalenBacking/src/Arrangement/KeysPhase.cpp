@@ -6,8 +6,8 @@
 #include "Arrangement/SchoolChoice.h"
 
 #include "QuorvalenBacking/Arrangement/CompingPhrasing.h"
-#include "QuorvalenBacking/Arrangement/EventOrder.h"
 #include "QuorvalenBacking/Chart/StableSeeds.h"
+#include "QuorvalenBacking/Core/EventOrder.h"
 #include "QuorvalenBacking/Keys/CompingFeel.h"
 #include "QuorvalenBacking/Keys/CompingIdioms.h"
 #include "QuorvalenBacking/Keys/CompingPatterns.h"

@@ -2,7 +2,7 @@
 
 #include "Arrangement/ArrangerContext.h"
 
-#include "QuorvalenBacking/Arrangement/ChordEvent.h"
+#include "QuorvalenBacking/Core/ChordEvent.h"
 #include "QuorvalenBacking/Keys/CompingRandom.h"
 
 #include <optional>

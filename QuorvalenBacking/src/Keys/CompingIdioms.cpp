@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Keys/CompingIdioms.h"
 
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
 #include "QuorvalenBacking/Parts/StableRandom.h"
 
 #include "Keys/NoChordText.h"

@@ -1,5 +1,5 @@
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
 #include "QuorvalenBacking/Catalogue/StyleCatalogue.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Drums/DrumPerformance.h"
 
 #include <algorithm>

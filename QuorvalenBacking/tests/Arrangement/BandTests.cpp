@@ -3,9 +3,9 @@
 #include "QuorvalenBacking/Drums/DrumTakeFitting.h"
 #include "QuorvalenBacking/Drums/GrooveAnalysis.h"
 
-#include "Arrangement/StyleFixtures.h"
 #include "Bass/BassTestSupport.h"
 #include "Drums/DrumResources.h"
+#include "Drums/StyleFixtures.h"
 
 #include <gtest/gtest.h>
 

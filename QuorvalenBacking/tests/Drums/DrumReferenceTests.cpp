@@ -4,9 +4,9 @@
 #include "QuorvalenBacking/Drums/DrumTakeFitting.h"
 #include "QuorvalenBacking/Drums/GrooveDerivation.h"
 
-#include "Arrangement/StyleFixtures.h"
 #include "Drums/DrumResources.h"
 #include "ReferenceLines.h"
+#include "StyleFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
-#include "QuorvalenBacking/Arrangement/CompHit.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
+#include "QuorvalenBacking/Core/CompHit.h"
 #include "QuorvalenBacking/Keys/CompingRandom.h"
 #include "QuorvalenBacking/Keys/DrumAccents.h"
 

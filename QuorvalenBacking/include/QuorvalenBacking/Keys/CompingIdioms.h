@@ -1,8 +1,8 @@
 #pragma once
 
 #include "QuorvalenBacking/Analysis/SongAnalysis.h"
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/CompHit.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/CompHit.h"
 #include "QuorvalenBacking/Guitar/GuitarHit.h"
 
 #include <array>

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
-#include "QuorvalenBacking/Arrangement/ChordEvent.h"
-#include "QuorvalenBacking/Arrangement/NoteEvent.h"
-#include "QuorvalenBacking/Arrangement/SectionLevel.h"
 #include "QuorvalenBacking/Brass/BrassNote.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
+#include "QuorvalenBacking/Core/ChordEvent.h"
+#include "QuorvalenBacking/Core/NoteEvent.h"
+#include "QuorvalenBacking/Core/SectionLevel.h"
+#include "QuorvalenBacking/Core/StemGroup.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
 #include "QuorvalenBacking/Percussion/PercussionNote.h"
 #include "QuorvalenBacking/Render/BackingSound.h"
-#include "QuorvalenBacking/Render/StemGroup.h"
 #include "QuorvalenBacking/Strings/StringNote.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "QuorvalenBacking/Render/PreparedBacking.h"
 #include "QuorvalenBacking/Render/RenderSources.h"
 
-#include "QuorvalenBacking/Render/StemGroup.h"
+#include "QuorvalenBacking/Core/StemGroup.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Drums/DrumTone.h"
-#include "QuorvalenBacking/Render/Stem.h"
+#include "QuorvalenBacking/Core/DrumTone.h"
+#include "QuorvalenBacking/Core/Stem.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvalenBacking/Analysis/SongAnalysis.h"
-#include "QuorvalenBacking/Arrangement/CompHit.h"
+#include "QuorvalenBacking/Core/CompHit.h"
 #include "QuorvalenBacking/Guitar/GuitarHit.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
 
 #include "MusicTheory/Chord.h"
 #include "MusicTheory/PitchClass.h"

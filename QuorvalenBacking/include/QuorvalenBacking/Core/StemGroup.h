@@ -11,11 +11,13 @@ namespace qv::BackingRenderer {
 enum class Group { drums = 0, keys, bass, guitar, brass, strings, percussion };
 
 inline constexpr int groupCount = 7;
-inline constexpr std::array<Group, groupCount> allGroups{Group::drums,  Group::keys,    Group::bass,
-                                                          Group::guitar, Group::brass,   Group::strings,
-                                                          Group::percussion};
+inline constexpr std::array<Group, groupCount> allGroups{
+    Group::drums, Group::keys, Group::bass, Group::guitar, Group::brass, Group::strings, Group::percussion};
 
-constexpr int index(Group group) { return static_cast<int>(group); }
+constexpr int index(Group group)
+{
+    return static_cast<int>(group);
+}
 /// The group of raw value 0…6; none otherwise.
 std::optional<Group> groupFromRaw(int raw);
 /// The case name ("drums", "keys", …): the stem cache's entry name.

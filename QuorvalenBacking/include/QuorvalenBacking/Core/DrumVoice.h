@@ -36,6 +36,9 @@ std::optional<DrumVoice> drumVoiceFromRawValue(std::string_view text);
 /// 0 closed, 1 half open, 2 open for the four hi-hat voices (the pedal counts as closed);
 /// none for the other voices.
 std::optional<int> hatOpenness(DrumVoice voice);
-inline bool isHiHat(DrumVoice voice) { return hatOpenness(voice).has_value(); }
+inline bool isHiHat(DrumVoice voice)
+{
+    return hatOpenness(voice).has_value();
+}
 
 } // namespace qv

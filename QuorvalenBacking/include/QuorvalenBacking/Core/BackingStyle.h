@@ -1,9 +1,9 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/CompHit.h"
-#include "QuorvalenBacking/Bass/BassPattern.h"
 #include "QuorvalenBacking/Catalogue/DrumVersion.h"
 #include "QuorvalenBacking/Chart/Meter.h"
+#include "QuorvalenBacking/Core/BassPattern.h"
+#include "QuorvalenBacking/Core/CompHit.h"
 
 #include <cstdint>
 

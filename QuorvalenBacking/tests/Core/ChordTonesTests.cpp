@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenBacking/Drums/DrumVoice.h"
+#include "QuorvalenBacking/Core/DrumVoice.h"
 
 #include <optional>
 #include <string_view>
@@ -31,8 +31,8 @@ struct DrumTone {
 
         /// One stereo sample tuned, shortened, coloured and levelled; unchanged when the
         /// shell changes nothing. [any thread]
-        std::pair<std::vector<float>, std::vector<float>> process(std::vector<float> left, std::vector<float> right,
-                                                                  double sampleRate) const;
+        std::pair<std::vector<float>, std::vector<float>>
+        process(std::vector<float> left, std::vector<float> right, double sampleRate) const;
     };
 
     Shell kick;

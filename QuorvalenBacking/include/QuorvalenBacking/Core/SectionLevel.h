@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/RenderGroup.h"
+#include "QuorvalenBacking/Core/RenderGroup.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Render/StemGroup.h"
+#include "QuorvalenBacking/Core/StemGroup.h"
 
 namespace qv::BackingRenderer {
 

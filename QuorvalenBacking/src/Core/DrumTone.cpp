@@ -1,6 +1,6 @@
-#include "QuorvalenBacking/Drums/DrumTone.h"
+#include "QuorvalenBacking/Core/DrumTone.h"
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 
 #include <array>
 

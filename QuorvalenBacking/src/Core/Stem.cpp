@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Render/Stem.h"
+#include "QuorvalenBacking/Core/Stem.h"
 
 #include <algorithm>
 #include <cstdint>

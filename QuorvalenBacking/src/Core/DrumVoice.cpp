@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Drums/DrumVoice.h"
+#include "QuorvalenBacking/Core/DrumVoice.h"
 
 #include <cstddef>
 
@@ -6,8 +6,8 @@ namespace qv {
 namespace {
 
 constexpr std::array<std::string_view, allDrumVoices.size()> names{
-    "kick",    "snare",    "crossStick", "hatClosed", "hatSemi", "hatOpen",  "hatPedal",
-    "ride",    "rideBell", "crash",      "tomHigh",   "tomMid",  "tomFloor",
+    "kick", "snare",    "crossStick", "hatClosed", "hatSemi", "hatOpen",  "hatPedal",
+    "ride", "rideBell", "crash",      "tomHigh",   "tomMid",  "tomFloor",
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
 #include "QuorvalenBacking/Catalogue/DrumVersion.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Drums/StyleDrumVersion.h"
 
 #include <string>
