@@ -6,8 +6,8 @@
 #include "QuorvalenBacking/Analysis/SongAnalysis.h"
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
+#include "QuorvalenBacking/Comping/DrumAccents.h"
 #include "QuorvalenBacking/Core/ChordSegment.h"
-#include "QuorvalenBacking/Keys/DrumAccents.h"
 
 #include <map>
 #include <optional>

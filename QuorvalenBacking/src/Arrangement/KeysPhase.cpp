@@ -7,9 +7,9 @@
 
 #include "QuorvalenBacking/Arrangement/CompingPhrasing.h"
 #include "QuorvalenBacking/Chart/StableSeeds.h"
+#include "QuorvalenBacking/Comping/CompingFeel.h"
 #include "QuorvalenBacking/Core/EventOrder.h"
-#include "QuorvalenBacking/Keys/CompingFeel.h"
-#include "QuorvalenBacking/Keys/CompingIdioms.h"
+#include "QuorvalenBacking/Guitar/CompingIdioms.h"
 #include "QuorvalenBacking/Keys/CompingPatterns.h"
 #include "QuorvalenBacking/Keys/KeysPartComposer.h"
 #include "QuorvalenBacking/Keys/KeysVoicer.h"

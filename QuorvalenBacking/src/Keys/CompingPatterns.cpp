@@ -3,7 +3,7 @@
 #include "QuorvalenBacking/Core/ChordTones.h"
 #include "QuorvalenBacking/Parts/StableRandom.h"
 
-#include "Keys/NoChordText.h"
+#include "Comping/NoChordText.h"
 
 #include <algorithm>
 #include <cmath>

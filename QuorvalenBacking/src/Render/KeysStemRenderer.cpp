@@ -1,11 +1,11 @@
 #include "QuorvalenBacking/Render/KeysStemRenderer.h"
 
 #include "QuorvalenBacking/Bass/StemDrive.h"
+#include "QuorvalenBacking/Effects/Phaser.h"
 #include "QuorvalenBacking/Guitar/Biquad.h"
 #include "QuorvalenBacking/Guitar/GuitarWah.h"
 #include "QuorvalenBacking/Keys/ClavSynth.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
-#include "QuorvalenBacking/Keys/Phaser.h"
 #include "QuorvalenBacking/Keys/PolySynth.h"
 #include "QuorvalenBacking/Keys/RhodesSynth.h"
 #include "QuorvalenBacking/Keys/SequenceSynth.h"

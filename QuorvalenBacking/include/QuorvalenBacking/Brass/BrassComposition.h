@@ -10,9 +10,9 @@
 #include "QuorvalenBacking/Brass/BrassPhraseMaker.h"
 #include "QuorvalenBacking/Brass/BrassSchool.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
+#include "QuorvalenBacking/Comping/DrumAccents.h"
 #include "QuorvalenBacking/Core/ArrangedBar.h"
 #include "QuorvalenBacking/Core/ChordSegment.h"
-#include "QuorvalenBacking/Keys/DrumAccents.h"
 #include "QuorvalenBacking/Parts/BrassDice.h"
 
 #include <cstdint>

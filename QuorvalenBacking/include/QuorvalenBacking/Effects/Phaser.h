@@ -14,9 +14,8 @@ std::vector<float> process(std::vector<float> samples, double sampleRate, float 
 
 /// Left at phase 0 and right a quarter cycle ahead; untouched when `amount` is 0 or less.
 /// [any thread]
-std::pair<std::vector<float>, std::vector<float>> stereo(const std::vector<float>& left,
-                                                         const std::vector<float>& right, double sampleRate,
-                                                         float amount);
+std::pair<std::vector<float>, std::vector<float>>
+stereo(const std::vector<float>& left, const std::vector<float>& right, double sampleRate, float amount);
 
 } // namespace Phaser
 

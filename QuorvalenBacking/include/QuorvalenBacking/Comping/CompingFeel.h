@@ -1,9 +1,9 @@
 #pragma once
 
+#include "QuorvalenBacking/Comping/CompingRandom.h"
+#include "QuorvalenBacking/Comping/DrumAccents.h"
 #include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Core/CompHit.h"
-#include "QuorvalenBacking/Keys/CompingRandom.h"
-#include "QuorvalenBacking/Keys/DrumAccents.h"
 
 #include <optional>
 #include <vector>

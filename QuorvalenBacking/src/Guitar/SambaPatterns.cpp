@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Samples/SambaPatterns.h"
+#include "QuorvalenBacking/Guitar/SambaPatterns.h"
 
 #include "QuorvalenBacking/Parts/StableRandom.h"
 
@@ -34,12 +34,24 @@ const std::array<std::vector<int>, 6>& guitarGrids()
 const std::array<std::vector<BassFigureNote>, 4>& bassFigures()
 {
     static const std::array<std::vector<BassFigureNote>, 4> table{{
-        {{0, 0, 0.7, 96}, {0.75, -5, 0.22, 80}, {1, -5, 0.9, 110}, {2, 0, 0.7, 96}, {2.75, -5, 0.22, 80},
+        {{0, 0, 0.7, 96},
+         {0.75, -5, 0.22, 80},
+         {1, -5, 0.9, 110},
+         {2, 0, 0.7, 96},
+         {2.75, -5, 0.22, 80},
          {3, -5, 0.9, 110}},
         {{0, 0, 0.7, 96}, {1, -5, 0.9, 110}, {2, 0, 0.7, 96}, {3, -5, 0.9, 110}},
-        {{0, 0, 0.7, 96}, {0.75, -5, 0.22, 80}, {1, -5, 0.9, 110}, {2, 0, 0.7, 96}, {3, -5, 0.45, 104},
+        {{0, 0, 0.7, 96},
+         {0.75, -5, 0.22, 80},
+         {1, -5, 0.9, 110},
+         {2, 0, 0.7, 96},
+         {3, -5, 0.45, 104},
          {3.5, 99, 0.45, 92}},
-        {{0, 0, 0.45, 96}, {0.5, 0, 0.22, 78}, {1, -5, 0.9, 110}, {2, 0, 0.7, 96}, {2.75, -5, 0.22, 80},
+        {{0, 0, 0.45, 96},
+         {0.5, 0, 0.22, 78},
+         {1, -5, 0.9, 110},
+         {2, 0, 0.7, 96},
+         {2.75, -5, 0.22, 80},
          {3, -5, 0.9, 108}},
     }};
     return table;
@@ -47,8 +59,8 @@ const std::array<std::vector<BassFigureNote>, 4>& bassFigures()
 
 CompingChoice compingForBar(std::int64_t bar, const SongAnalysis::Bar* analysis, int previous, bool firstBar)
 {
-    if (analysis != nullptr && analysis->phraseBar == analysis->phraseLength - 1 && !analysis->turnaround &&
-        stableRandom({bar, 63}) < 0.35) {
+    if (analysis != nullptr && analysis->phraseBar == analysis->phraseLength - 1 && !analysis->turnaround
+        && stableRandom({bar, 63}) < 0.35) {
         return {};
     }
     int index = static_cast<int>(stableRandom({bar, 65}) * 7) % 7;

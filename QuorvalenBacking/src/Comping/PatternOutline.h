@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenBacking/Keys/CompingFeel.h"
+#include "QuorvalenBacking/Comping/CompingFeel.h"
 
 #include <algorithm>
 #include <set>

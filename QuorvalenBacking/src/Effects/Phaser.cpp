@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Keys/Phaser.h"
+#include "QuorvalenBacking/Effects/Phaser.h"
 
 #include <array>
 #include <cmath>
@@ -12,7 +12,8 @@ std::vector<float> process(std::vector<float> samples, double sampleRate, float 
     std::array<float, 4> stages{};
     float y = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double sweep = std::sin(static_cast<double>(i) * 2 * std::numbers::pi * 0.35 / sampleRate + phase);
+        const double sweep =
+            std::sin(static_cast<double>(i) * 2 * std::numbers::pi * 0.35 / sampleRate + phase);
         const double breakFrequency = 300 * std::pow(16.0 / 3.0, 0.5 + 0.5 * sweep);
         const double t = std::tan(std::numbers::pi * breakFrequency / sampleRate);
         const auto a = static_cast<float>((t - 1) / (t + 1));
@@ -29,9 +30,8 @@ std::vector<float> process(std::vector<float> samples, double sampleRate, float 
     return samples;
 }
 
-std::pair<std::vector<float>, std::vector<float>> stereo(const std::vector<float>& left,
-                                                         const std::vector<float>& right, double sampleRate,
-                                                         float amount)
+std::pair<std::vector<float>, std::vector<float>>
+stereo(const std::vector<float>& left, const std::vector<float>& right, double sampleRate, float amount)
 {
     if (!(amount > 0)) {
         return {left, right};

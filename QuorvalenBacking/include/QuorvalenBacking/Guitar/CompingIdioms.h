@@ -13,7 +13,8 @@
 namespace qv {
 
 /// Bossa nova bass, keys and guitar bars, the samba and cha-cha guitar bars, the blues shuffle
-/// guitar cells, and the test for a dominant-chord blues, shared by the arranger and the part writers. [any thread]
+/// guitar cells, and the test for a dominant-chord blues, shared by the arranger and the part writers. [any
+/// thread]
 namespace CompingIdioms {
 
 struct BossaBassNote {
@@ -32,8 +33,8 @@ struct BossaKeys {
 };
 /// A bossa keys bar that never repeats the previous pattern (unless `first`), rests at some
 /// phrase ends, and with `anticipate` pushes the next chord on beat 3½.
-BossaKeys bossaKeysBar(std::int64_t bar, const std::optional<SongAnalysis::Bar>& analysis, int previous, bool first,
-                       bool anticipate);
+BossaKeys bossaKeysBar(std::int64_t bar, const std::optional<SongAnalysis::Bar>& analysis, int previous,
+                       bool first, bool anticipate);
 /// One bar of the phrase's two-bar bossa guitar figure.
 std::vector<GuitarHit> bossaGuitarBar(std::int64_t bar, const std::optional<SongAnalysis::Bar>& analysis,
                                       bool anticipate);

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Samples/SambaPatterns.h"
+#include "QuorvalenBacking/Guitar/SambaPatterns.h"
 
 #include <gtest/gtest.h>
 

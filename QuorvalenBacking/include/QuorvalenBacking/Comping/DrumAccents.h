@@ -28,8 +28,8 @@ struct DrumAccents {
 
     /// The accents of the hits that fall within three tenths of a step of the grid; crashes,
     /// toms and the hi-hat pedal never count. [any thread]
-    static DrumAccents make(std::span<const DrumHit> hits, std::int64_t start, double ticksPerPulse, int pulses,
-                            int steps, bool fill, double swing);
+    static DrumAccents make(std::span<const DrumHit> hits, std::int64_t start, double ticksPerPulse,
+                            int pulses, int steps, bool fill, double swing);
 
     /// 2 when the groove is swung or the tempo is 92 or more, else 4. [any thread]
     static int stepsPerPulse(bool swung, double tempo);

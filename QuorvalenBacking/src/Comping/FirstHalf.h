@@ -8,8 +8,7 @@ namespace qv {
 
 /// A comping pattern thinned for a drum fill: the hits before half the bar (or, when none
 /// start there, only the earliest), in beat order, the last one ringing to the bar end.
-template <typename Hit>
-std::vector<Hit> firstHalfOfBar(const std::vector<Hit>& pattern, double pulses)
+template <typename Hit> std::vector<Hit> firstHalfOfBar(const std::vector<Hit>& pattern, double pulses)
 {
     const auto earlier = [](const Hit& a, const Hit& b) { return a.beat < b.beat; };
     std::vector<Hit> kept;

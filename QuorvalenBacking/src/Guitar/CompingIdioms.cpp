@@ -1,9 +1,9 @@
-#include "QuorvalenBacking/Keys/CompingIdioms.h"
+#include "QuorvalenBacking/Guitar/CompingIdioms.h"
 
 #include "QuorvalenBacking/Core/ChordTones.h"
 #include "QuorvalenBacking/Parts/StableRandom.h"
 
-#include "Keys/NoChordText.h"
+#include "Comping/NoChordText.h"
 
 #include <algorithm>
 
@@ -63,8 +63,8 @@ GuitarHit topStroke(double beat, double length, double velocity, GuitarHit::Dire
 
 bool isFourFourBar(const ArrangedBar& bar)
 {
-    return bar.meter.numerator == 4 && bar.meter.denominator == 4 && bar.meter.pulses == 4 &&
-           bar.meter.pulseDivisor == 1;
+    return bar.meter.numerator == 4 && bar.meter.denominator == 4 && bar.meter.pulses == 4
+           && bar.meter.pulseDivisor == 1;
 }
 
 bool isBluesChord(const std::string& text)
@@ -97,8 +97,8 @@ const std::array<std::vector<BossaBassNote>, 5>& bossaBassBars()
     return bars;
 }
 
-BossaKeys bossaKeysBar(std::int64_t bar, const std::optional<SongAnalysis::Bar>& analysis, int previous, bool first,
-                       bool anticipate)
+BossaKeys bossaKeysBar(std::int64_t bar, const std::optional<SongAnalysis::Bar>& analysis, int previous,
+                       bool first, bool anticipate)
 {
     std::vector<CompHit> push;
     if (anticipate) {
@@ -150,8 +150,8 @@ std::vector<GuitarHit> bossaGuitarBar(std::int64_t bar, const std::optional<Song
     for (std::size_t i = 0; i < mine.size(); ++i) {
         const int onset = mine[i];
         const int following = i + 1 < mine.size() ? mine[i + 1] : next;
-        hits.push_back(topStroke(onset * 0.5, std::min((following - onset) * 0.5, 3.0), onset % 2 == 0 ? 0.52 : 0.47,
-                                 GuitarHit::Direction::down));
+        hits.push_back(topStroke(onset * 0.5, std::min((following - onset) * 0.5, 3.0),
+                                 onset % 2 == 0 ? 0.52 : 0.47, GuitarHit::Direction::down));
     }
     return hits;
 }
@@ -169,7 +169,8 @@ std::vector<GuitarHit> sambaGuitarBar(std::int64_t bar, const std::optional<Song
     }};
     const std::int64_t k = analysis ? analysis->phraseBar : bar % 4;
     const bool answer = k % 2 == 1;
-    std::vector<int> onsets = answer ? figures[1 + static_cast<std::size_t>(drawIndex({bar - k, 37}, 3))] : figures[0];
+    std::vector<int> onsets =
+        answer ? figures[1 + static_cast<std::size_t>(drawIndex({bar - k, 37}, 3))] : figures[0];
     if (endsPhrase(analysis) && anticipate && onsets.back() != 15) {
         onsets.push_back(15);
     }
@@ -204,10 +205,10 @@ const std::array<std::vector<GuitarHit>, 2>& bluesShuffleBars()
 {
     using Dir = GuitarHit::Direction;
     static const std::array<std::vector<GuitarHit>, 2> cells{{
-        {topStroke(0, 0.9, 0.62, Dir::down), topStroke(1, 0.4, 0.56, Dir::down), topStroke(2.5, 0.4, 0.5, Dir::up),
-         topStroke(3, 0.45, 0.58, Dir::down)},
-        {topStroke(1, 0.45, 0.6, Dir::down), topStroke(1.5, 0.3, 0.46, Dir::up), topStroke(3, 0.45, 0.6, Dir::down),
-         topStroke(3.5, 0.3, 0.48, Dir::up)},
+        {topStroke(0, 0.9, 0.62, Dir::down), topStroke(1, 0.4, 0.56, Dir::down),
+         topStroke(2.5, 0.4, 0.5, Dir::up), topStroke(3, 0.45, 0.58, Dir::down)},
+        {topStroke(1, 0.45, 0.6, Dir::down), topStroke(1.5, 0.3, 0.46, Dir::up),
+         topStroke(3, 0.45, 0.6, Dir::down), topStroke(3.5, 0.3, 0.48, Dir::up)},
     }};
     return cells;
 }
@@ -236,7 +237,8 @@ bool isBluesBar(const ArrangedBar& bar)
             return false;
         }
     }
-    return std::all_of(kept.begin(), kept.end(), [](const auto& chord) { return isBluesChord(chord.second); });
+    return std::all_of(kept.begin(), kept.end(),
+                       [](const auto& chord) { return isBluesChord(chord.second); });
 }
 
 bool isBluesSong(const std::vector<ArrangedBar>& bars)

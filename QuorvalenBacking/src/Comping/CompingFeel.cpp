@@ -1,7 +1,7 @@
-#include "QuorvalenBacking/Keys/CompingFeel.h"
+#include "QuorvalenBacking/Comping/CompingFeel.h"
 
-#include "Keys/FirstHalf.h"
-#include "Keys/PatternOutline.h"
+#include "FirstHalf.h"
+#include "PatternOutline.h"
 
 #include <algorithm>
 
@@ -17,8 +17,8 @@ bool styleKeyIsOneOf(const BackingStyle& style, std::initializer_list<const char
 bool liesInsideResolvingHit(const std::vector<CompingFeel::KeysHit>& hits, double position)
 {
     return std::any_of(hits.begin(), hits.end(), [&](const CompingFeel::KeysHit& keysHit) {
-        return keysHit.resolveAfter && position > keysHit.hit.beat &&
-               position < keysHit.hit.beat + keysHit.hit.length;
+        return keysHit.resolveAfter && position > keysHit.hit.beat
+               && position < keysHit.hit.beat + keysHit.hit.length;
     });
 }
 

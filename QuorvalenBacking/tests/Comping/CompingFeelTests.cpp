@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Keys/CompingFeel.h"
+#include "QuorvalenBacking/Comping/CompingFeel.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,14 @@ DrumAccents accentsWith(int steps, int pulses, std::vector<int> snares, std::vec
 TEST(DrumAccentsTest, MarksOnlyCountedVoicesNearTheGrid)
 {
     const std::vector<DrumHit> hits{
-        DrumHit::struck(0, 36, DrumVoice::kick, 100),       DrumHit::struck(480, 38, DrumVoice::snare, 49),
-        DrumHit::struck(960, 38, DrumVoice::snare, 50),     DrumHit::struck(1080, 37, DrumVoice::crossStick, 90),
-        DrumHit::struck(120, 44, DrumVoice::hatPedal, 100), DrumHit::struck(240, 49, DrumVoice::crash, 100),
-        DrumHit::struck(360, 48, DrumVoice::tomHigh, 100),  DrumHit::struck(1440, 42, DrumVoice::hatClosed, 80),
+        DrumHit::struck(0, 36, DrumVoice::kick, 100),
+        DrumHit::struck(480, 38, DrumVoice::snare, 49),
+        DrumHit::struck(960, 38, DrumVoice::snare, 50),
+        DrumHit::struck(1080, 37, DrumVoice::crossStick, 90),
+        DrumHit::struck(120, 44, DrumVoice::hatPedal, 100),
+        DrumHit::struck(240, 49, DrumVoice::crash, 100),
+        DrumHit::struck(360, 48, DrumVoice::tomHigh, 100),
+        DrumHit::struck(1440, 42, DrumVoice::hatClosed, 80),
         DrumHit::struck(1500, 51, DrumVoice::ride, 80), // half a step past beat 4: too far from the grid
     };
     const DrumAccents accents = DrumAccents::make(hits, 0, 480, 4, 4, true, 0.5);
@@ -55,12 +59,13 @@ TEST(CompingFeelTest, FillBarKeepsTheFirstHalfWithoutDrawing)
     DrumAccents accents = accentsWith(4, 4, {});
     accents.fill = true;
     CompingRandom random;
-    const auto hits = CompingFeel::keysHits({{0, 1, 0.7}, {1.5, 0.5, 0.6}, {2.5, 1, 0.6}, {3.5, 0.5, 0.6}}, accents,
-                                            0.5, true, random);
+    const auto hits = CompingFeel::keysHits({{0, 1, 0.7}, {1.5, 0.5, 0.6}, {2.5, 1, 0.6}, {3.5, 0.5, 0.6}},
+                                            accents, 0.5, true, random);
     ASSERT_EQ(hits.size(), 2U);
     EXPECT_EQ(hits[1].hit, (CompHit{1.5, 2.5, 0.6}));
     EXPECT_EQ(random.state, CompingRandom::keysSeed);
-    EXPECT_EQ(CompingFeel::firstHalf({{3, 1, 0.5}, {2.5, 0.5, 0.4}}, 4), (std::vector<CompHit>{{2.5, 1.5, 0.4}}));
+    EXPECT_EQ(CompingFeel::firstHalf({{3, 1, 0.5}, {2.5, 0.5, 0.4}}, 4),
+              (std::vector<CompHit>{{2.5, 1.5, 0.4}}));
 }
 
 TEST(CompingFeelTest, AccentsLiftVelocityOnlyNearTheGrid)
@@ -136,9 +141,9 @@ TEST(CompingFeelTest, StyleRules)
         std::optional<std::string> family;
         bool keys, resolve, guitar;
     } cases[] = {
-        {"rock", std::nullopt, true, true, true}, {"metal", "rock", false, true, true},
+        {"rock", std::nullopt, true, true, true},    {"metal", "rock", false, true, true},
         {"bossa", std::nullopt, true, false, false}, {"jazz", std::nullopt, false, false, false},
-        {"neoSoul", "soul", true, true, true},   {"blues", std::nullopt, true, true, false},
+        {"neoSoul", "soul", true, true, true},       {"blues", std::nullopt, true, true, false},
     };
     for (const auto& c : cases) {
         BackingStyle style;

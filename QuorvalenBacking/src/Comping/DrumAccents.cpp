@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Keys/DrumAccents.h"
+#include "QuorvalenBacking/Comping/DrumAccents.h"
 
 #include <cmath>
 
@@ -27,8 +27,8 @@ std::vector<bool>* accentGridOf(DrumAccents& accents, const DrumHit& hit)
 
 } // namespace
 
-DrumAccents DrumAccents::make(std::span<const DrumHit> hits, std::int64_t start, double ticksPerPulse, int pulses,
-                              int steps, bool fill, double swing)
+DrumAccents DrumAccents::make(std::span<const DrumHit> hits, std::int64_t start, double ticksPerPulse,
+                              int pulses, int steps, bool fill, double swing)
 {
     DrumAccents accents;
     accents.steps = steps;

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Keys/CompingIdioms.h"
+#include "QuorvalenBacking/Guitar/CompingIdioms.h"
 
 #include <gtest/gtest.h>
 
