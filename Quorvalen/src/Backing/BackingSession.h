@@ -10,7 +10,7 @@
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 #include "QuorvalenBacking/Library/BackingSong.h"
-#include "QuorvalenBacking/Render/BackingSound.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 #include "QuorvalenBacking/Session/SessionPosition.h"
 #include "QuorvalenModels/Score/KeySignature.h"
 #include "QuorvalenModels/Storage/Uuid.h"

@@ -5,7 +5,7 @@
 #include <QuorvalenBacking/Core/BackingStyle.h>
 #include <QuorvalenBacking/Core/KeysPlay.h>
 #include <QuorvalenBacking/Guitar/GuitarPlay.h>
-#include <QuorvalenBacking/Render/BackingSound.h>
+#include <QuorvalenBacking/Percussion/BackingSound.h>
 #include <QuorvalenBacking/Strings/StringNote.h>
 
 #include <optional>

@@ -19,8 +19,8 @@
 #include "QuorvalenBacking/Drums/DrumPerformance.h"
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 #include "QuorvalenBacking/Percussion/PercussionNote.h"
-#include "QuorvalenBacking/Render/BackingSound.h"
 #include "QuorvalenBacking/Strings/StringNote.h"
 
 #include <compare>

@@ -8,8 +8,8 @@
 #include "QuorvalenBacking/Core/StemGroup.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 #include "QuorvalenBacking/Percussion/PercussionNote.h"
-#include "QuorvalenBacking/Render/BackingSound.h"
 #include "QuorvalenBacking/Strings/StringNote.h"
 
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "QuorvalenBacking/Core/KeysPlay.h"
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
-#include "QuorvalenBacking/Render/BackingSound.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 #include "QuorvalenBacking/Session/BassSnapshot.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Render/BackingSound.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,12 +13,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::array<std::pair<RoomKind, std::string_view>, 6> roomNames{{{RoomKind::dry, "dry"},
-                                                                           {RoomKind::smallRoom, "smallRoom"},
-                                                                           {RoomKind::mediumRoom, "mediumRoom"},
-                                                                           {RoomKind::largeHall, "largeHall"},
-                                                                           {RoomKind::plate, "plate"},
-                                                                           {RoomKind::cathedral, "cathedral"}}};
+constexpr std::array<std::pair<RoomKind, std::string_view>, 6> roomNames{
+    {{RoomKind::dry, "dry"},
+     {RoomKind::smallRoom, "smallRoom"},
+     {RoomKind::mediumRoom, "mediumRoom"},
+     {RoomKind::largeHall, "largeHall"},
+     {RoomKind::plate, "plate"},
+     {RoomKind::cathedral, "cathedral"}}};
 constexpr std::array<std::pair<DrumHand, std::string_view>, 3> handNames{
     {{DrumHand::hiHat, "hiHat"}, {DrumHand::ride, "ride"}, {DrumHand::tom, "tom"}}};
 
@@ -30,7 +31,8 @@ template <typename Table, typename Value> std::string_view nameIn(const Table& t
     return {};
 }
 
-template <typename Value, typename Table> std::optional<Value> valueIn(const Table& table, std::string_view text)
+template <typename Value, typename Table>
+std::optional<Value> valueIn(const Table& table, std::string_view text)
 {
     for (const auto& [v, name] : table)
         if (name == text)
@@ -82,8 +84,10 @@ public:
             return true;
         if (!found->is_object())
             return false;
-        const std::array<std::pair<const char*, double*>, 4> parts{
-            {{"pitch", &field.pitch}, {"damp", &field.damp}, {"bright", &field.bright}, {"level", &field.level}}};
+        const std::array<std::pair<const char*, double*>, 4> parts{{{"pitch", &field.pitch},
+                                                                    {"damp", &field.damp},
+                                                                    {"bright", &field.bright},
+                                                                    {"level", &field.level}}};
         for (const auto& [name, value] : parts) {
             const auto part = found->find(name);
             if (part == found->end() || !part->is_number())
@@ -99,7 +103,8 @@ private:
 
 Json pieceJson(const BackingSound::Piece& piece)
 {
-    return Json{{"pitch", piece.pitch}, {"damp", piece.damp}, {"bright", piece.bright}, {"level", piece.level}};
+    return Json{
+        {"pitch", piece.pitch}, {"damp", piece.damp}, {"bright", piece.bright}, {"level", piece.level}};
 }
 
 template <typename T> void putOptional(Json& json, const char* key, const std::optional<T>& value)
@@ -113,7 +118,8 @@ bool readHand(const nlohmann::json& json, std::optional<DrumHand>& hand)
     std::optional<std::string> right, legacy;
     std::optional<bool> rideHand;
     const SoundReader read(json);
-    if (!read.optional("rightHand", right) || !read.optional("hand", legacy) || !read.optional("rideHand", rideHand))
+    if (!read.optional("rightHand", right) || !read.optional("hand", legacy)
+        || !read.optional("rideHand", rideHand))
         return false;
     const auto rightValue = right ? drumHandFromRawValue(*right) : std::nullopt;
     const auto legacyValue = legacy ? drumHandFromRawValue(*legacy) : std::nullopt;
@@ -132,10 +138,22 @@ bool readHand(const nlohmann::json& json, std::optional<DrumHand>& hand)
 
 } // namespace
 
-std::string_view rawValue(RoomKind kind) { return nameIn(roomNames, kind); }
-std::optional<RoomKind> roomKindFromRawValue(std::string_view text) { return valueIn<RoomKind>(roomNames, text); }
-std::string_view rawValue(DrumHand hand) { return nameIn(handNames, hand); }
-std::optional<DrumHand> drumHandFromRawValue(std::string_view text) { return valueIn<DrumHand>(handNames, text); }
+std::string_view rawValue(RoomKind kind)
+{
+    return nameIn(roomNames, kind);
+}
+std::optional<RoomKind> roomKindFromRawValue(std::string_view text)
+{
+    return valueIn<RoomKind>(roomNames, text);
+}
+std::string_view rawValue(DrumHand hand)
+{
+    return nameIn(handNames, hand);
+}
+std::optional<DrumHand> drumHandFromRawValue(std::string_view text)
+{
+    return valueIn<DrumHand>(handNames, text);
+}
 
 std::string BackingSound::toJson() const
 {
@@ -189,22 +207,24 @@ std::optional<BackingSound> BackingSound::fromJson(const std::string& text)
     const bool ok =
         read.piece("kick", s.kick) && read.piece("snare", s.snare) && read.piece("toms", s.toms)
         && read.piece("hiHat", s.hiHat) && read.piece("ride", s.ride) && read.piece("crash", s.crash)
-        && readHand(json, s.hand) && read.number("keysBright", s.keysBright) && read.number("guitarBright", s.guitarBright)
-        && read.number("guitarSpread", s.guitarSpread) && read.optional("room", roomText)
-        && read.number("roomAmount", s.roomAmount) && read.optional("drumsRoom", s.drumsRoom)
-        && read.number("keysRoom", s.keysRoom) && read.number("guitarRoom", s.guitarRoom)
-        && read.number("bassRoom", s.bassRoom) && read.optional("drumPlay", s.drumPlay)
-        && read.integer("drumSeed", s.drumSeed) && read.optional("guitarTone", s.guitarTone)
-        && read.optional("brass", s.brass) && read.optional("brassLevel", s.brassLevel)
-        && read.optional("brassScale", s.brassScale) && read.number("brassOrnaments", s.brassOrnaments)
-        && read.number("brassActivity", s.brassActivity) && read.optional("brassSchool", s.brassSchool)
-        && read.integer("brassTake", s.brassTake) && read.optional("brassFormation", s.brassFormation)
-        && read.optional("guitarSchool", s.guitarSchool) && read.integer("guitarTake", s.guitarTake)
-        && read.optional("keysSchool", s.keysSchool) && read.integer("keysTake", s.keysTake)
-        && read.optional("guitarScale", s.guitarScale) && read.optional("strings", s.strings)
-        && read.optional("stringsPlay", s.stringsPlay) && read.optional("percussion", s.percussion)
-        && read.optional("percussionOn", s.percussionOn) && read.optional("percussionLevels", s.percussionLevels)
-        && read.optional("percussionKit", s.percussionKit) && read.optional("percussionDensity", s.percussionDensity);
+        && readHand(json, s.hand) && read.number("keysBright", s.keysBright)
+        && read.number("guitarBright", s.guitarBright) && read.number("guitarSpread", s.guitarSpread)
+        && read.optional("room", roomText) && read.number("roomAmount", s.roomAmount)
+        && read.optional("drumsRoom", s.drumsRoom) && read.number("keysRoom", s.keysRoom)
+        && read.number("guitarRoom", s.guitarRoom) && read.number("bassRoom", s.bassRoom)
+        && read.optional("drumPlay", s.drumPlay) && read.integer("drumSeed", s.drumSeed)
+        && read.optional("guitarTone", s.guitarTone) && read.optional("brass", s.brass)
+        && read.optional("brassLevel", s.brassLevel) && read.optional("brassScale", s.brassScale)
+        && read.number("brassOrnaments", s.brassOrnaments) && read.number("brassActivity", s.brassActivity)
+        && read.optional("brassSchool", s.brassSchool) && read.integer("brassTake", s.brassTake)
+        && read.optional("brassFormation", s.brassFormation) && read.optional("guitarSchool", s.guitarSchool)
+        && read.integer("guitarTake", s.guitarTake) && read.optional("keysSchool", s.keysSchool)
+        && read.integer("keysTake", s.keysTake) && read.optional("guitarScale", s.guitarScale)
+        && read.optional("strings", s.strings) && read.optional("stringsPlay", s.stringsPlay)
+        && read.optional("percussion", s.percussion) && read.optional("percussionOn", s.percussionOn)
+        && read.optional("percussionLevels", s.percussionLevels)
+        && read.optional("percussionKit", s.percussionKit)
+        && read.optional("percussionDensity", s.percussionDensity);
     if (!ok)
         return std::nullopt;
     if (roomText) {
@@ -224,7 +244,8 @@ std::optional<BackingSound> BackingSound::fromJson(const std::string& text)
     if (s.percussionLevels) {
         for (auto& [name, level] : *s.percussionLevels) {
             if (!(level <= BackingSound::silentPercussionLevel))
-                level = std::clamp(level, -BackingSound::percussionLevelReach, BackingSound::percussionLevelReach);
+                level = std::clamp(level, -BackingSound::percussionLevelReach,
+                                   BackingSound::percussionLevelReach);
         }
     }
     return s;

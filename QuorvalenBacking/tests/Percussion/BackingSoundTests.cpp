@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Render/BackingSound.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,8 @@ TEST(BackingSoundTest, PiecesTuneTheShells)
     }
     // A neutral piece keeps even a missing decay.
     EXPECT_EQ(applying(DrumTone::Shell{}, BackingSound::Piece{}), DrumTone::Shell{});
-    EXPECT_NEAR(applying(DrumTone::Shell{}, BackingSound::Piece{0, 0.5, 0, 0}).decay.value_or(0), 0.18, 1e-12);
+    EXPECT_NEAR(applying(DrumTone::Shell{}, BackingSound::Piece{0, 0.5, 0, 0}).decay.value_or(0), 0.18,
+                1e-12);
 }
 
 TEST(BackingSoundTest, RoomSendsAndTrims)
@@ -61,7 +62,8 @@ TEST(BackingSoundTest, RoomSendsAndTrims)
     const struct {
         std::optional<std::string> formation;
         double trim;
-    } trims[] = {{"section", 0}, {"trumpet", -1}, {"duo", -0.5}, {"horns", -0.3}, {"choir", 0}, {std::nullopt, 0}};
+    } trims[] = {{"section", 0},  {"trumpet", -1}, {"duo", -0.5},
+                 {"horns", -0.3}, {"choir", 0},    {std::nullopt, 0}};
     for (const auto& t : trims) {
         sound.brassFormation = t.formation;
         EXPECT_EQ(sound.brassFormationTrim(), t.trim);
@@ -137,8 +139,9 @@ TEST(BackingSoundTest, DecodingRules)
     ASSERT_TRUE(loud);
     EXPECT_EQ(loud->kick.level, 12);
     EXPECT_EQ(loud->snare.level, BackingSound::muteLevel);
-    EXPECT_EQ(*loud->percussionLevels,
-              (std::map<std::string, double>{{"shaker", 12}, {"congas", -12}, {"bongos", -80}, {"claves", -5}}));
+    EXPECT_EQ(
+        *loud->percussionLevels,
+        (std::map<std::string, double>{{"shaker", 12}, {"congas", -12}, {"bongos", -80}, {"claves", -5}}));
     for (const char* bad : {R"({"room":"garage"})", R"({"kick":{"pitch":1}})", R"({"keysBright":"1"})",
                             R"({"rightHand":"foot"})", R"({"brass":1})", R"({"drumSeed":1.5})", "[]", "{"}) {
         EXPECT_FALSE(BackingSound::fromJson(bad)) << bad;

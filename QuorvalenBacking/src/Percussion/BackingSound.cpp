@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Render/BackingSound.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,10 @@ namespace qv {
 
 namespace {
 
-double limitedSend(double amount) { return amount >= 0 ? std::min(amount, 60.0) : 0.0; }
+double limitedSend(double amount)
+{
+    return amount >= 0 ? std::min(amount, 60.0) : 0.0;
+}
 
 } // namespace
 
