@@ -1,5 +1,6 @@
 #include "QuorvalenBacking/Render/KeysStemRenderer.h"
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Bass/StemDrive.h"
 #include "QuorvalenBacking/Effects/Phaser.h"
 #include "QuorvalenBacking/Guitar/Biquad.h"
@@ -9,8 +10,7 @@
 #include "QuorvalenBacking/Keys/PolySynth.h"
 #include "QuorvalenBacking/Keys/RhodesSynth.h"
 #include "QuorvalenBacking/Keys/SequenceSynth.h"
-#include "QuorvalenBacking/Render/ArrangedParts.h"
-#include "QuorvalenBacking/Render/RoomSource.h"
+#include "QuorvalenBacking/Samples/RoomSource.h"
 
 #include <algorithm>
 #include <cmath>

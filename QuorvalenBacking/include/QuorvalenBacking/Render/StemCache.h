@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Brass/BrassNote.h"
 #include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Core/ChordEvent.h"
@@ -9,7 +10,6 @@
 #include "QuorvalenBacking/Drums/DrumHit.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
 #include "QuorvalenBacking/Percussion/PercussionNote.h"
-#include "QuorvalenBacking/Render/ArrangedParts.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
 #include "QuorvalenBacking/Strings/StringNote.h"
 

@@ -3,8 +3,8 @@
 #include "QuorvalenBacking/Core/DrumTone.h"
 #include "QuorvalenBacking/Core/SampleBounds.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
-#include "QuorvalenBacking/Render/DrumKitSource.h"
 #include "QuorvalenBacking/Samples/BoundedStemCache.h"
+#include "QuorvalenBacking/Samples/DrumKitSource.h"
 #include "QuorvalenBacking/Samples/SampleKit.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvalenBacking/Core/Stem.h"
-#include "QuorvalenBacking/Render/RenderSources.h"
+#include "QuorvalenBacking/Samples/RenderSources.h"
 
 #include <cstdint>
 #include <filesystem>

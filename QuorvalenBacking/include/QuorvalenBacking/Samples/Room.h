@@ -2,7 +2,7 @@
 
 #include "QuorvalenBacking/Core/DrumTone.h"
 #include "QuorvalenBacking/Core/Stem.h"
-#include "QuorvalenBacking/Render/RoomSource.h"
+#include "QuorvalenBacking/Samples/RoomSource.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Render/ArrangedParts.h"
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 
@@ -78,7 +78,8 @@ ArrangedParts ArrangedParts::slice(std::size_t first, std::size_t end, std::int6
     out.brass = eventsInside(brass, window, shift);
     for (const SectionLevel& level : sectionLevels) {
         if (level.end >= window.from && level.start < window.to)
-            out.sectionLevels.push_back({level.start - window.from, level.end - window.from, level.group, level.db});
+            out.sectionLevels.push_back(
+                {level.start - window.from, level.end - window.from, level.group, level.db});
     }
     return out;
 }

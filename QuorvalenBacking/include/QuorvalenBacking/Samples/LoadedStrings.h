@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Render/StringsSampleSet.h"
 #include "QuorvalenBacking/Samples/LoadedInstrument.h"
+#include "QuorvalenBacking/Samples/StringsSampleSet.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Percussion/LoadedPercussion.h"
+#include "QuorvalenBacking/Samples/LoadedPercussion.h"
 
 namespace qv {
 

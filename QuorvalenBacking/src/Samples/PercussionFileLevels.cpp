@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Percussion/PercussionFileLevels.h"
+#include "QuorvalenBacking/Samples/PercussionFileLevels.h"
 
 #include "QuorvalenBacking/Samples/SampleFileLevel.h"
 

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Percussion/PercussionFileLevels.h"
+#include "QuorvalenBacking/Samples/PercussionFileLevels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Guitar/LoadedGuitar.h"
+#include "QuorvalenBacking/Samples/LoadedGuitar.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ namespace {
 
 using InstrumentKind = GuitarInstrument::Kind;
 
-GuitarInstrument::Sample recording(int string, int fret, const char* kind, const char* layer, const char* file,
-                                   double tune = 0)
+GuitarInstrument::Sample recording(int string, int fret, const char* kind, const char* layer,
+                                   const char* file, double tune = 0)
 {
     GuitarInstrument::Sample sample;
     sample.string = string;
@@ -27,7 +27,8 @@ GuitarInstrument::Sample recording(int string, int fret, const char* kind, const
 /// Each file a ramp of its own length and level, so that renders show which file played.
 LoadedGuitar::AudioReader rampReader()
 {
-    return [](const std::filesystem::path& path) -> std::optional<std::pair<std::vector<float>, std::vector<float>>> {
+    return [](const std::filesystem::path& path)
+               -> std::optional<std::pair<std::vector<float>, std::vector<float>>> {
         const std::string name = path.filename().string();
         if (name == "missing.wav") {
             return std::nullopt;
@@ -46,9 +47,12 @@ LoadedGuitar testGuitar()
     GuitarInstrument instrument;
     instrument.sampleRate = 1000;
     instrument.samples = {
-        recording(3, 5, "tenue", "fort", "a.wav"),   recording(3, 5, "tenue", "fort", "bb.wav"),
-        recording(3, 5, "tenue", "fort", "ccc.wav"), recording(3, 5, "tenue", "doux", "dddd.wav"),
-        recording(4, 2, "morte", "doux", "m.wav"),   recording(2, 1, "tenue", "moyen", "octave.wav", 1200),
+        recording(3, 5, "tenue", "fort", "a.wav"),
+        recording(3, 5, "tenue", "fort", "bb.wav"),
+        recording(3, 5, "tenue", "fort", "ccc.wav"),
+        recording(3, 5, "tenue", "doux", "dddd.wav"),
+        recording(4, 2, "morte", "doux", "m.wav"),
+        recording(2, 1, "tenue", "moyen", "octave.wav", 1200),
         recording(2, 3, "tenue", "fort", "missing.wav"),
     };
     return LoadedGuitar(instrument, "/nowhere", rampReader());
@@ -65,8 +69,8 @@ TEST(GuitarInstrumentTest, LayersAndGainsFromTheVelocity)
         const char* layer;
         double gain;
     } cases[] = {
-        {0, 69, "doux", 14 * 0.12}, {0, 85, "fort", -3.24}, {0, 127, "fort", 1.8}, {0, 1, "doux", -4.0},
-        {2, 69, "moyen", -1.92},    {2, 100, "moyen", 1.8},
+        {0, 69, "doux", 14 * 0.12}, {0, 85, "fort", -3.24},  {0, 127, "fort", 1.8},
+        {0, 1, "doux", -4.0},       {2, 69, "moyen", -1.92}, {2, 100, "moyen", 1.8},
     };
     for (const auto& c : cases) {
         const auto found = GuitarInstrument::candidates(1, c.fret, InstrumentKind::tenue, c.velocity, set);
@@ -137,8 +141,8 @@ TEST(LoadedGuitarTest, OverlappingRendersPickWhatOneRenderAlonePicks)
         LoadedGuitar::RoundRobin counters;
         std::vector<std::optional<std::vector<float>>> notes;
         for (int i = 0; i < 12; ++i) {
-            notes.push_back(guitar.render(3, 5, i % 3 == 0 ? InstrumentKind::etouffee : InstrumentKind::tenue, 60 + i * 5, 0.1, 1000,
-                                          0.01, counters));
+            notes.push_back(guitar.render(3, 5, i % 3 == 0 ? InstrumentKind::etouffee : InstrumentKind::tenue,
+                                          60 + i * 5, 0.1, 1000, 0.01, counters));
         }
         return notes;
     };
@@ -159,8 +163,8 @@ TEST(LoadedGuitarTest, LoadingTheDescription)
     const auto write = [&](const std::string& text) { std::ofstream(folder / "guitar.json") << text; };
     const std::string sample =
         R"({"string":3,"fret":5,"midi":60,"kind":"tenue","layer":"fort","played":"pick","file":"a.wav","tune":-3.5,"peakDB":-6,"seconds":2.1})";
-    write(R"({"name":"Test","sampleRate":48000,"channels":2,"openStrings":[64,59,55,50,45,40],"samples":[)" + sample +
-          "]}");
+    write(R"({"name":"Test","sampleRate":48000,"channels":2,"openStrings":[64,59,55,50,45,40],"samples":[)"
+          + sample + "]}");
     const auto loaded = LoadedGuitar::load(folder, rampReader());
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ(loaded->instrument().samples.at(0).tune, -3.5);
@@ -170,14 +174,16 @@ TEST(LoadedGuitarTest, LoadingTheDescription)
     write(R"({"name":"Test","channels":2,"openStrings":[],"samples":[)" + sample + "]}");
     EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value());
     // Integers are checked for type and range before they are taken: a huge float overflows.
-    for (const std::string& hostile :
-         {std::string(R"("fret":5.6e22)"), std::string(R"("fret":5.5)"), std::string(R"("fret":9223372036854775807)")}) {
+    for (const std::string& hostile : {std::string(R"("fret":5.6e22)"), std::string(R"("fret":5.5)"),
+                                       std::string(R"("fret":9223372036854775807)")}) {
         std::string broken = sample;
         broken.replace(broken.find(R"("fret":5)"), 8, hostile);
-        write(R"({"name":"Test","sampleRate":48000,"channels":2,"openStrings":[64],"samples":[)" + broken + "]}");
+        write(R"({"name":"Test","sampleRate":48000,"channels":2,"openStrings":[64],"samples":[)" + broken
+              + "]}");
         EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value()) << hostile;
     }
-    write(R"({"name":"Test","sampleRate":48000,"channels":2,"openStrings":[1e300],"samples":[)" + sample + "]}");
+    write(R"({"name":"Test","sampleRate":48000,"channels":2,"openStrings":[1e300],"samples":[)" + sample
+          + "]}");
     EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value());
     std::filesystem::remove(folder / "guitar.json");
     EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value());

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "QuorvalenBacking/Percussion/PercussionFileLevels.h"
 #include "QuorvalenBacking/Percussion/PercussionInstrument.h"
-#include "QuorvalenBacking/Render/PercussionSampleSet.h"
 #include "QuorvalenBacking/Samples/LoadedInstrument.h"
+#include "QuorvalenBacking/Samples/PercussionFileLevels.h"
+#include "QuorvalenBacking/Samples/PercussionSampleSet.h"
 
 #include <map>
 #include <memory>

@@ -67,7 +67,8 @@ struct ArrangedParts {
     /// The frame at which tick `tick` sounds, halves away from zero.
     std::int64_t frameOf(std::int64_t tick, double sampleRate) const
     {
-        return static_cast<std::int64_t>(std::round(static_cast<double>(tick) * secondsPerTick() * sampleRate));
+        return static_cast<std::int64_t>(
+            std::round(static_cast<double>(tick) * secondsPerTick() * sampleRate));
     }
     /// The parts from bar `first` up to bar `end` (exclusive, or the song's end), moved so that
     /// `lead` ticks before bar `first` become tick 0: no count-in, the loop ending at bar `end`.

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Brass/LoadedBrass.h"
+#include "QuorvalenBacking/Samples/LoadedBrass.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "QuorvalenBacking/Brass/LoadedBrass.h"
+#include "QuorvalenBacking/Samples/LoadedBrass.h"
 
 #include "QuorvalenBacking/Samples/SampleFileLevel.h"
-#include "Samples/ResourceFile.h"
+#include "ResourceFile.h"
 
 #include <cmath>
 

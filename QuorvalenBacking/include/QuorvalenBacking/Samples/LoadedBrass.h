@@ -2,7 +2,7 @@
 
 #include "QuorvalenBacking/Brass/BrassColor.h"
 #include "QuorvalenBacking/Brass/BrassSampleChoice.h"
-#include "QuorvalenBacking/Render/BrassSampleSet.h"
+#include "QuorvalenBacking/Samples/BrassSampleSet.h"
 #include "QuorvalenBacking/Samples/LoadedInstrument.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Strings/LoadedStrings.h"
+#include "QuorvalenBacking/Samples/LoadedStrings.h"
 
 namespace qv {
 

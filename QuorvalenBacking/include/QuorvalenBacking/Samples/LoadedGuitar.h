@@ -24,8 +24,8 @@ class LoadedGuitar {
 public:
     /// Both channels of an audio file (a mono file gives its channel twice); none when it
     /// cannot be read.
-    using AudioReader =
-        std::function<std::optional<std::pair<std::vector<float>, std::vector<float>>>(const std::filesystem::path&)>;
+    using AudioReader = std::function<std::optional<std::pair<std::vector<float>, std::vector<float>>>(
+        const std::filesystem::path&)>;
 
     /// How often each round-robin key was played in one render.
     using RoundRobin = std::map<std::string, std::int64_t>;

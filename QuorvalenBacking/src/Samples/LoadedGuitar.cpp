@@ -1,6 +1,6 @@
-#include "QuorvalenBacking/Guitar/LoadedGuitar.h"
+#include "QuorvalenBacking/Samples/LoadedGuitar.h"
 
-#include "Samples/ResourceFile.h"
+#include "ResourceFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,8 +49,8 @@ std::vector<float> LoadedGuitar::trimOnset(std::vector<float> audio, double rate
         return audio;
     }
     const auto attack = static_cast<std::int64_t>(
-        std::find_if(audio.begin(), audio.end(), [&](float sample) { return std::abs(sample) > 0.1F * peak; }) -
-        audio.begin());
+        std::find_if(audio.begin(), audio.end(), [&](float sample) { return std::abs(sample) > 0.1F * peak; })
+        - audio.begin());
     const std::int64_t start = attack - static_cast<std::int64_t>(0.003 * rate);
     if (start > 0) {
         audio.erase(audio.begin(), audio.begin() + start);
@@ -75,7 +75,8 @@ const std::vector<float>* LoadedGuitar::audioOf(const std::string& file) const
     if (!channels) {
         return nullptr;
     }
-    std::vector<float> audio = trimOnset(mixToMono(channels->first, channels->second), instrument_.sampleRate);
+    std::vector<float> audio =
+        trimOnset(mixToMono(channels->first, channels->second), instrument_.sampleRate);
     const std::lock_guard lock(*filesLock_);
     return &files_->try_emplace(file, std::move(audio)).first->second;
 }
@@ -88,12 +89,12 @@ std::optional<std::vector<float>> LoadedGuitar::render(int string, int fret, Gui
     if (!candidates || candidates->samples.empty()) {
         return std::nullopt;
     }
-    const std::string key = std::to_string(string) + "|" +
-                            std::to_string(kind == GuitarInstrument::Kind::morte ? -1 : fret) + "|" +
-                            std::string(rawValue(kind)) + "|" + candidates->layer;
+    const std::string key = std::to_string(string) + "|"
+                            + std::to_string(kind == GuitarInstrument::Kind::morte ? -1 : fret) + "|"
+                            + std::string(rawValue(kind)) + "|" + candidates->layer;
     const std::int64_t played = counters[key]++;
-    const GuitarInstrument::Sample& picked =
-        candidates->samples[static_cast<std::size_t>(played % static_cast<std::int64_t>(candidates->samples.size()))];
+    const GuitarInstrument::Sample& picked = candidates->samples[static_cast<std::size_t>(
+        played % static_cast<std::int64_t>(candidates->samples.size()))];
     const std::vector<float>* audio = audioOf(picked.file);
     if (audio == nullptr || audio->size() <= 2) {
         return std::nullopt;

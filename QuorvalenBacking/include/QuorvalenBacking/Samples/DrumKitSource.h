@@ -20,7 +20,8 @@ public:
     /// Clears the brush flag.
     virtual void endRender() = 0;
     /// The hit's sample with the shell of its piece applied; none when the kit has none.
-    virtual std::optional<Stem> processedSample(const DrumHit& hit, const DrumTone& tone, double sampleRate) = 0;
+    virtual std::optional<Stem> processedSample(const DrumHit& hit, const DrumTone& tone,
+                                                double sampleRate) = 0;
 };
 
 } // namespace qv
