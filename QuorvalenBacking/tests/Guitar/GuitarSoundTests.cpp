@@ -4,7 +4,7 @@
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Guitar/GuitarWah.h"
 
-#include "Keys/SampleReference.h"
+#include "SampleReference.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Keys/SampleReference.h"
+#include "SampleReference.h"
 
 #include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Catalogue/StyleCatalogue.h"

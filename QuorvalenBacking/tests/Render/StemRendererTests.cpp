@@ -1,6 +1,6 @@
 #include "RenderFixtures.h"
 
-#include "Keys/SampleReference.h"
+#include "SampleReference.h"
 
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Keys/RhodesSynth.h"

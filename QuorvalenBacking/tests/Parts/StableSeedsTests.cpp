@@ -1,4 +1,4 @@
-#include "BarDescription.h"
+#include "Chart/BarDescription.h"
 
 #include "QuorvalenBacking/Chart/ChartUnfolding.h"
 #include "QuorvalenBacking/Chart/StableSeeds.h"
