@@ -260,7 +260,12 @@ std::set<int> lineSpacingsOf(const QWidget* block)
 {
     static const QRegularExpression spacing(QStringLiteral("line-height:(\\d+)px"));
     std::set<int> found;
-    for (const QLabel* label : block->findChildren<QLabel*>()) {
+    QList<const QLabel*> labels;
+    if (const auto* self = qobject_cast<const QLabel*>(block))
+        labels.append(self);
+    for (const QLabel* label : block->findChildren<QLabel*>())
+        labels.append(label);
+    for (const QLabel* label : labels) {
         if (label->textFormat() != Qt::RichText)
             continue;
         const QRegularExpressionMatch match = spacing.match(label->text());
