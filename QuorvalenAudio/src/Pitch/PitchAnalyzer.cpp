@@ -146,21 +146,20 @@ void PitchAnalyzer::takeUpAfterOnset(double frequency) noexcept
 
 std::optional<double> PitchAnalyzer::noteOf(const PitchDSP::Result& estimate) noexcept
 {
-    if (estimate.shorterDivisor == 0 || estimate.shorterClarity < heldClarity)
+    if (estimate.shorterDivisor == 0)
         return estimate.frequency;
     // A held note whose block repeats, for a while, only every second or third period as
     // well (a slap's attack, a string buzzing on a fret) still sounds that note.
     const double higher = estimate.frequency * estimate.shorterDivisor;
     const auto held = memory_.shown();
-    if (held && std::fabs(1200.0 * std::log2(higher / *held)) <= NoteMemory::sameNoteCents)
+    if (estimate.shorterClarity >= heldClarity && held
+        && std::fabs(1200.0 * std::log2(higher / *held)) <= NoteMemory::sameNoteCents)
         return higher;
     // Early in a note, such a block is an attack whose undertone dies away before the string
-    // settles (a slap's thump): it starts no note, and a note just taken from it is forgotten
-    // rather than shown an octave or a twelfth low.
-    if (memory_.isSettled() || sinceOnsetHops_ >= attackHops_)
+    // settles (a slap's thump): it is no estimate of a note not yet settled.
+    if (estimate.shorterClarity < attackShorterClarity || memory_.isSettled()
+        || sinceOnsetHops_ >= attackHops_)
         return estimate.frequency;
-    if (held && std::fabs(1200.0 * std::log2(estimate.frequency / *held)) <= NoteMemory::sameNoteCents)
-        memory_.reset();
     return std::nullopt;
 }
 

@@ -42,9 +42,12 @@ public:
     static constexpr float heldClarity = 0.5f;
     static constexpr double forgetSeconds = 0.3;
     // An estimate whose block also repeats at a half or a third of its period with at least
-    // `heldClarity` is ambiguous between octaves: it stands for the held note when that note is
-    // the higher one, and for this long after an onset (or silence) it starts no note.
+    // `heldClarity` stands for the held note when that note is the higher one. For
+    // `attackSeconds` after an onset (or silence), one that repeats there with at least
+    // `attackShorterClarity` starts no note: a string's attack may repeat over two or three
+    // periods at first, while a settled note matches far less at half its period.
     static constexpr double attackSeconds = 0.3;
+    static constexpr float attackShorterClarity = 0.4f;
 
     // `knownMains`: the mains found by an earlier analysis of the same input, whose hum is
     // then taken out from the start.
