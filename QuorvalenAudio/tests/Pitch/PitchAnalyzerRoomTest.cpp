@@ -326,8 +326,10 @@ TEST(MainsHumTest, FindsTheSeriesUnderARingingNote)
         double mains;
         double rate;
     };
-    for (const auto& c :
-         {Case{28, 50, 48000}, Case{33, 60, 44100}, Case{23, 50, 96000}, Case{38, 60, 48000}}) {
+    // G2 over 50 Hz: its partials lie 2-6 Hz from the mains harmonics, and with the hum its
+    // blocks repeat best over two periods (G1, whose partials sit beside every harmonic).
+    for (const auto& c : {Case{28, 50, 48000}, Case{33, 60, 44100}, Case{23, 50, 96000}, Case{38, 60, 48000},
+                          Case{43, 50, 48000}}) {
         std::vector<float> input(static_cast<std::size_t>(1.0 * c.rate), 0.0f);
         addHum(input, c.rate, humLevel, c.mains);
         addPluck(input, c.rate, frequencyOf(c.midi), 0, 0.32);
