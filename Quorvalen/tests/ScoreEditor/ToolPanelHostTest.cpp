@@ -179,6 +179,27 @@ TEST_F(ToolPanelHostTest, FirstPanelsGoWithTheirWindowWhileItSettlesAndStayOnScr
     }
 }
 
+TEST_F(ToolPanelHostTest, FloatingPanelsStayAboveWhileTheirEditorIsActive)
+{
+    ScoreEditorWindow* shown = show();
+    const auto activate = [](QWidget& window) {
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    };
+    FloatingToolPanel* palette = shown->palettes()->floatingPanel();
+    FloatingToolPanel* neck = shown->fretboards()->floatingPanel();
+    ASSERT_TRUE(activate(*shown));
+    EXPECT_TRUE(palette->staysAbove());
+    EXPECT_TRUE(neck->staysAbove());
+    ASSERT_TRUE(activate(*palette));
+    EXPECT_TRUE(neck->staysAbove()) << "a panel of the same editor keeps its siblings above";
+    QWidget elsewhere;
+    elsewhere.show();
+    ASSERT_TRUE(activate(elsewhere));
+    EXPECT_FALSE(palette->staysAbove());
+    EXPECT_FALSE(neck->staysAbove());
+}
+
 TEST_F(ToolPanelHostTest, TheDockedNeckFitsTheStringsOfTheTuning)
 {
     ScoreEditorWindow* shown = show();
