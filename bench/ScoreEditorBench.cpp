@@ -119,7 +119,9 @@ void BM_InsertNoteAndRepaintVisibleTwoHundredMeasures(benchmark::State& state)
 }
 BENCHMARK(BM_InsertNoteAndRepaintVisibleTwoHundredMeasures)->Unit(benchmark::kMillisecond);
 
-// The same edit with every line laid out again, as a change of width or tuning does.
+// The same edit with every line laid out again and painted, the edit left out of the timing.
+// The lines' plan is the one the edit's own layout made: BM_EveryLineLayoutAfterAnEdit plans
+// them again.
 void BM_FullLayoutAndRepaintTwoHundredMeasures(benchmark::State& state)
 {
     CanvasBench b;
