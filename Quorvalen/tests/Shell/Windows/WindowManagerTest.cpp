@@ -99,10 +99,12 @@ TEST_F(WindowManagerTest, AWindowOpensInsideItsScreenAndOneThatFitsIsLeftAsItIs)
         EXPECT_TRUE(area.contains(window->frameGeometry()))
             << window->frameGeometry().x() << "," << window->frameGeometry().y() << " " << window->width() << "x"
             << window->height();
-        if (each.size.width() <= area.width() && each.size.height() <= area.height())
+        if (each.size.width() <= area.width() && each.size.height() <= area.height()) {
             EXPECT_EQ(window->size(), each.size) << "a window that fits the screen keeps its size";
-        if (each.fits)
+        }
+        if (each.fits) {
             EXPECT_EQ(window->pos(), *each.place) << "a window inside its screen stays where it is";
+        }
     }
 }
 
