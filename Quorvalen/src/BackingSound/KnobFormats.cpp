@@ -1,6 +1,6 @@
 #include "BackingSound/KnobFormats.h"
 
-#include "Shell/Localization/LocalizedNumbers.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <fmt/format.h>
