@@ -96,8 +96,12 @@ void ChordChooserPopup::rebuild()
         delete item;
     }
     for (QWidget* row : {titleRow(), beatRow(), keyRow(), suggestionRow(), rootRow(), qualityGrid()})
-        if (row != nullptr)
+        if (row != nullptr) {
             rows_->addWidget(row);
+            // Shown now, not on the next turn of the event loop, so that the size taken below
+            // counts every row and the popup never collapses while a choice is made.
+            row->show();
+        }
     adjustSize();
 }
 

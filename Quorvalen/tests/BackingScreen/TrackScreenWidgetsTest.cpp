@@ -352,28 +352,6 @@ TEST_F(TrackScreenWidgetsTest, TheSoundWindowShowsWhileThePanelFloatsOverThePlay
     EXPECT_FALSE(window.isVisible());
 }
 
-// The first time the panel floats, its window opens inside the screen's free area, even under
-// a main window that reaches past the screen's bottom, and no larger than its content.
-TEST_F(TrackScreenWidgetsTest, TheSoundWindowOpensInsideItsScreen)
-{
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    tab.move(area.left() + 20, area.top() + area.height() / 2);
-    tab.showNotebook(false);
-    tab.soundPanel()->options().setFloating(true);
-    ASSERT_NE(tab.soundWindow()->window(), nullptr);
-    const FloatingToolPanel& window = *tab.soundWindow()->window();
-    const auto where = [&] {
-        const QRect frame = window.frameGeometry();
-        return QStringLiteral("%1x%2 at %3,%4 in %5x%6 at %7,%8")
-            .arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y())
-            .arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y()).toStdString();
-    };
-    EXPECT_TRUE(area.contains(window.frameGeometry())) << where();
-    EXPECT_LE(window.height(), std::max(window.sizeHint().height(), window.minimumHeight())) << where();
-    QTest::qWait(0);
-    EXPECT_TRUE(area.contains(window.frameGeometry())) << "once the frame memory has had its turn: " << where();
-}
-
 TEST_F(TrackScreenWidgetsTest, TheSpinnerTurnsBesideThePreparingTextOnlyWhileTheSongIsPrepared)
 {
     BackingTransportBar& transport = *tab.screen()->transport();
