@@ -13,20 +13,36 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv {
 
 namespace {
 
+// The height of `lines` lines holding a sharp and a flat. Those signs come from the music
+// font, whose lines are taller than the interface font's.
+int accidentalLinesHeight(const QFont& font, qsizetype lines)
+{
+    QStringList sample;
+    for (qsizetype line = 0; line < lines; ++line)
+        sample << QStringLiteral("C♯♭");
+    return QFontMetrics(font).size(0, sample.join(QLatin1Char('\n'))).height();
+}
+
 // A flat chooser button: accent fill when selected, a faint fill otherwise. Its style sheet
-// sets its least height, which a later setMinimumHeight would not survive.
+// sets its least height, which a later setMinimumHeight would not survive. Every button is as
+// high as one whose chord holds accidentals, so that choosing a root (which brings them into
+// every chord) moves no row under the pointer.
 QPushButton* chooserButton(const QString& text, bool selected, QWidget* parent, double size = 11, int minHeight = 18)
 {
     auto* button = new QPushButton(text, parent);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(BrandType::font(size, BrandWeight::semibold));
+    minHeight = std::max(minHeight, accidentalLinesHeight(button->font(), text.count(QLatin1Char('\n')) + 1));
     const QColor fill = selected ? BrandColor::accent().color(parent) : BrandColor::text().color(parent, 0.08);
     const QColor ink = selected ? BrandColor::ink().color(parent) : BrandColor::text().color(parent);
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px;"
@@ -80,8 +96,12 @@ void ChordChooserPopup::rebuild()
         delete item;
     }
     for (QWidget* row : {titleRow(), beatRow(), keyRow(), suggestionRow(), rootRow(), qualityGrid()})
-        if (row != nullptr)
+        if (row != nullptr) {
             rows_->addWidget(row);
+            // Shown now, not on the next turn of the event loop, so that the size taken below
+            // counts every row and the popup never collapses while a choice is made.
+            row->show();
+        }
     adjustSize();
 }
 
@@ -199,6 +219,7 @@ QWidget* ChordChooserPopup::suggestionRow()
 QWidget* ChordChooserPopup::rootRow()
 {
     auto* row = new QWidget(this);
+    row->setObjectName(QStringLiteral("ChordChooserRoots"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 0);
     layout->setSpacing(4);
@@ -218,6 +239,7 @@ QWidget* ChordChooserPopup::rootRow()
 QWidget* ChordChooserPopup::qualityGrid()
 {
     auto* grid = new QWidget(this);
+    grid->setObjectName(QStringLiteral("ChordChooserQualities"));
     auto* layout = new QGridLayout(grid);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);

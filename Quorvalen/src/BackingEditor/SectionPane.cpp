@@ -350,6 +350,9 @@ void SectionPane::placeBars(QWidget* bars)
 {
     SoundPanelParts::reportHover(*bars, QStringLiteral("guide.backing.editor.bars"));
     static_cast<QVBoxLayout*>(layout())->insertWidget(barsIndex_, bars);
+    // Writing chords is what the pane is mostly for: the keyboard reaches the bars right
+    // after the energy, before the section's instruments that stand above them.
+    QWidget::setTabOrder(energy_->cells().back(), bars);
 }
 
 } // namespace qv

@@ -41,7 +41,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -277,6 +279,7 @@ QWidget* SongEditorWindow::gridPane(const QString& windowID)
     row->addWidget(separator);
     // The main area: the pane of the section shown over its bars, scrolling together.
     auto* main = new QScrollArea(pane);
+    gridScroll_ = main;
     main->setWidgetResizable(true);
     main->setFrameShape(QFrame::NoFrame);
     main->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -459,6 +462,13 @@ void SongEditorWindow::refresh()
         meter_->refresh();
     }
     lightEditorDot(dot_, pending);
+    const auto block = controller_->selectedBlock();
+    const std::optional<std::int64_t> shown = block ? std::optional(block->index) : std::nullopt;
+    if (shown != shownBlock_) {
+        shownBlock_ = shown;
+        // After the pane has laid out the new section's bars.
+        QTimer::singleShot(0, this, &SongEditorWindow::revealBars);
+    }
     undo_->setEnabled(controller_->draft().canUndo());
     if (textSheet_ != nullptr)
         textSheet_->chartChanged();
@@ -553,6 +563,21 @@ void SongEditorWindow::chooseChord(const QRect& slot)
     (*popup)->move(popupplace::below(*grid_, slot, (*popup)->size(), 0));
     (*popup)->show();
 }
+void SongEditorWindow::revealBars()
+{
+    QWidget* content = gridScroll_->widget();
+    QScrollBar* scroll = gridScroll_->verticalScrollBar();
+    // The first bars, or the whole grid when it is shorter.
+    constexpr int firstBars = 120;
+    constexpr int gap = 18;
+    const int top = grid_->mapTo(content, QPoint(0, 0)).y();
+    const int bottom = top + std::min(grid_->height(), firstBars);
+    const int shownTop = scroll->value();
+    if (top >= shownTop && bottom <= shownTop + gridScroll_->viewport()->height())
+        return;
+    scroll->setValue(top - gap);
+}
+
 void SongEditorWindow::openChartText()
 {
     if (textSheet_ != nullptr)

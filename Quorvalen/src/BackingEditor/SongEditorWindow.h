@@ -105,6 +105,8 @@ private:
     QWidget* gridPane(const QString& windowID);
     DefaultsStore& defaults() const;
     void refresh();
+    // Brings the selected section's first bars into view when another section is chosen.
+    void revealBars();
     void publishActions();
     bool askBeforeClosing();
 
@@ -115,6 +117,8 @@ private:
     GridEditorView* grid_ = nullptr;
     SectionPane* section_ = nullptr;
     SectionSidebar* sidebar_ = nullptr;
+    QScrollArea* gridScroll_ = nullptr;
+    std::optional<std::int64_t> shownBlock_;
     BrandSectionLabel* heading_ = nullptr;
     QWidget* dot_ = nullptr;
     QLineEdit* title_ = nullptr;

@@ -118,6 +118,8 @@ BackingCarnetView::~BackingCarnetView() = default;
 void BackingCarnetView::buildLayout()
 {
     auto* column = new QVBoxLayout(this);
+    // The player's page margins, so that both pages line up under the tab's header.
+    column->setContentsMargins(24, 8, 24, 24);
     column->setSpacing(14);
 
     std::vector<BrandSegment::Option> collections;

@@ -1,5 +1,6 @@
 #include "BackingSound/KnobFormats.h"
 
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <fmt/format.h>
@@ -72,14 +73,13 @@ QString percentText(float x)
 QString pitchText(float position)
 {
     const double tenths = static_cast<double>(whole((position * 12.0 - 6.0) * 10));
-    const double value = tenths / 10;
-    return QString::fromStdString(tenths < 0 ? fmt::format("-{:.1f}", -value) : fmt::format("+{:.1f}", value));
+    return (tenths < 0 ? QStringLiteral("-") : QStringLiteral("+")) + decimalText(std::abs(tenths) / 10, 1);
 }
 
 QString spreadText(float position)
 {
     const double factor = std::isfinite(position) ? spread(position) : 1.0;
-    return QString::fromStdString(fmt::format("\u00D7{:.1f}", std::round(factor * 10) / 10));
+    return QStringLiteral("\u00D7") + decimalText(factor, 1);
 }
 
 float levelPosition(double trimDB)

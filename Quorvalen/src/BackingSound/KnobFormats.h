@@ -6,8 +6,8 @@ namespace qv {
 
 // How the sound panel's knobs print a position (0 fully left … 1 fully right) and convert it
 // to and from the session's values. Rounding is to the nearest, halves away from zero;
-// numbers never follow the locale. Values far out of range or not finite print without
-// failing. [any thread]
+// decimals take the app language's decimal mark. Values far out of range or not finite
+// print without failing. [main thread]
 namespace KnobFormats {
 
 // A level: "−∞ dB" at 0 or below, else the signed whole dB of (p − 0.5) × 24.

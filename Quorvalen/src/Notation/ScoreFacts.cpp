@@ -1,24 +1,14 @@
 #include "Notation/ScoreFacts.h"
 
+#include "Notation/MusicTermNames.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QStringList>
 
-#include <array>
 #include <cmath>
 
 namespace qv::ScoreFacts {
-
-namespace {
-
-// Tonic names by fifths from −7 to 7.
-constexpr std::array<const char*, 15> majorTonics = {"C♭", "G♭", "D♭", "A♭", "E♭", "B♭", "F", "C",
-                                                     "G",  "D",  "A",  "E",  "B",  "F♯", "C♯"};
-constexpr std::array<const char*, 15> minorTonics = {"A♭", "E♭", "B♭", "F",  "C",  "G",  "D", "A",
-                                                     "E",  "B",  "F♯", "C♯", "G♯", "D♯", "A♯"};
-
-} // namespace
 
 QString tempoText(double bpm)
 {
@@ -26,11 +16,9 @@ QString tempoText(double bpm)
     return QStringLiteral("♩ ") + QString::number(static_cast<long long>(std::trunc(bpm)));
 }
 
-QString keyName(const KeySignature& key)
+QString keyName(const KeySignature& key, const Localizer& localizer)
 {
-    const auto index = std::size_t(key.fifths() + 7);
-    const std::string tonic = key.isMinor() ? minorTonics.at(index) : majorTonics.at(index);
-    return localizedFormat(key.isMinor() ? "scales.circle.key.minor" : "scales.circle.key.major", {tonic});
+    return QString::fromStdString(MusicTermNames::keyName(key.fifths(), key.isMinor(), localizer));
 }
 
 QString measuresText(const Score& score)

@@ -21,6 +21,7 @@
 #include "SongEditorFakes.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenBacking/Library/BackingPassage.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
@@ -37,6 +38,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -128,6 +130,36 @@ TEST_F(SongEditorWindowTest, ChordsAreChosenOnTheSelectedBeat)
     EXPECT_EQ(window->controller().selectedBar(), 2) << "the cursor moves to the next bar";
     QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window->controller().chart(), stored.chart);
+}
+
+// The bars stand below the section's instruments, yet a chord is written without hunting for
+// them: the keyboard reaches them right after the energy, and choosing a section scrolls its
+// bars into sight.
+TEST_F(SongEditorWindowTest, TheBarsAreReachedBeforeTheInstruments)
+{
+    auto window = open(uuidOf(stored));
+    GridEditorView& grid = *window->grid();
+    auto* pane = window->findChild<SectionPane*>();
+    ASSERT_NE(pane, nullptr);
+    QWidget* next = pane->energyControl()->cells().back()->nextInFocusChain();
+    while (next != &grid && !(next->focusPolicy() & Qt::TabFocus && next->isVisible()))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next, &grid) << "after the energy comes " << next->metaObject()->className();
+
+    QScrollArea* scroll = nullptr;
+    for (QWidget* up = grid.parentWidget(); up != nullptr && scroll == nullptr; up = up->parentWidget())
+        scroll = qobject_cast<QScrollArea*>(up);
+    ASSERT_NE(scroll, nullptr);
+    const auto barsInSight = [&] {
+        const int top = grid.mapTo(scroll->viewport(), QPoint(0, 0)).y();
+        return top >= 0 && top + grid.geometry().slotRect(0, 0).height() <= scroll->viewport()->height();
+    };
+    for (const auto& block : sectionBlocks(stored.chart)) {
+        window->controller().selectBlock(block);
+        QTest::qWait(0);
+        EXPECT_TRUE(barsInSight()) << "section " << block.index;
+        EXPECT_EQ(window->controller().selectedBar(), block.first);
+    }
 }
 
 TEST_F(SongEditorWindowTest, BarDropsTakeOnlyThisWindowsCurrentDrag)

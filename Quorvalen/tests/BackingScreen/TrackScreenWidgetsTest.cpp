@@ -26,11 +26,14 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BusySpinner.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -268,6 +271,56 @@ TEST_F(TrackScreenWidgetsTest, ThePlayerPlaysTheOpenedEntryAfterAskingAboutUnsav
     tab.showNotebook(false);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(session.chart(), notebook.visible()[1].chart) << "the user kept the changed song";
+}
+
+// The notebook's rows start under the tab's title and end under the mode switch, as the
+// player's do.
+TEST_F(TrackScreenWidgetsTest, TheNotebookLinesUpUnderTheTabsHeader)
+{
+    tab.showNotebook(true);
+    const auto edges = [this](const QWidget& widget) {
+        return std::pair(widget.mapTo(&tab, QPoint(0, 0)).x(), widget.mapTo(&tab, QPoint(widget.width(), 0)).x());
+    };
+    const auto* title = tab.findChild<BrandTabTitle*>();
+    ASSERT_NE(title, nullptr);
+    const auto* collections = tab.notebook()->findChild<BrandSegment*>(QStringLiteral("BackingCarnetCollections"));
+    ASSERT_NE(collections, nullptr);
+    const BrandButton* import = nullptr;
+    for (const auto* button : tab.notebook()->findChildren<BrandButton*>())
+        if (button->text() == localized("backing.import.choice.file"))
+            import = button;
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(edges(*collections).first, edges(*title).first);
+    EXPECT_EQ(edges(*import).second, edges(*tab.modeSwitch()).second) << "Import keeps to the right margin";
+    tab.showNotebook(false);
+    EXPECT_EQ(edges(*tab.screen()->transport()).first, edges(*title).first);
+}
+
+// The keyboard reaches the Player/Notebook switch from either page, and the switch answers it.
+TEST_F(TrackScreenWidgetsTest, TabReachesTheModeSwitch)
+{
+    QApplication::setActiveWindow(&tab);
+    for (const bool notebook : {false, true}) {
+        tab.showNotebook(notebook);
+        QWidget* start = notebook ? static_cast<QWidget*>(tab.notebook()) : tab.screen();
+        start->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(0);
+        const auto& cells = tab.modeSwitch()->cells();
+        BrandSegmentCell* reached = nullptr;
+        for (int press = 0; press < 400 && reached == nullptr; ++press) {
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr) << "after " << press << " presses";
+            QTest::keyClick(focus, Qt::Key_Tab);
+            const auto found = std::ranges::find(cells, QApplication::focusWidget());
+            if (found != cells.end())
+                reached = *found;
+        }
+        ASSERT_NE(reached, nullptr) << (notebook ? "from the notebook" : "from the player");
+        BrandSegmentCell* other = reached == cells.front() ? cells.back() : cells.front();
+        other->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(other, Qt::Key_Space);
+        EXPECT_EQ(session.showsCarnet(), other->option().toBool()) << "Space switches the page";
+    }
 }
 
 TEST_F(TrackScreenWidgetsTest, TheSoundWindowShowsWhileThePanelFloatsOverThePlayer)

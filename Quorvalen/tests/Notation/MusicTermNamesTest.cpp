@@ -1,4 +1,5 @@
 #include "Notation/MusicTermNames.h"
+#include "Notation/ScoreFacts.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenModels/Score/KeySignature.h"
@@ -47,6 +48,20 @@ TEST(MusicTermNamesTest, TheEnglishTableNamesEveryTermInEnglish)
               "dotted quarter note (3 in the time of 2)");
     EXPECT_EQ(tupletExplanation(5, 4, english), "5 notes in the time of 4");
     EXPECT_EQ(familyName(TimeSignature::Family::compound, english), "compound metre");
+}
+
+// A key reads the same in the lists, the players and the key pickers: in French every one of
+// them names its tonic with the language's note names.
+TEST(MusicTermNamesTest, EveryScreenNamesAKeyAlike)
+{
+    const Localizer french({{"fr", Localizer::readTable(QStringLiteral(":/l10n/fr.json"))}}, {"fr"});
+    EXPECT_EQ(ScoreFacts::keyName(KeySignature(0, false), french), QStringLiteral("do majeur"));
+    EXPECT_EQ(ScoreFacts::keyName(KeySignature(-2, true), french), QStringLiteral("sol mineur"));
+    for (int fifths = -7; fifths <= 7; ++fifths)
+        for (const bool minor : {false, true})
+            EXPECT_EQ(ScoreFacts::keyName(KeySignature(fifths, minor), french).toStdString(),
+                      keyName(fifths, minor, french))
+                << fifths;
 }
 
 } // namespace

@@ -1,5 +1,11 @@
 #include "Shell/Localization/LocalizedNames.h"
 
+#include <QLocale>
+
+#include <fmt/format.h>
+
+#include <cmath>
+
 namespace qv {
 
 namespace {
@@ -59,6 +65,22 @@ std::string localizedCount(std::string_view key, std::int64_t count, const Local
             .value_or(
                 localizedPluralVariant(PluralCategory::other, key, localizer).value_or(localizer.text(key)));
     return formatLocalized(format, {count});
+}
+
+QString decimalMark(const Localizer& localizer)
+{
+    const QString mark = QLocale(QString::fromStdString(preferredLanguageCode(localizer))).decimalPoint();
+    return mark.isEmpty() ? QStringLiteral(".") : mark;
+}
+
+QString decimalText(double value, int decimals, const Localizer& localizer)
+{
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    if (rounded == 0)
+        rounded = 0;
+    QString text = QString::fromStdString(fmt::format("{:.{}f}", rounded, decimals));
+    return text.replace(QLatin1Char('.'), decimalMark(localizer));
 }
 
 } // namespace qv

@@ -7,6 +7,8 @@
 #include "QuorvalenModels/Theory/Tuning.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QString>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,5 +37,12 @@ std::string preferredLanguageCode(const Localizer& localizer = Localizer::shared
 // "other" variant, else the plain key's text, filled with the count.
 std::string localizedCount(std::string_view key, std::int64_t count,
                            const Localizer& localizer = Localizer::shared());
+
+// Numbers as the screens show them take the decimal mark of the app's language (the language
+// of its texts, not the system's locale) and no grouping; files and logs keep their own fixed
+// way. "," in French, "." in English.
+QString decimalMark(const Localizer& localizer = Localizer::shared());
+// `value` with `decimals` digits after that mark, halves away from zero; "-0,0" reads "0,0".
+QString decimalText(double value, int decimals, const Localizer& localizer = Localizer::shared());
 
 } // namespace qv
