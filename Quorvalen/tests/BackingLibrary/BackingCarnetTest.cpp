@@ -521,7 +521,7 @@ TEST_F(BackingCarnetTest, BackgroundImportsAreStoredAndToldOnTheMainThread)
     const QStringList paths{
         QString::fromStdString(write("Walk.txt", "Key: Bb\n| Bb | Eb | F7 | Bb |\n")),
         QString::fromStdString((folder / "missing.txt").string()),
-        QString::fromStdString(write("links.html", "irealb://" + linkSong("Odd", "58") + "===" + linkSong("Even", "44"))),
+        QString::fromStdString(write("links.html", "irealb://" + linkSong("Odd", "58") + "===" + linkSong("Even", "44") + "===Set")),
         QString::fromStdString(write("Hostile.txt", "Tempo: NaN\n| C | F |\n")),
     };
     BackingFileActions& actions = view.fileActions();
