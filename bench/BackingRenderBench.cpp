@@ -2,14 +2,14 @@
 // strings, percussion) in the render's two job threads, and the six-second head render an edit asks
 // for. The samples are made here: the timing is the renderer's, not a file reader's. "peakMiB" is
 // the process's peak resident memory.
-#include "QuorvalenBacking/Guitar/LoadedGuitar.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
-#include "QuorvalenBacking/Render/BrassSampleSet.h"
-#include "QuorvalenBacking/Render/DrumKitSource.h"
 #include "QuorvalenBacking/Render/HeadBacking.h"
-#include "QuorvalenBacking/Render/PercussionSampleSet.h"
-#include "QuorvalenBacking/Render/StringsSampleSet.h"
+#include "QuorvalenBacking/Samples/BrassSampleSet.h"
+#include "QuorvalenBacking/Samples/DrumKitSource.h"
+#include "QuorvalenBacking/Samples/LoadedGuitar.h"
+#include "QuorvalenBacking/Samples/PercussionSampleSet.h"
+#include "QuorvalenBacking/Samples/StringsSampleSet.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,12 @@
 #include "BenchApplication.h"
 
+#include "ScoreEditor/CanvasLines.h"
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorController.h"
 #include "Scores/ScoreLibrary.h"
+
+#include "QuorvalenModels/Engraving/ScreenLinesMemo.h"
 
 #include <QImage>
 #include <QPainter>
@@ -116,7 +119,9 @@ void BM_InsertNoteAndRepaintVisibleTwoHundredMeasures(benchmark::State& state)
 }
 BENCHMARK(BM_InsertNoteAndRepaintVisibleTwoHundredMeasures)->Unit(benchmark::kMillisecond);
 
-// The same edit with every line laid out again, as a change of width or tuning does.
+// The same edit with every line laid out again and painted, the edit left out of the timing.
+// The lines' plan is the one the edit's own layout made: BM_EveryLineLayoutAfterAnEdit plans
+// them again.
 void BM_FullLayoutAndRepaintTwoHundredMeasures(benchmark::State& state)
 {
     CanvasBench b;
@@ -133,8 +138,8 @@ void BM_FullLayoutAndRepaintTwoHundredMeasures(benchmark::State& state)
 }
 BENCHMARK(BM_FullLayoutAndRepaintTwoHundredMeasures)->Unit(benchmark::kMillisecond);
 
-// The layout alone, without painting: incremental after the edit, then all lines.
-void BM_InsertNoteLayoutOnlyTwoHundredMeasures(benchmark::State& state)
+// The edit and the canvas layout it sets off, without painting.
+void BM_InsertNoteAndLayOutTwoHundredMeasures(benchmark::State& state)
 {
     CanvasBench b;
     for (auto _ : state) {
@@ -145,15 +150,68 @@ void BM_InsertNoteLayoutOnlyTwoHundredMeasures(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_InsertNoteLayoutOnlyTwoHundredMeasures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertNoteAndLayOutTwoHundredMeasures)->Unit(benchmark::kMillisecond);
 
-void BM_FullLayoutOnlyTwoHundredMeasures(benchmark::State& state)
+// The edit alone, with no canvas to lay out.
+void BM_InsertNoteWithoutCanvasTwoHundredMeasures(benchmark::State& state)
 {
-    CanvasBench b;
-    for (auto _ : state)
-        b.canvas.relayout();
+    qv::bench::ensureApplication();
+    EditorBench bench(writtenScore(800));
+    bench.editor.placeCursor(200.0);
+    for (auto _ : state) {
+        bench.editor.fretboardTap(2, 3);
+        state.PauseTiming();
+        bench.editor.undo();
+        state.ResumeTiming();
+    }
 }
-BENCHMARK(BM_FullLayoutOnlyTwoHundredMeasures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertNoteWithoutCanvasTwoHundredMeasures)->Unit(benchmark::kMillisecond);
+
+// The canvas's lines before and after one note entered, laid out as the canvas lays them out
+// but without the edit: every layout is of a revision not seen before, so that each plans
+// its lines again, as the layout after a real edit does.
+struct LinesAfterAnEdit {
+    bool application = (qv::bench::ensureApplication(), true);
+    qv::Score before = writtenScore(800);
+    qv::Score after = [this] {
+        EditorBench bench(before);
+        bench.editor.placeCursor(200.0);
+        bench.editor.fretboardTap(2, 3);
+        return bench.editor.score();
+    }();
+    qv::ScreenLinesMemo memo;
+    qv::CanvasLines lines;
+    double revision = 0;
+    static constexpr double width = 1150;
+
+    void layOut(const qv::Score& score) { lines.layOut(score, width, ++revision, true, &memo); }
+};
+
+// Only the lines the note changed are set up again; the others are kept.
+void BM_ChangedLinesLayoutAfterAnEdit(benchmark::State& state)
+{
+    LinesAfterAnEdit b;
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.layOut(b.before);
+        state.ResumeTiming();
+        b.layOut(b.after);
+    }
+    state.counters["keptLines"] = static_cast<double>(b.lines.keptLines());
+    state.counters["lines"] = static_cast<double>(b.lines.lines().size());
+}
+BENCHMARK(BM_ChangedLinesLayoutAfterAnEdit)->Unit(benchmark::kMillisecond);
+
+// Every line set up again after the same edit, as a change of width or tuning does.
+void BM_EveryLineLayoutAfterAnEdit(benchmark::State& state)
+{
+    LinesAfterAnEdit b;
+    for (auto _ : state) {
+        b.lines.clear();
+        b.layOut(b.after);
+    }
+}
+BENCHMARK(BM_EveryLineLayoutAfterAnEdit)->Unit(benchmark::kMillisecond);
 
 // The memory that a full history of 100 undo steps of a 2,000-note score holds.
 void BM_HundredUndoStepsOfTwoThousandNotes(benchmark::State& state)

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """Checks that the feature folders of a module include one another in one direction only.
 
-Usage: check-layering.py SOURCE_FOLDER [--floors]
+Usage: check-layering.py FOLDER [--floors]
 
-Every top-level folder of SOURCE_FOLDER is a node; a quoted include of a file in another
-folder is an arrow. The arrows must form no loop: then every folder stands on a floor
+FOLDER is either a source folder (the app's `Quorvalen/src`), whose top-level folders are the
+nodes, or a plain module's root (`QuorvalenBacking`), recognised by its `include/` and `src/`
+trees: there a folder is one node whichever tree its file is in, public headers
+(`include/<Module>/<Folder>/X.h`, included as "<Module>/<Folder>/X.h"), sources and private
+headers (`src/<Folder>/`, included as "<Folder>/X.h") and tests (`tests/<Folder>/`). A quoted
+include of a file in another folder is an arrow. The arrows must form no loop: then every folder stands on a floor
 above all that it includes, and a folder that needs something from a folder above it
 shows the piece belongs lower down. Prints each loop with the includes that make it and
 exits 1; with --floors it prints the floors from the top.
@@ -17,7 +21,7 @@ import sys
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
-def read_arrows(root):
+def read_sources(root):
     files = {}
     for folder, _, names in os.walk(root):
         for name in names:
@@ -25,16 +29,54 @@ def read_arrows(root):
                 path = os.path.join(folder, name)
                 with open(path, encoding="utf-8") as f:
                     files[os.path.relpath(path, root)] = f.read()
+    return files
 
-    def room(path):
-        return path.split("/")[0] if "/" in path else "."
+
+def top_folder(path):
+    return path.split("/")[0] if "/" in path else "."
+
+
+def source_folder(root):
+    """Files by their path under root, which is also how they are included."""
+    files = read_sources(root)
+    return files, {path: path for path in files}, {path: top_folder(path) for path in files}
+
+
+def module_folder(root):
+    """A module's three trees, each file under the name it is included by."""
+    files, names, rooms = {}, {}, {}
+    for tree in ("include", "src", "tests"):
+        for path, text in read_sources(os.path.join(root, tree)).items():
+            # Public headers sit one folder deeper, under the module's name.
+            inner = path.split("/", 1)[1] if tree == "include" and "/" in path else path
+            where = f"{tree}/{path}"
+            files[where] = text
+            names[where] = path
+            rooms[where] = top_folder(inner)
+    return files, names, rooms
+
+
+def read_arrows(root):
+    is_module = all(os.path.isdir(os.path.join(root, tree)) for tree in ("include", "src"))
+    files, names, rooms = (module_folder if is_module else source_folder)(root)
+    by_name = {}
+    for where, name in names.items():
+        by_name.setdefault(name, where)
+
+    def resolve(where, target):
+        beside = os.path.normpath(os.path.join(os.path.dirname(names[where]), target))
+        tree = where.split("/")[0] + "/" if is_module else ""
+        if tree + beside in files:
+            return tree + beside
+        return by_name.get(target)
 
     arrows = collections.defaultdict(lambda: collections.defaultdict(list))
-    for path, text in files.items():
+    for where, text in files.items():
         for target in INCLUDE.findall(text):
-            if target in files and room(path) != room(target):
-                arrows[room(path)][room(target)].append(f"{path} -> {target}")
-    return sorted({room(p) for p in files}), arrows
+            found = resolve(where, target)
+            if found is not None and rooms[where] != rooms[found]:
+                arrows[rooms[where]][rooms[found]].append(f"{where} -> {target}")
+    return sorted(set(rooms.values())), arrows
 
 
 def loops(rooms, arrows):

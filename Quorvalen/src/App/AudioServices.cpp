@@ -11,7 +11,7 @@ std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::u
     auto services = std::make_unique<AudioServices>();
     services->devices = std::make_unique<AudioDeviceManager>(
         defaults, std::move(system),
-        deferred ? AudioDeviceManager::FirstList::handedOver : AudioDeviceManager::FirstList::atConstruction);
+        deferred ? AudioDeviceManager::ListingThread::worker : AudioDeviceManager::ListingThread::caller);
     services->host = std::make_unique<AudioHostService>(*services->devices);
     services->samples = std::make_unique<BassSampleLibrary>(sampleFolder);
     services->notes = std::make_unique<AudioEngine>(*services->host, *services->samples);

@@ -9,13 +9,17 @@
 namespace qv {
 
 AudioDeviceManager::AudioDeviceManager(DefaultsStore& defaults, std::unique_ptr<AudioSystem> system,
-                                       FirstList firstList, QObject* parent)
+                                       ListingThread listing, QObject* parent)
     : QObject(parent), defaults_(defaults), system_(std::move(system))
 {
     selectedDeviceUID_ = defaults_.text(selectedDeviceKey).value_or(defaultUID);
     activeDeviceUID_ = selectedDeviceUID_;
-    if (firstList == FirstList::atConstruction)
+    if (listing == ListingThread::worker) {
+        worker_ = std::make_unique<DeviceListWorker>([this](PolledDevices poll) { applyPoll(std::move(poll)); });
+        awaitingFirstList_ = true;
+    } else {
         refreshDevices();
+    }
     updateChannelCounts();
     loadChannelConfig(activeDeviceUID_);
     connect(&watchTimer_, &QTimer::timeout, this, &AudioDeviceManager::refreshDevices);
@@ -26,13 +30,34 @@ void AudioDeviceManager::startWatching(int intervalMilliseconds)
     watchTimer_.start(intervalMilliseconds);
 }
 
+AudioDeviceManager::~AudioDeviceManager() = default;
+
 void AudioDeviceManager::refreshDevices()
 {
-    applyList(pollSystem());
+    if (!worker_) {
+        applyPoll(listing()());
+        return;
+    }
+    // Whoever probes the first list is the only one asking the machine until it is in.
+    if (!awaitingFirstList_)
+        worker_->request(listing());
+}
+
+void AudioDeviceManager::applyPoll(PolledDevices poll)
+{
+    // A poll of the stream's server gives way to another server's list (or to none) only
+    // once that server has stopped answering: the stream that ran on it plays no more. Told
+    // before the list is taken, so that the device the list puts in force is not opened in
+    // place of a stream that is already gone.
+    if (poll.asked != AudioBackend::automatic && poll.asked == streamBackend_
+        && (poll.list ? poll.list->backend != poll.asked : missedPolls_ + 1 >= maximumMissedPolls))
+        emit streamServerGone();
+    applyList(std::move(poll.list));
 }
 
 void AudioDeviceManager::applyList(std::optional<AudioDeviceList> polled)
 {
+    awaitingFirstList_ = false;
     missedPolls_ = polled ? 0 : std::min(missedPolls_ + 1, maximumMissedPolls);
     if (!polled && missedPolls_ < maximumMissedPolls)
         return;
@@ -42,15 +67,19 @@ void AudioDeviceManager::applyList(std::optional<AudioDeviceList> polled)
     applyDevices(std::move(polled->devices));
 }
 
-std::optional<AudioDeviceList> AudioDeviceManager::pollSystem()
+DeviceListWorker::Listing AudioDeviceManager::listing() const
 {
     // Asking for the preferred server again while the stream runs could land on another
     // one (a JACK server slow to answer counts as none) and list devices the stream does
     // not use; the stream's server is left only once it has stopped answering.
-    auto polled = system_->devices(streamBackend_);
-    if (!polled && streamBackend_ != AudioBackend::automatic && missedPolls_ + 1 >= maximumMissedPolls)
-        polled = system_->devices(AudioBackend::automatic);
-    return polled;
+    const bool leaveStreamServer =
+        streamBackend_ != AudioBackend::automatic && missedPolls_ + 1 >= maximumMissedPolls;
+    return [system = system_.get(), backend = streamBackend_, leaveStreamServer] {
+        PolledDevices poll{system->devices(backend), backend};
+        if (!poll.list && leaveStreamServer)
+            poll.list = system->devices(AudioBackend::automatic);
+        return poll;
+    };
 }
 
 namespace {

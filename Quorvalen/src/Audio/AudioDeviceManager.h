@@ -2,6 +2,7 @@
 
 #include "Audio/AudioDevice.h"
 #include "Audio/AudioSystem.h"
+#include "Audio/DeviceListWorker.h"
 
 #include <QObject>
 #include <QTimer>
@@ -31,14 +32,18 @@ public:
     // (a server slow to answer on a loaded machine) keep the last list.
     static constexpr int maximumMissedPolls = 3;
 
-    // When the devices are first listed: at construction, or when a list probed elsewhere
-    // is handed over (applyList), so that nothing waits on the sound server meanwhile.
-    enum class FirstList { atConstruction, handedOver };
+    // Where the devices are listed. `caller`: on the calling thread, first at construction
+    // (tests, offline rendering). `worker`: on a thread of the manager's own, so that the
+    // main thread never waits on a sound server; the first list is probed elsewhere and
+    // handed over (applyList), and nothing is listed before it is.
+    enum class ListingThread { caller, worker };
 
     AudioDeviceManager(DefaultsStore& defaults, std::unique_ptr<AudioSystem> system,
-                       FirstList firstList = FirstList::atConstruction, QObject* parent = nullptr);
+                       ListingThread listing = ListingThread::caller, QObject* parent = nullptr);
+    // Waits for a listing under way and drops its list.
+    ~AudioDeviceManager() override;
 
-    // The machine's devices, for a probe made on another thread while this one does not poll.
+    // The machine's devices, for a probe made on another thread before the first list is in.
     AudioSystem& system() { return *system_; }
     // Takes a list probed elsewhere as if this manager had polled it: none means the server
     // did not answer.
@@ -71,6 +76,8 @@ public:
     void setStreamBackend(AudioBackend backend) { streamBackend_ = backend; }
 
     void selectDevice(const std::string& uid);
+    // Lists the devices again: at once on the caller's thread, else on the worker, the list
+    // taken when it arrives.
     void refreshDevices();
     void setInputChannel(int channel);
     void setOutputPair(int pairIndex);
@@ -98,9 +105,12 @@ signals:
     void audioDeviceChanged(QString uid);
     // The input channel or the output pair changed.
     void audioChannelsChanged();
+    // The server the stream runs on stopped answering the polls: the stream is silent.
+    void streamServerGone();
 
 private:
-    std::optional<AudioDeviceList> pollSystem();
+    DeviceListWorker::Listing listing() const;
+    void applyPoll(PolledDevices poll);
     void applyDevices(std::vector<AudioDeviceDescription> fetched);
     std::string deviceInForce() const;
     void setActive(const std::string& uid);
@@ -110,6 +120,10 @@ private:
 
     DefaultsStore& defaults_;
     std::unique_ptr<AudioSystem> system_;
+    // Declared after the system its listings ask, so that it stops before the system goes.
+    std::unique_ptr<DeviceListWorker> worker_;
+    // On the worker, until the first list is handed over.
+    bool awaitingFirstList_ = false;
     std::vector<AudioDeviceDescription> fetched_;
     AudioBackend streamBackend_ = AudioBackend::automatic;
     AudioBackend listedBackend_ = AudioBackend::automatic;

@@ -23,7 +23,25 @@ AudioHostService::AudioHostService(AudioDeviceManager& devices, QObject* parent)
         if (host_.isRunning() && !host_.isOffline())
             start();
     });
+    connect(&devices_, &AudioDeviceManager::streamServerGone, this, &AudioHostService::loseStream);
+    connect(&devices_, &AudioDeviceManager::devicesChanged, this, &AudioHostService::resumeLostStream);
     applyChannels();
+}
+
+void AudioHostService::loseStream()
+{
+    if (!host_.isRunning() || host_.isOffline())
+        return;
+    const auto server = host_.backend();
+    stop();
+    lostServer_ = server;
+    emit audioSystemNotAnswering();
+}
+
+void AudioHostService::resumeLostStream()
+{
+    if (lostServer_ && devices_.listedBackend() == *lostServer_)
+        start();
 }
 
 AudioHostService::~AudioHostService()
@@ -64,6 +82,8 @@ std::optional<AudioHostError> AudioHostService::record(bool wasRunning, bool was
                                                        std::optional<AudioHostError> error)
 {
     lastError_ = std::move(error);
+    if (host_.isRunning())
+        lostServer_.reset();
     devices_.setStreamBackend(host_.isRunning() ? host_.backend() : AudioBackend::automatic);
     applyChannels();
     devices_.setEngineInputChannels(host_.isRunning() ? host_.inputChannelCount() : 0);

@@ -44,20 +44,25 @@ signals:
     void runningChanged(bool running);
     // The start made on a worker has been taken over, running or failed.
     void pendingStartFinished();
-    // The audio server stopped answering: a stream would not stop and was abandoned. The
-    // host stays stopped, and fails at once to start, until the server answers again.
+    // The audio server stopped answering: a stream would not stop and was abandoned (the
+    // host stays stopped, and fails at once to start, until the server answers again), or
+    // the server the stream ran on went away (the stream starts again once it is back).
     void audioSystemNotAnswering();
 
 private:
     std::optional<AudioHostError> record(bool wasRunning, bool wasAwaiting, std::optional<AudioHostError> error);
     void applyChannels();
     void reportAbandonment(bool wasAwaiting);
+    void loseStream();
+    void resumeLostStream();
 
     AudioDeviceManager& devices_;
     AudioHost host_;
     QTimer pumpTimer_;
     std::optional<AudioHostError> lastError_;
     std::function<void()> pendingStart_;
+    // The server a running stream was lost with, until a stream runs again.
+    std::optional<AudioBackend> lostServer_;
 };
 
 } // namespace qv

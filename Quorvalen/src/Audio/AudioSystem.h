@@ -13,8 +13,9 @@ namespace qv {
 class AudioSystem {
 public:
     virtual ~AudioSystem() = default;
-    // [main thread] The devices of `backend` in the order its server reports them; none
-    // when the server did not answer this time.
+    // [main thread or the device manager's worker, one call at a time] The devices of
+    // `backend` in the order its server reports them; none when the server did not answer
+    // this time.
     virtual std::optional<AudioDeviceList> devices(AudioBackend backend) = 0;
     // [main thread] How the input device listed by `backend` under `name` is attached; none
     // when the server does not say.

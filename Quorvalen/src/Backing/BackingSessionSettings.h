@@ -2,7 +2,7 @@
 
 #include "Backing/BackingScaleRule.h"
 
-#include "QuorvalenBacking/Arrangement/KeysPlay.h"
+#include "QuorvalenBacking/Core/KeysPlay.h"
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 
 namespace qv {

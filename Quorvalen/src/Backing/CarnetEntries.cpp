@@ -4,7 +4,7 @@
 #include "Scores/TitleCollation.h"
 #include "Shell/Localization/Localizer.h"
 
-#include <QuorvalenBacking/Arrangement/BackingStyle.h>
+#include <QuorvalenBacking/Core/BackingStyle.h>
 #include <QuorvalenBacking/Keys/KeysInstrument.h>
 #include <QuorvalenBacking/Library/SongScore.h>
 #include <QuorvalenBacking/Library/SongTextForm.h>

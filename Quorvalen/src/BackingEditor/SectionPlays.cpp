@@ -2,7 +2,8 @@
 
 #include "BackingSound/SoundLabels.h"
 
-#include <QuorvalenBacking/Drums/DrumVersion.h>
+#include <QuorvalenBacking/Catalogue/DrumVersion.h>
+#include <QuorvalenBacking/Drums/StyleDrumVersion.h>
 #include <QuorvalenBacking/Percussion/PercussionKit.h>
 
 #include <algorithm>

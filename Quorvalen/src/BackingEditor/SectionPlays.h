@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QuorvalenBacking/Arrangement/BackingStyle.h>
-#include <QuorvalenBacking/Arrangement/KeysPlay.h>
 #include <QuorvalenBacking/Brass/BrassLevel.h>
 #include <QuorvalenBacking/Chart/SectionEnums.h>
+#include <QuorvalenBacking/Core/BackingStyle.h>
+#include <QuorvalenBacking/Core/KeysPlay.h>
 #include <QuorvalenBacking/Guitar/GuitarPlay.h>
-#include <QuorvalenBacking/Render/BackingSound.h>
+#include <QuorvalenBacking/Percussion/BackingSound.h>
 #include <QuorvalenBacking/Strings/StringNote.h>
 
 #include <optional>

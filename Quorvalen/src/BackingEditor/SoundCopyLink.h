@@ -4,7 +4,7 @@
 
 #include <QuorvalenBacking/Chart/ChordChart.h>
 #include <QuorvalenBacking/Keys/KeysInstrument.h>
-#include <QuorvalenBacking/Render/BackingSound.h>
+#include <QuorvalenBacking/Percussion/BackingSound.h>
 #include <QuorvalenModels/Storage/Uuid.h>
 
 #include <optional>

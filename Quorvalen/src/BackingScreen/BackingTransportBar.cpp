@@ -14,7 +14,7 @@
 #include "Notation/ScoreFacts.h"
 #include "Shell/Localization/Localizer.h"
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Library/BackingTemplate.h"
 #include "QuorvalenDesign/BackingKnob.h"
 #include "QuorvalenDesign/BrandButton.h"

@@ -8,7 +8,7 @@
 #include "BackingSound/SoundPanelParts.h"
 #include "Shell/Localization/Localizer.h"
 
-#include "QuorvalenBacking/Drums/DrumTone.h"
+#include "QuorvalenBacking/Core/DrumTone.h"
 #include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BackingIconKnob.h"
 #include "QuorvalenDesign/BrandColor.h"

@@ -17,7 +17,8 @@
 #include "BackingSound/TakeHand.h"
 #include "Shell/Localization/Localizer.h"
 
-#include "QuorvalenBacking/Drums/DrumVersion.h"
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
+#include "QuorvalenBacking/Drums/StyleDrumVersion.h"
 #include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"

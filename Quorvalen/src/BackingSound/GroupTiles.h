@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenBacking/Render/StemGroup.h"
+#include "QuorvalenBacking/Core/StemGroup.h"
 
 #include <array>
 #include <string>

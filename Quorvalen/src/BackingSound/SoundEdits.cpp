@@ -4,7 +4,7 @@
 #include "BackingSound/KnobFormats.h"
 #include "BackingSound/SoundRanges.h"
 
-#include "QuorvalenBacking/Drums/DrumTone.h"
+#include "QuorvalenBacking/Core/DrumTone.h"
 #include "QuorvalenBacking/Keys/KeysSchool.h"
 #include "QuorvalenBacking/Percussion/PercussionKit.h"
 

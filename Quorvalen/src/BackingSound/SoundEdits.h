@@ -1,8 +1,8 @@
 #pragma once
 
+#include "QuorvalenBacking/Core/StemGroup.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 #include "QuorvalenBacking/Percussion/PercussionInstrument.h"
-#include "QuorvalenBacking/Render/BackingSound.h"
-#include "QuorvalenBacking/Render/StemGroup.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Render/BackingSound.h"
-#include "QuorvalenBacking/Render/StemGroup.h"
+#include "QuorvalenBacking/Core/StemGroup.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 
 #include <QString>
 #include <QVariant>

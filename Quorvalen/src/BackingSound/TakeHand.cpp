@@ -1,6 +1,6 @@
 #include "BackingSound/TakeHand.h"
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Samples/BackingResources.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenBacking/Render/BackingSound.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 
 #include <filesystem>
 #include <optional>

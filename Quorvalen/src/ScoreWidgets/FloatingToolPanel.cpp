@@ -5,8 +5,10 @@
 #include "QuorvalenDesign/BrandColor.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace qv {
 
@@ -23,6 +25,31 @@ FloatingToolPanel::FloatingToolPanel(Look look, DefaultsStore* defaults, std::fu
     column->setSpacing(0);
     if (defaults != nullptr)
         new WindowFrameMemory(this, WindowFrameMemory::FullKey{look.autosaveName}, *defaults);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &FloatingToolPanel::followActiveWindow);
+}
+
+bool FloatingToolPanel::staysAbove() const
+{
+    const QWindow* handle = windowHandle();
+    return handle != nullptr && handle->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void FloatingToolPanel::followActiveWindow()
+{
+    QWindow* handle = windowHandle();
+    const QWidget* owner = parentWidget();
+    if (handle == nullptr || owner == nullptr)
+        return;
+    // The editor, the panel itself, a sibling panel or a popover of the editor.
+    const QWindow* ownerWindow = owner->window()->windowHandle();
+    bool above = false;
+    for (const QWindow* active = QGuiApplication::focusWindow(); active != nullptr && !above;
+         active = active->transientParent())
+        above = active == ownerWindow || active == handle;
+    // Set on the native window, which changes its state in place; a widget's own flags
+    // change would hide the panel and show it again.
+    if (above != staysAbove())
+        handle->setFlag(Qt::WindowStaysOnTopHint, above);
 }
 
 void FloatingToolPanel::paintEvent(QPaintEvent*)

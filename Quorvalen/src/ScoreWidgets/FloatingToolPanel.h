@@ -10,7 +10,9 @@ class DefaultsStore;
 
 // A tool panel in a window of its own, beside the editor. Its frame is kept under its
 // autosave name; closing it with the window's close control calls `onClose`, which
-// turns its tool off. [main thread]
+// turns its tool off. While its editor, or a window the editor owns, is the active
+// window, the panel stays above the other windows: some window managers stack a utility
+// window under the window it belongs to once that one is raised. [main thread]
 class FloatingToolPanel : public QWidget {
     Q_OBJECT
 
@@ -26,12 +28,16 @@ public:
 
     // The user closed the panel with its close control: the tool goes off.
     void closedByUser();
+    // Whether the panel is kept above the other windows now.
+    bool staysAbove() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void followActiveWindow();
+
     std::function<void()> onClose_;
 };
 

@@ -109,6 +109,9 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, TranscriptionDis
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->viewport()->setAutoFillBackground(false);
     scroll_->viewport()->installEventFilter(this);
+    // Not a Tab stop: its viewport covers it, so its focus would show nowhere; the cards
+    // and the view's arrows reach what it holds.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     column->addWidget(scroll_, 1);
 
     connect(search_, &BrandSearchField::textChanged, &browser_, &LibraryBrowser::setQuery);

@@ -7,9 +7,18 @@
 #include <TestSupport/QtTestSupport.h>
 #include <TestSupport/TemporaryFolder.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace qv {
 namespace {
@@ -162,22 +171,39 @@ TEST_F(AudioDeviceManagerTest, PollingListsTheStreamsServerWhileTheStreamRuns)
     EXPECT_EQ(manager->activeDeviceUID(), "default");
 }
 
-TEST_F(AudioDeviceManagerTest, AStreamsServerThatIsGoneGivesWayToThePreferredOne)
+TEST_F(AudioDeviceManagerTest, AStreamsServerThatIsGoneGivesWayToThePreferredOneAndIsReported)
 {
-    fake->server = fake->preferred = AudioBackend::jack;
-    devices = {deviceDescription("system", 2, 2, true)};
-    fake->others[AudioBackend::alsa] = {deviceDescription("hw:Bass Interface", 8, 6, true)};
-    const auto manager = makeManager();
-    manager->setStreamBackend(AudioBackend::jack);
-    fake->answering.erase(AudioBackend::jack);
-    fake->preferred = AudioBackend::alsa;
-    for (int miss = 1; miss < AudioDeviceManager::maximumMissedPolls; ++miss)
+    const struct {
+        bool anotherAnswers;
+        std::size_t listed;
+    } cases[] = {{true, 1}, {false, 0}};
+    for (const auto& example : cases) {
+        nextSystem = std::make_unique<test::FakeAudioSystem>(devices);
+        nextSystem->server = nextSystem->preferred = AudioBackend::jack;
+        devices = {deviceDescription("system", 2, 2, true)};
+        nextSystem->others[AudioBackend::alsa] = {deviceDescription("hw:Bass Interface", 8, 6, true)};
+        const auto manager = makeManager();
+        QSignalSpy gone(manager.get(), &AudioDeviceManager::streamServerGone);
+        manager->setStreamBackend(AudioBackend::jack);
+        fake->answering = {AudioBackend::pulse};
+        if (example.anotherAnswers)
+            fake->answering.insert(AudioBackend::alsa);
+        fake->preferred = AudioBackend::alsa;
+        for (int miss = 1; miss < AudioDeviceManager::maximumMissedPolls; ++miss)
+            manager->refreshDevices();
+        EXPECT_EQ(manager->listedBackend(), AudioBackend::jack) << example.anotherAnswers;
+        EXPECT_EQ(gone.count(), 0) << example.anotherAnswers;
         manager->refreshDevices();
-    EXPECT_EQ(manager->listedBackend(), AudioBackend::jack);
-    manager->refreshDevices();
-    EXPECT_EQ(manager->listedBackend(), AudioBackend::alsa);
-    ASSERT_EQ(manager->availableDevices().size(), 1u);
-    EXPECT_EQ(manager->outputChannelCount(), 6);
+        EXPECT_EQ(gone.count(), 1) << example.anotherAnswers;
+        ASSERT_EQ(manager->availableDevices().size(), example.listed) << example.anotherAnswers;
+        EXPECT_EQ(manager->outputChannelCount(), example.anotherAnswers ? 6 : 0);
+
+        // Without a stream, a server that does not answer is no stream lost.
+        manager->setStreamBackend(AudioBackend::automatic);
+        for (int miss = 0; miss < AudioDeviceManager::maximumMissedPolls; ++miss)
+            manager->refreshDevices();
+        EXPECT_EQ(gone.count(), 1) << example.anotherAnswers;
+    }
 }
 
 TEST_F(AudioDeviceManagerTest, ChannelChoicesAreClampedToTheDevice)
@@ -281,7 +307,7 @@ TEST_F(AudioDeviceManagerTest, AListHandedOverIsTakenAsAPollWould)
 {
     defaults.setText(AudioDeviceManager::selectedDeviceKey, "Bass Interface");
     auto manager = std::make_unique<AudioDeviceManager>(defaults, std::move(nextSystem),
-                                                        AudioDeviceManager::FirstList::handedOver);
+                                                        AudioDeviceManager::ListingThread::worker);
     // Nothing asked of the server, nothing listed, the choice kept until the list comes.
     EXPECT_TRUE(fake->asked.empty());
     EXPECT_TRUE(manager->availableDevices().empty());
@@ -294,6 +320,137 @@ TEST_F(AudioDeviceManagerTest, AListHandedOverIsTakenAsAPollWould)
     EXPECT_EQ(manager->activeDeviceUID(), "Bass Interface");
     EXPECT_EQ(manager->inputChannelCount(), 8);
     EXPECT_TRUE(fake->asked.empty());
+}
+
+// A sound server that answers each listing only when the test lets it, with the next list
+// the test queued. It records what each listing asked, on which thread, and how many
+// listings ran at once.
+struct HeldServer {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::vector<AudioDeviceDescription>> answers;
+    int released = 0, answered = 0, inside = 0, mostInside = 0;
+    std::vector<std::thread::id> threads;
+    std::vector<AudioBackend> asked;
+    bool destroyedWhileListing = false;
+
+    // Waits until `count` listings have begun; false if they never do.
+    bool waitForListings(int count)
+    {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::milliseconds(test::patientMilliseconds),
+                                [&] { return answered + inside >= count; });
+    }
+    void release()
+    {
+        std::lock_guard lock(mutex);
+        ++released;
+        changed.notify_all();
+    }
+};
+
+class HeldAudioSystem final : public AudioSystem {
+public:
+    explicit HeldAudioSystem(std::shared_ptr<HeldServer> server) : server_(std::move(server)) {}
+    ~HeldAudioSystem() override
+    {
+        std::lock_guard lock(server_->mutex);
+        server_->destroyedWhileListing = server_->inside > 0;
+    }
+    std::optional<AudioDeviceList> devices(AudioBackend backend) override
+    {
+        std::unique_lock lock(server_->mutex);
+        server_->threads.push_back(std::this_thread::get_id());
+        server_->asked.push_back(backend);
+        server_->mostInside = std::max(server_->mostInside, ++server_->inside);
+        server_->changed.notify_all();
+        server_->changed.wait(lock, [&] { return server_->released > server_->answered; });
+        --server_->inside;
+        ++server_->answered;
+        auto answer = std::move(server_->answers.front());
+        server_->answers.pop_front();
+        server_->changed.notify_all();
+        return AudioDeviceList{AudioBackend::jack, std::move(answer)};
+    }
+
+private:
+    std::shared_ptr<HeldServer> server_;
+};
+
+class AudioDeviceManagerWorkerTest : public test::TemporaryFolderTest {
+protected:
+    std::unique_ptr<AudioDeviceManager> makeManager()
+    {
+        auto manager = std::make_unique<AudioDeviceManager>(defaults, std::make_unique<HeldAudioSystem>(server),
+                                                            AudioDeviceManager::ListingThread::worker);
+        manager->applyList(AudioDeviceList{AudioBackend::jack, {deviceDescription("system", 2, 2, true)}});
+        return manager;
+    }
+
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    std::shared_ptr<HeldServer> server = std::make_shared<HeldServer>();
+};
+
+TEST_F(AudioDeviceManagerWorkerTest, AListingHoldsUpNoCallerAndItsListsArriveInOrderOnTheMainThread)
+{
+    const auto manager = makeManager();
+    std::vector<std::size_t> listed;
+    std::vector<bool> onMainThread;
+    QObject::connect(manager.get(), &AudioDeviceManager::devicesChanged, [&] {
+        listed.push_back(manager->availableDevices().size());
+        onMainThread.push_back(QThread::currentThread() == qApp->thread());
+    });
+    server->answers = {{deviceDescription("system", 2, 2, true), deviceDescription("Bass Interface", 8, 6)},
+                       {deviceDescription("system", 2, 2, true)}};
+
+    // The server answers only once the caller has moved on: a caller waiting for it would
+    // never get here.
+    manager->refreshDevices();
+    ASSERT_TRUE(server->waitForListings(1));
+    // Asked twice more while the server is held: one listing follows, the later request's.
+    manager->setStreamBackend(AudioBackend::pulse);
+    manager->refreshDevices();
+    manager->setStreamBackend(AudioBackend::alsa);
+    manager->refreshDevices();
+    EXPECT_EQ(manager->availableDevices().size(), 1u);
+
+    server->release();
+    ASSERT_TRUE(server->waitForListings(2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listed, std::vector<std::size_t>{2});
+    server->release();
+    QSignalSpy changed(manager.get(), &AudioDeviceManager::devicesChanged);
+    ASSERT_TRUE(changed.wait(test::patientMilliseconds));
+    EXPECT_EQ(listed, (std::vector<std::size_t>{2, 1}));
+    EXPECT_EQ(onMainThread, (std::vector<bool>{true, true}));
+    std::lock_guard lock(server->mutex);
+    EXPECT_EQ(server->asked, (std::vector{AudioBackend::automatic, AudioBackend::alsa}));
+    EXPECT_EQ(server->mostInside, 1);
+    EXPECT_NE(server->threads.front(), std::this_thread::get_id());
+}
+
+TEST_F(AudioDeviceManagerWorkerTest, QuittingDuringAListingWaitsForItAndDropsItsList)
+{
+    auto manager = makeManager();
+    QSignalSpy changed(manager.get(), &AudioDeviceManager::devicesChanged);
+    server->answers = {{deviceDescription("Bass Interface", 8, 6)}};
+    manager->refreshDevices();
+    ASSERT_TRUE(server->waitForListings(1));
+    // The server answers only after the quit has begun.
+    std::atomic<bool> quitting = false;
+    std::thread answer([&] {
+        while (!quitting)
+            std::this_thread::yield();
+        server->release();
+    });
+    quitting = true;
+    manager.reset();
+    answer.join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 0);
+    std::lock_guard lock(server->mutex);
+    EXPECT_EQ(server->answered, 1);
+    EXPECT_FALSE(server->destroyedWhileListing);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "BackingEditor/SectionPlays.h"
 #include "BackingEditor/SectionRepeatChoices.h"
 
-#include <QuorvalenBacking/Drums/DrumVersion.h>
+#include <QuorvalenBacking/Catalogue/DrumVersion.h>
+#include <QuorvalenBacking/Drums/StyleDrumVersion.h>
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "QuorvalenBacking/Keys/RhodesSynth.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
-#include "QuorvalenBacking/Render/DrumKitSource.h"
+#include "QuorvalenBacking/Samples/DrumKitSource.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <TestSupport/TemporaryFolder.h>

@@ -2,9 +2,9 @@
 
 #include "BackingPlayer/BackingPlayer.h"
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 #include "QuorvalenBacking/Chart/ChartText.h"
-#include "QuorvalenBacking/Render/ArrangedParts.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
 #include "QuorvalenBacking/Samples/BackingInstruments.h"
 #include "QuorvalenBacking/Samples/BackingResources.h"

@@ -8,8 +8,8 @@
 
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenBacking/Core/DrumTone.h"
 #include "QuorvalenBacking/Drums/DrumPerformance.h"
-#include "QuorvalenBacking/Drums/DrumTone.h"
 #include "QuorvalenBacking/Percussion/PercussionKit.h"
 
 #include <QCollator>

@@ -150,7 +150,7 @@ TEST_F(ToolPanelHostTest, AFirstFloatingPaletteOpensInsideTheWindowsLeadingEdge)
               QPoint(owner.left() + 12, std::min(owner.top() + 60, area.top() + area.height() - height)));
 }
 
-TEST_F(ToolPanelHostTest, TheFirstPaletteGoesWithItsWindowWhileItSettlesAndStaysOnScreen)
+TEST_F(ToolPanelHostTest, FirstPanelsGoWithTheirWindowWhileItSettlesAndStayOnScreen)
 {
     ScoreEditorWindow* shown = show();
     // The window reaches its remembered frame, or the window system's place, after its
@@ -159,13 +159,45 @@ TEST_F(ToolPanelHostTest, TheFirstPaletteGoesWithItsWindowWhileItSettlesAndStays
     QApplication::processEvents();
     const QRectF owner(shown->frameGeometry());
     const QRect area = shown->screen()->availableGeometry();
-    FloatingToolPanel* panel = shown->palettes()->floatingPanel();
-    ASSERT_TRUE(panel->isVisible());
-    const auto expected = PanelPlacement::origin(PanelPlacement::Placement::leading, owner,
-                                                 QSizeF(panel->frameGeometry().size()), QRectF(area));
-    ASSERT_TRUE(expected);
-    EXPECT_EQ(panel->pos(), expected->toPoint());
-    EXPECT_TRUE(area.contains(panel->frameGeometry()));
+    const struct {
+        const char* what;
+        ToolPanelHost* host;
+        PanelPlacement::Placement placement;
+    } cases[] = {
+        {"the palette inside the window's leading edge", shown->palettes(), PanelPlacement::Placement::leading},
+        {"the neck centred under the window", shown->fretboards(), PanelPlacement::Placement::bottom},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        FloatingToolPanel* panel = each.host->floatingPanel();
+        ASSERT_TRUE(panel->isVisible());
+        const auto expected =
+            PanelPlacement::origin(each.placement, owner, QSizeF(panel->frameGeometry().size()), QRectF(area));
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(panel->pos(), expected->toPoint());
+        EXPECT_TRUE(area.contains(panel->frameGeometry()));
+    }
+}
+
+TEST_F(ToolPanelHostTest, FloatingPanelsStayAboveWhileTheirEditorIsActive)
+{
+    ScoreEditorWindow* shown = show();
+    const auto activate = [](QWidget& window) {
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window);
+    };
+    FloatingToolPanel* palette = shown->palettes()->floatingPanel();
+    FloatingToolPanel* neck = shown->fretboards()->floatingPanel();
+    ASSERT_TRUE(activate(*shown));
+    EXPECT_TRUE(palette->staysAbove());
+    EXPECT_TRUE(neck->staysAbove());
+    ASSERT_TRUE(activate(*palette));
+    EXPECT_TRUE(neck->staysAbove()) << "a panel of the same editor keeps its siblings above";
+    QWidget elsewhere;
+    elsewhere.show();
+    ASSERT_TRUE(activate(elsewhere));
+    EXPECT_FALSE(palette->staysAbove());
+    EXPECT_FALSE(neck->staysAbove());
 }
 
 TEST_F(ToolPanelHostTest, TheDockedNeckFitsTheStringsOfTheTuning)

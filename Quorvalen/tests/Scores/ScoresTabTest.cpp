@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace qv {
 namespace {
 
@@ -132,6 +134,30 @@ TEST_F(ScoresTabTest, ReturnReadsTheChosenScore)
     EXPECT_EQ(readers.front()->scoreID(), card->score().id());
     for (ScoreReaderWindow* each : readers)
         delete each;
+}
+
+TEST_F(ScoresTabTest, EveryTabStopShowsOnScreenAndTheCardsAreAmongThem)
+{
+    for (const char* title : {"A", "B"})
+        ASSERT_TRUE(library.save(makeScore(title)));
+    ScoresTab tab(library, services);
+    tab.resize(1100, 800);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    tab.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
+    tab.browserView()->searchField()->lineEdit()->setFocus(Qt::TabFocusReason);
+    std::set<ScoreItem*> reached;
+    for (int press = 0; press < 20; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        // A stop whose own area is covered by its children shows nothing of the focus.
+        EXPECT_FALSE(focus->visibleRegion().isEmpty()) << focus->metaObject()->className();
+        if (auto* item = qobject_cast<ScoreItem*>(focus))
+            reached.insert(item);
+    }
+    EXPECT_EQ(reached.size(), 2u);
 }
 
 // A drag on the empty space beside the cards selects those it touches.

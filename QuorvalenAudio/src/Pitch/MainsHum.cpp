@@ -11,6 +11,17 @@ namespace {
 // Hum whose fundamental is weak reads as its second or third harmonic.
 constexpr int highestReadHarmonic = 3;
 
+// The note whose partials a line must stay clear of. A block that repeats nearly as well over
+// a half or a third of the period found is that higher note: hum near its partials can make
+// the whole repeat only over two or three of its periods (G2 over 50 Hz hum reads G1, whose
+// partials sit beside every harmonic of the mains).
+double noteOf(const PitchDSP::Result& estimate)
+{
+    return estimate.shorterDivisor > 0 && estimate.shorterClarity >= MainsHum::leastClarity
+               ? estimate.frequency * estimate.shorterDivisor
+               : estimate.frequency;
+}
+
 } // namespace
 
 double MainsHum::Notch::process(double x) noexcept
@@ -40,8 +51,8 @@ MainsHum::MainsHum(double sampleRate, int hopFrames, std::optional<double> known
                 probes_[(m * lineHarmonics + static_cast<std::size_t>(j - 1)) * probesPerLine + p].step =
                     std::polar(1.0, -2 * std::numbers::pi * frequency / sampleRate);
             }
-    if (knownMains && std::find(mainsFrequencies.begin(), mainsFrequencies.end(), *knownMains)
-                          != mainsFrequencies.end())
+    if (knownMains
+        && std::find(mainsFrequencies.begin(), mainsFrequencies.end(), *knownMains) != mainsFrequencies.end())
         setNotches(*knownMains);
 }
 
@@ -70,7 +81,7 @@ bool MainsHum::isHum(const std::optional<PitchDSP::Result>& estimate, bool isNot
         }
         nextHop_ = (nextHop_ + 1) % lineHops;
         heardLineHops_ = std::min(heardLineHops_ + 1, lineHops);
-        const auto note = estimate ? std::optional(estimate->frequency) : std::nullopt;
+        const auto note = estimate ? std::optional(noteOf(*estimate)) : std::nullopt;
         for (std::size_t m = 0; m < mainsFrequencies.size(); ++m) {
             lineRuns_[m] = hearsLine(m, note) ? lineRuns_[m] + 1 : 0;
             if (lineRuns_[m] >= confirmLineHops && mains_ == 0) {
@@ -80,8 +91,8 @@ bool MainsHum::isHum(const std::optional<PitchDSP::Result>& estimate, bool isNot
         }
     }
 
-    const auto series = estimate && estimate->clarity >= leastClarity ? seriesOf(estimate->frequency)
-                                                                       : std::nullopt;
+    const auto series =
+        estimate && estimate->clarity >= leastClarity ? seriesOf(estimate->frequency) : std::nullopt;
     if (isNoteRinging || !series) {
         heardHops_ = 0;
         return false;
@@ -154,7 +165,8 @@ void MainsHum::primeNotches(std::size_t mainsIndex, std::optional<double> note) 
             const Probe& probe = probes_[line * probesPerLine + 1];
             const double w = 2 * std::numbers::pi * j * mainsFrequencies[mainsIndex] / sampleRate_;
             // The hum's analytic value at the latest sample, as it reaches this notch.
-            std::complex<double> input = 2.0 * probe.stages.back() * std::conj(probe.turn) * std::polar(1.0, -w);
+            std::complex<double> input =
+                2.0 * probe.stages.back() * std::conj(probe.turn) * std::polar(1.0, -w);
             for (std::size_t earlier = 0; earlier < i; ++earlier)
                 input *= notches_[earlier].response(w);
             const std::complex<double> response = notch.response(w);

@@ -23,7 +23,8 @@ PitchAnalyzer::PitchAnalyzer(double inputRate, std::optional<double> knownMains)
       scratch_(chunkFrames + 1, 0.0f), window_(PhaseRefiner::windowFrames, 0.0f),
       hum_(analysisRate(), hopFrames, knownMains), gate_(hopFrames / analysisRate()),
       refiner_(analysisRate(), hopFrames),
-      forgetHops_(static_cast<int>(std::ceil(forgetSeconds * analysisRate() / hopFrames)))
+      forgetHops_(static_cast<int>(std::ceil(forgetSeconds * analysisRate() / hopFrames))),
+      attackHops_(static_cast<int>(std::ceil(attackSeconds * analysisRate() / hopFrames))), sinceOnsetHops_(0)
 {
 }
 
@@ -47,6 +48,7 @@ void PitchAnalyzer::reset()
     isAfterOnset_ = false;
     settlingEstimate_.reset();
     missingHops_ = 0;
+    sinceOnsetHops_ = 0;
 }
 
 void PitchAnalyzer::restartAfterGap()
@@ -142,9 +144,30 @@ void PitchAnalyzer::takeUpAfterOnset(double frequency) noexcept
         memory_.add(*confirming);
 }
 
+std::optional<double> PitchAnalyzer::noteOf(const PitchDSP::Result& estimate) noexcept
+{
+    if (estimate.shorterDivisor == 0)
+        return estimate.frequency;
+    // A held note whose block repeats, for a while, only every second or third period as
+    // well (a slap's attack, a string buzzing on a fret) still sounds that note.
+    const double higher = estimate.frequency * estimate.shorterDivisor;
+    const auto held = memory_.shown();
+    if (estimate.shorterClarity >= heldClarity && held
+        && std::fabs(1200.0 * std::log2(higher / *held)) <= NoteMemory::sameNoteCents)
+        return higher;
+    // Early in a note, such a block is an attack whose undertone dies away before the string
+    // settles (a slap's thump): it is no estimate of a note not yet settled.
+    if (estimate.shorterClarity < attackShorterClarity || memory_.isSettled()
+        || sinceOnsetHops_ >= attackHops_)
+        return estimate.frequency;
+    return std::nullopt;
+}
+
 std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdict,
                                                 const std::optional<PitchDSP::Result>& estimate, bool isHum)
 {
+    // What is heard first after silence (or after the analysis starts) is an attack too.
+    sinceOnsetHops_ = verdict.onset || verdict.isSilent ? 0 : std::min(sinceOnsetHops_ + 1, attackHops_);
     if (verdict.isSilent) {
         memory_.reset();
         previousNote_.reset();
@@ -181,10 +204,13 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
     const float leastClarity = isFreshNote ? clarityThreshold : heldClarity;
     if (estimate && !isHum && estimate->clarity > leastClarity) {
         missingHops_ = 0;
+        const auto note = noteOf(*estimate);
+        if (!note)
+            return memory_.shown() ? memory_.shown() : previousNote_;
         if (isAfterOnset_)
-            takeUpAfterOnset(estimate->frequency);
+            takeUpAfterOnset(*note);
         const bool wasShown = memory_.shown().has_value();
-        if (const auto shown = memory_.add(estimate->frequency))
+        if (const auto shown = memory_.add(*note))
             return shown;
         // The estimates have left the note held: nothing is shown until they agree again.
         if (wasShown)

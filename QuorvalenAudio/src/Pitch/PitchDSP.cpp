@@ -73,7 +73,8 @@ struct Candidate {
 // stops being positive. The slope falling from lag 0 is thus never a candidate, however noise
 // ripples it, and neither is a bump on the rise to a peak, since only the top of a stretch
 // counts. Calls visit(candidate) for each stretch whose top lies in first … end-1.
-template <typename Visit> void forEachKeyMaximum(const float* n, long first, long end, long last, Visit&& visit)
+template <typename Visit>
+void forEachKeyMaximum(const float* n, long first, long end, long last, Visit&& visit)
 {
     long t = 1;
     while (t <= last && n[t] > 0)
@@ -116,6 +117,21 @@ Candidate choosePeriod(const float* n, long first, long end, long last, float th
     return isPeriod ? octave : chosen;
 }
 
+// The best key maximum near lag / divisor, for divisors 2 and 3.
+void findShorter(const float* n, long first, long end, long last, long lag, Result& result)
+{
+    for (const int divisor : {2, 3}) {
+        const double target = static_cast<double>(lag) / divisor;
+        const double slack = subOctaveTolerance * target;
+        forEachKeyMaximum(n, first, end, last, [&](Candidate c) {
+            if (std::fabs(static_cast<double>(c.lag) - target) <= slack && c.value > result.shorterClarity) {
+                result.shorterClarity = c.value;
+                result.shorterDivisor = divisor;
+            }
+        });
+    }
+}
+
 } // namespace
 
 std::optional<Result> estimate(std::span<const float> samples, double sampleRate, double minimumFrequency,
@@ -142,8 +158,10 @@ std::optional<Result> estimate(std::span<const float> samples, double sampleRate
     const double before = n[at - 1], peak = n[at], after = n[at + 1];
     const double curvature = before - 2.0 * peak + after;
     const double offset = curvature < 0 ? std::clamp(0.5 * (before - after) / curvature, -0.5, 0.5) : 0.0;
-    return Result{sampleRate / (static_cast<double>(chosen.lag) + offset), chosen.value,
+    Result result{sampleRate / (static_cast<double>(chosen.lag) + offset), chosen.value,
                   static_cast<int>(chosen.lag)};
+    findShorter(n.data(), minLag, end, last, chosen.lag, result);
+    return result;
 }
 
 } // namespace qv::PitchDSP

@@ -32,7 +32,8 @@ std::vector<Shown> shownReadings(const std::vector<float>& input, double rate)
         const int count = static_cast<int>(std::min<std::size_t>(512, input.size() - fed));
         analyzer.push(input.data() + fed, count, [&](const PitchReading& reading) {
             if (reading.frequency)
-                shown.push_back({static_cast<double>(fed + static_cast<std::size_t>(count)) / rate, *reading.frequency});
+                shown.push_back(
+                    {static_cast<double>(fed + static_cast<std::size_t>(count)) / rate, *reading.frequency});
         });
         fed += static_cast<std::size_t>(count);
     }
@@ -44,9 +45,9 @@ struct RoomCase {
     std::vector<float> input;
     double truth;
     double rate;
-    double from;         // readings from here on are checked, s
-    double until;        // the note must still be shown here, s
-    double centsBound;   // largest error of a shown reading from `from` to `until`
+    double from;       // readings from here on are checked, s
+    double until;      // the note must still be shown here, s
+    double centsBound; // largest error of a shown reading from `from` to `until`
 };
 
 RoomCase noisyLateB0();
@@ -55,6 +56,9 @@ RoomCase humWithE1();
 RoomCase hum60WithA1();
 RoomCase slapA1();
 RoomCase longDecayE1();
+RoomCase slapUndertoneA2();
+RoomCase slapUndertoneF2();
+RoomCase heldD2UnderALateUndertone();
 
 // A case is rendered only when its test runs: rendering every case while the tests register
 // would cost each run of the test program, whatever test it runs.
@@ -150,10 +154,50 @@ RoomCase longDecayE1()
     return {"long E1 decay at 96 kHz", input, frequencyOf(28, 10), rate, 0.3, 5.0, 0.3};
 }
 
+// A bright note from 0.2 s (12 harmonics, the second strongest) with an undertone that makes
+// its blocks repeat only every `divisor` periods, swelling from `undertoneStart` to its peak
+// `peakSeconds` later and dying away.
+RoomCase withUndertone(std::string name, int midi, double cents, double rate, int divisor,
+                       double undertoneStart, double peakSeconds, double level, double from)
+{
+    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
+    const double truth = frequencyOf(midi, cents);
+    addPluck(input, rate, truth, 0.2, 0.4, 12, 0.6);
+    addUndertone(input, rate, truth, divisor, undertoneStart, peakSeconds, level);
+    return {std::move(name), input, truth, rate, from, 2.5, 1.0};
+}
+
+RoomCase slapUndertoneA2()
+{
+    // A slap's attack that sounds A1 and E2 besides A2 (and matches better over two periods)
+    // for a quarter of a second.
+    return withUndertone("slap on A2 whose attack repeats every two periods", 45, 3, 48000, 2, 0.2, 0.05,
+                         0.12, 0.5);
+}
+
+RoomCase slapUndertoneF2()
+{
+    return withUndertone("slap on F2 whose attack repeats every three periods", 41, -5, 44100, 3, 0.2, 0.05,
+                         0.12, 0.5);
+}
+
+RoomCase heldD2UnderALateUndertone()
+{
+    // Shown from its first periods, then repeating only every two periods for half a second
+    // after its attack: the note held goes on being shown.
+    return withUndertone("D2 repeating every two periods after it is shown", 38, 2, 48000, 2, 0.5, 0.15, 0.08,
+                         0.4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
-                         testing::Values(RoomSource{"noisyLateB0", noisyLateB0}, RoomSource{"humUnderE1", humUnderE1},
-                                         RoomSource{"humWithE1", humWithE1}, RoomSource{"hum60WithA1", hum60WithA1},
-                                         RoomSource{"slapA1", slapA1}, RoomSource{"longDecayE1", longDecayE1}));
+                         testing::Values(RoomSource{"noisyLateB0", noisyLateB0},
+                                         RoomSource{"humUnderE1", humUnderE1},
+                                         RoomSource{"humWithE1", humWithE1},
+                                         RoomSource{"hum60WithA1", hum60WithA1}, RoomSource{"slapA1", slapA1},
+                                         RoomSource{"longDecayE1", longDecayE1},
+                                         RoomSource{"slapUndertoneA2", slapUndertoneA2},
+                                         RoomSource{"slapUndertoneF2", slapUndertoneF2},
+                                         RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone}));
 
 TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
 {
@@ -176,8 +220,10 @@ TEST(PitchAnalyzerOnsetTest, ShowsNothingNewUntilTheWindowHoldsTheNewNoteAlone)
         addPluck(second, rate, frequencyOf(38), 1.2, 1.0);
         for (std::size_t i = static_cast<std::size_t>(1.2 * rate); i < input.size(); ++i)
             input[i] = second[i] + 0.1f * input[i];
-        const double window = PitchAnalyzer::windowFrames / std::min(rate, PitchAnalyzer::highestAnalysisRate);
-        const double twoHops = 2.0 * PitchAnalyzer::hopFrames / std::min(rate, PitchAnalyzer::highestAnalysisRate);
+        const double window =
+            PitchAnalyzer::windowFrames / std::min(rate, PitchAnalyzer::highestAnalysisRate);
+        const double twoHops =
+            2.0 * PitchAnalyzer::hopFrames / std::min(rate, PitchAnalyzer::highestAnalysisRate);
         for (const auto& reading : shownReadings(input, rate)) {
             ASSERT_GE(reading.time, 0.3 + window) << rate;
             const bool isFirst = std::fabs(centsBetween(reading.frequency, frequencyOf(33))) < 1;
@@ -280,7 +326,10 @@ TEST(MainsHumTest, FindsTheSeriesUnderARingingNote)
         double mains;
         double rate;
     };
-    for (const auto& c : {Case{28, 50, 48000}, Case{33, 60, 44100}, Case{23, 50, 96000}, Case{38, 60, 48000}}) {
+    // G2 over 50 Hz: its partials lie 2-6 Hz from the mains harmonics, and with the hum its
+    // blocks repeat best over two periods (G1, whose partials sit beside every harmonic).
+    for (const auto& c : {Case{28, 50, 48000}, Case{33, 60, 44100}, Case{23, 50, 96000}, Case{38, 60, 48000},
+                          Case{43, 50, 48000}}) {
         std::vector<float> input(static_cast<std::size_t>(1.0 * c.rate), 0.0f);
         addHum(input, c.rate, humLevel, c.mains);
         addPluck(input, c.rate, frequencyOf(c.midi), 0, 0.32);
@@ -305,17 +354,19 @@ TEST(MainsHumTest, NotesWithoutHumFindNone)
         bool hasClick;
     };
     constexpr double rate = 48000;
-    for (const auto& c : {Case{23, 0, false, false, false}, Case{28, 0, true, false, true}, Case{31, 0, false, true, false},
-                          Case{31, 35, true, false, false}, Case{35, -49, false, false, false},
-                          Case{34, 0, true, false, true}, Case{43, 0, false, false, false},
-                          Case{46, 0, true, true, false}, Case{50, 0, false, false, true},
-                          Case{54, 0, true, false, false}}) {
+    for (const auto& c :
+         {Case{23, 0, false, false, false}, Case{28, 0, true, false, true}, Case{31, 0, false, true, false},
+          Case{31, 35, true, false, false}, Case{35, -49, false, false, false},
+          Case{34, 0, true, false, true}, Case{43, 0, false, false, false}, Case{46, 0, true, true, false},
+          Case{50, 0, false, false, true}, Case{54, 0, true, false, false}}) {
         std::vector<float> input(static_cast<std::size_t>(0.8 * rate), 0.0f);
-        addPluck(input, rate, frequencyOf(c.midi, c.cents), 0.1, 0.5, c.isBright ? 24 : 6, c.isBright ? 0.6 : 1.0);
+        addPluck(input, rate, frequencyOf(c.midi, c.cents), 0.1, 0.5, c.isBright ? 24 : 6,
+                 c.isBright ? 0.6 : 1.0);
         if (c.isNoisy)
             addNoise(input, std::pow(10.0, -50 / 20.0));
         if (c.hasClick)
-            for (std::size_t i = static_cast<std::size_t>(0.1 * rate); i < static_cast<std::size_t>(0.11 * rate); ++i)
+            for (std::size_t i = static_cast<std::size_t>(0.1 * rate);
+                 i < static_cast<std::size_t>(0.11 * rate); ++i)
                 input[i] += i % 7 < 3 ? 0.4f : -0.3f;
         EXPECT_FALSE(listen(input, rate).mains) << c.midi << " " << c.cents;
     }

@@ -1,7 +1,7 @@
 #include "PitchTestTones.h"
 
-#include "QuorvalenAudio/Pitch/PitchDSP.h"
 #include "QuorvalenAudio/Pitch/PitchAnalyzer.h"
+#include "QuorvalenAudio/Pitch/PitchDSP.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,8 @@ TEST(PitchDSPTest, A110HzSineAt44100FindsLag401AndRefinesItsFrequency)
     EXPECT_EQ(result->lag, 401);
     EXPECT_GT(result->clarity, 0.99f);
     EXPECT_NEAR(centsBetween(result->frequency, 110), 0, 0.1);
+    // A sine an octave or a twelfth up matches nowhere near as well.
+    EXPECT_LT(result->shorterClarity, 0.5f);
 }
 
 TEST(PitchDSPTest, ReturnsNothingWithoutAPeriodicBlockOrWithUnusableBounds)
@@ -88,6 +90,9 @@ TEST(PitchDSPTest, AWeakFundamentalUnderAStrongOctaveStillNamesTheFundamental)
     const auto result = PitchDSP::estimate(block, rate, 25, 500, 0.15f);
     ASSERT_TRUE(result);
     EXPECT_NEAR(centsBetween(result->frequency, f), 0, 1);
+    // …and reports how well the octave up matches, for the analysis to weigh.
+    EXPECT_EQ(result->shorterDivisor, 2);
+    EXPECT_GT(result->shorterClarity, 0.85f);
 }
 
 class PitchAnalyzerRates : public testing::TestWithParam<double> {};

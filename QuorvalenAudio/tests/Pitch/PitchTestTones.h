@@ -33,6 +33,22 @@ inline void addPluck(std::vector<float>& into, double rate, double frequency, do
     }
 }
 
+// The undertone of a slap's attack: the partials of frequency / divisor that are not partials
+// of `frequency` (below 3 × frequency), so that the sum repeats only every `divisor` periods;
+// it swells from `start` to its peak `peakSeconds` later and dies away at the same pace.
+inline void addUndertone(std::vector<float>& into, double rate, double frequency, int divisor, double start,
+                         double peakSeconds, double level)
+{
+    for (std::size_t i = static_cast<std::size_t>(start * rate); i < into.size(); ++i) {
+        const double t = static_cast<double>(i) / rate - start;
+        double value = 0;
+        for (int j = 1; j < 3 * divisor; ++j)
+            if (j % divisor != 0)
+                value += std::sin(2 * std::numbers::pi * j * frequency / divisor * t) / j;
+        into[i] += static_cast<float>(level * value * t / peakSeconds * std::exp(1 - t / peakSeconds));
+    }
+}
+
 inline void addNoise(std::vector<float>& into, double rmsLevel, unsigned seed = 7)
 {
     std::mt19937 random(seed);
@@ -46,9 +62,10 @@ inline void addHum(std::vector<float>& into, double rate, double level, double m
 {
     for (std::size_t i = 0; i < into.size(); ++i) {
         const double t = static_cast<double>(i) / rate;
-        into[i] += static_cast<float>(level * (std::sin(2 * std::numbers::pi * mains * t)
-                                               + 0.3 * std::sin(2 * std::numbers::pi * 2 * mains * t + 0.3)
-                                               + 0.25 * std::sin(2 * std::numbers::pi * 3 * mains * t + 1.1)));
+        into[i] += static_cast<float>(level
+                                      * (std::sin(2 * std::numbers::pi * mains * t)
+                                         + 0.3 * std::sin(2 * std::numbers::pi * 2 * mains * t + 0.3)
+                                         + 0.25 * std::sin(2 * std::numbers::pi * 3 * mains * t + 1.1)));
     }
 }
 

@@ -5,9 +5,9 @@
 #include "QuorvalenBacking/Analysis/SectionPlace.h"
 #include "QuorvalenBacking/Analysis/SongAnalysis.h"
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
-#include "QuorvalenBacking/Keys/DrumAccents.h"
+#include "QuorvalenBacking/Comping/DrumAccents.h"
+#include "QuorvalenBacking/Core/ChordSegment.h"
 
 #include <map>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
+#include "QuorvalenBacking/Core/ChordSegment.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
 #include "QuorvalenBacking/Drums/LibraryFill.h"
 

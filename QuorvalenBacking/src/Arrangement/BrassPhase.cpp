@@ -4,7 +4,6 @@
 #include "Arrangement/EventSelection.h"
 #include "Arrangement/SchoolChoice.h"
 
-#include "QuorvalenBacking/Arrangement/EventOrder.h"
 #include "QuorvalenBacking/Arrangement/Interplay.h"
 #include "QuorvalenBacking/Brass/BrassClashes.h"
 #include "QuorvalenBacking/Brass/BrassColorPass.h"
@@ -14,6 +13,7 @@
 #include "QuorvalenBacking/Brass/BrassSectionVoices.h"
 #include "QuorvalenBacking/Brass/BrassStyle.h"
 #include "QuorvalenBacking/Chart/StableSeeds.h"
+#include "QuorvalenBacking/Core/EventOrder.h"
 #include "QuorvalenBacking/Parts/BrassVocabulary.h"
 
 #include <algorithm>

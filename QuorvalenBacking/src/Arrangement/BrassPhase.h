@@ -7,7 +7,7 @@
 #include "QuorvalenBacking/Brass/BrassNote.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
 #include "QuorvalenBacking/Chart/SectionEnums.h"
-#include "QuorvalenBacking/Keys/CompingRandom.h"
+#include "QuorvalenBacking/Comping/CompingRandom.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/Humanize.h"
+#include "QuorvalenBacking/Comping/CompingRandom.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/Humanize.h"
 #include "QuorvalenBacking/Drums/DrumPerformance.h"
 #include "QuorvalenBacking/Drums/GrooveAnalysis.h"
-#include "QuorvalenBacking/Keys/CompingRandom.h"
 
 #include <cstdint>
 #include <functional>

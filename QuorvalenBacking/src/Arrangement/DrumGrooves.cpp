@@ -1,6 +1,6 @@
 #include "Arrangement/DrumGrooves.h"
 
-#include "QuorvalenBacking/Arrangement/ArrangementError.h"
+#include "QuorvalenBacking/Core/ArrangementError.h"
 #include "QuorvalenBacking/Drums/DrumFill.h"
 #include "QuorvalenBacking/Drums/GrooveAnalysis.h"
 #include "QuorvalenBacking/Drums/GrooveDerivation.h"

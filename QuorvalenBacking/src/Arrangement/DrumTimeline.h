@@ -2,8 +2,8 @@
 
 #include "Arrangement/DrumGrooves.h"
 
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
 #include "QuorvalenBacking/Drums/DrumFillLibrary.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
 

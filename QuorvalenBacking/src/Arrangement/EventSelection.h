@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
 
 #include <cstdint>
 #include <functional>

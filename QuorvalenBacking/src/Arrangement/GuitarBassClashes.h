@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/NoteEvent.h"
+#include "QuorvalenBacking/Core/NoteEvent.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
 
 #include <cstdint>

@@ -5,13 +5,13 @@
 #include "Arrangement/SchoolChoice.h"
 
 #include "QuorvalenBacking/Arrangement/CompingPhrasing.h"
-#include "QuorvalenBacking/Arrangement/EventOrder.h"
 #include "QuorvalenBacking/Chart/StableSeeds.h"
+#include "QuorvalenBacking/Core/EventOrder.h"
+#include "QuorvalenBacking/Guitar/CompingIdioms.h"
 #include "QuorvalenBacking/Guitar/GuitarCompingFeel.h"
 #include "QuorvalenBacking/Guitar/GuitarPartComposer.h"
 #include "QuorvalenBacking/Guitar/GuitarPhraseTouches.h"
 #include "QuorvalenBacking/Guitar/GuitarSchool.h"
-#include "QuorvalenBacking/Keys/CompingIdioms.h"
 
 #include <algorithm>
 #include <cmath>

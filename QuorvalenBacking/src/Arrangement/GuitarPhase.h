@@ -3,10 +3,10 @@
 #include "Arrangement/ArrangerContext.h"
 #include "Arrangement/GuitarVoicings.h"
 
-#include "QuorvalenBacking/Arrangement/ChordEvent.h"
+#include "QuorvalenBacking/Comping/CompingRandom.h"
+#include "QuorvalenBacking/Core/ChordEvent.h"
 #include "QuorvalenBacking/Guitar/GuitarHit.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
-#include "QuorvalenBacking/Keys/CompingRandom.h"
 
 #include <vector>
 

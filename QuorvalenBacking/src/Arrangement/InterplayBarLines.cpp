@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Arrangement/Interplay.h"
 
-#include "QuorvalenBacking/Arrangement/EventOrder.h"
+#include "QuorvalenBacking/Core/EventOrder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,10 +6,10 @@
 #include "Arrangement/SchoolChoice.h"
 
 #include "QuorvalenBacking/Arrangement/CompingPhrasing.h"
-#include "QuorvalenBacking/Arrangement/EventOrder.h"
 #include "QuorvalenBacking/Chart/StableSeeds.h"
-#include "QuorvalenBacking/Keys/CompingFeel.h"
-#include "QuorvalenBacking/Keys/CompingIdioms.h"
+#include "QuorvalenBacking/Comping/CompingFeel.h"
+#include "QuorvalenBacking/Core/EventOrder.h"
+#include "QuorvalenBacking/Guitar/CompingIdioms.h"
 #include "QuorvalenBacking/Keys/CompingPatterns.h"
 #include "QuorvalenBacking/Keys/KeysPartComposer.h"
 #include "QuorvalenBacking/Keys/KeysVoicer.h"

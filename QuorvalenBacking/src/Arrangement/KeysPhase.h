@@ -2,8 +2,8 @@
 
 #include "Arrangement/ArrangerContext.h"
 
-#include "QuorvalenBacking/Arrangement/ChordEvent.h"
-#include "QuorvalenBacking/Keys/CompingRandom.h"
+#include "QuorvalenBacking/Comping/CompingRandom.h"
+#include "QuorvalenBacking/Core/ChordEvent.h"
 
 #include <optional>
 #include <vector>

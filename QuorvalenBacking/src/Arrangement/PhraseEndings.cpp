@@ -1,7 +1,7 @@
 #include "QuorvalenBacking/Arrangement/CompingPhrasing.h"
 
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
 #include "QuorvalenBacking/Bass/BassLine.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
 
 #include "Guitar/GuitarStroke.h"
 

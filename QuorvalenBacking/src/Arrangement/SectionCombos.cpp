@@ -1,6 +1,7 @@
 #include "Arrangement/SectionCombos.h"
 
-#include "QuorvalenBacking/Drums/DrumVersion.h"
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
+#include "QuorvalenBacking/Drums/StyleDrumVersion.h"
 
 namespace qv {
 

@@ -3,8 +3,9 @@
 #include "Arrangement/EventSelection.h"
 #include "Arrangement/SectionCombos.h"
 
-#include "QuorvalenBacking/Arrangement/EventOrder.h"
-#include "QuorvalenBacking/Drums/DrumVersion.h"
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
+#include "QuorvalenBacking/Core/EventOrder.h"
+#include "QuorvalenBacking/Drums/StyleDrumVersion.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
+#include "QuorvalenBacking/Core/ChordSegment.h"
 #include "QuorvalenBacking/Strings/StringNote.h"
 
 #include <vector>

@@ -1,5 +1,5 @@
 #include "QuorvalenBacking/Bass/BassMode.h"
-#include "QuorvalenBacking/Bass/BassPattern.h"
+#include "QuorvalenBacking/Core/BassPattern.h"
 
 #include "Chart/RawValues.h"
 

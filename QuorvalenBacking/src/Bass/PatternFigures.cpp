@@ -1,8 +1,8 @@
 #include "BassFigure.h"
 
 #include "QuorvalenBacking/Bass/BassLine.h"
+#include "QuorvalenBacking/Guitar/SambaPatterns.h"
 #include "QuorvalenBacking/Parts/StableRandom.h"
-#include "QuorvalenBacking/Samples/SambaPatterns.h"
 
 #include <cmath>
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace qv {
 
@@ -18,9 +16,5 @@ template <typename Cases> auto fromRawValue(const Cases& all, std::string_view r
     }
     return std::nullopt;
 }
-
-/// The identifiers of the drum versions of the built-in styles, style by style in the
-/// styles' list order, each once.
-std::vector<std::string> drumVersionIdentifiers();
 
 } // namespace qv

@@ -2,6 +2,8 @@
 
 #include "RawValues.h"
 
+#include "Catalogue/DrumVersionIdentifiers.h"
+
 #include "../Text/PlainText.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Drums/DrumHandChoice.h"
 
-#include "QuorvalenBacking/Render/BackingSound.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Drums/DrumTone.h"
+#include "QuorvalenBacking/Core/DrumTone.h"
 
 #include <algorithm>
 #include <cmath>

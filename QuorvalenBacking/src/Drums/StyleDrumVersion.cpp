@@ -1,5 +1,4 @@
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
-#include "QuorvalenBacking/Drums/DrumVersion.h"
+#include "QuorvalenBacking/Drums/StyleDrumVersion.h"
 
 namespace qv {
 

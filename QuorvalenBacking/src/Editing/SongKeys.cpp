@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Editing/SongKeys.h"
 
-#include <QuorvalenBacking/Arrangement/BackingStyle.h>
+#include <QuorvalenBacking/Core/BackingStyle.h>
 #include <QuorvalenBacking/Chart/ChartText.h>
 #include <QuorvalenBacking/Chart/ChartTransforms.h>
 

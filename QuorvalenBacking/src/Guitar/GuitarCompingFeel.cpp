@@ -1,10 +1,10 @@
 #include "QuorvalenBacking/Guitar/GuitarCompingFeel.h"
 
-#include "QuorvalenBacking/Keys/CompingFeel.h"
+#include "QuorvalenBacking/Comping/CompingFeel.h"
 
+#include "Comping/FirstHalf.h"
+#include "Comping/PatternOutline.h"
 #include "GuitarStroke.h"
-#include "Keys/FirstHalf.h"
-#include "Keys/PatternOutline.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #include "QuorvalenBacking/Guitar/GuitarInstrument.h"
-#include "QuorvalenBacking/Samples/SampleBounds.h"
+#include "QuorvalenBacking/Core/SampleBounds.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Guitar/GuitarPartComposer.h"
 
-#include "QuorvalenBacking/Keys/CompingIdioms.h"
+#include "QuorvalenBacking/Guitar/CompingIdioms.h"
 #include "QuorvalenBacking/Parts/BrassDice.h"
 
 #include "Guitar/GuitarComposition.h"

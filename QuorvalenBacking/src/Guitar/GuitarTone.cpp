@@ -1,9 +1,9 @@
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 
+#include "QuorvalenBacking/Effects/Phaser.h"
 #include "QuorvalenBacking/Guitar/Biquad.h"
-#include "QuorvalenBacking/Keys/Phaser.h"
 
-#include "Keys/StereoChorus.h"
+#include "Effects/StereoChorus.h"
 
 #include <algorithm>
 #include <cmath>

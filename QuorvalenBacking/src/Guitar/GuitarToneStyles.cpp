@@ -1,5 +1,5 @@
+#include "QuorvalenBacking/Catalogue/StyleCatalogue.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
-#include "QuorvalenBacking/Styles/StyleCatalogue.h"
 
 namespace qv {
 

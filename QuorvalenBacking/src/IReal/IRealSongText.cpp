@@ -1,7 +1,7 @@
 #include "QuorvalenBacking/IReal/IRealSongText.h"
 
-#include "QuorvalenBacking/Drums/DrumVersion.h"
-#include "QuorvalenBacking/Styles/StyleCatalogue.h"
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
+#include "QuorvalenBacking/Catalogue/StyleCatalogue.h"
 
 #include "../Text/PlainText.h"
 

@@ -1,9 +1,9 @@
 #include "QuorvalenBacking/Keys/CompingPatterns.h"
 
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
 #include "QuorvalenBacking/Parts/StableRandom.h"
 
-#include "Keys/NoChordText.h"
+#include "Comping/NoChordText.h"
 
 #include <algorithm>
 #include <cmath>

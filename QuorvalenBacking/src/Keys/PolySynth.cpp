@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Keys/PolySynth.h"
 
-#include "Keys/StereoChorus.h"
+#include "Effects/StereoChorus.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "QuorvalenBacking/Library/BackingSong.h"
 
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
 #include "QuorvalenBacking/Chart/ChartJson.h"
-#include "QuorvalenBacking/Drums/DrumVersion.h"
 
 #include <QuorvalenModels/Storage/DocumentJson.h>
 #include <QuorvalenModels/Storage/JsonFields.h>

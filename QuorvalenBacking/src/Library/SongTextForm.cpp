@@ -1,8 +1,8 @@
 #include "QuorvalenBacking/Library/SongTextForm.h"
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
 #include "QuorvalenBacking/Chart/ChartText.h"
-#include "QuorvalenBacking/Drums/DrumVersion.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 
 #include <algorithm>
 #include <array>

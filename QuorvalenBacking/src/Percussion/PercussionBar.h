@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
 #include "QuorvalenBacking/Chart/SectionEnums.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Parts/SplitMix64.h"
 #include "QuorvalenBacking/Percussion/PercussionKit.h"
 #include "QuorvalenBacking/Percussion/PercussionNote.h"

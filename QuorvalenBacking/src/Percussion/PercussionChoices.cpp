@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Percussion/PercussionChoices.h"
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 
 #include <algorithm>
 #include <cmath>

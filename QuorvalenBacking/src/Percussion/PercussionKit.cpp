@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Percussion/PercussionKit.h"
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 
 namespace qv {
 namespace {

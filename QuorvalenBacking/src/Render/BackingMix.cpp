@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Render/BackingMix.h"
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,7 +3,7 @@
 #include "QuorvalenBacking/Guitar/GuitarSchool.h"
 #include "QuorvalenBacking/Render/MixOperations.h"
 #include "QuorvalenBacking/Render/RenderJobs.h"
-#include "QuorvalenBacking/Render/RoomSource.h"
+#include "QuorvalenBacking/Samples/RoomSource.h"
 
 #include <algorithm>
 #include <cmath>

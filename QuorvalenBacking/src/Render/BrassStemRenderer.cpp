@@ -1,12 +1,12 @@
 #include "QuorvalenBacking/Render/BrassStemRenderer.h"
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Brass/BrassClashes.h"
 #include "QuorvalenBacking/Brass/BrassOrnaments.h"
 #include "QuorvalenBacking/Guitar/Biquad.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
-#include "QuorvalenBacking/Render/ArrangedParts.h"
-#include "QuorvalenBacking/Render/BrassSampleSet.h"
-#include "QuorvalenBacking/Render/RoomSource.h"
+#include "QuorvalenBacking/Samples/BrassSampleSet.h"
+#include "QuorvalenBacking/Samples/RoomSource.h"
 
 #include "Render/ReleaseCurve.h"
 

@@ -1,7 +1,7 @@
 #include "QuorvalenBacking/Render/DrumStemRenderer.h"
 
-#include "QuorvalenBacking/Render/DrumKitSource.h"
-#include "QuorvalenBacking/Render/RoomSource.h"
+#include "QuorvalenBacking/Samples/DrumKitSource.h"
+#include "QuorvalenBacking/Samples/RoomSource.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "QuorvalenBacking/Render/GuitarStemRenderer.h"
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Guitar/GuitarDrive.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Guitar/GuitarWah.h"
-#include "QuorvalenBacking/Guitar/LoadedGuitar.h"
-#include "QuorvalenBacking/Render/ArrangedParts.h"
 #include "QuorvalenBacking/Render/MixOperations.h"
-#include "QuorvalenBacking/Render/RoomSource.h"
+#include "QuorvalenBacking/Samples/LoadedGuitar.h"
+#include "QuorvalenBacking/Samples/RoomSource.h"
 
 #include <algorithm>
 #include <cmath>

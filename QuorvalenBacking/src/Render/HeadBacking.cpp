@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Render/HeadBacking.h"
 
-#include "QuorvalenBacking/Render/ArrangedParts.h"
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
 
 #include <algorithm>

@@ -1,16 +1,16 @@
 #include "QuorvalenBacking/Render/KeysStemRenderer.h"
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Bass/StemDrive.h"
+#include "QuorvalenBacking/Effects/Phaser.h"
 #include "QuorvalenBacking/Guitar/Biquad.h"
 #include "QuorvalenBacking/Guitar/GuitarWah.h"
 #include "QuorvalenBacking/Keys/ClavSynth.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
-#include "QuorvalenBacking/Keys/Phaser.h"
 #include "QuorvalenBacking/Keys/PolySynth.h"
 #include "QuorvalenBacking/Keys/RhodesSynth.h"
 #include "QuorvalenBacking/Keys/SequenceSynth.h"
-#include "QuorvalenBacking/Render/ArrangedParts.h"
-#include "QuorvalenBacking/Render/RoomSource.h"
+#include "QuorvalenBacking/Samples/RoomSource.h"
 
 #include <algorithm>
 #include <cmath>

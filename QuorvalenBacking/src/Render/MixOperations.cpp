@@ -1,9 +1,9 @@
 #include "QuorvalenBacking/Render/MixOperations.h"
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
+#include "QuorvalenBacking/Core/StemGroup.h"
 #include "QuorvalenBacking/Render/BackingMix.h"
 #include "QuorvalenBacking/Render/RenderJobs.h"
-#include "QuorvalenBacking/Render/StemGroup.h"
 
 #include <algorithm>
 #include <array>

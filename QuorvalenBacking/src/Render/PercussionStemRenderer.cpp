@@ -1,9 +1,9 @@
 #include "QuorvalenBacking/Render/PercussionStemRenderer.h"
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
-#include "QuorvalenBacking/Render/ArrangedParts.h"
-#include "QuorvalenBacking/Render/PercussionSampleSet.h"
-#include "QuorvalenBacking/Render/RoomSource.h"
+#include "QuorvalenBacking/Samples/PercussionSampleSet.h"
+#include "QuorvalenBacking/Samples/RoomSource.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,6 @@
 #include "QuorvalenBacking/Render/RenderJobs.h"
 
 #include "QuorvalenBacking/Bass/StemDrive.h"
-#include "QuorvalenBacking/Guitar/LoadedGuitar.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
 #include "QuorvalenBacking/Render/BackingMix.h"
 #include "QuorvalenBacking/Render/BrassStemRenderer.h"
@@ -9,9 +8,10 @@
 #include "QuorvalenBacking/Render/GuitarStemRenderer.h"
 #include "QuorvalenBacking/Render/KeysStemRenderer.h"
 #include "QuorvalenBacking/Render/PercussionStemRenderer.h"
-#include "QuorvalenBacking/Render/RoomSource.h"
 #include "QuorvalenBacking/Render/StemCache.h"
 #include "QuorvalenBacking/Render/StringsStemRenderer.h"
+#include "QuorvalenBacking/Samples/LoadedGuitar.h"
+#include "QuorvalenBacking/Samples/RoomSource.h"
 
 #include <atomic>
 #include <string>

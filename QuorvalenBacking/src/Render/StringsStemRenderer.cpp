@@ -1,9 +1,9 @@
 #include "QuorvalenBacking/Render/StringsStemRenderer.h"
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
-#include "QuorvalenBacking/Render/ArrangedParts.h"
-#include "QuorvalenBacking/Render/RoomSource.h"
-#include "QuorvalenBacking/Render/StringsSampleSet.h"
+#include "QuorvalenBacking/Samples/RoomSource.h"
+#include "QuorvalenBacking/Samples/StringsSampleSet.h"
 
 #include "Render/ReleaseCurve.h"
 

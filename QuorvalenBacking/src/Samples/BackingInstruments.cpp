@@ -1,7 +1,7 @@
 #include "QuorvalenBacking/Samples/BackingInstruments.h"
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Keys/KeysSchool.h"
-#include "QuorvalenBacking/Render/ArrangedParts.h"
 #include "QuorvalenBacking/Samples/BackingResources.h"
 
 namespace qv {

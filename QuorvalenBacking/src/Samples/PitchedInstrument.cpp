@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Samples/PitchedInstrument.h"
 
-#include "QuorvalenBacking/Samples/SampleBounds.h"
+#include "QuorvalenBacking/Core/SampleBounds.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenBacking/Drums/DrumTone.h"
+#include "QuorvalenBacking/Core/DrumTone.h"
 
 #include <array>
 #include <cstddef>

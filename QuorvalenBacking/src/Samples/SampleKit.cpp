@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Samples/SampleKit.h"
 
-#include "QuorvalenBacking/Samples/SampleBounds.h"
+#include "QuorvalenBacking/Core/SampleBounds.h"
 
 #include <nlohmann/json.hpp>
 

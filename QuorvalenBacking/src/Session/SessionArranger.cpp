@@ -1,6 +1,7 @@
 #include "QuorvalenBacking/Session/SessionArranger.h"
 
-#include "QuorvalenBacking/Drums/DrumVersion.h"
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
+#include "QuorvalenBacking/Drums/StyleDrumVersion.h"
 #include "QuorvalenBacking/Samples/BackingResources.h"
 
 #include <set>

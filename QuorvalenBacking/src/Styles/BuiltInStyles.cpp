@@ -1,6 +1,6 @@
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Catalogue/StyleCatalogue.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Drums/DrumPerformance.h"
-#include "QuorvalenBacking/Styles/StyleCatalogue.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
-#include "QuorvalenBacking/Arrangement/EventOrder.h"
+#include "QuorvalenBacking/Core/EventOrder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "QuorvalenBacking/IReal/IRealLinks.h"
 
 #include "Arrangement/ArrangementHash.h"
+#include "Arrangement/ArrangementReferences.h"
 #include "Arrangement/ArrangerFixtures.h"
-#include "ReferenceLines.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,9 @@ namespace {
 
 // Every fixture chart arranged in every style must stay what it was when the references were
 // made, and pass the checks every arrangement must pass. A reference line holds the case's
-// name, a hash of every bar, event and range, and the counts of bars and events. To remake the
-// references from the code as it is, run with QV_WRITE_REFERENCE_ARRANGEMENTS=1.
+// name, a hash of every bar, event and range, the counts of bars and events, and a hash per bar
+// that points a failure to the first bar that changed. To remake the references from the code
+// as it is, run with QV_WRITE_REFERENCE_ARRANGEMENTS=1.
 
 namespace fs = std::filesystem;
 
@@ -239,7 +240,8 @@ void expectPlayable(const BackingArrangement& a, bool ending, bool guitarSchools
 
 TEST(ArrangerFixtureTest, EveryFixtureChartInEveryStyleStaysAsItWas)
 {
-    std::vector<std::string> lines;
+    test::ArrangementReferences references(fs::path(QV_TEST_DATA_DIR) / "ArrangementReferences.txt",
+                                           "QV_WRITE_REFERENCE_ARRANGEMENTS");
     for (const BackingStyle& style : BackingStyle::builtIn()) {
         for (const FixtureChart& fixture : fixtureCharts) {
             const ChordChart chart = test::chartOf(fixture.text, fixture.meter);
@@ -249,12 +251,11 @@ TEST(ArrangerFixtureTest, EveryFixtureChartInEveryStyleStaysAsItWas)
                 const auto arrangement = test::arranged(chart, style.id, variation.options);
                 expectPlayable(arrangement, variation.options.ending,
                                std::string_view(fixture.text).find("guitar.school") != std::string_view::npos);
-                lines.push_back(test::ArrangementHash::line(name, arrangement));
+                references.check(name, arrangement);
             }
         }
     }
-    test::expectReferenceLines(lines, fs::path(QV_TEST_DATA_DIR) / "ArrangementReferences.txt",
-                               "QV_WRITE_REFERENCE_ARRANGEMENTS");
+    references.finish();
 }
 
 TEST(ArrangerFixtureTest, TheSameCallGivesTheSameArrangementAlsoInTwoThreadsAtOnce)
@@ -380,7 +381,8 @@ TEST(ArrangerFixtureTest, CorpusSongsArrangeInEveryStyle)
     if (!fs::exists(corpus)) {
         GTEST_SKIP() << "the shared corpora are not beside the project (" << corpus << ")";
     }
-    std::vector<std::string> lines;
+    test::ArrangementReferences references(fs::path(QV_TEST_DATA_DIR) / "CorpusArrangementReferences.txt",
+                                           "QV_WRITE_REFERENCE_ARRANGEMENTS");
     for (const auto& [file, count] : {std::pair{"blues50.txt", 54}, std::pair{"pop400.txt", 24}}) {
         std::ifstream in(corpus / file, std::ios::binary);
         std::stringstream text;
@@ -401,17 +403,16 @@ TEST(ArrangerFixtureTest, CorpusSongsArrangeInEveryStyle)
                     try {
                         const auto arrangement = test::arranged(*chart, style.id, test::standardOptions());
                         expectPlayable(arrangement, false);
-                        lines.push_back(test::ArrangementHash::line(name, arrangement));
+                        references.check(name, arrangement);
                     } catch (const ArrangementError& error) {
                         EXPECT_EQ(error.kind(), ArrangementError::Kind::unsupportedMeter);
-                        lines.push_back(name + "\trefused\t" + error.meter().description());
+                        references.checkLine(name + "\trefused\t" + error.meter().description());
                     }
                 }
             }
         }
     }
-    test::expectReferenceLines(lines, fs::path(QV_TEST_DATA_DIR) / "CorpusArrangementReferences.txt",
-                               "QV_WRITE_REFERENCE_ARRANGEMENTS");
+    references.finish();
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "Arrangement/ChordToneLookup.h"
 #include "Arrangement/DrumGrooves.h"
 
-#include "QuorvalenBacking/Arrangement/ArrangementError.h"
+#include "QuorvalenBacking/Core/ArrangementError.h"
 #include "QuorvalenBacking/Drums/DrumFill.h"
 #include "QuorvalenBacking/Drums/GrooveDerivation.h"
 

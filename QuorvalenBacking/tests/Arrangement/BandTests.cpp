@@ -1,11 +1,11 @@
 #include "QuorvalenBacking/Arrangement/BassPart.h"
+#include "QuorvalenBacking/Catalogue/StyleCatalogue.h"
 #include "QuorvalenBacking/Drums/DrumTakeFitting.h"
 #include "QuorvalenBacking/Drums/GrooveAnalysis.h"
-#include "QuorvalenBacking/Styles/StyleCatalogue.h"
 
-#include "Arrangement/StyleFixtures.h"
 #include "Bass/BassTestSupport.h"
 #include "Drums/DrumResources.h"
+#include "Drums/StyleFixtures.h"
 
 #include <gtest/gtest.h>
 

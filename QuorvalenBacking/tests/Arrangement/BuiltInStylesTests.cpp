@@ -1,9 +1,9 @@
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Catalogue/StyleCatalogue.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Drums/DrumPerformance.h"
 #include "QuorvalenBacking/Midi/StandardMIDIFile.h"
-#include "QuorvalenBacking/Styles/StyleCatalogue.h"
 
-#include "Arrangement/StyleFixtures.h"
+#include "Drums/StyleFixtures.h"
 #include "Midi/MidiBytes.h"
 
 #include <gtest/gtest.h>

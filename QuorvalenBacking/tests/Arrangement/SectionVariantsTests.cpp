@@ -2,6 +2,7 @@
 #include "Arrangement/SectionCombos.h"
 
 #include "QuorvalenBacking/Chart/ChartUnfolding.h"
+#include "QuorvalenBacking/Drums/StyleDrumVersion.h"
 
 #include "Arrangement/ArrangerFixtures.h"
 

@@ -1,5 +1,5 @@
-#include "Arrangement/StyleFixtures.h"
 #include "BassTestSupport.h"
+#include "Drums/StyleFixtures.h"
 
 #include "QuorvalenBacking/Bass/BassHumanizer.h"
 #include "QuorvalenBacking/Bass/BassLine.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
-#include "QuorvalenBacking/Arrangement/NoteEvent.h"
+#include "QuorvalenBacking/Core/ChordSegment.h"
+#include "QuorvalenBacking/Core/NoteEvent.h"
 
 #include <cstdint>
 #include <string>

@@ -3,8 +3,8 @@
 #include "QuorvalenBacking/Brass/BrassStyle.h"
 #include "QuorvalenBacking/Chart/StableSeeds.h"
 
-#include "Arrangement/StyleFixtures.h"
 #include "Brass/BrassSong.h"
+#include "Drums/StyleFixtures.h"
 #include "ReferenceLines.h"
 
 #include <gtest/gtest.h>

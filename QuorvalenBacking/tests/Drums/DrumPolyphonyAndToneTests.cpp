@@ -1,5 +1,5 @@
+#include "QuorvalenBacking/Core/DrumTone.h"
 #include "QuorvalenBacking/Drums/DrumPolyphony.h"
-#include "QuorvalenBacking/Drums/DrumTone.h"
 
 #include <gtest/gtest.h>
 

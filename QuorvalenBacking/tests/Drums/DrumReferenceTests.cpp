@@ -1,12 +1,12 @@
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
 #include "QuorvalenBacking/Drums/DrumFill.h"
 #include "QuorvalenBacking/Drums/DrumPolyphony.h"
 #include "QuorvalenBacking/Drums/DrumTakeFitting.h"
-#include "QuorvalenBacking/Drums/DrumVersion.h"
 #include "QuorvalenBacking/Drums/GrooveDerivation.h"
 
-#include "Arrangement/StyleFixtures.h"
 #include "Drums/DrumResources.h"
 #include "ReferenceLines.h"
+#include "StyleFixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
 #include "QuorvalenBacking/Drums/DrumTakeFitting.h"
-#include "QuorvalenBacking/Drums/DrumVersion.h"
 
 #include "Drums/DrumFixtures.h"
 #include "Drums/DrumResources.h"

@@ -1,6 +1,7 @@
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
-#include "QuorvalenBacking/Drums/DrumTone.h"
-#include "QuorvalenBacking/Drums/DrumVersion.h"
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
+#include "QuorvalenBacking/Core/DrumTone.h"
+#include "QuorvalenBacking/Drums/StyleDrumVersion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
+#include "QuorvalenBacking/Effects/Phaser.h"
 #include "QuorvalenBacking/Guitar/Biquad.h"
 #include "QuorvalenBacking/Guitar/GuitarDrive.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Guitar/GuitarWah.h"
-#include "QuorvalenBacking/Keys/Phaser.h"
 
-#include "Keys/SampleReference.h"
+#include "SampleReference.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Keys/Phaser.h"
+#include "QuorvalenBacking/Effects/Phaser.h"
 #include "QuorvalenBacking/Keys/PolySynth.h"
 
 #include <gtest/gtest.h>

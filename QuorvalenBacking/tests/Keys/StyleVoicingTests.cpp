@@ -1,7 +1,7 @@
+#include "QuorvalenBacking/Catalogue/StyleCatalogue.h"
 #include "QuorvalenBacking/Guitar/GuitarHit.h"
 #include "QuorvalenBacking/Guitar/GuitarVoicer.h"
 #include "QuorvalenBacking/Keys/KeysVoicer.h"
-#include "QuorvalenBacking/Styles/StyleCatalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "QuorvalenBacking/Keys/RhodesSynth.h"
 #include "QuorvalenBacking/Keys/SequenceSynth.h"
 
-#include "Keys/SampleReference.h"
+#include "SampleReference.h"
 
 #include <gtest/gtest.h>
 

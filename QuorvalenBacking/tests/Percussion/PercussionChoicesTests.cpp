@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Percussion/PercussionChoices.h"
 
 #include "Percussion/PercussionFixtures.h"

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Styles/StyleCatalogue.h"
+#include "QuorvalenBacking/Catalogue/StyleCatalogue.h"
 
 #include "Percussion/PercussionFixtures.h"
 #include "ReferenceLines.h"

@@ -1,9 +1,9 @@
 #include "RenderFixtures.h"
 
-#include "QuorvalenBacking/Render/BrassSampleSet.h"
 #include "QuorvalenBacking/Render/BrassStemRenderer.h"
 #include "QuorvalenBacking/Render/RenderJobs.h"
 #include "QuorvalenBacking/Render/StemCache.h"
+#include "QuorvalenBacking/Samples/BrassSampleSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "QuorvalenBacking/Drums/DrumHandChoice.h"
-#include "QuorvalenBacking/Render/BackingSound.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 
 #include <gtest/gtest.h>
 

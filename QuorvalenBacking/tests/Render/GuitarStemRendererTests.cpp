@@ -1,11 +1,11 @@
-#include "Keys/SampleReference.h"
+#include "SampleReference.h"
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
+#include "QuorvalenBacking/Catalogue/StyleCatalogue.h"
 #include "QuorvalenBacking/Guitar/GuitarDrive.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
-#include "QuorvalenBacking/Guitar/LoadedGuitar.h"
-#include "QuorvalenBacking/Render/ArrangedParts.h"
 #include "QuorvalenBacking/Render/GuitarStemRenderer.h"
-#include "QuorvalenBacking/Styles/StyleCatalogue.h"
+#include "QuorvalenBacking/Samples/LoadedGuitar.h"
 
 #include <gtest/gtest.h>
 

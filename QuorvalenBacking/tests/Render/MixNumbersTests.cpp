@@ -1,7 +1,7 @@
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
+#include "QuorvalenBacking/Core/StemGroup.h"
 #include "QuorvalenBacking/Render/BackingMix.h"
 #include "QuorvalenBacking/Render/MixOperations.h"
-#include "QuorvalenBacking/Render/StemGroup.h"
 #include "QuorvalenBacking/Render/Stems.h"
 
 #include <gtest/gtest.h>

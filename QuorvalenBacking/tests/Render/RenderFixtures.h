@@ -1,9 +1,9 @@
 #pragma once
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
-#include "QuorvalenBacking/Render/ArrangedParts.h"
-#include "QuorvalenBacking/Render/DrumKitSource.h"
-#include "QuorvalenBacking/Render/RoomSource.h"
+#include "QuorvalenBacking/Samples/DrumKitSource.h"
+#include "QuorvalenBacking/Samples/RoomSource.h"
 
 #include <atomic>
 #include <cmath>

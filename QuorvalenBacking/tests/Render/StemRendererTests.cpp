@@ -1,15 +1,15 @@
 #include "RenderFixtures.h"
 
-#include "Keys/SampleReference.h"
+#include "SampleReference.h"
 
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Keys/RhodesSynth.h"
 #include "QuorvalenBacking/Render/DrumStemRenderer.h"
 #include "QuorvalenBacking/Render/KeysStemRenderer.h"
-#include "QuorvalenBacking/Render/PercussionSampleSet.h"
 #include "QuorvalenBacking/Render/PercussionStemRenderer.h"
-#include "QuorvalenBacking/Render/StringsSampleSet.h"
 #include "QuorvalenBacking/Render/StringsStemRenderer.h"
+#include "QuorvalenBacking/Samples/PercussionSampleSet.h"
+#include "QuorvalenBacking/Samples/StringsSampleSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "QuorvalenBacking/Render/ArrangedParts.h"
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
 #include "QuorvalenBacking/Samples/BackingInstruments.h"
 #include "QuorvalenBacking/Samples/BackingResources.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/ChordSegment.h"
 
 #include <string>
 #include <vector>

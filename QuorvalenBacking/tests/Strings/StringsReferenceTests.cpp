@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Strings/StringsSection.h"
 
-#include "Arrangement/StyleFixtures.h"
+#include "Drums/StyleFixtures.h"
 #include "ReferenceLines.h"
 #include "Strings/StringsChart.h"
 

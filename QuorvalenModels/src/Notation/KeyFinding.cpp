@@ -1,6 +1,6 @@
 #include "QuorvalenModels/Notation/KeyFinding.h"
 
-#include "QuorvalenModels/Score/PitchSpelling.h"
+#include "QuorvalenModels/Score/PassageSpeller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +40,20 @@ double total(const std::array<double, 12>& bins)
         sum += bin;
     }
     return sum;
+}
+
+// Sounding notes that the key's spelling gives an accidental; dead notes are spelled, as
+// their neighbours' spelling depends on them, but not counted. `spelled` is scratch room.
+int accidentals(const PassageSpeller& speller, int fifths, bool isMinor, std::vector<SpelledPitch>& spelled)
+{
+    speller.spell(fifths, isMinor, spelled);
+    int count = 0;
+    for (std::size_t at = 0; at < spelled.size(); ++at) {
+        if (isSounding(*speller.sounding()[at]) && spelled[at].accidentalToDraw) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 int majorTonicOfSignature(int fifths)
@@ -98,20 +112,8 @@ std::optional<Estimate> estimate(const std::vector<TranscribedNote>& notes)
 
 int accidentalCount(const std::vector<TranscribedNote>& notes, int fifths, bool isMinor)
 {
-    const auto spelled = PitchSpelling::spellPassage(notes, fifths, isMinor);
-    const KeySignature signature(fifths, isMinor);
-    int count = 0;
-    for (const TranscribedNote& note : notes) {
-        if (!isSounding(note)) {
-            continue;
-        }
-        const auto found = spelled.find(note.id());
-        if (found != spelled.end()
-            && found->second.alteration != signature.alteration(static_cast<int>(found->second.letter))) {
-            ++count;
-        }
-    }
-    return count;
+    std::vector<SpelledPitch> spelled;
+    return accidentals(PassageSpeller(notes), fifths, isMinor, spelled);
 }
 
 bool prefersMinor(const std::vector<TranscribedNote>& notes, int fifths, bool fallback)
@@ -129,14 +131,16 @@ KeySignature inferKey(const KeySignature& declared, const std::vector<Transcribe
     if (declared.fifths() != 0) {
         return declared;
     }
-    const int base = accidentalCount(notes, 0, declared.isMinor());
+    const PassageSpeller speller(notes);
+    std::vector<SpelledPitch> spelled;
+    const int base = accidentals(speller, 0, declared.isMinor(), spelled);
     int best = base;
     int bestFifths = 0;
     for (int n = -7; n <= 7; ++n) {
         if (n == 0) {
             continue;
         }
-        const int c = accidentalCount(notes, n, false);
+        const int c = accidentals(speller, n, false, spelled);
         if (c < best || (c == best && std::abs(n) < std::abs(bestFifths))) {
             best = c;
             bestFifths = n;

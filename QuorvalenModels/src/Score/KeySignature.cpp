@@ -33,8 +33,10 @@ std::vector<int> KeySignature::alteredLetters() const
 
 int KeySignature::alteration(int letter) const
 {
-    const std::vector<int> letters = alteredLetters();
-    if (std::find(letters.begin(), letters.end(), letter) == letters.end()) {
+    // Asked for every note a passage spells, in every key a search tries: no list is built.
+    const auto& order = fifths_ > 0 ? sharpOrder : flatOrder;
+    const auto altered = order.begin() + std::min<std::int64_t>(accidentalCount(), 7);
+    if (std::find(order.begin(), altered, letter) == altered) {
         return 0;
     }
     return fifths_ > 0 ? 1 : -1;

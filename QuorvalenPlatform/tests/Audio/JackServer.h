@@ -24,9 +24,10 @@ public:
     // Freezes the server as a hung one would be (SIGSTOP), and lets it go on (SIGCONT).
     void suspend();
     void resume();
+    // Ends the server, as a user stopping it would; start brings it back under its name.
+    void stop();
 
 private:
-    void stop();
 
     std::string name_;
     pid_t process_ = -1;

@@ -1,5 +1,10 @@
 #include "Shell/Windows/WindowManager.h"
 
+#include "Shell/Windows/WindowFrameFit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <algorithm>
 
 namespace qv {
@@ -35,6 +40,12 @@ QWidget* WindowManager::present(const QString& id, QWidget* window)
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (window->objectName().isEmpty())
         window->setObjectName(id);
+    // Every window opens inside the free area of its screen, whatever size it asked for.
+    if (!window->isVisible()) {
+        const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+        if (screen != nullptr)
+            WindowFrameFit::keepInside(*window, screen->availableGeometry());
+    }
     raise(window);
     emit windowOpened(id, window);
     return window;

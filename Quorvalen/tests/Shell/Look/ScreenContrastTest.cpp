@@ -108,8 +108,9 @@ protected:
     void readEveryScreen()
     {
         MainWindow& main = *app->mainWindow();
-        // Tall enough for every tab's page to show whole, without scrolling.
-        main.resize(main.width(), pageHeight);
+        // Wide as on a desktop screen and tall enough for every tab's page to show whole,
+        // without scrolling: the test's screen is smaller, so the window opened fitted to it.
+        main.resize(pageWidth, pageHeight);
         FloatingMetronomeView* metronome = main.content()->metronomePanel();
         ASSERT_NE(metronome, nullptr);
         // The metronome floats over the tabs: each is read on its own.
@@ -180,6 +181,7 @@ protected:
         ScoreLibrary::shared().remove(score);
     }
 
+    static constexpr int pageWidth = 1440;
     static constexpr int pageHeight = 2400;
     QString mode;
     QStringList low;

@@ -66,5 +66,47 @@ TEST_F(WindowManagerTest, GroupOpensOneWindowPerValueAndANewOneWithoutValue)
     EXPECT_EQ(manager.groupWindows(QStringLiteral("score-editor")).size(), 3u);
 }
 
+TEST_F(WindowManagerTest, AWindowOpensInsideItsScreenAndOneThatFitsIsLeftAsItIs)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* what;
+        QSize size;
+        std::optional<QPoint> place;
+        bool fits;
+    } cases[] = {
+        {"placed so low that its bottom passes the screen's", QSize(area.width() / 2, area.height() * 2 / 3),
+         QPoint(area.left() + 10, area.top() + area.height() / 3 + 20), false},
+        {"taller than the screen", QSize(area.width() / 2, area.height() + 80), QPoint(area.left() + 10, area.top()),
+         false},
+        {"wider than the screen", QSize(area.width() + 200, 200), std::nullopt, false},
+        {"past the right edge", QSize(300, 200), QPoint(area.right() - 100, area.bottom() - 250), false},
+        {"inside", QSize(area.width() / 2, area.height() / 2), QPoint(area.left() + 30, area.top() + 40), true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        manager.registerGroup(QStringLiteral("sections"), [&](const std::optional<QUuid>&) {
+            auto* window = new QLabel(QStringLiteral("sections"));
+            window->setMinimumSize(200, 150);
+            window->resize(each.size);
+            if (each.place)
+                window->move(*each.place);
+            return window;
+        });
+        QWidget* window = manager.openWindow(QStringLiteral("sections"), QUuid::createUuid());
+        ASSERT_NE(window, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(window->frameGeometry()))
+            << window->frameGeometry().x() << "," << window->frameGeometry().y() << " " << window->width() << "x"
+            << window->height();
+        if (each.size.width() <= area.width() && each.size.height() <= area.height()) {
+            EXPECT_EQ(window->size(), each.size) << "a window that fits the screen keeps its size";
+        }
+        if (each.fits) {
+            EXPECT_EQ(window->pos(), *each.place) << "a window inside its screen stays where it is";
+        }
+    }
+}
+
 } // namespace
 } // namespace qv

@@ -41,6 +41,13 @@ public:
     // The least clarity of an estimate that may move a held note or show one without an onset.
     static constexpr float heldClarity = 0.5f;
     static constexpr double forgetSeconds = 0.3;
+    // An estimate whose block also repeats at a half or a third of its period with at least
+    // `heldClarity` stands for the held note when that note is the higher one. For
+    // `attackSeconds` after an onset (or silence), one that repeats there with at least
+    // `attackShorterClarity` starts no note: a string's attack may repeat over two or three
+    // periods at first, while a settled note matches far less at half its period.
+    static constexpr double attackSeconds = 0.3;
+    static constexpr float attackShorterClarity = 0.4f;
 
     // `knownMains`: the mains found by an earlier analysis of the same input, whose hum is
     // then taken out from the start.
@@ -77,10 +84,12 @@ private:
     void clearWindow();
     bool append(float sample) noexcept;
     PitchReading analyse();
-    std::optional<double> shownAfter(const LevelGate::Verdict& verdict, const std::optional<PitchDSP::Result>& estimate,
-                                     bool isHum);
+    std::optional<double> shownAfter(const LevelGate::Verdict& verdict,
+                                     const std::optional<PitchDSP::Result>& estimate, bool isHum);
     std::optional<double> refined(std::optional<double> shown) noexcept;
     void takeUpAfterOnset(double frequency) noexcept;
+    // The note an accepted estimate stands for; none while it is an attack's undertone.
+    std::optional<double> noteOf(const PitchDSP::Result& estimate) noexcept;
     std::span<const float> pitchWindow() const noexcept;
 
     double inputRate_;
@@ -94,12 +103,14 @@ private:
     NoteMemory memory_;
     PhaseRefiner refiner_;
     std::size_t refinedGeneration_ = 0;
-    std::optional<double> previousNote_; // shown while a new note settles
-    int settlingHops_ = 0;               // hops until the window holds the new note alone
-    bool isAfterOnset_ = false;          // the first estimate after an onset is still to come
+    std::optional<double> previousNote_;     // shown while a new note settles
+    int settlingHops_ = 0;                   // hops until the window holds the new note alone
+    bool isAfterOnset_ = false;              // the first estimate after an onset is still to come
     std::optional<double> settlingEstimate_; // the last settling hop's estimate, Hz
-    int missingHops_ = 0;                // hops since the last estimate of the note
+    int missingHops_ = 0;                    // hops since the last estimate of the note
     int forgetHops_;
+    int attackHops_;
+    int sinceOnsetHops_; // hops since the last onset or silence, up to `attackHops_`
 };
 
 } // namespace qv

@@ -11,6 +11,10 @@ struct Result {
     double frequency = 0;
     float clarity = 0;
     int lag = 0; // the best whole lag, in samples
+    // The best match at a half or a third of that lag (0 when none): how well the block also
+    // repeats an octave or a twelfth higher, and which of the two it is (2 or 3, 0 for none).
+    float shorterClarity = 0;
+    int shorterDivisor = 0;
 };
 
 // The pitch of one block of mono samples, searched directly in the time domain with the

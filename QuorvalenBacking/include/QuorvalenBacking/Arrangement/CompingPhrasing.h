@@ -1,11 +1,11 @@
 #pragma once
 
 #include "QuorvalenBacking/Analysis/SongAnalysis.h"
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
-#include "QuorvalenBacking/Arrangement/CompHit.h"
-#include "QuorvalenBacking/Arrangement/NoteEvent.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
+#include "QuorvalenBacking/Core/CompHit.h"
+#include "QuorvalenBacking/Core/NoteEvent.h"
 #include "QuorvalenBacking/Guitar/GuitarHit.h"
 
 #include <array>

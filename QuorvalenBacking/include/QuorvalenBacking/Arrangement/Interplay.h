@@ -1,10 +1,10 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/ChordEvent.h"
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
-#include "QuorvalenBacking/Arrangement/NoteEvent.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/ChordEvent.h"
+#include "QuorvalenBacking/Core/ChordSegment.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
+#include "QuorvalenBacking/Core/NoteEvent.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
 
 #include <cstdint>

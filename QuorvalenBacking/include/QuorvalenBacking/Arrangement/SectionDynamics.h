@@ -1,9 +1,9 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/ChordEvent.h"
-#include "QuorvalenBacking/Arrangement/NoteEvent.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/ChordEvent.h"
+#include "QuorvalenBacking/Core/NoteEvent.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
 

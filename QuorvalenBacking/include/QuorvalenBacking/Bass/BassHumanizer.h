@@ -1,11 +1,11 @@
 #pragma once
 
 #include "QuorvalenBacking/Analysis/SectionPlace.h"
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
-#include "QuorvalenBacking/Arrangement/NoteEvent.h"
 #include "QuorvalenBacking/Bass/BassMode.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
+#include "QuorvalenBacking/Core/ChordSegment.h"
+#include "QuorvalenBacking/Core/NoteEvent.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
 #include "QuorvalenBacking/Drums/DrumPerformance.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
-#include "QuorvalenBacking/Arrangement/NoteEvent.h"
-#include "QuorvalenBacking/Bass/BassPattern.h"
+#include "QuorvalenBacking/Core/BassPattern.h"
+#include "QuorvalenBacking/Core/ChordSegment.h"
+#include "QuorvalenBacking/Core/NoteEvent.h"
 
 #include <cstdint>
 #include <vector>

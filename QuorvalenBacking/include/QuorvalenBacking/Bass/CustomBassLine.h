@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/NoteEvent.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/NoteEvent.h"
 
 #include <cstdint>
 #include <vector>

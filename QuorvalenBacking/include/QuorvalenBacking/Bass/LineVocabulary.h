@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
-#include "QuorvalenBacking/Bass/BassPattern.h"
+#include "QuorvalenBacking/Core/BassPattern.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
 
 #include <optional>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ChordEvent.h"
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
-#include "QuorvalenBacking/Arrangement/NoteEvent.h"
 #include "QuorvalenBacking/Brass/BrassNote.h"
+#include "QuorvalenBacking/Core/ChordEvent.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
+#include "QuorvalenBacking/Core/NoteEvent.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
 
 #include <cstdint>

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "QuorvalenBacking/Analysis/SectionPlace.h"
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
 #include "QuorvalenBacking/Brass/BrassEvent.h"
 #include "QuorvalenBacking/Brass/BrassFormation.h"
 #include "QuorvalenBacking/Brass/BrassHook.h"
@@ -12,7 +10,9 @@
 #include "QuorvalenBacking/Brass/BrassPhraseMaker.h"
 #include "QuorvalenBacking/Brass/BrassSchool.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
-#include "QuorvalenBacking/Keys/DrumAccents.h"
+#include "QuorvalenBacking/Comping/DrumAccents.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/ChordSegment.h"
 #include "QuorvalenBacking/Parts/BrassDice.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
 #include "QuorvalenBacking/Brass/BrassVoicing.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
 
 #include <array>
 #include <optional>

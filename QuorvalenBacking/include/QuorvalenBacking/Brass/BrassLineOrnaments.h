@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/ChordSegment.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
 #include "QuorvalenBacking/Parts/BrassVocabulary.h"
 
 #include <cstdint>

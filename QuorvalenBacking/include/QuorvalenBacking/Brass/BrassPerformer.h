@@ -1,12 +1,12 @@
 #pragma once
 
 #include "QuorvalenBacking/Analysis/SectionPlace.h"
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
 #include "QuorvalenBacking/Brass/BrassEvent.h"
 #include "QuorvalenBacking/Brass/BrassFormation.h"
 #include "QuorvalenBacking/Brass/BrassNote.h"
 #include "QuorvalenBacking/Brass/BrassSchool.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/ChordSegment.h"
 #include "QuorvalenBacking/Parts/BrassDice.h"
 
 #include <cstdint>

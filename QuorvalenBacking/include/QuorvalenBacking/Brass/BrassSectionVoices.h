@@ -1,14 +1,14 @@
 #pragma once
 
 #include "QuorvalenBacking/Analysis/SectionPlace.h"
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
 #include "QuorvalenBacking/Brass/BrassFormation.h"
 #include "QuorvalenBacking/Brass/BrassLevel.h"
 #include "QuorvalenBacking/Brass/BrassLineOrnaments.h"
 #include "QuorvalenBacking/Brass/BrassNote.h"
 #include "QuorvalenBacking/Brass/BrassVoicing.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/ChordSegment.h"
 #include "QuorvalenBacking/Parts/BrassVocabulary.h"
 
 #include <cstdint>

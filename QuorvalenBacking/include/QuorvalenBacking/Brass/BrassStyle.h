@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 
 #include <optional>
 #include <string_view>

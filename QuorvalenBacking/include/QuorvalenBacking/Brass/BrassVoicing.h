@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
 #include "QuorvalenBacking/Brass/BrassNote.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
 #include "QuorvalenBacking/Drums/DrumPerformance.h"
-#include "QuorvalenBacking/Drums/DrumVersion.h"
 
 #include <optional>
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenBacking/Drums/DrumVoice.h"
+#include "QuorvalenBacking/Core/DrumVoice.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QuorvalenBacking/Arrangement/BackingStyle.h>
+#include <QuorvalenBacking/Core/BackingStyle.h>
 #include <QuorvalenBacking/Keys/KeysInstrument.h>
 #include <QuorvalenBacking/Library/BackingSong.h>
 #include <QuorvalenBacking/Library/BackingTemplate.h>

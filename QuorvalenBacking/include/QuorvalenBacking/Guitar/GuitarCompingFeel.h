@@ -1,8 +1,8 @@
 #pragma once
 
+#include "QuorvalenBacking/Comping/CompingRandom.h"
+#include "QuorvalenBacking/Comping/DrumAccents.h"
 #include "QuorvalenBacking/Guitar/GuitarHit.h"
-#include "QuorvalenBacking/Keys/CompingRandom.h"
-#include "QuorvalenBacking/Keys/DrumAccents.h"
 
 #include <vector>
 

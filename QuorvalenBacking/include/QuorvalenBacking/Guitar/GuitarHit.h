@@ -2,8 +2,8 @@
 
 #include "QuorvalenBacking/Analysis/SectionPlace.h"
 #include "QuorvalenBacking/Analysis/SongAnalysis.h"
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
 #include "QuorvalenBacking/Chart/Meter.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Guitar/GuitarInstrument.h"
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Guitar/GuitarVoicerStyle.h"

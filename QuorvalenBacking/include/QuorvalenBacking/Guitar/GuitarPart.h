@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
 #include "QuorvalenBacking/Guitar/GuitarCell.h"
 #include "QuorvalenBacking/Guitar/GuitarVoicer.h"
 #include "QuorvalenBacking/Parts/SplitMix64.h"

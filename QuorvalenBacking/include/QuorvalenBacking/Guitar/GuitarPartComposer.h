@@ -1,9 +1,9 @@
 #pragma once
 
 #include "QuorvalenBacking/Analysis/SectionPlace.h"
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Guitar/GuitarSchool.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvalenBacking/Analysis/SongAnalysis.h"
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
 #include "QuorvalenBacking/Guitar/GuitarHit.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
 #include "QuorvalenBacking/Chart/Meter.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 
 #include <array>
 #include <optional>

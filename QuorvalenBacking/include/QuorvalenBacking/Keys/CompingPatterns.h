@@ -2,9 +2,9 @@
 
 #include "QuorvalenBacking/Analysis/SectionPlace.h"
 #include "QuorvalenBacking/Analysis/SongAnalysis.h"
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
-#include "QuorvalenBacking/Arrangement/CompHit.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
+#include "QuorvalenBacking/Core/CompHit.h"
 #include "QuorvalenBacking/Guitar/GuitarHit.h"
 
 #include <array>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "QuorvalenBacking/Analysis/SectionPlace.h"
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/ChordEvent.h"
-#include "QuorvalenBacking/Arrangement/ChordTones.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/ChordEvent.h"
+#include "QuorvalenBacking/Core/ChordTones.h"
 #include "QuorvalenBacking/Keys/KeysSchool.h"
 
 #include <functional>

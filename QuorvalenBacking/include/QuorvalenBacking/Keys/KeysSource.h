@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenBacking/Render/Stem.h"
+#include "QuorvalenBacking/Core/Stem.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "QuorvalenBacking/Bass/BassMode.h"
 #include "QuorvalenBacking/Chart/ChordChart.h"
-#include "QuorvalenBacking/Render/BackingSound.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 
 #include <QuorvalenModels/Score/KeySignature.h>
 #include <QuorvalenModels/Storage/IsoDate.h>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "QuorvalenBacking/Chart/PlayedBar.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 #include "QuorvalenBacking/Percussion/PercussionComposer.h"
 #include "QuorvalenBacking/Percussion/PercussionKit.h"
-#include "QuorvalenBacking/Render/BackingSound.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
 #include "QuorvalenBacking/Chart/SectionEnums.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Percussion/PercussionKit.h"
 #include "QuorvalenBacking/Percussion/PercussionNote.h"
 

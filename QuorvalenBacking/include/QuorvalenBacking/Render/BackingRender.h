@@ -1,11 +1,11 @@
 #pragma once
 
-#include "QuorvalenBacking/Render/ArrangedParts.h"
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Render/BackingMix.h"
 #include "QuorvalenBacking/Render/PreparedBacking.h"
-#include "QuorvalenBacking/Render/RenderSources.h"
+#include "QuorvalenBacking/Samples/RenderSources.h"
 
-#include "QuorvalenBacking/Render/StemGroup.h"
+#include "QuorvalenBacking/Core/StemGroup.h"
 
 #include <optional>
 #include <vector>

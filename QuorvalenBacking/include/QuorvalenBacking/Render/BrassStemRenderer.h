@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvalenBacking/Brass/BrassNote.h"
-#include "QuorvalenBacking/Render/Stem.h"
+#include "QuorvalenBacking/Core/Stem.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "QuorvalenBacking/Core/DrumTone.h"
+#include "QuorvalenBacking/Core/Stem.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
-#include "QuorvalenBacking/Drums/DrumTone.h"
-#include "QuorvalenBacking/Render/Stem.h"
 
 #include <cstdint>
 #include <span>

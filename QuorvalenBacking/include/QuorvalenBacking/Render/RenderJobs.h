@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuorvalenBacking/Render/ArrangedParts.h"
-#include "QuorvalenBacking/Render/RenderSources.h"
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Render/Stems.h"
+#include "QuorvalenBacking/Samples/RenderSources.h"
 
 #include <functional>
 #include <memory>

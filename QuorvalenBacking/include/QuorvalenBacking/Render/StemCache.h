@@ -1,16 +1,16 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
-#include "QuorvalenBacking/Arrangement/ChordEvent.h"
-#include "QuorvalenBacking/Arrangement/NoteEvent.h"
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Brass/BrassNote.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
+#include "QuorvalenBacking/Core/ChordEvent.h"
+#include "QuorvalenBacking/Core/DrumTone.h"
+#include "QuorvalenBacking/Core/NoteEvent.h"
+#include "QuorvalenBacking/Core/Stem.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
-#include "QuorvalenBacking/Drums/DrumTone.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
 #include "QuorvalenBacking/Percussion/PercussionNote.h"
-#include "QuorvalenBacking/Render/ArrangedParts.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
-#include "QuorvalenBacking/Render/Stem.h"
 #include "QuorvalenBacking/Strings/StringNote.h"
 
 #include <cstdint>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "QuorvalenBacking/Brass/LoadedBrass.h"
-#include "QuorvalenBacking/Guitar/LoadedGuitar.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
-#include "QuorvalenBacking/Percussion/LoadedPercussion.h"
-#include "QuorvalenBacking/Render/RenderSources.h"
+#include "QuorvalenBacking/Samples/LoadedBrass.h"
+#include "QuorvalenBacking/Samples/LoadedGuitar.h"
 #include "QuorvalenBacking/Samples/LoadedKit.h"
+#include "QuorvalenBacking/Samples/LoadedPercussion.h"
+#include "QuorvalenBacking/Samples/LoadedStrings.h"
+#include "QuorvalenBacking/Samples/RenderSources.h"
 #include "QuorvalenBacking/Samples/Room.h"
-#include "QuorvalenBacking/Strings/LoadedStrings.h"
 
 #include <filesystem>
 #include <memory>

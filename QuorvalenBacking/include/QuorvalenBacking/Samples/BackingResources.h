@@ -1,15 +1,15 @@
 #pragma once
 
-#include "QuorvalenBacking/Brass/LoadedBrass.h"
 #include "QuorvalenBacking/Drums/DrumPerformance.h"
-#include "QuorvalenBacking/Guitar/LoadedGuitar.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
 #include "QuorvalenBacking/Midi/StandardMIDIFile.h"
-#include "QuorvalenBacking/Percussion/LoadedPercussion.h"
+#include "QuorvalenBacking/Samples/LoadedBrass.h"
+#include "QuorvalenBacking/Samples/LoadedGuitar.h"
 #include "QuorvalenBacking/Samples/LoadedInstrument.h"
 #include "QuorvalenBacking/Samples/LoadedKit.h"
-#include "QuorvalenBacking/Strings/LoadedStrings.h"
+#include "QuorvalenBacking/Samples/LoadedPercussion.h"
+#include "QuorvalenBacking/Samples/LoadedStrings.h"
 
 #include <array>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "QuorvalenBacking/Core/DrumVoice.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
-#include "QuorvalenBacking/Drums/DrumVoice.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "QuorvalenBacking/Core/SampleBounds.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
 #include "QuorvalenBacking/Samples/BoundedStemCache.h"
 #include "QuorvalenBacking/Samples/PitchedInstrument.h"
-#include "QuorvalenBacking/Samples/SampleBounds.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "QuorvalenBacking/Core/DrumTone.h"
+#include "QuorvalenBacking/Core/SampleBounds.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
-#include "QuorvalenBacking/Drums/DrumTone.h"
-#include "QuorvalenBacking/Render/DrumKitSource.h"
 #include "QuorvalenBacking/Samples/BoundedStemCache.h"
-#include "QuorvalenBacking/Samples/SampleBounds.h"
+#include "QuorvalenBacking/Samples/DrumKitSource.h"
 #include "QuorvalenBacking/Samples/SampleKit.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenBacking/Render/RenderSources.h"
-#include "QuorvalenBacking/Render/Stem.h"
+#include "QuorvalenBacking/Core/Stem.h"
+#include "QuorvalenBacking/Samples/RenderSources.h"
 
 #include <cstdint>
 #include <filesystem>

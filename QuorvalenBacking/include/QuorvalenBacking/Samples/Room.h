@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QuorvalenBacking/Drums/DrumTone.h"
-#include "QuorvalenBacking/Render/RoomSource.h"
-#include "QuorvalenBacking/Render/Stem.h"
+#include "QuorvalenBacking/Core/DrumTone.h"
+#include "QuorvalenBacking/Core/Stem.h"
+#include "QuorvalenBacking/Samples/RoomSource.h"
 
 #include <array>
 #include <optional>

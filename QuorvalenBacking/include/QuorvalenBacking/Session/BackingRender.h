@@ -1,7 +1,7 @@
 #pragma once
 
+#include "QuorvalenBacking/Core/StemGroup.h"
 #include "QuorvalenBacking/Render/PreparedBacking.h"
-#include "QuorvalenBacking/Render/StemGroup.h"
 #include "QuorvalenBacking/Session/BackingRequest.h"
 #include "QuorvalenBacking/Session/BassNoteTime.h"
 

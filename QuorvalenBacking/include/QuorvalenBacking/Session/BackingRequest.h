@@ -2,15 +2,15 @@
 
 #include "QuorvalenBacking/Analysis/SongKey.h"
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
-#include "QuorvalenBacking/Arrangement/KeysPlay.h"
 #include "QuorvalenBacking/Bass/BassMode.h"
 #include "QuorvalenBacking/Bass/BassModeLine.h"
 #include "QuorvalenBacking/Bass/CustomBassLine.h"
 #include "QuorvalenBacking/Chart/ChordChart.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
+#include "QuorvalenBacking/Core/KeysPlay.h"
 #include "QuorvalenBacking/Guitar/GuitarPlay.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
-#include "QuorvalenBacking/Render/BackingSound.h"
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 #include "QuorvalenBacking/Session/BassSnapshot.h"
 
 #include <cstdint>

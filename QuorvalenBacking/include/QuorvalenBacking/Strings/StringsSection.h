@@ -1,9 +1,9 @@
 #pragma once
 
-#include "QuorvalenBacking/Arrangement/ArrangedBar.h"
-#include "QuorvalenBacking/Arrangement/BackingStyle.h"
-#include "QuorvalenBacking/Arrangement/ChordSegment.h"
 #include "QuorvalenBacking/Chart/PlayedBar.h"
+#include "QuorvalenBacking/Core/ArrangedBar.h"
+#include "QuorvalenBacking/Core/BackingStyle.h"
+#include "QuorvalenBacking/Core/ChordSegment.h"
 #include "QuorvalenBacking/Strings/StringNote.h"
 
 #include <array>

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "QuorvalenBacking/Core/DrumTone.h"
+#include "QuorvalenBacking/Core/Stem.h"
+#include "QuorvalenBacking/Drums/DrumHit.h"
+
+#include <optional>
+
+namespace qv {
+
+/// A drum kit as the drums renderer plays it: one processed stereo sample per hit. A kit is
+/// used by one render job at a time.
+class DrumKitSource {
+public:
+    virtual ~DrumKitSource() = default;
+
+    /// Empties the round-robin counters, restarts the kit's randomness at 7 and plays the
+    /// brush variants while `brushes` is set, so equal renders choose equal samples.
+    virtual void beginRender(bool brushes) = 0;
+    /// Clears the brush flag.
+    virtual void endRender() = 0;
+    /// The hit's sample with the shell of its piece applied; none when the kit has none.
+    virtual std::optional<Stem> processedSample(const DrumHit& hit, const DrumTone& tone,
+                                                double sampleRate) = 0;
+};
+
+} // namespace qv

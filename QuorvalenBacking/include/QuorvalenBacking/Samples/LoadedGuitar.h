@@ -1,0 +1,65 @@
+#pragma once
+
+#include "QuorvalenBacking/Guitar/GuitarInstrument.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv {
+
+/// The recorded guitar loaded from its folder: renders one string of a strum from the
+/// recording that fits, round robin among equal ones.
+///
+/// Decoded files are cached under a lock, so renders may share one instrument; the round-robin
+/// counters belong to each render (`GuitarRoundRobin`), so that a head render and a full render
+/// running at once each pick the recordings one render alone would pick.
+class LoadedGuitar {
+public:
+    /// Both channels of an audio file (a mono file gives its channel twice); none when it
+    /// cannot be read.
+    using AudioReader = std::function<std::optional<std::pair<std::vector<float>, std::vector<float>>>(
+        const std::filesystem::path&)>;
+
+    /// How often each round-robin key was played in one render.
+    using RoundRobin = std::map<std::string, std::int64_t>;
+
+    LoadedGuitar(GuitarInstrument instrument, std::filesystem::path directory, AudioReader reader);
+
+    /// Reads "guitar.json" in `directory`; none when it is missing, does not decode or lists no
+    /// sample. [any thread]
+    static std::optional<LoadedGuitar> load(const std::filesystem::path& directory, AudioReader reader);
+
+    /// One note at `sampleRate`, held `seconds` and faded over `release` when cut before its
+    /// recording ends; none when nothing can play it. [any thread]
+    std::optional<std::vector<float>> render(int string, int fret, GuitarInstrument::Kind kind, int velocity,
+                                             double seconds, double sampleRate, double release,
+                                             RoundRobin& counters) const;
+
+    const GuitarInstrument& instrument() const { return instrument_; }
+
+    /// A file's audio as the renders play it: one channel, starting 3 ms before its attack.
+    static std::vector<float> mixToMono(const std::vector<float>& left, const std::vector<float>& right);
+    static std::vector<float> trimOnset(std::vector<float> audio, double rate);
+
+private:
+    /// The cached audio of a file, read on first use; null when it cannot be read. Entries are
+    /// never removed, so the pointer stays valid as long as the instrument.
+    const std::vector<float>* audioOf(const std::string& file) const;
+
+    GuitarInstrument instrument_;
+    std::filesystem::path directory_;
+    AudioReader reader_;
+    // Shared by every render: guarded, and only ever filled.
+    mutable std::shared_ptr<std::mutex> filesLock_ = std::make_shared<std::mutex>();
+    mutable std::shared_ptr<std::map<std::string, std::vector<float>>> files_ =
+        std::make_shared<std::map<std::string, std::vector<float>>>();
+};
+
+} // namespace qv

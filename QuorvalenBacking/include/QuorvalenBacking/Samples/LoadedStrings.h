@@ -1,0 +1,29 @@
+#pragma once
+
+#include "QuorvalenBacking/Samples/LoadedInstrument.h"
+#include "QuorvalenBacking/Samples/StringsSampleSet.h"
+
+#include <map>
+#include <memory>
+
+namespace qv {
+
+/// The three string sections loaded from their folders, held and (where rendered) plucked.
+/// One set serves every render; a render holds `renderLock` for its whole stem and starts
+/// by resetting the round robin, so renders repeat exactly.
+class LoadedStrings final : public StringsSampleSet {
+public:
+    using Instruments = std::map<StringNote::Section, std::shared_ptr<LoadedInstrument>>;
+
+    LoadedStrings(Instruments sustain, Instruments pizzicato);
+
+    KeysSource* sustain(StringNote::Section section) override;
+    KeysSource* pizzicato(StringNote::Section section) override;
+    void resetCounters() override;
+
+private:
+    Instruments sustain_;
+    Instruments pizzicato_;
+};
+
+} // namespace qv

@@ -1,0 +1,107 @@
+#include "QuorvalenBacking/Samples/LoadedBrass.h"
+
+#include "QuorvalenBacking/Samples/SampleFileLevel.h"
+#include "ResourceFile.h"
+
+#include <cmath>
+
+namespace qv {
+
+double BrassFileLevels::levelOf(std::span<const float> samples, double sampleRate)
+{
+    return sampleFileLevel(samples, sampleRate, 0.05, 0.35);
+}
+
+double BrassFileLevels::fileLevel(const std::string& file, const std::filesystem::path& folder)
+{
+    const std::string key = folder.filename().string() + "/" + file;
+    {
+        const std::lock_guard lock(levelsLock_);
+        if (const auto found = levels_.find(key); found != levels_.end()) {
+            return found->second;
+        }
+    }
+    const auto path = resourceInside(folder, file);
+    const auto audio = reader_ && path ? reader_(*path) : std::nullopt;
+    const double level = audio ? levelOf(audio->samples, audio->sampleRate) : 0;
+    const std::lock_guard lock(levelsLock_);
+    levels_[key] = level;
+    return level;
+}
+
+LoadedBrass::LoadedBrass(Instrument trumpet, Instrument trombone, Instrument trumpetSustain,
+                         Instrument tromboneSustain, Colors colors, std::shared_ptr<BrassFileLevels> levels)
+    : trumpet_(std::move(trumpet)), trombone_(std::move(trombone)),
+      trumpetSustain_(std::move(trumpetSustain)), tromboneSustain_(std::move(tromboneSustain)),
+      colors_(std::move(colors)), levels_(std::move(levels))
+{
+    folders_.trumpetSustain = trumpetSustain_ != nullptr;
+    folders_.tromboneSustain = tromboneSustain_ != nullptr;
+    std::vector<LoadedInstrument*> every{trumpet_.get(), trombone_.get(), trumpetSustain_.get(),
+                                         tromboneSustain_.get()};
+    for (const auto& [color, instrument] : colors_) {
+        if (instrument) {
+            folders_.colors.insert(color);
+            every.push_back(instrument.get());
+        }
+    }
+    if (!levels_) {
+        return;
+    }
+    // The gain holds the levels and the folder, never the instrument or this set.
+    for (LoadedInstrument* instrument : every) {
+        if (instrument != nullptr) {
+            instrument->setFileGain(
+                [levels = levels_, folder = instrument->directory()](const std::string& file) {
+                    return static_cast<float>(std::pow(10.0, levels->fileLevel(file, folder) / 20));
+                });
+        }
+    }
+}
+
+LoadedInstrument* LoadedBrass::instrumentOf(const BrassSampleSource& source) const
+{
+    if (source.color) {
+        const auto found = colors_.find(*source.color);
+        return found != colors_.end() ? found->second.get() : nullptr;
+    }
+    switch (source.plain) {
+    case BrassSampleSource::Plain::trumpet:
+        return trumpet_.get();
+    case BrassSampleSource::Plain::trombone:
+        return trombone_.get();
+    case BrassSampleSource::Plain::trumpetSustain:
+        return trumpetSustain_.get();
+    case BrassSampleSource::Plain::tromboneSustain:
+        return tromboneSustain_.get();
+    }
+    return nullptr;
+}
+
+LoadedInstrument* LoadedBrass::instrumentFor(const BrassNote& note) const
+{
+    return instrumentOf(brassInstrumentSource(note, folders_));
+}
+
+BrassSampleSet::Voice LoadedBrass::voiceFor(const BrassNote& note)
+{
+    const BrassSampleChoice choice = brassSampleChoice(note, folders_);
+    return {instrumentOf(choice.source), choice.vibratoInSample, choice.gainOffset};
+}
+
+void LoadedBrass::resetCounters()
+{
+    for (LoadedInstrument* instrument :
+         {trumpet_.get(), trombone_.get(), trumpetSustain_.get(), tromboneSustain_.get()}) {
+        if (instrument != nullptr) {
+            instrument->resetCounters();
+        }
+    }
+    for (const auto& [color, instrument] : colors_) {
+        if (instrument) {
+            instrument->resetCounters();
+        }
+    }
+}
+
+} // namespace qv

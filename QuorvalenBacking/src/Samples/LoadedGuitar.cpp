@@ -1,0 +1,131 @@
+#include "QuorvalenBacking/Samples/LoadedGuitar.h"
+
+#include "ResourceFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace qv {
+
+LoadedGuitar::LoadedGuitar(GuitarInstrument instrument, std::filesystem::path directory, AudioReader reader)
+    : instrument_(std::move(instrument)), directory_(std::move(directory)), reader_(std::move(reader))
+{
+}
+
+std::optional<LoadedGuitar> LoadedGuitar::load(const std::filesystem::path& directory, AudioReader reader)
+{
+    std::ifstream in(directory / "guitar.json", std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto instrument = GuitarInstrument::fromJson(text.str());
+    if (!instrument) {
+        return std::nullopt;
+    }
+    return LoadedGuitar(std::move(*instrument), directory, std::move(reader));
+}
+
+std::vector<float> LoadedGuitar::mixToMono(const std::vector<float>& left, const std::vector<float>& right)
+{
+    const std::size_t n = std::min(left.size(), right.size());
+    std::vector<float> mono(n);
+    for (std::size_t j = 0; j < n; ++j) {
+        mono[j] = (left[j] + right[j]) * 0.5F;
+    }
+    return mono;
+}
+
+std::vector<float> LoadedGuitar::trimOnset(std::vector<float> audio, double rate)
+{
+    float peak = 0;
+    for (const float sample : audio) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    if (audio.empty() || peak == 0) {
+        return audio;
+    }
+    const auto attack = static_cast<std::int64_t>(
+        std::find_if(audio.begin(), audio.end(), [&](float sample) { return std::abs(sample) > 0.1F * peak; })
+        - audio.begin());
+    const std::int64_t start = attack - static_cast<std::int64_t>(0.003 * rate);
+    if (start > 0) {
+        audio.erase(audio.begin(), audio.begin() + start);
+    }
+    const auto fade = std::clamp<std::size_t>(static_cast<std::size_t>(0.001 * rate), 1, audio.size());
+    for (std::size_t j = 0; j < fade; ++j) {
+        audio[j] *= static_cast<float>(j) / static_cast<float>(fade);
+    }
+    return audio;
+}
+
+const std::vector<float>* LoadedGuitar::audioOf(const std::string& file) const
+{
+    {
+        const std::lock_guard lock(*filesLock_);
+        if (const auto found = files_->find(file); found != files_->end()) {
+            return &found->second;
+        }
+    }
+    const auto path = resourceInside(directory_, file);
+    const auto channels = reader_ && path ? reader_(*path) : std::nullopt;
+    if (!channels) {
+        return nullptr;
+    }
+    std::vector<float> audio =
+        trimOnset(mixToMono(channels->first, channels->second), instrument_.sampleRate);
+    const std::lock_guard lock(*filesLock_);
+    return &files_->try_emplace(file, std::move(audio)).first->second;
+}
+
+std::optional<std::vector<float>> LoadedGuitar::render(int string, int fret, GuitarInstrument::Kind kind,
+                                                       int velocity, double seconds, double sampleRate,
+                                                       double release, RoundRobin& counters) const
+{
+    const auto candidates = GuitarInstrument::candidates(string, fret, kind, velocity, instrument_.samples);
+    if (!candidates || candidates->samples.empty()) {
+        return std::nullopt;
+    }
+    const std::string key = std::to_string(string) + "|"
+                            + std::to_string(kind == GuitarInstrument::Kind::morte ? -1 : fret) + "|"
+                            + std::string(rawValue(kind)) + "|" + candidates->layer;
+    const std::int64_t played = counters[key]++;
+    const GuitarInstrument::Sample& picked = candidates->samples[static_cast<std::size_t>(
+        played % static_cast<std::int64_t>(candidates->samples.size()))];
+    const std::vector<float>* audio = audioOf(picked.file);
+    if (audio == nullptr || audio->size() <= 2) {
+        return std::nullopt;
+    }
+    if (picked.kind == "tenue" && kind != GuitarInstrument::Kind::tenue) {
+        seconds = std::min(seconds, 0.15);
+    }
+    const double step = instrument_.sampleRate * std::pow(2.0, picked.tune / 1200) / sampleRate;
+    const auto available = static_cast<std::int64_t>(static_cast<double>(audio->size() - 2) / step);
+    std::int64_t releaseFrames = static_cast<std::int64_t>(release * sampleRate);
+    if (releaseFrames < 2) {
+        releaseFrames = 1;
+    }
+    const std::int64_t wanted = releaseFrames + static_cast<std::int64_t>(sampleRate * seconds);
+    const std::int64_t frames = std::min(wanted, available);
+    if (frames < 1) {
+        return std::nullopt;
+    }
+    const double gain = std::pow(10.0, candidates->gain / 20);
+    std::vector<float> out(static_cast<std::size_t>(frames));
+    for (std::int64_t i = 0; i < frames; ++i) {
+        const double position = static_cast<double>(i) * step;
+        const auto k = static_cast<std::size_t>(position);
+        const double f = position - static_cast<double>(k);
+        double value = ((*audio)[k] * (1 - f) + (*audio)[k + 1] * f) * gain;
+        if (wanted < available && i >= frames - releaseFrames) {
+            value *= static_cast<double>(frames - i) / static_cast<double>(releaseFrames);
+        }
+        out[static_cast<std::size_t>(i)] = static_cast<float>(value);
+    }
+    return out;
+}
+
+} // namespace qv
