@@ -166,9 +166,10 @@ void BackingCarnetView::buildLayout()
     auto* importButton = new BrandButton(BrandButtonKind::secondary, localized("backing.import.choice.file"), header);
     importButton->setSymbol("plus");
     connect(importButton, &QAbstractButton::clicked, this, [this] {
-        const auto imported = presentImportChoice();
-        if (!imported.scores.empty())
-            emit scoresImported(imported.scores);
+        presentImportChoice([this](const BackingFileActions::Imported& imported) {
+            if (!imported.scores.empty())
+                emit scoresImported(imported.scores);
+        });
     });
     row->addWidget(search_);
     row->addWidget(sortChooser_);
@@ -588,23 +589,25 @@ std::optional<BackingSong> BackingCarnetView::copyToMine(const carnet::Entry& en
     return stored;
 }
 
-BackingFileActions::Imported BackingCarnetView::presentImportChoice()
+void BackingCarnetView::presentImportChoice(BackingFileActions::Finished finished)
 {
     const bool linkFirst = dialogs_->clipboardText().contains(QStringLiteral("irealb://"));
-    BackingFileActions::Imported imported;
+    auto revealed = [this, finished = std::move(finished)](BackingFileActions::Imported imported) {
+        if (!imported.songs.empty())
+            reveal(imported.songs.front());
+        if (finished)
+            finished(std::move(imported));
+    };
     switch (dialogs_->chooseImport(linkFirst)) {
     case BackingFileDialogs::ImportChoice::file:
-        imported = actions_->importChosenFiles();
+        actions_->startChosenImport(std::move(revealed));
         break;
     case BackingFileDialogs::ImportChoice::link:
-        imported.songs = actions_->importPastedLink();
+        actions_->startPastedLink(std::move(revealed));
         break;
     case BackingFileDialogs::ImportChoice::cancel:
-        return {};
+        break;
     }
-    if (!imported.songs.empty())
-        reveal(imported.songs.front());
-    return imported;
 }
 
 void BackingCarnetView::reveal(const BackingSong& song)

@@ -88,9 +88,9 @@ public:
     // Stores the template as one of my songs and shows it chosen there.
     std::optional<BackingSong> copyToMine(const carnet::Entry& entry);
     void requestDelete(const carnet::Entry& entry);
-    // Files or the pasted link, as the user chooses; what came in, shown chosen among the
-    // user's songs.
-    BackingFileActions::Imported presentImportChoice();
+    // Files or the pasted link, as the user chooses, read in the background; what came in
+    // is shown chosen among the user's songs, then handed to `finished`.
+    void presentImportChoice(BackingFileActions::Finished finished = {});
 
     // Shows an imported or reopened song: the user's songs, with that song chosen.
     void reveal(const BackingSong& song);

@@ -3,12 +3,8 @@
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 
-#include <QuorvalenBacking/Library/BackingTrackDocument.h>
-#include <QuorvalenBacking/Library/SongImport.h>
 #include <QuorvalenModels/Storage/AtomicFile.h>
 #include <QuorvalenModels/Storage/ScoreStore.h>
-
-#include <QFileInfo>
 
 #include <chrono>
 
@@ -16,21 +12,9 @@ namespace qv {
 
 namespace {
 
-/// No song file, text or link page a user imports comes near this.
-constexpr std::size_t maximumImportSize = 64u * 1024u * 1024u;
-
 Timestamp importTime()
 {
     return std::chrono::system_clock::now();
-}
-
-std::optional<Bytes> readImportFile(const QString& path)
-{
-    try {
-        return readWholeFile(QFileInfo(path).absoluteFilePath().toStdString(), maximumImportSize);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
 }
 
 } // namespace
@@ -40,45 +24,113 @@ BackingFileActions::BackingFileActions(BackingSongLibrary& library, BackingFileD
 {
 }
 
+BackingFileActions::~BackingFileActions()
+{
+    // The window goes while a page is read: what was asked for still arrives in the
+    // library, without the questions and messages that have no window left to show in.
+    if (isImporting())
+        store(worker_.finishNow(), true);
+}
+
 BackingFileActions::Imported BackingFileActions::importFiles(const QStringList& paths)
 {
+    std::vector<backingimport::ReadFile> files;
+    for (const QString& path : paths)
+        files.push_back(backingimport::readFile(path, defaults_, importTime()));
+    return store(std::move(files), false);
+}
+
+std::vector<BackingSong> BackingFileActions::importPastedLink()
+{
+    std::vector<backingimport::ReadFile> files;
+    files.push_back(backingimport::readPastedText(dialogs_.clipboardText().toStdString(), defaults_, importTime()));
+    return store(std::move(files), false).songs;
+}
+
+bool BackingFileActions::startImport(const QStringList& paths, Finished finished)
+{
+    return startReading(static_cast<std::size_t>(paths.size()),
+                        [paths, defaults = defaults_](std::size_t index) {
+                            return backingimport::readFile(paths[static_cast<qsizetype>(index)], defaults,
+                                                           importTime());
+                        },
+                        std::move(finished));
+}
+
+bool BackingFileActions::startPastedLink(Finished finished)
+{
+    return startReading(1,
+                        [text = dialogs_.clipboardText().toStdString(), defaults = defaults_](std::size_t) {
+                            return backingimport::readPastedText(text, defaults, importTime());
+                        },
+                        std::move(finished));
+}
+
+bool BackingFileActions::startReading(std::size_t count, BackingImportWorker::Read read, Finished finished)
+{
+    if (count == 0 || isImporting())
+        return false;
+    worker_.start(
+        count, std::move(read), [this](int done) { dialogs_.setImportProgress(done); },
+        [this, finished = std::move(finished)](std::vector<backingimport::ReadFile> files) {
+            dialogs_.hideImportProgress();
+            const Imported imported = store(std::move(files), false);
+            if (finished)
+                finished(imported);
+        });
+    dialogs_.showImportProgress(static_cast<int>(count), [this] {
+        worker_.cancel();
+        dialogs_.hideImportProgress();
+    });
+    return true;
+}
+
+void BackingFileActions::tell(const QString& message, bool quietly)
+{
+    if (!quietly)
+        dialogs_.alert(message);
+}
+
+BackingFileActions::Imported BackingFileActions::store(std::vector<backingimport::ReadFile> files, bool quietly)
+{
+    using Kind = backingimport::ReadFile::Kind;
     std::vector<BackingSong> imported;
     std::vector<BackingSong> textSongs;
     QStringList otherDocuments;
-    for (const QString& path : paths) {
-        const auto bytes = readImportFile(path);
-        if (!bytes) {
-            dialogs_.alert(localized("backing.file.unreadable"));
-            continue;
-        }
-        const QFileInfo info(path);
-        if (info.suffix().toLower() == QStringLiteral("quorvalen")) {
-            if (!BackingTrackDocument::isBackingFile(*bytes)) {
-                otherDocuments << path;
-            } else if (auto song = importDocument(*bytes)) {
+    for (auto& file : files) {
+        switch (file.kind) {
+        case Kind::unreadable:
+            tell(localized("backing.file.unreadable"), quietly);
+            break;
+        case Kind::otherDocument:
+            otherDocuments << file.path;
+            break;
+        case Kind::document:
+            if (auto song = arrive(std::move(file.document->song), file.document->bassLine, quietly))
                 imported.push_back(std::move(*song));
-            }
-            continue;
-        }
-        const std::string text = songimport::decodedText(std::string_view(
-            reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-        if (auto linked = importLinks(text)) {
-            imported.insert(imported.end(), linked->begin(), linked->end());
-            continue;
-        }
-        songtext::Defaults defaults = defaults_;
-        defaults.title = info.completeBaseName().toStdString();
-        std::vector<std::string> adjusted;
-        if (auto song = songtext::read(text, defaults, importTime(), &adjusted)) {
-            if (!adjusted.empty()) {
+            break;
+        case Kind::refusedDocument:
+            tell(localized(file.documentError == BackingTrackDocument::ReadError::tooNew ? "backing.file.tooNew"
+                                                                                       : "backing.file.unreadable"),
+                 quietly);
+            break;
+        case Kind::links:
+            if (auto linked = storeLinks(file, quietly))
+                imported.insert(imported.end(), linked->begin(), linked->end());
+            break;
+        case Kind::text:
+            if (!file.adjusted.empty()) {
                 std::string list;
-                for (const auto& header : adjusted)
+                for (const auto& header : file.adjusted)
                     list += (list.empty() ? "" : ", ") + header;
-                dialogs_.alert(localizedFormat("backing.import.adjusted", {song->title, list}));
+                tell(localizedFormat("backing.import.adjusted", {file.textSong->title, list}), quietly);
             }
-            textSongs.push_back(std::move(*song));
-        } else {
-            dialogs_.alert(localized("backing.file.unreadableText"));
+            textSongs.push_back(std::move(*file.textSong));
+            break;
+        case Kind::noSong:
+            // Only a pasted text has no path: a clipboard without a link says so.
+            tell(localized(file.path.isEmpty() ? "backing.import.noLink" : "backing.file.unreadableText"), quietly);
+            break;
         }
     }
     if (!textSongs.empty()) {
@@ -86,7 +138,7 @@ BackingFileActions::Imported BackingFileActions::importFiles(const QStringList& 
         imported.insert(imported.end(), saved.begin(), saved.end());
     }
     std::vector<Score> scores;
-    if (!otherDocuments.isEmpty()) {
+    if (!otherDocuments.isEmpty() && !quietly) {
         if (otherDocuments_)
             scores = otherDocuments_(otherDocuments);
         else
@@ -95,52 +147,29 @@ BackingFileActions::Imported BackingFileActions::importFiles(const QStringList& 
     return {std::move(imported), std::move(scores)};
 }
 
-std::optional<BackingSong> BackingFileActions::importDocument(const Bytes& bytes)
+std::optional<std::vector<BackingSong>> BackingFileActions::storeLinks(const backingimport::ReadFile& read,
+                                                                      bool quietly)
 {
-    try {
-        const auto document = BackingTrackDocument::read(bytes);
-        return addImportedSong(document.song, document.bassLine);
-    } catch (const BackingTrackDocument::ReadFailure& failure) {
-        dialogs_.alert(localized(failure.error == BackingTrackDocument::ReadError::tooNew ? "backing.file.tooNew"
-                                                                                        : "backing.file.unreadable"));
-        return std::nullopt;
-    }
-}
-
-std::optional<std::vector<BackingSong>> BackingFileActions::importLinks(const std::string& text)
-{
-    const auto read = songimport::readLinks(text, defaults_, importTime());
-    if (!read)
-        return std::nullopt;
-    if (read->tooManySongs) {
-        dialogs_.alert(localizedFormat("backing.import.tooMany",
-                                       {static_cast<std::int64_t>(songimport::maximumLinkedSongs)}));
+    const auto& links = *read.links;
+    if (links.tooManySongs) {
+        tell(localizedFormat("backing.import.tooMany", {static_cast<std::int64_t>(songimport::maximumLinkedSongs)}),
+             quietly);
         return std::vector<BackingSong>{};
     }
-    auto saved = read->accepted.empty() ? std::vector<BackingSong>{} : library_.saveAll(read->accepted);
-    if (!read->refused.empty()) {
+    auto saved = links.accepted.empty() ? std::vector<BackingSong>{} : library_.saveAll(links.accepted);
+    if (!links.refused.empty()) {
         std::string list;
-        for (const auto& entry : read->refused)
+        for (const auto& entry : links.refused)
             list += (list.empty() ? "" : "\n") + entry;
-        dialogs_.alert(localizedFormat("backing.import.refused",
-                                       {static_cast<std::int64_t>(read->refused.size()), list}));
-    } else if (!read->anyRead) {
-        dialogs_.alert(localized("backing.file.unreadableText"));
+        tell(localizedFormat("backing.import.refused", {static_cast<std::int64_t>(links.refused.size()), list}),
+             quietly);
+    } else if (!links.anyRead) {
+        tell(localized("backing.file.unreadableText"), quietly);
     }
     return saved;
 }
 
-std::vector<BackingSong> BackingFileActions::importPastedLink()
-{
-    auto songs = importLinks(dialogs_.clipboardText().toStdString());
-    if (!songs) {
-        dialogs_.alert(localized("backing.import.noLink"));
-        return {};
-    }
-    return std::move(*songs);
-}
-
-std::optional<Uuid> BackingFileActions::storeBassLine(const Score& bassLine)
+std::optional<Uuid> BackingFileActions::storeBassLine(const Score& bassLine, bool quietly)
 {
     const Score* stored = bassLines_->score(bassLine.id());
     if (stored != nullptr) {
@@ -160,8 +189,8 @@ std::optional<Uuid> BackingFileActions::storeBassLine(const Score& bassLine)
         return line.id();
     // Linking the song to an id whose line was not written would play someone else's line,
     // or none, without a word: the song comes in without its line and the user is told.
-    dialogs_.alert(localizedFormat("backing.import.bassLineFailed",
-                                   {bassLines_->errorText().value_or(QString()).toStdString()}));
+    tell(localizedFormat("backing.import.bassLineFailed", {bassLines_->errorText().value_or(QString()).toStdString()}),
+         quietly);
     return std::nullopt;
 }
 
@@ -177,8 +206,14 @@ songexport::BassLineLookup BackingFileActions::bassLineLookup() const
 
 std::optional<BackingSong> BackingFileActions::addImportedSong(BackingSong song, const std::optional<Score>& bassLine)
 {
+    return arrive(std::move(song), bassLine, false);
+}
+
+std::optional<BackingSong> BackingFileActions::arrive(BackingSong song, const std::optional<Score>& bassLine,
+                                                      bool quietly)
+{
     if (bassLine && bassLines_ != nullptr)
-        song.bassLineID = storeBassLine(*bassLine);
+        song.bassLineID = storeBassLine(*bassLine, quietly);
     switch (songimport::arrival(song, library_.songs())) {
     case songimport::Arrival::newSong:
         return library_.save(song);
@@ -187,6 +222,10 @@ std::optional<BackingSong> BackingFileActions::addImportedSong(BackingSong song,
     case songimport::Arrival::conflict:
         break;
     }
+    // Which of two different songs to keep is the user's to say: without anyone to ask,
+    // the stored one stays.
+    if (quietly)
+        return std::nullopt;
     const BackingSong& stored = *songimport::storedWithID(library_.songs(), song.id);
     switch (dialogs_.askConflict(QString::fromStdString(stored.title))) {
     case BackingFileDialogs::Conflict::keepBoth:

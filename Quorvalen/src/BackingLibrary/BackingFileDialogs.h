@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace qv {
@@ -34,6 +35,11 @@ public:
     virtual ImportChoice chooseImport(bool linkFirst) = 0;
     // A new title for a song, starting from its present one; none when cancelled.
     virtual std::optional<QString> askTitle(const QString& title) = 0;
+    // An import of `total` files or texts under way, shown once it lasts; `cancel` when the
+    // user stops it. Then how many are read, and the end of it.
+    virtual void showImportProgress(int total, std::function<void()> cancel) = 0;
+    virtual void setImportProgress(int done) = 0;
+    virtual void hideImportProgress() = 0;
 };
 
 } // namespace qv

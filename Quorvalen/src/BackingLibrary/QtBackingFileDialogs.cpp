@@ -10,9 +10,17 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 namespace qv {
+
+namespace {
+
+// A short import shows nothing: the progress appears once an import lasts this long.
+constexpr int progressDelayMilliseconds = 400;
+
+} // namespace
 
 void QtBackingFileDialogs::alert(const QString& message)
 {
@@ -116,6 +124,45 @@ std::optional<QString> QtBackingFileDialogs::askTitle(const QString& title)
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+void QtBackingFileDialogs::showImportProgress(int total, std::function<void()> cancel)
+{
+    hideImportProgress();
+    auto* progress = new QProgressDialog(localized("backing.import.progress"), localized("common.cancel"), 0,
+                                         total > 1 ? total : 0, parent_);
+    progress->setWindowTitle(localized("backing.library"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setMinimumDuration(progressDelayMilliseconds);
+    progress->setValue(0);
+    QObject::connect(progress, &QProgressDialog::canceled, progress, [progress, cancel = std::move(cancel)] {
+        progress->hide();
+        if (cancel)
+            cancel();
+    });
+    QTimer::singleShot(progressDelayMilliseconds, progress, [progress] {
+        if (!progress->wasCanceled())
+            progress->show();
+    });
+    progress_ = progress;
+}
+
+void QtBackingFileDialogs::setImportProgress(int done)
+{
+    if (progress_ && progress_->maximum() > 0)
+        progress_->setValue(done);
+}
+
+void QtBackingFileDialogs::hideImportProgress()
+{
+    // Called from the progress window's own cancel too: it goes once that has returned.
+    if (progress_) {
+        progress_->hide();
+        progress_->deleteLater();
+    }
+    progress_ = nullptr;
 }
 
 } // namespace qv

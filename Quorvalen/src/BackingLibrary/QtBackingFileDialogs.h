@@ -3,6 +3,7 @@
 #include "BackingLibrary/BackingFileDialogs.h"
 
 #include <QPointer>
+#include <QProgressDialog>
 #include <QWidget>
 
 namespace qv {
@@ -12,6 +13,9 @@ namespace qv {
 class QtBackingFileDialogs : public BackingFileDialogs {
 public:
     explicit QtBackingFileDialogs(QWidget* parent) : parent_(parent) {}
+    ~QtBackingFileDialogs() override { hideImportProgress(); }
+    QtBackingFileDialogs(const QtBackingFileDialogs&) = delete;
+    QtBackingFileDialogs& operator=(const QtBackingFileDialogs&) = delete;
 
     void alert(const QString& message) override;
     Conflict askConflict(const QString& storedTitle) override;
@@ -22,9 +26,16 @@ public:
     QString clipboardText() override;
     ImportChoice chooseImport(bool linkFirst) override;
     std::optional<QString> askTitle(const QString& title) override;
+    void showImportProgress(int total, std::function<void()> cancel) override;
+    void setImportProgress(int done) override;
+    void hideImportProgress() override;
+
+    // The progress window of an import under way, none otherwise.
+    QProgressDialog* importProgress() const { return progress_; }
 
 private:
     QPointer<QWidget> parent_;
+    QPointer<QProgressDialog> progress_;
 };
 
 } // namespace qv

@@ -61,8 +61,14 @@ FocusedValues BackingTab::menuValues()
     editing.origin = "BackTrack « " + session_.title() + " »";
     values.scoreEditingActions = std::move(editing);
     values.scoreFileActions = ScoreFileActions{
-        [this] { openImported(notebook_->fileActions().importChosenFiles()); },
-        [this] { openImported(notebook_->presentImportChoice()); },
+        [this] {
+            notebook_->fileActions().startChosenImport(
+                [this](const BackingFileActions::Imported& imported) { openImported(imported); });
+        },
+        [this] {
+            notebook_->presentImportChoice(
+                [this](const BackingFileActions::Imported& imported) { openImported(imported); });
+        },
         [this] { exportSongs(); },
     };
     values.newDocumentAction = NewDocumentAction{localized("backing.library.new"), [this] { emit newSongRequested(); }};

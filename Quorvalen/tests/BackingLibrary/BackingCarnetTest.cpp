@@ -59,6 +59,14 @@ public:
         deletionsAsked.push_back(titles.join(QLatin1Char(',')).toStdString());
         return deleteAnswer;
     }
+    void showImportProgress(int total, std::function<void()> cancel) override
+    {
+        progress.push_back(-total);
+        cancelImport = std::move(cancel);
+        progressShown = true;
+    }
+    void setImportProgress(int done) override { progress.push_back(done); }
+    void hideImportProgress() override { progressShown = false; }
 
     Strings alerts;
     Strings conflictsAsked;
@@ -74,6 +82,10 @@ public:
     ImportChoice importAnswer = ImportChoice::cancel;
     Strings titlesAsked;
     std::optional<QString> titleAnswer;
+    // The total as a negative number when shown, then each count read.
+    std::vector<int> progress;
+    bool progressShown = false;
+    std::function<void()> cancelImport;
 };
 
 BackingSong song(const std::string& title, double tempo, std::int64_t secondsAgo, const std::string& style = "blues")
@@ -134,6 +146,11 @@ protected:
         library.reload();
     }
     std::string write(const std::string& name, const std::string& bytes) const { return folder.write(name, bytes).string(); }
+    // Runs the main thread's events until the background import has been delivered.
+    static void waitForImport(const BackingFileActions& actions)
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !actions.isImporting(); }, 60'000));
+    }
 
     BackingSongLibrary library{folder / "Grilles"};
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
@@ -444,6 +461,7 @@ TEST_F(BackingCarnetTest, TheImportChoiceOffersAPastedLinkFirst)
     dialogs->clipboard = QString::fromStdString("irealb://" + linkSong("Pasted", "44"));
     dialogs->importAnswer = BackingFileDialogs::ImportChoice::link;
     view.presentImportChoice();
+    waitForImport(view.fileActions());
     dialogs->clipboard = QStringLiteral("text");
     dialogs->importAnswer = BackingFileDialogs::ImportChoice::cancel;
     view.presentImportChoice();
@@ -515,6 +533,95 @@ TEST_F(BackingCarnetTest, ImportTellsReplacedValuesAndRefusesPagesOfTooManySongs
     EXPECT_EQ(dialogs->alerts, Strings{"This text links more than 2000 songs, so nothing was imported. Import it in "
                                        "smaller pages."});
     EXPECT_EQ(library.songs().size(), 1u);
+}
+
+TEST_F(BackingCarnetTest, BackgroundImportsAreStoredAndToldOnTheMainThread)
+{
+    const QStringList paths{
+        QString::fromStdString(write("Walk.txt", "Key: Bb\n| Bb | Eb | F7 | Bb |\n")),
+        QString::fromStdString((folder / "missing.txt").string()),
+        QString::fromStdString(write("links.html", "irealb://" + linkSong("Odd", "58") + "===" + linkSong("Even", "44") + "===Set")),
+        QString::fromStdString(write("Hostile.txt", "Tempo: NaN\n| C | F |\n")),
+    };
+    BackingFileActions& actions = view.fileActions();
+    std::vector<Strings> finished;
+    ASSERT_TRUE(actions.startImport(paths, [&](const BackingFileActions::Imported& imported) {
+        Strings arrived;
+        for (const auto& each : imported.songs)
+            arrived.push_back(each.title);
+        finished.push_back(arrived);
+    }));
+    // Nothing is stored or told until the main thread takes the result over.
+    EXPECT_TRUE(actions.isImporting());
+    EXPECT_TRUE(library.songs().empty());
+    EXPECT_TRUE(dialogs->alerts.empty());
+    EXPECT_EQ(dialogs->progress, std::vector<int>{-4});
+    EXPECT_FALSE(actions.startImport(paths, {})) << "one import at a time";
+
+    waitForImport(actions);
+    EXPECT_EQ(finished, (std::vector<Strings>{{"Even", "Walk", "Hostile"}}));
+    EXPECT_EQ(library.songs().size(), 3u);
+    EXPECT_EQ(dialogs->alerts,
+              (Strings{"This file cannot be read as a backing song.",
+                       "1 songs use a meter the band cannot play yet:\nOdd (5/8)",
+                       "“Hostile” was imported, but these values could not be used as written and were replaced: "
+                       "Tempo"}));
+    EXPECT_EQ(dialogs->progress, (std::vector<int>{-4, 1, 2, 3, 4}));
+    EXPECT_FALSE(dialogs->progressShown);
+
+    // A pasted text goes the same way, and one without a link says so.
+    dialogs->alerts.clear();
+    dialogs->clipboard = QStringLiteral("no link");
+    ASSERT_TRUE(actions.startPastedLink({}));
+    waitForImport(actions);
+    EXPECT_EQ(dialogs->alerts, Strings{"The clipboard holds no iReal Pro link."});
+    EXPECT_FALSE(actions.startImport({}, {})) << "nothing to import";
+}
+
+TEST_F(BackingCarnetTest, ACancelledImportStoresNothing)
+{
+    const QStringList paths{QString::fromStdString(write("One.txt", "| C | F |\n")),
+                            QString::fromStdString(write("Two.txt", "| G | D |\n"))};
+    bool finished = false;
+    ASSERT_TRUE(view.fileActions().startImport(paths, [&](const auto&) { finished = true; }));
+    ASSERT_TRUE(dialogs->cancelImport);
+    dialogs->cancelImport();
+    EXPECT_FALSE(dialogs->progressShown);
+    waitForImport(view.fileActions());
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(library.songs().empty());
+    EXPECT_TRUE(dialogs->alerts.empty());
+}
+
+TEST_F(BackingCarnetTest, ClosingTheWindowDuringAnImportLosesNothing)
+{
+    const BackingSong mine = *library.save(song("Mine", 100, 0));
+    BackingSong theirs = mine;
+    theirs.title = "Theirs";
+    const auto conflicting = BackingTrackDocument::encode(theirs, std::nullopt);
+    const auto fresh = BackingTrackDocument::encode(song("Fresh", 90, 0), std::nullopt);
+    const QStringList paths{
+        QString::fromStdString(write("theirs.quorvalen", std::string(conflicting.begin(), conflicting.end()))),
+        QString::fromStdString(write("fresh.quorvalen", std::string(fresh.begin(), fresh.end()))),
+        QString::fromStdString(write("Walk.txt", "| Bb | Eb |\n")),
+        QString::fromStdString(write("links.txt", "irealb://" + linkSong("Linked", "44"))),
+        QString::fromStdString((folder / "missing.txt").string()),
+    };
+    ScriptedDialogs closing;
+    auto actions = std::make_unique<BackingFileActions>(library, closing);
+    bool finished = false;
+    ASSERT_TRUE(actions->startImport(paths, [&](const auto&) { finished = true; }));
+    actions.reset();
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(finished) << "the window that asked is gone";
+    std::set<std::string> titles;
+    for (const auto& each : library.songs())
+        titles.insert(each.title);
+    EXPECT_EQ(titles, (std::set<std::string>{"Mine", "Fresh", "Walk", "Linked"}))
+        << "the stored song stays when nobody is left to choose";
+    EXPECT_TRUE(closing.alerts.empty());
+    EXPECT_TRUE(closing.conflictsAsked.empty());
 }
 
 TEST_F(BackingCarnetTest, DocumentsMeetingAStoredSongAskOnlyWhenTheyDiffer)

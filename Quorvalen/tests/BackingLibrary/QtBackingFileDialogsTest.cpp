@@ -2,7 +2,9 @@
 #include "Shell/Windows/ExtensionKeeper.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -36,6 +38,38 @@ TEST(QtBackingFileDialogsTest, TheExportDialogKeepsTheFormatsExtension)
     EXPECT_EQ(corrected, QStringLiteral("Song.txt"));
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, folder.filePath(QStringLiteral("Song.txt")));
+}
+
+// A long import shows its progress over the window once it lasts, counts the files read
+// (a single file or pasted text has no count: the bar runs), and its Cancel stops it.
+TEST(QtBackingFileDialogsTest, TheImportProgressShowsCountsAndCancels)
+{
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    QtBackingFileDialogs dialogs(&window);
+    int cancelled = 0;
+    dialogs.showImportProgress(3, [&cancelled] { ++cancelled; });
+    QProgressDialog* progress = dialogs.importProgress();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->labelText(), QStringLiteral("Importing songs…"));
+    EXPECT_EQ(progress->maximum(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([progress] { return progress->isVisible(); }, 60'000));
+    EXPECT_EQ(progress->windowModality(), Qt::WindowModal);
+    dialogs.setImportProgress(2);
+    EXPECT_EQ(progress->value(), 2);
+
+    auto* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(progress->isVisible());
+
+    dialogs.showImportProgress(1, {});
+    EXPECT_EQ(dialogs.importProgress()->maximum(), 0) << "one file has no count to show";
+    dialogs.setImportProgress(1);
+    dialogs.hideImportProgress();
+    EXPECT_EQ(dialogs.importProgress(), nullptr);
 }
 
 } // namespace
