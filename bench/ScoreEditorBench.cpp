@@ -2,7 +2,7 @@
 
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "Scores/ScoreLibrary.h"
 
 #include <QImage>
@@ -38,7 +38,7 @@ struct EditorBench {
     QTemporaryDir folder;
     qv::ScoreLibrary library{std::filesystem::path(folder.path().toStdString())};
     qv::ScoreClipboard clipboard;
-    qv::ScoreEditorView editor;
+    qv::ScoreEditorController editor;
 
     explicit EditorBench(const qv::Score& score)
         : editor({library, clipboard, nullptr}, score, std::nullopt, {}, false, true)

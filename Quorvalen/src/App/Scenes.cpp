@@ -121,7 +121,7 @@ QWidget* editorWindow(const std::optional<QUuid>& value)
     ScoreEditorWindow::Services editing{services.defaults, services.player, services.playhead, services.windows, {}};
     // The scores of the application's library can become backing songs.
     if (WindowManager* windows = services.windows)
-        editing.backTrack = [windows](ScoreEditorView& editor, QWidget* parent) {
+        editing.backTrack = [windows](ScoreEditorController& editor, QWidget* parent) {
             return makeEditorBackTrackButton(editor, *windows, parent);
         };
     ScoreEditorWindow* window = id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id, std::move(editing)) : nullptr;

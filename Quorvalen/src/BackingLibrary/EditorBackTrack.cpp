@@ -5,7 +5,7 @@
 #include "Backing/BassLineStore.h"
 #include "BackingLibrary/BridgeButtons.h"
 #include "BackingLibrary/UnsavedSongQuestion.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "Shell/Navigation/Navigator.h"
 #include "Shell/Windows/WindowManager.h"
 
@@ -15,7 +15,7 @@
 
 namespace qv {
 
-QWidget* makeEditorBackTrackButton(ScoreEditorView& editor, WindowManager& windows, QWidget* parent)
+QWidget* makeEditorBackTrackButton(ScoreEditorController& editor, WindowManager& windows, QWidget* parent)
 {
     // The new song takes the style and keys of the band that plays now.
     auto band = [] {
@@ -24,7 +24,8 @@ QWidget* makeEditorBackTrackButton(ScoreEditorView& editor, WindowManager& windo
     };
     auto* button = new ScoreToBackTrackButton(BackingSongLibrary::shared(), BackingBassLineStore::shared().library(), band, nullptr, parent);
     button->setScore(editor.score());
-    QObject::connect(&editor, &ScoreEditorView::changed, button, [button, &editor] { button->setScore(editor.score()); });
+    QObject::connect(&editor, &ScoreEditorController::changed, button,
+                     [button, &editor] { button->setScore(editor.score()); });
     // Taking the new song asks first, as every other load does, when the Backing tab holds
     // unsaved edits.
     auto question = std::make_shared<UnsavedSongDialog>(button);

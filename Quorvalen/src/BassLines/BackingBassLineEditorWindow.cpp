@@ -3,19 +3,19 @@
 #include "Backing/BackingSession.h"
 #include "Backing/BassLineStore.h"
 #include "Notation/DrumVisibilitySetting.h"
+#include "Notation/ScorePlayheadClock.h"
 #include "ScoreEditor/CompactHeader.h"
 #include "ScoreEditor/DisplayPicker.h"
+#include "ScoreEditor/EditorSectionsLink.h"
+#include "ScoreEditor/EditorSheets.h"
 #include "ScoreEditor/EditorTimelineStrip.h"
 #include "ScoreEditor/EditorWindowParts.h"
 #include "ScoreEditor/EmbeddedEditorBar.h"
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreEditor/StoredFlag.h"
-#include "ScoreEditor/EditorSheets.h"
 #include "ScorePlayer/ScorePlayer.h"
-#include "Notation/ScorePlayheadClock.h"
-#include "ScoreEditor/EditorSectionsLink.h"
 #include "ScoreSections/ScoreSectionsChannel.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
@@ -36,13 +36,13 @@ BackingBassLineEditorWindow* BackingBassLineEditorWindow::open(BackingBassLineSt
     std::optional<Score> score = store.editableScore(id);
     if (!score)
         score = BackingBassLineStore::newLine(session, id, "standard");
-    auto editor = std::make_unique<ScoreEditorView>(
-        ScoreEditorView::Services{store.library(), ScoreClipboard::shared(), services.player},
+    auto editor = std::make_unique<ScoreEditorController>(
+        ScoreEditorController::Services{store.library(), ScoreClipboard::shared(), services.player},
         std::move(score), std::nullopt, std::set<Uuid>{}, false, false);
     return new BackingBassLineEditorWindow(std::move(editor), services);
 }
 
-BackingBassLineEditorWindow::BackingBassLineEditorWindow(std::unique_ptr<ScoreEditorView> editor,
+BackingBassLineEditorWindow::BackingBassLineEditorWindow(std::unique_ptr<ScoreEditorController> editor,
                                                          Services services, QWidget* parent)
     : QWidget(parent), editor_(std::move(editor)), services_(services)
 {
@@ -51,7 +51,7 @@ BackingBassLineEditorWindow::BackingBassLineEditorWindow(std::unique_ptr<ScoreEd
     buildLayout();
     if (services_.player != nullptr)
         connect(services_.player, &ScorePlayer::playingChanged, bar_, &EmbeddedEditorBar::refresh);
-    connect(editor_.get(), &ScoreEditorView::changed, this, &BackingBassLineEditorWindow::refresh);
+    connect(editor_.get(), &ScoreEditorController::changed, this, &BackingBassLineEditorWindow::refresh);
     refresh();
 }
 
@@ -107,7 +107,7 @@ QWidget* BackingBassLineEditorWindow::rightColumn()
         fretboard->setFixedHeight(std::max(fretboardHeight, EditorWindowParts::fretboardHeight(*editor_)));
     };
     fitFretboard();
-    connect(editor_.get(), &ScoreEditorView::changed, fretboard, fitFretboard);
+    connect(editor_.get(), &ScoreEditorController::changed, fretboard, fitFretboard);
     column->addWidget(fretboard);
     WindowManager* windows = services_.windows;
     bar_ = new EmbeddedEditorBar(

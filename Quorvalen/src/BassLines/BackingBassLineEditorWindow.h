@@ -17,7 +17,7 @@ class CompactHeader;
 class DefaultsStore;
 class EmbeddedEditorBar;
 class ScoreEditorCanvas;
-class ScoreEditorView;
+class ScoreEditorController;
 class ScorePlayer;
 class ScorePlayheadClock;
 class StoredFlag;
@@ -47,11 +47,11 @@ public:
     static BackingBassLineEditorWindow* open(BackingBassLineStore& store, const BackingSession& session,
                                              const Uuid& id, Services services);
 
-    BackingBassLineEditorWindow(std::unique_ptr<ScoreEditorView> editor, Services services,
+    BackingBassLineEditorWindow(std::unique_ptr<ScoreEditorController> editor, Services services,
                                 QWidget* parent = nullptr);
     ~BackingBassLineEditorWindow() override;
 
-    ScoreEditorView& editor() const { return *editor_; }
+    ScoreEditorController& editor() const { return *editor_; }
     CompactHeader* header() const { return header_; }
     EmbeddedEditorBar* bar() const { return bar_; }
     ScoreEditorCanvas* canvas() const { return canvas_; }
@@ -69,7 +69,7 @@ private:
     QWidget* rightColumn();
     void refresh();
 
-    std::unique_ptr<ScoreEditorView> editor_;
+    std::unique_ptr<ScoreEditorController> editor_;
     Services services_;
     EditorWindowWiring* wiring_ = nullptr;
     CompactHeader* header_ = nullptr;

@@ -1,6 +1,6 @@
 #include "ScoreEditor/CanvasExtras.h"
 
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreExport/PrintedLyrics.h"
 #include "ScorePanels/MarksBandDrawing.h"
 #include "Shell/Localization/Localizer.h"

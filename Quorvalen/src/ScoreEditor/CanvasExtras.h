@@ -17,7 +17,7 @@ class QWidget;
 
 namespace qv {
 
-class ScoreEditorView;
+class ScoreEditorController;
 
 // What the editor canvas draws around each engraved line besides the notation: the strip
 // of measure cells and the band of navigation marks above it, the lyrics under it, and
@@ -37,7 +37,7 @@ public:
     static constexpr double laneRowHeight = 22;
     static constexpr double laneRowSpacing = 2;
 
-    explicit CanvasExtras(ScoreEditorView& editor) : editor_(editor) {}
+    explicit CanvasExtras(ScoreEditorController& editor) : editor_(editor) {}
 
     // With inline lyric fields, each line gets two rows of fields under it (and a band for
     // the lines beyond the second of a measure) instead of the read-only band.
@@ -62,7 +62,7 @@ private:
     double xOf(std::size_t line, std::int64_t measure) const;
     double placeLane(std::size_t line, double y);
 
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     LyricsLaneFields* lane_ = nullptr;
     std::vector<LyricsLaneFields::Placed> lanePlaced_;
     std::vector<ScoreSystem> systems_;

@@ -1,6 +1,6 @@
 #include "ScoreEditor/CanvasPointer.h"
 
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 
 #include "QuorvalenModels/Score/PitchSpelling.h"
 
@@ -27,8 +27,8 @@ std::int64_t writtenStep(const Score& score, const TranscribedNote& note)
 
 // Moves the dragged note to the place of the note under the pointer, once the pointer went
 // far enough sideways.
-void reorder(ScoreDraft& draft, const CanvasLineGeometry& line, const ScoreEditorView::DragOrigin& origin,
-             QPointF current)
+void reorder(ScoreDraft& draft, const CanvasLineGeometry& line,
+             const ScoreEditorController::DragOrigin& origin, QPointF current)
 {
     if (std::abs(current.x() - origin.start.x()) <= CanvasPointer::reorderThreshold)
         return;
@@ -37,9 +37,9 @@ void reorder(ScoreDraft& draft, const CanvasLineGeometry& line, const ScoreEdito
         draft.moveNote(origin.id, *target);
 }
 
-void dragNote(ScoreEditorView& editor, const CanvasLineGeometry& line, QPointF current)
+void dragNote(ScoreEditorController& editor, const CanvasLineGeometry& line, QPointF current)
 {
-    const ScoreEditorView::DragOrigin origin = *editor.dragging();
+    const ScoreEditorController::DragOrigin origin = *editor.dragging();
     std::optional<QString> refusal;
     bool restrung = false;
     editor.updateNoteDrag([&](ScoreDraft& draft) {
@@ -67,7 +67,7 @@ void dragNote(ScoreEditorView& editor, const CanvasLineGeometry& line, QPointF c
 
 } // namespace
 
-void CanvasPointer::lineTapped(ScoreEditorView& editor, const CanvasLineGeometry& line, QPointF point,
+void CanvasPointer::lineTapped(ScoreEditorController& editor, const CanvasLineGeometry& line, QPointF point,
                                bool extend)
 {
     const auto id = line.noteAtPoint(point);
@@ -91,8 +91,8 @@ void CanvasPointer::lineTapped(ScoreEditorView& editor, const CanvasLineGeometry
         editor.placeCursor(note->onset());
 }
 
-void CanvasPointer::lineDragChanged(ScoreEditorView& editor, const CanvasLineGeometry& line, QPointF start,
-                                    QPointF current, bool extend)
+void CanvasPointer::lineDragChanged(ScoreEditorController& editor, const CanvasLineGeometry& line,
+                                    QPointF start, QPointF current, bool extend)
 {
     if (editor.draggingMarker()) {
         if (const auto time = line.timeAt(current.x()))
@@ -114,7 +114,7 @@ void CanvasPointer::lineDragChanged(ScoreEditorView& editor, const CanvasLineGeo
     }
     if (const auto id = line.noteAtPoint(start)) {
         if (const TranscribedNote* note = findNote(editor.score(), *id)) {
-            ScoreEditorView::DragOrigin origin;
+            ScoreEditorController::DragOrigin origin;
             origin.id = *id;
             origin.step = writtenStep(editor.score(), *note);
             if (note->position())
@@ -131,7 +131,7 @@ void CanvasPointer::lineDragChanged(ScoreEditorView& editor, const CanvasLineGeo
     editor.setSelection(std::move(inside));
 }
 
-void CanvasPointer::lineDragEnded(ScoreEditorView& editor)
+void CanvasPointer::lineDragEnded(ScoreEditorController& editor)
 {
     editor.endDrag();
 }

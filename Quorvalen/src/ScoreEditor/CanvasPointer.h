@@ -6,7 +6,7 @@
 
 namespace qv {
 
-class ScoreEditorView;
+class ScoreEditorController;
 
 // The canvas's pointer rules on one line: a click selects a note or places the cursor; a
 // drag moves the cursor from its handle, moves a note (in time, in pitch on the staff,
@@ -21,10 +21,10 @@ inline constexpr double cursorProximity = 7;
 // A note drag looks for a note to take the place of after this much horizontal movement.
 inline constexpr double reorderThreshold = 14;
 
-void lineTapped(ScoreEditorView& editor, const CanvasLineGeometry& line, QPointF point, bool extend);
-void lineDragChanged(ScoreEditorView& editor, const CanvasLineGeometry& line, QPointF start, QPointF current,
-                     bool extend);
-void lineDragEnded(ScoreEditorView& editor);
+void lineTapped(ScoreEditorController& editor, const CanvasLineGeometry& line, QPointF point, bool extend);
+void lineDragChanged(ScoreEditorController& editor, const CanvasLineGeometry& line, QPointF start,
+                     QPointF current, bool extend);
+void lineDragEnded(ScoreEditorController& editor);
 
 } // namespace CanvasPointer
 

@@ -1,20 +1,21 @@
 #include "ScoreEditor/CompactHeader.h"
 
 #include "ScoreEditor/DisplayPicker.h"
+#include "ScoreEditor/EditorPickers.h"
 #include "ScoreEditor/EditorStatusLine.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreEditor/ScoreTitleButton.h"
 #include "ScoreEditor/StoredFlag.h"
 #include "ScoreEditor/TempoItem.h"
 #include "ScorePickers/DrumToggle.h"
-#include "ScoreEditor/EditorPickers.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QHBoxLayout>
 
 namespace qv {
 
-CompactHeader::CompactHeader(ScoreEditorView& editor, DefaultsStore* defaults, StoredFlag& drums, QWidget* parent)
+CompactHeader::CompactHeader(ScoreEditorController& editor, DefaultsStore* defaults, StoredFlag& drums,
+                             QWidget* parent)
     : QWidget(parent), editor_(editor)
 {
     setObjectName(QStringLiteral("compactHeader"));
@@ -35,7 +36,7 @@ CompactHeader::CompactHeader(ScoreEditorView& editor, DefaultsStore* defaults, S
     row->addStretch(1);
     for (QWidget* trailing : std::initializer_list<QWidget*>{pickers, tempo_, display_, drums_})
         row->addWidget(trailing, 0, Qt::AlignVCenter);
-    connect(&editor_, &ScoreEditorView::changed, this, &CompactHeader::refresh);
+    connect(&editor_, &ScoreEditorController::changed, this, &CompactHeader::refresh);
     refresh();
 }
 

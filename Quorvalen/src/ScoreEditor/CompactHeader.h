@@ -10,7 +10,7 @@ class DefaultsStore;
 class DisplayPicker;
 class DrumToggle;
 class EditorStatusLine;
-class ScoreEditorView;
+class ScoreEditorController;
 class ScoreTitleButton;
 class StoredFlag;
 class TempoItem;
@@ -24,7 +24,8 @@ class CompactHeader : public QWidget {
 
 public:
     // `defaults` keeps the display mode; `drums` is the stored drum-line setting.
-    CompactHeader(ScoreEditorView& editor, DefaultsStore* defaults, StoredFlag& drums, QWidget* parent = nullptr);
+    CompactHeader(ScoreEditorController& editor, DefaultsStore* defaults, StoredFlag& drums,
+                  QWidget* parent = nullptr);
 
     ScoreTitleButton* title() const { return title_; }
     EditorStatusLine* statusLine() const { return status_; }
@@ -38,7 +39,7 @@ signals:
 private:
     void refresh();
 
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     ScoreTitleButton* title_ = nullptr;
     EditorStatusLine* status_ = nullptr;
     TempoItem* tempo_ = nullptr;

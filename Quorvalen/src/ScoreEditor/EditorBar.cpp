@@ -1,11 +1,11 @@
 #include "ScoreEditor/EditorBar.h"
 
-#include "Shell/Views/QuickHelpHover.h"
-#include "ScoreWidgets/EditorSymbols.h"
-#include "ScoreEditor/ScoreEditorView.h"
-#include "ScoreEditor/ScoreFileGroup.h"
 #include "ScoreEditor/EditorPickers.h"
+#include "ScoreEditor/ScoreEditorController.h"
+#include "ScoreEditor/ScoreFileGroup.h"
+#include "ScoreWidgets/EditorSymbols.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
@@ -36,7 +36,7 @@ BrandIconButton* barIconButton(const char* symbol, std::string_view label, const
 
 } // namespace
 
-EditorBar::EditorBar(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* parent)
+EditorBar::EditorBar(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent)
     : GroupRow(18, 10, parent), editor_(editor)
 {
     setObjectName(QStringLiteral("editorBar"));
@@ -52,7 +52,7 @@ EditorBar::EditorBar(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* 
     addGroup(display_);
     files_ = new ScoreFileGroup(editor_, defaults, this);
     addGroup(files_);
-    connect(&editor_, &ScoreEditorView::changed, this, &EditorBar::refresh);
+    connect(&editor_, &ScoreEditorController::changed, this, &EditorBar::refresh);
     refresh();
 }
 
@@ -63,13 +63,13 @@ QWidget* EditorBar::transportGroup()
     play_ = new BrandButton(BrandButtonKind::primary, localized("scores.play"), group);
     play_->setToolTip(localized("scores.play.help"));
     reportQuickHelpHover(play_, "guide.partitions.bar.play");
-    connect(play_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::togglePlayback);
+    connect(play_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::togglePlayback);
     rewind_ = barIconButton("backward.end.fill", "scores.rewind", "guide.partitions.bar.home", group);
-    connect(rewind_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::rewind);
+    connect(rewind_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::rewind);
     loop_ = new BrandToggle("repeat", std::nullopt, localized("partitions.loop"), false, group);
     loop_->setToolTip(localized("scores.loop"));
     reportQuickHelpHover(loop_, "guide.partitions.bar.loop");
-    connect(loop_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::toggleLoop);
+    connect(loop_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::toggleLoop);
     row->addWidget(play_);
     row->addWidget(rewind_);
     row->addWidget(loop_);
@@ -81,7 +81,7 @@ QWidget* EditorBar::editingGroup()
     auto* group = new QWidget(this);
     QHBoxLayout* row = barGroupLayout(group, 6);
     undo_ = barIconButton("arrow.uturn.backward", "scores.undo", "guide.partitions.bar.undo", group);
-    connect(undo_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::undo);
+    connect(undo_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::undo);
     deleteRest_ = barIconButton("trash", "scores.delete.rest", "guide.partitions.bar.delete", group);
     connect(deleteRest_, &QAbstractButton::clicked, this,
             [this] { editor_.deleteSelectedNote(*editor_.selection().begin(), false); });
@@ -92,11 +92,11 @@ QWidget* EditorBar::editingGroup()
     connect(backspace_, &QAbstractButton::clicked, this,
             [this] { editor_.applyDraftEdit([](ScoreDraft& draft) { draft.deleteBackward(); }); });
     cursorBack_ = barIconButton("chevron.left", "scores.cursor.back", "guide.partitions.bar.cursor", group);
-    connect(cursorBack_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::stepCursorBack);
+    connect(cursorBack_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::stepCursorBack);
     cursorForward_ = barIconButton("chevron.right", "scores.cursor.forward", "guide.partitions.bar.cursor", group);
-    connect(cursorForward_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::stepCursorForward);
+    connect(cursorForward_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::stepCursorForward);
     cursorEnd_ = barIconButton("chevron.right.to.line", "scores.cursor.end", "guide.partitions.bar.cursor", group);
-    connect(cursorEnd_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::moveCursorToEnd);
+    connect(cursorEnd_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::moveCursorToEnd);
     status_ = new EditorStatusLine(editor_, group);
     status_->text()->setContentsMargins(6, 0, 0, 0);
     reportQuickHelpHover(status_->text(), "guide.partitions.bar.status");

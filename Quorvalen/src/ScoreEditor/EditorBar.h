@@ -13,7 +13,7 @@ class BrandButton;
 class BrandIconButton;
 class BrandToggle;
 class ScoreFileGroup;
-class ScoreEditorView;
+class ScoreEditorController;
 
 // The first header row of the editor: transport (play, rewind, loop), editing (undo,
 // delete, cursor steps and the status line), the header pickers, the display segment and
@@ -25,7 +25,7 @@ class EditorBar : public GroupRow {
 
 public:
     // `defaults` keeps the display mode ("transcriptionDisplay"); none: not remembered.
-    EditorBar(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* parent = nullptr);
+    EditorBar(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent = nullptr);
 
     BrandButton* playButton() const { return play_; }
     BrandIconButton* rewindButton() const { return rewind_; }
@@ -52,7 +52,7 @@ private:
     QWidget* transportGroup();
     QWidget* editingGroup();
 
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     BrandButton* play_ = nullptr;
     BrandIconButton* rewind_ = nullptr;
     BrandToggle* loop_ = nullptr;

@@ -1,13 +1,13 @@
 #include "ScoreEditor/EditorPalette.h"
 
 #include "Notation/MusicTermNames.h"
+#include "ScoreEditor/EditorPickers.h"
 #include "ScoreEditor/PaletteSection.h"
 #include "ScoreEditor/PaletteTexts.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreEditor/TokenStyle.h"
 #include "ScorePanels/NotationPalette.h"
 #include "ScorePanels/NoteLinkPickers.h"
-#include "ScoreEditor/EditorPickers.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -88,7 +88,7 @@ const std::vector<RhythmicValue>& EditorPalette::restValues()
     return values;
 }
 
-EditorPalette::EditorPalette(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* parent)
+EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent)
     : QWidget(parent), editor_(editor)
 {
     setObjectName(QStringLiteral("editorPalette"));
@@ -165,7 +165,7 @@ EditorPalette::EditorPalette(ScoreEditorView& editor, DefaultsStore* defaults, Q
     column->addWidget(playSection_);
     column->addStretch(1);
 
-    connect(&editor_, &ScoreEditorView::changed, this, &EditorPalette::refresh);
+    connect(&editor_, &ScoreEditorController::changed, this, &EditorPalette::refresh);
     refresh();
 }
 
@@ -230,13 +230,14 @@ void EditorPalette::refreshPlaying()
     linkPicker_->setCurrent(selectionLink(editor_.score().notes, editor_.selection()), pitched);
 }
 
-EditorMarksPalette::EditorMarksPalette(ScoreEditorView& editor, DefaultsStore& defaults, QWidget* parent)
+EditorMarksPalette::EditorMarksPalette(ScoreEditorController& editor, DefaultsStore& defaults,
+                                       QWidget* parent)
     : QWidget(parent), editor_(editor), defaults_(defaults)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     remake(true);
-    connect(&editor_, &ScoreEditorView::changed, this, [this] { remake(false); });
+    connect(&editor_, &ScoreEditorController::changed, this, [this] { remake(false); });
     connect(&defaults_, &DefaultsStore::changed, this, [this](const QString& key) {
         if (key.startsWith(QLatin1String("scores.palette.")))
             remake(true);

@@ -19,7 +19,7 @@ class GracePicker;
 class LinkPicker;
 class NotationPalette;
 class PaletteSection;
-class ScoreEditorView;
+class ScoreEditorController;
 
 // The editor's palette column, in sections the user can fold away: figures, dots, rests and tuplet groups for the next entry
 // or the selected notes, the figure readout, the refusal line, and the playing section
@@ -32,7 +32,8 @@ public:
     static constexpr int columnWidth = 202;
 
     // `defaults` remembers which sections the user folded away; none: all start open.
-    explicit EditorPalette(ScoreEditorView& editor, DefaultsStore* defaults = nullptr, QWidget* parent = nullptr);
+    explicit EditorPalette(ScoreEditorController& editor, DefaultsStore* defaults = nullptr,
+                           QWidget* parent = nullptr);
 
     const std::vector<PaletteKey*>& figureKeys() const { return figureKeys_; }
     const std::vector<PaletteKey*>& dotKeys() const { return dotKeys_; }
@@ -58,7 +59,7 @@ private:
     void refreshPlaying();
     PaletteKey* addKey(PaletteKey::Glyph glyph, std::function<void()> action);
 
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     std::vector<PaletteKey*> figureKeys_;
     std::vector<PaletteKey*> dotKeys_;
     std::vector<PaletteKey*> restKeys_;
@@ -82,14 +83,14 @@ class EditorMarksPalette : public QWidget {
     Q_OBJECT
 
 public:
-    EditorMarksPalette(ScoreEditorView& editor, DefaultsStore& defaults, QWidget* parent = nullptr);
+    EditorMarksPalette(ScoreEditorController& editor, DefaultsStore& defaults, QWidget* parent = nullptr);
 
     NotationPalette* palette() const { return palette_; }
 
 private:
     void remake(bool always);
 
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     DefaultsStore& defaults_;
     NotationPalette* palette_ = nullptr;
     std::optional<ScoreMarks> shownMarks_;

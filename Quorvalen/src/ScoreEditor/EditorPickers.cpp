@@ -1,8 +1,6 @@
 #include "ScoreEditor/EditorPickers.h"
 
-#include "Shell/Views/QuickHelpHover.h"
-#include "ScoreWidgets/PaletteKey.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScorePickers/ArticulationPicker.h"
 #include "ScorePickers/BendPicker.h"
 #include "ScorePickers/KeyTuningPickers.h"
@@ -10,6 +8,8 @@
 #include "ScorePickers/ScoreHeaderSheet.h"
 #include "ScorePickers/SignaturePalette.h"
 #include "ScorePickers/TimeSignaturePicker.h"
+#include "ScoreWidgets/PaletteKey.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -27,7 +27,8 @@ namespace {
 // Opens the header sheet on a click of the label it watches.
 class HeaderSheetOpener final : public QObject {
 public:
-    HeaderSheetOpener(QLabel* title, ScoreEditorView& editor) : QObject(title), title_(title), editor_(editor)
+    HeaderSheetOpener(QLabel* title, ScoreEditorController& editor)
+        : QObject(title), title_(title), editor_(editor)
     {
         title->installEventFilter(this);
         title->setCursor(Qt::PointingHandCursor);
@@ -67,12 +68,12 @@ private:
     }
 
     QLabel* title_;
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
 };
 
 } // namespace
 
-QWidget* noteSection(ScoreEditorView& editor, PaletteKey* muteKey, QWidget* parent)
+QWidget* noteSection(ScoreEditorController& editor, PaletteKey* muteKey, QWidget* parent)
 {
     auto* section = new QWidget(parent);
     auto* column = new QVBoxLayout(section);
@@ -98,12 +99,12 @@ QWidget* noteSection(ScoreEditorView& editor, PaletteKey* muteKey, QWidget* pare
         bend->setEnabled(enabled);
         dynamic->setState(editor.selectionDynamic(), enabled);
     };
-    QObject::connect(&editor, &ScoreEditorView::changed, section, refresh);
+    QObject::connect(&editor, &ScoreEditorController::changed, section, refresh);
     refresh();
     return section;
 }
 
-QWidget* signaturePalette(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* parent)
+QWidget* signaturePalette(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent)
 {
     auto* palette = new SignaturePalette(
         [&editor](const TimeSignature& signature, std::int64_t measure) {
@@ -111,12 +112,12 @@ QWidget* signaturePalette(ScoreEditorView& editor, DefaultsStore* defaults, QWid
         },
         defaults, parent);
     const auto refresh = [palette, &editor] { palette->setScore(editor.score(), editor.targetMeasures().lower); };
-    QObject::connect(&editor, &ScoreEditorView::changed, palette, refresh);
+    QObject::connect(&editor, &ScoreEditorController::changed, palette, refresh);
     refresh();
     return palette;
 }
 
-QWidget* headerPickers(ScoreEditorView& editor, QWidget* parent)
+QWidget* headerPickers(ScoreEditorController& editor, QWidget* parent)
 {
     auto* group = new QWidget(parent);
     auto* row = new QHBoxLayout(group);
@@ -138,7 +139,7 @@ QWidget* headerPickers(ScoreEditorView& editor, QWidget* parent)
     row->addWidget(tuning);
     row->addWidget(key);
     row->addWidget(signature);
-    QObject::connect(&editor, &ScoreEditorView::changed, group, [=] {
+    QObject::connect(&editor, &ScoreEditorController::changed, group, [=] {
         tuning->refresh();
         key->updateGeometry();
         key->update();
@@ -147,7 +148,7 @@ QWidget* headerPickers(ScoreEditorView& editor, QWidget* parent)
     return group;
 }
 
-void openHeaderSheetFrom(QLabel* title, ScoreEditorView& editor)
+void openHeaderSheetFrom(QLabel* title, ScoreEditorController& editor)
 {
     new HeaderSheetOpener(title, editor);
 }

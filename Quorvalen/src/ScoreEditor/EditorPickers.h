@@ -7,7 +7,7 @@ namespace qv {
 
 class DefaultsStore;
 class PaletteKey;
-class ScoreEditorView;
+class ScoreEditorController;
 
 // The pickers as the score editor places them, each reading the editor's state on every
 // change and handing back one editor operation. [main thread]
@@ -15,13 +15,13 @@ namespace EditorPickers {
 
 // The playing section's pickers: techniques (after `muteKey`), articulation, bend and
 // dynamic, enabled while a selected note sounds.
-QWidget* noteSection(ScoreEditorView& editor, PaletteKey* muteKey, QWidget* parent);
+QWidget* noteSection(ScoreEditorController& editor, PaletteKey* muteKey, QWidget* parent);
 // The time signature from the first target measure on.
-QWidget* signaturePalette(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* parent);
+QWidget* signaturePalette(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent);
 // The editor bar's tuning, key and opening signature.
-QWidget* headerPickers(ScoreEditorView& editor, QWidget* parent);
+QWidget* headerPickers(ScoreEditorController& editor, QWidget* parent);
 // A click on the title opens the sheet of the title and credits.
-void openHeaderSheetFrom(QLabel* title, ScoreEditorView& editor);
+void openHeaderSheetFrom(QLabel* title, ScoreEditorController& editor);
 
 } // namespace EditorPickers
 

@@ -1,15 +1,15 @@
 #include "ScoreEditor/EditorSectionsLink.h"
 
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreSections/ScoreSectionsChannel.h"
 
 namespace qv {
 
-EditorSectionsLink::EditorSectionsLink(ScoreEditorView& editor, ScoreSectionsChannel& channel,
+EditorSectionsLink::EditorSectionsLink(ScoreEditorController& editor, ScoreSectionsChannel& channel,
                                        QObject* parent)
     : QObject(parent), editor_(editor), channel_(channel), published_(editor.score().id())
 {
-    connect(&editor_, &ScoreEditorView::changed, this, &EditorSectionsLink::publish);
+    connect(&editor_, &ScoreEditorController::changed, this, &EditorSectionsLink::publish);
     publish();
 }
 
@@ -20,7 +20,7 @@ EditorSectionsLink::~EditorSectionsLink()
 
 void EditorSectionsLink::publish()
 {
-    ScoreEditorView* editor = &editor_;
+    ScoreEditorController* editor = &editor_;
     published_ = editor_.score().id();
     channel_.publish(
         published_,

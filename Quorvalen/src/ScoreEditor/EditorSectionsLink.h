@@ -6,7 +6,7 @@
 
 namespace qv {
 
-class ScoreEditorView;
+class ScoreEditorController;
 class ScoreSectionsChannel;
 
 // Offers an open score editor to the sections window: its score and cursor measure are
@@ -17,13 +17,14 @@ class EditorSectionsLink : public QObject {
     Q_OBJECT
 
 public:
-    EditorSectionsLink(ScoreEditorView& editor, ScoreSectionsChannel& channel, QObject* parent = nullptr);
+    EditorSectionsLink(ScoreEditorController& editor, ScoreSectionsChannel& channel,
+                       QObject* parent = nullptr);
     ~EditorSectionsLink() override;
 
 private:
     void publish();
 
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     ScoreSectionsChannel& channel_;
     // The id last published: the link may outlive its editor's state while a window goes.
     Uuid published_;

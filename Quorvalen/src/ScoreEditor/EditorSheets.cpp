@@ -1,6 +1,6 @@
 #include "ScoreEditor/EditorSheets.h"
 
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScorePanels/HarmonicGridSheet.h"
 #include "ScorePanels/LyricsSheet.h"
 
@@ -36,7 +36,7 @@ template <typename Sheet, typename Make> void openSheet(QWidget* parent, Make ma
 
 } // namespace
 
-void openLyrics(ScoreEditorView& editor, QWidget* parent)
+void openLyrics(ScoreEditorController& editor, QWidget* parent)
 {
     openSheet<LyricsSheet>(parent, [&](auto close) {
         return new LyricsSheet(
@@ -49,7 +49,7 @@ void openLyrics(ScoreEditorView& editor, QWidget* parent)
     });
 }
 
-GridSheetText gridState(const ScoreEditorView& editor)
+GridSheetText gridState(const ScoreEditorController& editor)
 {
     const Score& score = editor.score();
     GridSheetText::BeatsOf beatsOf;
@@ -58,7 +58,7 @@ GridSheetText gridState(const ScoreEditorView& editor)
     return {score.grid, score.tempo.signature().beats(), beatsOf, score.keySignature};
 }
 
-void openGrid(ScoreEditorView& editor, QWidget* parent)
+void openGrid(ScoreEditorController& editor, QWidget* parent)
 {
     openSheet<HarmonicGridSheet>(parent, [&](auto close) {
         return new HarmonicGridSheet(

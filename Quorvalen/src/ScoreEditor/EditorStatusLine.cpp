@@ -1,7 +1,7 @@
 #include "ScoreEditor/EditorStatusLine.h"
 
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreWidgets/EditorSymbols.h"
-#include "ScoreEditor/ScoreEditorView.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
@@ -14,7 +14,8 @@
 
 namespace qv {
 
-EditorStatusLine::EditorStatusLine(ScoreEditorView& editor, QWidget* parent) : QWidget(parent), editor_(editor)
+EditorStatusLine::EditorStatusLine(ScoreEditorController& editor, QWidget* parent)
+    : QWidget(parent), editor_(editor)
 {
     registerEditorSymbols();
     auto* row = new QHBoxLayout(this);
@@ -24,10 +25,10 @@ EditorStatusLine::EditorStatusLine(ScoreEditorView& editor, QWidget* parent) : Q
     text_->setObjectName(QStringLiteral("editorStatus"));
     clear_ = new BrandIconButton("xmark.circle.fill", localized("scores.deselect"), this);
     clear_->setFixedSize(18, 18);
-    connect(clear_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::clearStatusSelection);
+    connect(clear_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::clearStatusSelection);
     row->addWidget(text_);
     row->addWidget(clear_);
-    connect(&editor_, &ScoreEditorView::changed, this, &EditorStatusLine::refresh);
+    connect(&editor_, &ScoreEditorController::changed, this, &EditorStatusLine::refresh);
     connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &EditorStatusLine::restyle);
     refresh();
 }
@@ -40,7 +41,7 @@ void EditorStatusLine::restyle()
 
 void EditorStatusLine::refresh()
 {
-    const ScoreEditorView::StatusLine line = editor_.statusLine();
+    const ScoreEditorController::StatusLine line = editor_.statusLine();
     text_->setText(line.text);
     text_->setFont(BrandType::font(11, line.emphasised ? BrandWeight::semibold : BrandWeight::regular));
     emphasised_ = line.emphasised;

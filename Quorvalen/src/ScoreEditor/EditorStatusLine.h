@@ -7,7 +7,7 @@ class QLabel;
 namespace qv {
 
 class BrandIconButton;
-class ScoreEditorView;
+class ScoreEditorController;
 
 // What the editor works on, in one caption line: the cursor's place, or the selection in
 // the accent colour with a button that clears it. [main thread]
@@ -15,7 +15,7 @@ class EditorStatusLine : public QWidget {
     Q_OBJECT
 
 public:
-    explicit EditorStatusLine(ScoreEditorView& editor, QWidget* parent = nullptr);
+    explicit EditorStatusLine(ScoreEditorController& editor, QWidget* parent = nullptr);
 
     QLabel* text() const { return text_; }
     BrandIconButton* clearButton() const { return clear_; }
@@ -24,7 +24,7 @@ public:
 private:
     void restyle();
 
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     QLabel* text_ = nullptr;
     BrandIconButton* clear_ = nullptr;
     bool emphasised_ = false;

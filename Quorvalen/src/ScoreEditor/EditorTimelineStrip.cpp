@@ -1,6 +1,6 @@
 #include "ScoreEditor/EditorTimelineStrip.h"
 
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScorePlayer/ScoreTimeline.h"
 
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
@@ -9,7 +9,8 @@
 
 namespace qv {
 
-EditorTimelineStrip::EditorTimelineStrip(ScoreEditorView& editor, const ScorePlayheadClock& clock, QWidget* parent)
+EditorTimelineStrip::EditorTimelineStrip(ScoreEditorController& editor, const ScorePlayheadClock& clock,
+                                         QWidget* parent)
     : QWidget(parent), editor_(editor)
 {
     setObjectName(QStringLiteral("timelineStrip"));
@@ -19,9 +20,9 @@ EditorTimelineStrip::EditorTimelineStrip(ScoreEditorView& editor, const ScorePla
     timeline_ = new ScoreTimeline(clock, this);
     timeline_->setPlaysHere([this] { return editor_.isPlayingThisScore(); });
     column->addWidget(timeline_);
-    connect(timeline_, &ScoreTimeline::playheadMoved, &editor_, &ScoreEditorView::movePlayhead);
-    connect(timeline_, &ScoreTimeline::regionChanged, &editor_, &ScoreEditorView::setRegion);
-    connect(&editor_, &ScoreEditorView::changed, this, &EditorTimelineStrip::refresh);
+    connect(timeline_, &ScoreTimeline::playheadMoved, &editor_, &ScoreEditorController::movePlayhead);
+    connect(timeline_, &ScoreTimeline::regionChanged, &editor_, &ScoreEditorController::setRegion);
+    connect(&editor_, &ScoreEditorController::changed, this, &EditorTimelineStrip::refresh);
     refresh();
 }
 

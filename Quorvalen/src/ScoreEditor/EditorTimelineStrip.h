@@ -4,7 +4,7 @@
 
 namespace qv {
 
-class ScoreEditorView;
+class ScoreEditorController;
 class ScorePlayheadClock;
 class ScoreTimeline;
 
@@ -15,14 +15,15 @@ class EditorTimelineStrip : public QWidget {
     Q_OBJECT
 
 public:
-    EditorTimelineStrip(ScoreEditorView& editor, const ScorePlayheadClock& clock, QWidget* parent = nullptr);
+    EditorTimelineStrip(ScoreEditorController& editor, const ScorePlayheadClock& clock,
+                        QWidget* parent = nullptr);
 
     ScoreTimeline* timeline() const { return timeline_; }
 
 private:
     void refresh();
 
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     ScoreTimeline* timeline_ = nullptr;
 };
 

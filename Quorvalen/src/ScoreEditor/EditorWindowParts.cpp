@@ -35,7 +35,7 @@ QWidget* canvasPanel(ScoreEditorCanvas* canvas, QWidget* parent)
     return panel;
 }
 
-QWidget* paletteColumn(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* parent)
+QWidget* paletteColumn(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent)
 {
     auto* scroll = new QScrollArea(parent);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -54,7 +54,7 @@ QWidget* paletteColumn(ScoreEditorView& editor, DefaultsStore* defaults, QWidget
     return scroll;
 }
 
-QWidget* fretboard(ScoreEditorView& editor, QWidget* parent)
+QWidget* fretboard(ScoreEditorController& editor, QWidget* parent)
 {
     auto* area = new QWidget(parent);
     auto* column = new QVBoxLayout(area);
@@ -72,7 +72,7 @@ QWidget* fretboard(ScoreEditorView& editor, QWidget* parent)
     return area;
 }
 
-int fretboardHeight(const ScoreEditorView& editor)
+int fretboardHeight(const ScoreEditorController& editor)
 {
     // The scale palette's row over the neck, and the entry's margins above and below.
     constexpr double accessoryHeight = 30;

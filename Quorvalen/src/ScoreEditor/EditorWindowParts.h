@@ -6,7 +6,7 @@ namespace qv {
 
 class DefaultsStore;
 class ScoreEditorCanvas;
-class ScoreEditorView;
+class ScoreEditorController;
 
 // The areas that every window holding a score editor lays out alike. [main thread]
 namespace EditorWindowParts {
@@ -15,13 +15,13 @@ namespace EditorWindowParts {
 QWidget* canvasPanel(ScoreEditorCanvas* canvas, QWidget* parent);
 // The palette column, scrolled: time signatures, durations and marks (the marks only with
 // a defaults store, which keeps their sections open or closed).
-QWidget* paletteColumn(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* parent);
+QWidget* paletteColumn(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent);
 
 // The entry neck under its scale palette, scrolled sideways when it does not fit.
-QWidget* fretboard(ScoreEditorView& editor, QWidget* parent);
+QWidget* fretboard(ScoreEditorController& editor, QWidget* parent);
 // The height that shows the whole neck of the score's tuning with its scale palette, the
 // fret numbers and the entry's margins.
-int fretboardHeight(const ScoreEditorView& editor);
+int fretboardHeight(const ScoreEditorController& editor);
 
 } // namespace EditorWindowParts
 

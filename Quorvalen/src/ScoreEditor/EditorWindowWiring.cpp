@@ -1,6 +1,6 @@
 #include "ScoreEditor/EditorWindowWiring.h"
 
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScorePlayer/ScorePlayer.h"
 #include "Shell/Guards/ScoreQuitGuard.h"
 #include "Shell/Guards/WindowCloseGuard.h"
@@ -14,7 +14,7 @@
 
 namespace qv {
 
-EditorWindowWiring::EditorWindowWiring(QWidget& window, ScoreEditorView& editor, ScorePlayer* player,
+EditorWindowWiring::EditorWindowWiring(QWidget& window, ScoreEditorController& editor, ScorePlayer* player,
                                        std::function<void()> closing)
     : QObject(&window), window_(window), editor_(editor), closingAction_(std::move(closing))
 {
@@ -25,9 +25,9 @@ EditorWindowWiring::EditorWindowWiring(QWidget& window, ScoreEditorView& editor,
     new WindowCloseWatcher(
         &window, [this] { windowWillClose(); }, this);
     if (player != nullptr) {
-        connect(player, &ScorePlayer::playingChanged, &editor, &ScoreEditorView::rewindAfterPlayback);
+        connect(player, &ScorePlayer::playingChanged, &editor, &ScoreEditorController::rewindAfterPlayback);
         // The player may go before a window that is still open when the application quits.
-        connect(player, &QObject::destroyed, &editor, &ScoreEditorView::detachPlayer);
+        connect(player, &QObject::destroyed, &editor, &ScoreEditorController::detachPlayer);
     }
 }
 
@@ -62,7 +62,8 @@ void EditorWindowWiring::askToClose()
     answerClose(closeQuestion_(window_), editor_, *closer_);
 }
 
-void EditorWindowWiring::answerClose(CloseAnswer answer, ScoreEditorView& editor, WindowCloseController& closer)
+void EditorWindowWiring::answerClose(CloseAnswer answer, ScoreEditorController& editor,
+                                     WindowCloseController& closer)
 {
     switch (answer) {
     case CloseAnswer::save:

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace qv {
 
-class ScoreEditorView;
+class ScoreEditorController;
 class ScorePlayer;
 class WindowCloseController;
 
@@ -26,13 +26,13 @@ public:
     using CloseQuestion = std::function<CloseAnswer(QWidget& window)>;
 
     // `closing` runs first when the window closes, for what the window itself lets go of.
-    EditorWindowWiring(QWidget& window, ScoreEditorView& editor, ScorePlayer* player,
+    EditorWindowWiring(QWidget& window, ScoreEditorController& editor, ScorePlayer* player,
                        std::function<void()> closing = {});
 
     static CloseAnswer askWithMessageBox(QWidget& window);
     // Carries out the answer to the close question: a save that fails keeps the window and
     // its changes (the editor tells why), cancel keeps it as it is.
-    static void answerClose(CloseAnswer answer, ScoreEditorView& editor, WindowCloseController& closer);
+    static void answerClose(CloseAnswer answer, ScoreEditorController& editor, WindowCloseController& closer);
 
     void setCloseQuestion(CloseQuestion question) { closeQuestion_ = std::move(question); }
     // The window's key in the quit guard and among the owners of the floating tools.
@@ -48,7 +48,7 @@ private:
     void askToClose();
 
     QWidget& window_;
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     std::function<void()> closingAction_;
     WindowCloseController* closer_ = nullptr;
     CloseQuestion closeQuestion_ = askWithMessageBox;

@@ -1,9 +1,9 @@
 #include "ScoreEditor/EmbeddedEditorBar.h"
 
-#include "ScoreWidgets/EditorSymbols.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreEditor/ScoreFileGroup.h"
 #include "ScoreEditor/ToolbarIconButton.h"
+#include "ScoreWidgets/EditorSymbols.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandButton.h"
@@ -26,8 +26,8 @@ QFrame* embeddedBarDivider(QWidget* parent)
 
 } // namespace
 
-EmbeddedEditorBar::EmbeddedEditorBar(ScoreEditorView& editor, DefaultsStore* defaults, OpenWindow openWindow,
-                                     QWidget* parent)
+EmbeddedEditorBar::EmbeddedEditorBar(ScoreEditorController& editor, DefaultsStore* defaults,
+                                     OpenWindow openWindow, QWidget* parent)
     : QWidget(parent), editor_(editor), openWindow_(std::move(openWindow))
 {
     setObjectName(QStringLiteral("embeddedEditorBar"));
@@ -46,22 +46,22 @@ EmbeddedEditorBar::EmbeddedEditorBar(ScoreEditorView& editor, DefaultsStore* def
     connect(backspace_, &QAbstractButton::clicked, this,
             [this] { editor_.applyDraftEdit([](ScoreDraft& draft) { draft.deleteBackward(); }); });
     undo_ = iconButton("arrow.uturn.backward", "scores.undo");
-    connect(undo_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::undo);
+    connect(undo_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::undo);
     cursorBack_ = iconButton("chevron.left", "scores.cursor.back");
-    connect(cursorBack_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::stepCursorBack);
+    connect(cursorBack_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::stepCursorBack);
     cursorForward_ = iconButton("chevron.right", "scores.cursor.forward");
-    connect(cursorForward_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::stepCursorForward);
+    connect(cursorForward_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::stepCursorForward);
     cursorEnd_ = iconButton("chevron.right.to.line", "scores.cursor.end");
-    connect(cursorEnd_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::moveCursorToEnd);
+    connect(cursorEnd_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::moveCursorToEnd);
     rewind_ = iconButton("backward.end.fill", "scores.rewind");
-    connect(rewind_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::rewind);
+    connect(rewind_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::rewind);
     loop_ = new BrandToggle("repeat", std::nullopt, QString(), false, this);
     loop_->setToolTip(localized("scores.loop"));
     loop_->setAccessibleName(localized("scores.loop"));
-    connect(loop_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::toggleLoop);
+    connect(loop_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::toggleLoop);
     play_ = new BrandButton(BrandButtonKind::primary, localized("scores.play"), this);
     play_->setToolTip(localized("scores.play.help"));
-    connect(play_, &QAbstractButton::clicked, &editor_, &ScoreEditorView::togglePlayback);
+    connect(play_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::togglePlayback);
 
     files_ = new ScoreFileGroup(editor_, defaults, this);
     connect(files_, &ScoreFileGroup::sectionsRequested, this, &EmbeddedEditorBar::openSections);
@@ -78,7 +78,7 @@ EmbeddedEditorBar::EmbeddedEditorBar(ScoreEditorView& editor, DefaultsStore* def
     row->addStretch(1);
     row->addWidget(files_, 0, Qt::AlignVCenter);
 
-    connect(&editor_, &ScoreEditorView::changed, this, &EmbeddedEditorBar::refresh);
+    connect(&editor_, &ScoreEditorController::changed, this, &EmbeddedEditorBar::refresh);
     refresh();
 }
 

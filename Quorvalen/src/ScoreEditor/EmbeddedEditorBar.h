@@ -12,7 +12,7 @@ namespace qv {
 class BrandButton;
 class BrandToggle;
 class DefaultsStore;
-class ScoreEditorView;
+class ScoreEditorController;
 class ScoreExportButton;
 class ScoreFileGroup;
 class ToolbarIconButton;
@@ -30,7 +30,7 @@ public:
     using OpenWindow = std::function<void(const QString& group, const QUuid& value)>;
 
     // `defaults` keeps the export choices; without it the row has no export button.
-    EmbeddedEditorBar(ScoreEditorView& editor, DefaultsStore* defaults, OpenWindow openWindow,
+    EmbeddedEditorBar(ScoreEditorController& editor, DefaultsStore* defaults, OpenWindow openWindow,
                       QWidget* parent = nullptr);
 
     ToolbarIconButton* deleteRestButton() const { return deleteRest_; }
@@ -60,7 +60,7 @@ private:
     ToolbarIconButton* iconButton(const char* symbol, std::string_view key);
     void openSections();
 
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     OpenWindow openWindow_;
     ToolbarIconButton* deleteRest_ = nullptr;
     ToolbarIconButton* deleteClose_ = nullptr;

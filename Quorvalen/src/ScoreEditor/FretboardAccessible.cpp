@@ -2,7 +2,7 @@
 
 #include "Accessibility/AccessibleFactory.h"
 #include "ScoreEditor/FretboardEntry.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "Shell/Localization/Localizer.h"
 
 namespace qv {

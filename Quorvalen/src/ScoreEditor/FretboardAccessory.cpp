@@ -1,12 +1,12 @@
 #include "ScoreEditor/FretboardAccessory.h"
 
-#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScalesSymbols.h"
-#include "ScoreWidgets/EditorSymbols.h"
-#include "ScoreEditor/ScoreEditorView.h"
 #include "ScoreEditor/EditorSheets.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScorePanels/ScalePalettePicker.h"
+#include "ScoreWidgets/EditorSymbols.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
 
@@ -14,7 +14,8 @@
 
 namespace qv {
 
-FretboardAccessory::FretboardAccessory(ScoreEditorView& editor, QWidget* parent) : QWidget(parent), editor_(editor)
+FretboardAccessory::FretboardAccessory(ScoreEditorController& editor, QWidget* parent)
+    : QWidget(parent), editor_(editor)
 {
     setObjectName(QStringLiteral("fretboardAccessory"));
     registerEditorSymbols();
@@ -36,7 +37,7 @@ FretboardAccessory::FretboardAccessory(ScoreEditorView& editor, QWidget* parent)
     reportQuickHelpHover(picker_, "guide.partitions.fretboard.scale");
     row->addWidget(picker_, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    connect(&editor_, &ScoreEditorView::changed, this, &FretboardAccessory::refresh);
+    connect(&editor_, &ScoreEditorController::changed, this, &FretboardAccessory::refresh);
     refresh();
 }
 

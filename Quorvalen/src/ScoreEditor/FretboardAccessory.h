@@ -6,7 +6,7 @@ namespace qv {
 
 class BrandToggle;
 class ScalePalettePicker;
-class ScoreEditorView;
+class ScoreEditorController;
 
 // The row over the entry neck: the score's scale palette, whose active scale the neck
 // shows when no grid chord lies under the cursor, and, in an editor embedded in another
@@ -16,7 +16,7 @@ class FretboardAccessory : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FretboardAccessory(ScoreEditorView& editor, QWidget* parent = nullptr);
+    explicit FretboardAccessory(ScoreEditorController& editor, QWidget* parent = nullptr);
 
     // None in the editor window.
     BrandToggle* gridButton() const { return grid_; }
@@ -24,7 +24,7 @@ public:
     void refresh();
 
 private:
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     BrandToggle* grid_ = nullptr;
     ScalePalettePicker* picker_ = nullptr;
 };

@@ -3,10 +3,10 @@
 #include "ScoreEditor/FretboardAccessible.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
 
-#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScaleTexts.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandChoice.h"
@@ -39,14 +39,15 @@ QColor onNeck(const BrandColor& colour, double opacity = 1)
 
 } // namespace
 
-FretboardEntry::FretboardEntry(ScoreEditorView& editor, QWidget* parent) : QWidget(parent), editor_(editor)
+FretboardEntry::FretboardEntry(ScoreEditorController& editor, QWidget* parent)
+    : QWidget(parent), editor_(editor)
 {
     setObjectName(QStringLiteral("fretboardEntry"));
     FretboardAccessible::install();
     setCursor(Qt::PointingHandCursor);
     setMinimumWidth(static_cast<int>(gutter + narrowestFret * windowFrets));
     reportQuickHelpHover(this, "guide.partitions.fretboard.modes");
-    connect(&editor_, &ScoreEditorView::changed, this, qOverload<>(&QWidget::update));
+    connect(&editor_, &ScoreEditorController::changed, this, qOverload<>(&QWidget::update));
 
     rangeText_ = new QLabel;
     QFont rangeFont = BrandType::font(10, BrandWeight::semibold);
@@ -58,7 +59,7 @@ FretboardEntry::FretboardEntry(ScoreEditorView& editor, QWidget* parent) : QWidg
     range_->setCursor(Qt::ArrowCursor);
     connect(range_, &QAbstractButton::clicked, this, &FretboardEntry::switchFretRange);
     // The button follows the caption's width (what a tap does) and the colour scheme.
-    connect(&editor_, &ScoreEditorView::changed, this, &FretboardEntry::placeRangeButton);
+    connect(&editor_, &ScoreEditorController::changed, this, &FretboardEntry::placeRangeButton);
     connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &FretboardEntry::placeRangeButton);
     placeRangeButton();
 }

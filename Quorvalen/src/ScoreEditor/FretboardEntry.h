@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 
 #include <QWidget>
 
@@ -24,7 +24,7 @@ class FretboardEntry : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int maxFret = ScoreEditorView::neckFrets;
+    static constexpr int maxFret = ScoreEditorController::neckFrets;
     static constexpr double stringSpacing = 34;
     static constexpr double gutter = 46;
     static constexpr double captionHeight = 22;
@@ -43,9 +43,9 @@ public:
     // The line width of the string drawn in a row, from the top (highest) string down.
     static double stringThickness(std::int64_t row);
 
-    explicit FretboardEntry(ScoreEditorView& editor, QWidget* parent = nullptr);
+    explicit FretboardEntry(ScoreEditorController& editor, QWidget* parent = nullptr);
 
-    ScoreEditorView& editor() const { return editor_; }
+    ScoreEditorController& editor() const { return editor_; }
 
     // The fret width that fits `frets` frets into `available` points:
     // (available − gutter) / frets within 26…44, and 44 when nothing is available yet.
@@ -108,7 +108,7 @@ private:
     void paintOpenStrings(QPainter& painter) const;
     void paintMark(QPainter& painter) const;
 
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     double fretWidth_ = widestFret;
     double zoom_ = 1;
     bool spreadsAllFrets_ = true;

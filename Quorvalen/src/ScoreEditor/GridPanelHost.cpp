@@ -1,30 +1,31 @@
 #include "ScoreEditor/GridPanelHost.h"
 
-#include "ScoreWidgets/FloatingToolPanel.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/EditorSheets.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreEditor/ScoreToolSettings.h"
 #include "ScoreEditor/StoredFlag.h"
-#include "ScoreEditor/EditorSheets.h"
 #include "ScorePanels/GridSheetText.h"
 #include "ScorePanels/HarmonicGridSheet.h"
+#include "ScoreWidgets/FloatingToolPanel.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QLayout>
 
 namespace qv {
 
-GridPanelHost::GridPanelHost(ScoreEditorView& editor, DefaultsStore* defaults, QWidget& window)
+GridPanelHost::GridPanelHost(ScoreEditorController& editor, DefaultsStore* defaults, QWidget& window)
     : QObject(&window), editor_(editor),
       shown_(new StoredFlag(defaults, ScoreToolSettings::showsGridKey, false, this)),
-      panel_(new FloatingToolPanel({localized("scores.grid.title"), ScoreToolSettings::gridAutosaveName,
-                                    QSize(640, 600), QSize(640, 420)},
-                                   defaults, [this] { setShown(false); }, &window))
+      panel_(new FloatingToolPanel(
+          {localized("scores.grid.title"), ScoreToolSettings::gridAutosaveName, QSize(640, 600),
+           QSize(640, 420)},
+          defaults, [this] { setShown(false); }, &window))
 {
     connect(shown_, &StoredFlag::changed, this, [this](bool shown) {
         place(owns_);
         emit shownChanged(shown);
     });
-    connect(&editor_, &ScoreEditorView::changed, this, [this] {
+    connect(&editor_, &ScoreEditorController::changed, this, [this] {
         if (sheet_ != nullptr && editor_.score().grid != sheetGrid_)
             remake();
     });

@@ -10,7 +10,7 @@ namespace qv {
 class DefaultsStore;
 class FloatingToolPanel;
 class HarmonicGridSheet;
-class ScoreEditorView;
+class ScoreEditorController;
 class StoredFlag;
 
 // The harmonic grid of the score in a panel that always floats beside its editor window:
@@ -21,7 +21,7 @@ class GridPanelHost : public QObject {
     Q_OBJECT
 
 public:
-    GridPanelHost(ScoreEditorView& editor, DefaultsStore* defaults, QWidget& window);
+    GridPanelHost(ScoreEditorController& editor, DefaultsStore* defaults, QWidget& window);
 
     bool isShown() const;
     void setShown(bool shown);
@@ -37,7 +37,7 @@ signals:
 private:
     void remake();
 
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     StoredFlag* shown_;
     FloatingToolPanel* panel_;
     QPointer<HarmonicGridSheet> sheet_;

@@ -1,7 +1,7 @@
 #include "ScoreEditor/LyricsLaneFields.h"
 
 #include "Notation/EngravingInk.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -33,7 +33,10 @@ QString laneFieldStyle(const QWidget* host)
 
 } // namespace
 
-LyricsLaneFields::LyricsLaneFields(ScoreEditorView& editor, QWidget& host) : QObject(&host), editor_(editor), host_(host) {}
+LyricsLaneFields::LyricsLaneFields(ScoreEditorController& editor, QWidget& host)
+    : QObject(&host), editor_(editor), host_(host)
+{
+}
 
 LyricsLaneFields::~LyricsLaneFields() = default;
 

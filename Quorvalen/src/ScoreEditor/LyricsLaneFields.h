@@ -15,7 +15,7 @@ class QWidget;
 
 namespace qv {
 
-class ScoreEditorView;
+class ScoreEditorController;
 
 // The inline lyric fields under the editor's lines: two rows of small fields per line, one
 // per measure, each editing one lyric line of its measure. Return writes the field and
@@ -30,7 +30,7 @@ public:
         QRectF rect;
     };
 
-    LyricsLaneFields(ScoreEditorView& editor, QWidget& host);
+    LyricsLaneFields(ScoreEditorController& editor, QWidget& host);
     ~LyricsLaneFields() override;
 
     // Shows exactly these fields, each at its rect, with the texts stored in the score.
@@ -49,7 +49,7 @@ private:
     void commit(Field& field);
     void returnPressed(Field& entry);
 
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     QWidget& host_;
     std::map<Key, std::unique_ptr<Field>> fields_;
 };

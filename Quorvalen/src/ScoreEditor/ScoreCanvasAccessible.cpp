@@ -2,7 +2,7 @@
 
 #include "Accessibility/AccessibleFactory.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "Shell/Localization/Localizer.h"
 
 namespace qv {
@@ -47,7 +47,7 @@ QStringList ScoreCanvasAccessible::actionNames() const
 
 void ScoreCanvasAccessible::doAction(const QString& name)
 {
-    ScoreEditorView& editor = canvas()->editor();
+    ScoreEditorController& editor = canvas()->editor();
     if (name == increaseAction()) {
         editor.stepSelection(+1);
         return;

@@ -1,4 +1,4 @@
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 
 #include "Notation/MusicTermNames.h"
 #include "ScorePlayer/ScorePlayerControl.h"
@@ -23,7 +23,7 @@ double cursorAtLeastZero(double cursor)
 
 } // namespace
 
-void ScoreEditorView::rewind()
+void ScoreEditorController::rewind()
 {
     if (player_ != nullptr)
         player_->stop();
@@ -32,7 +32,7 @@ void ScoreEditorView::rewind()
     emit changed();
 }
 
-void ScoreEditorView::toggleLoop()
+void ScoreEditorController::toggleLoop()
 {
     if (player_ == nullptr)
         return;
@@ -41,24 +41,24 @@ void ScoreEditorView::toggleLoop()
     emit changed();
 }
 
-void ScoreEditorView::stepCursorBack()
+void ScoreEditorController::stepCursorBack()
 {
     draft_.cursor = cursorAtLeastZero(draft_.cursor - draft_.figureDuration());
     publish();
 }
 
-void ScoreEditorView::stepCursorForward()
+void ScoreEditorController::stepCursorForward()
 {
     draft_.cursor = cursorAtLeastZero(draft_.cursor + draft_.figureDuration());
     publish();
 }
 
-void ScoreEditorView::moveCursorToEnd()
+void ScoreEditorController::moveCursorToEnd()
 {
     applyDraftEdit([](ScoreDraft& draft) { draft.moveCursorToEnd(); });
 }
 
-ScoreEditorView::StatusLine ScoreEditorView::statusLine() const
+ScoreEditorController::StatusLine ScoreEditorController::statusLine() const
 {
     if (const TranscribedNote* single = singleSelectedNote()) {
         QString name;
@@ -80,14 +80,14 @@ ScoreEditorView::StatusLine ScoreEditorView::statusLine() const
     return {localizedFormat("scores.cursor", {measure, std::string(beatText, written.ptr)}), false, false};
 }
 
-void ScoreEditorView::setTempo(double bpm)
+void ScoreEditorController::setTempo(double bpm)
 {
     const double clamped = std::clamp(bpm, 20.0, 400.0);
     const TimeSignature signature = score().tempo.signature();
     applyDraftEdit([&](ScoreDraft& draft) { draft.setTempo(clamped, signature); });
 }
 
-ScoreEditorView::SavedState ScoreEditorView::savedState() const
+ScoreEditorController::SavedState ScoreEditorController::savedState() const
 {
     // Only this editor's own failure: another editor's failed save says nothing of this one.
     if (errorText_)
@@ -97,7 +97,7 @@ ScoreEditorView::SavedState ScoreEditorView::savedState() const
     return score().isEmpty() ? SavedState::none : SavedState::saved;
 }
 
-void ScoreEditorView::clearStatusSelection()
+void ScoreEditorController::clearStatusSelection()
 {
     selection_.clear();
     groupRefusal_.reset();

@@ -3,13 +3,13 @@
 #include "Notation/EngravingInk.h"
 #include "Notation/LinePlanner.h"
 #include "Notation/PlayheadMark.h"
+#include "Notation/ScorePlayheadClock.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
 #include "ScoreEditor/CanvasPointer.h"
 #include "ScoreEditor/RendererLineGeometry.h"
 #include "ScoreEditor/ScoreCanvasAccessible.h"
-#include "ScoreEditor/ScoreEditorView.h"
-#include "Notation/ScorePlayheadClock.h"
+#include "ScoreEditor/ScoreEditorController.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 
@@ -27,7 +27,7 @@
 
 namespace qv {
 
-ScoreEditorCanvas::ScoreEditorCanvas(ScoreEditorView& editor, QWidget* parent)
+ScoreEditorCanvas::ScoreEditorCanvas(ScoreEditorController& editor, QWidget* parent)
     : QWidget(parent), editor_(editor)
 {
     ScoreCanvasAccessible::install();
@@ -35,7 +35,7 @@ ScoreEditorCanvas::ScoreEditorCanvas(ScoreEditorView& editor, QWidget* parent)
     lane_ = new LyricsLaneFields(editor_, *this);
     extras_.setLane(lane_);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&editor_, &ScoreEditorView::changed, this, [this] {
+    connect(&editor_, &ScoreEditorController::changed, this, [this] {
         decorate();
         update();
     });

@@ -17,7 +17,7 @@
 
 namespace qv {
 
-class ScoreEditorView;
+class ScoreEditorController;
 class ScorePlayheadClock;
 
 // The editor's engraved lines: staff, tablature or both per system, with the selection
@@ -38,9 +38,9 @@ public:
 
     static constexpr double margin = 12;
 
-    ScoreEditorCanvas(ScoreEditorView& editor, QWidget* parent = nullptr);
+    ScoreEditorCanvas(ScoreEditorController& editor, QWidget* parent = nullptr);
 
-    ScoreEditorView& editor() const { return editor_; }
+    ScoreEditorController& editor() const { return editor_; }
     void setDisplay(TranscriptionDisplay display);
     TranscriptionDisplay display() const { return display_; }
     // Lyric entry fields under the lines, or the lyrics as read-only bands.
@@ -73,7 +73,7 @@ private:
     void decorate();
     void drawPlayhead(QPainter& painter, const Band& band, double lineTime) const;
 
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     QPointer<const ScorePlayheadClock> clock_;
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
     ScreenLinesMemo memo_;

@@ -1,5 +1,5 @@
 // Drags on the canvas: a note drag may move the note many times, and undoes in one step.
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 
 #include "Shell/Localization/Localizer.h"
 
@@ -7,7 +7,7 @@
 
 namespace qv {
 
-void ScoreEditorView::beginNoteDrag(DragOrigin origin)
+void ScoreEditorController::beginNoteDrag(DragOrigin origin)
 {
     dragging_ = std::move(origin);
     dragBase_ = draft_;
@@ -17,25 +17,25 @@ void ScoreEditorView::beginNoteDrag(DragOrigin origin)
     publish();
 }
 
-void ScoreEditorView::updateNoteDrag(const std::function<void(ScoreDraft&)>& operation)
+void ScoreEditorController::updateNoteDrag(const std::function<void(ScoreDraft&)>& operation)
 {
     if (!dragging_)
         return;
     applyDraftEdit(operation);
 }
 
-void ScoreEditorView::setMoveRefusal(std::optional<QString> refusal)
+void ScoreEditorController::setMoveRefusal(std::optional<QString> refusal)
 {
     moveRefusal_ = std::move(refusal);
     emit changed();
 }
 
-void ScoreEditorView::beginMarkerDrag()
+void ScoreEditorController::beginMarkerDrag()
 {
     draggingMarker_ = true;
 }
 
-void ScoreEditorView::endDrag()
+void ScoreEditorController::endDrag()
 {
     if (dragBase_ && draft_.revision != dragBase_->revision) {
         // The moves of the drag become one step: the history as it was before the drag,
@@ -53,7 +53,7 @@ void ScoreEditorView::endDrag()
     publish();
 }
 
-std::optional<QString> ScoreEditorView::restringRefusal(const Uuid& id, std::int64_t string) const
+std::optional<QString> ScoreEditorController::restringRefusal(const Uuid& id, std::int64_t string) const
 {
     const auto& notes = score().notes;
     const auto note =

@@ -1,4 +1,4 @@
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 
 #include "Scales/ScaleTexts.h"
 
@@ -10,7 +10,7 @@
 
 namespace qv {
 
-std::optional<ChordEntry> ScoreEditorView::chordAtCursor() const
+std::optional<ChordEntry> ScoreEditorController::chordAtCursor() const
 {
     const Score& shown = score();
     if (shown.grid.isEmpty())
@@ -32,7 +32,7 @@ std::optional<ChordEntry> ScoreEditorView::chordAtCursor() const
     return shown.grid.chordAt(measure, beat);
 }
 
-std::optional<ScaleChoice> ScoreEditorView::chordScaleAtCursor() const
+std::optional<ScaleChoice> ScoreEditorController::chordScaleAtCursor() const
 {
     const std::optional<ChordEntry> entry = chordAtCursor();
     if (!entry)
@@ -41,14 +41,14 @@ std::optional<ScaleChoice> ScoreEditorView::chordScaleAtCursor() const
     return chord ? suggestedScale(*chord) : std::nullopt;
 }
 
-std::optional<ScaleChoice> ScoreEditorView::fretboardScale() const
+std::optional<ScaleChoice> ScoreEditorController::fretboardScale() const
 {
     if (const std::optional<ScaleChoice> suggested = chordScaleAtCursor())
         return suggested;
     return score().scales.choiceWithID();
 }
 
-std::optional<QString> ScoreEditorView::fretboardCaption() const
+std::optional<QString> ScoreEditorController::fretboardCaption() const
 {
     const std::optional<ScaleChoice> suggested = chordScaleAtCursor();
     const Scale* scale = suggested ? Scale::withID(suggested->scaleID) : nullptr;
@@ -57,7 +57,7 @@ std::optional<QString> ScoreEditorView::fretboardCaption() const
     return QString::fromStdString(chordAtCursor()->symbol() + " \u00B7 " + scaleDisplayName(*scale));
 }
 
-std::optional<TabPosition> ScoreEditorView::selectedNoteFretPosition() const
+std::optional<TabPosition> ScoreEditorController::selectedNoteFretPosition() const
 {
     const TranscribedNote* single = singleSelectedNote();
     if (single == nullptr)

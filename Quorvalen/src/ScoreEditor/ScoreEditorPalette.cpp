@@ -1,4 +1,4 @@
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 
 #include "ScorePlayer/ScorePlayerControl.h"
 
@@ -16,7 +16,7 @@ int paletteDots(const NotatedDuration& figure)
 
 } // namespace
 
-NotatedDuration ScoreEditorView::shownFigure() const
+NotatedDuration ScoreEditorController::shownFigure() const
 {
     if (selection_.size() == 1)
         if (auto figure = draft_.figureOfNote(*selection_.begin()))
@@ -24,27 +24,27 @@ NotatedDuration ScoreEditorView::shownFigure() const
     return draft_.figure;
 }
 
-std::optional<Tuplet> ScoreEditorView::shownTuplet() const
+std::optional<Tuplet> ScoreEditorController::shownTuplet() const
 {
     if (!selection_.empty())
         return draft_.sharedTuplet(selection_);
     return draft_.figure.tuplet();
 }
 
-bool ScoreEditorView::selectedRest() const
+bool ScoreEditorController::selectedRest() const
 {
     const TranscribedNote* single = singleSelectedNote();
     return single != nullptr && single->isRest();
 }
 
-bool ScoreEditorView::hasPitchedSelection() const
+bool ScoreEditorController::hasPitchedSelection() const
 {
     return std::any_of(score().notes.begin(), score().notes.end(), [this](const TranscribedNote& note) {
         return !note.isRest() && selection_.contains(note.id());
     });
 }
 
-void ScoreEditorView::applyFigure(const NotatedDuration& figure)
+void ScoreEditorController::applyFigure(const NotatedDuration& figure)
 {
     if (selection_.empty()) {
         draft_.figure = figure;
@@ -55,19 +55,19 @@ void ScoreEditorView::applyFigure(const NotatedDuration& figure)
     applyDraftEdit([&](ScoreDraft& draft) { draft.applyFigure(figure, ids); });
 }
 
-void ScoreEditorView::chooseFigure(RhythmicValue value)
+void ScoreEditorController::chooseFigure(RhythmicValue value)
 {
     const NotatedDuration shown = shownFigure();
     applyFigure(NotatedDuration(value, paletteDots(shown), shown.tuplet()));
 }
 
-void ScoreEditorView::toggleDots(int count)
+void ScoreEditorController::toggleDots(int count)
 {
     const NotatedDuration shown = shownFigure();
     applyFigure(NotatedDuration(shown.value(), shown.dots() == count ? 0 : count, shown.tuplet()));
 }
 
-void ScoreEditorView::chooseRest(RhythmicValue value)
+void ScoreEditorController::chooseRest(RhythmicValue value)
 {
     if (selectedRest()) {
         const NotatedDuration shown = shownFigure();
@@ -80,7 +80,7 @@ void ScoreEditorView::chooseRest(RhythmicValue value)
     applyDraftEdit([insert](ScoreDraft& draft) { draft.enterRest(insert); });
 }
 
-void ScoreEditorView::toggleGroup(const Tuplet& tuplet)
+void ScoreEditorController::toggleGroup(const Tuplet& tuplet)
 {
     const bool on = shownTuplet() == tuplet;
     if (selection_.empty()) {
@@ -99,7 +99,7 @@ void ScoreEditorView::toggleGroup(const Tuplet& tuplet)
     publish();
 }
 
-void ScoreEditorView::toggleMute()
+void ScoreEditorController::toggleMute()
 {
     if (const TranscribedNote* single = singleSelectedNote()) {
         if (single->isRest())
@@ -115,7 +115,7 @@ void ScoreEditorView::toggleMute()
     applyDraftEdit([&](ScoreDraft& draft) { draft.enterDeadNote(string, 0, insert); });
 }
 
-void ScoreEditorView::setEntryString(std::int64_t string)
+void ScoreEditorController::setEntryString(std::int64_t string)
 {
     const auto strings = static_cast<std::int64_t>(score().tuning().strings.size());
     const std::int64_t kept = std::clamp<std::int64_t>(string, 0, std::max<std::int64_t>(strings - 1, 0));
@@ -125,7 +125,7 @@ void ScoreEditorView::setEntryString(std::int64_t string)
     emit changed();
 }
 
-void ScoreEditorView::fretboardTap(std::int64_t string, std::int64_t fret)
+void ScoreEditorController::fretboardTap(std::int64_t string, std::int64_t fret)
 {
     entryString_ = string;
     std::optional<Uuid> placed;
@@ -141,14 +141,14 @@ void ScoreEditorView::fretboardTap(std::int64_t string, std::int64_t fret)
     previewNoteWithID(placed);
 }
 
-std::string_view ScoreEditorView::fretboardLabelKey() const
+std::string_view ScoreEditorController::fretboardLabelKey() const
 {
     if (selection_.size() != 1)
         return "scores.place";
     return selectedRest() ? "scores.replace" : "scores.retune";
 }
 
-void ScoreEditorView::previewNoteWithID(const std::optional<Uuid>& id)
+void ScoreEditorController::previewNoteWithID(const std::optional<Uuid>& id)
 {
     // The shared player belongs to whichever window plays: a note entered here must not
     // sound over another window's score.

@@ -1,56 +1,56 @@
 // What the editing panels hand back to the editor: each is one draft operation, so one
 // undo step.
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 
 #include "QuorvalenModels/Score/MeasureMap.h"
 
 namespace qv {
 
-void ScoreEditorView::setGrace(std::int64_t offset, NoteLink link, bool remove)
+void ScoreEditorController::setGrace(std::int64_t offset, NoteLink link, bool remove)
 {
     const std::set<Uuid> ids = selection_;
     applyDraftEdit([&](ScoreDraft& draft) { draft.setGrace(offset, remove, link, ids); });
 }
 
-void ScoreEditorView::setLink(NoteLink link)
+void ScoreEditorController::setLink(NoteLink link)
 {
     const std::set<Uuid> ids = selection_;
     applyDraftEdit([&](ScoreDraft& draft) { draft.setLink(link, ids); });
 }
 
-void ScoreEditorView::writeLyric(std::int64_t measure, std::int64_t row, const std::string& text)
+void ScoreEditorController::writeLyric(std::int64_t measure, std::int64_t row, const std::string& text)
 {
     Lyrics lyrics = score().lyrics;
     if (lyrics.setLine(text, measure, row))
         commitLyrics(lyrics);
 }
 
-void ScoreEditorView::commitLyrics(const Lyrics& lyrics)
+void ScoreEditorController::commitLyrics(const Lyrics& lyrics)
 {
     applyDraftEdit([&](ScoreDraft& draft) { draft.setLyrics(lyrics); });
 }
 
-void ScoreEditorView::commitGrid(const HarmonicGrid& grid)
+void ScoreEditorController::commitGrid(const HarmonicGrid& grid)
 {
     applyDraftEdit([&](ScoreDraft& draft) { draft.setGrid(grid); });
 }
 
-void ScoreEditorView::changeSignature(const TimeSignature& signature, std::int64_t measure)
+void ScoreEditorController::changeSignature(const TimeSignature& signature, std::int64_t measure)
 {
     applyDraftEdit([&](ScoreDraft& draft) { draft.setSignatureChange(signature, measure); });
 }
 
-TimeSignature ScoreEditorView::signatureAt(std::int64_t measure) const
+TimeSignature ScoreEditorController::signatureAt(std::int64_t measure) const
 {
     return score().measureMap().signatureAt(measure);
 }
 
-void ScoreEditorView::activateScale(const std::optional<ScaleChoice>& choice)
+void ScoreEditorController::activateScale(const std::optional<ScaleChoice>& choice)
 {
     applyDraftEdit([&](ScoreDraft& draft) { draft.setActiveScale(choice); });
 }
 
-void ScoreEditorView::addScale(const ScaleChoice& choice)
+void ScoreEditorController::addScale(const ScaleChoice& choice)
 {
     // A scale added from the catalogue becomes the active one, in the same step.
     applyDraftEdit([&](ScoreDraft& draft) {
@@ -61,7 +61,7 @@ void ScoreEditorView::addScale(const ScaleChoice& choice)
     });
 }
 
-void ScoreEditorView::removeScale(const ScaleChoice& choice)
+void ScoreEditorController::removeScale(const ScaleChoice& choice)
 {
     applyDraftEdit([&](ScoreDraft& draft) { draft.removeScale(choice); });
 }

@@ -1,4 +1,4 @@
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ Value sharedValue(const std::vector<const TranscribedNote*>& notes, Read read, V
 
 } // namespace
 
-PlayingTechniques ScoreEditorView::commonTechniques() const
+PlayingTechniques ScoreEditorController::commonTechniques() const
 {
     const auto notes = selectedSoundingNotes(score(), selection_);
     if (notes.empty())
@@ -40,77 +40,77 @@ PlayingTechniques ScoreEditorView::commonTechniques() const
     return PlayingTechniques(raw);
 }
 
-Articulation ScoreEditorView::commonArticulation() const
+Articulation ScoreEditorController::commonArticulation() const
 {
     return sharedValue(selectedSoundingNotes(score(), selection_),
                        [](const TranscribedNote& note) { return note.articulation(); }, Articulation::plain());
 }
 
-std::optional<Bend> ScoreEditorView::commonBend() const
+std::optional<Bend> ScoreEditorController::commonBend() const
 {
     return sharedValue(selectedSoundingNotes(score(), selection_),
                        [](const TranscribedNote& note) { return note.bend(); }, std::optional<Bend>());
 }
 
-std::optional<Dynamic> ScoreEditorView::selectionDynamic() const
+std::optional<Dynamic> ScoreEditorController::selectionDynamic() const
 {
     const auto notes = selectedSoundingNotes(score(), selection_);
     return notes.empty() ? std::nullopt : notes.front()->dynamic();
 }
 
-void ScoreEditorView::applyTechnique(PlayingTechniques technique, bool on)
+void ScoreEditorController::applyTechnique(PlayingTechniques technique, bool on)
 {
     const std::set<Uuid> ids = selection_;
     applyDraftEdit([&](ScoreDraft& draft) { draft.setTechnique(technique, on, ids); });
 }
 
-void ScoreEditorView::applyArticulation(const Articulation& articulation)
+void ScoreEditorController::applyArticulation(const Articulation& articulation)
 {
     const std::set<Uuid> ids = selection_;
     applyDraftEdit([&](ScoreDraft& draft) { draft.setArticulation(articulation, ids); });
 }
 
-void ScoreEditorView::applyBend(const std::optional<Bend>& bend)
+void ScoreEditorController::applyBend(const std::optional<Bend>& bend)
 {
     const std::set<Uuid> ids = selection_;
     applyDraftEdit([&](ScoreDraft& draft) { draft.setBend(bend, ids); });
 }
 
-void ScoreEditorView::applyDynamic(const std::optional<Dynamic>& dynamic)
+void ScoreEditorController::applyDynamic(const std::optional<Dynamic>& dynamic)
 {
     const std::set<Uuid> ids = selection_;
     applyDraftEdit([&](ScoreDraft& draft) { draft.setDynamic(dynamic, ids); });
 }
 
-KeySignature ScoreEditorView::shownKey() const
+KeySignature ScoreEditorController::shownKey() const
 {
     return score().displayedKeySignature();
 }
 
-void ScoreEditorView::chooseKey(const KeySignature& key)
+void ScoreEditorController::chooseKey(const KeySignature& key)
 {
     const KeySignature stored = key.transposed(-score().tuningTransposition());
     applyDraftEdit([&](ScoreDraft& draft) { draft.setKeySignature(stored); });
 }
 
-void ScoreEditorView::chooseTuning(const Tuning& tuning)
+void ScoreEditorController::chooseTuning(const Tuning& tuning)
 {
     if (tuning.id == score().tuningID)
         return;
     applyDraftEdit([&](ScoreDraft& draft) { draft.setTuning(tuning); });
 }
 
-void ScoreEditorView::chooseOpeningSignature(const TimeSignature& signature)
+void ScoreEditorController::chooseOpeningSignature(const TimeSignature& signature)
 {
     applyDraftEdit([&](ScoreDraft& draft) { draft.setTimeSignature(signature); });
 }
 
-void ScoreEditorView::applyTimeSignature(const TimeSignature& signature, std::int64_t measure)
+void ScoreEditorController::applyTimeSignature(const TimeSignature& signature, std::int64_t measure)
 {
     applyDraftEdit([&](ScoreDraft& draft) { draft.setSignatureChange(signature, measure); });
 }
 
-void ScoreEditorView::commitHeader(const QString& title, const ScoreCredits& credits)
+void ScoreEditorController::commitHeader(const QString& title, const ScoreCredits& credits)
 {
     if (title.toStdString() != score().title)
         rename(title);

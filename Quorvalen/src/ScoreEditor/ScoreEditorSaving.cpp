@@ -1,6 +1,6 @@
 // When an editor holds unsaved changes, how it saves, closes and answers the quit guard,
 // and what it does when its score leaves the library.
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScorePlayer/ScorePlayerControl.h"
@@ -8,7 +8,7 @@
 
 namespace qv {
 
-bool ScoreEditorView::hasUnsavedChanges() const
+bool ScoreEditorController::hasUnsavedChanges() const
 {
     // A new score that never reached the library counts only once it has notes; a score
     // the library holds (or held) counts every change since the last save, notes or not.
@@ -19,7 +19,7 @@ bool ScoreEditorView::hasUnsavedChanges() const
     return savedRevision_ != draft_.revision;
 }
 
-bool ScoreEditorView::save()
+bool ScoreEditorController::save()
 {
     if (!inLibrary_ && score().isEmpty())
         return false;
@@ -41,7 +41,7 @@ bool ScoreEditorView::save()
     return true;
 }
 
-void ScoreEditorView::rename(const QString& title)
+void ScoreEditorController::rename(const QString& title)
 {
     const std::int64_t before = draft_.revision;
     runDraft([&title](ScoreDraft& draft) { draft.rename(title.toStdString()); });
@@ -56,7 +56,7 @@ void ScoreEditorView::rename(const QString& title)
     publish();
 }
 
-void ScoreEditorView::libraryChanged()
+void ScoreEditorController::libraryChanged()
 {
     if (!inLibrary_ || leftLibrary_ || library_.score(score().id()) != nullptr)
         return;
@@ -66,20 +66,20 @@ void ScoreEditorView::libraryChanged()
     emit changed();
 }
 
-void ScoreEditorView::windowWillClose()
+void ScoreEditorController::windowWillClose()
 {
     // The shared player may be playing another window's score: only this one's stops.
     if (isPlayingThisScore())
         player_->stop();
 }
 
-ScoreQuitGuard::Editor ScoreEditorView::quitEntry()
+ScoreQuitGuard::Editor ScoreEditorController::quitEntry()
 {
     return {[this] { return QString::fromStdString(score().title); }, [this] { return hasUnsavedChanges(); },
             [this] { return save(); }};
 }
 
-ScoreEditingActions ScoreEditorView::editingActions()
+ScoreEditingActions ScoreEditorController::editingActions()
 {
     ScoreEditingActions actions;
     actions.canUndo = draft_.canUndo();

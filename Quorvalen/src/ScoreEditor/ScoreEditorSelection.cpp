@@ -1,6 +1,6 @@
 // The editor's note and measure selections and the shared clipboard.
 #include "ScoreEditor/ScoreClipboard.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScorePlayer/ScorePlayerControl.h"
 
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
@@ -9,14 +9,14 @@
 
 namespace qv {
 
-void ScoreEditorView::setSelection(std::set<Uuid> selection)
+void ScoreEditorController::setSelection(std::set<Uuid> selection)
 {
     selection_ = std::move(selection);
     groupRefusal_.reset();
     publish();
 }
 
-std::set<Uuid> ScoreEditorView::notesInMeasures(MeasureRange range) const
+std::set<Uuid> ScoreEditorController::notesInMeasures(MeasureRange range) const
 {
     std::set<Uuid> ids;
     for (const TranscribedNote& note : score().notes) {
@@ -27,7 +27,7 @@ std::set<Uuid> ScoreEditorView::notesInMeasures(MeasureRange range) const
     return ids;
 }
 
-void ScoreEditorView::pickMeasure(std::int64_t measure, bool extend)
+void ScoreEditorController::pickMeasure(std::int64_t measure, bool extend)
 {
     MeasureRange range{measure, measure};
     if (extend && measureSelection_) {
@@ -43,7 +43,7 @@ void ScoreEditorView::pickMeasure(std::int64_t measure, bool extend)
     publish();
 }
 
-MeasureRange ScoreEditorView::targetMeasures() const
+MeasureRange ScoreEditorController::targetMeasures() const
 {
     if (measureSelection_)
         return *measureSelection_;
@@ -63,20 +63,20 @@ MeasureRange ScoreEditorView::targetMeasures() const
     return {cursor, cursor};
 }
 
-void ScoreEditorView::clearSelection()
+void ScoreEditorController::clearSelection()
 {
     selection_.clear();
     publish();
 }
 
-void ScoreEditorView::deselectAll()
+void ScoreEditorController::deselectAll()
 {
     selection_.clear();
     groupRefusal_.reset();
     publish();
 }
 
-void ScoreEditorView::selectAll()
+void ScoreEditorController::selectAll()
 {
     std::set<Uuid> all;
     for (const TranscribedNote& note : score().notes)
@@ -84,7 +84,7 @@ void ScoreEditorView::selectAll()
     setSelection(std::move(all));
 }
 
-void ScoreEditorView::nudgeSelection(std::int64_t places)
+void ScoreEditorController::nudgeSelection(std::int64_t places)
 {
     if (selection_.size() != 1)
         return;
@@ -92,7 +92,7 @@ void ScoreEditorView::nudgeSelection(std::int64_t places)
     applyDraftEdit([&](ScoreDraft& draft) { draft.moveNoteBy(id, places); });
 }
 
-void ScoreEditorView::stepSelection(int direction)
+void ScoreEditorController::stepSelection(int direction)
 {
     std::vector<const TranscribedNote*> notes;
     for (const TranscribedNote& note : score().notes)
@@ -134,13 +134,13 @@ void ScoreEditorView::stepSelection(int direction)
         publish();
 }
 
-void ScoreEditorView::shiftSelectionPitch(int direction)
+void ScoreEditorController::shiftSelectionPitch(int direction)
 {
     const std::set<Uuid> ids = selection_;
     applyDraftEdit([&](ScoreDraft& draft) { draft.shiftSteps(ids, direction); });
 }
 
-void ScoreEditorView::copySelection()
+void ScoreEditorController::copySelection()
 {
     std::vector<TranscribedNote> copied;
     for (const TranscribedNote& note : score().notes) {
@@ -155,7 +155,7 @@ void ScoreEditorView::copySelection()
     clipboard_.setNotes(std::move(copied));
 }
 
-void ScoreEditorView::cutSelection()
+void ScoreEditorController::cutSelection()
 {
     if (selection_.empty())
         return;
@@ -163,7 +163,7 @@ void ScoreEditorView::cutSelection()
     deleteSelection();
 }
 
-void ScoreEditorView::syncCursorToPlayhead()
+void ScoreEditorController::syncCursorToPlayhead()
 {
     if (!transport_.showsPlayhead)
         return;
@@ -171,7 +171,7 @@ void ScoreEditorView::syncCursorToPlayhead()
     draft_.placeCursor(written);
 }
 
-void ScoreEditorView::pasteClipboard()
+void ScoreEditorController::pasteClipboard()
 {
     if (clipboard_.notes().empty())
         return;

@@ -1,5 +1,5 @@
 // What the canvas tells assistive technologies: its value and its named actions.
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScorePanels/SpokenTexts.h"
 
 #include "Shell/Localization/LocalizedNames.h"
@@ -9,7 +9,7 @@
 
 namespace qv {
 
-QString ScoreEditorView::accessibilityValue() const
+QString ScoreEditorController::accessibilityValue() const
 {
     if (const TranscribedNote* note = singleSelectedNote())
         return SpokenTexts::describeNote(*note, draft_.figureOfNote(note->id()), measureAt(note->onset()));
@@ -25,7 +25,7 @@ QString ScoreEditorView::accessibilityValue() const
         localizedCount("scores.selected", static_cast<std::int64_t>(selection_.size())));
 }
 
-std::vector<ScoreEditorView::SpokenAction> ScoreEditorView::spokenActions()
+std::vector<ScoreEditorController::SpokenAction> ScoreEditorController::spokenActions()
 {
     std::vector<SpokenAction> actions;
     actions.push_back({localized(isPlaying() ? "scores.stop" : "scores.play"), [this] { togglePlayback(); }});

@@ -1,4 +1,4 @@
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 
 #include "ScorePlayer/ScorePlayerControl.h"
 
@@ -6,7 +6,7 @@
 
 namespace qv {
 
-void ScoreEditorView::movePlayhead(double time)
+void ScoreEditorController::movePlayhead(double time)
 {
     if (isPlaying())
         player_->stop();
@@ -15,7 +15,7 @@ void ScoreEditorView::movePlayhead(double time)
     emit changed();
 }
 
-void ScoreEditorView::selectRegion(const PlaybackRegion& region)
+void ScoreEditorController::selectRegion(const PlaybackRegion& region)
 {
     if (isPlaying())
         player_->stop();
@@ -25,13 +25,13 @@ void ScoreEditorView::selectRegion(const PlaybackRegion& region)
     emit changed();
 }
 
-void ScoreEditorView::setRegion(const std::optional<PlaybackRegion>& region)
+void ScoreEditorController::setRegion(const std::optional<PlaybackRegion>& region)
 {
     transport_.region = region;
     emit changed();
 }
 
-std::optional<double> ScoreEditorView::playedWriteCursor() const
+std::optional<double> ScoreEditorController::playedWriteCursor() const
 {
     return ScorePlayedOrder(score()).firstPlayedTime(draft_.cursor);
 }

@@ -47,9 +47,9 @@ namespace qv {
 ScoreEditorWindow* ScoreEditorWindow::open(ScoreLibrary& library, const Uuid& id, Services services)
 {
     auto make = [&](std::optional<Score> score, bool isNew) {
-        auto editor = std::make_unique<ScoreEditorView>(
-            ScoreEditorView::Services{library, ScoreClipboard::shared(), services.player}, std::move(score),
-            isNew ? std::optional<Uuid>(id) : std::nullopt, std::set<Uuid>{}, isNew, true);
+        auto editor = std::make_unique<ScoreEditorController>(
+            ScoreEditorController::Services{library, ScoreClipboard::shared(), services.player},
+            std::move(score), isNew ? std::optional<Uuid>(id) : std::nullopt, std::set<Uuid>{}, isNew, true);
         return new ScoreEditorWindow(std::move(editor), std::move(services));
     };
     if (const Score* listed = library.score(id))
@@ -59,7 +59,7 @@ ScoreEditorWindow* ScoreEditorWindow::open(ScoreLibrary& library, const Uuid& id
     return nullptr;
 }
 
-ScoreEditorWindow::ScoreEditorWindow(std::unique_ptr<ScoreEditorView> editor, Services services,
+ScoreEditorWindow::ScoreEditorWindow(std::unique_ptr<ScoreEditorController> editor, Services services,
                                      QWidget* parent)
     : QWidget(parent), editor_(std::move(editor)), services_(std::move(services))
 {
@@ -68,7 +68,7 @@ ScoreEditorWindow::ScoreEditorWindow(std::unique_ptr<ScoreEditorView> editor, Se
     buildLayout();
     if (services_.defaults != nullptr)
         new WindowFrameMemory(this, QStringLiteral("editor"), *services_.defaults);
-    connect(editor_.get(), &ScoreEditorView::changed, this, &ScoreEditorWindow::refresh);
+    connect(editor_.get(), &ScoreEditorController::changed, this, &ScoreEditorWindow::refresh);
     if (editor_->choosingStrings())
         chooseStringsLater();
     refresh();
@@ -160,7 +160,7 @@ void ScoreEditorWindow::buildLayout()
         fretboards_->dockedCard()->setFixedHeight(EditorWindowParts::fretboardHeight(*editor_) + panelHeader);
     };
     fitFretboard();
-    connect(editor_.get(), &ScoreEditorView::changed, this, fitFretboard);
+    connect(editor_.get(), &ScoreEditorController::changed, this, fitFretboard);
     scoreColumn->addWidget(fretboards_->dockedCard());
     for (ToolPanelHost* host : {palettes_, fretboards_})
         host->place(false);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScoreEditor/EditorWindowWiring.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 
 #include <QPointer>
 #include <QUuid>
@@ -47,17 +47,18 @@ public:
         const ScorePlayheadClock* clock = nullptr; // none: no moving playhead
         WindowManager* windows = nullptr;          // none: no new score or reader windows
         // The backing-track button, for scores of the application's library; none: absent.
-        std::function<QWidget*(ScoreEditorView& editor, QWidget* parent)> backTrack;
+        std::function<QWidget*(ScoreEditorController& editor, QWidget* parent)> backTrack;
     };
 
-    ScoreEditorWindow(std::unique_ptr<ScoreEditorView> editor, Services services, QWidget* parent = nullptr);
+    ScoreEditorWindow(std::unique_ptr<ScoreEditorController> editor, Services services,
+                      QWidget* parent = nullptr);
     ~ScoreEditorWindow() override;
 
     // The window for a "score-editor" value: the library's score, or a new score when
     // the id was reserved for one; null when the id resolves to nothing.
     static ScoreEditorWindow* open(ScoreLibrary& library, const Uuid& id, Services services);
 
-    ScoreEditorView& editor() const { return *editor_; }
+    ScoreEditorController& editor() const { return *editor_; }
     ScoreEditorCanvas* canvas() const { return canvas_; }
     ToolPanelHost* palettes() const { return palettes_; }
     ToolPanelHost* fretboards() const { return fretboards_; }
@@ -83,7 +84,7 @@ private:
     // open in reader windows.
     void openDocuments();
 
-    std::unique_ptr<ScoreEditorView> editor_;
+    std::unique_ptr<ScoreEditorController> editor_;
     Services services_;
     ScoreEditorCanvas* canvas_ = nullptr;
     QLabel* notice_ = nullptr;

@@ -1,9 +1,9 @@
 #include "ScoreEditor/ScoreFileGroup.h"
 
 #include "Presets/PresetSymbols.h"
-#include "ScoreWidgets/EditorSymbols.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreExport/ScoreExportButton.h"
+#include "ScoreWidgets/EditorSymbols.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
 
@@ -22,7 +22,7 @@ QString countedLabel(const QString& label, std::size_t count)
     return label + QStringLiteral(" (") + QString::number(count) + QLatin1Char(')');
 }
 
-ScoreFileGroup::ScoreFileGroup(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* parent)
+ScoreFileGroup::ScoreFileGroup(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent)
     : QWidget(parent), editor_(editor)
 {
     setObjectName(QStringLiteral("scoreFileGroup"));
@@ -49,7 +49,7 @@ ScoreFileGroup::ScoreFileGroup(ScoreEditorView& editor, DefaultsStore* defaults,
     for (QWidget* control : std::initializer_list<QWidget*>{sections_, lyrics_, export_, save_, error_})
         if (control != nullptr)
             row->addWidget(control, 0, Qt::AlignVCenter);
-    connect(&editor_, &ScoreEditorView::changed, this, &ScoreFileGroup::refresh);
+    connect(&editor_, &ScoreEditorController::changed, this, &ScoreFileGroup::refresh);
     refresh();
 }
 

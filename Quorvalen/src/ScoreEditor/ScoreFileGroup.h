@@ -10,7 +10,7 @@ namespace qv {
 
 class BrandButton;
 class DefaultsStore;
-class ScoreEditorView;
+class ScoreEditorController;
 class ScoreExportButton;
 
 // The closing group of an editor's bar: the song-form sections (from the first section on,
@@ -22,7 +22,7 @@ class ScoreFileGroup : public QWidget {
 
 public:
     // `defaults` keeps the export choices; without it the group has no export button.
-    ScoreFileGroup(ScoreEditorView& editor, DefaultsStore* defaults, QWidget* parent = nullptr);
+    ScoreFileGroup(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent = nullptr);
 
     BrandButton* sectionsButton() const { return sections_; }
     BrandButton* lyricsButton() const { return lyrics_; }
@@ -37,7 +37,7 @@ signals:
     void lyricsRequested();
 
 private:
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     BrandButton* sections_ = nullptr;
     BrandButton* lyrics_ = nullptr;
     ScoreExportButton* export_ = nullptr;

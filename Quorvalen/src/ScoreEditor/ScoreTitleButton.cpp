@@ -1,8 +1,8 @@
 #include "ScoreEditor/ScoreTitleButton.h"
 
-#include "ScoreEditor/ScoreEditorView.h"
-#include "ScorePickers/CreditLines.h"
 #include "ScoreEditor/EditorPickers.h"
+#include "ScoreEditor/ScoreEditorController.h"
+#include "ScorePickers/CreditLines.h"
 #include "ScoreSections/SectionsSymbols.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -24,7 +24,8 @@ constexpr int titlePencilRoom = titlePencilGap + 10;
 
 } // namespace
 
-ScoreTitleButton::ScoreTitleButton(ScoreEditorView& editor, QWidget* parent) : QLabel(parent), editor_(editor)
+ScoreTitleButton::ScoreTitleButton(ScoreEditorController& editor, QWidget* parent)
+    : QLabel(parent), editor_(editor)
 {
     setObjectName(QStringLiteral("scoreTitleButton"));
     setFont(BrandType::font(BrandType::sectionTitle()));
@@ -32,7 +33,7 @@ ScoreTitleButton::ScoreTitleButton(ScoreEditorView& editor, QWidget* parent) : Q
     registerSectionsSymbols();
     setTrailingPadding(0);
     EditorPickers::openHeaderSheetFrom(this, editor_);
-    connect(&editor_, &ScoreEditorView::changed, this, &ScoreTitleButton::refresh);
+    connect(&editor_, &ScoreEditorController::changed, this, &ScoreTitleButton::refresh);
     connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &ScoreTitleButton::refresh);
     refresh();
 }

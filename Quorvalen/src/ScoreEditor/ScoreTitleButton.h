@@ -4,7 +4,7 @@
 
 namespace qv {
 
-class ScoreEditorView;
+class ScoreEditorController;
 
 // The score's title with its byline after it and a pencil, in the header of the editor:
 // a click opens the sheet of the title and credits. It follows every rename and credit
@@ -13,7 +13,7 @@ class ScoreTitleButton : public QLabel {
     Q_OBJECT
 
 public:
-    explicit ScoreTitleButton(ScoreEditorView& editor, QWidget* parent = nullptr);
+    explicit ScoreTitleButton(ScoreEditorController& editor, QWidget* parent = nullptr);
 
     void refresh();
     // Room after the pencil, before the next control.
@@ -23,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
 };
 
 } // namespace qv

@@ -1,7 +1,7 @@
 #include "ScoreEditor/TempoItem.h"
 
+#include "ScoreEditor/ScoreEditorController.h"
 #include "Shell/Views/QuickHelpHover.h"
-#include "ScoreEditor/ScoreEditorView.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
@@ -12,7 +12,7 @@
 
 namespace qv {
 
-TempoItem::TempoItem(ScoreEditorView& editor, QWidget* parent) : QWidget(parent)
+TempoItem::TempoItem(ScoreEditorController& editor, QWidget* parent) : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -21,8 +21,9 @@ TempoItem::TempoItem(ScoreEditorView& editor, QWidget* parent) : QWidget(parent)
     auto* metronome = new BrandMusicLabel(QStringLiteral("♩"), BrandType::caption(), BrandColor::textTertiary(), this);
     field_ = new TempoField(editor.score().tempo.bpm(), 1, TempoRange{30, 300}, true, 12, BrandColor::text(), this);
     reportQuickHelpHover(this, "guide.partitions.bar.tempo");
-    connect(field_, &TempoField::bpmChanged, &editor, &ScoreEditorView::setTempo);
-    connect(&editor, &ScoreEditorView::changed, field_, [this, &editor] { field_->setBpm(editor.score().tempo.bpm()); });
+    connect(field_, &TempoField::bpmChanged, &editor, &ScoreEditorController::setTempo);
+    connect(&editor, &ScoreEditorController::changed, field_,
+            [this, &editor] { field_->setBpm(editor.score().tempo.bpm()); });
     row->addWidget(metronome);
     row->addWidget(field_);
 }

@@ -4,7 +4,7 @@
 
 namespace qv {
 
-class ScoreEditorView;
+class ScoreEditorController;
 class TempoField;
 
 // The score's tempo in the header: a crotchet and the beats per minute, written through
@@ -13,7 +13,7 @@ class TempoItem : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TempoItem(ScoreEditorView& editor, QWidget* parent = nullptr);
+    explicit TempoItem(ScoreEditorController& editor, QWidget* parent = nullptr);
 
     TempoField* field() const { return field_; }
 

@@ -1,16 +1,16 @@
 #include "ScoreEditor/ToolsHeader.h"
 
-#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScalesSymbols.h"
-#include "ScoreWidgets/EditorSymbols.h"
 #include "ScoreEditor/GridPanelHost.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreEditor/ScoreTitleButton.h"
 #include "ScoreEditor/StoredFlag.h"
 #include "ScoreEditor/ToolPanelHost.h"
 #include "ScorePickers/DrumToggle.h"
+#include "ScoreWidgets/EditorSymbols.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandChoice.h"
@@ -21,7 +21,7 @@
 
 namespace qv {
 
-ToolsHeader::ToolsHeader(ScoreEditorView& editor, Tools tools, QWidget* parent)
+ToolsHeader::ToolsHeader(ScoreEditorController& editor, Tools tools, QWidget* parent)
     : GroupRow(8, 8, parent), editor_(editor)
 {
     setObjectName(QStringLiteral("toolsHeader"));
@@ -71,7 +71,7 @@ ToolsHeader::ToolsHeader(ScoreEditorView& editor, Tools tools, QWidget* parent)
     saved_->setContentsMargins(10, 0, 0, 0);
     reportQuickHelpHover(saved_, "guide.partitions.tools.saved");
     addGroup(saved_);
-    connect(&editor_, &ScoreEditorView::changed, this, &ToolsHeader::refresh);
+    connect(&editor_, &ScoreEditorController::changed, this, &ToolsHeader::refresh);
     connect(&editor_.library(), &ScoreLibrary::errorTextChanged, this, &ToolsHeader::refresh);
     connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &ToolsHeader::refresh);
     refresh();
@@ -125,19 +125,19 @@ void ToolsHeader::refresh()
     const BrandColor* colour = &BrandColor::textTertiary();
     QFont font = BrandType::font(BrandType::caption());
     switch (editor_.savedState()) {
-    case ScoreEditorView::SavedState::failed:
+    case ScoreEditorController::SavedState::failed:
         text = *editor_.errorText();
         colour = &BrandColor::danger();
         break;
-    case ScoreEditorView::SavedState::modified:
+    case ScoreEditorController::SavedState::modified:
         text = localized("scores.status.modified");
         colour = &BrandColor::warning();
         font = BrandType::font(11, BrandWeight::semibold);
         break;
-    case ScoreEditorView::SavedState::saved:
+    case ScoreEditorController::SavedState::saved:
         text = localized("scores.status.saved");
         break;
-    case ScoreEditorView::SavedState::none:
+    case ScoreEditorController::SavedState::none:
         break;
     }
     saved_->setText(text);

@@ -11,7 +11,7 @@ namespace qv {
 class BrandToggle;
 class DrumToggle;
 class GridPanelHost;
-class ScoreEditorView;
+class ScoreEditorController;
 class ScoreTitleButton;
 class StoredFlag;
 class ToolPanelHost;
@@ -35,7 +35,7 @@ public:
         QWidget* backTrack = nullptr;
     };
 
-    ToolsHeader(ScoreEditorView& editor, Tools tools, QWidget* parent = nullptr);
+    ToolsHeader(ScoreEditorController& editor, Tools tools, QWidget* parent = nullptr);
 
     ScoreTitleButton* title() const { return title_; }
     BrandToggle* paletteToggle() const { return paletteToggle_; }
@@ -51,7 +51,7 @@ private:
     BrandToggle* panelToggle(const char* symbol, const char* titleKey, ToolPanelHost& host);
     void refresh();
 
-    ScoreEditorView& editor_;
+    ScoreEditorController& editor_;
     ScoreTitleButton* title_ = nullptr;
     BrandToggle* paletteToggle_ = nullptr;
     BrandToggle* fretboardToggle_ = nullptr;

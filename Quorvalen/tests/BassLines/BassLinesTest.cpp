@@ -1,16 +1,16 @@
 #include "Backing/BackingSession.h"
+#include "Backing/BassLineStore.h"
 #include "BassLines/BackingActionButton.h"
 #include "BassLines/BackingBassLineControls.h"
 #include "BassLines/BackingBassLineEditorWindow.h"
-#include "Backing/BassLineStore.h"
 #include "ScoreEditor/CompactHeader.h"
 #include "ScoreEditor/DisplayPicker.h"
 #include "ScoreEditor/EditorStatusLine.h"
 #include "ScoreEditor/EmbeddedEditorBar.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreEditor/ScoreTitleButton.h"
 #include "ScorePickers/DrumToggle.h"
-#include "ScoreEditor/ScoreEditorView.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Guards/ScoreQuitGuard.h"
 #include "Shell/Localization/Localizer.h"
@@ -348,7 +348,7 @@ TEST_F(BassLineEditorWindowTest, TheEmbeddedEditorHasOneHeaderRowAndItsControlsA
     EXPECT_TRUE(header.title()->text().startsWith(QStringLiteral("Line")));
     EXPECT_FALSE(header.drumsToggle()->isVisibleTo(&header)) << "a line without drums";
 
-    ScoreEditorView& editor = window->editor();
+    ScoreEditorController& editor = window->editor();
     editor.setSelection({editor.score().notes[0].id(), editor.score().notes[1].id()});
     EXPECT_EQ(header.statusLine()->text()->text(), editor.statusLine().text);
     EXPECT_TRUE(header.statusLine()->clearButton()->isVisibleTo(&header));

@@ -47,54 +47,55 @@ TEST_F(CanvasLinesTest, LayingOutTheChangedLinesEqualsAFullLayout)
 {
     struct Case {
         const char* name;
-        std::function<void(ScoreEditorView&)> edit;
+        std::function<void(ScoreEditorController&)> edit;
         bool keepsSome; // the edit leaves lines before it (or around it) alone
     };
-    const auto at = [](ScoreEditorView& editor, std::size_t index) { return editor.score().notes[index].id(); };
+    const auto at = [](ScoreEditorController& editor, std::size_t index) {
+        return editor.score().notes[index].id();
+    };
     const std::vector<Case> cases = {
         {"overwrite in the middle",
-         [](ScoreEditorView& e) {
+         [](ScoreEditorController& e) {
              e.placeCursor(24.0);
              e.applyDraftEdit([](ScoreDraft& d) { d.enterNote(1, 5, false); });
          },
          true},
         {"insert in the middle, later notes move",
-         [](ScoreEditorView& e) {
+         [](ScoreEditorController& e) {
              e.placeCursor(24.0);
              e.applyDraftEdit([](ScoreDraft& d) { d.enterNote(2, 3, true); });
          },
          true},
         {"delete near the start closing the gap",
-         [&](ScoreEditorView& e) { e.deleteSelectedNote(at(e, 3), true); }, false},
+         [&](ScoreEditorController& e) { e.deleteSelectedNote(at(e, 3), true); }, false},
         {"a note one semitone higher",
-         [&](ScoreEditorView& e) {
+         [&](ScoreEditorController& e) {
              e.setSelection({at(e, 40)});
              e.shiftSelectionPitch(1);
          },
          true},
         {"the same pitch on another string",
-         [&](ScoreEditorView& e) {
+         [&](ScoreEditorController& e) {
              e.setSelection({at(e, 40)}); // C#2, fourth fret of the A string
              e.fretboardTap(3, 9);
          },
          true},
         {"a note added at the end",
-         [](ScoreEditorView& e) {
+         [](ScoreEditorController& e) {
              e.moveCursorToEnd();
              e.applyDraftEdit([](ScoreDraft& d) { d.enterNote(3, 0, false); });
          },
          true},
         {"an edit undone",
-         [](ScoreEditorView& e) {
+         [](ScoreEditorController& e) {
              e.placeCursor(10.0);
              e.applyDraftEdit([](ScoreDraft& d) { d.enterNote(1, 2, false); });
              e.undo();
          },
          true},
-        {"tempo: every line again", [](ScoreEditorView& e) { e.setTempo(90); }, false},
+        {"tempo: every line again", [](ScoreEditorController& e) { e.setTempo(90); }, false},
         {"five strings: every line again",
-         [](ScoreEditorView& e) { e.chooseTuning(Tuning::fiveString()); },
-         false},
+         [](ScoreEditorController& e) { e.chooseTuning(Tuning::fiveString()); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

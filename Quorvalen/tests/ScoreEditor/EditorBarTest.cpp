@@ -29,7 +29,7 @@ protected:
         bar = std::make_unique<EditorBar>(*editor, nullptr);
     }
 
-    std::unique_ptr<ScoreEditorView> editor;
+    std::unique_ptr<ScoreEditorController> editor;
     std::unique_ptr<EditorBar> bar;
     std::vector<Uuid> ids;
 };
@@ -162,13 +162,13 @@ TEST_F(EditorBarTest, TempoIsClampedWideAndKeepsTheSignature)
 TEST_F(EditorBarTest, SavedStateFollowsEditsAndSaves)
 {
     editor = openNew();
-    EXPECT_EQ(editor->savedState(), ScoreEditorView::SavedState::none) << "an empty score";
+    EXPECT_EQ(editor->savedState(), ScoreEditorController::SavedState::none) << "an empty score";
     editor->fretboardTap(3, 3);
-    EXPECT_EQ(editor->savedState(), ScoreEditorView::SavedState::modified);
+    EXPECT_EQ(editor->savedState(), ScoreEditorController::SavedState::modified);
     ASSERT_TRUE(editor->save());
-    EXPECT_EQ(editor->savedState(), ScoreEditorView::SavedState::saved);
+    EXPECT_EQ(editor->savedState(), ScoreEditorController::SavedState::saved);
     editor->fretboardTap(3, 5);
-    EXPECT_EQ(editor->savedState(), ScoreEditorView::SavedState::modified);
+    EXPECT_EQ(editor->savedState(), ScoreEditorController::SavedState::modified);
 }
 
 // The bar ends with the file group: sections, lyrics, save and the last failure.

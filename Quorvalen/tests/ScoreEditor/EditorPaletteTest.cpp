@@ -44,7 +44,7 @@ protected:
         return static_cast<int>(std::find(values.begin(), values.end(), value) - values.begin());
     }
 
-    std::unique_ptr<ScoreEditorView> editor;
+    std::unique_ptr<ScoreEditorController> editor;
     std::vector<Uuid> ids;
 };
 
@@ -54,21 +54,34 @@ TEST_F(EditorPaletteTest, InputFigureKeysFollowTheirRules)
     struct Case {
         const char* name;
         NotatedDuration before;
-        std::function<void(ScoreEditorView&)> press;
+        std::function<void(ScoreEditorController&)> press;
         NotatedDuration after;
     };
     const std::vector<Case> cases = {
-        {"figure keeps dots and group", {RhythmicValue::eighth, 1, triplet},
-         [](ScoreEditorView& e) { e.chooseFigure(RhythmicValue::quarter); }, {RhythmicValue::quarter, 1, triplet}},
-        {"one dot on", {RhythmicValue::half}, [](ScoreEditorView& e) { e.toggleDots(1); }, {RhythmicValue::half, 1}},
-        {"lit two-dot key removes the dots", {RhythmicValue::half, 2},
-         [](ScoreEditorView& e) { e.toggleDots(2); }, {RhythmicValue::half, 0}},
-        {"one dot replaces two", {RhythmicValue::half, 2}, [](ScoreEditorView& e) { e.toggleDots(1); },
+        {"figure keeps dots and group",
+         {RhythmicValue::eighth, 1, triplet},
+         [](ScoreEditorController& e) { e.chooseFigure(RhythmicValue::quarter); },
+         {RhythmicValue::quarter, 1, triplet}},
+        {"one dot on",
+         {RhythmicValue::half},
+         [](ScoreEditorController& e) { e.toggleDots(1); },
          {RhythmicValue::half, 1}},
-        {"group key sets the group", {RhythmicValue::eighth},
-         [&](ScoreEditorView& e) { e.toggleGroup(triplet); }, {RhythmicValue::eighth, 0, triplet}},
-        {"lit group key takes it off", {RhythmicValue::eighth, 1, triplet},
-         [&](ScoreEditorView& e) { e.toggleGroup(triplet); }, {RhythmicValue::eighth, 1}},
+        {"lit two-dot key removes the dots",
+         {RhythmicValue::half, 2},
+         [](ScoreEditorController& e) { e.toggleDots(2); },
+         {RhythmicValue::half, 0}},
+        {"one dot replaces two",
+         {RhythmicValue::half, 2},
+         [](ScoreEditorController& e) { e.toggleDots(1); },
+         {RhythmicValue::half, 1}},
+        {"group key sets the group",
+         {RhythmicValue::eighth},
+         [&](ScoreEditorController& e) { e.toggleGroup(triplet); },
+         {RhythmicValue::eighth, 0, triplet}},
+        {"lit group key takes it off",
+         {RhythmicValue::eighth, 1, triplet},
+         [&](ScoreEditorController& e) { e.toggleGroup(triplet); },
+         {RhythmicValue::eighth, 1}},
     };
     for (const Case& c : cases) {
         setInputFigure(c.before);

@@ -25,7 +25,7 @@ protected:
     }
 
     ScorePlayheadClock clock;
-    std::unique_ptr<ScoreEditorView> editor;
+    std::unique_ptr<ScoreEditorController> editor;
     std::unique_ptr<EditorTimelineStrip> strip;
 };
 

@@ -49,7 +49,7 @@ protected:
         });
     }
 
-    std::unique_ptr<ScoreEditorView> editor;
+    std::unique_ptr<ScoreEditorController> editor;
     std::unique_ptr<EmbeddedEditorBar> bar;
     std::vector<std::pair<QString, QUuid>> opened;
 };

@@ -22,12 +22,13 @@ protected:
         for (std::size_t i = 0; i < chords; ++i)
             entries.emplace_back(Uuid::random(), static_cast<std::int64_t>(i + 1), 1, "C7");
         score.grid = HarmonicGrid(entries);
-        editor = std::make_unique<ScoreEditorView>(ScoreEditorView::Services{library(), clipboard, &player}, score,
-                                                   std::nullopt, std::set<Uuid>{}, false, toolWindows);
+        editor = std::make_unique<ScoreEditorController>(
+            ScoreEditorController::Services{library(), clipboard, &player}, score, std::nullopt,
+            std::set<Uuid>{}, false, toolWindows);
         row = std::make_unique<FretboardAccessory>(*editor);
     }
 
-    std::unique_ptr<ScoreEditorView> editor;
+    std::unique_ptr<ScoreEditorController> editor;
     std::unique_ptr<FretboardAccessory> row;
 };
 

@@ -23,9 +23,9 @@ class FretboardEntryTest : public test::ScoreEditorTest {
 protected:
     void open(bool toolWindows)
     {
-        editor = std::make_unique<ScoreEditorView>(ScoreEditorView::Services{library(), clipboard, &player},
-                                                   makeScore("Neck", 4), std::nullopt, std::set<Uuid>{}, false,
-                                                   toolWindows);
+        editor = std::make_unique<ScoreEditorController>(
+            ScoreEditorController::Services{library(), clipboard, &player}, makeScore("Neck", 4),
+            std::nullopt, std::set<Uuid>{}, false, toolWindows);
         ids = noteIDs(*editor);
         entry = std::make_unique<FretboardEntry>(*editor);
         entry->resize(entry->sizeHint());
@@ -42,7 +42,7 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<ScoreEditorView> editor;
+    std::unique_ptr<ScoreEditorController> editor;
     std::unique_ptr<FretboardEntry> entry;
     std::vector<Uuid> ids;
 };
@@ -227,8 +227,9 @@ TEST_F(FretboardEntryTest, MarkedPositionComesFromTheFingeringOfTheScore)
     const Uuid wrong = add(48, TabPosition{3, 1});       // C3 stored where it does not sound
     const Uuid rest = add(0, std::nullopt, true);
     const Uuid tooHigh = add(90, std::nullopt);          // beyond the 24th fret of every string
-    editor = std::make_unique<ScoreEditorView>(ScoreEditorView::Services{library(), clipboard, &player}, score,
-                                               std::nullopt, std::set<Uuid>{}, false, true);
+    editor = std::make_unique<ScoreEditorController>(
+        ScoreEditorController::Services{library(), clipboard, &player}, score, std::nullopt, std::set<Uuid>{},
+        false, true);
     const std::vector<int> open = editor->score().tuning().openNotes();
     struct Case {
         const char* name;
@@ -306,8 +307,9 @@ TEST_F(FretboardEntryTest, ChordUnderTheCursorChoosesTheScaleAndCaption)
         note.onset = 4.0;
         note.duration = 0.5;
         score.notes.emplace_back(note);
-        editor = std::make_unique<ScoreEditorView>(ScoreEditorView::Services{library(), clipboard, &player}, score,
-                                                   std::nullopt, std::set<Uuid>{}, false, true);
+        editor = std::make_unique<ScoreEditorController>(
+            ScoreEditorController::Services{library(), clipboard, &player}, score, std::nullopt,
+            std::set<Uuid>{}, false, true);
         editor->applyDraftEdit([&](ScoreDraft& draft) { draft.cursor = c.cursor; });
         if (c.selectNoteAt4s)
             editor->setSelection({note.id});

@@ -3,7 +3,7 @@
 #include "Scores/ScoreFixtures.h"
 
 #include "ScoreEditor/ScoreClipboard.h"
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScorePlayer/ScorePlayerControl.h"
 
 #include <initializer_list>
@@ -52,27 +52,29 @@ protected:
         return *library_;
     }
 
-    std::unique_ptr<ScoreEditorView> open(const Score& score)
+    std::unique_ptr<ScoreEditorController> open(const Score& score)
     {
-        return std::make_unique<ScoreEditorView>(ScoreEditorView::Services{library(), clipboard, &player},
-                                                 score, std::nullopt, std::set<Uuid>{}, false, true);
+        return std::make_unique<ScoreEditorController>(
+            ScoreEditorController::Services{library(), clipboard, &player}, score, std::nullopt,
+            std::set<Uuid>{}, false, true);
     }
 
     // A score saved in the library first, then opened as the library lists it.
-    std::unique_ptr<ScoreEditorView> openStored(const Score& score)
+    std::unique_ptr<ScoreEditorController> openStored(const Score& score)
     {
         EXPECT_TRUE(library().save(score));
         return open(*library().score(score.id()));
     }
 
-    std::unique_ptr<ScoreEditorView> openNew(std::optional<Uuid> id = std::nullopt)
+    std::unique_ptr<ScoreEditorController> openNew(std::optional<Uuid> id = std::nullopt)
     {
-        return std::make_unique<ScoreEditorView>(ScoreEditorView::Services{library(), clipboard, &player},
-                                                 std::nullopt, id, std::set<Uuid>{}, true, true);
+        return std::make_unique<ScoreEditorController>(
+            ScoreEditorController::Services{library(), clipboard, &player}, std::nullopt, id,
+            std::set<Uuid>{}, true, true);
     }
 
     // The ids of the editor's notes in list order, and a set of them picked by index.
-    static std::vector<Uuid> noteIDs(const ScoreEditorView& editor)
+    static std::vector<Uuid> noteIDs(const ScoreEditorController& editor)
     {
         std::vector<Uuid> ids;
         for (const TranscribedNote& note : editor.score().notes)

@@ -112,7 +112,7 @@ TEST_F(ScoreEditorSavingTest, RenamingACleanEditorKeepsItClean)
 TEST_F(ScoreEditorSavingTest, AScoreDeletedUnderItsEditorStaysAndIsSavedBack)
 {
     auto editor = openStored(makeScore("Doomed", 2));
-    QSignalSpy lost(editor.get(), &ScoreEditorView::libraryLost);
+    QSignalSpy lost(editor.get(), &ScoreEditorController::libraryLost);
     ASSERT_TRUE(library().remove(*library().score(editor->score().id())));
 
     EXPECT_EQ(lost.size(), 1);
@@ -187,7 +187,7 @@ TEST_F(ScoreEditorSavingTest, ClosingStopsOnlyThisScoresPlayback)
 TEST_F(ScoreEditorSavingTest, EveryEditIsOneStateChangeAndOneUndoStep)
 {
     auto editor = openStored(makeScore("Steps", 4));
-    QSignalSpy changed(editor.get(), &ScoreEditorView::changed);
+    QSignalSpy changed(editor.get(), &ScoreEditorController::changed);
     const auto steps = editor->draft().history.size();
 
     editor->setSelection({editor->score().notes[1].id()});

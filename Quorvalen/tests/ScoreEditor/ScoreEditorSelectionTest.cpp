@@ -16,7 +16,7 @@ using test::makeScore;
 // y 0…10; the cursor handle is hit above y 0.
 class FakeLine final : public CanvasLineGeometry {
 public:
-    FakeLine(const ScoreEditorView& editor, Kind kind) : editor_(editor), kind_(kind) {}
+    FakeLine(const ScoreEditorController& editor, Kind kind) : editor_(editor), kind_(kind) {}
 
     Kind kind() const override { return kind_; }
     std::optional<double> timeAt(double x) const override { return x / 100; }
@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    const ScoreEditorView& editor_;
+    const ScoreEditorController& editor_;
     Kind kind_;
 };
 
@@ -64,7 +64,7 @@ protected:
     }
     std::set<Uuid> notes(std::initializer_list<int> indices) const { return pick(ids, indices); }
 
-    std::unique_ptr<ScoreEditorView> editor;
+    std::unique_ptr<ScoreEditorController> editor;
     std::vector<Uuid> ids;
 };
 

@@ -29,7 +29,7 @@ using test::makeScore;
 
 class ScoreEditorWindowTest : public test::ScoreEditorTest {
 protected:
-    ScoreEditorWindow* show(std::unique_ptr<ScoreEditorView> editor)
+    ScoreEditorWindow* show(std::unique_ptr<ScoreEditorController> editor)
     {
         auto* window = new ScoreEditorWindow(std::move(editor), {});
         window->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(library().save(score));
     }
 
-    ScoreEditorWindow* show(std::function<QWidget*(ScoreEditorView&, QWidget*)> backTrack = {})
+    ScoreEditorWindow* show(std::function<QWidget*(ScoreEditorController&, QWidget*)> backTrack = {})
     {
         ScoreEditorWindow::Services services;
         services.defaults = defaults.get();
@@ -315,7 +315,7 @@ TEST_F(ToolPanelHostTest, GridToggleFloatsTheGridSheetAndItsSaveIsOneUndoStep)
 TEST_F(ToolPanelHostTest, SectionsDrumsAndBackTrackFollowTheScore)
 {
     QWidget* made = nullptr;
-    ScoreEditorWindow& shown = *show([&made](ScoreEditorView&, QWidget* parent) {
+    ScoreEditorWindow& shown = *show([&made](ScoreEditorController&, QWidget* parent) {
         made = new QLabel(QStringLiteral("backing"), parent);
         return made;
     });

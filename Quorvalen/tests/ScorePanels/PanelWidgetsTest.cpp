@@ -36,7 +36,7 @@ protected:
         ids = noteIDs(*editor);
     }
 
-    std::unique_ptr<ScoreEditorView> editor;
+    std::unique_ptr<ScoreEditorController> editor;
     std::vector<Uuid> ids;
 };
 

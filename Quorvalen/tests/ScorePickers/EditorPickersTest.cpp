@@ -26,7 +26,7 @@ protected:
     const TranscribedNote& note(int index) const { return editor->score().notes[static_cast<std::size_t>(index)]; }
     void select(std::initializer_list<int> indices) { editor->setSelection(pick(ids, indices)); }
 
-    std::unique_ptr<ScoreEditorView> editor;
+    std::unique_ptr<ScoreEditorController> editor;
     std::vector<Uuid> ids;
 };
 

@@ -18,20 +18,40 @@ bool isSingleRooted(const pugi::xml_document& document)
     return elements == 1;
 }
 
-// Walks without recursion, so that the depth limit and not the stack decides.
-bool walk(const pugi::xml_document& document, XMLEvents& events)
+// Measured without recursion, so that the limit and not the stack decides.
+bool nestsWithin(const pugi::xml_document& document, int limit)
 {
     pugi::xml_node node = document.document_element();
     int depth = 1;
     while (node) {
-        if (node.type() == pugi::node_element) {
-            if (depth > maximumDepth) {
-                return false;
+        if (node.type() == pugi::node_element && depth > limit) {
+            return false;
+        }
+        if (const pugi::xml_node child = node.first_child()) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        while (!node.next_sibling()) {
+            node = node.parent();
+            --depth;
+            if (node.type() == pugi::node_document) {
+                return true;
             }
+        }
+        node = node.next_sibling();
+    }
+    return true;
+}
+
+void walk(const pugi::xml_document& document, XMLEvents& events)
+{
+    pugi::xml_node node = document.document_element();
+    while (node) {
+        if (node.type() == pugi::node_element) {
             events.start(node.name(), node);
             if (const pugi::xml_node child = node.first_child()) {
                 node = child;
-                ++depth;
                 continue;
             }
             events.end(node.name());
@@ -40,31 +60,36 @@ bool walk(const pugi::xml_document& document, XMLEvents& events)
         }
         while (!node.next_sibling()) {
             node = node.parent();
-            --depth;
             if (node.type() == pugi::node_document) {
-                return true;
+                return;
             }
             events.end(node.name());
         }
         node = node.next_sibling();
     }
-    return true;
 }
 
 } // namespace
 
-bool parseXML(std::span<const std::uint8_t> data, XMLEvents& events)
+bool loadXML(std::span<const std::uint8_t> data, pugi::xml_document& document)
 {
     if (data.size() > maximumBytes
         || static_cast<std::size_t>(std::count(data.begin(), data.end(), std::uint8_t{'<'}))
                > maximumMarkup) {
         return false;
     }
+    return document.load_buffer(data.data(), data.size(), pugi::parse_default) && isSingleRooted(document)
+           && nestsWithin(document, maximumDepth);
+}
+
+bool parseXML(std::span<const std::uint8_t> data, XMLEvents& events)
+{
     pugi::xml_document document;
-    if (!document.load_buffer(data.data(), data.size(), pugi::parse_default) || !isSingleRooted(document)) {
+    if (!loadXML(data, document)) {
         return false;
     }
-    return walk(document, events);
+    walk(document, events);
+    return true;
 }
 
 std::optional<std::int64_t> boundedPitch(std::int64_t value)

@@ -24,9 +24,11 @@ public:
     virtual void end(std::string_view name) = 0;
 };
 
-/// Parses `data` and hands its elements and character data to `events`; false when the
-/// bytes are too large, hold too much markup, are not one well-formed document or nest
-/// deeper than the limit (then `events` may have heard part of the document).
+/// Parses `data` into `document`; false when the bytes are too large, hold too much
+/// markup, are not one well-formed document or nest deeper than the limit.
+bool loadXML(std::span<const std::uint8_t> data, pugi::xml_document& document);
+/// Loads `data` as `loadXML` does and hands its elements and character data to `events`;
+/// false, with nothing heard, when it cannot be loaded.
 bool parseXML(std::span<const std::uint8_t> data, XMLEvents& events);
 
 /// The integer, else the number rounded half away from zero; none beyond the range of

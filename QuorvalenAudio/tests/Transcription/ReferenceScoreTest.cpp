@@ -105,6 +105,8 @@ TEST(ReferenceScoreTest, ReadsTheFirstVoiceOfAScoresFirstPart)
         "<measure><attributes><divisions>2</divisions></attributes>" + pitched("E", 1, "<voice>1</voice>", 2)
         + "<backup><duration>2</duration></backup>" + pitched("A", 1, "<voice>2</voice>", 4)
         + "</measure><measure>" + pitched("D", 2, "<voice>1</voice>", 2) + "</measure>";
+    const std::string transposedDown = "<attributes><transpose><chromatic>0</chromatic>"
+                                       "<octave-change>-1</octave-change></transpose></attributes>";
     const Case cases[] = {
         {"divisions of 0 refuse the score",
          "<measure><attributes><divisions>0</divisions></attributes>" + pitched("E", 1) + "</measure>", {}},
@@ -116,8 +118,10 @@ TEST(ReferenceScoreTest, ReadsTheFirstVoiceOfAScoresFirstPart)
         {"a note past a day of quarters refuses the score",
          "<measure><forward><duration>1e300</duration></forward>" + pitched("E", 1) + "</measure>", {}},
         {"two voices", twoVoices, {heard(0, 28), heard(2, 38)}},
-        {"a chord gives its first note",
-         "<measure>" + pitched("E", 1) + pitched("G", 1, "<chord/>") + pitched("B", 1, "<chord/>")
+        {"a note of no length refuses the score",
+         "<measure>" + pitched("E", 1) + pitched("A", 1, "", 0) + "</measure>", {}},
+        {"a chord gives its lowest note, in whatever order it is written",
+         "<measure>" + pitched("G", 1) + pitched("E", 1, "<chord/>") + pitched("B", 1, "<chord/>")
              + pitched("A", 1) + "</measure>",
          {heard(0, 28), heard(1, 33)}},
         {"a tie continues a note",
@@ -136,14 +140,12 @@ TEST(ReferenceScoreTest, ReadsTheFirstVoiceOfAScoresFirstPart)
              + "</measure>",
          {Note{1, 34, true, std::nullopt, std::nullopt, std::nullopt, NoteLink::none},
           heard(3, 33, std::nullopt, std::nullopt, NoteLink::slide)}},
-        {"octave shifts",
+        {"the first clef's octave and the transposition in force shift the pitch",
          "<measure><attributes><clef><clef-octave-change>-1</clef-octave-change></clef>"
          "<clef><clef-octave-change>-1</clef-octave-change></clef></attributes>"
-             + pitched("E", 2)
-             + "<attributes><transpose><chromatic>0</chromatic><octave-change>-1</octave-change></transpose>"
-               "</attributes>"
-             + pitched("E", 2) + "</measure>",
-         {heard(0, 28), heard(1, 16)}},
+             + pitched("E", 3) + transposedDown + pitched("E", 3) + "</measure><measure>" + transposedDown
+             + pitched("E", 3) + "</measure>",
+         {heard(0, 40), heard(1, 28), heard(2, 28)}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(musicXML(c.part), c.notes) << c.what;

@@ -1,6 +1,7 @@
 #include "QuorvalenModels/Interchange/MusicXml/MusicXmlImport.h"
 
 #include "Interchange/MusicXml/CompressedMusicXml.h"
+#include "Interchange/MusicXml/DocumentReading.h"
 #include "Interchange/MusicXml/Reader.h"
 #include "Interchange/MusicXml/XmlNumbers.h"
 #include "QuorvalenModels/Notation/KeyFinding.h"
@@ -51,40 +52,6 @@ bool hasTextOutsideMarkup(std::span<const std::byte> bytes)
     const auto last = text.rfind('>');
     return first == std::string_view::npos || !musicxml::trimmed(text.substr(0, first)).empty()
            || !musicxml::trimmed(text.substr(last + 1)).empty();
-}
-
-/// Hands the tree to the reader as element starts, character runs and element ends in
-/// document order, without recursion so that deep nesting cannot exhaust the stack.
-void walk(const pugi::xml_document& document, Reader& reader)
-{
-    pugi::xml_node node = document.document_element();
-    while (node) {
-        if (node.type() == pugi::node_element) {
-            musicxml::Attributes attributes;
-            for (const pugi::xml_attribute attribute : node.attributes()) {
-                attributes.emplace(attribute.name(), attribute.value());
-            }
-            reader.start(node.name(), attributes);
-            if (const pugi::xml_node child = node.first_child()) {
-                node = child;
-                continue;
-            }
-            reader.end(node.name());
-        } else if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-            reader.characters(node.value());
-        }
-        while (node && !node.next_sibling()) {
-            node = node.parent();
-            if (!node || node.type() == pugi::node_document) {
-                return;
-            }
-            reader.end(node.name());
-        }
-        if (node == document.document_element()) {
-            return;
-        }
-        node = node.next_sibling();
-    }
 }
 
 RhythmicValue unitOf(std::int64_t beatType)
@@ -380,15 +347,8 @@ std::variant<Score, MusicXMLImport::Failure> MusicXMLImport::importScore(std::sp
         return Failure::unreadable;
     }
     Reader reader;
-    walk(document, reader);
-    if (reader.tooLarge) {
-        return Failure::tooLarge;
-    }
-    if (reader.invalidBeatType || reader.invalidTiming) {
-        return Failure::unreadable;
-    }
-    if (reader.events.empty()) {
-        return Failure::empty;
+    if (const auto failure = musicxml::readDocument(document, reader)) {
+        return *failure;
     }
     ImportWarnings found;
     Score score = ScoreBuilder(reader, fallbackTitle, date, normaliser, found).build();

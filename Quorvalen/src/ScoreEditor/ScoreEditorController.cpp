@@ -1,4 +1,4 @@
-#include "ScoreEditor/ScoreEditorView.h"
+#include "ScoreEditor/ScoreEditorController.h"
 
 #include "ScoreEditor/ScoreClipboard.h"
 #include "ScorePlayer/ScorePlayerControl.h"
@@ -35,9 +35,9 @@ Score makeNewScore(const Uuid& id, Timestamp now)
 
 } // namespace
 
-ScoreEditorView::ScoreEditorView(Services services, std::optional<Score> score, std::optional<Uuid> newID,
-                                 std::set<Uuid> selection, bool askForStrings, bool toolWindows,
-                                 QObject* parent)
+ScoreEditorController::ScoreEditorController(Services services, std::optional<Score> score,
+                                             std::optional<Uuid> newID, std::set<Uuid> selection,
+                                             bool askForStrings, bool toolWindows, QObject* parent)
     : QObject(parent), library_(services.library), clipboard_(services.clipboard), player_(services.player),
       draft_(score ? *score : makeNewScore(newID.value_or(Uuid::random()), services.library.now()),
              quarterFigure()),
@@ -47,21 +47,21 @@ ScoreEditorView::ScoreEditorView(Services services, std::optional<Score> score, 
 {
     if (score)
         savedRevision_ = 0;
-    connect(&library_, &ScoreLibrary::changed, this, &ScoreEditorView::libraryChanged);
-    connect(&clipboard_, &ScoreClipboard::changed, this, &ScoreEditorView::changed);
+    connect(&library_, &ScoreLibrary::changed, this, &ScoreEditorController::libraryChanged);
+    connect(&clipboard_, &ScoreClipboard::changed, this, &ScoreEditorController::changed);
 }
 
-bool ScoreEditorView::isPlaying() const
+bool ScoreEditorController::isPlaying() const
 {
     return player_ != nullptr && player_->isPlaying();
 }
 
-bool ScoreEditorView::isPlayingThisScore() const
+bool ScoreEditorController::isPlayingThisScore() const
 {
     return isPlaying() && player_->playingScore() == score().id();
 }
 
-void ScoreEditorView::publish()
+void ScoreEditorController::publish()
 {
     if (draft_.revision != publishedRevision_ || draft_.cursor != publishedCursor_)
         transport_.showsPlayhead = false;
@@ -74,7 +74,7 @@ void ScoreEditorView::publish()
     emit changed();
 }
 
-void ScoreEditorView::succeeded()
+void ScoreEditorController::succeeded()
 {
     if (errorText_) {
         errorText_.reset();
@@ -82,7 +82,7 @@ void ScoreEditorView::succeeded()
     }
 }
 
-bool ScoreEditorView::runDraft(const std::function<void(ScoreDraft&)>& operation)
+bool ScoreEditorController::runDraft(const std::function<void(ScoreDraft&)>& operation)
 {
     const std::int64_t before = draft_.revision;
     operation(draft_);
@@ -92,23 +92,23 @@ bool ScoreEditorView::runDraft(const std::function<void(ScoreDraft&)>& operation
     return true;
 }
 
-void ScoreEditorView::applyDraftEdit(const std::function<void(ScoreDraft&)>& operation)
+void ScoreEditorController::applyDraftEdit(const std::function<void(ScoreDraft&)>& operation)
 {
     runDraft(operation);
     publish();
 }
 
-void ScoreEditorView::undo()
+void ScoreEditorController::undo()
 {
     applyDraftEdit([](ScoreDraft& draft) { draft.undo(); });
 }
 
-void ScoreEditorView::redo()
+void ScoreEditorController::redo()
 {
     applyDraftEdit([](ScoreDraft& draft) { draft.redo(); });
 }
 
-void ScoreEditorView::deleteSelection()
+void ScoreEditorController::deleteSelection()
 {
     const std::set<Uuid> ids = selection_;
     if (!ids.empty())
@@ -122,18 +122,18 @@ void ScoreEditorView::deleteSelection()
     });
 }
 
-void ScoreEditorView::deleteSelectedNote(const Uuid& id, bool closingGap)
+void ScoreEditorController::deleteSelectedNote(const Uuid& id, bool closingGap)
 {
     selection_.clear();
     applyDraftEdit([&](ScoreDraft& draft) { draft.deleteNote(id, closingGap); });
 }
 
-double ScoreEditorView::measureSeconds() const
+double ScoreEditorController::measureSeconds() const
 {
     return score().tempo.secondsPerMeasure();
 }
 
-std::int64_t ScoreEditorView::measureAt(double time) const
+std::int64_t ScoreEditorController::measureAt(double time) const
 {
     if (!score().signatureChanges.empty())
         return score().measureMap().measureAtTime(time);
@@ -143,7 +143,7 @@ std::int64_t ScoreEditorView::measureAt(double time) const
     return static_cast<std::int64_t>(std::floor(time / length + 1e-9)) + 1;
 }
 
-std::int64_t ScoreEditorView::measureCount() const
+std::int64_t ScoreEditorController::measureCount() const
 {
     const double length = measureSeconds();
     if (!(length > 0))
@@ -153,7 +153,7 @@ std::int64_t ScoreEditorView::measureCount() const
     return std::max<std::int64_t>(static_cast<std::int64_t>(std::ceil(score().endTime() / length - 1e-9)), 1);
 }
 
-const TranscribedNote* ScoreEditorView::singleSelectedNote() const
+const TranscribedNote* ScoreEditorController::singleSelectedNote() const
 {
     if (selection_.size() != 1)
         return nullptr;
@@ -164,14 +164,14 @@ const TranscribedNote* ScoreEditorView::singleSelectedNote() const
     return found == notes.end() ? nullptr : &*found;
 }
 
-double ScoreEditorView::shownTime() const
+double ScoreEditorController::shownTime() const
 {
     if (transport_.showsPlayhead)
         return ScorePlayedOrder(score()).writtenTime(transport_.playhead);
     return draft_.cursor;
 }
 
-void ScoreEditorView::togglePlayback()
+void ScoreEditorController::togglePlayback()
 {
     if (player_ == nullptr)
         return;
@@ -180,7 +180,7 @@ void ScoreEditorView::togglePlayback()
     publish();
 }
 
-void ScoreEditorView::rewindAfterPlayback(bool playing)
+void ScoreEditorController::rewindAfterPlayback(bool playing)
 {
     if (playing || player_ == nullptr)
         return;
@@ -191,7 +191,7 @@ void ScoreEditorView::rewindAfterPlayback(bool playing)
     publish();
 }
 
-void ScoreEditorView::placeCursor(double time)
+void ScoreEditorController::placeCursor(double time)
 {
     if (isPlaying())
         player_->stop();
@@ -207,7 +207,7 @@ void ScoreEditorView::placeCursor(double time)
     publish();
 }
 
-void ScoreEditorView::chooseStrings(const Tuning& tuning)
+void ScoreEditorController::chooseStrings(const Tuning& tuning)
 {
     Score score = draft_.score;
     score.tuningID = tuning.id;

@@ -27,7 +27,7 @@ class ScorePlayerControl;
 // and drags of the canvas, and what was last saved. Every edit is one draft operation,
 // one undo step and one `changed` signal; the window and the canvas only read the state
 // and call these operations. [main thread]
-class ScoreEditorView : public QObject {
+class ScoreEditorController : public QObject {
     Q_OBJECT
 
 public:
@@ -56,9 +56,9 @@ public:
 
     // An editor on `score`, or on a new empty score with `newID` (a fresh id when none);
     // a new score asks for its strings first when `askForStrings` is set.
-    ScoreEditorView(Services services, std::optional<Score> score, std::optional<Uuid> newID,
-                    std::set<Uuid> selection, bool askForStrings, bool toolWindows,
-                    QObject* parent = nullptr);
+    ScoreEditorController(Services services, std::optional<Score> score, std::optional<Uuid> newID,
+                          std::set<Uuid> selection, bool askForStrings, bool toolWindows,
+                          QObject* parent = nullptr);
 
     // The state.
     const ScoreDraft& draft() const { return draft_; }
