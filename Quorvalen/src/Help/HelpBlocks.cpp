@@ -93,11 +93,12 @@ private:
     double opacity_;
 };
 
-QLabel* helpRichLabel(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent)
+QLabel* helpRichLabel(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent,
+                      int extraLineSpacing = 0)
 {
     auto* label = new TokenLabel(QString(), font, color, parent);
     label->setTextFormat(Qt::RichText);
-    label->setText(HelpRichText::html(text, BrandColor::text().color(parent)));
+    label->setText(HelpRichText::html(text, BrandColor::text().color(parent), extraLineSpacing));
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     // Its height is the one its laid-out width gives: a wrapped text's natural size
@@ -179,20 +180,20 @@ void setBlockTag(QWidget* block, const QString& tag)
 
 QWidget* richText(const QString& text, const BrandTextStyle& style, const BrandColor& color, QWidget* parent)
 {
-    return helpRichLabel(text, BrandType::font(style), color, parent);
+    return helpRichLabel(text, BrandType::font(style), color, parent, HelpRichText::lineSpacing);
 }
 
 QWidget* keyedText(const std::string& key, QWidget* parent)
 {
     return tagged(helpRichLabel(localized(key), BrandType::font(BrandType::body()), BrandColor::textSecondary(),
-                                parent),
+                                parent, HelpRichText::lineSpacing),
                   "richText", key);
 }
 
 QWidget* paragraph(const std::string& textKey, QWidget* parent)
 {
     return tagged(helpRichLabel(localized(textKey), BrandType::font(BrandType::body()),
-                                BrandColor::textSecondary(), parent),
+                                BrandColor::textSecondary(), parent, HelpRichText::paragraphLineSpacing),
                   "paragraph", textKey);
 }
 
@@ -223,7 +224,9 @@ QWidget* steps(const std::vector<std::string>& stepKeys, QWidget* parent)
         number->setStyleSheet(QStringLiteral("background:%1; border-radius:11px;")
                                   .arg(BrandColor::music().color(list).name(QColor::HexRgb)));
         row->addWidget(number, 0, Qt::AlignTop);
-        row->addWidget(paragraph(stepKeys[i], list), 1, Qt::AlignTop);
+        row->addWidget(helpRichLabel(localized(stepKeys[i]), BrandType::font(BrandType::body()),
+                                     BrandColor::textSecondary(), list),
+                       1, Qt::AlignTop);
         column->addLayout(row);
     }
     return tagged(list, "steps", keyList(stepKeys, " "));
@@ -255,7 +258,7 @@ QWidget* howTo(const std::string& key, QWidget* parent)
     column->setSpacing(3);
     column->addWidget(new TokenLabel(localized("guide.howto").toUpper(), BrandType::textFont(BrandType::label()),
                                      BrandColor::music(), text));
-    column->addWidget(paragraph(key, text));
+    column->addWidget(keyedText(key, text));
     QWidget* box = helpBox({&BrandColor::music(), 0.07, nullptr, 0, 6}, "hand.point.up.left.fill", 13,
                            BrandColor::music(), text, 10, 10, parent);
     box->setAccessibleName(localized(key));
@@ -272,7 +275,7 @@ QWidget* dialogQuote(const std::string& textKey, QWidget* parent)
     bar->setFixedWidth(3);
     row->addWidget(bar);
     QLabel* text = helpRichLabel(localized(textKey), helpItalic(BrandType::font(BrandType::body())),
-                                 BrandColor::textSecondary(), quote);
+                                 BrandColor::textSecondary(), quote, HelpRichText::lineSpacing);
     text->setContentsMargins(12, 8, 0, 8);
     row->addWidget(text, 1);
     return tagged(quote, "dialogQuote", textKey);
@@ -334,7 +337,7 @@ QWidget* commandTable(const std::vector<std::pair<QString, QString>>& rows, QWid
             commandLabel->setWordWrap(true);
             commandLabel->setContentsMargins(0, 7, 0, 7);
             QLabel* effectLabel = helpRichLabel(effect, BrandType::font(BrandType::body()),
-                                                BrandColor::textSecondary(), card);
+                                                BrandColor::textSecondary(), card, HelpRichText::lineSpacing);
             effectLabel->setContentsMargins(0, 7, 0, 7);
             return {commandLabel, effectLabel};
         }, true, Qt::AlignTop});

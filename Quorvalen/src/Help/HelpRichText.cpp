@@ -59,11 +59,18 @@ QString inlineHtml(const QString& text, const QColor& strong)
 
 } // namespace
 
-QString html(const QString& text, const QColor& strong)
+QString html(const QString& text, const QColor& strong, int extraLineSpacing)
 {
     QString out = inlineHtml(text, strong);
     out.replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    return QStringLiteral("<span style=\"white-space:pre-wrap\">") + out + QStringLiteral("</span>");
+    out = QStringLiteral("<span style=\"white-space:pre-wrap\">") + out + QStringLiteral("</span>");
+    if (extraLineSpacing <= 0)
+        return out;
+    // Line spacing is a block property: a line distance adds the points between lines
+    // without changing where the first line stands.
+    return QStringLiteral("<div style=\"-qt-line-height-type:line-distance; line-height:%1px\">")
+               .arg(extraLineSpacing)
+           + out + QStringLiteral("</div>");
 }
 
 } // namespace qv::HelpRichText

@@ -10,8 +10,14 @@ namespace qv {
 // as written; a marker without its closing partner is shown as written.
 namespace HelpRichText {
 
-// Rich text for a label: escaped, with the formatting above as markup.
-QString html(const QString& text, const QColor& strong);
+// The points running text adds between its lines: paragraphs breathe a little more than
+// the other running texts; boxed and stepped texts keep the font's own spacing.
+inline constexpr int lineSpacing = 3;
+inline constexpr int paragraphLineSpacing = 4;
+
+// Rich text for a label: escaped, with the formatting above as markup, and
+// `extraLineSpacing` points added between its lines (none by default).
+QString html(const QString& text, const QColor& strong, int extraLineSpacing = 0);
 
 } // namespace HelpRichText
 

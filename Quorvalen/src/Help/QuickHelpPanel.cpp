@@ -101,12 +101,12 @@ void QuickHelpPanel::showTopic(const QString& topic)
     if (topic.isEmpty()) {
         title_->setText(localized("quickhelp.empty.title"));
         explanation_->setText(
-            HelpRichText::html(localized("quickhelp.empty.text"), BrandColor::text().color(this)));
+            HelpRichText::html(localized("quickhelp.empty.text"), BrandColor::text().color(this), HelpRichText::lineSpacing));
         return;
     }
     const std::string key = topic.toStdString();
     title_->setText(localized(key + ".cmd"));
-    explanation_->setText(HelpRichText::html(localized(key + ".fx"), BrandColor::text().color(this)));
+    explanation_->setText(HelpRichText::html(localized(key + ".fx"), BrandColor::text().color(this), HelpRichText::lineSpacing));
 }
 
 } // namespace qv

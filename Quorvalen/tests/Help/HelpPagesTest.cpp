@@ -1,5 +1,6 @@
 #include "Help/HelpBlocks.h"
 #include "Help/HelpPages.h"
+#include "Help/HelpRichText.h"
 #include "Help/HelpSections.h"
 #include "Pedals/PedalSpec.h"
 #include "QuorvalenModels/Effects/AmpModel.h"
@@ -8,12 +9,14 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <set>
 
 namespace qv {
 namespace {
@@ -171,6 +174,45 @@ std::map<HelpSection, QStringList> expectedPages()
           "table endings", "subtitle scores.marks.group.jumps", "table jumps", "howTo guide.signs.marks.howto",
           "partTitle scores.marks.group.rehearsal", "richText guide.signs.rehearsal.text", "table rehearsal",
           "howTo guide.signs.rehearsal.howto"}},
+        {HelpSection::backing,
+         {"richText guide.backing.intro",
+          "subtitle guide.backing.start.title",
+          "steps guide.backing.start.1 guide.backing.start.2 guide.backing.start.3 guide.backing.start.4 guide.backing.start.5",
+          "partTitle guide.backing.part.transport",
+          "commands guide.backing.transport: play, key, semitone, style, tempo, meter, volume, title",
+          "richText guide.backing.transport.status",
+          "partTitle guide.backing.part.neck",
+          "commands guide.backing.neck: timeline, chord, scale, tuning, display, bass",
+          "richText guide.backing.neck.stopped",
+          "partTitle guide.backing.part.grid",
+          "richText guide.backing.grid.text",
+          "commands guide.backing.grid: sections, edit, click, menu",
+          "partTitle guide.backing.part.sound",
+          "richText guide.backing.sound.text",
+          "subtitle guide.backing.sound.knobs.title",
+          "richText guide.backing.sound.knobs.text",
+          "subtitle guide.backing.sound.drums.title",
+          "commands guide.backing.sound.drums: level, hand, play, take, pieces",
+          "subtitle guide.backing.sound.strings.title",
+          "commands guide.backing.sound: simple, advanced, partial, keys, guitar, bass, perso, brass, strings, percussion, schools",
+          "subtitle guide.backing.sound.room.title",
+          "commands guide.backing.sound.room: room, sends",
+          "richText guide.backing.templates",
+          "partTitle guide.backing.part.editor",
+          "richText guide.backing.editor.text",
+          "commands guide.backing.editor: settings, pane, available, order, add, type, repeat, energy, instruments, bars, barmenu, textgrid",
+          "subtitle guide.backing.chooser.title",
+          "commands guide.backing.chooser: beats, key, chord, nc",
+          "subtitle guide.backing.keys.title",
+          "richText guide.backing.keys.text",
+          "partTitle guide.backing.part.carnet",
+          "commands guide.backing.carnet: switch, collections, find, gestures, menu",
+          "partTitle guide.backing.part.files",
+          "commands guide.backing.files: open, import, export",
+          "richText guide.backing.files.conflict",
+          "partTitle guide.backing.part.elsewhere",
+          "richText guide.backing.elsewhere.text",
+          "tip guide.backing.tip"}},
         {HelpSection::metronome,
          {"richText guide.metronome.intro", "partTitle guide.metronome.part.header",
           "commands guide.metronome.header: play, leds, expand, move", "partTitle guide.metronome.part.panel",
@@ -197,6 +239,54 @@ TEST(HelpPagesTest, EveryPageHoldsItsBlocksInOrder)
     }
     // Six part titles and 33 key rows under the intro.
     EXPECT_EQ(shortcutsPage().size(), 40);
+}
+
+// The height a label adds to three lines over one when its text asks for `spacing`: the
+// font's own line height cancels out, so what is left is the spacing between lines.
+int addedBetweenLines(int spacing)
+{
+    const auto height = [](const QString& text, int extra) {
+        QLabel label;
+        label.setText(HelpRichText::html(text, Qt::black, extra));
+        return label.sizeHint().height();
+    };
+    const QString three = QStringLiteral("one\ntwo\nthree");
+    const QString one = QStringLiteral("one");
+    return (height(three, spacing) - height(three, 0)) - (height(one, spacing) - height(one, 0));
+}
+
+// The extra line spacing every label of a block asks for (0 when none does).
+std::set<int> lineSpacingsOf(const QWidget* block)
+{
+    static const QRegularExpression spacing(QStringLiteral("line-height:(\\d+)px"));
+    std::set<int> found;
+    for (const QLabel* label : block->findChildren<QLabel*>()) {
+        if (label->textFormat() != Qt::RichText)
+            continue;
+        const QRegularExpressionMatch match = spacing.match(label->text());
+        found.insert(match.hasMatch() ? match.captured(1).toInt() : 0);
+    }
+    return found;
+}
+
+TEST(HelpBlocksTest, RunningTextSpacesItsLinesByItsKind)
+{
+    EXPECT_EQ(addedBetweenLines(4), 2 * 4);
+    struct Case {
+        const char* kind;
+        std::unique_ptr<QWidget> block;
+        std::set<int> spacings;
+    };
+    Case cases[] = {
+        {"paragraph", std::unique_ptr<QWidget>(HelpBlocks::paragraph("help.firstlaunch.intro")), {4}},
+        {"rich text", std::unique_ptr<QWidget>(HelpBlocks::keyedText("guide.start.intro")), {3}},
+        {"quote", std::unique_ptr<QWidget>(HelpBlocks::dialogQuote("help.firstlaunch.dialog_quote")), {3}},
+        {"how-to", std::unique_ptr<QWidget>(HelpBlocks::howTo("guide.start.intro")), {3}},
+        {"tip", std::unique_ptr<QWidget>(HelpBlocks::tip("guide.start.tip")), {0}},
+        {"steps", std::unique_ptr<QWidget>(HelpBlocks::steps({"guide.start.intro", "guide.start.tip"})), {0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lineSpacingsOf(c.block.get()), c.spacings) << c.kind;
 }
 
 // The keys a block's tag names: its own, or a command table's .cmd and .fx keys.
