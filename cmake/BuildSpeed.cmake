@@ -4,12 +4,14 @@
 # system one. The cache runs in depend mode: it reads the compiler's own dependency list
 # instead of preprocessing every file a second time, which a cold build would pay for
 # in full. Headers that the build itself writes (moc's, the revision) are new at every
-# clean build, so their times are not held against a cache entry; their contents are.
+# clean build, so their times are not held against a cache entry; their contents are. The
+# precompiled headers below are passed with -include, which the cache can follow once told
+# that their macros need no second look.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER
         "${CMAKE_COMMAND}" -E env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime,time_macros "${CCACHE_PROGRAM}")
+        CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime,time_macros,pch_defines "${CCACHE_PROGRAM}")
 endif()
 
 # Less debug information makes compiling and linking the debug build markedly quicker;
@@ -32,3 +34,31 @@ if(QV_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
     set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 endif()
+
+# Batched builds also precompile the headers that nearly every file of a target includes:
+# reading the standard, Qt and GoogleTest headers is most of a batch's time, and a
+# precompiled set loads in a fraction of it. Hand builds leave them out, so that there a file
+# that forgets an include still fails to compile.
+set(QV_PRECOMPILED_STD <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <set>
+    <string> <string_view> <utility> <vector>)
+set(QV_PRECOMPILED_QT <QAbstractButton> <QApplication> <QColor> <QEvent> <QHBoxLayout> <QLabel> <QMouseEvent>
+    <QObject> <QPainter> <QPainterPath> <QPointer> <QPushButton> <QScrollArea> <QString> <QTimer> <QVBoxLayout>
+    <QWidget>)
+set(QV_PRECOMPILED_TESTS <gtest/gtest.h> <gmock/gmock.h>)
+
+# qv_precompile_headers(<target> [QT] [TESTS]): the standard headers above, with the Qt
+# widget headers and the GoogleTest ones when asked.
+function(qv_precompile_headers target)
+    if(NOT QV_UNITY_BUILD)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "QT;TESTS" "" "" ${ARGN})
+    set(headers ${QV_PRECOMPILED_STD})
+    if(ARG_QT)
+        list(APPEND headers ${QV_PRECOMPILED_QT})
+    endif()
+    if(ARG_TESTS)
+        list(APPEND headers ${QV_PRECOMPILED_TESTS})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
