@@ -1,7 +1,9 @@
 #include "TestSupport/QtTestSupport.h"
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QLayout>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -26,6 +28,24 @@ QImage renderWidget(QWidget& widget, QSize size)
 {
     widget.resize(size);
     return renderWidget(widget);
+}
+
+bool drawnWithRealGlyphs(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool any = false;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (quint32 glyph : run.glyphIndexes()) {
+            if (glyph == 0) {
+                return false;
+            }
+            any = true;
+        }
+    }
+    return any;
 }
 
 bool colorsClose(QColor a, QColor b, int tolerance)

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -18,12 +19,29 @@ QFont chipTextFont()
     return BrandType::font(BrandType::caption().size, BrandWeight::semibold);
 }
 
+bool holdsMusicSigns(const QString& text)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::any_of(characters.begin(), characters.end(),
+                       [](uint c) { return c >= 0x1D100 && c <= 0x1D1FF; });
+}
+
 QFont chipSubtitleFont()
 {
     return BrandType::font(7, BrandWeight::regular);
 }
 
 } // namespace
+
+QFont SheetChip::textFont(const QString& text)
+{
+    QFont font = chipTextFont();
+    if (holdsMusicSigns(text)) {
+        font.setFamily(QString::fromLatin1(BrandType::musicFamily));
+        font.setWeight(QFont::Normal);
+    }
+    return font;
+}
 
 SheetChip::SheetChip(QString text, bool highlighted, std::optional<QString> subtitle, QWidget* parent)
     : QAbstractButton(parent), highlighted_(highlighted), subtitle_(std::move(subtitle))
@@ -41,7 +59,7 @@ void SheetChip::setChosen(bool chosen)
 
 QSize SheetChip::sizeHint() const
 {
-    const QFontMetricsF text(chipTextFont());
+    const QFontMetricsF text(textFont(this->text()));
     double height = text.height() + 6;
     double width = text.horizontalAdvance(this->text());
     if (subtitle_) {
@@ -59,8 +77,9 @@ void SheetChip::paintEvent(QPaintEvent*)
     paintRoundedFrame(painter, QRectF(rect()), 4.5,
                       chosen_ ? BrandColor::accent().color(this, 0.25) : BrandColor::text().color(this, 0.08),
                       chosen_ ? BrandColor::accent().color(this) : QColor(Qt::transparent), 1);
-    const QFontMetricsF metrics(chipTextFont());
-    painter.setFont(chipTextFont());
+    const QFont font = textFont(text());
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
     painter.setPen(highlighted_ ? BrandColor::music().color(this) : BrandColor::text().color(this));
     painter.drawText(QRectF(0, 3, width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, text());
     if (subtitle_) {

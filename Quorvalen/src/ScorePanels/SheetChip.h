@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QFont>
+#include <QString>
 
 #include <optional>
 
@@ -14,6 +16,11 @@ class SheetChip : public QAbstractButton {
 
 public:
     SheetChip(QString text, bool highlighted, std::optional<QString> subtitle, QWidget* parent = nullptr);
+
+    // The font a chip's text is drawn in: the chips' semibold, or, for a text holding signs
+    // of the musical symbols block, the music face's regular weight, the only face that
+    // holds them (asked in semibold, the fallback finds none and draws boxes).
+    static QFont textFont(const QString& text);
 
     void setChosen(bool chosen);
     bool isChosen() const { return chosen_; }

@@ -8,13 +8,12 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Shell/Localization/Localizer.h"
+#include "TestSupport/QtTestSupport.h"
 
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
-#include <QGlyphRun>
 #include <QTest>
-#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -200,25 +199,6 @@ TEST(NotationSignsPageTest, SignsAreDrawnInTheInkOnGreyChips)
     }
 }
 
-// Whether every character of `text`, shaped as a painter shapes it (fallback faces
-// included), gets a glyph of its own rather than the missing-glyph box.
-bool drawnWithRealGlyphs(const QString& text, const QFont& font)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    bool any = false;
-    for (const QGlyphRun& run : runs)
-        for (quint32 glyph : run.glyphIndexes()) {
-            if (glyph == 0)
-                return false;
-            any = true;
-        }
-    return any;
-}
-
 TEST(NotationSignsPageTest, EveryWrittenSampleIsInAFaceThatHoldsItsSigns)
 {
     std::unique_ptr<QWidget> page(NotationSignsPage::make(nullptr, Qt::black));
@@ -236,7 +216,7 @@ TEST(NotationSignsPageTest, EveryWrittenSampleIsInAFaceThatHoldsItsSigns)
                     << text.toStdString() << " U+" << QString::number(character, 16).toStdString();
             }
         }
-        EXPECT_TRUE(drawnWithRealGlyphs(text, font)) << text.toStdString();
+        EXPECT_TRUE(test::drawnWithRealGlyphs(text, font)) << text.toStdString();
     }
     // The repeat signs, in bold, are among them.
     EXPECT_TRUE(written.contains(QStringLiteral("\U0001D106")));

@@ -2,9 +2,11 @@
 #include "ScorePanels/MarkHelpTexts.h"
 #include "ScorePanels/NotationPalette.h"
 #include "ScorePanels/PaletteRubrics.h"
+#include "ScorePanels/SheetChip.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/Localization/Localizer.h"
+#include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QTest>
@@ -59,6 +61,26 @@ TEST(JumpMenuTest, ShowsTheStoredJumpAndPicksReplaceOrRemove)
     EXPECT_EQ(applied, (std::vector<std::optional<ScoreMarks::Jump>>{std::nullopt, ScoreMarks::Jump::daCapo}));
 }
 
+// The repeat, segno and coda keys hold signs that only the music face's regular weight
+// has: each key's face is drawn with glyphs, not the missing-glyph box.
+TEST(NotationPaletteTest, EveryKeyFaceIsDrawnWithRealGlyphs)
+{
+    test::TemporaryFolder folder;
+    DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
+    for (const auto& id : {"repeats", "endings", "jumps", "rehearsal"})
+        PaletteRubrics::setOpen(defaults, id, true);
+    NotationPalette palette({}, {1, 4}, [](const ScoreMarks&) {}, defaults);
+    QStringList faces;
+    for (const SheetChip* key : palette.findChildren<SheetChip*>()) {
+        faces.append(key->text());
+        EXPECT_TRUE(test::drawnWithRealGlyphs(key->text(), SheetChip::textFont(key->text())))
+            << key->text().toStdString();
+    }
+    for (const QString& sign : {QStringLiteral("\U0001D106"), QStringLiteral("\U0001D107"),
+                                QStringLiteral("\U0001D10B"), QStringLiteral("\U0001D10C")})
+        EXPECT_TRUE(faces.contains(sign)) << sign.toStdString();
+}
+
 } // namespace
 } // namespace qv
 
@@ -93,6 +115,26 @@ TEST(NotationPaletteTest, KeysApplyChangedMarksOnly)
     EXPECT_TRUE(applied.back().isEmpty());
     marked.rubricHeader(NotationPaletteKeys::Rubric::jumps)->click();
     EXPECT_FALSE(PaletteRubrics::isOpen(defaults, "jumps"));
+}
+
+// The repeat, segno and coda keys hold signs that only the music face's regular weight
+// has: each key's face is drawn with glyphs, not the missing-glyph box.
+TEST(NotationPaletteTest, EveryKeyFaceIsDrawnWithRealGlyphs)
+{
+    test::TemporaryFolder folder;
+    DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
+    for (const auto& id : {"repeats", "endings", "jumps", "rehearsal"})
+        PaletteRubrics::setOpen(defaults, id, true);
+    NotationPalette palette({}, {1, 4}, [](const ScoreMarks&) {}, defaults);
+    QStringList faces;
+    for (const SheetChip* key : palette.findChildren<SheetChip*>()) {
+        faces.append(key->text());
+        EXPECT_TRUE(test::drawnWithRealGlyphs(key->text(), SheetChip::textFont(key->text())))
+            << key->text().toStdString();
+    }
+    for (const QString& sign : {QStringLiteral("\U0001D106"), QStringLiteral("\U0001D107"),
+                                QStringLiteral("\U0001D10B"), QStringLiteral("\U0001D10C")})
+        EXPECT_TRUE(faces.contains(sign)) << sign.toStdString();
 }
 
 } // namespace

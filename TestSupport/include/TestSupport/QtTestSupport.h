@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QString>
 
 #include <optional>
 
@@ -18,6 +20,10 @@ QImage renderWidget(QWidget& widget, QSize size);
 // idle machine. The machine running the tests may be loaded by builds and other suites, so
 // the bound is generous: reaching it means the thing never happened, not that it was slow.
 constexpr int patientMilliseconds = 20000;
+
+// Whether every character of `text`, shaped as a painter shapes it (fallback faces
+// included), gets a glyph of its own rather than the missing-glyph box.
+bool drawnWithRealGlyphs(const QString& text, const QFont& font);
 
 // True when the two colours differ by at most `tolerance` in each channel.
 bool colorsClose(QColor a, QColor b, int tolerance = 2);
