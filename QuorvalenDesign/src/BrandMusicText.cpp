@@ -30,13 +30,6 @@ bool isClef(QStringView character)
     return character == QString::fromUcs4(U"\U0001D11E") || character == QString::fromUcs4(U"\U0001D122");
 }
 
-// The note values (quarter, eighth, beamed eighths and sixteenths), as in a tempo's "♩ 120".
-bool isNoteValue(QStringView character)
-{
-    return character == QStringLiteral("\u2669") || character == QStringLiteral("\u266A")
-           || character == QStringLiteral("\u266B") || character == QStringLiteral("\u266C");
-}
-
 // The outline bounds of a sign in a font, y growing downwards from the baseline.
 QRectF inkBounds(QStringView sign, const QFont& font)
 {
@@ -149,7 +142,7 @@ SignPlacement signPlacement(QStringView sign, const BrandTextStyle& style, doubl
                             std::optional<BrandWeight> weight)
 {
     QFont font = runFont(true, style, scale, weight);
-    if (!isClef(sign) && !isNoteValue(sign)) {
+    if (!isClef(sign)) {
         return {font, 0};
     }
     const QFontMetricsF letters(runFont(false, style, scale, weight));

@@ -87,18 +87,6 @@ std::pair<int, int> inkRows(const QString& text, const BrandTextStyle& style, do
     return {first, last};
 }
 
-TEST(MusicText, ANoteValueStandsAsTallAsTheDigitsBesideIt)
-{
-    // Large enough for the note's stem to be more than a faint hairline.
-    for (const auto& [style, scale] :
-         {std::pair{BrandType::caption(), 2.0}, std::pair{BrandType::body(), 2.0}, std::pair{BrandType::sectionTitle(), 2.0}}) {
-        const auto [capTop, baseline] = inkRows(QStringLiteral("H"), style, scale);
-        const auto [noteTop, noteBottom] = inkRows(QStringLiteral("\u2669"), style, scale);
-        EXPECT_NEAR(noteTop, capTop, 1) << style.size * scale;
-        EXPECT_NEAR(noteBottom, baseline, 1) << style.size * scale;
-    }
-}
-
 TEST(MusicText, ClefsAreSizedToTheText)
 {
     const QString gClef = QString::fromUcs4(U"\U0001D11E"), fClef = QString::fromUcs4(U"\U0001D122");
