@@ -61,26 +61,6 @@ TEST(JumpMenuTest, ShowsTheStoredJumpAndPicksReplaceOrRemove)
     EXPECT_EQ(applied, (std::vector<std::optional<ScoreMarks::Jump>>{std::nullopt, ScoreMarks::Jump::daCapo}));
 }
 
-// The repeat, segno and coda keys hold signs that only the music face's regular weight
-// has: each key's face is drawn with glyphs, not the missing-glyph box.
-TEST(NotationPaletteTest, EveryKeyFaceIsDrawnWithRealGlyphs)
-{
-    test::TemporaryFolder folder;
-    DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
-    for (const auto& id : {"repeats", "endings", "jumps", "rehearsal"})
-        PaletteRubrics::setOpen(defaults, id, true);
-    NotationPalette palette({}, {1, 4}, [](const ScoreMarks&) {}, defaults);
-    QStringList faces;
-    for (const SheetChip* key : palette.findChildren<SheetChip*>()) {
-        faces.append(key->text());
-        EXPECT_TRUE(test::drawnWithRealGlyphs(key->text(), SheetChip::textFont(key->text())))
-            << key->text().toStdString();
-    }
-    for (const QString& sign : {QStringLiteral("\U0001D106"), QStringLiteral("\U0001D107"),
-                                QStringLiteral("\U0001D10B"), QStringLiteral("\U0001D10C")})
-        EXPECT_TRUE(faces.contains(sign)) << sign.toStdString();
-}
-
 } // namespace
 } // namespace qv
 

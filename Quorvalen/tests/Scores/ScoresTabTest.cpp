@@ -147,17 +147,17 @@ TEST_F(ScoresTabTest, EveryTabStopShowsOnScreenAndTheCardsAreAmongThem)
     tab.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
     tab.browserView()->searchField()->lineEdit()->setFocus(Qt::TabFocusReason);
-    std::set<ScoreItem*> reached;
+    // The cards are one stop: the browser view takes the focus and the arrows move among them.
+    bool cardsReached = false;
     for (int press = 0; press < 20; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
         // A stop whose own area is covered by its children shows nothing of the focus.
         EXPECT_FALSE(focus->visibleRegion().isEmpty()) << focus->metaObject()->className();
-        if (auto* item = qobject_cast<ScoreItem*>(focus))
-            reached.insert(item);
+        cardsReached = cardsReached || focus == tab.browserView();
     }
-    EXPECT_EQ(reached.size(), 2u);
+    EXPECT_TRUE(cardsReached);
 }
 
 // A drag on the empty space beside the cards selects those it touches.
