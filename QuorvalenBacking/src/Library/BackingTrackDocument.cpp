@@ -44,9 +44,9 @@ public:
     }
     void startArray() override
     {
+        const bool isBars = barsNext_;
         entry();
-        open_.push_back({barsNext_, 0});
-        barsNext_ = false;
+        open_.push_back({isBars, 0});
         builder.startArray();
     }
     void endArray() override
@@ -66,6 +66,8 @@ private:
     /// A value starts: one more bar when it is an entry of a "bars" array.
     void entry()
     {
+        // Only the value right after the key is that key's value.
+        barsNext_ = false;
         if (!open_.empty() && open_.back().isBars && ++open_.back().entries > ChordChart::maximumBars) {
             throw TooManyBars();
         }
