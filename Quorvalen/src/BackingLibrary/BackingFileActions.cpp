@@ -17,6 +17,15 @@ Timestamp importTime()
     return std::chrono::system_clock::now();
 }
 
+// The import's word for a song whose values could not be used as written.
+QString adjustedMessage(const std::string& title, const std::vector<std::string>& headers)
+{
+    std::string list;
+    for (const auto& header : headers)
+        list += (list.empty() ? "" : ", ") + header;
+    return localizedFormat("backing.import.adjusted", {title, list});
+}
+
 } // namespace
 
 BackingFileActions::BackingFileActions(BackingSongLibrary& library, BackingFileDialogs& dialogs)
@@ -119,12 +128,8 @@ BackingFileActions::Imported BackingFileActions::store(std::vector<backingimport
                 imported.insert(imported.end(), linked->begin(), linked->end());
             break;
         case Kind::text:
-            if (!file.adjusted.empty()) {
-                std::string list;
-                for (const auto& header : file.adjusted)
-                    list += (list.empty() ? "" : ", ") + header;
-                tell(localizedFormat("backing.import.adjusted", {file.textSong->title, list}), quietly);
-            }
+            if (!file.adjusted.empty())
+                tell(adjustedMessage(file.textSong->title, file.adjusted), quietly);
             textSongs.push_back(std::move(*file.textSong));
             break;
         case Kind::noSong:
@@ -157,6 +162,12 @@ std::optional<std::vector<BackingSong>> BackingFileActions::storeLinks(const bac
         return std::vector<BackingSong>{};
     }
     auto saved = links.accepted.empty() ? std::vector<BackingSong>{} : library_.saveAll(links.accepted);
+    // One message for the whole page, a line per song, rather than a dialog per song.
+    QStringList adjusted;
+    for (const auto& [title, headers] : links.adjusted)
+        adjusted << adjustedMessage(title, headers);
+    if (!adjusted.isEmpty())
+        tell(adjusted.join(QStringLiteral("\n")), quietly);
     if (!links.refused.empty()) {
         std::string list;
         for (const auto& entry : links.refused)

@@ -505,6 +505,15 @@ TEST_F(BackingCarnetTest, ImportTellsReplacedValuesAndRefusesPagesOfTooManySongs
     EXPECT_EQ(dialogs->alerts, Strings{"“Hostile” was imported, but these values could not be used as written and "
                                        "were replaced: Tempo, Meter"});
 
+    // Linked songs are told the same way, one line for each song that needed it.
+    dialogs->alerts.clear();
+    std::string fast = linkSong("Fast", "44");
+    fast.replace(fast.find("=120=1"), 6, "=1000=1");
+    dialogs->clipboard = QString::fromStdString("irealb://" + fast + "===" + linkSong("Plain", "44") + "===Set");
+    EXPECT_EQ(view.fileActions().importPastedLink().size(), 2u);
+    EXPECT_EQ(dialogs->alerts, Strings{"“Fast” was imported, but these values could not be used as written and "
+                                       "were replaced: Tempo"});
+
     dialogs->alerts.clear();
     std::string page;
     for (std::size_t song = 0; song <= songimport::maximumLinkedSongs; ++song)
@@ -513,7 +522,7 @@ TEST_F(BackingCarnetTest, ImportTellsReplacedValuesAndRefusesPagesOfTooManySongs
     EXPECT_TRUE(view.fileActions().importPastedLink().empty());
     EXPECT_EQ(dialogs->alerts, Strings{"This text links more than 2000 songs, so nothing was imported. Import it in "
                                        "smaller pages."});
-    EXPECT_EQ(library.songs().size(), 1u);
+    EXPECT_EQ(library.songs().size(), 3u);
 }
 
 TEST_F(BackingCarnetTest, BackgroundImportsAreStoredAndToldOnTheMainThread)

@@ -3,6 +3,9 @@
 #include <QuorvalenModels/Score/ScoreJson.h>
 #include <QuorvalenModels/Storage/DocumentJson.h>
 #include <QuorvalenModels/Storage/JsonFields.h>
+#include <QuorvalenModels/Storage/JsonValueBuilder.h>
+
+#include <vector>
 
 namespace qv {
 
@@ -10,11 +13,79 @@ namespace json = jsonfields;
 
 namespace {
 
-/// The document's JSON object, or none when the data is no framed or plain JSON object.
+/// Builds the document's value while counting the entries of every "bars" array: a document
+/// of a hundred thousand bars is refused where its bars pass what a chart may hold, before the
+/// rest of it is read and built, rather than after seconds of building a chart that the song
+/// reader refuses anyway.
+class BoundedBars : public DocumentJsonEvents {
+public:
+    struct TooManyBars : std::exception {};
+
+    void scalar(nlohmann::json&& value) override
+    {
+        entry();
+        builder.scalar(std::move(value));
+    }
+    void startObject() override
+    {
+        entry();
+        open_.push_back({false, 0});
+        builder.startObject();
+    }
+    void key(std::string&& name) override
+    {
+        barsNext_ = name == "bars";
+        builder.key(std::move(name));
+    }
+    void endObject() override
+    {
+        open_.pop_back();
+        builder.endObject();
+    }
+    void startArray() override
+    {
+        const bool isBars = barsNext_;
+        entry();
+        open_.push_back({isBars, 0});
+        builder.startArray();
+    }
+    void endArray() override
+    {
+        open_.pop_back();
+        builder.endArray();
+    }
+
+    JsonValueBuilder builder;
+
+private:
+    struct Container {
+        bool isBars;
+        std::size_t entries;
+    };
+
+    /// A value starts: one more bar when it is an entry of a "bars" array.
+    void entry()
+    {
+        // Only the value right after the key is that key's value.
+        barsNext_ = false;
+        if (!open_.empty() && open_.back().isBars && ++open_.back().entries > ChordChart::maximumBars) {
+            throw TooManyBars();
+        }
+    }
+
+    std::vector<Container> open_;
+    bool barsNext_ = false;
+};
+
+/// The document's JSON object, or none when the data is no framed or plain JSON object or
+/// holds more bars than a chart may.
 std::optional<nlohmann::json> documentObject(const Bytes& data)
 {
     try {
-        auto value = parseDocumentJson(QuorvalenFileCodec::decode(data));
+        BoundedBars events;
+        const Bytes text = QuorvalenFileCodec::decode(data);
+        readDocumentJson(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), events);
+        auto value = events.builder.take();
         if (value.is_object()) {
             return value;
         }

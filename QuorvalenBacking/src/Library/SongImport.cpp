@@ -99,16 +99,20 @@ std::optional<LinkSongs> readLinks(std::string_view text, const songtext::Defaul
             }
             songtext::Defaults songDefaults = defaults;
             songDefaults.title = linked.title;
-            auto song = songtext::read(ireal::songText(linked), songDefaults, now);
+            std::vector<std::string> adjusted;
+            auto song = songtext::read(ireal::songText(linked), songDefaults, now, &adjusted);
             if (!song) {
                 continue;
             }
             result.anyRead = true;
             if (auto entry = refusedEntry(*song); !entry.empty()) {
                 result.refused.push_back(std::move(entry));
-            } else {
-                result.accepted.push_back(std::move(*song));
+                continue;
             }
+            if (!adjusted.empty()) {
+                result.adjusted.emplace_back(song->title, std::move(adjusted));
+            }
+            result.accepted.push_back(std::move(*song));
         }
     }
     return result;

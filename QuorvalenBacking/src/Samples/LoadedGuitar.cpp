@@ -4,25 +4,29 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace qv {
 
-LoadedGuitar::LoadedGuitar(GuitarInstrument instrument, std::filesystem::path directory, AudioReader reader)
+LoadedGuitar::LoadedGuitar(GuitarInstrument instrument, std::filesystem::path directory, AudioReader reader,
+                           std::size_t cachedBytes)
     : instrument_(std::move(instrument)), directory_(std::move(directory)), reader_(std::move(reader))
 {
+    files_->maximumBytes = cachedBytes;
+}
+
+std::size_t LoadedGuitar::cachedBytes() const
+{
+    const std::lock_guard lock(files_->lock);
+    return files_->bytes;
 }
 
 std::optional<LoadedGuitar> LoadedGuitar::load(const std::filesystem::path& directory, AudioReader reader)
 {
-    std::ifstream in(directory / "guitar.json", std::ios::binary);
-    if (!in) {
+    const auto text = readResourceFile(directory / "guitar.json");
+    if (!text) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto instrument = GuitarInstrument::fromJson(text.str());
+    auto instrument = GuitarInstrument::fromJson(*text);
     if (!instrument) {
         return std::nullopt;
     }
@@ -62,12 +66,12 @@ std::vector<float> LoadedGuitar::trimOnset(std::vector<float> audio, double rate
     return audio;
 }
 
-const std::vector<float>* LoadedGuitar::audioOf(const std::string& file) const
+std::shared_ptr<const std::vector<float>> LoadedGuitar::audioOf(const std::string& file) const
 {
     {
-        const std::lock_guard lock(*filesLock_);
-        if (const auto found = files_->find(file); found != files_->end()) {
-            return &found->second;
+        const std::lock_guard lock(files_->lock);
+        if (const auto found = files_->audio.find(file); found != files_->audio.end()) {
+            return found->second;
         }
     }
     const auto path = resourceInside(directory_, file);
@@ -75,10 +79,23 @@ const std::vector<float>* LoadedGuitar::audioOf(const std::string& file) const
     if (!channels) {
         return nullptr;
     }
-    std::vector<float> audio =
-        trimOnset(mixToMono(channels->first, channels->second), instrument_.sampleRate);
-    const std::lock_guard lock(*filesLock_);
-    return &files_->try_emplace(file, std::move(audio)).first->second;
+    auto audio = std::make_shared<const std::vector<float>>(
+        trimOnset(mixToMono(channels->first, channels->second), instrument_.sampleRate));
+    const std::size_t bytes = audio->size() * sizeof(float);
+    const std::lock_guard lock(files_->lock);
+    if (const auto found = files_->audio.find(file); found != files_->audio.end()) {
+        return found->second;
+    }
+    if (files_->bytes + bytes > files_->maximumBytes) {
+        files_->audio.clear();
+        files_->bytes = 0;
+    }
+    // A file larger than the whole bound plays without being kept.
+    if (bytes > files_->maximumBytes) {
+        return audio;
+    }
+    files_->bytes += bytes;
+    return files_->audio.emplace(file, std::move(audio)).first->second;
 }
 
 std::optional<std::vector<float>> LoadedGuitar::render(int string, int fret, GuitarInstrument::Kind kind,
@@ -95,7 +112,7 @@ std::optional<std::vector<float>> LoadedGuitar::render(int string, int fret, Gui
     const std::int64_t played = counters[key]++;
     const GuitarInstrument::Sample& picked = candidates->samples[static_cast<std::size_t>(
         played % static_cast<std::int64_t>(candidates->samples.size()))];
-    const std::vector<float>* audio = audioOf(picked.file);
+    const auto audio = audioOf(picked.file);
     if (audio == nullptr || audio->size() <= 2) {
         return std::nullopt;
     }

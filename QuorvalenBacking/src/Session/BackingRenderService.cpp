@@ -1,5 +1,9 @@
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 
+#include "QuorvalenBacking/Chart/ChordChart.h"
+
+#include <cmath>
+
 namespace qv {
 
 namespace {
@@ -15,6 +19,15 @@ Outcome failedOnThrow(Step&& step, Outcome failed)
         return failed;
     }
 }
+
+// A request from any caller is checked before it reaches the arranger: a tempo of 1e308 would
+// render a loop of no length, and 0 or NaN divide by nothing.
+bool playableTempo(double tempo)
+{
+    return std::isfinite(tempo) && tempo >= ChordChart::minimumTempo && tempo <= ChordChart::maximumTempo;
+}
+
+const RenderError unplayableTempo{RenderError::Kind::empty, {}};
 
 } // namespace
 
@@ -39,6 +52,10 @@ BackingRenderService::Ticket BackingRenderService::render(BackingRequest request
 {
     Ticket ticket;
     enqueue(ticket, [this, request = std::move(request), done = std::move(done)] {
+        if (!playableTempo(request.tempo)) {
+            done(unplayableTempo);
+            return;
+        }
         done(failedOnThrow<Outcome>([&] { return work_->render(request); },
                                     RenderError{RenderError::Kind::failed, {}}));
     });
@@ -51,6 +68,10 @@ BackingRenderService::Ticket BackingRenderService::notesUnchanged(BackingRequest
     enqueue(ticket,
             [this, request = std::move(request), done = std::move(done)] {
                 // Unknown counts as changed: the full render that follows tells the failure.
+                if (!playableTempo(request.tempo)) {
+                    done(false);
+                    return;
+                }
                 done(failedOnThrow<bool>([&] { return work_->notesUnchanged(request); }, false));
             });
     return ticket;
@@ -61,6 +82,10 @@ BackingRenderService::Ticket BackingRenderService::renderHead(BackingRequest req
 {
     Ticket ticket;
     enqueue(ticket, [this, request = std::move(request), fromBar, done = std::move(done)] {
+        if (!playableTempo(request.tempo)) {
+            done(unplayableTempo);
+            return;
+        }
         done(failedOnThrow<HeadOutcome>([&] { return work_->renderHead(request, fromBar); },
                                         RenderError{RenderError::Kind::failed, {}}));
     });

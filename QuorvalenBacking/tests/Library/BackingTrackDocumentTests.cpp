@@ -100,6 +100,17 @@ TEST(BackingTrackDocument, GarbageIsNoDocument)
     }
 }
 
+TEST(BackingTrackDocument, RefusesMoreBarsThanAChartHolds)
+{
+    const auto base = documentJson(sampleSong());
+    const auto bar = base["song"]["chart"]["bars"][0];
+    for (const std::size_t count : {ChordChart::maximumBars + 1, std::size_t{100'000}}) {
+        auto json = base;
+        json["song"]["chart"]["bars"] = nlohmann::json(count, bar);
+        EXPECT_EQ(readError(framed(json)), DocumentReadError::unreadable) << count;
+    }
+}
+
 TEST(BackingTrackDocument, SongsComeBackNormalised)
 {
     BackingSong legacy = sampleSong();

@@ -81,6 +81,19 @@ TEST(SongImportLinks, APlaylistWhoseTitlesHoldApostrophesReadsEverySong)
     EXPECT_EQ(readTitles, expected);
 }
 
+TEST(SongImportLinks, ValuesReplacedInLinkedSongsAreNamedPerSong)
+{
+    const std::string fast = "Fast=Composer==Medium%20Swing=C==1r34LbKcu7[T44C%20%20%20|G%20%20%20Z=Jazz-Medium%20Swing=1000=1";
+    const std::string page = "irealb://" + fast + "===" + linkedSong("Plain", "[T44F   |C   Z") + "===Set";
+    const auto read = songimport::readLinks(page, linkDefaults, test::fixedDate(0));
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->accepted.size(), 2u);
+    EXPECT_EQ(read->accepted[0].tempo, 300);
+    ASSERT_EQ(read->adjusted.size(), 1u) << "the plain song needs no word";
+    EXPECT_EQ(read->adjusted[0].first, "Fast");
+    EXPECT_EQ(read->adjusted[0].second, std::vector<std::string>{"Tempo"});
+}
+
 TEST(SongImportLinks, LinksWithoutReadableSongsReadNothing)
 {
     const auto read = songimport::readLinks("irealb://nothing-here", linkDefaults, test::fixedDate(0));

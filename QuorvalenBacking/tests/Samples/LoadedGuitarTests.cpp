@@ -185,8 +185,46 @@ TEST(LoadedGuitarTest, LoadingTheDescription)
     write(R"({"name":"Test","sampleRate":48000,"channels":2,"openStrings":[1e300],"samples":[)" + sample
           + "]}");
     EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value());
+    // Valid, but padded past what a description may weigh: refused before it is parsed.
+    write(R"({"name":"Test","sampleRate":48000,"channels":2,"openStrings":[64],"samples":[)" + sample + "]}"
+          + std::string(17U * 1024 * 1024, ' '));
+    EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value());
     std::filesystem::remove(folder / "guitar.json");
     EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value());
+}
+
+TEST(LoadedGuitarTest, DecodedFilesStayWithinTheCacheBound)
+{
+    // Every file 1,900 samples (7,600 bytes): a bound of 20,000 bytes holds two.
+    GuitarInstrument instrument;
+    instrument.sampleRate = 1000;
+    std::vector<std::string> names;
+    for (int i = 0; i < 200; ++i) {
+        names.push_back("f" + std::to_string(1000 + i) + ".wav");
+    }
+    for (const auto& name : names) {
+        instrument.samples.push_back(recording(3, 5, "tenue", "fort", name.c_str()));
+    }
+    constexpr std::size_t bound = 20'000;
+    const LoadedGuitar guitar(instrument, "/nowhere", rampReader(), bound);
+    LoadedGuitar::RoundRobin counters;
+    std::optional<std::vector<float>> first;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto note = guitar.render(3, 5, InstrumentKind::tenue, 120, 0.5, 1000, 0.01, counters);
+        ASSERT_TRUE(note.has_value()) << i;
+        ASSERT_LE(guitar.cachedBytes(), bound) << i;
+        if (!first) {
+            first = note;
+        }
+    }
+    EXPECT_GT(guitar.cachedBytes(), 0U);
+    // Round robin wraps to the first file, long since dropped from the cache: read again, same sound.
+    EXPECT_EQ(guitar.render(3, 5, InstrumentKind::tenue, 120, 0.5, 1000, 0.01, counters), first);
+    // A file larger than the whole bound still plays, without being kept.
+    const LoadedGuitar tiny(instrument, "/nowhere", rampReader(), 100);
+    LoadedGuitar::RoundRobin fresh;
+    EXPECT_TRUE(tiny.render(3, 5, InstrumentKind::tenue, 120, 0.5, 1000, 0.01, fresh).has_value());
+    EXPECT_EQ(tiny.cachedBytes(), 0U);
 }
 
 TEST(LoadedGuitarTest, OnsetTrimAndMono)

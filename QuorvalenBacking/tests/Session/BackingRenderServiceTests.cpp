@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -82,10 +83,38 @@ TEST(BackingRenderServiceTest, RunsJobsInOrderAndSkipsThoseCancelledBeforeTheySt
         setup.open.set_value();
         EXPECT_TRUE(unchanged.get_future().get());
     }
-    EXPECT_EQ(setup.rendered, (std::vector<double>{100, 0}));
+    // Tempo 0 is refused before it reaches the work, in its place among the answers.
+    EXPECT_EQ(setup.rendered, (std::vector<double>{100}));
     ASSERT_EQ(outcomes.size(), 2U);
     EXPECT_DOUBLE_EQ(std::get<BackingRender>(outcomes[0]).loopSeconds, 0.6);
     EXPECT_EQ(std::get<RenderError>(outcomes[1]).kind, RenderError::Kind::empty);
+}
+
+TEST(BackingRenderServiceTest, RefusesTempiOutsideThePlayableRangeAsRenderErrors)
+{
+    GatedSetup setup;
+    setup.open.set_value();
+    BackingRenderService service(std::move(setup.work));
+    const struct {
+        double tempo;
+        bool playable;
+    } cases[] = {
+        {40, true},     {300, true},   {39.99, false}, {300.01, false}, {-1, false}, {1e308, false},
+        {std::numeric_limits<double>::quiet_NaN(), false}, {std::numeric_limits<double>::infinity(), false},
+    };
+    for (const auto& c : cases) {
+        std::promise<BackingRenderService::Outcome> rendered;
+        service.render(requestAt(c.tempo), [&](BackingRenderService::Outcome outcome) { rendered.set_value(outcome); });
+        const auto outcome = rendered.get_future().get();
+        if (c.playable) {
+            EXPECT_TRUE(std::holds_alternative<BackingRender>(outcome)) << c.tempo;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<RenderError>(outcome)) << c.tempo;
+            EXPECT_EQ(std::get<RenderError>(outcome).kind, RenderError::Kind::empty) << c.tempo;
+        }
+    }
+    // Only the playable tempi reached the work.
+    EXPECT_EQ(setup.rendered, (std::vector<double>{40, 300}));
 }
 
 TEST(BackingRenderServiceTest, ClosingDropsQueuedJobsAndWaitsForTheRunningOne)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv::songimport {
@@ -21,6 +22,9 @@ struct LinkSongs {
     /// The text links more than `maximumLinkedSongs` songs: it was refused whole, nothing
     /// else is set.
     bool tooManySongs = false;
+    /// Each accepted song whose link held values that could not be used as written (a tempo out
+    /// of range, an unknown key or meter): its title and the names of the values replaced.
+    std::vector<std::pair<std::string, std::vector<std::string>>> adjusted{};
 };
 
 /// The most songs one import reads from its links: a playlist page holds a few hundred.

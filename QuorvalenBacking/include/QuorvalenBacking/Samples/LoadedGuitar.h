@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenBacking/Core/SampleBounds.h"
 #include "QuorvalenBacking/Guitar/GuitarInstrument.h"
 
 #include <filesystem>
@@ -17,8 +18,10 @@ namespace qv {
 /// The recorded guitar loaded from its folder: renders one string of a strum from the
 /// recording that fits, round robin among equal ones.
 ///
-/// Decoded files are cached under a lock, so renders may share one instrument; the round-robin
-/// counters belong to each render (`GuitarRoundRobin`), so that a head render and a full render
+/// Decoded files are cached under a lock, so renders may share one instrument, up to a number
+/// of bytes: a file that would pass it empties the cache first, so that songs rendered one
+/// after another by one service never hold more than the bound. The round-robin counters
+/// belong to each render (`GuitarRoundRobin`), so that a head render and a full render
 /// running at once each pick the recordings one render alone would pick.
 class LoadedGuitar {
 public:
@@ -30,7 +33,8 @@ public:
     /// How often each round-robin key was played in one render.
     using RoundRobin = std::map<std::string, std::int64_t>;
 
-    LoadedGuitar(GuitarInstrument instrument, std::filesystem::path directory, AudioReader reader);
+    LoadedGuitar(GuitarInstrument instrument, std::filesystem::path directory, AudioReader reader,
+                 std::size_t cachedBytes = maximumCachedSampleBytes);
 
     /// Reads "guitar.json" in `directory`; none when it is missing, does not decode or lists no
     /// sample. [any thread]
@@ -43,23 +47,30 @@ public:
                                              RoundRobin& counters) const;
 
     const GuitarInstrument& instrument() const { return instrument_; }
+    /// Bytes of decoded audio the cache holds. [any thread]
+    std::size_t cachedBytes() const;
 
     /// A file's audio as the renders play it: one channel, starting 3 ms before its attack.
     static std::vector<float> mixToMono(const std::vector<float>& left, const std::vector<float>& right);
     static std::vector<float> trimOnset(std::vector<float> audio, double rate);
 
 private:
-    /// The cached audio of a file, read on first use; null when it cannot be read. Entries are
-    /// never removed, so the pointer stays valid as long as the instrument.
-    const std::vector<float>* audioOf(const std::string& file) const;
+    /// The cached audio of a file, read on first use; null when it cannot be read. Shared, so
+    /// that a render keeps the audio it plays when the cache is emptied meanwhile.
+    std::shared_ptr<const std::vector<float>> audioOf(const std::string& file) const;
+
+    struct Files {
+        std::mutex lock;
+        std::map<std::string, std::shared_ptr<const std::vector<float>>, std::less<>> audio;
+        std::size_t bytes = 0;
+        std::size_t maximumBytes = 0;
+    };
 
     GuitarInstrument instrument_;
     std::filesystem::path directory_;
     AudioReader reader_;
-    // Shared by every render: guarded, and only ever filled.
-    mutable std::shared_ptr<std::mutex> filesLock_ = std::make_shared<std::mutex>();
-    mutable std::shared_ptr<std::map<std::string, std::vector<float>>> files_ =
-        std::make_shared<std::map<std::string, std::vector<float>>>();
+    // Shared by every render and every copy: guarded.
+    std::shared_ptr<Files> files_ = std::make_shared<Files>();
 };
 
 } // namespace qv
