@@ -145,24 +145,30 @@ public:
     }
 
 private:
-    // The lists are sized once: growing them element by element moves every element of a
-    // large song many times over.
+    // The lists are sized once, to what they will hold: growing one past its size moves
+    // every element and doubles its memory, which costs a large song more than building it.
+    // A beat writes at most one grace note, as a beat and a note of its own.
     void reserveLists()
     {
         std::size_t beats = 0;
         std::size_t notes = 0;
+        std::size_t graces = 0;
         for (const auto& measure : song_.measures) {
             for (const auto& trackBeats : measure) {
                 beats += trackBeats.size();
                 for (const Beat& beat : trackBeats) {
                     notes += beat.notes.size();
+                    graces += std::any_of(beat.notes.begin(), beat.notes.end(),
+                                          [](const Note& note) { return note.grace.has_value(); })
+                                  ? 1
+                                  : 0;
                 }
             }
         }
         const std::size_t bars = song_.headers.size() * song_.tracks.size();
         tracks_->reserve(song_.tracks.size());
-        beats_->reserve(beats + notes);
-        notes_->reserve(notes);
+        beats_->reserve(beats + graces);
+        notes_->reserve(notes + graces);
         bars_->reserve(bars);
         voices_->reserve(bars);
         masterBars_->reserve(song_.headers.size());
