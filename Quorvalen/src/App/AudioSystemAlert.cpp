@@ -21,4 +21,10 @@ void AudioSystemAlert::show(QWidget* window)
     box_->activateWindow();
 }
 
+void AudioSystemAlert::dismiss()
+{
+    if (box_ != nullptr)
+        box_->close();
+}
+
 } // namespace qv

@@ -63,6 +63,10 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
         *audio_->samples, [this] { return static_cast<QWidget*>(mainWindow()); }, this);
     connect(audio_->host.get(), &AudioHostService::audioSystemNotAnswering, this,
             [this] { audioAlert_->show(mainWindow()); });
+    connect(audio_->host.get(), &AudioHostService::runningChanged, this, [this](bool running) {
+        if (running)
+            audioAlert_->dismiss();
+    });
 }
 
 QuorvalenApp::~QuorvalenApp()

@@ -38,6 +38,21 @@ void closeConnection(QLocalSocket* socket)
 
 QString SingleInstance::defaultName()
 {
+    return nameIn(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+}
+
+QString SingleInstance::nameIn(const QString& runtimeFolder)
+{
+    const QFileInfo folder(runtimeFolder);
+    const QFileDevice::Permissions ownerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                            | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if (!runtimeFolder.isEmpty() && folder.isAbsolute() && folder.isDir()
+        && folder.ownerId() == ::getuid() && (folder.permissions() & ownerOnly) == ownerOnly
+        && (folder.permissions() & others) == 0)
+        return folder.absoluteFilePath() + QStringLiteral("/com.quorvalen.Quorvalen");
     return QStringLiteral("com.quorvalen.Quorvalen-%1").arg(static_cast<qulonglong>(::getuid()));
 }
 

@@ -30,8 +30,13 @@ class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    // The per-user socket name of the application.
+    // The per-user socket of the application: in the session's runtime folder, which only
+    // its user can reach, or a name carrying the user id in the shared temporary folder
+    // when the session has none.
     static QString defaultName();
+    // The socket for a given runtime folder; one that is missing, not a folder or open to
+    // other users is passed over.
+    static QString nameIn(const QString& runtimeFolder);
 
     explicit SingleInstance(QString name = defaultName(), SingleInstanceLimits limits = {},
                             QObject* parent = nullptr);

@@ -195,6 +195,24 @@ TEST_F(QuorvalenAppTest, AudioSystemThatStopsAnsweringIsToldInOneAlert)
     deleteMainWindow(*app);
 }
 
+// Once the sound is back the alert is out of date: it closes by itself, and a stop of the
+// sound leaves an alert that is still true where it is.
+TEST_F(QuorvalenAppTest, TheNotAnsweringAlertClosesWhenTheSoundRunsAgain)
+{
+    auto app = makeApp();
+    app->launch();
+    emit app->audio().host->audioSystemNotAnswering();
+    QPointer<QMessageBox> box = app->audioAlert().box();
+    ASSERT_NE(box, nullptr);
+    emit app->audio().host->runningChanged(false);
+    EXPECT_TRUE(box->isVisible());
+    emit app->audio().host->runningChanged(true);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(box.isNull());
+    EXPECT_EQ(app->audioAlert().box(), nullptr);
+    deleteMainWindow(*app);
+}
+
 TEST_F(QuorvalenAppTest, TheAboutWindowIsCentredAtEveryOpening)
 {
     auto app = makeApp();

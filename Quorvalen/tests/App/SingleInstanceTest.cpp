@@ -8,9 +8,12 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
@@ -60,6 +63,36 @@ TEST(SingleInstanceTest, SecondInstanceForwardsItsFilesToTheFirst)
     ASSERT_EQ(paths.size(), 2);
     EXPECT_EQ(paths.at(0), QStringLiteral("/tmp/song.quorvalen"));
     EXPECT_TRUE(paths.at(1).endsWith(QStringLiteral("/b.txt")));
+}
+
+// The socket lives in the user's own runtime folder, where another user cannot reach or
+// replace it; a folder others may enter, or none, falls back to the per-user name.
+TEST(SingleInstanceTest, TheSocketLivesInTheUsersOwnRuntimeFolder)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString fallback = QStringLiteral("com.quorvalen.Quorvalen-%1").arg(::getuid());
+    EXPECT_EQ(SingleInstance::nameIn(runtime.path()), runtime.path() + "/com.quorvalen.Quorvalen");
+    EXPECT_EQ(SingleInstance::nameIn(QString()), fallback);
+    EXPECT_EQ(SingleInstance::nameIn(runtime.path() + "/missing"), fallback);
+    EXPECT_EQ(SingleInstance::nameIn(QStringLiteral("relative")), fallback);
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                              | QFileDevice::ExeOther);
+    EXPECT_EQ(SingleInstance::nameIn(runtime.path()), fallback);
+
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString name = SingleInstance::nameIn(runtime.path());
+    SingleInstance first(name);
+    ASSERT_TRUE(first.listen());
+    EXPECT_TRUE(QFileInfo::exists(name));
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    EXPECT_EQ(test::forwardFromElsewhere(name, {QStringLiteral("/tmp/song.quorvalen")}),
+              Forwarding::delivered);
+    EXPECT_EQ(received.size(), 1);
 }
 
 TEST(SingleInstanceTest, OversizedMessageIsRefusedBeforeItIsRead)
