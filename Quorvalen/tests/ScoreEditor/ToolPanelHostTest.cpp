@@ -150,7 +150,7 @@ TEST_F(ToolPanelHostTest, AFirstFloatingPaletteOpensInsideTheWindowsLeadingEdge)
               QPoint(owner.left() + 12, std::min(owner.top() + 60, area.top() + area.height() - height)));
 }
 
-TEST_F(ToolPanelHostTest, TheFirstPaletteGoesWithItsWindowWhileItSettlesAndStaysOnScreen)
+TEST_F(ToolPanelHostTest, FirstPanelsGoWithTheirWindowWhileItSettlesAndStayOnScreen)
 {
     ScoreEditorWindow* shown = show();
     // The window reaches its remembered frame, or the window system's place, after its
@@ -159,13 +159,25 @@ TEST_F(ToolPanelHostTest, TheFirstPaletteGoesWithItsWindowWhileItSettlesAndStays
     QApplication::processEvents();
     const QRectF owner(shown->frameGeometry());
     const QRect area = shown->screen()->availableGeometry();
-    FloatingToolPanel* panel = shown->palettes()->floatingPanel();
-    ASSERT_TRUE(panel->isVisible());
-    const auto expected = PanelPlacement::origin(PanelPlacement::Placement::leading, owner,
-                                                 QSizeF(panel->frameGeometry().size()), QRectF(area));
-    ASSERT_TRUE(expected);
-    EXPECT_EQ(panel->pos(), expected->toPoint());
-    EXPECT_TRUE(area.contains(panel->frameGeometry()));
+    const struct {
+        const char* what;
+        ToolPanelHost* host;
+        PanelPlacement::Placement placement;
+    } cases[] = {
+        {"the palette inside the window's leading edge", shown->palettes(), PanelPlacement::Placement::leading},
+        // Wider than a small screen: it shrinks to the screen, keeping its shape.
+        {"the neck centred under the window", shown->fretboards(), PanelPlacement::Placement::bottom},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        FloatingToolPanel* panel = each.host->floatingPanel();
+        ASSERT_TRUE(panel->isVisible());
+        const auto expected =
+            PanelPlacement::origin(each.placement, owner, QSizeF(panel->frameGeometry().size()), QRectF(area));
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(panel->pos(), expected->toPoint());
+        EXPECT_TRUE(area.contains(panel->frameGeometry()));
+    }
 }
 
 TEST_F(ToolPanelHostTest, FloatingPanelsStayAboveWhileTheirEditorIsActive)
