@@ -180,6 +180,24 @@ TEST_F(ToolPanelHostTest, FirstPanelsGoWithTheirWindowWhileItSettlesAndStayOnScr
     }
 }
 
+TEST_F(ToolPanelHostTest, FloatingPanelsShowAndGrowInsideTheScreen)
+{
+    ScoreEditorWindow* shown = show();
+    FloatingToolPanel* panel = shown->palettes()->floatingPanel();
+    const QRect area = panel->screen()->availableGeometry();
+    // Shown where it does not fit, as a frame kept on a taller screen comes back.
+    panel->hide();
+    panel->move(area.left() + 20, area.bottom() - panel->height() / 2);
+    panel->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(panel->frameGeometry())) << panel->frameGeometry().y();
+    // Its content grows while its bottom sits on the screen's: it moves up.
+    panel->move(panel->x(), area.bottom() + 1 - panel->frameGeometry().height());
+    panel->setFixedHeight(panel->height() + 40);
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(panel->frameGeometry())) << panel->frameGeometry().y();
+}
+
 TEST_F(ToolPanelHostTest, FloatingPanelsStayAboveWhileTheirEditorIsActive)
 {
     ScoreEditorWindow* shown = show();
