@@ -43,7 +43,7 @@ protected:
 
 TEST_F(EditorBarTest, TheTempoNoteValueStandsAsTallAsItsDigits)
 {
-    // The header's note value and the field's digits, drawn on a clear background.
+    // The header's note value, and the field's digits where two tempi differ.
     const auto render = [this](double bpm) {
         const auto shown = test::ScoreEditorTest::open(makeScore("Tempo", 1, bpm));
         TempoItem item(*shown);
@@ -61,7 +61,10 @@ TEST_F(EditorBarTest, TheTempoNoteValueStandsAsTallAsItsDigits)
                     return y;
         return -1;
     };
-    const int noteTop = firstRow(note, [&slow](int x, int y) { return qAlpha(slow.pixel(x, y)) > 110; });
+    const QColor background = slow.pixelColor(note.topLeft());
+    const int noteTop = firstRow(note, [&slow, &background](int x, int y) {
+        return !test::colorsClose(slow.pixelColor(x, y), background, 40);
+    });
     const int digitsTop = firstRow(digits, [&slow, &fast](int x, int y) {
         return !test::colorsClose(slow.pixelColor(x, y), fast.pixelColor(x, y), 40);
     });

@@ -118,19 +118,19 @@ TEST_F(ToolPanelHostTest, FloatingFramesComeBackFittedToTheirSizing)
     ToolPanelHost* palette = show()->palettes();
     const QSize hugging = palette->floatingPanel()->size();
     EXPECT_EQ(palette->floatingPanel()->minimumSize(), palette->floatingPanel()->maximumSize()) << "not resizable";
-    palette->floatingPanel()->setGeometry(QRect(QPoint(300, 200), hugging));
+    palette->floatingPanel()->setGeometry(QRect(QPoint(300, 40), hugging));
     FloatingToolPanel* neck = window->fretboards()->floatingPanel();
-    neck->setGeometry(200, 400, 880, 500);
+    neck->setGeometry(50, 300, 700, 500);
     QApplication::processEvents();
-    EXPECT_EQ(neck->size(), QSize(880, 192));
+    EXPECT_EQ(neck->size(), QSize(700, 153));
     ASSERT_TRUE(defaults->text("Quorvalen.scores.palette"));
     window.reset();
 
     show();
     QApplication::processEvents();
     EXPECT_EQ(window->palettes()->floatingPanel()->size(), hugging);
-    EXPECT_EQ(window->palettes()->floatingPanel()->geometry().topLeft(), QPoint(300, 200));
-    EXPECT_EQ(window->fretboards()->floatingPanel()->size(), QSize(880, 192));
+    EXPECT_EQ(window->palettes()->floatingPanel()->geometry().topLeft(), QPoint(300, 40));
+    EXPECT_EQ(window->fretboards()->floatingPanel()->size(), QSize(700, 153));
 }
 
 TEST_F(ToolPanelHostTest, AFirstFloatingPaletteOpensInsideTheWindowsLeadingEdge)
