@@ -30,6 +30,18 @@ bool isClef(QStringView character)
     return character == QString::fromUcs4(U"\U0001D11E") || character == QString::fromUcs4(U"\U0001D122");
 }
 
+// The note values (quarter, eighth, beamed eighths and sixteenths), as in a tempo's "♩ 120".
+bool isNoteValue(QStringView character)
+{
+    return character == QStringLiteral("\u2669") || character == QStringLiteral("\u266A")
+           || character == QStringLiteral("\u266B") || character == QStringLiteral("\u266C");
+}
+
+// The music font draws a note value's stem a fortieth of its size wide, a quarter of a
+// pixel at text sizes, which leaves only the head to be seen: the sign is outlined by
+// this fraction of its size, which gives the stem about the weight of a digit's stroke.
+constexpr double noteValueOutline = 0.06;
+
 // The outline bounds of a sign in a font, y growing downwards from the baseline.
 QRectF inkBounds(QStringView sign, const QFont& font)
 {
@@ -142,22 +154,37 @@ SignPlacement signPlacement(QStringView sign, const BrandTextStyle& style, doubl
                             std::optional<BrandWeight> weight)
 {
     QFont font = runFont(true, style, scale, weight);
-    if (!isClef(sign)) {
+    const bool noteValue = isNoteValue(sign);
+    if (!isClef(sign) && !noteValue) {
         return {font, 0};
     }
-    const QFontMetricsF letters(runFont(false, style, scale, weight));
-    const bool gClef = sign == QString::fromUcs4(U"\U0001D11E");
-    // The band the clef fills, measured from the baseline, y downwards.
-    const double top = gClef ? -letters.ascent() : -letters.capHeight();
-    const double bottom = gClef ? letters.descent() : 0;
+    const QFont lettersFont = runFont(false, style, scale, weight);
+    const QFontMetricsF letters(lettersFont);
+    // The band the sign's ink fills, measured from the baseline, y downwards.
+    double top = -letters.capHeight();
+    double bottom = 0;
+    double outline = 0;
+    if (noteValue) {
+        // The digits' own ink: the two fonts' metrics say nothing of where their signs stand.
+        const QRectF digits = inkBounds(QStringLiteral("0123456789"), lettersFont);
+        outline = noteValueOutline * font.pixelSize();
+        top = digits.top() + outline / 2;
+        bottom = digits.bottom() - outline / 2;
+    } else if (sign == QString::fromUcs4(U"\U0001D11E")) {
+        top = -letters.ascent();
+        bottom = letters.descent();
+    }
     const QRectF natural = inkBounds(sign, font);
-    if (natural.height() <= 0) {
+    if (natural.height() <= 0 || bottom <= top) {
         return {font, 0};
     }
     font.setPixelSize(
         std::max(1, static_cast<int>(std::lround(font.pixelSize() * (bottom - top) / natural.height()))));
     const QRectF sized = inkBounds(sign, font);
-    return {font, (top + bottom) / 2 - sized.center().y()};
+    // Whole pixel sizes leave the ink a little off the band: a note value's top meets the
+    // digits' top, where the eye compares them; a clef is centred on its band.
+    const double shift = noteValue ? top - sized.top() : (top + bottom) / 2 - sized.center().y();
+    return {font, shift, outline};
 }
 
 QSizeF size(const QString& text, const BrandTextStyle& style, const Options& options)
@@ -211,8 +238,17 @@ void draw(QPainter& painter, const QRectF& rect, const QString& text, const Bran
         }
         for (const QStringView sign : graphemes(run.text)) {
             const SignPlacement placement = signPlacement(sign, style, scale, options.weight);
-            painter.setFont(placement.font);
-            painter.drawText(QPointF(x, baseline + placement.baselineShift), sign.toString());
+            const QPointF origin(x, baseline + placement.baselineShift);
+            if (placement.outline > 0) {
+                QPainterPath path;
+                path.addText(origin, placement.font, sign.toString());
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.fillPath(path, painter.pen().brush());
+                painter.strokePath(path, QPen(painter.pen().brush(), placement.outline));
+            } else {
+                painter.setFont(placement.font);
+                painter.drawText(origin, sign.toString());
+            }
             x += QFontMetricsF(placement.font).horizontalAdvance(sign.toString());
         }
     }

@@ -87,6 +87,18 @@ std::pair<int, int> inkRows(const QString& text, const BrandTextStyle& style, do
     return {first, last};
 }
 
+TEST(MusicText, ANoteValueStandsAsTallAsTheDigitsBesideIt)
+{
+    // At the sizes the tempo is read at, where the music font's own stem is a faint hairline.
+    for (const auto& [style, scale] : {std::pair{BrandType::caption(), 1.0}, std::pair{BrandType::control(), 1.0},
+                                       std::pair{BrandType::body(), 1.0}, std::pair{BrandType::sectionTitle(), 2.0}}) {
+        const auto [digitsTop, baseline] = inkRows(QStringLiteral("120"), style, scale);
+        const auto [noteTop, noteBottom] = inkRows(QStringLiteral("\u2669"), style, scale);
+        EXPECT_NEAR(noteTop, digitsTop, 1) << style.size * scale;
+        EXPECT_NEAR(noteBottom, baseline, 1) << style.size * scale;
+    }
+}
+
 TEST(MusicText, ClefsAreSizedToTheText)
 {
     const QString gClef = QString::fromUcs4(U"\U0001D11E"), fClef = QString::fromUcs4(U"\U0001D122");

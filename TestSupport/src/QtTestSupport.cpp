@@ -6,7 +6,9 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace qv::test {
 
@@ -49,7 +51,61 @@ bool drawnWithRealGlyphs(const QString& text, const QFont& font)
 bool colorsClose(QColor a, QColor b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+std::optional<TempoMarkTops> tempoMarkTops(const QImage& before, const QImage& after)
+{
+    constexpr int inkTolerance = 40;
+    if (before.size() != after.size())
+        return std::nullopt;
+    const auto differs = [&](int x, int y) {
+        return !colorsClose(before.pixelColor(x, y), after.pixelColor(x, y), inkTolerance);
+    };
+    const auto differingRows = [&](int x) {
+        std::optional<std::pair<int, int>> rows;
+        for (int y = 0; y < before.height(); ++y)
+            if (differs(x, y))
+                rows = rows ? std::pair(rows->first, y) : std::pair(y, y);
+        return rows;
+    };
+    int start = 0;
+    while (start < before.width() && !differingRows(start))
+        ++start;
+    if (start == before.width())
+        return std::nullopt;
+    int top = before.height();
+    int bottom = 0;
+    for (int x = start; x < before.width(); ++x) {
+        const auto rows = differingRows(x);
+        if (!rows)
+            break;
+        top = std::min(top, rows->first);
+        bottom = std::max(bottom, rows->second);
+    }
+    // The note value's ink lies in the digits' band, widened upwards by their height.
+    const QColor background =
+        before.pixelColor(start - 1 >= 0 ? start - 1 : start, std::min(bottom + 2, before.height() - 1));
+    const auto noteTop = [&](int x) {
+        std::optional<int> found;
+        for (int y = std::max(0, top - (bottom - top)); y <= bottom + 1 && y < before.height(); ++y)
+            if (!colorsClose(before.pixelColor(x, y), background, inkTolerance) && !found)
+                found = y;
+        return found;
+    };
+    int x = start - 1;
+    while (x >= 0 && !noteTop(x))
+        --x;
+    std::optional<int> note;
+    for (; x >= 0; --x) {
+        const auto column = noteTop(x);
+        if (!column)
+            break;
+        note = note ? std::min(*note, *column) : *column;
+    }
+    if (!note)
+        return std::nullopt;
+    return TempoMarkTops{*note, top};
 }
 
 } // namespace qv::test

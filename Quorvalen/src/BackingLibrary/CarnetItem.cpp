@@ -3,6 +3,7 @@
 #include "BackingLibrary/BackingVignette.h"
 #include "Shell/Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Notation/ScoreFacts.h"
@@ -108,11 +109,13 @@ void CarnetItem::paintTile(QPainter& p)
     p.drawText(QRectF(tileOutline, y, tileWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                titleMetrics.elidedText(entry_.title, Qt::ElideRight, tileWidth));
     y += titleMetrics.height() + 3;
-    p.setFont(BrandType::font(10, BrandWeight::regular));
+    // A music text, so that the tempo's note value stands as tall as its digits.
+    BrandTextStyle summaryStyle = BrandType::caption();
+    summaryStyle.size = 10;
     p.setPen(BrandColor::textSecondary().color(this));
-    const QFontMetrics summaryMetrics(p.font());
-    p.drawText(QRectF(tileOutline, y, tileWidth, summaryMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               summaryMetrics.elidedText(carnet::summary(entry_, collection_, false), Qt::ElideRight, tileWidth));
+    const QFontMetrics summaryMetrics(BrandType::font(summaryStyle));
+    BrandMusicText::draw(p, QRectF(tileOutline, y, tileWidth, summaryMetrics.height()),
+                         carnet::summary(entry_, collection_, false), summaryStyle);
 }
 
 void CarnetItem::paintRow(QPainter& p)
@@ -122,6 +125,7 @@ void CarnetItem::paintRow(QPainter& p)
     double x = carnetRowPadding;
     paintCarnetMark(p, QRectF(x, (height() - carnetMarkSize) / 2.0, carnetMarkSize, carnetMarkSize), selected_, this);
     x += carnetMarkSize + carnetRowSpacing;
+    constexpr std::size_t tempoCell = 3;
     const std::array<std::pair<QString, int>, 7> cells{{
         {entry_.title, 240},
         {collection_ == carnet::Collection::scores ? QStringLiteral("—") : carnet::styleName(entry_.style), 80},
@@ -143,8 +147,12 @@ void CarnetItem::paintRow(QPainter& p)
             break;
         }
         const QRectF cell(x, 0, cells[i].second, height());
-        p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(cells[i].first, Qt::ElideRight, cells[i].second));
+        // The tempo's note value stands as tall as its digits.
+        if (i == tempoCell)
+            BrandMusicText::draw(p, cell, cells[i].first, BrandType::caption());
+        else
+            p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(cells[i].first, Qt::ElideRight, cells[i].second));
         x += cells[i].second + carnetRowSpacing;
     }
 }

@@ -18,8 +18,13 @@ TempoItem::TempoItem(ScoreEditorController& editor, QWidget* parent) : QWidget(p
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     row->setSizeConstraint(QLayout::SetFixedSize);
-    auto* metronome = new BrandMusicLabel(QStringLiteral("♩"), BrandType::caption(), BrandColor::textTertiary(), this);
-    field_ = new TempoField(editor.score().tempo.bpm(), 1, TempoRange{30, 300}, true, 12, BrandColor::text(), this);
+    constexpr double digitsSize = 12;
+    // The note value at the size of the digits beside it, so that it stands as tall as they do.
+    BrandTextStyle noteStyle = BrandType::caption();
+    noteStyle.size = digitsSize;
+    auto* metronome = new BrandMusicLabel(QStringLiteral("♩"), noteStyle, BrandColor::textTertiary(), this);
+    field_ = new TempoField(editor.score().tempo.bpm(), 1, TempoRange{30, 300}, true, digitsSize,
+                            BrandColor::text(), this);
     reportQuickHelpHover(this, "guide.partitions.bar.tempo");
     connect(field_, &TempoField::bpmChanged, &editor, &ScoreEditorController::setTempo);
     connect(&editor, &ScoreEditorController::changed, field_,

@@ -151,11 +151,21 @@ void ToolPanelHost::placeBesideWindow()
 {
     // Never placed before: inside the window's leading edge, or centred under it.
     const QScreen* screen = window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    // A panel larger than the screen's free area shrinks to it first (the neck keeping its
+    // shape), so that the place is worked out for the size it shows at.
+    const QSize frame = floating_->frameGeometry().size() - floating_->size();
+    const QSize room = area.size() - frame;
+    if (floating_->width() > room.width() || floating_->height() > room.height()) {
+        floating_->resize(floating_->size().boundedTo(room));
+        sizing_->fit();
+    }
     const auto placement = look_.tool == ScoreToolSettings::Tool::fretboard ? PanelPlacement::Placement::bottom
                                                                             : PanelPlacement::Placement::leading;
-    const auto origin = PanelPlacement::origin(
-        placement, QRectF(window_->frameGeometry()), QSizeF(floating_->frameGeometry().size()),
-        screen != nullptr ? std::optional(QRectF(screen->availableGeometry())) : std::nullopt);
+    const auto origin = PanelPlacement::origin(placement, QRectF(window_->frameGeometry()),
+                                               QSizeF(floating_->frameGeometry().size()), QRectF(area));
     if (origin)
         floating_->move(origin->toPoint());
 }

@@ -1,5 +1,7 @@
 #include "ScoreWidgets/FloatingToolPanel.h"
 
+#include "Shell/Windows/PopupPlace.h"
+#include "Shell/Windows/WindowFrameFit.h"
 #include "Shell/Windows/WindowFrameMemory.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -7,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -50,6 +53,32 @@ void FloatingToolPanel::followActiveWindow()
     // change would hide the panel and show it again.
     if (above != staysAbove())
         handle->setFlag(Qt::WindowStaysOnTopHint, above);
+}
+
+QRect FloatingToolPanel::freeArea() const
+{
+    const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    return shownOn != nullptr ? shownOn->availableGeometry() : QRect();
+}
+
+void FloatingToolPanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Inside the screen's free area once the window system has added its frame, too.
+    if (const QRect area = freeArea(); !area.isEmpty())
+        WindowFrameFit::keepInside(*this, area);
+}
+
+void FloatingToolPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A panel that grows with its content moves up or left rather than past the screen's edge.
+    const QRect area = freeArea();
+    if (!isVisible() || area.isEmpty())
+        return;
+    const QPoint place = popupplace::keptInside(pos(), frameGeometry().size(), area);
+    if (place != pos())
+        move(place);
 }
 
 void FloatingToolPanel::paintEvent(QPaintEvent*)

@@ -12,7 +12,8 @@ class DefaultsStore;
 // autosave name; closing it with the window's close control calls `onClose`, which
 // turns its tool off. While its editor, or a window the editor owns, is the active
 // window, the panel stays above the other windows: some window managers stack a utility
-// window under the window it belongs to once that one is raised. [main thread]
+// window under the window it belongs to once that one is raised. It shows inside the
+// free area of its screen, and moves back inside when it grows. [main thread]
 class FloatingToolPanel : public QWidget {
     Q_OBJECT
 
@@ -32,11 +33,14 @@ public:
     bool staysAbove() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void followActiveWindow();
+    QRect freeArea() const;
 
     std::function<void()> onClose_;
 };

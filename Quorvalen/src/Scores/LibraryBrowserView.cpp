@@ -11,6 +11,7 @@
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreRow.h"
 #include "Shell/Views/LassoArea.h"
+#include "Shell/Views/TabChain.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
@@ -27,6 +28,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace qv {
 
@@ -89,12 +92,14 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, TranscriptionDis
     header->addWidget(layout);
     header->addStretch(1);
     header->addWidget(count_);
+    headerEnd_ = layout;
     if (actions_.newScore) {
         auto* newButton = new BrandButton(BrandButtonKind::primary, localized("scores.new"), this);
         newButton->setSymbol("plus");
         reportHover(newButton, "guide.partitions.files.new");
         connect(newButton, &QAbstractButton::clicked, this, [this] { actions_.newScore(); });
         header->addWidget(newButton);
+        headerEnd_ = newButton;
     }
     column->addLayout(header);
 
@@ -186,6 +191,15 @@ void LibraryBrowserView::rebuild()
         old->deleteLater();
     scroll_->setWidget(content);
     scroll_->verticalScrollBar()->setValue(scrolled);
+    // A page made after the view joins the end of its window's Tab chain: the grid's own
+    // stop and its cards come back after the header's controls.
+    if (const std::vector<QWidget*> header = TabChain::stops(*headerEnd_); !header.empty()) {
+        content->ensurePolished();
+        std::vector<QWidget*> grid{this};
+        for (QWidget* card : TabChain::stops(*content))
+            grid.push_back(card);
+        TabChain::putAfter(*header.back(), grid);
+    }
     showSelection();
 }
 

@@ -63,6 +63,8 @@ private:
     ScoreVignetteCache::Renderer thumbnails_;
     Actions actions_;
     BrandSearchField* search_;
+    // The last of the header's controls, which the grid follows in the Tab order.
+    QWidget* headerEnd_ = nullptr;
     QLabel* count_;
     QLabel* empty_;
     QScrollArea* scroll_;

@@ -1,6 +1,7 @@
 #include "Scores/ScoreCard.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Notation/ScoreFacts.h"
@@ -35,22 +36,28 @@ ScoreCard::ScoreCard(const Score& score, bool selected, TranscriptionDisplay dis
     title->setFont(BrandType::font(BrandType::body().size, BrandWeight::semibold));
     title->setText(
         title->fontMetrics().elidedText(QString::fromStdString(score.title), Qt::ElideRight, int(cardWidth)));
-    // At most two lines, the second elided, whatever the language's words.
-    const QFont factsFont = BrandType::font(BrandType::caption());
-    auto* facts = new QLabel(BrandType::elidedLines(ScoreFacts::text(score), factsFont, int(cardWidth), 2), this);
-    facts->setFont(factsFont);
-    for (QLabel* label : {title, facts}) {
-        label->setFixedWidth(int(cardWidth));
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText,
-                         (label == title ? BrandColor::text() : BrandColor::textSecondary()).color(this));
-        label->setPalette(palette);
-    }
+    title->setFixedWidth(int(cardWidth));
+    title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette palette = title->palette();
+    palette.setColor(QPalette::WindowText, BrandColor::text().color(this));
+    title->setPalette(palette);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
     texts->addWidget(title);
-    texts->addWidget(facts);
+    // At most two lines, the second elided, whatever the language's words; music texts, so
+    // that the tempo's note value stands as tall as its digits.
+    auto* facts = new QVBoxLayout;
+    facts->setSpacing(0);
+    const QStringList lines =
+        BrandType::elidedLines(ScoreFacts::text(score), BrandType::font(BrandType::caption()), int(cardWidth), 2)
+            .split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        auto* label = new BrandMusicLabel(line, BrandType::caption(), BrandColor::textSecondary(), this);
+        label->setFixedWidth(int(cardWidth));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        facts->addWidget(label);
+    }
+    texts->addLayout(facts);
     column->addLayout(texts);
     if (const int chords = int(score.grid.entries().size()); chords > 0)
         setToolTip(localizedFormat("partitions.grid.count", {std::int64_t(chords)}));

@@ -1,6 +1,7 @@
 #include "Scores/ScoreRow.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Notation/ScoreFacts.h"
 #include "Shell/Localization/Localizer.h"
@@ -61,6 +62,7 @@ void ScoreRow::paintEvent(QPaintEvent*)
     }
     x += markSize + spacing;
     const int chords = int(s.grid.entries().size());
+    constexpr std::size_t tempoCell = 2;
     const std::array<std::pair<QString, int>, 6> cells = {{
         {QString::fromStdString(s.title), 220},
         {QString::fromStdString(s.tempo.signature().label()), 70},
@@ -79,8 +81,13 @@ void ScoreRow::paintEvent(QPaintEvent*)
                             : BrandColor::textSecondary())
                      .color(this));
         const QRectF cell(x, 0, cells[i].second, height());
-        p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(cells[i].first, Qt::ElideRight, cells[i].second));
+        // The tempo's note value stands as tall as its digits, which the text font's own
+        // fallback would draw at half their height.
+        if (i == tempoCell)
+            BrandMusicText::draw(p, cell, cells[i].first, BrandType::caption());
+        else
+            p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
+                       p.fontMetrics().elidedText(cells[i].first, Qt::ElideRight, cells[i].second));
         x += cells[i].second + spacing;
     }
     p.setFont(BrandType::font(BrandType::caption()));

@@ -8,19 +8,28 @@
 #include "QuorvalenDesign/KeyboardReach.h"
 #include "QuorvalenDesign/PowerPushButton.h"
 #include "Scales/ScalesBanner.h"
+#include "Scores/LibraryBrowserView.h"
 #include "ScoreExport/ExportFixtures.h"
 #include "Scores/ScoreItem.h"
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreWindows.h"
+#include "ScoresTab/ScoresTab.h"
 #include "Shell/Navigation/AppTab.h"
 #include "Shell/Navigation/Navigator.h"
 #include "Shell/Windows/WindowManager.h"
 
+#include "QuorvalenDesign/BrandSearchField.h"
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -96,6 +105,41 @@ TEST_F(KeyboardReachTest, TabReachesAScoreInTheLibraryAndReturnReadsIt)
     EXPECT_EQ(readers.size(), 1U);
     for (QWidget* reader : readers)
         delete reader;
+    ScoreLibrary::shared().remove(score);
+}
+
+// Launched on the Scores tab, left there last time: the tab is built before the metronome.
+class ScoresFirstKeyboardTest : public KeyboardReachTest {
+protected:
+    void SetUp() override
+    {
+        defaults.setText("Quorvalen.lastSelectedTab", "transcription");
+        KeyboardReachTest::SetUp();
+    }
+};
+
+TEST_F(ScoresFirstKeyboardTest, TabWalksTheScoresTabsControlsThenItsCardsBeforeLeavingIt)
+{
+    MainWindow& main = *app->mainWindow();
+    auto* tab = main.findChild<ScoresTab*>();
+    ASSERT_NE(tab, nullptr);
+    // Stored once the window is built: its card is made after everything else.
+    const Score score = test::writtenScore("Ordered", 2);
+    ASSERT_TRUE(ScoreLibrary::shared().save(score));
+    QApplication::processEvents();
+    tab->browserView()->searchField()->lineEdit()->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> walked;
+    for (int press = 0; press < 40 && tab->isAncestorOf(QApplication::focusWidget()); ++press) {
+        walked.push_back(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const auto reached = [&walked](auto found) { return std::find_if(walked.begin(), walked.end(), found); };
+    const auto grid = reached([tab](QWidget* focus) { return focus == tab->browserView(); });
+    const auto card = reached([](QWidget* focus) { return qobject_cast<ScoreItem*>(focus) != nullptr; });
+    EXPECT_NE(grid, walked.end());
+    EXPECT_NE(card, walked.end());
+    EXPECT_LT(grid, card) << "the grid's stop, then its cards";
+    EXPECT_EQ(walked.size(), std::set<QWidget*>(walked.begin(), walked.end()).size()) << "no stop twice";
     ScoreLibrary::shared().remove(score);
 }
 

@@ -7,6 +7,7 @@
 #include "QuorvalenBacking/Library/SongImport.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <TestSupport/QtTestSupport.h>
 #include <TestSupport/TemporaryFolder.h>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,24 @@ protected:
     ScriptedDialogs* dialogs = new ScriptedDialogs;
     BackingCarnetView view{library, defaults, std::unique_ptr<BackingFileDialogs>(dialogs)};
 };
+
+TEST(CarnetItemTest, TheTempoNoteValueStandsAsTallAsItsDigits)
+{
+    for (const carnet::Layout layout : {carnet::Layout::grid, carnet::Layout::list}) {
+        SCOPED_TRACE(carnet::Layout::grid == layout ? "tile" : "row");
+        const auto render = [layout](double tempo) {
+            carnet::Entry entry;
+            entry.id = "score.tempo";
+            entry.title = QStringLiteral("Tempo");
+            entry.tempo = tempo;
+            CarnetItem item(entry, carnet::Collection::scores, layout, false);
+            return test::renderWidget(item, item.sizeHint().expandedTo(QSize(900, 34)));
+        };
+        const auto tops = test::tempoMarkTops(render(120), render(350));
+        ASSERT_TRUE(tops);
+        EXPECT_NEAR(tops->note, tops->digits, 1);
+    }
+}
 
 TEST_F(BackingCarnetTest, SearchIgnoresAccentsAndSortsFollowTheStoredSetting)
 {

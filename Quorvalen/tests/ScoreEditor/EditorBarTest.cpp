@@ -2,17 +2,24 @@
 
 #include "ScoreEditor/EditorBar.h"
 #include "ScoreEditor/ScoreFileGroup.h"
+#include "ScoreEditor/TempoItem.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/TempoField.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 
+#include <TestSupport/QtTestSupport.h>
+
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace qv {
 namespace {
@@ -33,6 +40,38 @@ protected:
     std::unique_ptr<EditorBar> bar;
     std::vector<Uuid> ids;
 };
+
+TEST_F(EditorBarTest, TheTempoNoteValueStandsAsTallAsItsDigits)
+{
+    // The header's note value, and the field's digits where two tempi differ.
+    const auto render = [this](double bpm) {
+        const auto shown = test::ScoreEditorTest::open(makeScore("Tempo", 1, bpm));
+        TempoItem item(*shown);
+        QImage image = test::renderWidget(item, item.sizeHint());
+        const QRect note = item.findChild<BrandMusicLabel*>()->geometry();
+        const QRect digits = item.field()->findChild<QLineEdit*>()->geometry().translated(item.field()->pos());
+        return std::tuple{image, note, digits};
+    };
+    const auto [slow, note, digits] = render(120);
+    const auto [fast, unused, same] = render(250);
+    const auto firstRow = [](const QRect& area, auto inked) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (inked(x, y))
+                    return y;
+        return -1;
+    };
+    const QColor background = slow.pixelColor(note.topLeft());
+    const int noteTop = firstRow(note, [&slow, &background](int x, int y) {
+        return !test::colorsClose(slow.pixelColor(x, y), background, 40);
+    });
+    const int digitsTop = firstRow(digits, [&slow, &fast](int x, int y) {
+        return !test::colorsClose(slow.pixelColor(x, y), fast.pixelColor(x, y), 40);
+    });
+    ASSERT_GE(noteTop, 0);
+    ASSERT_GE(digitsTop, 0);
+    EXPECT_NEAR(noteTop, digitsTop, 1);
+}
 
 TEST_F(EditorBarTest, EmptyScoreDisablesPlayOnly)
 {

@@ -118,19 +118,19 @@ TEST_F(ToolPanelHostTest, FloatingFramesComeBackFittedToTheirSizing)
     ToolPanelHost* palette = show()->palettes();
     const QSize hugging = palette->floatingPanel()->size();
     EXPECT_EQ(palette->floatingPanel()->minimumSize(), palette->floatingPanel()->maximumSize()) << "not resizable";
-    palette->floatingPanel()->setGeometry(QRect(QPoint(300, 200), hugging));
+    palette->floatingPanel()->setGeometry(QRect(QPoint(300, 40), hugging));
     FloatingToolPanel* neck = window->fretboards()->floatingPanel();
-    neck->setGeometry(200, 400, 880, 500);
+    neck->setGeometry(50, 300, 700, 500);
     QApplication::processEvents();
-    EXPECT_EQ(neck->size(), QSize(880, 192));
+    EXPECT_EQ(neck->size(), QSize(700, 153));
     ASSERT_TRUE(defaults->text("Quorvalen.scores.palette"));
     window.reset();
 
     show();
     QApplication::processEvents();
     EXPECT_EQ(window->palettes()->floatingPanel()->size(), hugging);
-    EXPECT_EQ(window->palettes()->floatingPanel()->geometry().topLeft(), QPoint(300, 200));
-    EXPECT_EQ(window->fretboards()->floatingPanel()->size(), QSize(880, 192));
+    EXPECT_EQ(window->palettes()->floatingPanel()->geometry().topLeft(), QPoint(300, 40));
+    EXPECT_EQ(window->fretboards()->floatingPanel()->size(), QSize(700, 153));
 }
 
 TEST_F(ToolPanelHostTest, AFirstFloatingPaletteOpensInsideTheWindowsLeadingEdge)
@@ -150,7 +150,7 @@ TEST_F(ToolPanelHostTest, AFirstFloatingPaletteOpensInsideTheWindowsLeadingEdge)
               QPoint(owner.left() + 12, std::min(owner.top() + 60, area.top() + area.height() - height)));
 }
 
-TEST_F(ToolPanelHostTest, TheFirstPaletteGoesWithItsWindowWhileItSettlesAndStaysOnScreen)
+TEST_F(ToolPanelHostTest, FirstPanelsGoWithTheirWindowWhileItSettlesAndStayOnScreen)
 {
     ScoreEditorWindow* shown = show();
     // The window reaches its remembered frame, or the window system's place, after its
@@ -159,13 +159,43 @@ TEST_F(ToolPanelHostTest, TheFirstPaletteGoesWithItsWindowWhileItSettlesAndStays
     QApplication::processEvents();
     const QRectF owner(shown->frameGeometry());
     const QRect area = shown->screen()->availableGeometry();
+    const struct {
+        const char* what;
+        ToolPanelHost* host;
+        PanelPlacement::Placement placement;
+    } cases[] = {
+        {"the palette inside the window's leading edge", shown->palettes(), PanelPlacement::Placement::leading},
+        // Wider than a small screen: it shrinks to the screen, keeping its shape.
+        {"the neck centred under the window", shown->fretboards(), PanelPlacement::Placement::bottom},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        FloatingToolPanel* panel = each.host->floatingPanel();
+        ASSERT_TRUE(panel->isVisible());
+        const auto expected =
+            PanelPlacement::origin(each.placement, owner, QSizeF(panel->frameGeometry().size()), QRectF(area));
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(panel->pos(), expected->toPoint());
+        EXPECT_TRUE(area.contains(panel->frameGeometry()));
+    }
+}
+
+TEST_F(ToolPanelHostTest, FloatingPanelsShowAndGrowInsideTheScreen)
+{
+    ScoreEditorWindow* shown = show();
     FloatingToolPanel* panel = shown->palettes()->floatingPanel();
-    ASSERT_TRUE(panel->isVisible());
-    const auto expected = PanelPlacement::origin(PanelPlacement::Placement::leading, owner,
-                                                 QSizeF(panel->frameGeometry().size()), QRectF(area));
-    ASSERT_TRUE(expected);
-    EXPECT_EQ(panel->pos(), expected->toPoint());
-    EXPECT_TRUE(area.contains(panel->frameGeometry()));
+    const QRect area = panel->screen()->availableGeometry();
+    // Shown where it does not fit, as a frame kept on a taller screen comes back.
+    panel->hide();
+    panel->move(area.left() + 20, area.bottom() - panel->height() / 2);
+    panel->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(panel->frameGeometry())) << panel->frameGeometry().y();
+    // Its content grows while its bottom sits on the screen's: it moves up.
+    panel->move(panel->x(), area.bottom() + 1 - panel->frameGeometry().height());
+    panel->setFixedHeight(panel->height() + 40);
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(panel->frameGeometry())) << panel->frameGeometry().y();
 }
 
 TEST_F(ToolPanelHostTest, FloatingPanelsStayAboveWhileTheirEditorIsActive)

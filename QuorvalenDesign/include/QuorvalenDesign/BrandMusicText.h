@@ -42,13 +42,16 @@ std::vector<MusicRun> runs(const QString& text, const BrandTextStyle& style);
 // style's weight, the style's tracking.
 QFont runFont(bool isSymbol, const BrandTextStyle& style, double scale, std::optional<BrandWeight> weight);
 
-// How one sign is set beside the letters: its font, and how far its baseline
-// moves down (up when negative). Clefs are sized to the text: the G clef fills
-// the letters' line from their descent to their ascent, the F clef stands on the
-// baseline and reaches their capital height. Other signs keep the run's font.
+// How one sign is set beside the letters: its font, how far its baseline moves
+// down (up when negative), and the width of the outline that thickens it. Clefs
+// are sized to the text: the G clef fills the letters' line from their descent to
+// their ascent, the F clef stands on the baseline and reaches their capital
+// height. A note value stands as tall as the digits, its top on theirs, outlined
+// so that its stem shows. Other signs keep the run's font.
 struct SignPlacement {
     QFont font;
     double baselineShift = 0;
+    double outline = 0;
 };
 SignPlacement signPlacement(QStringView sign, const BrandTextStyle& style, double scale,
                             std::optional<BrandWeight> weight);

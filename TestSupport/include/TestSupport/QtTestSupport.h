@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 namespace qv::test {
@@ -25,5 +27,15 @@ bool drawnWithRealGlyphs(const QString& text, const QFont& font);
 
 // True when the two colours differ by at most `tolerance` in each channel.
 bool colorsClose(QColor a, QColor b, int tolerance = 2);
+
+// The top rows of a tempo mark's note value and of its first digit, from two renderings
+// of one widget that differ only by the tempo: the leftmost column where they differ starts
+// the digits, and the note value is the ink just before them, past the space. Rows grow
+// downwards; nothing when either is not found.
+struct TempoMarkTops {
+    int note = 0;
+    int digits = 0;
+};
+std::optional<TempoMarkTops> tempoMarkTops(const QImage& before, const QImage& after);
 
 } // namespace qv::test

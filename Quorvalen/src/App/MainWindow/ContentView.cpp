@@ -33,6 +33,7 @@
 #include "App/Placeholder/PlaceholderView.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/HoverReporter.h"
+#include "Shell/Views/TabChain.h"
 #include "Shell/Windows/WindowManager.h"
 #include "Tuner/TunerView.h"
 
@@ -43,6 +44,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <vector>
 
 namespace qv {
 
@@ -219,6 +221,11 @@ void ContentView::showTab(AppTab tab, bool animated)
     if (metronome_ != nullptr) {
         metronome_->setVisible(controller_.showsMetronome());
         metronome_->raise();
+        // The tab's view is made after the metronome: the metronome's controls come after its.
+        if (QWidget* view = detail_->currentView()) {
+            if (const std::vector<QWidget*> stops = TabChain::stops(*view); !stops.empty())
+                TabChain::putAfter(*stops.back(), TabChain::stops(*metronome_));
+        }
     }
     updateMiniTransport();
 }
