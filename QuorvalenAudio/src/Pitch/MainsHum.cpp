@@ -27,6 +27,9 @@ double noteOf(const PitchDSP::Result& estimate)
 constexpr double turnTolerance = 0.5;
 constexpr double leastRatio = 0.3;
 constexpr double largestRatio = 1.05;
+// How far the mains strays from its nominal frequency, in hertz: the hum beside a partial
+// turns no faster than that (times the harmonic's number) over the hops its phase is judged.
+constexpr double mainsDriftHz = 0.2;
 
 } // namespace
 
@@ -189,9 +192,13 @@ bool MainsHum::hearsLine(std::size_t mainsIndex, std::optional<double> note) noe
         }
         const double level = 2 * std::abs(standing);
         const double turning = 2 * std::abs(phasorAgo(line, 0) - standing);
+        const auto& oldest = standingHistory_[line][nextHop_ % lineHops];
+        const double drift = std::fabs(std::arg(standing * std::conj(oldest)));
+        const double largestDrift =
+            2 * std::numbers::pi * j * mainsDriftHz * static_cast<double>(lineHops - 1) * hopSeconds_;
         heard = heard
                 || (std::abs(sum) >= leastCoherence * lengths && shortest >= steadyLevel * longest
-                    && level >= leastLineLevel && level >= nearContrast * turning);
+                    && drift <= largestDrift && level >= leastLineLevel && level >= nearContrast * turning);
     }
     return heard;
 }
