@@ -22,6 +22,15 @@ double noteOf(const PitchDSP::Result& estimate)
                : estimate.frequency;
 }
 
+// How far a turn found may lie from the one the note's partial makes, in radians, and how much
+// it may grow or shrink over a lag, for the fit to stand.
+constexpr double turnTolerance = 0.5;
+constexpr double leastRatio = 0.3;
+constexpr double largestRatio = 1.05;
+// How far the mains strays from its nominal frequency, in hertz: the hum beside a partial
+// turns no faster than that (times the harmonic's number) over the hops its phase is judged.
+constexpr double mainsDriftHz = 0.2;
+
 } // namespace
 
 double MainsHum::Notch::process(double x) noexcept
@@ -41,7 +50,8 @@ std::complex<double> MainsHum::Notch::response(double w) const noexcept
 MainsHum::MainsHum(double sampleRate, int hopFrames, std::optional<double> knownMains)
     : sampleRate_(sampleRate),
       confirmHops_(static_cast<int>(std::ceil(confirmSeconds * sampleRate / hopFrames))),
-      smoothing_(1.0 - std::exp(-1.0 / (lineSeconds * sampleRate)))
+      smoothing_(1.0 - std::exp(-1.0 / (lineSeconds * sampleRate))), hopSeconds_(hopFrames / sampleRate),
+      kept_(static_cast<std::size_t>(std::ceil(keptSeconds * sampleRate)), 0.0f)
 {
     for (std::size_t m = 0; m < mainsFrequencies.size(); ++m)
         for (int j = 1; j <= lineHarmonics; ++j)
@@ -75,18 +85,18 @@ bool MainsHum::isHum(const std::optional<PitchDSP::Result>& estimate, bool isNot
     if (mains_ == 0) {
         for (std::size_t line = 0; line < lineCount; ++line) {
             // The phasor at the harmonic itself; the oscillators are kept on the unit circle.
-            lineHistory_[line][nextHop_] = probes_[line * probesPerLine + 1].stages.back();
+            lineHistory_[line][nextHop_ % historyHops] = probes_[line * probesPerLine + 1].stages.back();
             for (std::size_t p = 0; p < probesPerLine; ++p)
                 probes_[line * probesPerLine + p].turn /= std::abs(probes_[line * probesPerLine + p].turn);
         }
-        nextHop_ = (nextHop_ + 1) % lineHops;
-        heardLineHops_ = std::min(heardLineHops_ + 1, lineHops);
+        ++nextHop_;
+        heardLineHops_ = std::min(heardLineHops_ + 1, historyHops);
         const auto note = estimate ? std::optional(noteOf(*estimate)) : std::nullopt;
         for (std::size_t m = 0; m < mainsFrequencies.size(); ++m) {
             lineRuns_[m] = hearsLine(m, note) ? lineRuns_[m] + 1 : 0;
             if (lineRuns_[m] >= confirmLineHops && mains_ == 0) {
                 setNotches(mainsFrequencies[m]);
-                primeNotches(m, note);
+                filterKept();
             }
         }
     }
@@ -99,6 +109,7 @@ bool MainsHum::isHum(const std::optional<PitchDSP::Result>& estimate, bool isNot
     }
     heardHops_ = *series == heardMains_ ? heardHops_ + 1 : 1;
     heardMains_ = *series;
+    // Hum heard alone: the notches may ring in on it, no note is there to be pulled.
     if (heardHops_ >= confirmHops_ && mains_ != *series)
         setNotches(*series);
     return true;
@@ -110,30 +121,86 @@ bool MainsHum::isClear(double harmonic, std::optional<double> note) noexcept
            || std::fabs(std::max(1.0, std::round(harmonic / *note)) * *note - harmonic) >= clearanceHz;
 }
 
-bool MainsHum::hearsLine(std::size_t mainsIndex, std::optional<double> note) const noexcept
+const std::complex<double>& MainsHum::phasorAgo(std::size_t line, std::size_t hops) const noexcept
+{
+    return lineHistory_[line][(nextHop_ - 1 - hops) % historyHops];
+}
+
+std::optional<std::complex<double>> MainsHum::standingPart(std::size_t line, double partialHz) const noexcept
+{
+    if (std::fabs(partialHz) < nearestPartialHz)
+        return std::nullopt;
+    const double lagHops = std::round(1.0 / (2 * std::numbers::pi * std::fabs(partialHz) * hopSeconds_));
+    const auto lag = std::clamp(static_cast<std::size_t>(lagHops), std::size_t{1}, longestLag);
+    if (heardLineHops_ < 2 * lag + 1)
+        return std::nullopt;
+    // hum + partial·ratioⁿ at three phasors a lag apart: the differences leave the partial
+    // alone, their quotient is its turn and decay over the lag.
+    const std::complex<double> oldest = phasorAgo(line, 2 * lag), middle = phasorAgo(line, lag),
+                               newest = phasorAgo(line, 0);
+    const std::complex<double> before = middle - oldest, after = newest - middle;
+    if (std::abs(before) == 0)
+        return std::nullopt;
+    const std::complex<double> ratio = after / before;
+    const double turn = 2 * std::numbers::pi * partialHz * static_cast<double>(lag) * hopSeconds_;
+    if (std::fabs(std::arg(ratio * std::polar(1.0, -turn))) > turnTolerance || std::abs(ratio) < leastRatio
+        || std::abs(ratio) > largestRatio)
+        return std::nullopt;
+    return (newest - ratio * middle) / (1.0 - ratio);
+}
+
+bool MainsHum::hearsLine(std::size_t mainsIndex, std::optional<double> note) noexcept
 {
     if (heardLineHops_ < lineHops)
         return false;
+    bool heard = false;
     for (int j = 1; j <= lineHarmonics; ++j) {
         const double harmonic = j * mainsFrequencies[mainsIndex];
-        // A partial of the note near the harmonic would make a line of its own.
-        if (!isClear(harmonic, note))
-            continue;
         const std::size_t line = mainsIndex * lineHarmonics + static_cast<std::size_t>(j - 1);
+        auto& standing = standingHistory_[line][(nextHop_ - 1) % lineHops];
+        standing = 0;
         std::complex<double> sum = 0;
-        double lengths = 0;
-        for (const auto& phasor : lineHistory_[line]) {
-            sum += phasor;
-            lengths += std::abs(phasor);
+        if (isClear(harmonic, note)) {
+            double lengths = 0;
+            for (std::size_t hops = 0; hops < lineHops; ++hops) {
+                sum += phasorAgo(line, hops);
+                lengths += std::abs(phasorAgo(line, hops));
+            }
+            const double level = 2 * std::abs(probes_[line * probesPerLine + 1].stages.back());
+            const double below = 2 * std::abs(probes_[line * probesPerLine].stages.back());
+            const double above = 2 * std::abs(probes_[line * probesPerLine + 2].stages.back());
+            heard = heard
+                    || (lengths > 0 && std::abs(sum) >= leastCoherence * lengths && level >= leastLineLevel
+                        && level >= lineContrast * std::max(below, above));
+            continue;
         }
-        const double level = 2 * std::abs(probes_[line * probesPerLine + 1].stages.back());
-        const double below = 2 * std::abs(probes_[line * probesPerLine].stages.back());
-        const double above = 2 * std::abs(probes_[line * probesPerLine + 2].stages.back());
-        if (lengths > 0 && std::abs(sum) >= leastCoherence * lengths && level >= leastLineLevel
-            && level >= lineContrast * std::max(below, above))
-            return true;
+        // A partial of the note near the harmonic would make a line of its own: the hum is
+        // what stands still beside it.
+        const double partial = std::max(1.0, std::round(harmonic / *note)) * *note;
+        const auto found = standingPart(line, partial - harmonic);
+        if (!found)
+            continue;
+        standing = *found;
+        // Hum holds its level as well as its phase; what is left of the attack in the phasors
+        // followed stands still too, but fades.
+        double lengths = 0, shortest = std::abs(standing), longest = 0;
+        for (const auto& part : standingHistory_[line]) {
+            sum += part;
+            lengths += std::abs(part);
+            shortest = std::min(shortest, std::abs(part));
+            longest = std::max(longest, std::abs(part));
+        }
+        const double level = 2 * std::abs(standing);
+        const double turning = 2 * std::abs(phasorAgo(line, 0) - standing);
+        const auto& oldest = standingHistory_[line][nextHop_ % lineHops];
+        const double drift = std::fabs(std::arg(standing * std::conj(oldest)));
+        const double largestDrift =
+            2 * std::numbers::pi * j * mainsDriftHz * static_cast<double>(lineHops - 1) * hopSeconds_;
+        heard = heard
+                || (std::abs(sum) >= leastCoherence * lengths && shortest >= steadyLevel * longest
+                    && drift <= largestDrift && level >= leastLineLevel && level >= nearContrast * turning);
     }
-    return false;
+    return heard;
 }
 
 void MainsHum::setNotches(double mains) noexcept
@@ -149,34 +216,28 @@ void MainsHum::setNotches(double mains) noexcept
     }
 }
 
-void MainsHum::primeNotches(std::size_t mainsIndex, std::optional<double> note) noexcept
+void MainsHum::filterKept() noexcept
 {
-    // Notches set on a hum that already sounds would let it through while they ring in; the
-    // lines followed say what the hum is now, so each notch starts from the state it would
-    // have reached had it heard that hum all along. A line a partial of the note lies near
-    // says more of the note than of the hum: its notch rings in from rest.
-    for (std::size_t i = 0; i < notchCount_; ++i) {
-        Notch& notch = notches_[i];
-        double z1 = 0, z2 = 0;
-        for (int j = 1; j <= lineHarmonics; ++j) {
-            if (!isClear(j * mainsFrequencies[mainsIndex], note))
-                continue;
-            const std::size_t line = mainsIndex * lineHarmonics + static_cast<std::size_t>(j - 1);
-            const Probe& probe = probes_[line * probesPerLine + 1];
-            const double w = 2 * std::numbers::pi * j * mainsFrequencies[mainsIndex] / sampleRate_;
-            // The hum's analytic value at the latest sample, as it reaches this notch.
-            std::complex<double> input =
-                2.0 * probe.stages.back() * std::conj(probe.turn) * std::polar(1.0, -w);
-            for (std::size_t earlier = 0; earlier < i; ++earlier)
-                input *= notches_[earlier].response(w);
-            const std::complex<double> response = notch.response(w);
-            const std::complex<double> next = input * std::polar(1.0, w);
-            z1 += ((response - notch.b0) * next).real();
-            z2 += ((notch.b2 - notch.a2 * response) * input).real();
-        }
-        notch.z1 = z1;
-        notch.z2 = z2;
+    isKeptFiltered_ = true;
+    const std::size_t size = kept_.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        float& sample = kept_[(nextKept_ + i) % size];
+        double x = sample;
+        for (std::size_t n = 0; n < notchCount_; ++n)
+            x = notches_[n].process(x);
+        sample = static_cast<float>(x);
     }
+}
+
+bool MainsHum::latestFiltered(std::span<float> into) const noexcept
+{
+    if (!isKeptFiltered_)
+        return false;
+    const std::size_t size = kept_.size();
+    const std::size_t count = std::min(into.size(), size);
+    for (std::size_t i = 0; i < count; ++i)
+        into[into.size() - count + i] = kept_[(nextKept_ + size - count + i) % size];
+    return true;
 }
 
 void MainsHum::follow(double sample) noexcept
@@ -195,8 +256,11 @@ void MainsHum::follow(double sample) noexcept
 float MainsHum::filter(float sample) noexcept
 {
     double x = sample;
-    if (mains_ == 0)
+    if (mains_ == 0) {
         follow(x);
+        kept_[nextKept_] = sample;
+        nextKept_ = (nextKept_ + 1) % kept_.size();
+    }
     for (std::size_t i = 0; i < notchCount_; ++i)
         x = notches_[i].process(x);
     return static_cast<float>(x);
@@ -212,6 +276,8 @@ void MainsHum::clearHistory() noexcept
         probe.stages = {};
     heardLineHops_ = 0;
     lineRuns_ = {};
+    standingHistory_ = {};
+    std::fill(kept_.begin(), kept_.end(), 0.0f);
 }
 
 } // namespace qv

@@ -92,9 +92,15 @@ PitchReading PitchAnalyzer::analyse()
             PitchDSP::estimate(window, analysisRate(), minimumFrequency, maximumFrequency, clarityThreshold);
     const bool hadMains = hum_.mains().has_value();
     const bool isHum = hum_.isHum(reading.estimate, gate_.isNoteRinging());
-    // Hum taken out under a ringing note changes the phases the refinement measured so far.
-    if (!hadMains && hum_.mains())
+    if (!hadMains && hum_.mains()) {
+        // The phases the refinement measured so far had the hum in them. Hum found under a
+        // note is taken out of the whole window at once, so that this estimate and the next
+        // do not wait for the notches to ring in.
         refiner_.forget();
+        if (hum_.latestFiltered(window_) && reading.estimate)
+            reading.estimate =
+                PitchDSP::estimate(window, analysisRate(), minimumFrequency, maximumFrequency, clarityThreshold);
+    }
     const auto verdict = gate_.update(hopLevel, windowLevel, !reading.estimate || isHum);
     reading.isSilent = verdict.isSilent;
     if (reading.isSilent)

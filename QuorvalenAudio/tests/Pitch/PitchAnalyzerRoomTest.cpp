@@ -54,6 +54,8 @@ RoomCase noisyLateB0();
 RoomCase humUnderE1();
 RoomCase humWithE1();
 RoomCase hum60WithA1();
+RoomCase hum60WithB0();
+RoomCase hum50WithG2();
 RoomCase slapA1();
 RoomCase longDecayE1();
 RoomCase slapUndertoneA2();
@@ -110,26 +112,39 @@ RoomCase humUnderE1()
     return {"hum under an E1", input, frequencyOf(28, 3), rate, 1.5, 3.5, 2.0};
 }
 
+// Hum that starts with a note whose partials lie a few hertz from the mains harmonics.
+RoomCase humWithNote(std::string name, int midi, double cents, double mains, double rate)
+{
+    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
+    addHum(input, rate, std::pow(10.0, -30 / 20.0), mains);
+    addPluck(input, rate, frequencyOf(midi, cents), 0, 0.32);
+    return {std::move(name), input, frequencyOf(midi, cents), rate, 0.5, 2.5, 2.0};
+}
+
 RoomCase humWithE1()
 {
     // 50 Hz hum at -30 dBFS that starts with an E1 about 16 dB over it: found under the
     // ringing note, it no longer pulls the reading once the note has rung half a second.
-    constexpr double rate = 48000;
-    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
-    addHum(input, rate, std::pow(10.0, -30 / 20.0));
-    addPluck(input, rate, frequencyOf(28, -3), 0, 0.32);
-    return {"hum that starts with an E1", input, frequencyOf(28, -3), rate, 0.5, 2.5, 2.0};
+    return humWithNote("hum that starts with an E1", 28, -3, 50, 48000);
 }
 
 RoomCase hum60WithA1()
 {
-    // The same with 60 Hz mains only 5 Hz above the note, at 44.1 kHz: the notch rings in on
-    // the note's own fundamental, so the reading settles a little later.
-    constexpr double rate = 44100;
-    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
-    addHum(input, rate, std::pow(10.0, -30 / 20.0), 60);
-    addPluck(input, rate, frequencyOf(33, 2), 0, 0.32);
-    return {"60 Hz hum that starts with an A1", input, frequencyOf(33, 2), rate, 0.65, 2.5, 2.0};
+    // The fundamental 5 Hz under the mains, at 44.1 kHz.
+    return humWithNote("60 Hz hum that starts with an A1", 33, 2, 60, 44100);
+}
+
+RoomCase hum60WithB0()
+{
+    // Every partial the mains harmonics have (1.7, 3.5 and 5.2 Hz from 60, 120 and 180 Hz)
+    // lies too near for the lines' band: the hum is what stands still beside them.
+    return humWithNote("60 Hz hum that starts with a B0", 23, -3, 60, 48000);
+}
+
+RoomCase hum50WithG2()
+{
+    // The fundamental 2 Hz under the mains' second harmonic.
+    return humWithNote("50 Hz hum that starts with a G2", 43, 4, 50, 44100);
 }
 
 RoomCase slapA1()
@@ -193,7 +208,9 @@ INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
                          testing::Values(RoomSource{"noisyLateB0", noisyLateB0},
                                          RoomSource{"humUnderE1", humUnderE1},
                                          RoomSource{"humWithE1", humWithE1},
-                                         RoomSource{"hum60WithA1", hum60WithA1}, RoomSource{"slapA1", slapA1},
+                                         RoomSource{"hum60WithA1", hum60WithA1},
+                                         RoomSource{"hum60WithB0", hum60WithB0},
+                                         RoomSource{"hum50WithG2", hum50WithG2}, RoomSource{"slapA1", slapA1},
                                          RoomSource{"longDecayE1", longDecayE1},
                                          RoomSource{"slapUndertoneA2", slapUndertoneA2},
                                          RoomSource{"slapUndertoneF2", slapUndertoneF2},
@@ -327,9 +344,10 @@ TEST(MainsHumTest, FindsTheSeriesUnderARingingNote)
         double rate;
     };
     // G2 over 50 Hz: its partials lie 2-6 Hz from the mains harmonics, and with the hum its
-    // blocks repeat best over two periods (G1, whose partials sit beside every harmonic).
+    // blocks repeat best over two periods (G1, whose partials sit beside every harmonic); B0
+    // has a partial 2-5 Hz from each of the first three harmonics of 60 Hz.
     for (const auto& c : {Case{28, 50, 48000}, Case{33, 60, 44100}, Case{23, 50, 96000}, Case{38, 60, 48000},
-                          Case{43, 50, 48000}}) {
+                          Case{43, 50, 48000}, Case{23, 60, 48000}}) {
         std::vector<float> input(static_cast<std::size_t>(1.0 * c.rate), 0.0f);
         addHum(input, c.rate, humLevel, c.mains);
         addPluck(input, c.rate, frequencyOf(c.midi), 0, 0.32);

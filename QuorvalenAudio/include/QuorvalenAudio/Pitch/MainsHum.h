@@ -5,15 +5,18 @@
 #include <array>
 #include <complex>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace qv {
 
 // Mains hum in the input: a steady pitch on the 50 Hz or 60 Hz series heard while no note
 // rings is hum, never a note; so is a steady line at a harmonic of the mains that the note
 // ringing over it does not explain (its frequency is known to within the mains' tolerance and
-// does not follow the note). Once found, narrow notches at that series take it out of
-// everything analysed afterwards, so that it no longer pulls the note; the mains found may be
-// given to the next analysis of the same input. Allocation-free. [one thread at a time]
+// does not follow the note). Once found, narrow notches at that series take it out of the
+// stretch heard so far and of everything analysed afterwards, so that it no longer pulls the
+// note; the mains found may be given to the next analysis of the same input. Construction
+// allocates; nothing else does. [one thread at a time]
 class MainsHum {
 public:
     static constexpr std::array<double, 2> mainsFrequencies{50.0, 60.0};
@@ -43,6 +46,21 @@ public:
     static constexpr std::size_t lineHops = 6;
     static constexpr int confirmLineHops = 3;
 
+    // A harmonic a partial of the note lies near (`nearestPartialHz` to `clearanceHz` away) is
+    // told from that partial by how each moves: seen through the followed phasor hop by hop,
+    // hum stands still while the partial turns at its distance from the harmonic and decays.
+    // Three phasors a lag apart (about a radian of the partial's turn, at most `longestLag`
+    // hops) fit that sum exactly; the standing part is the hum. It is a line when its phase
+    // holds over `lineHops` hops and its level too (the least at least `steadyLevel` of the
+    // greatest: what the attack leaves there, or a glide, fades or wanders), and it is at
+    // least `leastLineLevel` and at least `nearContrast` times the turning part.
+    static constexpr double nearestPartialHz = 0.7;
+    static constexpr std::size_t longestLag = 12;
+    static constexpr double steadyLevel = 0.85;
+    static constexpr double nearContrast = 0.5;
+    // How much of the input is kept, in seconds, to be taken through the notches once found.
+    static constexpr double keptSeconds = 1.0;
+
     MainsHum(double sampleRate, int hopFrames, std::optional<double> knownMains = std::nullopt);
 
     // One hop's estimate and the note ringing (the frequency of its estimate, if any): whether
@@ -53,8 +71,13 @@ public:
     std::optional<double> mains() const noexcept;
     // One sample through the notches (unchanged until the mains is found). QV_REALTIME
     float filter(float sample) noexcept;
-    // Clears the notches' history and the lines followed; the mains found stays.
+    // Clears the notches' history, the lines followed and the input kept; the mains found stays.
     void clearHistory() noexcept;
+    // In the hop the mains is found under a ringing note: the latest `into.size()` samples (at
+    // most `keptSeconds`) as the notches give them when they had heard all the input kept, so
+    // that the analysis need not wait for them to ring in. False, leaving `into` as it is, when
+    // the mains was found from hum heard alone or given at construction.
+    bool latestFiltered(std::span<float> into) const noexcept;
 
 private:
     // A second-order notch in double precision: at 50 Hz its poles lie too close to the unit
@@ -78,8 +101,13 @@ private:
     void follow(double sample) noexcept;
     // Whether no partial of the note lies within `clearanceHz` of `harmonic`.
     static bool isClear(double harmonic, std::optional<double> note) noexcept;
-    bool hearsLine(std::size_t mainsIndex, std::optional<double> note) const noexcept;
-    void primeNotches(std::size_t mainsIndex, std::optional<double> note) noexcept;
+    bool hearsLine(std::size_t mainsIndex, std::optional<double> note) noexcept;
+    // The standing part of a line a partial lies `partialHz` from, none when the phasors
+    // followed do not fit a standing and a turning part.
+    std::optional<std::complex<double>> standingPart(std::size_t line, double partialHz) const noexcept;
+    const std::complex<double>& phasorAgo(std::size_t line, std::size_t hops) const noexcept;
+    // Takes the input kept through the notches just set, oldest first, in place.
+    void filterKept() noexcept;
 
     double sampleRate_;
     int confirmHops_;
@@ -90,12 +118,21 @@ private:
     double mains_ = 0;
 
     double smoothing_;
+    double hopSeconds_;
     std::array<Probe, lineCount * probesPerLine> probes_{};
     // The phasor at each harmonic, hop by hop, newest at `nextHop_ - 1`.
-    std::array<std::array<std::complex<double>, lineHops>, lineCount> lineHistory_{};
+    static constexpr std::size_t historyHops = 2 * longestLag + 1;
+    std::array<std::array<std::complex<double>, historyHops>, lineCount> lineHistory_{};
+    // The standing part of each line near a partial, hop by hop, as `lineHistory_`; zero for a
+    // hop it was not found.
+    std::array<std::array<std::complex<double>, lineHops>, lineCount> standingHistory_{};
     std::size_t nextHop_ = 0;
     std::size_t heardLineHops_ = 0;
     std::array<int, mainsFrequencies.size()> lineRuns_{};
+    // The input until the mains is found (then through the notches), newest at `nextKept_ - 1`.
+    std::vector<float> kept_;
+    std::size_t nextKept_ = 0;
+    bool isKeptFiltered_ = false;
 };
 
 } // namespace qv
