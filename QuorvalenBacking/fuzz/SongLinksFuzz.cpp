@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const qv::songtext::Defaults defaults{"Untitled", "swing", 120, "piano"};
     if (const auto read = qv::songimport::readLinks(text, defaults, qv::Timestamp{})) {
-        for (const qv::BackingSong& song : read->songs) {
+        for (const qv::BackingSong& song : read->accepted) {
             if (!qv::songtext::read(qv::songtext::write(song), defaults, qv::Timestamp{})) {
                 std::abort();
             }

@@ -1,6 +1,5 @@
 #include "BackingLibrary/BackingDocumentRoute.h"
 
-#include "BackingLibrary/BackingFileActions.h"
 #include "Backing/BackingSongLibrary.h"
 #include "Backing/BassLineStore.h"
 #include "BackingLibrary/QtBackingFileDialogs.h"
@@ -10,17 +9,44 @@
 
 namespace qv {
 
+BackingDocumentOpening::BackingDocumentOpening(BackingSongLibrary& library, std::unique_ptr<BackingFileDialogs> dialogs,
+                                               ScoreLibrary* bassLines, Arrived arrived, QObject* parent)
+    : QObject(parent), dialogs_(std::move(dialogs)), actions_(library, *dialogs_), arrived_(std::move(arrived))
+{
+    actions_.setBassLines(bassLines);
+}
+
+bool BackingDocumentOpening::start(const QString& path)
+{
+    // The song arrives from the worker's delivery, which returns before the opening goes.
+    const bool started = actions_.startImport({path}, [this](const BackingFileActions::Imported& imported) {
+        if (!imported.songs.empty() && arrived_)
+            arrived_(imported.songs.front());
+        deleteLater();
+    });
+    if (!started)
+        deleteLater();
+    return started;
+}
+
 void openBackingDocument(const QString& path)
 {
-    QtBackingFileDialogs dialogs(QApplication::activeWindow());
+    // Openings whose reading was cancelled never deliver: they go here.
+    for (auto* opening : qApp->findChildren<BackingDocumentOpening*>(Qt::FindDirectChildrenOnly))
+        if (!opening->isReading())
+            opening->deleteLater();
     BackingSongLibrary& library = BackingSongLibrary::shared();
-    BackingFileActions actions(library, dialogs);
-    actions.setBassLines(&BackingBassLineStore::shared().library());
-    const auto songs = actions.importFiles({path}).songs;
-    if (songs.empty())
-        return;
-    Navigator::shared().requestTab(AppTab::backing);
-    library.requestReveal(songs.front().id);
+    auto* opening = new BackingDocumentOpening(
+        library, std::make_unique<QtBackingFileDialogs>(QApplication::activeWindow()),
+        &BackingBassLineStore::shared().library(),
+        [&library](const BackingSong& song) {
+            Navigator::shared().requestTab(AppTab::backing);
+            library.requestReveal(song.id);
+        },
+        qApp);
+    // A reading still under way when the application quits ends while the windows are there.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, opening, &QObject::deleteLater);
+    opening->start(path);
 }
 
 } // namespace qv

@@ -1,11 +1,13 @@
 #include "BackingLibrary/BackingFileActions.h"
 
 #include "Scores/ScoreLibrary.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenModels/Storage/AtomicFile.h>
 #include <QuorvalenModels/Storage/ScoreStore.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace qv {
@@ -24,6 +26,21 @@ QString adjustedMessage(const std::string& title, const std::vector<std::string>
     for (const auto& header : headers)
         list += (list.empty() ? "" : ", ") + header;
     return localizedFormat("backing.import.adjusted", {title, list});
+}
+
+// A page of thousands of songs must not make an alert taller than the screen, nor one
+// endless line: the first lines, each cut to a readable length, then how many more there are.
+QString shortList(const std::vector<QString>& lines)
+{
+    constexpr std::size_t shownLines = 12;
+    constexpr qsizetype longestLine = 160;
+    QStringList shown;
+    for (std::size_t at = 0; at < std::min(lines.size(), shownLines); ++at)
+        shown << (lines[at].size() > longestLine ? lines[at].left(longestLine - 1) + QChar(0x2026) : lines[at]);
+    if (lines.size() > shownLines)
+        shown << QString::fromStdString(
+            localizedCount("backing.import.more", static_cast<std::int64_t>(lines.size() - shownLines)));
+    return shown.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -163,16 +180,17 @@ std::optional<std::vector<BackingSong>> BackingFileActions::storeLinks(const bac
     }
     auto saved = links.accepted.empty() ? std::vector<BackingSong>{} : library_.saveAll(links.accepted);
     // One message for the whole page, a line per song, rather than a dialog per song.
-    QStringList adjusted;
+    std::vector<QString> adjusted;
     for (const auto& [title, headers] : links.adjusted)
-        adjusted << adjustedMessage(title, headers);
-    if (!adjusted.isEmpty())
-        tell(adjusted.join(QStringLiteral("\n")), quietly);
+        adjusted.push_back(adjustedMessage(title, headers));
+    if (!adjusted.empty())
+        tell(shortList(adjusted), quietly);
     if (!links.refused.empty()) {
-        std::string list;
+        std::vector<QString> refused;
         for (const auto& entry : links.refused)
-            list += (list.empty() ? "" : "\n") + entry;
-        tell(localizedFormat("backing.import.refused", {static_cast<std::int64_t>(links.refused.size()), list}),
+            refused.push_back(QString::fromStdString(entry));
+        tell(localizedFormat("backing.import.refused",
+                             {static_cast<std::int64_t>(links.refused.size()), shortList(refused).toStdString()}),
              quietly);
     } else if (!links.anyRead) {
         tell(localized("backing.file.unreadableText"), quietly);

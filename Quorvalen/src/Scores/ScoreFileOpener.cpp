@@ -53,15 +53,48 @@ bool sameContents(const Score& library, const Score& incoming)
     }
 }
 
+// Reads a document only until its outermost object has named its kind: the file is routed
+// on the main thread, and a large document must not be parsed whole just to learn where it
+// goes (its own reader, off that thread, reads it all).
+class KindFinder : public DocumentJsonEvents {
+public:
+    struct Found {
+        std::string kind;
+    };
+
+    void scalar(nlohmann::json&& value) override
+    {
+        if (atKind_ && value.is_string())
+            throw Found{value.get<std::string>()};
+        atKind_ = false;
+    }
+    void startObject() override { enter(); }
+    void key(std::string&& name) override { atKind_ = depth_ == 1 && name == "kind"; }
+    void endObject() override { --depth_; }
+    void startArray() override { enter(); }
+    void endArray() override { --depth_; }
+
+private:
+    void enter()
+    {
+        ++depth_;
+        atKind_ = false;
+    }
+
+    int depth_ = 0;
+    bool atKind_ = false;
+};
+
 } // namespace
 
 std::string documentKind(const Bytes& bytes)
 {
     try {
-        const nlohmann::json json = parseDocumentJson(QuorvalenFileCodec::decode(bytes));
-        const auto kind = json.find("kind");
-        if (json.is_object() && kind != json.end() && kind->is_string())
-            return kind->get<std::string>();
+        const Bytes text = QuorvalenFileCodec::decode(bytes);
+        KindFinder finder;
+        readDocumentJson(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), finder);
+    } catch (const KindFinder::Found& found) {
+        return found.kind;
     } catch (const std::exception&) {
         // no document: the score reader says why
     }

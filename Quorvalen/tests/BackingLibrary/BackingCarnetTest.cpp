@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "BackingLibrary/CarnetItem.h"
+#include "ScriptedBackingDialogs.h"
 #include "Scores/ScoreLibrary.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
@@ -27,69 +28,6 @@
 
 namespace qv {
 namespace {
-
-using Strings = std::vector<std::string>;
-
-// Answers every question as told and records what the user was shown.
-class ScriptedDialogs : public BackingFileDialogs {
-public:
-    void alert(const QString& message) override { alerts.push_back(message.toStdString()); }
-    Conflict askConflict(const QString& storedTitle) override
-    {
-        conflictsAsked.push_back(storedTitle.toStdString());
-        return conflictAnswer;
-    }
-    QStringList chooseImportFiles() override { return importPaths; }
-    std::optional<QString> chooseExportFile(const QString& name, const QString& extension) override
-    {
-        suggested = name + QLatin1Char('.') + extension;
-        return exportPath;
-    }
-    std::optional<QString> chooseExportFolder(int) override { return exportFolder; }
-    QString clipboardText() override { return clipboard; }
-    ImportChoice chooseImport(bool linkFirst) override
-    {
-        importOffers.push_back(linkFirst);
-        return importAnswer;
-    }
-    std::optional<QString> askTitle(const QString& title) override
-    {
-        titlesAsked.push_back(title.toStdString());
-        return titleAnswer;
-    }
-    bool confirmDelete(const QStringList& titles) override
-    {
-        deletionsAsked.push_back(titles.join(QLatin1Char(',')).toStdString());
-        return deleteAnswer;
-    }
-    void showImportProgress(int total, std::function<void()> cancel) override
-    {
-        progress.push_back(-total);
-        cancelImport = std::move(cancel);
-        progressShown = true;
-    }
-    void setImportProgress(int done) override { progress.push_back(done); }
-    void hideImportProgress() override { progressShown = false; }
-
-    Strings alerts;
-    Strings conflictsAsked;
-    Conflict conflictAnswer = Conflict::cancel;
-    QStringList importPaths;
-    QString suggested;
-    std::optional<QString> exportPath;
-    std::optional<QString> exportFolder;
-    QString clipboard;
-    Strings deletionsAsked;
-    bool deleteAnswer = false;
-    std::vector<bool> importOffers;
-    ImportChoice importAnswer = ImportChoice::cancel;
-    Strings titlesAsked;
-    std::optional<QString> titleAnswer;
-    // The total as a negative number when shown, then each count read.
-    std::vector<int> progress;
-    bool progressShown = false;
-    std::function<void()> cancelImport;
-};
 
 BackingSong song(const std::string& title, double tempo, std::int64_t secondsAgo, const std::string& style = "blues")
 {
@@ -527,6 +465,36 @@ TEST_F(BackingCarnetTest, ImportTellsReplacedValuesAndRefusesPagesOfTooManySongs
     EXPECT_EQ(dialogs->alerts, Strings{"This text links more than 2000 songs, so nothing was imported. Import it in "
                                        "smaller pages."});
     EXPECT_EQ(library.songs().size(), 3u);
+}
+
+TEST_F(BackingCarnetTest, LongPagesAreToldInAlertsOfAFewShortLines)
+{
+    // 30 songs in a meter the band cannot play, the first with a title of 500 letters, and
+    // 13 songs whose tempo had to be replaced.
+    std::string page = "irealb://" + linkSong(std::string(500, 'L'), "58");
+    for (int n = 1; n < 30; ++n)
+        page += "===" + linkSong("Odd" + std::to_string(n), "58");
+    for (int n = 0; n < 13; ++n) {
+        std::string fast = linkSong("Fast" + std::to_string(n), "44");
+        fast.replace(fast.find("=120=1"), 6, "=1000=1");
+        page += "===" + fast;
+    }
+    dialogs->clipboard = QString::fromStdString(page + "===Set");
+    EXPECT_EQ(view.fileActions().importPastedLink().size(), 13u);
+    ASSERT_EQ(dialogs->alerts.size(), 2u);
+
+    const QStringList adjusted = QString::fromStdString(dialogs->alerts[0]).split(QLatin1Char('\n'));
+    ASSERT_EQ(adjusted.size(), 13);
+    EXPECT_EQ(adjusted.front().toStdString(), "“Fast0” was imported, but these values could not be used as written "
+                                              "and were replaced: Tempo");
+    EXPECT_EQ(adjusted.back().toStdString(), "and 1 more");
+
+    const QStringList refused = QString::fromStdString(dialogs->alerts[1]).split(QLatin1Char('\n'));
+    ASSERT_EQ(refused.size(), 14);
+    EXPECT_EQ(refused[0].toStdString(), "30 songs use a meter the band cannot play yet:");
+    EXPECT_EQ(refused[1], QString(159, QLatin1Char('L')) + QChar(0x2026));
+    EXPECT_EQ(refused[12].toStdString(), "Odd11 (5/8)");
+    EXPECT_EQ(refused[13].toStdString(), "and 18 more");
 }
 
 TEST_F(BackingCarnetTest, BackgroundImportsAreStoredAndToldOnTheMainThread)

@@ -68,6 +68,21 @@ TEST_F(ScoreFileOpenerTest, DocumentsAreRoutedByTheirContent)
     EXPECT_EQ(library.scores().size(), 1u);
 }
 
+TEST(DocumentKindTest, OnlyTheOutermostKindCountsAndReadingStopsThere)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        // Routed as soon as the kind is known: the backing reader tells what follows is broken.
+        {R"({"formatVersion": 1, "kind": "quorvalen.backtrack", "song": [)", "quorvalen.backtrack"},
+        {R"({"song": {"kind": "quorvalen.backtrack"}, "notes": []})", ""},
+        {R"([{"kind": "quorvalen.backtrack"}])", ""},
+        {R"({"kind": 5, "notes": []})", ""},
+        {R"({"notes": [], "kind": "quorvalen.amppreset"})", "quorvalen.amppreset"},
+        {"{not json", ""},
+    };
+    for (const auto& [text, kind] : cases)
+        EXPECT_EQ(documentKind(Bytes(text.begin(), text.end())), kind) << text;
+}
+
 TEST_F(ScoreFileOpenerTest, WhatCannotBeOpenedIsToldToTheUser)
 {
     ScoreFileOpener opener(library, dialogs);

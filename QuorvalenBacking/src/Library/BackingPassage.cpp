@@ -87,9 +87,11 @@ bool isWholeNumber(std::string_view text)
 std::string sectionBaseName(std::string_view name)
 {
     std::vector<std::string_view> pieces;
-    for (const auto piece : std::views::split(name, ' ')) {
-        if (!piece.empty())
-            pieces.emplace_back(piece.begin(), piece.end());
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find(' ', start), name.size());
+        if (end > start)
+            pieces.push_back(name.substr(start, end - start));
+        start = end + 1;
     }
     if (pieces.size() == 2 && isWholeNumber(pieces[1]))
         return std::string(pieces[0]);

@@ -1,36 +1,41 @@
 #pragma once
 
+#include "QuorvalenBacking/Core/SampleBounds.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
 namespace qv {
 
-/// The rendered notes of one synthesised keys voice by cache key. Guarded, so that a head
-/// render and a full render may share the voice; a note is synthesised outside the lock, and
-/// the first stored entry of a key wins (every note of a key sounds alike, see `SteppedNote`).
+/// The rendered notes of one synthesised keys voice by cache key, up to a number of bytes: a
+/// note that would pass the bound empties the cache first, so that songs of ever new note
+/// lengths rendered one after another by one service never hold more than the bound, and a
+/// note larger than the whole bound plays without being kept. Guarded, so that a head render
+/// and a full render may share the voice; a note is synthesised and copied out outside the
+/// lock, and the first stored entry of a key wins (every note of a key sounds alike, see
+/// `SteppedNote`). Entries are shared, so that a render keeps the note it copies when the
+/// cache is emptied meanwhile.
 class KeysNoteCache {
 public:
+    explicit KeysNoteCache(std::size_t maximumBytes = maximumCachedNoteBytes) : maximumBytes_(maximumBytes) {}
+
     /// The cached note of `key`, else `synthesise()` stored under it; nothing is stored when
     /// the note is silent. [any thread]
     template <typename Synthesise>
     std::optional<Stem> noteFor(const std::string& key, Synthesise&& synthesise)
     {
-        {
-            const std::lock_guard lock(lock_);
-            if (const auto found = notes_.find(key); found != notes_.end()) {
-                return found->second;
-            }
+        if (const auto found = find(key)) {
+            return *found;
         }
         std::optional<Stem> note = synthesise();
         if (!note) {
             return std::nullopt;
         }
-        const std::lock_guard lock(lock_);
-        return notes_.try_emplace(key, std::move(*note)).first->second;
+        return *keep(key, std::make_shared<const Stem>(std::move(*note)));
     }
 
     std::size_t size() const
@@ -39,9 +44,43 @@ public:
         return notes_.size();
     }
 
+    /// Bytes of audio the cache holds. [any thread]
+    std::size_t bytes() const
+    {
+        const std::lock_guard lock(lock_);
+        return bytes_;
+    }
+
 private:
+    std::shared_ptr<const Stem> find(const std::string& key) const
+    {
+        const std::lock_guard lock(lock_);
+        const auto found = notes_.find(key);
+        return found == notes_.end() ? nullptr : found->second;
+    }
+
+    std::shared_ptr<const Stem> keep(const std::string& key, std::shared_ptr<const Stem> note)
+    {
+        const std::size_t noteBytes = (note->left.size() + note->right.size()) * sizeof(float);
+        const std::lock_guard lock(lock_);
+        if (const auto found = notes_.find(key); found != notes_.end()) {
+            return found->second;
+        }
+        if (bytes_ + noteBytes > maximumBytes_) {
+            notes_.clear();
+            bytes_ = 0;
+        }
+        if (noteBytes > maximumBytes_) {
+            return note;
+        }
+        bytes_ += noteBytes;
+        return notes_.emplace(key, std::move(note)).first->second;
+    }
+
     mutable std::mutex lock_;
-    std::map<std::string, Stem> notes_;
+    std::map<std::string, std::shared_ptr<const Stem>> notes_;
+    std::size_t bytes_ = 0;
+    std::size_t maximumBytes_;
 };
 
 /// The note a cache entry stands for. An entry is keyed by a step of velocity and a step of

@@ -63,21 +63,22 @@ Outcome<GPIF, GPIF::Refusal> GPIF::fromTree(XMLTree root)
 
 GPIF::Index GPIF::indexByID(std::string_view container, std::string_view item, const XMLTree& root)
 {
-    Index index;
     const XMLTree* holder = root.child(container);
     if (holder == nullptr) {
-        return index;
+        return {};
     }
+    std::vector<Index::Entry> entries;
+    entries.reserve(holder->children.size());
     for (const XMLTree& element : holder->children) {
         if (element.name != item) {
             continue;
         }
         const auto id = element.attribute("id");
         if (const auto key = id ? parseDecimalInteger(*id) : std::nullopt) {
-            index.insert_or_assign(*key, &element);
+            entries.emplace_back(*key, &element);
         }
     }
-    return index;
+    return Index(std::move(entries));
 }
 
 const XMLTree* GPIF::property(const XMLTree& element, std::string_view name)

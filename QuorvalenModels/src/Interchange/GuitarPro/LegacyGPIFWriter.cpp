@@ -8,57 +8,38 @@ namespace qv::GuitarProLegacy {
 
 namespace {
 
-XMLTree element(std::string name, std::string text = {})
+// The tree is built where it stays: each element is appended to its parent's children and
+// filled there, so that no subtree is moved or copied on its way into the document. A
+// reference returned here holds until the next element is appended to the same siblings.
+XMLTree& add(std::vector<XMLTree>& siblings, std::string_view name, std::string text = {})
 {
-    XMLTree tree;
-    tree.name = std::move(name);
+    XMLTree& tree = siblings.emplace_back();
+    tree.name = name;
     tree.text = std::move(text);
     return tree;
 }
 
-XMLTree element(std::string name, std::vector<XMLTree> children)
+XMLTree& addIdentified(std::vector<XMLTree>& siblings, std::string_view name, std::int64_t id,
+                       std::size_t childCount)
 {
-    XMLTree tree = element(std::move(name));
-    tree.children = std::move(children);
+    XMLTree& tree = add(siblings, name);
+    tree.attributes.emplace("id", std::to_string(id));
+    tree.children.reserve(childCount);
     return tree;
 }
 
-// Children moved into place: a braced list would copy every subtree once more.
-template <typename... Trees> std::vector<XMLTree> list(Trees&&... trees)
+void addProperty(std::vector<XMLTree>& properties, std::string_view name, std::string_view valueName,
+                 std::string value = {})
 {
-    std::vector<XMLTree> children;
-    children.reserve(sizeof...(trees));
-    (children.push_back(std::forward<Trees>(trees)), ...);
-    return children;
+    XMLTree& property = add(properties, "Property");
+    property.attributes.emplace("name", name);
+    property.children.reserve(1);
+    add(property.children, valueName, std::move(value));
 }
 
-XMLTree withAttribute(XMLTree tree, std::string_view name, std::string value)
+void addEnabled(std::vector<XMLTree>& properties, std::string_view name)
 {
-    tree.attributes.insert_or_assign(std::string(name), std::move(value));
-    return tree;
-}
-
-XMLTree withAttributes(XMLTree tree, std::initializer_list<std::pair<std::string, std::string>> attributes)
-{
-    for (const auto& [name, value] : attributes) {
-        tree.attributes.insert_or_assign(name, value);
-    }
-    return tree;
-}
-
-XMLTree identified(std::string name, std::int64_t id, std::vector<XMLTree> children)
-{
-    return withAttribute(element(std::move(name), std::move(children)), "id", std::to_string(id));
-}
-
-XMLTree property(std::string name, XMLTree content)
-{
-    return withAttribute(element("Property", list(std::move(content))), "name", std::move(name));
-}
-
-XMLTree enabled(std::string name)
-{
-    return property(std::move(name), element("Enable"));
+    addProperty(properties, name, "Enable");
 }
 
 // Texts of another program's file keep what a document may hold: the control characters
@@ -133,48 +114,17 @@ struct TrackMemory {
 
 class GPIFWriter {
 public:
-    explicit GPIFWriter(const Song& song) : song_(song), memories_(song.tracks.size())
-    {
-        // The lists are sized once: growing them element by element moves every element
-        // of a large song many times over.
-        std::size_t beats = 0;
-        std::size_t notes = 0;
-        for (const auto& measure : song.measures) {
-            for (const auto& trackBeats : measure) {
-                beats += trackBeats.size();
-                for (const Beat& beat : trackBeats) {
-                    notes += beat.notes.size();
-                }
-            }
-        }
-        const std::size_t bars = song.headers.size() * song.tracks.size();
-        beats_.reserve(beats + notes);
-        notes_.reserve(notes);
-        bars_.reserve(bars);
-        voices_.reserve(bars);
-        masterBars_.reserve(song.headers.size());
-    }
+    explicit GPIFWriter(const Song& song) : song_(song), memories_(song.tracks.size()) {}
 
     XMLTree write()
     {
-        for (const Track& track : song_.tracks) {
-            writeTrack(track);
-        }
-        for (std::size_t g = 0; g < song_.headers.size(); ++g) {
-            writeMasterBar(g);
-        }
-        XMLTree root = element("GPIF");
-        root.children.push_back(element("Score", {element("Title", plainText(song_.title)),
-                                                  element("Artist", plainText(song_.artist)),
-                                                  element("Album", plainText(song_.album)),
-                                                  element("Words", plainText(song_.words)),
-                                                  element("Music", plainText(song_.music)),
-                                                  element("WordsAndMusic", plainText(song_.wordsAndMusic))}));
-        root.children.push_back(element(
-            "MasterTrack",
-            {element("Automations",
-                     {element("Automation", {element("Type", "Tempo"), element("Bar", "0"),
-                                             element("Value", std::to_string(song_.tempo) + " 2")})})}));
+        XMLTree root;
+        root.name = "GPIF";
+        root.children.reserve(9);
+        writeScore(add(root.children, "Score").children);
+        writeMasterTrack(add(root.children, "MasterTrack").children);
+        // The root's children are reserved, so these lists stay where they are while the
+        // bars fill them.
         for (auto& [name, list] : {std::pair{"Tracks", &tracks_},
                                    {"MasterBars", &masterBars_},
                                    {"Bars", &bars_},
@@ -182,78 +132,135 @@ public:
                                    {"Beats", &beats_},
                                    {"Notes", &notes_},
                                    {"Rhythms", &rhythms_}}) {
-            root.children.push_back(element(name, std::move(*list)));
+            *list = &add(root.children, name).children;
+        }
+        reserveLists();
+        for (const Track& track : song_.tracks) {
+            writeTrack(track);
+        }
+        for (std::size_t g = 0; g < song_.headers.size(); ++g) {
+            writeMasterBar(g);
         }
         return root;
     }
 
 private:
+    // The lists are sized once, to what they will hold: growing one past its size moves
+    // every element and doubles its memory, which costs a large song more than building it.
+    // A beat writes at most one grace note, as a beat and a note of its own.
+    void reserveLists()
+    {
+        std::size_t beats = 0;
+        std::size_t notes = 0;
+        std::size_t graces = 0;
+        for (const auto& measure : song_.measures) {
+            for (const auto& trackBeats : measure) {
+                beats += trackBeats.size();
+                for (const Beat& beat : trackBeats) {
+                    notes += beat.notes.size();
+                    graces += std::any_of(beat.notes.begin(), beat.notes.end(),
+                                          [](const Note& note) { return note.grace.has_value(); })
+                                  ? 1
+                                  : 0;
+                }
+            }
+        }
+        const std::size_t bars = song_.headers.size() * song_.tracks.size();
+        tracks_->reserve(song_.tracks.size());
+        beats_->reserve(beats + graces);
+        notes_->reserve(notes + graces);
+        bars_->reserve(bars);
+        voices_->reserve(bars);
+        masterBars_->reserve(song_.headers.size());
+    }
+
+    void writeScore(std::vector<XMLTree>& score) const
+    {
+        score.reserve(6);
+        add(score, "Title", plainText(song_.title));
+        add(score, "Artist", plainText(song_.artist));
+        add(score, "Album", plainText(song_.album));
+        add(score, "Words", plainText(song_.words));
+        add(score, "Music", plainText(song_.music));
+        add(score, "WordsAndMusic", plainText(song_.wordsAndMusic));
+    }
+
+    void writeMasterTrack(std::vector<XMLTree>& masterTrack) const
+    {
+        std::vector<XMLTree>& automations = add(masterTrack, "Automations").children;
+        std::vector<XMLTree>& automation = add(automations, "Automation").children;
+        automation.reserve(3);
+        add(automation, "Type", "Tempo");
+        add(automation, "Bar", "0");
+        add(automation, "Value", std::to_string(song_.tempo) + " 2");
+    }
+
     void writeTrack(const Track& track)
     {
-        std::vector<XMLTree> content{element("Name", plainText(track.name))};
+        std::vector<XMLTree>& content = add(*tracks_, "Track").children;
+        content.reserve(2);
+        add(content, "Name", plainText(track.name));
         if (track.isPercussion) {
-            content.push_back(withAttribute(element("Instrument"), "ref", "drums"));
+            add(content, "Instrument").attributes.emplace("ref", "drums");
         } else if (!track.tuning.empty()) {
             std::vector<std::int64_t> lowestFirst(track.tuning.rbegin(), track.tuning.rend());
-            content.push_back(
-                element("Properties", {property("Tuning", element("Pitches", joined(lowestFirst)))}));
+            addProperty(add(content, "Properties").children, "Tuning", "Pitches", joined(lowestFirst));
         }
-        tracks_.push_back(element("Track", std::move(content)));
     }
 
     void writeMasterBar(std::size_t g)
     {
         std::vector<std::int64_t> barIDs;
+        barIDs.reserve(song_.tracks.size());
         for (std::size_t k = 0; k < song_.tracks.size(); ++k) {
-            std::vector<std::int64_t> beatIDs;
+            beatIDs_.clear();
             if (g < song_.measures.size() && k < song_.measures[g].size()) {
                 for (const Beat& beat : song_.measures[g][k]) {
-                    writeBeat(beat, k, beatIDs);
+                    writeBeat(beat, k);
                 }
             }
             const std::int64_t n = barCounter_++;
-            voices_.push_back(identified("Voice", n, list(element("Beats", joined(beatIDs)))));
-            bars_.push_back(identified("Bar", n, list(element("Voices", std::to_string(n) + " -1 -1 -1"))));
+            add(addIdentified(*voices_, "Voice", n, 1).children, "Beats", joined(beatIDs_));
+            add(addIdentified(*bars_, "Bar", n, 1).children, "Voices", std::to_string(n) + " -1 -1 -1");
             barIDs.push_back(n);
         }
-        std::vector<XMLTree> content = masterBarContent(song_.headers[g], g == 0);
-        content.push_back(element("Bars", joined(barIDs)));
-        masterBars_.push_back(element("MasterBar", std::move(content)));
+        std::vector<XMLTree>& content = add(*masterBars_, "MasterBar").children;
+        writeMasterBarContent(content, song_.headers[g], g == 0);
+        add(content, "Bars", joined(barIDs));
     }
 
-    std::vector<XMLTree> masterBarContent(const Header& header, bool isFirst) const
+    void writeMasterBarContent(std::vector<XMLTree>& content, const Header& header, bool isFirst) const
     {
-        std::vector<XMLTree> content;
+        content.reserve(7);
         if (isFirst) {
-            content.push_back(element(
-                "Key", {element("AccidentalCount", std::to_string(std::clamp<std::int64_t>(song_.key, -7, 7))),
-                        element("Mode", "Major")}));
+            std::vector<XMLTree>& key = add(content, "Key").children;
+            key.reserve(2);
+            add(key, "AccidentalCount", std::to_string(std::clamp<std::int64_t>(song_.key, -7, 7)));
+            add(key, "Mode", "Major");
         }
-        content.push_back(
-            element("Time", std::to_string(header.numerator) + "/" + std::to_string(header.denominator)));
+        add(content, "Time", std::to_string(header.numerator) + "/" + std::to_string(header.denominator));
         if (header.repeatStart || header.repeatPlays > 0) {
-            content.push_back(withAttributes(
-                element("Repeat"), {{"start", header.repeatStart ? "true" : "false"},
-                                    {"end", header.repeatPlays > 0 ? "true" : "false"},
-                                    {"count", std::to_string(header.repeatPlays >= 3 ? header.repeatPlays : 2)}}));
+            auto& attributes = add(content, "Repeat").attributes;
+            attributes.emplace("start", header.repeatStart ? "true" : "false");
+            attributes.emplace("end", header.repeatPlays > 0 ? "true" : "false");
+            attributes.emplace("count", std::to_string(header.repeatPlays >= 3 ? header.repeatPlays : 2));
         }
         if (!header.endings.empty()) {
-            content.push_back(element("AlternateEndings", joined(header.endings)));
+            add(content, "AlternateEndings", joined(header.endings));
         }
         if (header.marker && !header.marker->empty()) {
-            content.push_back(element("Section", {element("Text", plainText(*header.marker))}));
+            add(add(content, "Section").children, "Text", plainText(*header.marker));
         }
         if (!header.targets.empty() || header.jump) {
-            std::vector<XMLTree> directions;
+            std::vector<XMLTree>& directions = add(content, "Directions").children;
+            directions.reserve(header.targets.size() + (header.jump ? 1 : 0));
             for (const std::string& target : header.targets) {
-                directions.push_back(element("Target", target));
+                add(directions, "Target", target);
             }
             if (header.jump) {
-                directions.push_back(element("Jump", *header.jump));
+                add(directions, "Jump", *header.jump);
             }
-            content.push_back(element("Directions", std::move(directions)));
         }
-        return content;
     }
 
     std::int64_t rhythmID(const Beat& beat, bool isGrace)
@@ -262,107 +269,121 @@ private:
         const bool dotted = !isGrace && beat.dotted;
         const std::optional<std::int64_t> den = isGrace ? std::nullopt : tupletDen(beat.tuplet);
         const std::optional<std::int64_t> num = den ? beat.tuplet : std::nullopt;
-        const auto identity = std::tuple(std::string(value), dotted, num, den);
+        const auto identity = std::tuple(value, dotted, num, den);
         if (const auto found = rhythmIDs_.find(identity); found != rhythmIDs_.end()) {
             return found->second;
         }
         const auto id = static_cast<std::int64_t>(rhythmIDs_.size());
         rhythmIDs_.emplace(identity, id);
-        std::vector<XMLTree> content{element("NoteValue", std::string(value))};
+        std::vector<XMLTree>& content =
+            addIdentified(*rhythms_, "Rhythm", id, 1 + (dotted ? 1 : 0) + (den ? 1 : 0)).children;
+        add(content, "NoteValue", std::string(value));
         if (dotted) {
-            content.push_back(withAttribute(element("AugmentationDot"), "count", "1"));
+            add(content, "AugmentationDot").attributes.emplace("count", "1");
         }
         if (den) {
-            content.push_back(withAttributes(element("PrimaryTuplet"),
-                                             {{"num", std::to_string(*num)}, {"den", std::to_string(*den)}}));
+            auto& attributes = add(content, "PrimaryTuplet").attributes;
+            attributes.emplace("num", std::to_string(*num));
+            attributes.emplace("den", std::to_string(*den));
         }
-        rhythms_.push_back(identified("Rhythm", id, std::move(content)));
         return id;
     }
 
-    static XMLTree rhythmReference(std::int64_t id)
+    static void addRhythmReference(std::vector<XMLTree>& content, std::int64_t id)
     {
-        return withAttribute(element("Rhythm"), "ref", std::to_string(id));
+        add(content, "Rhythm").attributes.emplace("ref", std::to_string(id));
     }
 
-    void writeGrace(const Note& note, const Beat& beat, std::int64_t strings,
-                    std::vector<std::int64_t>& beatIDs)
+    void writeGrace(const Note& note, const Beat& beat, std::int64_t strings)
     {
         const GraceValues& grace = *note.grace;
-        std::vector<XMLTree> properties =
-            list(property("String", element("String", std::to_string(strings - note.string))),
-                 property("Fret", element("Fret", std::to_string(std::max<std::int64_t>(0, grace.fret)))));
+        const std::int64_t noteID = noteCounter_++;
+        std::vector<XMLTree>& properties =
+            add(addIdentified(*notes_, "Note", noteID, 1).children, "Properties").children;
+        properties.reserve(2 + (grace.transition == 1 || grace.transition == 3 ? 1 : 0)
+                           + (grace.fret < 0 ? 1 : 0));
+        addProperty(properties, "String", "String", std::to_string(strings - note.string));
+        addProperty(properties, "Fret", "Fret", std::to_string(std::max<std::int64_t>(0, grace.fret)));
         if (grace.transition == 1) {
-            properties.push_back(property("Slide", element("Flags", "2")));
+            addProperty(properties, "Slide", "Flags", "2");
         } else if (grace.transition == 3) {
-            properties.push_back(enabled("HopoOrigin"));
+            addEnabled(properties, "HopoOrigin");
         }
         if (grace.fret < 0) {
-            properties.push_back(enabled("Muted"));
+            addEnabled(properties, "Muted");
         }
-        const std::int64_t noteID = noteCounter_++;
-        notes_.push_back(identified("Note", noteID, list(element("Properties", std::move(properties)))));
         const std::int64_t rhythm = rhythmID(beat, true);
         const std::int64_t beatID = beatCounter_++;
-        beats_.push_back(identified("Beat", beatID,
-                                    {element("GraceNotes", "BeforeBeat"), rhythmReference(rhythm),
-                                     element("Notes", std::to_string(noteID))}));
-        beatIDs.push_back(beatID);
+        std::vector<XMLTree>& content = addIdentified(*beats_, "Beat", beatID, 3).children;
+        add(content, "GraceNotes", "BeforeBeat");
+        addRhythmReference(content, rhythm);
+        add(content, "Notes", std::to_string(noteID));
+        beatIDs_.push_back(beatID);
     }
 
-    std::vector<XMLTree> noteContent(const Note& note, const Beat& beat, std::int64_t fret, std::int64_t strings,
-                                     bool isPercussion) const
+    void writeNote(std::int64_t id, const Note& note, const Beat& beat, std::int64_t fret,
+                   std::int64_t strings, bool isPercussion)
     {
-        std::vector<XMLTree> content;
+        const bool vibrato = note.vibrato || beat.vibrato;
+        const bool accented = note.accent || note.heavyAccent || note.staccato;
+        const bool bended = note.bend && (note.bend->origin > 0 || note.bend->middle > 0);
+        std::vector<XMLTree>& content = addIdentified(*notes_, "Note", id,
+                                                      1 + (note.isTie ? 1 : 0) + (vibrato ? 1 : 0)
+                                                          + (accented ? 1 : 0) + (note.ghost ? 1 : 0))
+                                            .children;
         if (note.isTie) {
-            content.push_back(withAttributes(element("Tie"), {{"origin", "false"}, {"destination", "true"}}));
+            auto& attributes = add(content, "Tie").attributes;
+            attributes.emplace("origin", "false");
+            attributes.emplace("destination", "true");
         }
-        if (note.vibrato || beat.vibrato) {
-            content.push_back(element("Vibrato", "Slight"));
+        if (vibrato) {
+            add(content, "Vibrato", "Slight");
         }
-        if (note.accent || note.heavyAccent || note.staccato) {
-            content.push_back(element("Accent", std::to_string((note.accent ? 8 : 0) + (note.heavyAccent ? 4 : 0)
-                                                               + (note.staccato ? 1 : 0))));
+        if (accented) {
+            add(content, "Accent",
+                std::to_string((note.accent ? 8 : 0) + (note.heavyAccent ? 4 : 0) + (note.staccato ? 1 : 0)));
         }
         if (note.ghost) {
-            content.push_back(element("AntiAccent", "Normal"));
+            add(content, "AntiAccent", "Normal");
         }
-        std::vector<XMLTree> properties =
-            list(property("String", element("String", std::to_string(strings - note.string))),
-                 property("Fret", element("Fret", std::to_string(std::max<std::int64_t>(0, fret)))));
+        const std::pair<bool, std::string_view> switches[] = {
+            {note.isDead, "Muted"}, {note.palmMute, "PalmMuted"}, {note.hammer, "HopoOrigin"}};
+        std::vector<XMLTree>& properties = add(content, "Properties").children;
+        properties.reserve(2 + (isPercussion ? 1 : 0)
+                           + static_cast<std::size_t>(std::count_if(std::begin(switches), std::end(switches),
+                                                                    [](const auto& s) { return s.first; }))
+                           + (note.slide ? 1 : 0) + (note.harmonic ? 1 : 0) + (bended ? 4 : 0));
+        addProperty(properties, "String", "String", std::to_string(strings - note.string));
+        addProperty(properties, "Fret", "Fret", std::to_string(std::max<std::int64_t>(0, fret)));
         if (isPercussion) {
-            properties.push_back(property("Midi", element("Number", std::to_string(fret))));
+            addProperty(properties, "Midi", "Number", std::to_string(fret));
         }
-        for (const auto& [on, name] : {std::pair{note.isDead, "Muted"}, std::pair{note.palmMute, "PalmMuted"},
-                                       std::pair{note.hammer, "HopoOrigin"}}) {
+        for (const auto& [on, name] : switches) {
             if (on) {
-                properties.push_back(enabled(name));
+                addEnabled(properties, name);
             }
         }
         if (note.slide) {
-            properties.push_back(property("Slide", element("Flags", std::to_string(*note.slide))));
+            addProperty(properties, "Slide", "Flags", std::to_string(*note.slide));
         }
         if (note.harmonic) {
-            properties.push_back(property("HarmonicType", element("HType", *note.harmonic)));
+            addProperty(properties, "HarmonicType", "HType", *note.harmonic);
         }
-        if (note.bend && (note.bend->origin > 0 || note.bend->middle > 0)) {
-            properties.push_back(enabled("Bended"));
-            properties.push_back(property("BendOriginValue", element("Float", std::to_string(note.bend->origin))));
-            properties.push_back(property("BendMiddleValue", element("Float", std::to_string(note.bend->middle))));
-            properties.push_back(
-                property("BendDestinationValue", element("Float", std::to_string(note.bend->destination))));
+        if (bended) {
+            addEnabled(properties, "Bended");
+            addProperty(properties, "BendOriginValue", "Float", std::to_string(note.bend->origin));
+            addProperty(properties, "BendMiddleValue", "Float", std::to_string(note.bend->middle));
+            addProperty(properties, "BendDestinationValue", "Float", std::to_string(note.bend->destination));
         }
-        content.push_back(element("Properties", std::move(properties)));
-        return content;
     }
 
-    void writeBeat(const Beat& beat, std::size_t trackIndex, std::vector<std::int64_t>& beatIDs)
+    void writeBeat(const Beat& beat, std::size_t trackIndex)
     {
         const Track& track = song_.tracks[trackIndex];
         TrackMemory& memory = memories_[trackIndex];
         const auto strings = static_cast<std::int64_t>(track.tuning.size());
         // A tied note sounds the fret of the note it holds, whatever its own fret says.
-        std::vector<std::pair<const Note*, std::int64_t>> ordered;
+        ordered_.clear();
         for (const Note& note : beat.notes) {
             if (beat.isRest) {
                 break;
@@ -373,56 +394,72 @@ private:
                     fret = found->second;
                 }
             }
-            ordered.emplace_back(&note, fret);
+            ordered_.emplace_back(&note, fret);
         }
         // The lowest note first, as the line keeps it from a chord (and its grace note and
         // dynamic with it); the newer files list a chord in no such order.
         const auto pitch = [&](const std::pair<const Note*, std::int64_t>& entry) {
             const std::int64_t string = entry.first->string;
-            return string >= 1 && string <= strings ? track.tuning[static_cast<std::size_t>(string - 1)] + entry.second
-                                                    : std::numeric_limits<std::int64_t>::max();
+            return string >= 1 && string <= strings
+                       ? track.tuning[static_cast<std::size_t>(string - 1)] + entry.second
+                       : std::numeric_limits<std::int64_t>::max();
         };
-        std::stable_sort(ordered.begin(), ordered.end(),
+        std::stable_sort(ordered_.begin(), ordered_.end(),
                          [&](const auto& a, const auto& b) { return pitch(a) < pitch(b); });
-        if (!ordered.empty() && ordered.front().first->grace && strings >= 1) {
-            writeGrace(*ordered.front().first, beat, strings, beatIDs);
+        if (!ordered_.empty() && ordered_.front().first->grace && strings >= 1) {
+            writeGrace(*ordered_.front().first, beat, strings);
         }
-        std::vector<std::int64_t> noteIDs;
-        for (const auto& [note, fret] : ordered) {
+        noteIDs_.clear();
+        for (const auto& [note, fret] : ordered_) {
             if (strings == 0 || note->string > strings) {
                 continue;
             }
             memory.tieFrets[note->string] = fret;
             const std::int64_t id = noteCounter_++;
-            notes_.push_back(identified("Note", id, noteContent(*note, beat, fret, strings, track.isPercussion)));
-            noteIDs.push_back(id);
+            writeNote(id, *note, beat, fret, strings, track.isPercussion);
+            noteIDs_.push_back(id);
         }
-        std::vector<XMLTree> content = list(rhythmReference(rhythmID(beat, false)));
-        if (!noteIDs.empty()) {
-            content.push_back(element("Notes", joined(noteIDs)));
-        }
-        if (!ordered.empty()) {
-            const Note& kept = *ordered.front().first;
+        const std::int64_t rhythm = rhythmID(beat, false);
+        std::optional<std::string_view> dynamic;
+        if (!ordered_.empty()) {
+            const Note& kept = *ordered_.front().first;
             const std::optional<std::int64_t> code = kept.dynamic ? kept.dynamic : memory.dynamic;
             if (code && *code >= 1 && *code <= 8) {
-                content.push_back(element("Dynamic", std::string(dynamicNames[static_cast<std::size_t>(*code - 1)])));
+                dynamic = dynamicNames[static_cast<std::size_t>(*code - 1)];
                 memory.dynamic = code;
             }
         }
-        if (beat.slap == 2 || beat.slap == 3) {
-            content.push_back(element("Properties", {enabled(beat.slap == 2 ? "Slapped" : "Popped")}));
-        }
+        const bool slapped = beat.slap == 2 || beat.slap == 3;
         const std::int64_t id = beatCounter_++;
-        beats_.push_back(identified("Beat", id, std::move(content)));
-        beatIDs.push_back(id);
+        std::vector<XMLTree>& content =
+            addIdentified(*beats_, "Beat", id,
+                          1 + (noteIDs_.empty() ? 0 : 1) + (dynamic ? 1 : 0) + (slapped ? 1 : 0))
+                .children;
+        addRhythmReference(content, rhythm);
+        if (!noteIDs_.empty()) {
+            add(content, "Notes", joined(noteIDs_));
+        }
+        if (dynamic) {
+            add(content, "Dynamic", std::string(*dynamic));
+        }
+        if (slapped) {
+            addEnabled(add(content, "Properties").children, beat.slap == 2 ? "Slapped" : "Popped");
+        }
+        beatIDs_.push_back(id);
     }
 
     const Song& song_;
     std::vector<TrackMemory> memories_;
-    std::vector<XMLTree> tracks_, masterBars_, bars_, voices_, beats_, notes_, rhythms_;
-    std::map<std::tuple<std::string, bool, std::optional<std::int64_t>, std::optional<std::int64_t>>,
+    std::vector<XMLTree>*tracks_ = nullptr, *masterBars_ = nullptr, *bars_ = nullptr, *voices_ = nullptr,
+    *beats_ = nullptr, *notes_ = nullptr, *rhythms_ = nullptr;
+    // Rhythms by value name (one of the static names above), dot and tuplet.
+    std::map<std::tuple<std::string_view, bool, std::optional<std::int64_t>, std::optional<std::int64_t>>,
              std::int64_t>
         rhythmIDs_;
+    // Lists of the beat and bar being written, kept to spare an allocation per beat.
+    std::vector<std::pair<const Note*, std::int64_t>> ordered_;
+    std::vector<std::int64_t> noteIDs_;
+    std::vector<std::int64_t> beatIDs_;
     std::int64_t noteCounter_ = 0;
     std::int64_t beatCounter_ = 0;
     std::int64_t barCounter_ = 0;

@@ -24,7 +24,7 @@ bool convert(const pugi::xml_node& node, XMLTree& tree, int depth)
     }
     tree.name = node.name();
     for (const pugi::xml_attribute& attribute : node.attributes()) {
-        if (!tree.attributes.emplace(attribute.name(), attribute.value()).second) {
+        if (!tree.attributes.emplace(attribute.name(), attribute.value())) {
             return false; // an attribute given twice: not well-formed
         }
     }
@@ -159,11 +159,7 @@ std::vector<const XMLTree*> XMLTree::childrenNamed(std::string_view childName) c
 
 std::optional<std::string_view> XMLTree::attribute(std::string_view attributeName) const
 {
-    const auto it = attributes.find(attributeName);
-    if (it == attributes.end()) {
-        return std::nullopt;
-    }
-    return std::string_view(it->second);
+    return attributes.find(attributeName);
 }
 
 namespace {

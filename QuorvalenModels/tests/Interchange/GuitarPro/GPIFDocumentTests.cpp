@@ -61,6 +61,19 @@ TEST(XMLTreeTest, RefusesWhatIsNotOneWellFormedDocument)
     EXPECT_EQ(parse(deep), std::nullopt) << "nesting beyond the limit";
 }
 
+TEST(XMLTreeTest, KeepsEachAttributeOnceInNameOrder)
+{
+    const auto tree = parse("<a z='3' id='1' b='2' m='&amp;'/>");
+    ASSERT_TRUE(tree);
+    std::vector<std::pair<std::string, std::string>> listed(tree->attributes.begin(), tree->attributes.end());
+    EXPECT_EQ(listed, (std::vector<std::pair<std::string, std::string>>{
+                          {"b", "2"}, {"id", "1"}, {"m", "&"}, {"z", "3"}}));
+    EXPECT_EQ(tree->attribute("z"), "3");
+    EXPECT_EQ(tree->attribute("id"), "1");
+    EXPECT_EQ(tree->attribute("x"), std::nullopt);
+    EXPECT_EQ(parse("<a z='1' b='2' z='3'/>"), std::nullopt) << "a name given twice, apart";
+}
+
 TEST(XMLTreeTest, NeverExpandsEntitiesOfADocumentType)
 {
     const auto tree = parse("<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><a>&e;</a>");
@@ -110,6 +123,25 @@ TEST(GPIFDocumentTest, IndexesItemsByIntegerID)
     EXPECT_TRUE(document->bars.contains(-2));
     EXPECT_EQ(document->trackNodes.size(), 2U);
     EXPECT_TRUE(document->beats.empty());
+}
+
+TEST(GPIFDocumentTest, FindsIDsGivenOutOfOrderOrWithGaps)
+{
+    const auto document = GPIF::init(bytes(R"(<GPIF><Beats>
+        <Beat id="5"><Notes>a</Notes></Beat><Beat id="0"><Notes>b</Notes></Beat>
+        <Beat id="2"><Notes>c</Notes></Beat><Beat id="0"><Notes>d</Notes></Beat><Beat id="9"/>
+        </Beats><Notes><Note id="0"/><Note id="1"/><Note id="2"><Tie/></Note></Notes></GPIF>)"));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->beats.size(), 4U);
+    EXPECT_EQ(document->beats.at(0)->textAt("Notes"), "d") << "the later of equal ids wins";
+    EXPECT_EQ(document->beats.at(2)->textAt("Notes"), "c");
+    EXPECT_EQ(document->beats.at(5)->textAt("Notes"), "a");
+    for (const std::int64_t missing : {-1, 1, 3, 4, 6, 10}) {
+        EXPECT_FALSE(document->beats.contains(missing)) << missing;
+    }
+    EXPECT_TRUE(document->beats.contains(9));
+    EXPECT_NE(document->notes.at(2)->child("Tie"), nullptr);
+    EXPECT_THROW((void)document->notes.at(3), std::out_of_range);
 }
 
 TEST(GPIFDocumentTest, RootMustBeNamedGPIF)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenModels/Interchange/GuitarPro/GPIFIndex.h"
 #include "QuorvalenModels/Interchange/GuitarPro/Outcome.h"
 #include "QuorvalenModels/Interchange/GuitarPro/XMLTree.h"
 #include "QuorvalenModels/Notation/Tuplet.h"
@@ -15,7 +16,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,7 +28,7 @@ namespace qv {
 struct GPIF {
     /// Elements of `root` by id. The document owns the elements; it moves but is never
     /// copied, so that these pointers stay valid.
-    using Index = std::unordered_map<std::int64_t, const XMLTree*>;
+    using Index = GPIFIndex;
 
     /// A grace note read from a beat's grace notes, waiting for its main note.
     struct Grace {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "QuorvalenModels/Interchange/GuitarPro/XMLAttributes.h"
+
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,7 +15,7 @@ namespace qv {
 /// directly inside it (CDATA included, never trimmed). A plain value. [any thread]
 struct XMLTree {
     std::string name;
-    std::map<std::string, std::string, std::less<>> attributes;
+    XMLAttributes attributes;
     std::vector<XMLTree> children;
     std::string text;
 
