@@ -7,9 +7,13 @@
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -43,6 +47,7 @@ void FloatingSoundWindow::make()
     if (prepare_)
         prepare_(*panel_);
     panel_->rebuildNow();
+    window_->installEventFilter(this);
 }
 
 void FloatingSoundWindow::place()
@@ -55,6 +60,44 @@ void FloatingSoundWindow::place()
     if (shows && !defaults_.text(autosaveName))
         placeUnderOwner();
     window_->setVisible(shows);
+    if (shows) {
+        // Once shown, the window system's decoration is known and the remembered frame has
+        // been put back; either may leave part of the frame off the screen.
+        keepOnScreen();
+        QTimer::singleShot(0, this, &FloatingSoundWindow::keepOnScreen);
+    }
+}
+
+bool FloatingSoundWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Content that grows once shown must not push the frame past the screen's edges.
+    if (watched == window_ && event->type() == QEvent::Resize && window_->isVisible())
+        keepOnScreen();
+    return false;
+}
+
+void FloatingSoundWindow::keepOnScreen()
+{
+    if (window_ == nullptr || !window_->isVisible())
+        return;
+    const QScreen* screen = window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    const QRect content = window_->geometry();
+    const QMargins decoration(content.left() - frame.left(), content.top() - frame.top(),
+                              frame.right() - content.right(), frame.bottom() - content.bottom());
+    const QSize room = area.size().shrunkBy(decoration);
+    if (window_->width() > room.width() || window_->height() > room.height())
+        window_->resize(window_->size().boundedTo(room));
+    QRect placed = window_->frameGeometry();
+    placed.moveRight(std::min(placed.right(), area.right()));
+    placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+    placed.moveLeft(std::max(placed.left(), area.left()));
+    placed.moveTop(std::max(placed.top(), area.top()));
+    if (placed.topLeft() != window_->frameGeometry().topLeft())
+        window_->move(placed.topLeft());
 }
 
 void FloatingSoundWindow::placeUnderOwner()

@@ -16,8 +16,9 @@ class SoundPanelOptions;
 // The sound panel in a window of its own beside the player. One stored flag, shared with
 // the panel's float and dock buttons, says whether the panel floats; the window shows while
 // it does and the player is in front, and closing it docks the panel again. Its frame is
-// remembered. The window and its panel are made the first time the panel floats, and
-// `prepare` is given the panel then. [main thread]
+// remembered, and the whole frame stays on the screen whenever it shows. The window and its
+// panel are made the first time the panel floats, and `prepare` is given the panel then.
+// [main thread]
 class FloatingSoundWindow : public QObject {
     Q_OBJECT
 
@@ -32,8 +33,14 @@ public:
     // Whether the player page is in front; the window shows only then.
     void setPlayerShown(bool shown);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void place();
+    // Moves the whole frame, decoration included, onto the screen's available area, shrinking
+    // it first when it is larger.
+    void keepOnScreen();
     void make();
     void placeUnderOwner();
 

@@ -16,6 +16,10 @@
 #include "ScriptedBackingDialogs.h"
 #include "Scores/ScoreLibrary.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "TestSupport/QtTestSupport.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -703,6 +707,47 @@ TEST_F(BackingCarnetTest, DocumentsCarryTheSongsOwnBassLineBothWays)
     ASSERT_TRUE(arrived);
     EXPECT_FALSE(arrived->bassLineID);
     EXPECT_EQ(dialogs->alerts.size(), 1u);
+}
+
+TEST_F(BackingCarnetTest, TheSelectedTilesTitleTakesTheAccentOfTheLightPage)
+{
+    BrandAppearance::setAdaptive(true);
+    BrandAppearance::apply(BrandAppearance::Mode::light);
+    carnet::Entry entry;
+    entry.id = "song";
+    entry.title = QStringLiteral("MMMMMMMMMMMMMMMM");
+    entry.chart = std::get<ChordChart>(parseChartText("| C7 | F7 |", {}, Meter::fourFour));
+    QWidget page;
+    page.setAutoFillBackground(true);
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, BrandColor::pageTop().color(&page));
+    page.setPalette(palette);
+    CarnetItem item(entry, carnet::Collection::mine, carnet::Layout::grid, true, &page);
+    item.resize(item.sizeHint());
+    const QImage image = test::renderWidget(page, item.size());
+
+    // The title's line, under the vignette: its strongest ink is the light accent, which reads
+    // on the cream page.
+    const QColor cream = BrandColor::pageTop().color(ColorScheme::light);
+    const QColor accent = BrandColor::accent().color(ColorScheme::light);
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    BrandAppearance::setAdaptive(false);
+    EXPECT_EQ(accent, QColor(QStringLiteral("#98510A")));
+    QColor ink = cream;
+    const auto distance = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    for (int y = 3 + 198 + 8; y < 3 + 198 + 8 + 16; ++y) {
+        for (int x = 3; x < 3 + 120; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (distance(pixel, cream) > distance(ink, cream))
+                ink = pixel;
+        }
+    }
+    EXPECT_LT(distance(ink, accent), 24) << ink.name().toStdString();
+    EXPECT_EQ(image.pixelColor(1, image.height() - 2), cream) << "the page shows around the tile";
+    const double contrast = (*brandLuminance(cream) + 0.05) / (*brandLuminance(ink) + 0.05);
+    EXPECT_GE(contrast, 4.5) << "readable as body text";
 }
 
 } // namespace

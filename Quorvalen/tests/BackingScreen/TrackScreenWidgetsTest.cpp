@@ -352,6 +352,44 @@ TEST_F(TrackScreenWidgetsTest, TheSoundWindowShowsWhileThePanelFloatsOverThePlay
     EXPECT_FALSE(window.isVisible());
 }
 
+// The frame as placed, the window system's decoration included: the whole of it must lie on
+// the screen's available area.
+void expectInsideScreen(const QWidget& window, const char* when)
+{
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window.frameGeometry()))
+        << when << ": frame " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " on " << area.width()
+        << "x" << area.height();
+}
+
+TEST_F(TrackScreenWidgetsTest, TheSoundWindowOpensAndReopensWhollyOnTheScreen)
+{
+    tab.showNotebook(false);
+    SoundPanelOptions& options = tab.soundPanel()->options();
+    options.setAdvanced(true);
+    options.setFloating(true);
+    FloatingToolPanel& window = *tab.soundWindow()->window();
+    // The panel fills in and the deferred frame restore runs after the window shows.
+    QTest::qWait(100);
+    expectInsideScreen(window, "first open");
+
+    options.setFloating(false);
+    options.setFloating(true);
+    QTest::qWait(100);
+    expectInsideScreen(window, "reopened");
+
+}
+
+TEST_F(TrackScreenWidgetsTest, TheSoundWindowRememberedOnALargerScreenOpensInsideThisOne)
+{
+    defaults.setText("Quorvalen.backing.sound.window", "{{300, 350}, {1100, 700}}");
+    tab.showNotebook(false);
+    tab.soundPanel()->options().setFloating(true);
+    QTest::qWait(100);
+    expectInsideScreen(*tab.soundWindow()->window(), "remembered frame");
+}
+
 TEST_F(TrackScreenWidgetsTest, TheSpinnerTurnsBesideThePreparingTextOnlyWhileTheSongIsPrepared)
 {
     BackingTransportBar& transport = *tab.screen()->transport();

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
@@ -780,6 +781,43 @@ TEST_F(BackingSoundPanelTest, EveryViewDrawsInBothAppearances)
         }
     }
     BrandAppearance::apply(BrandAppearance::Mode::dark);
+}
+
+// The app's language is chosen once, when it starts: this suite runs in a process started in
+// French (registered on its own beside the app's tests) and steps aside in any other.
+class SoundPanelInFrench : public test::SoundSessionFixture {
+protected:
+    void SetUp() override
+    {
+        if (Localizer::shared().languageCode() != "fr")
+            GTEST_SKIP() << "runs in a process started in French";
+    }
+};
+
+TEST_F(SoundPanelInFrench, EveryShownDecimalTakesTheLanguagesMark)
+{
+    BackingSound sound;
+    sound.snare.pitch = -1.5;
+    session.setSound(sound);
+    SoundPanelOptions::of(defaults).setAdvanced(true);
+    SoundPanelOptions::of(defaults).setCollapsed(false);
+    const QRegularExpression pointDecimal(QStringLiteral("\\d\\.\\d"));
+    QStringList decimals;
+    for (const SoundTab tab : allSoundTabs) {
+        BackingSoundPanel panel(session, Presentation::editor, defaults);
+        panel.selectTab(tab);
+        panel.resize(1300, 700);
+        panel.rebuildNow();
+        for (const SoundKnob* knob : panel.findChildren<SoundKnob*>()) {
+            const QString shown = knob->valueLine();
+            EXPECT_FALSE(pointDecimal.match(shown).hasMatch())
+                << knob->accessibleName().toStdString() << ": " << shown.toStdString();
+            if (shown.contains(QLatin1Char(',')))
+                decimals << shown;
+        }
+    }
+    const std::string seen = decimals.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(decimals.contains(QStringLiteral("-1,5"))) << seen;
 }
 
 } // namespace
