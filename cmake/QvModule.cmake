@@ -7,8 +7,27 @@
 # The modules that link no Qt; their tests can be left out with QV_PLAIN_MODULE_TESTS.
 set(QV_PLAIN_MODULES MusicTheory QuorvalenModels QuorvalenAudio QuorvalenBacking)
 # 0: every test of a module's program is a CTest test of its own; N: the program runs whole in
-# N shards, each a CTest test (./test's sanitized run counts the cases from their output).
+# N shards, each a CTest test (./test's sanitized run counts the cases from their output). In a
+# build with sanitized plain modules only their programs are sharded.
 set(QV_TEST_SHARDS 0 CACHE STRING "GoogleTest shards per module test program (0: one CTest test per case)")
+
+# The sanitizers of the plain modules (QV_SANITIZE_PLAIN_MODULES). Their code is optimised a
+# little, as a sanitized build's tests would take far longer without; the rest of the build is
+# not instrumented, and runs without leak checks, which only the plain modules' tests keep.
+set(QV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+set(QV_UNSANITIZED_TEST_ENVIRONMENT "")
+if(QV_SANITIZE_PLAIN_MODULES)
+    add_link_options(-fsanitize=address,undefined)
+    set(QV_UNSANITIZED_TEST_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endif()
+
+# qv_sanitize_plain(<Name> <target>): instruments `target` when `Name` is a plain module of a
+# build that asks for it.
+function(qv_sanitize_plain name target)
+    if(QV_SANITIZE_PLAIN_MODULES AND name IN_LIST QV_PLAIN_MODULES)
+        target_compile_options(${target} PRIVATE ${QV_SANITIZER_FLAGS} -O1)
+    endif()
+endfunction()
 
 function(qv_add_module name)
     cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
@@ -23,6 +42,7 @@ function(qv_add_module name)
             PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include"
             PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
         target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS})
+        qv_sanitize_plain(${name} ${name})
         if("Qt6::Widgets" IN_LIST ARG_PUBLIC_DEPS)
             qv_precompile_headers(${name} QT)
         else()
@@ -67,6 +87,7 @@ function(qv_add_module_tests name library)
     target_link_libraries(${name}Tests PRIVATE ${library} QuorvalenTestSupport ${ARGN}
         GTest::gtest GTest::gmock)
     add_dependencies(${name}Tests quorvalen-test-plugins)
+    qv_sanitize_plain(${name} ${name}Tests)
     if("QuorvalenQtTestSupport" IN_LIST ARGN)
         qv_precompile_headers(${name}Tests QT TESTS)
     else()
@@ -81,15 +102,19 @@ function(qv_add_module_tests name library)
         QV_CORPORA_DIR="${PROJECT_SOURCE_DIR}/../shared/corpora"
         QV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
         QV_TEST_LV2_PATH="${QV_TEST_LV2_PATH}")
-    if(QV_TEST_SHARDS GREATER 0)
+    set(shards ${QV_TEST_SHARDS})
+    if(QV_SANITIZE_PLAIN_MODULES AND NOT name IN_LIST QV_PLAIN_MODULES)
+        set(shards 0)
+    endif()
+    if(shards GREATER 0)
         # The whole program in a few GoogleTest shards: a process of its own for every test
         # costs more than most tests under the sanitizers.
-        math(EXPR last "${QV_TEST_SHARDS} - 1")
+        math(EXPR last "${shards} - 1")
         foreach(shard RANGE ${last})
             add_test(NAME ${name}.shard${shard} COMMAND ${name}Tests)
             set_tests_properties(${name}.shard${shard} PROPERTIES
                 LABELS "${name}"
-                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_HOME_ENVIRONMENT};GTEST_TOTAL_SHARDS=${QV_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_HOME_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
         endforeach()
         return()
     endif()
@@ -98,7 +123,7 @@ function(qv_add_module_tests name library)
         DISCOVERY_TIMEOUT 60
         PROPERTIES
             LABELS "${name}"
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_HOME_ENVIRONMENT}")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_HOME_ENVIRONMENT};${QV_UNSANITIZED_TEST_ENVIRONMENT}")
 endfunction()
 
 # A libFuzzer target reading through `module`, for a build of its own with clang:

@@ -253,5 +253,5 @@ kit_run 40 Snare_whisker:38:0.9 Snare_circle_whisker:40:0.9 Hihat_closed_whisker
     Tom1_whisker:50:1.2 Tom2_whisker:47:1.3 Tom3_whisker:43:1.5
 describe kit "$out/tamkit" "${kit_entries[@]}"
 
-printf '%s\n' "$script_hash" >"$stamp"
+qv_render_finish
 echo "render-backing: $step instruments in $out"

@@ -1,7 +1,13 @@
 # What the render scripts share, sourced by them. qv_render_start <what> stops the script
 # at once when "$out" already holds what this version of the script made, or, with a
-# warning, when fluidsynth or the SoundFont is missing; otherwise it makes a work folder
-# that goes when the script ends. Sets soundfont, script_hash, stamp and work.
+# warning, when fluidsynth or the SoundFont is missing; otherwise it copies what an earlier
+# run with the same script, SoundFont and fluidsynth rendered from the render cache, or
+# makes a work folder that goes when the script ends. qv_render_finish marks "$out" as done
+# and keeps it in the cache. Sets soundfont, script_hash, stamp and work.
+#
+# The cache lives in $QV_RENDER_CACHE (by default ~/.cache/quorvalen/renders), so that a
+# fresh clone or a second build folder copies the instruments in seconds instead of
+# rendering them for minutes; QV_RENDER_CACHE=off turns it off.
 
 qv_render_start() {
     local what=$1
@@ -15,9 +21,48 @@ qv_render_start() {
         echo "$(basename "$0" .sh): fluidsynth or $soundfont missing; $what not rendered" >&2
         exit 0
     fi
+    qv_render_cached_copy
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     mkdir -p "$out"
+}
+
+# The cache entry of this script's output: the script, the SoundFont and the synthesiser.
+qv_render_cache_entry() {
+    local cache=${QV_RENDER_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvalen/renders} key
+    [ "$cache" = "off" ] && return 1
+    key=$({
+        echo "$script_hash"
+        stat -c '%s %Y' "$soundfont"
+        fluidsynth --version 2>/dev/null | head -n 1
+    } | sha256sum | cut -d' ' -f1)
+    printf '%s/%s-%s' "$cache" "$(basename "$0" .sh)" "$key"
+}
+
+# Copies a cached render into "$out" and stops the script, when the cache has one.
+qv_render_cached_copy() {
+    local entry
+    entry=$(qv_render_cache_entry) || return 0
+    [ -f "$entry/.rendered" ] || return 0
+    mkdir -p "$out"
+    cp -R "$entry/." "$out/"
+    exit 0
+}
+
+# Marks "$out" as made by this version of the script and keeps a copy in the cache; the
+# copy is made aside and renamed, so that a run stopped halfway leaves no entry behind.
+qv_render_finish() {
+    local entry partial
+    printf '%s\n' "$script_hash" >"$stamp"
+    entry=$(qv_render_cache_entry) || return 0
+    [ -e "$entry" ] && return 0
+    partial="$entry.partial.$$"
+    mkdir -p "$(dirname "$entry")"
+    if mkdir -p "$partial" && cp -R "$out/." "$partial/"; then
+        mv -T "$partial" "$entry" 2>/dev/null || rm -rf "$partial"
+    else
+        rm -rf "$partial"
+    fi
 }
 
 # Renders a MIDI file with the SoundFont into a 16-bit WAV at `render_rate` Hz (48 kHz

@@ -40,5 +40,5 @@ for wav in "$work"/*.wav; do
     [ -s "$wav" ] || { echo "render-drum-kit: $(basename "$wav") came out empty" >&2; exit 1; }
 done
 mv -f "$work"/*.wav "$out/"
-printf '%s\n' "$script_hash" >"$stamp"
+qv_render_finish
 echo "render-drum-kit: 54 hits in $out"

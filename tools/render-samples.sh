@@ -79,5 +79,5 @@ for wav in "$work"/*.wav; do
     [ -s "$wav" ] || { echo "render-samples: $(basename "$wav") came out empty" >&2; exit 1; }
 done
 mv -f "$work"/*.wav "$out/"
-printf '%s\n' "$script_hash" >"$stamp"
+qv_render_finish
 echo "render-samples: 30 recordings in $out"

@@ -35,5 +35,5 @@ for rate in 44100 48000; do
         mv -f "$work"/*.wav "$out/$bass-$rate/"
     done
 done
-printf '%s\n' "$script_hash" >"$stamp"
+qv_render_finish
 echo "render-tuner-basses: ${#notes[@]} notes of ${#basses[@]} basses at 2 rates in $out"

@@ -70,8 +70,11 @@ qv_configure() {
     fi
     qv_step "Configuring build/$preset"
     # Whole builds compile in batches (QV_UNITY_BUILD=0 turns that off, for a file-by-file build).
+    # What ./test may have set in the same build is set back unless asked again: the app that
+    # ./run starts is never the sanitized one.
     cmake --preset "$preset" -S "$qv_root" -DQV_WERROR=$werror -DQV_DEBUG_INFO=$debug_info \
-        -DQV_UNITY_BUILD="${QV_UNITY_BUILD:-ON}" "$@"
+        -DQV_UNITY_BUILD="${QV_UNITY_BUILD:-ON}" -DQV_SANITIZE_PLAIN_MODULES=OFF -DQV_TEST_SHARDS=0 \
+        -DQV_PLAIN_MODULE_TESTS=ON "$@"
 }
 
 # Bass recordings and backing instruments rendered by the build into its resource
