@@ -116,10 +116,13 @@ std::optional<std::string> percentDecoded(std::string_view text)
             decoded += text[at];
             continue;
         }
+        // A "%" that starts no escape is kept as written, as a browser does: one stray sign
+        // must not leave the escapes of every other song of the link undecoded.
         unsigned value = 0;
         const char* digits = text.data() + at + 1;
         if (at + 2 >= text.size() || std::from_chars(digits, digits + 2, value, 16).ptr != digits + 2) {
-            return std::nullopt;
+            decoded += '%';
+            continue;
         }
         decoded += static_cast<char>(value);
         at += 2;

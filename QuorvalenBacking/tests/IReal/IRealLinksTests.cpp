@@ -45,12 +45,13 @@ TEST(IRealLinksTest, DecodesCharacterReferences)
     }
 }
 
-TEST(IRealLinksTest, PercentDecodingFailsOnBadEscapesOrBytes)
+TEST(IRealLinksTest, PercentDecodingKeepsAStrayPercentAndFailsOnBadBytes)
 {
     EXPECT_EQ(percentDecoded("A%20B%3d"), "A B=");
     EXPECT_EQ(percentDecoded("%C3%A9"), "\u00E9");
-    EXPECT_FALSE(percentDecoded("100%zz"));
-    EXPECT_FALSE(percentDecoded("50%"));
+    EXPECT_EQ(percentDecoded("100%zz"), "100%zz");
+    EXPECT_EQ(percentDecoded("50%"), "50%");
+    EXPECT_EQ(percentDecoded("%%%20x"), "%% x");
     EXPECT_FALSE(percentDecoded("%FF"));
 }
 
@@ -75,6 +76,19 @@ TEST(IRealLinksTest, SplitsALinkIntoItsSongs)
     EXPECT_EQ(songs("irealb://irealbook://" + songText("Book", music)).size(), 1U);
     EXPECT_EQ(songs("irealb://" + songText("Bad%zz", music))[0].title, "Bad%zz");
     EXPECT_TRUE(songs("irealb://a=b=c=d=e===x").empty());
+}
+
+// One song's stray "%" leaves the escapes of the others in the same link decoded.
+TEST(IRealLinksTest, AStrayPercentInOneSongSparesTheOthers)
+{
+    const std::string escaped = "[T44C%20%20%20|G%20%20%20Z";
+    const auto read = songs("irealb://" + songText("Good", escaped) + "===" + songText("Bad %%%", escaped) + "===Playlist");
+    ASSERT_EQ(read.size(), 2U);
+    EXPECT_EQ(read[1].title, "Bad %%%");
+    const auto clean = songs("irealb://" + songText("Good", "[T44C   |G   Z"));
+    ASSERT_EQ(clean.size(), 1U);
+    EXPECT_EQ(read[0].grid, clean[0].grid);
+    EXPECT_EQ(read[1].grid, clean[0].grid);
 }
 
 } // namespace

@@ -22,8 +22,8 @@ std::vector<Song> songs(std::string_view link, std::size_t limit = std::numeric_
 /// anything else that starts with "&" stays as written.
 std::string decodeEntities(std::string_view text);
 
-/// The text with every "%XX" replaced by its byte; none when an escape is malformed or the
-/// bytes are not UTF-8.
+/// The text with every "%XX" replaced by its byte, and a "%" that starts no such escape kept
+/// as written; none when the bytes are not UTF-8.
 std::optional<std::string> percentDecoded(std::string_view text);
 
 } // namespace qv::ireal
