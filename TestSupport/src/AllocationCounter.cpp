@@ -5,8 +5,10 @@
 
 // A sanitizer replaces malloc with its own and checks that every block is released by the
 // family that made it, so under one the counter allocates through the C library's public
-// functions and leaves them alone; otherwise it takes them over and calls glibc's own.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// functions and leaves them alone; otherwise it takes them over and calls glibc's own. A
+// program can link the sanitizers' runtime without this file being instrumented (a build that
+// instruments only the plain modules), which QV_SANITIZER_RUNTIME tells.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(QV_SANITIZER_RUNTIME)
 #define QV_COUNTS_MALLOC 0
 #else
 #define QV_COUNTS_MALLOC 1
