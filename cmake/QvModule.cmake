@@ -13,12 +13,14 @@ set(QV_TEST_SHARDS 0 CACHE STRING "GoogleTest shards per module test program (0:
 
 # The sanitizers of the plain modules (QV_SANITIZE_PLAIN_MODULES). Their code is optimised a
 # little, as a sanitized build's tests would take far longer without; the rest of the build is
-# not instrumented, and runs without leak checks, which only the plain modules' tests keep.
+# not instrumented and runs without leak checks (the "sanitized" test preset turns them off),
+# which the plain modules' whole programs turn on again with every other check.
 set(QV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-set(QV_UNSANITIZED_TEST_ENVIRONMENT "")
+set(QV_SANITIZED_TEST_ENVIRONMENT "")
 if(QV_SANITIZE_PLAIN_MODULES)
     add_link_options(-fsanitize=address,undefined)
-    set(QV_UNSANITIZED_TEST_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    set(QV_SANITIZED_TEST_ENVIRONMENT
+        "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1")
 endif()
 
 # qv_sanitize_plain(<Name> <target>): instruments `target` when `Name` is a plain module of a
@@ -114,7 +116,7 @@ function(qv_add_module_tests name library)
             add_test(NAME ${name}.shard${shard} COMMAND ${name}Tests)
             set_tests_properties(${name}.shard${shard} PROPERTIES
                 LABELS "${name}"
-                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_HOME_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_HOME_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};${QV_SANITIZED_TEST_ENVIRONMENT}")
         endforeach()
         return()
     endif()
@@ -123,7 +125,7 @@ function(qv_add_module_tests name library)
         DISCOVERY_TIMEOUT 60
         PROPERTIES
             LABELS "${name}"
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_HOME_ENVIRONMENT};${QV_UNSANITIZED_TEST_ENVIRONMENT}")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_HOME_ENVIRONMENT}")
 endfunction()
 
 # A libFuzzer target reading through `module`, for a build of its own with clang:

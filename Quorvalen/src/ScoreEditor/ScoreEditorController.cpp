@@ -122,7 +122,7 @@ void ScoreEditorController::deleteSelection()
     });
 }
 
-void ScoreEditorController::deleteSelectedNote(const Uuid& id, bool closingGap)
+void ScoreEditorController::deleteSelectedNote(Uuid id, bool closingGap)
 {
     selection_.clear();
     applyDraftEdit([&](ScoreDraft& draft) { draft.deleteNote(id, closingGap); });

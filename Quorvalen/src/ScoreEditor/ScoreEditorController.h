@@ -101,7 +101,8 @@ public:
     void redo();
     void deleteSelection();
     // Deletes one note, leaving a rest in its place or closing the gap, and deselects.
-    void deleteSelectedNote(const Uuid& id, bool closingGap);
+    // `id` is taken by value: callers pass a note of the selection, which this clears.
+    void deleteSelectedNote(Uuid id, bool closingGap);
     void togglePlayback();
     void rewindAfterPlayback(bool playing);
     void placeCursor(double time);
