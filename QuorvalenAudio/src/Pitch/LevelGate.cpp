@@ -30,6 +30,7 @@ LevelGate::Verdict LevelGate::update(double hopLevel, double windowLevel, bool i
         background_ = std::max(lowestBackground, std::min(hopLevel, background_ * backgroundRise_));
     Verdict verdict;
     verdict.onset = hopLevel > onsetRise * std::max(previousHop_, earlierHop_) && hopLevel > threshold();
+    verdict.isAfterQuiet = verdict.onset && previousHop_ <= quietBefore * hopLevel;
     earlierHop_ = std::isfinite(previousHop_) ? previousHop_ : 0.0;
     previousHop_ = hopLevel;
     if (verdict.onset) {

@@ -91,6 +91,12 @@ std::optional<double> NoteMemory::add(double frequency) noexcept
     return shown();
 }
 
+void NoteMemory::keepLatest() noexcept
+{
+    if (count_ > 1)
+        restartWith(1);
+}
+
 double NoteMemory::spread(double held) const noexcept
 {
     std::array<double, capacity> deviations{};

@@ -8,6 +8,11 @@ namespace qv {
 
 namespace {
 
+bool isSameNote(double frequency, double other)
+{
+    return std::fabs(1200.0 * std::log2(frequency / other)) <= NoteMemory::sameNoteCents;
+}
+
 double rms(const float* samples, int count)
 {
     double energy = 0;
@@ -49,6 +54,8 @@ void PitchAnalyzer::reset()
     settlingEstimate_.reset();
     missingHops_ = 0;
     sinceOnsetHops_ = 0;
+    attackHopsInWindow_ = 0;
+    isAttackInMemory_ = false;
 }
 
 void PitchAnalyzer::restartAfterGap()
@@ -122,13 +129,18 @@ std::optional<double> PitchAnalyzer::refined(std::optional<double> shown) noexce
     if (isAfterOnset_)
         return shown;
     if (!refiner_.isFollowing() || memory_.generation() != refinedGeneration_) {
+        // The refinement measures from where the pitch window has left the attack's hop: the
+        // phases of a string's first periods (and of notches ringing on its attack) would bend
+        // the whole stretch that starts there.
+        if (attackHopsInWindow_ > 0)
+            return shown;
         refiner_.restart(*held);
         refinedGeneration_ = memory_.generation();
     }
     const auto fine = refiner_.add(window_);
     // The refinement stands while it is the note the estimates hold: it is far finer than
     // they are, and a move the estimates make before it does is noise more often than not.
-    if (fine && std::fabs(1200.0 * std::log2(*fine / *held)) <= NoteMemory::sameNoteCents)
+    if (fine && isSameNote(*fine, *held))
         return fine;
     return shown;
 }
@@ -141,11 +153,12 @@ void PitchAnalyzer::takeUpAfterOnset(double frequency) noexcept
     isAfterOnset_ = false;
     const auto confirming = std::exchange(settlingEstimate_, std::nullopt);
     const auto held = memory_.shown();
-    if (held && std::fabs(1200.0 * std::log2(frequency / *held)) <= NoteMemory::sameNoteCents) {
-        refiner_.restart(*held);
+    if (held && isSameNote(frequency, *held)) {
+        refiner_.forget();
         return;
     }
     memory_.reset();
+    isAttackInMemory_ = (confirming && isSettlingBeforeOnset_) || attackHopsInWindow_ > 1;
     if (confirming)
         memory_.add(*confirming);
 }
@@ -158,8 +171,7 @@ std::optional<double> PitchAnalyzer::noteOf(const PitchDSP::Result& estimate) no
     // well (a slap's attack, a string buzzing on a fret) still sounds that note.
     const double higher = estimate.frequency * estimate.shorterDivisor;
     const auto held = memory_.shown();
-    if (estimate.shorterClarity >= heldClarity && held
-        && std::fabs(1200.0 * std::log2(higher / *held)) <= NoteMemory::sameNoteCents)
+    if (estimate.shorterClarity >= heldClarity && held && isSameNote(higher, *held))
         return higher;
     // Early in a note, such a block is an attack whose undertone dies away before the string
     // settles (a slap's thump): it is no estimate of a note not yet settled.
@@ -174,6 +186,9 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
 {
     // What is heard first after silence (or after the analysis starts) is an attack too.
     sinceOnsetHops_ = verdict.onset || verdict.isSilent ? 0 : std::min(sinceOnsetHops_ + 1, attackHops_);
+    attackHopsInWindow_ = verdict.onset ? windowFrames / hopFrames : std::max(attackHopsInWindow_ - 1, 0);
+    if (attackHopsInWindow_ == 0)
+        isAttackInMemory_ = false;
     if (verdict.isSilent) {
         memory_.reset();
         previousNote_.reset();
@@ -182,18 +197,22 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
         return std::nullopt;
     }
     if (verdict.onset) {
+        missingHops_ = 0;
         // The window still holds what came before the onset: keep showing the last note until
-        // the window has moved wholly past the onset's hop. An onset before the first estimate
-        // after the last one is the same attack still rising: it neither waits again nor
-        // changes what stays shown.
+        // the window has moved wholly past the onset's hop, or past the hop before it when that
+        // one was near silence (it cannot sway the estimate).
         if (!isAfterOnset_) {
             if (const auto held = memory_.shown())
                 previousNote_ = held;
-            settlingHops_ = windowFrames / hopFrames - 1;
+            settlingHops_ = windowFrames / hopFrames - (verdict.isAfterQuiet ? 2 : 1);
             isAfterOnset_ = true;
+            return previousNote_;
         }
-        missingHops_ = 0;
-        return previousNote_;
+        // An onset before the first estimate after the last one is the same attack still
+        // rising: it neither waits again nor changes what stays shown, and while the window
+        // settles it counts as one more hop of the attack.
+        if (settlingHops_ == 0)
+            return previousNote_;
     }
     if (settlingHops_ > 0) {
         --settlingHops_;
@@ -201,6 +220,7 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
         // the most part: its estimate may confirm the first one after it, never show itself.
         const bool isLast = settlingHops_ == 0 && estimate && !isHum && estimate->clarity > clarityThreshold;
         settlingEstimate_ = isLast ? std::optional(estimate->frequency) : std::nullopt;
+        isSettlingBeforeOnset_ = attackHopsInWindow_ > 1;
         return previousNote_;
     }
     // Only a note just begun is taken from a weak match; otherwise a window that matches only
@@ -216,8 +236,15 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
         if (isAfterOnset_)
             takeUpAfterOnset(*note);
         const bool wasShown = memory_.shown().has_value();
-        if (const auto shown = memory_.add(*note))
-            return shown;
+        if (memory_.add(*note)) {
+            // Estimates of windows that reach back before the onset's hop show a note early;
+            // its mean starts from the first window that holds nothing before that hop.
+            if (isAttackInMemory_ && attackHopsInWindow_ <= 1) {
+                memory_.keepLatest();
+                isAttackInMemory_ = false;
+            }
+            return memory_.shown();
+        }
         // The estimates have left the note held: nothing is shown until they agree again.
         if (wasShown)
             previousNote_.reset();

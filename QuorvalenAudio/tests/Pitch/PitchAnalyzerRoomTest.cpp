@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ struct RoomCase {
     double from;       // readings from here on are checked, s
     double until;      // the note must still be shown here, s
     double centsBound; // largest error of a shown reading from `from` to `until`
+    double firstBy = std::numeric_limits<double>::infinity(); // the first reading comes by here, s
 };
 
 RoomCase noisyLateB0();
@@ -61,6 +63,8 @@ RoomCase longDecayE1();
 RoomCase slapUndertoneA2();
 RoomCase slapUndertoneF2();
 RoomCase heldD2UnderALateUndertone();
+RoomCase attackRisingOverTwoHops();
+RoomCase pluckAfterSilence();
 
 // A case is rendered only when its test runs: rendering every case while the tests register
 // would cost each run of the test program, whatever test it runs.
@@ -80,6 +84,8 @@ TEST_P(PitchAnalyzerRoomTest, ShowsNoWrongNoteAndHoldsTheCents)
 {
     const RoomCase c = GetParam().render();
     const auto shown = shownReadings(c.input, c.rate);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(shown.front().time, c.firstBy);
     double last = 0;
     for (const auto& reading : shown) {
         const double error = centsBetween(reading.frequency, c.truth);
@@ -204,6 +210,32 @@ RoomCase heldD2UnderALateUndertone()
                          0.4);
 }
 
+RoomCase attackRisingOverTwoHops()
+{
+    // A pick's scrape a hop before the string sounds, over a noise floor the scrape rises well
+    // out of: the string's own rise is the same attack, whose window is full a window after it.
+    constexpr double rate = 44100;
+    std::vector<float> input(static_cast<std::size_t>(2.5 * rate), 0.0f);
+    addPluck(input, rate, frequencyOf(33), 0.5, 0.1);
+    addPluck(input, rate, frequencyOf(33), 0.515, 0.5);
+    addNoise(input, 0.01);
+    RoomCase c{"an attack that rises over two hops", input, frequencyOf(33), rate, 1.0, 2.0, 1.0};
+    c.firstBy = 0.515 + PitchAnalyzer::windowFrames / rate;
+    return c;
+}
+
+RoomCase pluckAfterSilence()
+{
+    // Nothing before the attack's hop can pull the estimates, so the note shows as soon as
+    // two windows that reach back no further than the hop before it agree.
+    constexpr double rate = 48000;
+    std::vector<float> input(static_cast<std::size_t>(2.5 * rate), 0.0f);
+    addPluck(input, rate, frequencyOf(33), 0.21, 0.5);
+    RoomCase c{"a pluck after silence", input, frequencyOf(33), rate, 0.5, 2.0, 1.0};
+    c.firstBy = 0.21 + PitchAnalyzer::windowFrames / rate;
+    return c;
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
                          testing::Values(RoomSource{"noisyLateB0", noisyLateB0},
                                          RoomSource{"humUnderE1", humUnderE1},
@@ -214,7 +246,9 @@ INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
                                          RoomSource{"longDecayE1", longDecayE1},
                                          RoomSource{"slapUndertoneA2", slapUndertoneA2},
                                          RoomSource{"slapUndertoneF2", slapUndertoneF2},
-                                         RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone}));
+                                         RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},
+                                         RoomSource{"attackRisingOverTwoHops", attackRisingOverTwoHops},
+                                         RoomSource{"pluckAfterSilence", pluckAfterSilence}));
 
 TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
 {
@@ -228,8 +262,9 @@ TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
 
 TEST(PitchAnalyzerOnsetTest, ShowsNothingNewUntilTheWindowHoldsTheNewNoteAlone)
 {
-    // From silence the first reading comes once a whole window lies after the attack; a
-    // second note keeps the first one shown until its own window is full.
+    // From silence the first reading comes once the window reaches back no further than the
+    // silent hop before the attack's (that window, still partly silent, reads within a few
+    // cents); a second note keeps the first one shown until its own window is full.
     for (const double rate : {44100.0, 96000.0}) {
         std::vector<float> input(static_cast<std::size_t>(2 * rate), 0.0f);
         addPluck(input, rate, frequencyOf(33), 0.3, 0.5);
@@ -239,18 +274,19 @@ TEST(PitchAnalyzerOnsetTest, ShowsNothingNewUntilTheWindowHoldsTheNewNoteAlone)
             input[i] = second[i] + 0.1f * input[i];
         const double window =
             PitchAnalyzer::windowFrames / std::min(rate, PitchAnalyzer::highestAnalysisRate);
-        const double twoHops =
-            2.0 * PitchAnalyzer::hopFrames / std::min(rate, PitchAnalyzer::highestAnalysisRate);
-        for (const auto& reading : shownReadings(input, rate)) {
-            ASSERT_GE(reading.time, 0.3 + window) << rate;
-            const bool isFirst = std::fabs(centsBetween(reading.frequency, frequencyOf(33))) < 1;
+        const double hop = PitchAnalyzer::hopFrames / std::min(rate, PitchAnalyzer::highestAnalysisRate);
+        const auto shown = shownReadings(input, rate);
+        for (const auto& reading : shown) {
+            ASSERT_GE(reading.time, 0.3 + window - hop) << rate;
+            const double firstBound = &reading == &shown.front() ? 5 : 1;
+            const bool isFirst = std::fabs(centsBetween(reading.frequency, frequencyOf(33))) < firstBound;
             const bool isSecond = std::fabs(centsBetween(reading.frequency, frequencyOf(38))) < 1;
             EXPECT_TRUE(isFirst || isSecond) << reading.time << " s at " << rate;
             if (isSecond) {
                 EXPECT_GE(reading.time, 1.2 + window) << rate;
             }
             if (isFirst) {
-                EXPECT_LT(reading.time, 1.2 + window + twoHops) << rate;
+                EXPECT_LT(reading.time, 1.2 + window + 2 * hop) << rate;
             }
         }
     }

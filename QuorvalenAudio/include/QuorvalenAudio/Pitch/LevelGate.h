@@ -17,12 +17,17 @@ public:
     static constexpr double absoluteFloor = 0.001; // -60 dBFS
     static constexpr double decayRange = 0.01;     // 40 dB under the note's loudest hop
     static constexpr double onsetRise = 2.0;       // +6 dB from one hop to the next
+    // An onset whose previous hop lies this far under it (-20 dB) follows near silence.
+    static constexpr double quietBefore = 0.1;
     static constexpr double backgroundMargin = 2.0;
     // How fast the learned background may rise, in dB a second (it falls at once).
     static constexpr double backgroundRiseDecibels = 40.0;
 
     struct Verdict {
         bool onset = false;
+        // The onset's previous hop was at most `quietBefore` of it: what came before has no
+        // say in a window that reaches back over that hop.
+        bool isAfterQuiet = false;
         bool isSilent = true;
     };
 

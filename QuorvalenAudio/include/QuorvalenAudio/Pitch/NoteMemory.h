@@ -33,6 +33,8 @@ public:
     std::optional<double> add(double frequency) noexcept;
     // The frequency to show, none before a note is confirmed.
     std::optional<double> shown() const noexcept;
+    // Keeps only the latest estimate of the note, which stays shown.
+    void keepLatest() noexcept;
     // Whether the note shown is the mean of `settledCount` estimates or more.
     bool isSettled() const noexcept { return count_ >= settledCount; }
     // Counts the times the memory forgot its note or took up a new one; a held note that

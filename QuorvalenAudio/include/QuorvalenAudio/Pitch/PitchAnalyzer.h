@@ -26,9 +26,9 @@ struct PitchReading {
 // heard, keeps the latest window and, every hop, gates it by level and estimates its pitch.
 // The shown frequency comes from the memory of the note that holds, refined from the phases
 // of its harmonics over a longer stretch once it has held a moment; after an onset, nothing
-// new is shown until the window holds what follows it alone (the previous note stays
-// meanwhile, and stays on when the onset kept its pitch), and a note that stops being
-// periodic is forgotten after `forgetSeconds`.
+// new is shown until the window holds what follows it alone, near silence aside (the
+// previous note stays meanwhile, and stays on when the onset kept its pitch), and a note that
+// stops being periodic is forgotten after `forgetSeconds`.
 // Construction allocates; push never does. [one thread at a time]
 class PitchAnalyzer {
 public:
@@ -107,10 +107,13 @@ private:
     int settlingHops_ = 0;                   // hops until the window holds the new note alone
     bool isAfterOnset_ = false;              // the first estimate after an onset is still to come
     std::optional<double> settlingEstimate_; // the last settling hop's estimate, Hz
+    bool isSettlingBeforeOnset_ = false; // …whose window reached back before the onset's hop
     int missingHops_ = 0;                    // hops since the last estimate of the note
     int forgetHops_;
     int attackHops_;
     int sinceOnsetHops_; // hops since the last onset or silence, up to `attackHops_`
+    int attackHopsInWindow_ = 0; // hops until the pitch window has left the last onset's hop
+    bool isAttackInMemory_ = false; // the memory holds estimates of windows before the onset's hop
 };
 
 } // namespace qv
