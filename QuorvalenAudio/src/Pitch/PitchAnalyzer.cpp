@@ -87,6 +87,12 @@ std::span<const float> PitchAnalyzer::pitchWindow() const noexcept
     return std::span<const float>(window_).last(windowFrames);
 }
 
+std::span<const float> PitchAnalyzer::previousPitchWindow() const noexcept
+{
+    static_assert(PhaseRefiner::windowFrames >= windowFrames + hopFrames);
+    return std::span<const float>(window_).last(windowFrames + hopFrames).first(windowFrames);
+}
+
 PitchReading PitchAnalyzer::analyse()
 {
     // The analysis sees the window, then the window moves on by one hop.
@@ -99,20 +105,25 @@ PitchReading PitchAnalyzer::analyse()
             PitchDSP::estimate(window, analysisRate(), minimumFrequency, maximumFrequency, clarityThreshold);
     const bool hadMains = hum_.mains().has_value();
     const bool isHum = hum_.isHum(reading.estimate, gate_.isNoteRinging());
+    std::optional<PitchDSP::Result> earlier;
     if (!hadMains && hum_.mains()) {
         // The phases the refinement measured so far had the hum in them. Hum found under a
         // note is taken out of the whole window at once, so that this estimate and the next
-        // do not wait for the notches to ring in.
+        // do not wait for the notches to ring in; the window a hop back, freed of it as well,
+        // may confirm this estimate at once.
         refiner_.forget();
-        if (hum_.latestFiltered(window_) && reading.estimate)
+        if (hum_.latestFiltered(window_) && reading.estimate) {
             reading.estimate =
                 PitchDSP::estimate(window, analysisRate(), minimumFrequency, maximumFrequency, clarityThreshold);
+            earlier = PitchDSP::estimate(previousPitchWindow(), analysisRate(), minimumFrequency,
+                                         maximumFrequency, clarityThreshold);
+        }
     }
     const auto verdict = gate_.update(hopLevel, windowLevel, !reading.estimate || isHum);
     reading.isSilent = verdict.isSilent;
     if (reading.isSilent)
         reading.estimate.reset();
-    reading.frequency = refined(shownAfter(verdict, reading.estimate, isHum));
+    reading.frequency = refined(shownAfter(verdict, reading.estimate, isHum, earlier));
     std::copy(window_.begin() + hopFrames, window_.end(), window_.begin());
     return reading;
 }
@@ -182,7 +193,8 @@ std::optional<double> PitchAnalyzer::noteOf(const PitchDSP::Result& estimate) no
 }
 
 std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdict,
-                                                const std::optional<PitchDSP::Result>& estimate, bool isHum)
+                                                const std::optional<PitchDSP::Result>& estimate, bool isHum,
+                                                const std::optional<PitchDSP::Result>& earlier)
 {
     // What is heard first after silence (or after the analysis starts) is an attack too.
     sinceOnsetHops_ = verdict.onset || verdict.isSilent ? 0 : std::min(sinceOnsetHops_ + 1, attackHops_);
@@ -235,6 +247,9 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
             return memory_.shown() ? memory_.shown() : previousNote_;
         if (isAfterOnset_)
             takeUpAfterOnset(*note);
+        else if (earlier && earlier->clarity > leastClarity && !memory_.shown()
+                 && isSameNote(earlier->frequency, *note))
+            memory_.add(earlier->frequency);
         const bool wasShown = memory_.shown().has_value();
         if (memory_.add(*note)) {
             // Estimates of windows that reach back before the onset's hop show a note early;

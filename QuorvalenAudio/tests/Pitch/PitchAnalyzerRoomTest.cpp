@@ -58,6 +58,7 @@ RoomCase humWithE1();
 RoomCase hum60WithA1();
 RoomCase hum60WithB0();
 RoomCase hum50WithG2();
+RoomCase hum50WithSharpG2();
 RoomCase slapA1();
 RoomCase longDecayE1();
 RoomCase slapUndertoneA2();
@@ -153,6 +154,16 @@ RoomCase hum50WithG2()
     return humWithNote("50 Hz hum that starts with a G2", 43, 4, 50, 44100);
 }
 
+RoomCase hum50WithSharpG2()
+{
+    // Ten cents sharp, G2 and the hum repeat together only over two of its periods until the
+    // hum is found under it (about 0.3 s): the window a hop back, freed of the hum then as
+    // well, confirms the first estimate of the note at once.
+    auto c = humWithNote("50 Hz hum that starts with a G2 ten cents sharp", 43, 10, 50, 44100);
+    c.firstBy = 0.33;
+    return c;
+}
+
 RoomCase slapA1()
 {
     // A bright slap: 24 harmonics, the second strongest, and a click of noise on the attack.
@@ -242,7 +253,9 @@ INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
                                          RoomSource{"humWithE1", humWithE1},
                                          RoomSource{"hum60WithA1", hum60WithA1},
                                          RoomSource{"hum60WithB0", hum60WithB0},
-                                         RoomSource{"hum50WithG2", hum50WithG2}, RoomSource{"slapA1", slapA1},
+                                         RoomSource{"hum50WithG2", hum50WithG2},
+                                         RoomSource{"hum50WithSharpG2", hum50WithSharpG2},
+                                         RoomSource{"slapA1", slapA1},
                                          RoomSource{"longDecayE1", longDecayE1},
                                          RoomSource{"slapUndertoneA2", slapUndertoneA2},
                                          RoomSource{"slapUndertoneF2", slapUndertoneF2},

@@ -84,13 +84,17 @@ private:
     void clearWindow();
     bool append(float sample) noexcept;
     PitchReading analyse();
+    // `earlier`: an estimate of the window a hop back, given when it may confirm this one.
     std::optional<double> shownAfter(const LevelGate::Verdict& verdict,
-                                     const std::optional<PitchDSP::Result>& estimate, bool isHum);
+                                     const std::optional<PitchDSP::Result>& estimate, bool isHum,
+                                     const std::optional<PitchDSP::Result>& earlier);
     std::optional<double> refined(std::optional<double> shown) noexcept;
     void takeUpAfterOnset(double frequency) noexcept;
     // The note an accepted estimate stands for; none while it is an attack's undertone.
     std::optional<double> noteOf(const PitchDSP::Result& estimate) noexcept;
     std::span<const float> pitchWindow() const noexcept;
+    // The pitch window as it was a hop ago.
+    std::span<const float> previousPitchWindow() const noexcept;
 
     double inputRate_;
     Decimator decimator_;
