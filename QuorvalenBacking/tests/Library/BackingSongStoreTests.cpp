@@ -160,6 +160,57 @@ TEST_F(BackingSongStoreTest, SaveAllWritesWhatItCanAndTellsTheFirstError)
     EXPECT_TRUE(store.lastError());
 }
 
+TEST_F(BackingSongStoreTest, SavesListWhatTheyWroteAsAFreshReadWouldWithoutReadingTheFolderAgain)
+{
+    // A song in a file named otherwise, a damaged file under a song's name and a legacy song.
+    BackingSong misnamed = sampleSong("Misnamed");
+    misnamed.modified = test::fixedDate(10);
+    folder.write("Grilles/misnamed.json", songFileText(misnamed));
+    BackingSong damaged = sampleSong("Damaged");
+    folder.write("Grilles/" + damaged.id.toString() + ".json", "{ \"id\": ");
+    BackingSong legacy = sampleSong("Legacy");
+    legacy.style = "even8";
+    legacy.modified = test::fixedDate(20);
+    folder.write("Grilles/" + legacy.id.toString() + ".json", songFileText(legacy));
+    auto store = makeStore();
+    ASSERT_EQ(store.songs().size(), 2u);
+    ASSERT_EQ(store.failures().size(), 1u);
+
+    std::vector<BackingSong> batch{misnamed, damaged, sampleSong("  Spaced  ")};
+    for (int n = 0; n < 40; ++n)
+        batch.push_back(sampleSong("Imported " + std::to_string(n)));
+    batch.push_back(batch.back()); // the same song twice in one batch is listed once
+    batch.back().title = "Imported again";
+    ASSERT_EQ(store.saveAll(batch).size(), batch.size());
+    store.remove({legacy});
+
+    const auto fresh = makeStore();
+    EXPECT_EQ(store.songs(), fresh.songs());
+    EXPECT_EQ(store.failures(), fresh.failures());
+    EXPECT_EQ(store.songs().size(), 1u + 1u + 1u + 1u + 40u);
+    EXPECT_EQ(store.songs().front().title, "Imported again");
+
+    // A file that arrives behind the store's back shows only once the folder is read again.
+    const BackingSong planted = sampleSong("Planted");
+    folder.write("Grilles/" + planted.id.toString() + ".json", songFileText(planted));
+    store.save(sampleSong("One more"));
+    EXPECT_EQ(store.songs().size(), 45u);
+    store.reload();
+    EXPECT_EQ(store.songs().size(), 46u);
+}
+
+TEST_F(BackingSongStoreTest, ASongTooLargeToBeReadBackIsNotSaved)
+{
+    auto store = makeStore();
+    const auto kept = store.save(sampleSong());
+    const BackingSong huge = sampleSong(std::string(std::size_t{16} * 1024 * 1024, 'x'));
+    EXPECT_FALSE(store.save(huge));
+    ASSERT_TRUE(store.lastError());
+    EXPECT_FALSE(std::filesystem::exists(store.fileOf(huge.id)));
+    ASSERT_EQ(store.songs().size(), 1u);
+    EXPECT_EQ(store.songs().front().id, kept->id);
+}
+
 TEST_F(BackingSongStoreTest, FailedSaveKeepsTheListAndSaysSo)
 {
     folder.write("Grilles", "a file where the folder should be");

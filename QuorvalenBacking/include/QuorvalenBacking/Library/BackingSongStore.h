@@ -10,10 +10,12 @@
 
 namespace qv {
 
-/// The user's backing songs: one JSON file per song in one folder, named after the song's id,
-/// re-read in full after every change so that `songs` is always the folder's content. Files
-/// are written atomically; a file that does not read is left where it is, untouched, and
-/// listed in `failures`. Not thread-safe: one owner calls it. [main thread]
+/// The user's backing songs: one JSON file per song in one folder, named after the song's id.
+/// The folder is read in full when the store is made and on `reload`; a save or delete then
+/// updates the listing from what it wrote or removed, as a fresh read would list it, so that
+/// an import of thousands of songs never reads the folder again per song. Files are written
+/// atomically; a file that does not read is left where it is, untouched, and listed in
+/// `failures`. Not thread-safe: one owner calls it. [main thread]
 class BackingSongStore {
 public:
     struct Failure {
@@ -55,21 +57,34 @@ public:
 
     void reload();
     /// Writes the song stamped with the current time and answers it as written; none when the
-    /// folder could not be made or the song not written (then the folder is not re-read).
+    /// folder could not be made or the song not written (then the listing stays as it was).
     std::optional<BackingSong> save(const BackingSong& song);
-    /// Writes every song it can, re-reads the folder once and answers the songs written, in
-    /// order; the first failure becomes `lastError`.
+    /// Writes every song it can and answers the songs written, in order; the first failure
+    /// becomes `lastError`. The listing is updated once, for the whole batch.
     std::vector<BackingSong> saveAll(const std::vector<BackingSong>& songs);
     /// Removes each song's file; the first failure becomes `lastError`.
     void remove(const std::vector<BackingSong>& songs);
 
 private:
+    /// A song file as written or removed: `text` none when the file is gone.
+    struct Change {
+        std::filesystem::path path;
+        std::optional<std::string> text;
+    };
+
     Timestamp now() const;
-    void write(const BackingSong& song) const;
+    /// The stamped copy of `song` that a save writes.
+    BackingSong stamped(const BackingSong& song) const;
+    /// The text of the song's file. Throws when the song cannot be written.
+    std::string fileText(const BackingSong& song) const;
+    /// The listing after `changes`, each file listed as reading its text would list it.
+    void apply(const std::vector<Change>& changes);
 
     std::filesystem::path directory_;
     Clock clock_;
     std::vector<BackingSong> songs_;
+    /// The file each of `songs_` was read from, in the same order.
+    std::vector<std::filesystem::path> songFiles_;
     std::vector<Failure> failures_;
     std::optional<Error> lastError_;
 };
