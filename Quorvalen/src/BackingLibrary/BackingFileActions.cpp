@@ -189,8 +189,9 @@ std::optional<std::vector<BackingSong>> BackingFileActions::storeLinks(const bac
         std::vector<QString> refused;
         for (const auto& entry : links.refused)
             refused.push_back(QString::fromStdString(entry));
-        tell(localizedFormat("backing.import.refused",
-                             {static_cast<std::int64_t>(links.refused.size()), shortList(refused).toStdString()}),
+        tell(QString::fromStdString(localizedCount("backing.import.refused",
+                                                   static_cast<std::int64_t>(links.refused.size()),
+                                                   {shortList(refused).toStdString()})),
              quietly);
     } else if (!links.anyRead) {
         tell(localized("backing.file.unreadableText"), quietly);
