@@ -43,7 +43,7 @@ std::variant<BackingSong, BackingSongStore::Failure> listed(const Bytes& bytes, 
     }
 }
 
-/// Songs with the files they came from, newest first; equal dates keep their order.
+/// Songs with the files they came from.
 using Entries = std::vector<std::pair<BackingSong, std::filesystem::path>>;
 
 /// Lists `entries` newest first into `songs`, each file at the same place in `files`.
@@ -161,15 +161,16 @@ std::string BackingSongStore::fileText(const BackingSong& song) const
 std::optional<BackingSong> BackingSongStore::save(const BackingSong& song)
 {
     BackingSong copy = stamped(song);
+    std::string text;
     try {
         std::filesystem::create_directories(directory_);
-        std::string text = fileText(copy);
+        text = fileText(copy);
         writeFileAtomically(fileOf(copy.id), std::vector<std::uint8_t>(text.begin(), text.end()));
-        apply({{fileOf(copy.id), std::move(text)}});
     } catch (const std::exception& error) {
         lastError_ = Error{Error::Operation::save, error.what()};
         return std::nullopt;
     }
+    apply({{fileOf(copy.id), std::move(text)}});
     return copy;
 }
 
