@@ -26,9 +26,9 @@ bool isNewerSong(const nlohmann::json& object)
         && found->get<std::int64_t>() > BackingSong::currentFormatVersion;
 }
 
-/// What the text of the song file at `path` gives the listing: its song, or why it is none.
+/// What the text of the song file at `path` gives the listing.
 template <typename Bytes>
-std::variant<BackingSong, BackingSongStore::Failure> listed(const Bytes& bytes, const std::filesystem::path& path)
+BackingSongStore::Listing listed(const Bytes& bytes, const std::filesystem::path& path)
 {
     using Failure = BackingSongStore::Failure;
     try {
@@ -100,7 +100,7 @@ void BackingSongStore::reload()
         if (path.extension() != ".json") {
             continue;
         }
-        std::variant<BackingSong, Failure> read;
+        Listing read;
         try {
             read = listed(readWholeFile(path, maximumSongFileSize), path);
         } catch (const std::exception& error) {
@@ -115,7 +115,7 @@ void BackingSongStore::reload()
     failures_ = std::move(failures);
 }
 
-void BackingSongStore::apply(const std::vector<Change>& changes)
+void BackingSongStore::apply(std::vector<Change> changes)
 {
     std::set<std::filesystem::path> touched;
     Entries songs;
@@ -123,13 +123,12 @@ void BackingSongStore::apply(const std::vector<Change>& changes)
     // The latest change of a file is what it holds; and among equal dates, the song written
     // last is the newest.
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-        if (!touched.insert(change->path).second || !change->text)
+        if (!touched.insert(change->path).second || !change->listing)
             continue;
-        auto read = listed(std::string_view(*change->text), change->path);
-        if (auto* song = std::get_if<BackingSong>(&read))
+        if (auto* song = std::get_if<BackingSong>(&*change->listing))
             songs.emplace_back(std::move(*song), change->path);
         else
-            added.push_back(std::move(std::get<Failure>(read)));
+            added.push_back(std::move(std::get<Failure>(*change->listing)));
     }
     for (std::size_t at = 0; at < songs_.size(); ++at) {
         if (!touched.contains(songFiles_[at]))
@@ -170,11 +169,32 @@ std::optional<BackingSong> BackingSongStore::save(const BackingSong& song)
         lastError_ = Error{Error::Operation::save, error.what()};
         return std::nullopt;
     }
-    apply({{fileOf(copy.id), std::move(text)}});
+    apply({{fileOf(copy.id), listed(std::string_view(text), fileOf(copy.id))}});
     return copy;
 }
 
 std::vector<BackingSong> BackingSongStore::saveAll(const std::vector<BackingSong>& songs)
+{
+    return saveAll(prepare(songs));
+}
+
+BackingSongStore::Prepared BackingSongStore::prepare(const std::vector<BackingSong>& songs) const
+{
+    Prepared prepared;
+    for (const auto& song : songs) {
+        BackingSong copy = stamped(song);
+        try {
+            std::string text = fileText(copy);
+            Listing listing = listed(std::string_view(text), fileOf(copy.id));
+            prepared.push_back(PreparedSong{std::move(copy), std::move(text), std::move(listing)});
+        } catch (const std::exception& error) {
+            prepared.emplace_back(std::string(error.what()));
+        }
+    }
+    return prepared;
+}
+
+std::vector<BackingSong> BackingSongStore::saveAll(Prepared prepared)
 {
     std::error_code folderError;
     std::filesystem::create_directories(directory_, folderError);
@@ -182,40 +202,30 @@ std::vector<BackingSong> BackingSongStore::saveAll(const std::vector<BackingSong
         lastError_ = Error{Error::Operation::save, folderError.message()};
         return {};
     }
-    std::vector<BackingSong> copies;
-    std::vector<Change> changes;
-    std::vector<std::optional<std::string>> errors(songs.size());
-    for (std::size_t at = 0; at < songs.size(); ++at) {
-        BackingSong copy = stamped(songs[at]);
-        try {
-            changes.push_back({fileOf(copy.id), fileText(copy)});
-            copies.push_back(std::move(copy));
-        } catch (const std::exception& error) {
-            errors[at] = error.what();
-        }
-    }
     std::vector<FileWrite> files;
-    for (const auto& change : changes)
-        files.push_back({change.path, *change.text});
-    const auto writeErrors = writeFilesAtomically(files);
-    // Songs and their errors in the given order, the unwritten ones left out.
-    std::vector<BackingSong> written;
-    std::vector<Change> done;
-    for (std::size_t at = 0, copy = 0; at < songs.size(); ++at) {
-        if (errors[at])
-            continue;
-        if (writeErrors[copy]) {
-            errors[at] = writeErrors[copy];
-        } else {
-            written.push_back(std::move(copies[copy]));
-            done.push_back(std::move(changes[copy]));
-        }
-        ++copy;
+    for (const auto& each : prepared) {
+        if (const auto* ready = std::get_if<PreparedSong>(&each))
+            files.push_back({fileOf(ready->song.id), ready->text});
     }
-    apply(done);
-    if (const auto first = std::ranges::find_if(errors, [](const auto& error) { return error.has_value(); });
-        first != errors.end()) {
-        lastError_ = Error{Error::Operation::save, **first};
+    const auto writeErrors = writeFilesAtomically(files);
+    std::vector<BackingSong> written;
+    std::vector<Change> changes;
+    std::optional<std::string> firstError;
+    for (std::size_t at = 0, file = 0; at < prepared.size(); ++at) {
+        auto* ready = std::get_if<PreparedSong>(&prepared[at]);
+        const std::optional<std::string> error =
+            ready ? writeErrors[file++] : std::optional(std::get<std::string>(prepared[at]));
+        if (error) {
+            if (!firstError)
+                firstError = *error;
+            continue;
+        }
+        changes.push_back({fileOf(ready->song.id), std::move(ready->listing)});
+        written.push_back(std::move(ready->song));
+    }
+    apply(std::move(changes));
+    if (firstError) {
+        lastError_ = Error{Error::Operation::save, *firstError};
     }
     return written;
 }
@@ -235,7 +245,7 @@ void BackingSongStore::remove(const std::vector<BackingSong>& songs)
         if (!std::filesystem::exists(path, missing) && !missing)
             changes.push_back({path, std::nullopt});
     }
-    apply(changes);
+    apply(std::move(changes));
     if (firstError) {
         lastError_ = Error{Error::Operation::remove, *firstError};
     }

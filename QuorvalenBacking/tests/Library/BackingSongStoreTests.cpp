@@ -6,6 +6,8 @@
 
 #include <TestSupport/TemporaryFolder.h>
 
+#include <future>
+
 namespace qv {
 namespace {
 
@@ -181,7 +183,9 @@ TEST_F(BackingSongStoreTest, SavesListWhatTheyWroteAsAFreshReadWouldWithoutReadi
         batch.push_back(sampleSong("Imported " + std::to_string(n)));
     batch.push_back(batch.back()); // the same song twice in one batch is listed once
     batch.back().title = "Imported again";
-    ASSERT_EQ(store.saveAll(batch).size(), batch.size());
+    // Made ready on another thread, as an import does, and written here.
+    auto prepared = std::async(std::launch::async, [&] { return store.prepare(batch); }).get();
+    ASSERT_EQ(store.saveAll(std::move(prepared)).size(), batch.size());
     store.remove({legacy});
 
     const auto fresh = makeStore();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace qv {
@@ -39,6 +40,19 @@ public:
         bool operator==(const Error&) const = default;
     };
 
+    /// What a song file gives the listing: its song, or why it is none.
+    using Listing = std::variant<BackingSong, Failure>;
+
+    /// A song made ready to be saved: the stamped copy a save answers, its file's text and
+    /// how the listing shows that file.
+    struct PreparedSong {
+        BackingSong song;
+        std::string text;
+        Listing listing;
+    };
+    /// Songs made ready by `prepare`, in order: ready, or why one cannot be written.
+    using Prepared = std::vector<std::variant<PreparedSong, std::string>>;
+
     using Clock = std::function<Timestamp()>;
 
     /// Reads the folder, which is not made until the first save.
@@ -62,14 +76,20 @@ public:
     /// Writes every song it can and answers the songs written, in order; the first failure
     /// becomes `lastError`. The listing is updated once, for the whole batch.
     std::vector<BackingSong> saveAll(const std::vector<BackingSong>& songs);
+    /// Stamps, writes out and lists songs as `saveAll` does before it writes them, so that the
+    /// long part of saving thousands of songs can be done away from the main thread; it uses
+    /// only the folder and the clock, fixed when the store is made. [any thread]
+    Prepared prepare(const std::vector<BackingSong>& songs) const;
+    /// `saveAll` of prepared songs: only their files are written here.
+    std::vector<BackingSong> saveAll(Prepared prepared);
     /// Removes each song's file; the first failure becomes `lastError`.
     void remove(const std::vector<BackingSong>& songs);
 
 private:
-    /// A song file as written or removed: `text` none when the file is gone.
+    /// A song file as written or removed: `listing` none when the file is gone.
     struct Change {
         std::filesystem::path path;
-        std::optional<std::string> text;
+        std::optional<Listing> listing;
     };
 
     Timestamp now() const;
@@ -77,8 +97,8 @@ private:
     BackingSong stamped(const BackingSong& song) const;
     /// The text of the song's file. Throws when the song cannot be written.
     std::string fileText(const BackingSong& song) const;
-    /// The listing after `changes`, each file listed as reading its text would list it.
-    void apply(const std::vector<Change>& changes);
+    /// The listing after `changes`.
+    void apply(std::vector<Change> changes);
 
     std::filesystem::path directory_;
     Clock clock_;
