@@ -96,8 +96,8 @@ bool BackingFileActions::startReading(std::size_t count, BackingImportWorker::Re
 {
     if (count == 0 || isImporting())
         return false;
-    // Stamping and writing out thousands of linked songs takes long: it is done with the
-    // reading, and only writing the files is left to the main thread.
+    // Stamping, encoding and listing thousands of linked songs takes long: it is done with
+    // the reading, and only writing their files is left to the main thread.
     auto readAndPrepare = [read = std::move(read), &library = library_](std::size_t index) {
         auto file = read(index);
         if (file.links && !file.links->tooManySongs && !file.links->accepted.empty())
