@@ -7,8 +7,9 @@
 # The modules that link no Qt; their tests can be left out with QV_PLAIN_MODULE_TESTS.
 set(QV_PLAIN_MODULES MusicTheory QuorvalenModels QuorvalenAudio QuorvalenBacking)
 # 0: every test of a module's program is a CTest test of its own; N: the program runs whole in
-# N shards, each a CTest test (./test's sanitized run counts the cases from their output). In a
-# build with sanitized plain modules only their programs are sharded.
+# N shards, each a CTest test labelled "shard" (./test's full run counts the cases from their
+# output). A process per case costs more than most cases, the more so under the sanitizers'
+# runtime; the test main sets back what a test leaves behind (TestSupport/AfterEachTest.h).
 set(QV_TEST_SHARDS 0 CACHE STRING "GoogleTest shards per module test program (0: one CTest test per case)")
 
 # The sanitizers of the plain modules (QV_SANITIZE_PLAIN_MODULES). Their code is optimised a
@@ -105,18 +106,19 @@ function(qv_add_module_tests name library)
         QV_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
         QV_TEST_LV2_PATH="${QV_TEST_LV2_PATH}")
     set(shards ${QV_TEST_SHARDS})
-    if(QV_SANITIZE_PLAIN_MODULES AND NOT name IN_LIST QV_PLAIN_MODULES)
-        set(shards 0)
-    endif()
     if(shards GREATER 0)
-        # The whole program in a few GoogleTest shards: a process of its own for every test
-        # costs more than most tests under the sanitizers.
+        # Only the instrumented plain modules run with every check of the sanitizers (leaks
+        # included); the rest links their runtime without being instrumented.
+        set(sanitized_environment "")
+        if(name IN_LIST QV_PLAIN_MODULES)
+            set(sanitized_environment "${QV_SANITIZED_TEST_ENVIRONMENT}")
+        endif()
         math(EXPR last "${shards} - 1")
         foreach(shard RANGE ${last})
             add_test(NAME ${name}.shard${shard} COMMAND ${name}Tests)
             set_tests_properties(${name}.shard${shard} PROPERTIES
-                LABELS "${name}"
-                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_HOME_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};${QV_SANITIZED_TEST_ENVIRONMENT}")
+                LABELS "${name};shard"
+                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_HOME_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};${sanitized_environment}")
         endforeach()
         return()
     endif()

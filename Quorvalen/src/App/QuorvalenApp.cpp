@@ -8,7 +8,9 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "PedalWindow/PedalWindowServices.h"
 #include "Scales/ScalesPlayer.h"
+#include "Scores/ScoresServices.h"
 #include "App/AppDelegate.h"
 #include "App/AudioSystemAlert.h"
 #include "App/FirstFrame.h"
@@ -72,7 +74,12 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
 QuorvalenApp::~QuorvalenApp()
 {
     qApp->removeEventFilter(this);
+    // The process-wide services point into this app's objects: a later app in the same
+    // process (a test program runs many) must not reach them once they are gone.
     TunerServices::shared() = {};
+    ScoresServices::shared() = {};
+    PedalWindowServices::shared() = {};
+    EnginesScalesPlayer::shared().bind(nullptr, nullptr);
     BackingSession::setShared(nullptr);
     uninstallDrumVisibilitySetting();
     AmpPageServices::shared() = {};

@@ -1,6 +1,7 @@
 #include "App/AudioServices.h"
 #include "BuildRevision.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "QuorvalenPlatform/Memory/HeapPolicy.h"
 #include "App/CommandLine.h"
 #include "App/ForwardingAlert.h"
 #include "App/QuorvalenApp.h"
@@ -17,6 +18,8 @@
 
 int main(int argc, char** argv)
 {
+    // First, for the whole run.
+    qv::keepFreedHeap();
     // Read before the application object, which needs a display.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

@@ -71,6 +71,14 @@ std::vector<BackingSong> BackingSongLibrary::saveAll(const std::vector<BackingSo
     return saved;
 }
 
+std::vector<BackingSong> BackingSongLibrary::saveAll(BackingSongStore::Prepared prepared)
+{
+    const auto errorBefore = store_.lastError();
+    auto saved = store_.saveAll(std::move(prepared));
+    publish(errorBefore);
+    return saved;
+}
+
 void BackingSongLibrary::remove(const std::vector<BackingSong>& songs)
 {
     const auto errorBefore = store_.lastError();

@@ -96,8 +96,16 @@ bool BackingFileActions::startReading(std::size_t count, BackingImportWorker::Re
 {
     if (count == 0 || isImporting())
         return false;
+    // Stamping, encoding and listing thousands of linked songs takes long: it is done with
+    // the reading, and only writing their files is left to the main thread.
+    auto readAndPrepare = [read = std::move(read), &library = library_](std::size_t index) {
+        auto file = read(index);
+        if (file.links && !file.links->tooManySongs && !file.links->accepted.empty())
+            file.preparedLinks = library.prepare(file.links->accepted);
+        return file;
+    };
     worker_.start(
-        count, std::move(read), [this](int done) { dialogs_.setImportProgress(done); },
+        count, std::move(readAndPrepare), [this](int done) { dialogs_.setImportProgress(done); },
         [this, finished = std::move(finished)](std::vector<backingimport::ReadFile> files) {
             dialogs_.hideImportProgress();
             const Imported imported = store(std::move(files), false);
@@ -169,7 +177,7 @@ BackingFileActions::Imported BackingFileActions::store(std::vector<backingimport
     return {std::move(imported), std::move(scores)};
 }
 
-std::optional<std::vector<BackingSong>> BackingFileActions::storeLinks(const backingimport::ReadFile& read,
+std::optional<std::vector<BackingSong>> BackingFileActions::storeLinks(backingimport::ReadFile& read,
                                                                       bool quietly)
 {
     const auto& links = *read.links;
@@ -178,7 +186,11 @@ std::optional<std::vector<BackingSong>> BackingFileActions::storeLinks(const bac
              quietly);
         return std::vector<BackingSong>{};
     }
-    auto saved = links.accepted.empty() ? std::vector<BackingSong>{} : library_.saveAll(links.accepted);
+    std::vector<BackingSong> saved;
+    if (read.preparedLinks)
+        saved = library_.saveAll(std::move(*read.preparedLinks));
+    else if (!links.accepted.empty())
+        saved = library_.saveAll(links.accepted);
     // One message for the whole page, a line per song, rather than a dialog per song.
     std::vector<QString> adjusted;
     for (const auto& [title, headers] : links.adjusted)
@@ -189,8 +201,9 @@ std::optional<std::vector<BackingSong>> BackingFileActions::storeLinks(const bac
         std::vector<QString> refused;
         for (const auto& entry : links.refused)
             refused.push_back(QString::fromStdString(entry));
-        tell(localizedFormat("backing.import.refused",
-                             {static_cast<std::int64_t>(links.refused.size()), shortList(refused).toStdString()}),
+        tell(QString::fromStdString(localizedCount("backing.import.refused",
+                                                   static_cast<std::int64_t>(links.refused.size()),
+                                                   {shortList(refused).toStdString()})),
              quietly);
     } else if (!links.anyRead) {
         tell(localized("backing.file.unreadableText"), quietly);

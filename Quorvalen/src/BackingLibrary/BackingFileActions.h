@@ -76,7 +76,7 @@ private:
     // What the read files give, stored and told; quietly, stores only what needs no
     // question and tells nothing.
     Imported store(std::vector<backingimport::ReadFile> files, bool quietly);
-    std::optional<std::vector<BackingSong>> storeLinks(const backingimport::ReadFile& read, bool quietly);
+    std::optional<std::vector<BackingSong>> storeLinks(backingimport::ReadFile& read, bool quietly);
     void tell(const QString& message, bool quietly);
     std::optional<BackingSong> arrive(BackingSong song, const std::optional<Score>& bassLine, bool quietly);
     std::optional<Uuid> storeBassLine(const Score& bassLine, bool quietly);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QuorvalenBacking/Library/BackingSongStore.h>
 #include <QuorvalenBacking/Library/BackingTrackDocument.h>
 #include <QuorvalenBacking/Library/SongImport.h>
 #include <QuorvalenBacking/Library/SongTextForm.h>
@@ -38,6 +39,8 @@ struct ReadFile {
     std::optional<BackingTrackDocument> document;
     BackingTrackDocument::ReadError documentError = BackingTrackDocument::ReadError::unreadable;
     std::optional<songimport::LinkSongs> links;
+    // The accepted linked songs, made ready to be saved.
+    std::optional<BackingSongStore::Prepared> preparedLinks;
     std::optional<BackingSong> textSong;
     std::vector<std::string> adjusted;
 };

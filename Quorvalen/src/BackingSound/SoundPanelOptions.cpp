@@ -2,8 +2,6 @@
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
-#include <map>
-#include <memory>
 #include <string>
 
 namespace qv {
@@ -33,15 +31,13 @@ std::optional<SoundTab> soundTabFromRaw(std::string_view raw)
     return std::nullopt;
 }
 
-SoundPanelOptions::SoundPanelOptions(DefaultsStore& defaults) : defaults_(defaults) {}
+SoundPanelOptions::SoundPanelOptions(DefaultsStore& defaults, QObject* parent) : QObject(parent), defaults_(defaults) {}
 
 SoundPanelOptions& SoundPanelOptions::of(DefaultsStore& defaults)
 {
-    static std::map<DefaultsStore*, std::unique_ptr<SoundPanelOptions>> options;
-    auto& found = options[&defaults];
-    if (!found)
-        found = std::make_unique<SoundPanelOptions>(defaults);
-    return *found;
+    if (auto* options = defaults.findChild<SoundPanelOptions*>(QString(), Qt::FindDirectChildrenOnly))
+        return *options;
+    return *new SoundPanelOptions(defaults, &defaults);
 }
 
 bool SoundPanelOptions::floating() const

@@ -23,9 +23,9 @@ std::optional<SoundTab> soundTabFromRaw(std::string_view raw);
 class SoundPanelOptions : public QObject {
     Q_OBJECT
 public:
-    explicit SoundPanelOptions(DefaultsStore& defaults);
+    SoundPanelOptions(DefaultsStore& defaults, QObject* parent);
 
-    // One set of options per defaults store, made on first use.
+    // One set of options per defaults store, made on first use and gone with the store.
     static SoundPanelOptions& of(DefaultsStore& defaults);
 
     bool floating() const;

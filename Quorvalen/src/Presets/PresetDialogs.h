@@ -1,14 +1,13 @@
 #pragma once
 
+#include "Shell/Dialogs/ConflictChoice.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 namespace qv {
-
-// The user's answer when an imported preset has the id of a stored one but differs from it.
-enum class ConflictChoice { keepBoth, replace, cancel };
 
 // The questions and notices of the preset commands, behind an interface so that tests script the
 // answers. Every call is modal: it returns once the user answered. [main thread]

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <charconv>
 
 namespace qv {
 
@@ -74,10 +73,7 @@ ScoreEditorController::StatusLine ScoreEditorController::statusLine() const
         return {QString::fromStdString(localizedCount("scores.selected", static_cast<std::int64_t>(selection_.size()))),
                 true, true};
     const auto [measure, beat] = draft_.cursorPosition();
-    // The beat is written the same way whatever the locale.
-    char beatText[32];
-    const auto written = std::to_chars(beatText, beatText + sizeof beatText, beat, std::chars_format::fixed, 2);
-    return {localizedFormat("scores.cursor", {measure, std::string(beatText, written.ptr)}), false, false};
+    return {localizedFormat("scores.cursor", {measure, decimalText(beat, 2).toStdString()}), false, false};
 }
 
 void ScoreEditorController::setTempo(double bpm)

@@ -5,8 +5,6 @@
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
-#include <cstdio>
-
 namespace qv {
 
 QString ScoreEditorController::accessibilityValue() const
@@ -17,9 +15,7 @@ QString ScoreEditorController::accessibilityValue() const
         if (score().isEmpty())
             return localized("a11y.score.empty");
         const auto [measure, beat] = draft_.cursorPosition();
-        char beatText[32];
-        std::snprintf(beatText, sizeof beatText, "%.2f", beat);
-        return localizedFormat("scores.cursor", {measure, std::string(beatText)});
+        return localizedFormat("scores.cursor", {measure, decimalText(beat, 2).toStdString()});
     }
     return QString::fromStdString(
         localizedCount("scores.selected", static_cast<std::int64_t>(selection_.size())));

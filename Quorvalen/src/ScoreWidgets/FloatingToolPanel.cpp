@@ -45,10 +45,14 @@ void FloatingToolPanel::followActiveWindow()
         return;
     // The editor, the panel itself, a sibling panel or a popover of the editor.
     const QWindow* ownerWindow = owner->window()->windowHandle();
+    const QWindow* focused = QGuiApplication::focusWindow();
     bool above = false;
-    for (const QWindow* active = QGuiApplication::focusWindow(); active != nullptr && !above;
-         active = active->transientParent())
+    for (const QWindow* active = focused; active != nullptr && !above; active = active->transientParent())
         above = active == ownerWindow || active == handle;
+    // A question the editor asks in a modal sheet comes above the panels until it is
+    // answered: kept above, they would cover it while taking no clicks themselves.
+    if (focused != nullptr && focused != handle && focused->modality() != Qt::NonModal)
+        above = false;
     // Set on the native window, which changes its state in place; a widget's own flags
     // change would hide the panel and show it again.
     if (above != staysAbove())

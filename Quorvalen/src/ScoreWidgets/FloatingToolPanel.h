@@ -12,8 +12,9 @@ class DefaultsStore;
 // autosave name; closing it with the window's close control calls `onClose`, which
 // turns its tool off. While its editor, or a window the editor owns, is the active
 // window, the panel stays above the other windows: some window managers stack a utility
-// window under the window it belongs to once that one is raised. It shows inside the
-// free area of its screen, and moves back inside when it grows. [main thread]
+// window under the window it belongs to once that one is raised. A modal sheet of the
+// editor comes above it while it is open. It shows inside the free area of its screen,
+// and moves back inside when it grows. [main thread]
 class FloatingToolPanel : public QWidget {
     Q_OBJECT
 

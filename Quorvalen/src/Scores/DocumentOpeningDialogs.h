@@ -1,14 +1,12 @@
 #pragma once
 
+#include "Shell/Dialogs/ConflictChoice.h"
 #include "QuorvalenModels/Score/Score.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace qv {
-
-// The answer to a score whose identifier is already in the library.
-enum class ConflictChoice { keepBoth, replace, cancel };
 
 // The questions and messages of opening document files; the application shows
 // them as modal alerts, tests script them.

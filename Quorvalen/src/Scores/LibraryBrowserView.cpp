@@ -12,6 +12,7 @@
 #include "Scores/ScoreRow.h"
 #include "Shell/Views/LassoArea.h"
 #include "Shell/Views/TabChain.h"
+#include "Shell/Views/TokenLabel.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
@@ -40,13 +41,6 @@ void reportHover(QWidget* widget, const char* topic)
     HoverReporter::attach(widget, QString::fromLatin1(topic), [](bool entered, const QString& key) {
         QuickHelp::shared().hoverChanged(entered, key);
     });
-}
-
-void colour(QLabel* label, const BrandColor& token)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, token.color(label));
-    label->setPalette(palette);
 }
 
 LibraryBrowser::Modifiers modifiersOf(Qt::KeyboardModifiers modifiers)
@@ -84,9 +78,8 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, TranscriptionDis
         layouts.push_back({int(layout), localized(nameKey(layout))});
     auto* layout = new BrandSegment(QString(), layouts, int(browser_.layout()), this);
     reportHover(layout, "guide.partitions.carnet.sort");
-    count_ = new QLabel(this);
-    count_->setFont(BrandType::font(BrandType::label()));
-    colour(count_, BrandColor::textTertiary());
+    // The texts take their colours again when the appearance changes.
+    count_ = new TokenLabel(QString(), BrandType::font(BrandType::label()), BrandColor::textTertiary(), this);
     header->addWidget(search_);
     header->addWidget(sort);
     header->addWidget(layout);
@@ -103,9 +96,8 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, TranscriptionDis
     }
     column->addLayout(header);
 
-    empty_ = new QLabel(localized("partitions.empty"), this);
-    empty_->setFont(BrandType::font(BrandType::body()));
-    colour(empty_, BrandColor::text());
+    empty_ = new TokenLabel(localized("partitions.empty"), BrandType::font(BrandType::body()),
+                            BrandColor::text(), this);
     empty_->setContentsMargins(0, 24, 0, 24);
     empty_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(empty_);
@@ -233,15 +225,13 @@ QWidget* LibraryBrowserView::failureRow(const std::filesystem::path& path, const
     auto* lines = new QVBoxLayout(row);
     lines->setContentsMargins(10, 6, 10, 6);
     lines->setSpacing(3);
-    auto* name = new QLabel(QStringLiteral("⚠ ") + QString::fromStdString(path.filename().string()), row);
-    auto* why = new QLabel(QString::fromStdString(reason), row);
+    const QFont font = BrandType::font(BrandType::caption());
+    auto* name = new TokenLabel(QStringLiteral("⚠ ") + QString::fromStdString(path.filename().string()), font,
+                                BrandColor::warning(), row);
+    auto* why = new TokenLabel(QString::fromStdString(reason), font, BrandColor::textSecondary(), row);
     why->setWordWrap(true);
-    for (QLabel* label : {name, why}) {
-        label->setFont(BrandType::font(BrandType::caption()));
-        lines->addWidget(label);
-    }
-    colour(name, BrandColor::warning());
-    colour(why, BrandColor::textSecondary());
+    lines->addWidget(name);
+    lines->addWidget(why);
     return row;
 }
 

@@ -7,8 +7,9 @@
 #include "Notation/ScoreFacts.h"
 #include "Scores/ScoreVignette.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenLabel.h"
 
-#include <QLabel>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -32,15 +33,13 @@ ScoreCard::ScoreCard(const Score& score, bool selected, TranscriptionDisplay dis
         new ScoreVignette(score, display, cardWidth, ScoreVignetteCache::shared(), std::move(renderer), this);
     vignette_->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(vignette_);
-    auto* title = new QLabel(this);
-    title->setFont(BrandType::font(BrandType::body().size, BrandWeight::semibold));
-    title->setText(
-        title->fontMetrics().elidedText(QString::fromStdString(score.title), Qt::ElideRight, int(cardWidth)));
+    // Its colour is taken again when the appearance changes.
+    const QFont titleFont = BrandType::font(BrandType::body().size, BrandWeight::semibold);
+    auto* title = new TokenLabel(QFontMetrics(titleFont).elidedText(QString::fromStdString(score.title),
+                                                                    Qt::ElideRight, int(cardWidth)),
+                                 titleFont, BrandColor::text(), this);
     title->setFixedWidth(int(cardWidth));
     title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::text().color(this));
-    title->setPalette(palette);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
     texts->addWidget(title);

@@ -432,7 +432,7 @@ TEST_F(BackingCarnetTest, ImportTellsEveryFailureAndKeepsTheGoodFiles)
                                         "Quorvalen to open it.",
                                         "This file cannot be read as a backing song.",
                                         "No chord chart was found in this text.",
-                                        "1 songs use a meter the band cannot play yet:\nOdd (5/8)"}));
+                                        "1 song uses a meter the band cannot play yet:\nOdd (5/8)"}));
     Strings importedTitles;
     for (const auto& arrived : imported)
         importedTitles.push_back(arrived.title);
@@ -544,7 +544,7 @@ TEST_F(BackingCarnetTest, BackgroundImportsAreStoredAndToldOnTheMainThread)
     EXPECT_EQ(library.songs().size(), 3u);
     EXPECT_EQ(dialogs->alerts,
               (Strings{"This file cannot be read as a backing song.",
-                       "1 songs use a meter the band cannot play yet:\nOdd (5/8)",
+                       "1 song uses a meter the band cannot play yet:\nOdd (5/8)",
                        "“Hostile” was imported, but these values could not be used as written and were replaced: "
                        "Tempo"}));
     EXPECT_EQ(dialogs->progress, (std::vector<int>{-4, 1, 2, 3, 4}));

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -119,6 +120,18 @@ protected:
         image.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/sound-panel-%1.png").arg(name));
     }
 };
+
+// The options belong to their store: a store made later (even where a gone one lay in
+// memory) gets options of its own, never the gone store's.
+TEST_F(BackingSoundPanelTest, TheOptionsGoWithTheirDefaultsStore)
+{
+    auto other = std::make_unique<DefaultsStore>(QString::fromStdString((folder / "other.json").string()));
+    QPointer<SoundPanelOptions> options = &SoundPanelOptions::of(*other);
+    EXPECT_EQ(&SoundPanelOptions::of(*other), options.data());
+    EXPECT_NE(&SoundPanelOptions::of(defaults), options.data());
+    other.reset();
+    EXPECT_TRUE(options.isNull());
+}
 
 TEST_F(BackingSoundPanelTest, TheStoredTabIsReadExactlyAndAPreviewTabIsNeverStored)
 {

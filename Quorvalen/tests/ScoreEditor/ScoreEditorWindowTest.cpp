@@ -167,6 +167,28 @@ TEST_F(ScoreEditorWindowTest, TheCanvasSpeaksThroughAccessibility)
     EXPECT_EQ(blank->accessibilityValue(), localized("a11y.score.empty"));
 }
 
+// The app's language is chosen once, when it starts: this suite runs in a process started in
+// French (registered on its own beside the app's tests) and steps aside in any other.
+class ScoreEditorWindowInFrench : public ScoreEditorWindowTest {
+protected:
+    void SetUp() override
+    {
+        if (Localizer::shared().languageCode() != "fr")
+            GTEST_SKIP() << "runs in a process started in French";
+        ScoreEditorWindowTest::SetUp();
+    }
+};
+
+TEST_F(ScoreEditorWindowInFrench, TheCursorsBeatTakesTheLanguagesDecimalMark)
+{
+    ScoreEditorWindow* window = show(openStored(makeScore("Virgule", 3)));
+    const QString expected = localizedFormat("scores.cursor", {std::int64_t(1), std::string("4,00")});
+    EXPECT_EQ(window->editor().statusLine().text, expected);
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(window->canvas());
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->text(QAccessible::Value), expected);
+}
+
 TEST_F(ScoreEditorWindowTest, ClosingWithChangesAsksAndCancelKeepsTheWindow)
 {
     ScoreEditorWindow* window = show(openStored(makeScore("Closing", 2)));

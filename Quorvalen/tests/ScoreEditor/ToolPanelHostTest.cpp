@@ -2,6 +2,7 @@
 
 #include "Notation/DrumVisibilitySetting.h"
 #include "ScoreEditor/EditorPalette.h"
+#include "ScoreEditor/EditorSheets.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
 #include "ScoreEditor/PaletteSection.h"
 #include "ScoreEditor/GridPanelHost.h"
@@ -13,6 +14,7 @@
 #include "ScoreEditor/ToolPanelHeader.h"
 #include "ScoreEditor/ToolsHeader.h"
 #include "ScorePanels/HarmonicGridSheet.h"
+#include "ScorePanels/LyricsSheet.h"
 #include "ScorePanels/NotationPalette.h"
 #include "ScorePanels/PaletteRubrics.h"
 #include "ScorePickers/DrumToggle.h"
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -217,6 +220,31 @@ TEST_F(ToolPanelHostTest, FloatingPanelsStayAboveWhileTheirEditorIsActive)
     ASSERT_TRUE(activate(elsewhere));
     EXPECT_FALSE(palette->staysAbove());
     EXPECT_FALSE(neck->staysAbove());
+}
+
+TEST_F(ToolPanelHostTest, AModalSheetOfTheEditorComesAboveItsFloatingPanels)
+{
+    ScoreEditorWindow* shown = show();
+    FloatingToolPanel* palette = shown->palettes()->floatingPanel();
+    FloatingToolPanel* neck = shown->fretboards()->floatingPanel();
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    ASSERT_TRUE(palette->staysAbove());
+    // Kept above, the panels would cover the sheet, which the window manager stacks only
+    // above the editor, while its modality keeps their clicks from them anyway.
+    EditorSheets::openLyrics(shown->editor(), shown);
+    auto* sheet = shown->findChild<LyricsSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    sheet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == sheet->windowHandle(); }));
+    EXPECT_FALSE(palette->staysAbove());
+    EXPECT_FALSE(neck->staysAbove());
+    // Answered, the sheet gives the editor back its panels above.
+    sheet->reject();
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+    EXPECT_TRUE(palette->staysAbove());
+    EXPECT_TRUE(neck->staysAbove());
 }
 
 TEST_F(ToolPanelHostTest, TheDockedNeckFitsTheStringsOfTheTuning)

@@ -1,6 +1,8 @@
 #include "ScoreFixtures.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
@@ -113,6 +115,41 @@ TEST_F(ScoresTabTest, TheTabListsFindsAndOpensScoresAndOffersTheFileCommands)
     EXPECT_EQ(tab.exporter()->sheet(), nullptr);
     for (ScoreReaderWindow* each : readers)
         delete each;
+}
+
+TEST_F(ScoresTabTest, TheTextsOfTheTabFollowAChangeOfAppearance)
+{
+    const auto textColour = [](const QLabel* label) { return label->palette().color(QPalette::WindowText); };
+    // The process's appearance goes back to its fixed dark one whatever the test finds.
+    struct Adaptive {
+        Adaptive() { BrandAppearance::setAdaptive(true); }
+        ~Adaptive()
+        {
+            BrandAppearance::apply(BrandAppearance::Mode::dark);
+            BrandAppearance::setAdaptive(false);
+        }
+    } adaptive;
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    ScoresTab empty(library, services);
+    ASSERT_TRUE(library.save(makeScore("Slap")));
+    ScoresTab listed(library, services);
+    ASSERT_EQ(listed.browserView()->items().size(), 1u);
+    const QLabel* title = nullptr;
+    for (const QLabel* label : listed.browserView()->items().front()->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Slap"))
+            title = label;
+    ASSERT_NE(title, nullptr);
+    const QLabel* emptyText = empty.browserView()->emptyText();
+    const QColor darkText = textColour(title);
+    ASSERT_EQ(textColour(emptyText), darkText);
+
+    // Dark text on the light page, not the dark appearance's light text.
+    BrandAppearance::apply(BrandAppearance::Mode::light);
+    EXPECT_NE(textColour(title), darkText);
+    EXPECT_EQ(textColour(title), BrandColor::text().color(title));
+    EXPECT_EQ(textColour(emptyText), BrandColor::text().color(emptyText));
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    EXPECT_EQ(textColour(title), darkText);
 }
 
 TEST_F(ScoresTabTest, ReturnReadsTheChosenScore)

@@ -19,6 +19,11 @@ protected:
         BrandAppearance::setAdaptive(true);
         BrandAppearance::apply(BrandAppearance::Mode::dark);
     }
+    void TearDown() override
+    {
+        BrandAppearance::apply(BrandAppearance::Mode::dark);
+        BrandAppearance::setAdaptive(false);
+    }
     DefaultsStore& storeWith(const std::map<std::string, nlohmann::json>& values)
     {
         store.reset();

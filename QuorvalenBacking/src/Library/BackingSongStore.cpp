@@ -4,7 +4,11 @@
 #include <QuorvalenModels/Storage/DocumentJson.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <set>
 #include <system_error>
+#include <utility>
+#include <variant>
 
 namespace qv {
 
@@ -20,6 +24,39 @@ bool isNewerSong(const nlohmann::json& object)
     const auto found = object.find("formatVersion");
     return found != object.end() && found->is_number_integer()
         && found->get<std::int64_t>() > BackingSong::currentFormatVersion;
+}
+
+/// What the text of the song file at `path` gives the listing.
+template <typename Bytes>
+BackingSongStore::Listing listed(const Bytes& bytes, const std::filesystem::path& path)
+{
+    using Failure = BackingSongStore::Failure;
+    try {
+        const nlohmann::json object = parseDocumentJson(bytes);
+        // The version is looked at before the song is decoded: a newer program may have
+        // changed the song's shape, and its user must hear "too new", not "unreadable".
+        if (isNewerSong(object))
+            return Failure{path, Failure::Kind::tooNew, {}};
+        return backingSongFromJson(object).normalized();
+    } catch (const std::exception& error) {
+        return Failure{path, Failure::Kind::unreadable, error.what()};
+    }
+}
+
+/// Songs with the files they came from.
+using Entries = std::vector<std::pair<BackingSong, std::filesystem::path>>;
+
+/// Lists `entries` newest first into `songs`, each file at the same place in `files`.
+void listNewestFirst(Entries entries, std::vector<BackingSong>& songs, std::vector<std::filesystem::path>& files)
+{
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const auto& a, const auto& b) { return a.first.modified > b.first.modified; });
+    songs.clear();
+    files.clear();
+    for (auto& [song, path] : entries) {
+        songs.push_back(std::move(song));
+        files.push_back(std::move(path));
+    }
 }
 
 } // namespace
@@ -48,12 +85,13 @@ Timestamp BackingSongStore::now() const
 
 void BackingSongStore::reload()
 {
-    std::vector<BackingSong> songs;
+    Entries songs;
     std::vector<Failure> failures;
     std::error_code listingError;
     std::filesystem::directory_iterator entries(directory_, listingError);
     if (listingError) {
         songs_.clear();
+        songFiles_.clear();
         failures_.clear();
         return;
     }
@@ -62,49 +100,101 @@ void BackingSongStore::reload()
         if (path.extension() != ".json") {
             continue;
         }
+        Listing read;
         try {
-            const auto bytes = readWholeFile(path, maximumSongFileSize);
-            const nlohmann::json object = parseDocumentJson(bytes);
-            // The version is looked at before the song is decoded: a newer program may have
-            // changed the song's shape, and its user must hear "too new", not "unreadable".
-            if (isNewerSong(object)) {
-                failures.push_back({path, Failure::Kind::tooNew, {}});
-            } else {
-                songs.push_back(backingSongFromJson(object).normalized());
-            }
+            read = listed(readWholeFile(path, maximumSongFileSize), path);
         } catch (const std::exception& error) {
-            failures.push_back({path, Failure::Kind::unreadable, error.what()});
+            read = Failure{path, Failure::Kind::unreadable, error.what()};
         }
+        if (auto* song = std::get_if<BackingSong>(&read))
+            songs.emplace_back(std::move(*song), path);
+        else
+            failures.push_back(std::move(std::get<Failure>(read)));
     }
-    std::stable_sort(songs.begin(), songs.end(),
-                     [](const BackingSong& a, const BackingSong& b) { return a.modified > b.modified; });
-    songs_ = std::move(songs);
+    listNewestFirst(std::move(songs), songs_, songFiles_);
     failures_ = std::move(failures);
 }
 
-void BackingSongStore::write(const BackingSong& song) const
+void BackingSongStore::apply(std::vector<Change> changes)
 {
-    const std::string text = songFileText(song);
-    writeFileAtomically(fileOf(song.id), std::vector<std::uint8_t>(text.begin(), text.end()));
+    std::set<std::filesystem::path> touched;
+    Entries songs;
+    std::vector<Failure> added;
+    // The latest change of a file is what it holds; and among equal dates, the song written
+    // last is the newest.
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        if (!touched.insert(change->path).second || !change->listing)
+            continue;
+        if (auto* song = std::get_if<BackingSong>(&*change->listing))
+            songs.emplace_back(std::move(*song), change->path);
+        else
+            added.push_back(std::move(std::get<Failure>(*change->listing)));
+    }
+    for (std::size_t at = 0; at < songs_.size(); ++at) {
+        if (!touched.contains(songFiles_[at]))
+            songs.emplace_back(std::move(songs_[at]), std::move(songFiles_[at]));
+    }
+    std::erase_if(failures_, [&](const Failure& failure) { return touched.contains(failure.path); });
+    failures_.insert(failures_.end(), std::make_move_iterator(added.rbegin()), std::make_move_iterator(added.rend()));
+    listNewestFirst(std::move(songs), songs_, songFiles_);
+}
+
+BackingSong BackingSongStore::stamped(const BackingSong& song) const
+{
+    BackingSong copy = song;
+    copy.title = trimmedTitle(song.title);
+    copy.modified = now();
+    return copy;
+}
+
+std::string BackingSongStore::fileText(const BackingSong& song) const
+{
+    std::string text = songFileText(song);
+    // A file the store could not read back would leave the song listed here and lost at
+    // the next start.
+    if (text.size() > maximumSongFileSize)
+        throw std::system_error(EFBIG, std::generic_category(), "cannot write " + fileOf(song.id).string());
+    return text;
 }
 
 std::optional<BackingSong> BackingSongStore::save(const BackingSong& song)
 {
-    BackingSong stamped = song;
-    stamped.title = trimmedTitle(song.title);
-    stamped.modified = now();
+    BackingSong copy = stamped(song);
+    std::string text;
     try {
         std::filesystem::create_directories(directory_);
-        write(stamped);
+        text = fileText(copy);
+        writeFileAtomically(fileOf(copy.id), std::vector<std::uint8_t>(text.begin(), text.end()));
     } catch (const std::exception& error) {
         lastError_ = Error{Error::Operation::save, error.what()};
         return std::nullopt;
     }
-    reload();
-    return stamped;
+    apply({{fileOf(copy.id), listed(std::string_view(text), fileOf(copy.id))}});
+    return copy;
 }
 
 std::vector<BackingSong> BackingSongStore::saveAll(const std::vector<BackingSong>& songs)
+{
+    return saveAll(prepare(songs));
+}
+
+BackingSongStore::Prepared BackingSongStore::prepare(const std::vector<BackingSong>& songs) const
+{
+    Prepared prepared;
+    for (const auto& song : songs) {
+        BackingSong copy = stamped(song);
+        try {
+            std::string text = fileText(copy);
+            Listing listing = listed(std::string_view(text), fileOf(copy.id));
+            prepared.push_back(PreparedSong{std::move(copy), std::move(text), std::move(listing)});
+        } catch (const std::exception& error) {
+            prepared.emplace_back(std::string(error.what()));
+        }
+    }
+    return prepared;
+}
+
+std::vector<BackingSong> BackingSongStore::saveAll(Prepared prepared)
 {
     std::error_code folderError;
     std::filesystem::create_directories(directory_, folderError);
@@ -112,22 +202,28 @@ std::vector<BackingSong> BackingSongStore::saveAll(const std::vector<BackingSong
         lastError_ = Error{Error::Operation::save, folderError.message()};
         return {};
     }
-    std::vector<BackingSong> written;
-    std::optional<std::string> firstError;
-    for (const auto& song : songs) {
-        BackingSong stamped = song;
-        stamped.title = trimmedTitle(song.title);
-        stamped.modified = now();
-        try {
-            write(stamped);
-            written.push_back(std::move(stamped));
-        } catch (const std::exception& error) {
-            if (!firstError) {
-                firstError = error.what();
-            }
-        }
+    std::vector<FileWrite> files;
+    for (const auto& each : prepared) {
+        if (const auto* ready = std::get_if<PreparedSong>(&each))
+            files.push_back({fileOf(ready->song.id), ready->text});
     }
-    reload();
+    const auto writeErrors = writeFilesAtomically(files);
+    std::vector<BackingSong> written;
+    std::vector<Change> changes;
+    std::optional<std::string> firstError;
+    for (std::size_t at = 0, file = 0; at < prepared.size(); ++at) {
+        auto* ready = std::get_if<PreparedSong>(&prepared[at]);
+        const std::optional<std::string> error =
+            ready ? writeErrors[file++] : std::optional(std::get<std::string>(prepared[at]));
+        if (error) {
+            if (!firstError)
+                firstError = *error;
+            continue;
+        }
+        changes.push_back({fileOf(ready->song.id), std::move(ready->listing)});
+        written.push_back(std::move(ready->song));
+    }
+    apply(std::move(changes));
     if (firstError) {
         lastError_ = Error{Error::Operation::save, *firstError};
     }
@@ -137,14 +233,19 @@ std::vector<BackingSong> BackingSongStore::saveAll(const std::vector<BackingSong
 void BackingSongStore::remove(const std::vector<BackingSong>& songs)
 {
     std::optional<std::string> firstError;
+    std::vector<Change> changes;
     for (const auto& song : songs) {
+        const auto path = fileOf(song.id);
         std::error_code error;
-        const bool removed = std::filesystem::remove(fileOf(song.id), error);
+        const bool removed = std::filesystem::remove(path, error);
         if (!firstError && (error || !removed)) {
             firstError = error ? error.message() : std::make_error_code(std::errc::no_such_file_or_directory).message();
         }
+        std::error_code missing;
+        if (!std::filesystem::exists(path, missing) && !missing)
+            changes.push_back({path, std::nullopt});
     }
-    reload();
+    apply(std::move(changes));
     if (firstError) {
         lastError_ = Error{Error::Operation::remove, *firstError};
     }

@@ -6,6 +6,8 @@
 
 #include <TestSupport/TemporaryFolder.h>
 
+#include <future>
+
 namespace qv {
 namespace {
 
@@ -158,6 +160,59 @@ TEST_F(BackingSongStoreTest, SaveAllWritesWhatItCanAndTellsTheFirstError)
     // A later success leaves the message for the view to clear.
     store.save(sampleSong("Four"));
     EXPECT_TRUE(store.lastError());
+}
+
+TEST_F(BackingSongStoreTest, SavesListWhatTheyWroteAsAFreshReadWouldWithoutReadingTheFolderAgain)
+{
+    // A song in a file named otherwise, a damaged file under a song's name and a legacy song.
+    BackingSong misnamed = sampleSong("Misnamed");
+    misnamed.modified = test::fixedDate(10);
+    folder.write("Grilles/misnamed.json", songFileText(misnamed));
+    BackingSong damaged = sampleSong("Damaged");
+    folder.write("Grilles/" + damaged.id.toString() + ".json", "{ \"id\": ");
+    BackingSong legacy = sampleSong("Legacy");
+    legacy.style = "even8";
+    legacy.modified = test::fixedDate(20);
+    folder.write("Grilles/" + legacy.id.toString() + ".json", songFileText(legacy));
+    auto store = makeStore();
+    ASSERT_EQ(store.songs().size(), 2u);
+    ASSERT_EQ(store.failures().size(), 1u);
+
+    std::vector<BackingSong> batch{misnamed, damaged, sampleSong("  Spaced  ")};
+    for (int n = 0; n < 40; ++n)
+        batch.push_back(sampleSong("Imported " + std::to_string(n)));
+    batch.push_back(batch.back()); // the same song twice in one batch is listed once
+    batch.back().title = "Imported again";
+    // Made ready on another thread, as an import does, and written here.
+    auto prepared = std::async(std::launch::async, [&] { return store.prepare(batch); }).get();
+    ASSERT_EQ(store.saveAll(std::move(prepared)).size(), batch.size());
+    store.remove({legacy});
+
+    const auto fresh = makeStore();
+    EXPECT_EQ(store.songs(), fresh.songs());
+    EXPECT_EQ(store.failures(), fresh.failures());
+    EXPECT_EQ(store.songs().size(), 1u + 1u + 1u + 1u + 40u);
+    EXPECT_EQ(store.songs().front().title, "Imported again");
+
+    // A file that arrives behind the store's back shows only once the folder is read again.
+    const BackingSong planted = sampleSong("Planted");
+    folder.write("Grilles/" + planted.id.toString() + ".json", songFileText(planted));
+    store.save(sampleSong("One more"));
+    EXPECT_EQ(store.songs().size(), 45u);
+    store.reload();
+    EXPECT_EQ(store.songs().size(), 46u);
+}
+
+TEST_F(BackingSongStoreTest, ASongTooLargeToBeReadBackIsNotSaved)
+{
+    auto store = makeStore();
+    const auto kept = store.save(sampleSong());
+    const BackingSong huge = sampleSong(std::string(std::size_t{16} * 1024 * 1024, 'x'));
+    EXPECT_FALSE(store.save(huge));
+    ASSERT_TRUE(store.lastError());
+    EXPECT_FALSE(std::filesystem::exists(store.fileOf(huge.id)));
+    ASSERT_EQ(store.songs().size(), 1u);
+    EXPECT_EQ(store.songs().front().id, kept->id);
 }
 
 TEST_F(BackingSongStoreTest, FailedSaveKeepsTheListAndSaysSo)

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -39,7 +41,7 @@ private:
     int fd_;
 };
 
-void writeAll(int fd, const std::vector<std::uint8_t>& bytes, const std::string& name)
+void writeAll(int fd, std::string_view bytes, const std::string& name)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -68,19 +70,74 @@ constexpr std::string_view temporarySuffix = ".XXXXXX"; // mkstemp fills in the 
 // A temporary this old is no write in progress: its writer was killed before renaming it.
 constexpr auto staleTemporaryAge = std::chrono::minutes(1);
 
-// The temporaries that killed writes of `target` left in its folder go with the next
-// write of it, wherever the user keeps the file.
-void removeLeftOverTemporaries(const std::filesystem::path& folder, const std::string& target)
+// The temporaries that killed writes of `targets` left in their folder go with the next
+// write of them, wherever the user keeps the files.
+void removeLeftOverTemporaries(const std::filesystem::path& folder, const std::set<std::string>& targets)
 {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
     for (auto it = entries; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        if (leftOverTemporaryTarget(*it) == target) {
+        const auto target = leftOverTemporaryTarget(*it);
+        if (target && targets.contains(*target)) {
             std::error_code ignored; // one that cannot be removed is only left as it was
             std::filesystem::remove(it->path(), ignored);
         }
     }
 }
+
+std::filesystem::path folderOf(const std::filesystem::path& path)
+{
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+// Writes `bytes` to a new temporary beside `path`, flushed to disk when asked, and answers
+// its name; on failure nothing is left behind and std::system_error is thrown.
+std::string writeTemporary(const std::filesystem::path& path, std::string_view bytes, bool flush)
+{
+    std::string temporary =
+        (folderOf(path) / (std::string(temporaryPrefix) + path.filename().string() + std::string(temporarySuffix)))
+            .string();
+    FileDescriptor fd(::mkstemp(temporary.data()));
+    if (fd.get() < 0) {
+        throwErrno("cannot create a temporary file beside " + path.string(), errno);
+    }
+    try {
+        ::fchmod(fd.get(), 0644);
+        writeAll(fd.get(), bytes, temporary);
+        if (flush && ::fsync(fd.get()) != 0) {
+            throwErrno("cannot flush " + temporary, errno);
+        }
+        if (::close(fd.release()) != 0) {
+            throwErrno("cannot close " + temporary, errno);
+        }
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    return temporary;
+}
+
+void flushWritten(const std::string& temporary)
+{
+    FileDescriptor fd(::open(temporary.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0 || ::fsync(fd.get()) != 0) {
+        throwErrno("cannot flush " + temporary, errno);
+    }
+}
+
+// Puts the flushed temporary in place of `path`; on failure it goes and the old file stays.
+void replaceWith(const std::string& temporary, const std::filesystem::path& path)
+{
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        throwErrno("cannot replace " + path.string(), error);
+    }
+}
+
+// Up to this many files, each is flushed on its own; beyond, one flush of the whole file
+// system costs less than a flush per file.
+constexpr std::size_t filesFlushedOneByOne = 16;
 
 } // namespace
 
@@ -119,32 +176,63 @@ std::optional<std::string> leftOverTemporaryTarget(const std::filesystem::direct
 
 void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string temporary =
-        (folder / (std::string(temporaryPrefix) + path.filename().string() + std::string(temporarySuffix)))
-            .string();
-    FileDescriptor fd(::mkstemp(temporary.data()));
-    if (fd.get() < 0) {
-        throwErrno("cannot create a temporary file beside " + path.string(), errno);
+    const std::string temporary =
+        writeTemporary(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true);
+    replaceWith(temporary, path);
+    syncFolder(folderOf(path));
+    removeLeftOverTemporaries(folderOf(path), {path.filename().string()});
+}
+
+std::vector<std::optional<std::string>> writeFilesAtomically(const std::vector<FileWrite>& files)
+{
+    std::vector<std::optional<std::string>> errors(files.size());
+    std::vector<std::optional<std::string>> temporaries(files.size());
+    const bool flushTogether = files.size() > filesFlushedOneByOne;
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        try {
+            temporaries[at] = writeTemporary(files[at].path, files[at].bytes, !flushTogether);
+        } catch (const std::exception& error) {
+            errors[at] = error.what();
+        }
     }
-    try {
-        ::fchmod(fd.get(), 0644);
-        writeAll(fd.get(), bytes, temporary);
-        if (::fsync(fd.get()) != 0) {
-            throwErrno("cannot flush " + temporary, errno);
+    if (flushTogether) {
+        // One flush of each folder's file system; where that fails, one flush per file.
+        std::map<std::filesystem::path, bool> flushed;
+        for (std::size_t at = 0; at < files.size(); ++at) {
+            if (!temporaries[at])
+                continue;
+            const auto folder = folderOf(files[at].path);
+            if (!flushed.contains(folder)) {
+                FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+                flushed[folder] = fd.get() >= 0 && ::syncfs(fd.get()) == 0;
+            }
+            if (flushed[folder])
+                continue;
+            try {
+                flushWritten(*temporaries[at]);
+            } catch (const std::exception& error) {
+                ::unlink(temporaries[at]->c_str());
+                temporaries[at].reset();
+                errors[at] = error.what();
+            }
         }
-        if (::close(fd.release()) != 0) {
-            throwErrno("cannot close " + temporary, errno);
-        }
-        if (::rename(temporary.c_str(), path.c_str()) != 0) {
-            throwErrno("cannot replace " + path.string(), errno);
-        }
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
     }
-    syncFolder(folder);
-    removeLeftOverTemporaries(folder, path.filename().string());
+    std::map<std::filesystem::path, std::set<std::string>> written;
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        if (!temporaries[at])
+            continue;
+        try {
+            replaceWith(*temporaries[at], files[at].path);
+            written[folderOf(files[at].path)].insert(files[at].path.filename().string());
+        } catch (const std::exception& error) {
+            errors[at] = error.what();
+        }
+    }
+    for (const auto& [folder, names] : written) {
+        syncFolder(folder);
+        removeLeftOverTemporaries(folder, names);
+    }
+    return errors;
 }
 
 std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path, std::size_t maximumSize)

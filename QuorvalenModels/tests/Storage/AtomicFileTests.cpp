@@ -79,5 +79,42 @@ TEST_F(AtomicFileTest, TheNextWriteRemovesTheTemporariesKilledWritesLeft)
     EXPECT_EQ(leftOverTemporaryTarget(std::filesystem::directory_entry(fresh)), std::nullopt);
 }
 
+// Batches large enough to be flushed together, and small ones flushed file by file, write
+// every file they can, leave the old content of the others and no temporary behind.
+TEST_F(AtomicFileTest, ABatchWritesEveryFileItCanAndTellsWhichItCouldNot)
+{
+    for (const std::size_t count : {3u, 40u}) {
+        SCOPED_TRACE(count);
+        const auto batch = folder / ("batch" + std::to_string(count));
+        std::filesystem::create_directory(batch);
+        std::filesystem::create_directory(batch / "a folder.bin");
+        const auto leftOver = folder.write("batch" + std::to_string(count) + "/.0.bin.a1B2c3", "killed half-way");
+        std::filesystem::last_write_time(leftOver, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+        writeFileAtomically(batch / "0.bin", {9});
+
+        std::vector<std::string> contents;
+        std::vector<FileWrite> files;
+        for (std::size_t at = 0; at < count; ++at)
+            contents.push_back("file " + std::to_string(at));
+        for (std::size_t at = 0; at < count; ++at)
+            files.push_back({batch / (std::to_string(at) + ".bin"), contents[at]});
+        files[1].path = batch / "a folder.bin";
+        files[2].path = folder / "missing" / "2.bin";
+
+        const auto errors = writeFilesAtomically(files);
+        ASSERT_EQ(errors.size(), count);
+        for (std::size_t at = 0; at < count; ++at) {
+            EXPECT_EQ(errors[at].has_value(), at == 1 || at == 2) << at;
+            if (!errors[at]) {
+                const auto read = readWholeFile(files[at].path, 100);
+                EXPECT_EQ(std::string(read.begin(), read.end()), contents[at]);
+            }
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(batch / "a folder.bin"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(batch), {}), static_cast<std::ptrdiff_t>(count - 1))
+            << "the written files and the folder, no temporary";
+    }
+}
+
 } // namespace
 } // namespace qv

@@ -59,12 +59,20 @@ std::string preferredLanguageCode(const Localizer& localizer)
 
 std::string localizedCount(std::string_view key, std::int64_t count, const Localizer& localizer)
 {
+    return localizedCount(key, count, {}, localizer);
+}
+
+std::string localizedCount(std::string_view key, std::int64_t count, const std::vector<FormatArgument>& more,
+                           const Localizer& localizer)
+{
     const PluralCategory category = PluralRule::category(count, preferredLanguageCode(localizer));
     const std::string format =
         localizedPluralVariant(category, key, localizer)
             .value_or(
                 localizedPluralVariant(PluralCategory::other, key, localizer).value_or(localizer.text(key)));
-    return formatLocalized(format, {count});
+    std::vector<FormatArgument> arguments{count};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return formatLocalized(format, arguments);
 }
 
 QString decimalMark(const Localizer& localizer)

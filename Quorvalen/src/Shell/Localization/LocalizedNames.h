@@ -5,6 +5,7 @@
 #include "QuorvalenModels/Theory/PluralRule.h"
 #include "QuorvalenModels/Theory/ScaleCategory.h"
 #include "QuorvalenModels/Theory/Tuning.h"
+#include "Shell/Localization/LocalizedFormat.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -36,6 +38,9 @@ std::string preferredLanguageCode(const Localizer& localizer = Localizer::shared
 // A counted message: the variant of the count's plural category, else the
 // "other" variant, else the plain key's text, filled with the count.
 std::string localizedCount(std::string_view key, std::int64_t count,
+                           const Localizer& localizer = Localizer::shared());
+// The same with more arguments after the count.
+std::string localizedCount(std::string_view key, std::int64_t count, const std::vector<FormatArgument>& more,
                            const Localizer& localizer = Localizer::shared());
 
 // Numbers as the screens show them take the decimal mark of the app's language (the language

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 namespace qv {
 namespace {
@@ -51,6 +52,22 @@ TEST(LocalizedNamesTest, PluralVariantsFallBackToOtherThenTheKey)
     const Localizer english({{"en", {{"scores.beats.other", "%lld beats"}}}}, {"en"});
     EXPECT_EQ(localizedPluralVariant(PluralCategory::few, "scores.beats", english), std::nullopt);
     EXPECT_EQ(localizedPluralVariant(PluralCategory::other, "scores.beats", english), "%lld beats");
+}
+
+// A counted message with more to say than its count, in the shipped tables of both languages.
+TEST(LocalizedNamesTest, CountedMessagesTakeMoreArgumentsAfterTheCount)
+{
+    const std::tuple<const char*, std::int64_t, const char*> cases[] = {
+        {"en", 1, "1 song uses a meter the band cannot play yet:\nOdd (5/8)"},
+        {"en", 2, "2 songs use a meter the band cannot play yet:\nOdd (5/8)"},
+        {"fr", 1, "1 morceau utilise une mesure que le groupe ne sait pas encore jouer :\nOdd (5/8)"},
+        {"fr", 2, "2 morceaux utilisent une mesure que le groupe ne sait pas encore jouer :\nOdd (5/8)"},
+    };
+    for (const auto& [language, count, expected] : cases) {
+        const Localizer shipped(
+            {{language, Localizer::readTable(QStringLiteral(":/l10n/%1.json").arg(QLatin1String(language)))}}, {language});
+        EXPECT_EQ(localizedCount("backing.import.refused", count, {std::string("Odd (5/8)")}, shipped), expected);
+    }
 }
 
 // A shown number takes the mark of the language the app speaks, whatever the system's locale.

@@ -6,14 +6,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace qv {
 
-/// The user's backing songs: one JSON file per song in one folder, named after the song's id,
-/// re-read in full after every change so that `songs` is always the folder's content. Files
-/// are written atomically; a file that does not read is left where it is, untouched, and
-/// listed in `failures`. Not thread-safe: one owner calls it. [main thread]
+/// The user's backing songs: one JSON file per song in one folder, named after the song's id.
+/// The folder is read in full when the store is made and on `reload`; a save or delete then
+/// updates the listing from what it wrote or removed, as a fresh read would list it, so that
+/// an import of thousands of songs never reads the folder again per song. Files are written
+/// atomically; a file that does not read is left where it is, untouched, and listed in
+/// `failures`. Not thread-safe: one owner calls it. [main thread]
 class BackingSongStore {
 public:
     struct Failure {
@@ -37,6 +40,19 @@ public:
         bool operator==(const Error&) const = default;
     };
 
+    /// What a song file gives the listing: its song, or why it is none.
+    using Listing = std::variant<BackingSong, Failure>;
+
+    /// A song made ready to be saved: the stamped copy a save answers, its file's text and
+    /// how the listing shows that file.
+    struct PreparedSong {
+        BackingSong song;
+        std::string text;
+        Listing listing;
+    };
+    /// Songs made ready by `prepare`, in order: ready, or why one cannot be written.
+    using Prepared = std::vector<std::variant<PreparedSong, std::string>>;
+
     using Clock = std::function<Timestamp()>;
 
     /// Reads the folder, which is not made until the first save.
@@ -55,21 +71,40 @@ public:
 
     void reload();
     /// Writes the song stamped with the current time and answers it as written; none when the
-    /// folder could not be made or the song not written (then the folder is not re-read).
+    /// folder could not be made or the song not written (then the listing stays as it was).
     std::optional<BackingSong> save(const BackingSong& song);
-    /// Writes every song it can, re-reads the folder once and answers the songs written, in
-    /// order; the first failure becomes `lastError`.
+    /// Writes every song it can and answers the songs written, in order; the first failure
+    /// becomes `lastError`. The listing is updated once, for the whole batch.
     std::vector<BackingSong> saveAll(const std::vector<BackingSong>& songs);
+    /// Stamps, writes out and lists songs as `saveAll` does before it writes them, so that the
+    /// long part of saving thousands of songs can be done away from the main thread; it uses
+    /// only the folder and the clock, fixed when the store is made. [any thread]
+    Prepared prepare(const std::vector<BackingSong>& songs) const;
+    /// `saveAll` of prepared songs: only their files are written here.
+    std::vector<BackingSong> saveAll(Prepared prepared);
     /// Removes each song's file; the first failure becomes `lastError`.
     void remove(const std::vector<BackingSong>& songs);
 
 private:
+    /// A song file as written or removed: `listing` none when the file is gone.
+    struct Change {
+        std::filesystem::path path;
+        std::optional<Listing> listing;
+    };
+
     Timestamp now() const;
-    void write(const BackingSong& song) const;
+    /// The stamped copy of `song` that a save writes.
+    BackingSong stamped(const BackingSong& song) const;
+    /// The text of the song's file. Throws when the song cannot be written.
+    std::string fileText(const BackingSong& song) const;
+    /// The listing after `changes`.
+    void apply(std::vector<Change> changes);
 
     std::filesystem::path directory_;
     Clock clock_;
     std::vector<BackingSong> songs_;
+    /// The file each of `songs_` was read from, in the same order.
+    std::vector<std::filesystem::path> songFiles_;
     std::vector<Failure> failures_;
     std::optional<Error> lastError_;
 };

@@ -16,6 +16,18 @@ namespace qv {
 /// that killed writes of the same file left behind are removed. [any thread]
 void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
+/// One file of a batch: where it goes and what it holds.
+struct FileWrite {
+    std::filesystem::path path;
+    std::string_view bytes;
+};
+
+/// Writes each file as writeFileAtomically does, complete or not at all, but flushes them to
+/// disk together: a batch of thousands of small files costs about one flush instead of one
+/// per file. Answers, for each file in order, none when it was written, else the error that
+/// left its old content as it was. [any thread]
+std::vector<std::optional<std::string>> writeFilesAtomically(const std::vector<FileWrite>& files);
+
 /// True when `fileName` has the form writeFileAtomically gives its temporary files
 /// (".<target name>.XXXXXX"), and then `target` is the name of the file it was for. A
 /// process killed during a write leaves such a file behind. [any thread]
