@@ -77,6 +77,13 @@ bool operate(QWidget& focus, const QKeyEvent& key)
 
 KeyboardReach::KeyboardReach() : ring_(new FocusRing) {}
 
+// The ring is a window of its own, which no parent takes with it: it goes with the reach,
+// when the application does.
+KeyboardReach::~KeyboardReach()
+{
+    delete ring_;
+}
+
 KeyboardReach& KeyboardReach::install()
 {
     static KeyboardReach* reach = [] {

@@ -51,6 +51,14 @@ AmpHeadView::AmpHeadView(PedalboardEngine& engine, QWidget* parent)
     showEngine();
 }
 
+AmpHeadView::~AmpHeadView()
+{
+    // An open picker goes with the head as its child, after this class and the badge: its
+    // end must not reach them.
+    if (picker_)
+        picker_->disconnect(this);
+}
+
 void AmpHeadView::togglePicker()
 {
     if (picker_) {

@@ -24,6 +24,7 @@ class AmpHeadView : public QWidget {
 
 public:
     explicit AmpHeadView(PedalboardEngine& engine, QWidget* parent = nullptr);
+    ~AmpHeadView() override;
 
     AmpModelBadge* badge() const { return badge_; }
     AmpSkinStatusCluster* status() const { return status_; }

@@ -245,6 +245,8 @@ SongEditorWindow::~SongEditorWindow()
     // The panel and the link watch the copy: they go before it.
     delete soundScroll_->takeWidget();
     delete soundLink_;
+    // The chart text reads and writes the controller: it goes while both are whole.
+    delete textSheet_;
 }
 
 QWidget* SongEditorWindow::paneRow()

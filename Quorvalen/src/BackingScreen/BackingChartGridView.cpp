@@ -197,10 +197,13 @@ bool BackingChartGridView::event(QEvent* event)
 void BackingChartGridView::pressBeat(std::size_t index, std::int64_t beat)
 {
     keyed_ = {index, beat};
+    // Selecting lays the grid out again: what the press needs of the item is read before.
     const ChartGridLayout::Item& item = layout_.items.at(index);
-    emit selected(item.bar, beat);
-    if (item.played)
-        emit seekRequested(*item.played);
+    const std::int64_t bar = item.bar;
+    const std::optional<std::int64_t> played = item.played;
+    emit selected(bar, beat);
+    if (played)
+        emit seekRequested(*played);
 }
 
 void BackingChartGridView::mousePressEvent(QMouseEvent* event)

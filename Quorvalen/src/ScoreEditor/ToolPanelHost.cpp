@@ -140,9 +140,11 @@ void ToolPanelHost::placeFirstTime()
 
 bool ToolPanelHost::eventFilter(QObject* watched, QEvent* event)
 {
+    // The type first: the window also hears of its children going, the floating panel
+    // among them, which is then no widget any more.
     const auto type = event->type();
-    if (watched == window_ && followsWindow_ && floating_->isVisible()
-        && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show))
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && watched == window_
+        && followsWindow_ && floating_->isVisible())
         placeBesideWindow();
     return QObject::eventFilter(watched, event);
 }

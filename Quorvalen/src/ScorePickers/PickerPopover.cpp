@@ -36,6 +36,14 @@ PopoverButton::PopoverButton(Side side, QWidget* parent) : QAbstractButton(paren
     connect(this, &QAbstractButton::clicked, this, &PopoverButton::openPopover);
 }
 
+PopoverButton::~PopoverButton()
+{
+    // A popup still open, or closed but not yet deleted, goes with the button as its child,
+    // after this class is gone: its end must not reach the half-destroyed button.
+    for (PopoverFrame* frame : findChildren<PopoverFrame*>(Qt::FindDirectChildrenOnly))
+        frame->disconnect(this);
+}
+
 void PopoverButton::openPopover()
 {
     if (popover_ != nullptr || !isEnabled())

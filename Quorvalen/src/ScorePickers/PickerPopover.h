@@ -27,6 +27,7 @@ public:
     static constexpr double disabledOpacity = 0.6;
 
     explicit PopoverButton(Side side, QWidget* parent = nullptr);
+    ~PopoverButton() override;
 
     bool isShowing() const { return popover_ != nullptr; }
     QFrame* popover() const { return popover_; }

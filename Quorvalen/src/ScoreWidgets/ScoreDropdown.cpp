@@ -58,6 +58,14 @@ ScoreDropdown::ScoreDropdown(QString title, std::vector<Option> options, Binding
     connect(this, &QAbstractButton::clicked, this, &ScoreDropdown::open);
 }
 
+ScoreDropdown::~ScoreDropdown()
+{
+    // An open list goes with the field as its child, after this class is gone: its end must
+    // not reach the half-destroyed field.
+    if (list_ != nullptr)
+        list_->disconnect(this);
+}
+
 double ScoreDropdown::listWidthFor(double width, std::optional<double> listWidth)
 {
     return listWidth.value_or(std::max(width, 150.0));

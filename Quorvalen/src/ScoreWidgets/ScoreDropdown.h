@@ -36,6 +36,7 @@ public:
 
     ScoreDropdown(QString title, std::vector<Option> options, Binding binding, double width,
                   std::optional<double> listWidth = std::nullopt, QWidget* parent = nullptr);
+    ~ScoreDropdown() override;
 
     // The list's size: the given width, else the larger of the field's and 150; 31 points
     // a row plus padding, at most 420.

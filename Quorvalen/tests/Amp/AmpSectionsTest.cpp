@@ -21,10 +21,13 @@
 #include <TestSupport/QtTestSupport.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace qv {
 namespace {
@@ -136,6 +139,19 @@ TEST_F(AmpSectionsTest, ThePickerSetsTheModelAndCloses)
     EXPECT_FALSE(head.badge()->isOpen());
     EXPECT_EQ(head.panel()->skin().name, "VELVET");
     EXPECT_EQ(head.badge()->accessibleValue(), "Velvet, 50s");
+}
+
+// The picker is the head's child and goes after the head's own class: its end must not
+// reach the badge (a fault only the sanitizers see).
+TEST_F(AmpSectionsTest, AHeadClosedWithItsPickerOpenGoesCleanly)
+{
+    auto head = std::make_unique<AmpHeadView>(engine);
+    head->show();
+    head->togglePicker();
+    ASSERT_TRUE(head->picker());
+    const QPointer<AmpModelPicker> picker = head->picker();
+    head.reset();
+    EXPECT_FALSE(picker);
 }
 
 TEST_F(AmpSectionsTest, TheKnobRowTakesTheFirstLayoutThatFits)

@@ -31,6 +31,7 @@ public:
     static constexpr const char* mainWindow = "qvMainWindow";
 
     static KeyboardReach& install();
+    ~KeyboardReach() override;
     // Whether the keyboard brought the focus to the focus widget of `window`
     // (its ring is shown): a key that presses controls goes to it then.
     static bool hasKeyboardFocus(const QWidget* window);
