@@ -24,11 +24,11 @@ if(QV_SANITIZE_PLAIN_MODULES)
         "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1")
 endif()
 
-# qv_sanitize_plain(<Name> <target>): instruments `target` when `Name` is a plain module of a
-# build that asks for it.
-function(qv_sanitize_plain name target)
+# qv_sanitize_plain(<Name> <target> <optimisation>): instruments `target`, compiled at
+# `optimisation`, when `Name` is a plain module of a build that asks for it.
+function(qv_sanitize_plain name target optimisation)
     if(QV_SANITIZE_PLAIN_MODULES AND name IN_LIST QV_PLAIN_MODULES)
-        target_compile_options(${target} PRIVATE ${QV_SANITIZER_FLAGS} -O1)
+        target_compile_options(${target} PRIVATE ${QV_SANITIZER_FLAGS} ${optimisation})
     endif()
 endfunction()
 
@@ -45,7 +45,7 @@ function(qv_add_module name)
             PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include"
             PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
         target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS})
-        qv_sanitize_plain(${name} ${name})
+        qv_sanitize_plain(${name} ${name} -O1)
         if("Qt6::Widgets" IN_LIST ARG_PUBLIC_DEPS)
             qv_precompile_headers(${name} QT)
         else()
@@ -90,7 +90,10 @@ function(qv_add_module_tests name library)
     target_link_libraries(${name}Tests PRIVATE ${library} QuorvalenTestSupport ${ARGN}
         GTest::gtest GTest::gmock)
     add_dependencies(${name}Tests quorvalen-test-plugins)
-    qv_sanitize_plain(${name} ${name}Tests)
+    # The tests' own code is instrumented unoptimised: optimising it under the sanitizers
+    # costs twice the compile time (a two-core CI run's largest step) and saves little when
+    # they run, since the modules they call stay optimised.
+    qv_sanitize_plain(${name} ${name}Tests -O0)
     if("QuorvalenQtTestSupport" IN_LIST ARGN)
         qv_precompile_headers(${name}Tests QT TESTS)
     else()
