@@ -66,23 +66,27 @@ qv_render_finish() {
 }
 
 # Renders a MIDI file with the SoundFont into a 16-bit WAV at `render_rate` Hz (48 kHz
-# unless the script sets another rate).
+# unless the script sets another rate). The synthesiser writes 4096 frames at a time rather
+# than 64, a quarter of a million system calls fewer for an instrument; the samples are the
+# same, only the file ends on a whole block, and every note is cut from it at its own place.
 render() {
     local midi_file=$1 wav_file=$2
-    fluidsynth -ni -q -R 0 -C 0 -g 0.9 -r "${render_rate:-48000}" -T wav -O s16 -F "$wav_file" "$soundfont" "$midi_file" \
-        >/dev/null 2>&1
+    fluidsynth -ni -q -R 0 -C 0 -g 0.9 -r "${render_rate:-48000}" -z 4096 -T wav \
+        -O s16 -F "$wav_file" "$soundfont" "$midi_file" >/dev/null 2>&1
 }
 
-# Hex of a MIDI variable-length quantity.
-vlq() {
-    local value=$1 hex
-    hex=$(printf '%02x' $((value & 0x7f)))
+# Appends the hex of a MIDI variable-length quantity to `events`, in this shell: a render
+# writes thousands of them, and a subshell for each was most of a render's time.
+add_vlq() {
+    local value=$1 hex byte
+    printf -v hex '%02x' $((value & 0x7f))
     value=$((value >> 7))
     while ((value > 0)); do
-        hex=$(printf '%02x' $(((value & 0x7f) | 0x80)))$hex
+        printf -v byte '%02x' $(((value & 0x7f) | 0x80))
+        hex=$byte$hex
         value=$((value >> 7))
     done
-    printf '%s' "$hex"
+    events+=$hex
 }
 
 # Writes a format-0 MIDI file (480 ticks per quarter) from the track's event hex, which
@@ -105,7 +109,7 @@ write_midi() {
 # Controller settings sent before the first note, such as the modulation wheel for a
 # vibrato, go in `render_controls` as "controller:value …".
 render_notes() {
-    local channel=$1 program=$2 slot=$3 events="" entry name note velocity held keep control
+    local channel=$1 program=$2 slot=$3 events="" event entry name note velocity held keep control
     local slot_ticks=$((slot * 960)) pending=0 cuts=()
     shift 3
     [ "$program" = - ] || events="00c$(printf '%x%02x' "$channel" "$program")"
@@ -114,12 +118,16 @@ render_notes() {
     done
     for entry in "$@"; do
         IFS=: read -r name note velocity held keep <<<"$entry"
-        events+="$(vlq "$pending")9$(printf '%x%02x%02x' "$channel" "$note" "$velocity")"
-        events+="$(vlq "$held")8$(printf '%x%02x' "$channel" "$note")00"
+        add_vlq "$pending"
+        printf -v event '9%x%02x%02x' "$channel" "$note" "$velocity"
+        events+=$event
+        add_vlq "$held"
+        printf -v event '8%x%02x00' "$channel" "$note"
+        events+=$event
         pending=$((slot_ticks - held))
         cuts+=("$name:$keep")
     done
-    events+="$(vlq "$pending")"
+    add_vlq "$pending"
     write_midi "$work/notes.mid" 500000 "$events"
     render "$work/notes.mid" "$work/notes.wav"
     python3 - "$work/notes.wav" "$work" "$slot" "${cuts[@]}" <<'PY'

@@ -21,18 +21,23 @@ names=(C Cs D Ds E F Fs G Gs A As B)
 # A monophonic line: "note:velocity:length:gap …" in ticks; note 0 is a rest of `length`.
 # Ends with the delta time of the end of the track, so that the last gap is kept.
 line_events() {
-    local events="" pending=0 entry note velocity length gap
+    local events="" event pending=0 entry note velocity length gap
     for entry in "$@"; do
         IFS=: read -r note velocity length gap <<<"$entry"
         if ((note == 0)); then
             pending=$((pending + length + gap))
             continue
         fi
-        events+="$(vlq "$pending")90$(printf '%02x%02x' "$note" "$velocity")"
-        events+="$(vlq "$length")80$(printf '%02x' "$note")00"
+        add_vlq "$pending"
+        printf -v event '90%02x%02x' "$note" "$velocity"
+        events+=$event
+        add_vlq "$length"
+        printf -v event '80%02x00' "$note"
+        events+=$event
         pending=$gap
     done
-    printf '%s%s' "$events" "$(vlq "$pending")"
+    add_vlq "$pending"
+    printf '%s' "$events"
 }
 
 # Notes: held 2.5 s, then 0.5 s for the release.
