@@ -51,7 +51,7 @@ QFont badgeFont()
 }
 
 constexpr double symbolSize = 12;
-constexpr double spacing = 2;
+constexpr double symbolToTextGap = 2;
 constexpr double spinnerSize = 12;
 constexpr double spinnerGap = 6;
 
@@ -59,7 +59,7 @@ QSizeF badgeSize()
 {
     const QFontMetricsF metrics(badgeFont());
     return {std::max(symbolSize, metrics.horizontalAdvance(localized("demo.badge")) + 2),
-            symbolSize + spacing + metrics.height()};
+            symbolSize + symbolToTextGap + metrics.height()};
 }
 
 QFont hintFont()
@@ -90,7 +90,7 @@ void DemoBadge::paintGlyph(QPainter& painter, const QRectF& box)
                    color, QFont::DemiBold);
     painter.setFont(badgeFont());
     painter.setPen(color);
-    painter.drawText(box.adjusted(0, symbolSize + spacing, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+    painter.drawText(box.adjusted(0, symbolSize + symbolToTextGap, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
                      localized("demo.badge"));
 }
 
