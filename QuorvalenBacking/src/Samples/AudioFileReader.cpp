@@ -71,10 +71,19 @@ std::optional<Audio> read(const std::filesystem::path& path)
             }
             break;
         }
-        for (std::size_t frame = 0; frame < static_cast<std::size_t>(got); ++frame) {
+        // Written through pointers into channels grown by the block: a push per sample costs
+        // several times the copy.
+        const auto count = static_cast<std::size_t>(got);
+        const auto at = static_cast<std::size_t>(done);
+        audio.left.resize(at + count);
+        audio.right.resize(at + count);
+        float* left = audio.left.data() + at;
+        float* right = audio.right.data() + at;
+        const std::size_t second = channels > 1 ? 1 : 0;
+        for (std::size_t frame = 0; frame < count; ++frame) {
             const float* samples = block.data() + frame * channels;
-            audio.left.push_back(samples[0]);
-            audio.right.push_back(channels > 1 ? samples[1] : samples[0]);
+            left[frame] = samples[0];
+            right[frame] = samples[second];
         }
         done += got;
     }
