@@ -35,15 +35,19 @@ class ToneKit final : public qv::DrumKitSource {
 public:
     void beginRender(bool) override {}
     void endRender() override {}
-    std::optional<qv::Stem> processedSample(const qv::DrumHit& hit, const qv::DrumTone&, double) override
+    std::shared_ptr<const qv::Stem> processedSample(const qv::DrumHit& hit, const qv::DrumTone&, double) override
     {
-        const auto& samples = hit.voice == qv::DrumVoice::kick ? kick_ : hat_;
-        return qv::Stem{samples, samples};
+        return hit.voice == qv::DrumVoice::kick ? kick_ : hat_;
     }
 
 private:
-    std::vector<float> kick_ = decayingTone(60, 0.6, 0.15);
-    std::vector<float> hat_ = decayingTone(7000, 0.3, 0.05);
+    static std::shared_ptr<const qv::Stem> stereo(const std::vector<float>& samples)
+    {
+        return std::make_shared<const qv::Stem>(qv::Stem{samples, samples});
+    }
+
+    std::shared_ptr<const qv::Stem> kick_ = stereo(decayingTone(60, 0.6, 0.15));
+    std::shared_ptr<const qv::Stem> hat_ = stereo(decayingTone(7000, 0.3, 0.05));
 };
 
 class TonePercussion final : public qv::PercussionSampleSet {

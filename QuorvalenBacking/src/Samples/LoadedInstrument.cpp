@@ -35,9 +35,9 @@ void LoadedInstrument::setFileGain(FileGain gain)
     fileGain_ = std::move(gain);
 }
 
-const Stem* LoadedInstrument::fileAudio(const std::string& file)
+std::shared_ptr<const Stem> LoadedInstrument::fileAudio(const std::string& file)
 {
-    if (const Stem* found = files_.find(file)) {
+    if (auto found = files_.find(file)) {
         return found;
     }
     const auto path = resourceInside(directory_, file);
@@ -45,7 +45,7 @@ const Stem* LoadedInstrument::fileAudio(const std::string& file)
     if (!audio) {
         return nullptr;
     }
-    return &files_.insert(file, Stem{std::move(audio->left), std::move(audio->right)});
+    return files_.insert(file, Stem{std::move(audio->left), std::move(audio->right)});
 }
 
 std::optional<Stem> LoadedInstrument::render(int midi, int velocity, double seconds, double sampleRate)
@@ -60,10 +60,10 @@ std::optional<Stem> LoadedInstrument::render(int midi, int velocity, double seco
     const std::string key = picked->file + "|" + std::to_string(midi) + "|" +
                             std::to_string(static_cast<std::int64_t>(std::clamp(seconds * 50, -1e15, 1e15))) + "|" +
                             std::to_string(static_cast<std::int64_t>(sampleRate));
-    if (const Stem* cached = notes_.find(key)) {
+    if (const auto cached = notes_.find(key)) {
         return *cached;
     }
-    const Stem* source = fileAudio(picked->file);
+    const auto source = fileAudio(picked->file);
     if (source == nullptr || source->left.size() < 2) {
         return std::nullopt;
     }
@@ -95,7 +95,7 @@ std::optional<Stem> LoadedInstrument::render(int midi, int velocity, double seco
             note.right[at] = (r0 * (1 - f) + r1 * f) * envelope;
         }
     }
-    return notes_.insert(key, std::move(note));
+    return *notes_.insert(key, std::move(note));
 }
 
 } // namespace qv

@@ -21,11 +21,11 @@ public:
         ++renders;
     }
     void endRender() override { brushes = false; }
-    std::optional<Stem> processedSample(const DrumHit& hit, const DrumTone& tone, double) override
+    std::shared_ptr<const Stem> processedSample(const DrumHit& hit, const DrumTone& tone, double) override
     {
         ++asked;
         if (hit.voice == DrumVoice::crash)
-            return std::nullopt;
+            return nullptr;
         Stem click = Stem::silence(length);
         const float level = static_cast<float>(std::pow(10.0, tone.shell(hit.voice).gain / 20) * hit.velocity / 127.0);
         for (std::int64_t i = 0; i < length; ++i) {
@@ -33,7 +33,7 @@ public:
             click.left[static_cast<std::size_t>(i)] = v;
             click.right[static_cast<std::size_t>(i)] = -v;
         }
-        return click;
+        return std::make_shared<const Stem>(std::move(click));
     }
 
     std::int64_t length = 400;

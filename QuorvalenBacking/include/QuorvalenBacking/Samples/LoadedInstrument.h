@@ -49,7 +49,7 @@ public:
     const std::filesystem::path& directory() const { return directory_; }
 
 private:
-    const Stem* fileAudio(const std::string& file);
+    std::shared_ptr<const Stem> fileAudio(const std::string& file);
 
     PitchedInstrument instrument_;
     std::filesystem::path directory_;
