@@ -62,3 +62,37 @@ function(qv_precompile_headers target)
     endif()
     target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
+
+# moc runs through tools/moc-cache.sh, a cache of its outputs shared like the compiler's: a
+# fresh clone would otherwise run moc on every header again, about a second of CPU each.
+# Called at the end of the top folder, once every target exists.
+function(qv_cache_moc)
+    if(NOT CCACHE_PROGRAM OR NOT TARGET Qt6::moc)
+        return()
+    endif()
+    get_target_property(moc Qt6::moc IMPORTED_LOCATION)
+    file(SIZE "${moc}" size)
+    file(TIMESTAMP "${moc}" time "%s" UTC)
+    set(identity "${moc} ${size} ${time}")
+    set(launcher "${CMAKE_BINARY_DIR}/moc-cached")
+    file(CONFIGURE OUTPUT "${launcher}" @ONLY CONTENT [[#!/bin/sh
+exec "@PROJECT_SOURCE_DIR@/tools/moc-cache.sh" "@moc@" "@identity@" "@PROJECT_SOURCE_DIR@" "@CMAKE_BINARY_DIR@" "$@"
+]])
+    file(CHMOD "${launcher}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+        WORLD_READ WORLD_EXECUTE)
+    qv_set_moc_of_folder("${PROJECT_SOURCE_DIR}" "${launcher}")
+endfunction()
+
+function(qv_set_moc_of_folder folder launcher)
+    get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(automoc ${target} AUTOMOC)
+        if(automoc)
+            set_property(TARGET ${target} PROPERTY AUTOMOC_EXECUTABLE "${launcher}")
+        endif()
+    endforeach()
+    get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+    foreach(subfolder IN LISTS subfolders)
+        qv_set_moc_of_folder("${subfolder}" "${launcher}")
+    endforeach()
+endfunction()
