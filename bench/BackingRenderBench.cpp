@@ -31,31 +31,32 @@ std::vector<float> decayingTone(double frequency, double seconds, double decay)
     return samples;
 }
 
+std::shared_ptr<const qv::Stem> stereo(const std::vector<float>& samples)
+{
+    return std::make_shared<const qv::Stem>(qv::Stem{samples, samples});
+}
+
 class ToneKit final : public qv::DrumKitSource {
 public:
     void beginRender(bool) override {}
     void endRender() override {}
-    std::optional<qv::Stem> processedSample(const qv::DrumHit& hit, const qv::DrumTone&, double) override
+    std::shared_ptr<const qv::Stem> processedSample(const qv::DrumHit& hit, const qv::DrumTone&, double) override
     {
-        const auto& samples = hit.voice == qv::DrumVoice::kick ? kick_ : hat_;
-        return qv::Stem{samples, samples};
+        return hit.voice == qv::DrumVoice::kick ? kick_ : hat_;
     }
 
 private:
-    std::vector<float> kick_ = decayingTone(60, 0.6, 0.15);
-    std::vector<float> hat_ = decayingTone(7000, 0.3, 0.05);
+    std::shared_ptr<const qv::Stem> kick_ = stereo(decayingTone(60, 0.6, 0.15));
+    std::shared_ptr<const qv::Stem> hat_ = stereo(decayingTone(7000, 0.3, 0.05));
 };
 
 class TonePercussion final : public qv::PercussionSampleSet {
     class Voice final : public qv::KeysSource {
     public:
-        std::optional<qv::Stem> render(int, int, double, double) override
-        {
-            return qv::Stem{hit_, hit_};
-        }
+        std::shared_ptr<const qv::Stem> sharedNote(int, int, double, double) override { return hit_; }
 
     private:
-        std::vector<float> hit_ = decayingTone(2500, 0.4, 0.08);
+        std::shared_ptr<const qv::Stem> hit_ = stereo(decayingTone(2500, 0.4, 0.08));
     };
 
 public:
@@ -69,12 +70,12 @@ private:
 // A tone as long as asked, as the sustained brass and string samples give.
 class HeldTone final : public qv::KeysSource {
 public:
-    std::optional<qv::Stem> render(int, int, double seconds, double) override
+    std::shared_ptr<const qv::Stem> sharedNote(int, int, double seconds, double) override
     {
         const auto frames =
             std::min(tone_.size(), static_cast<std::size_t>(std::max(seconds, 0.0) * benchRate));
         std::vector<float> cut(tone_.begin(), tone_.begin() + static_cast<std::ptrdiff_t>(frames));
-        return qv::Stem{cut, cut};
+        return std::make_shared<const qv::Stem>(qv::Stem{cut, cut});
     }
 
 private:

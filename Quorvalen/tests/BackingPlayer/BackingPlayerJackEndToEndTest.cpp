@@ -29,13 +29,13 @@ class ToneKickKit final : public DrumKitSource {
 public:
     void beginRender(bool) override {}
     void endRender() override {}
-    std::optional<Stem> processedSample(const DrumHit&, const DrumTone&, double sampleRate) override
+    std::shared_ptr<const Stem> processedSample(const DrumHit&, const DrumTone&, double sampleRate) override
     {
-        Stem kick = Stem::silence(static_cast<std::int64_t>(0.2 * sampleRate));
+        auto kick = Stem::silence(static_cast<std::int64_t>(0.2 * sampleRate));
         for (std::size_t i = 0; i < kick.left.size(); ++i)
             kick.left[i] = kick.right[i] = static_cast<float>(
                 0.8 * std::exp(-static_cast<double>(i) / (0.05 * sampleRate)) * std::sin(2 * M_PI * 60 * static_cast<double>(i) / sampleRate));
-        return kick;
+        return std::make_shared<const Stem>(std::move(kick));
     }
 };
 

@@ -101,7 +101,7 @@ std::optional<std::vector<float>> ClavSynth::synthesise(int midi, int velocity, 
     return samples;
 }
 
-std::optional<Stem> ClavSynth::render(int midi, int velocity, double seconds, double sampleRate)
+std::shared_ptr<const Stem> ClavSynth::sharedNote(int midi, int velocity, double seconds, double sampleRate)
 {
     const std::string key = cacheKey(midi, velocity, seconds);
     const SteppedNote note(velocity, 8, seconds, 50);

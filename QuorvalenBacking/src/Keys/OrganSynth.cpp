@@ -147,7 +147,7 @@ private:
 
 } // namespace
 
-std::optional<Stem> OrganSynth::render(int midi, int velocity, double seconds, double sampleRate)
+std::shared_ptr<const Stem> OrganSynth::sharedNote(int midi, int velocity, double seconds, double sampleRate)
 {
     const bool heavyNow = heavy.load();
     const SteppedNote note(velocity, 16, seconds, 50);

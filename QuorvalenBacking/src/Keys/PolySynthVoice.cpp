@@ -58,7 +58,7 @@ std::optional<Stem> polyNote(int midi, int velocity, double seconds, double samp
 
 } // namespace
 
-std::optional<Stem> PolySynth::render(int midi, int velocity, double seconds, double sampleRate)
+std::shared_ptr<const Stem> PolySynth::sharedNote(int midi, int velocity, double seconds, double sampleRate)
 {
     const SteppedNote note(velocity, 8, seconds, 50);
     const std::string key = synthCacheKey(midi, note.velocityStep, note.lengthStep);

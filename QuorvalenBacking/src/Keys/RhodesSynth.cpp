@@ -38,7 +38,7 @@ std::optional<std::vector<float>> rhodesNote(int midi, int velocity, double seco
 
 } // namespace
 
-std::optional<Stem> RhodesSynth::render(int midi, int velocity, double seconds, double sampleRate)
+std::shared_ptr<const Stem> RhodesSynth::sharedNote(int midi, int velocity, double seconds, double sampleRate)
 {
     const SteppedNote note(velocity, 8, seconds, 50);
     const std::string key = synthCacheKey(midi, note.velocityStep, note.lengthStep);

@@ -43,7 +43,7 @@ std::optional<std::vector<float>> sequenceNote(int midi, int velocity, double se
 
 } // namespace
 
-std::optional<Stem> SequenceSynth::render(int midi, int velocity, double seconds, double sampleRate)
+std::shared_ptr<const Stem> SequenceSynth::sharedNote(int midi, int velocity, double seconds, double sampleRate)
 {
     const SteppedNote note(velocity, 8, seconds, 100);
     const std::string key = synthCacheKey(midi, note.velocityStep, note.lengthStep);

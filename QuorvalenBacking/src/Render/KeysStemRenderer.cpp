@@ -23,7 +23,7 @@ namespace {
 void placeKeysNote(Stem& stem, KeysSource& source, int midi, int velocity, double seconds, std::int64_t frame,
                    double sampleRate)
 {
-    const auto note = source.render(midi, velocity, seconds, sampleRate);
+    const auto note = source.sharedNote(midi, velocity, seconds, sampleRate);
     if (note)
         stem.addAt(*note, frame, 0.5f);
 }

@@ -43,6 +43,20 @@ PercussionVoicing voicingOf(PercussionInstrument instrument)
     return {};
 }
 
+// Adds the note from frame `start` on, levelled by `gain` and panned, reading it in place: it is
+// the instrument's cached note, shared by every stroke that plays it.
+void addPanned(Stem& bus, const Stem& note, std::int64_t start, double gain, double pan)
+{
+    const std::int64_t first = std::max<std::int64_t>(start, 0);
+    const std::int64_t last = std::min(start + note.frames(), bus.frames());
+    for (std::int64_t j = first; j < last; ++j) {
+        const auto i = static_cast<std::size_t>(j - start);
+        const auto k = static_cast<std::size_t>(j);
+        bus.left[k] += 1.0f * static_cast<float>(note.left[i] * gain * (1 - pan));
+        bus.right[k] += 1.0f * static_cast<float>(note.right[i] * gain * (1 + pan));
+    }
+}
+
 } // namespace
 
 Stem renderPercussion(const ArrangedParts& parts, PercussionSampleSet& set, std::int64_t frames, double sampleRate,
@@ -57,21 +71,16 @@ Stem renderPercussion(const ArrangedParts& parts, PercussionSampleSet& set, std:
         KeysSource* instrument = set.instrument(note.instrument);
         if (instrument == nullptr)
             continue;
-        auto sample = instrument->render(static_cast<int>(note.stroke), note.velocity, 2.0, sampleRate);
+        const auto sample = instrument->sharedNote(static_cast<int>(note.stroke), note.velocity, 2.0, sampleRate);
         if (!sample)
             continue;
         const PercussionVoicing voicing = voicingOf(note.instrument);
         const double v = std::clamp((note.velocity - 90) * 0.15, -18.0, 2.0);
         const double gain = 0.5 * std::pow(10.0, (note.level + v + voicing.offset) / 20);
-        Stem placed = std::move(*sample);
-        for (float& x : placed.left)
-            x = static_cast<float>(x * gain * (1 - voicing.pan));
-        for (float& x : placed.right)
-            x = static_cast<float>(x * gain * (1 + voicing.pan));
         Stem& bus = voicing.dry ? dryBus : roomBus;
         if (bus.empty())
             bus = Stem::silence(frames);
-        bus.addAt(placed, parts.frameOf(note.tick, sampleRate), 1.0f);
+        addPanned(bus, *sample, parts.frameOf(note.tick, sampleRate), gain, voicing.pan);
     }
     if (roomBus.empty())
         return dryBus.empty() ? Stem::silence(frames) : std::move(dryBus);

@@ -24,9 +24,10 @@ std::optional<std::pair<std::vector<float>, std::vector<float>>> readGuitarFile(
     return std::pair{std::move(audio->left), std::move(audio->right)};
 }
 
+// Only the measured opening of the file is decoded: the instrument reads the whole file itself.
 std::optional<PercussionSampleAudio> readPercussionFile(const std::filesystem::path& path)
 {
-    auto audio = AudioFileReader::read(path);
+    auto audio = AudioFileReader::readOpening(path, PercussionFileLevels::measuredSeconds);
     if (!audio) {
         return std::nullopt;
     }
@@ -151,8 +152,9 @@ std::shared_ptr<LoadedBrass> loadBrass(const std::filesystem::path& backing)
             colors.emplace(color, found->second);
         }
     }
+    // Only the attack window is decoded for the level: the instrument reads the whole file itself.
     auto levels = std::make_shared<BrassFileLevels>([](const std::filesystem::path& path) {
-        auto audio = AudioFileReader::read(path);
+        auto audio = AudioFileReader::readOpening(path, BrassFileLevels::windowEndSeconds);
         return audio ? std::optional(BrassFileLevels::Audio{std::move(audio->left), audio->sampleRate})
                      : std::nullopt;
     });

@@ -9,7 +9,7 @@ namespace qv {
 
 double BrassFileLevels::levelOf(std::span<const float> samples, double sampleRate)
 {
-    return sampleFileLevel(samples, sampleRate, 0.05, 0.35);
+    return sampleFileLevel(samples, sampleRate, 0.05, windowEndSeconds);
 }
 
 double BrassFileLevels::fileLevel(const std::string& file, const std::filesystem::path& folder)

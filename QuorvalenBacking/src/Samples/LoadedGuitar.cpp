@@ -33,14 +33,15 @@ std::optional<LoadedGuitar> LoadedGuitar::load(const std::filesystem::path& dire
     return LoadedGuitar(std::move(*instrument), directory, std::move(reader));
 }
 
-std::vector<float> LoadedGuitar::mixToMono(const std::vector<float>& left, const std::vector<float>& right)
+std::vector<float> LoadedGuitar::mixToMono(std::vector<float> left, const std::vector<float>& right)
 {
+    // Mixed into the left channel's own buffer: a file's worth of memory is not set aside again.
     const std::size_t n = std::min(left.size(), right.size());
-    std::vector<float> mono(n);
+    left.resize(n);
     for (std::size_t j = 0; j < n; ++j) {
-        mono[j] = (left[j] + right[j]) * 0.5F;
+        left[j] = (left[j] + right[j]) * 0.5F;
     }
-    return mono;
+    return left;
 }
 
 std::vector<float> LoadedGuitar::trimOnset(std::vector<float> audio, double rate)
@@ -75,12 +76,12 @@ std::shared_ptr<const std::vector<float>> LoadedGuitar::audioOf(const std::strin
         }
     }
     const auto path = resourceInside(directory_, file);
-    const auto channels = reader_ && path ? reader_(*path) : std::nullopt;
+    auto channels = reader_ && path ? reader_(*path) : std::nullopt;
     if (!channels) {
         return nullptr;
     }
     auto audio = std::make_shared<const std::vector<float>>(
-        trimOnset(mixToMono(channels->first, channels->second), instrument_.sampleRate));
+        trimOnset(mixToMono(std::move(channels->first), channels->second), instrument_.sampleRate));
     const std::size_t bytes = audio->size() * sizeof(float);
     const std::lock_guard lock(files_->lock);
     if (const auto found = files_->audio.find(file); found != files_->audio.end()) {

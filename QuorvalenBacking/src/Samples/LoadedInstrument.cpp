@@ -35,9 +35,9 @@ void LoadedInstrument::setFileGain(FileGain gain)
     fileGain_ = std::move(gain);
 }
 
-const Stem* LoadedInstrument::fileAudio(const std::string& file)
+std::shared_ptr<const Stem> LoadedInstrument::fileAudio(const std::string& file)
 {
-    if (const Stem* found = files_.find(file)) {
+    if (auto found = files_.find(file)) {
         return found;
     }
     const auto path = resourceInside(directory_, file);
@@ -45,27 +45,27 @@ const Stem* LoadedInstrument::fileAudio(const std::string& file)
     if (!audio) {
         return nullptr;
     }
-    return &files_.insert(file, Stem{std::move(audio->left), std::move(audio->right)});
+    return files_.insert(file, Stem{std::move(audio->left), std::move(audio->right)});
 }
 
-std::optional<Stem> LoadedInstrument::render(int midi, int velocity, double seconds, double sampleRate)
+std::shared_ptr<const Stem> LoadedInstrument::sharedNote(int midi, int velocity, double seconds, double sampleRate)
 {
     const std::lock_guard guard(lock_);
     const std::int64_t round = counters_[midi]++;
     const auto picked = instrument_.pick(midi, static_cast<std::uint8_t>(std::clamp(velocity, 0, 255)), round);
     if (!picked || !std::isfinite(seconds) || !(sampleRate > 0) || !(instrument_.sampleRate > 0) ||
         !std::isfinite(picked->ratio) || !(picked->ratio > 0)) {
-        return std::nullopt;
+        return nullptr;
     }
     const std::string key = picked->file + "|" + std::to_string(midi) + "|" +
                             std::to_string(static_cast<std::int64_t>(std::clamp(seconds * 50, -1e15, 1e15))) + "|" +
                             std::to_string(static_cast<std::int64_t>(sampleRate));
-    if (const Stem* cached = notes_.find(key)) {
-        return *cached;
+    if (auto cached = notes_.find(key)) {
+        return cached;
     }
-    const Stem* source = fileAudio(picked->file);
+    const auto source = fileAudio(picked->file);
     if (source == nullptr || source->left.size() < 2) {
-        return std::nullopt;
+        return nullptr;
     }
     // Every length is bounded by what the source holds before it becomes a frame count.
     const double step = picked->ratio * instrument_.sampleRate / sampleRate;

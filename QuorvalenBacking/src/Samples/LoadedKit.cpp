@@ -51,7 +51,7 @@ int LoadedKit::layerShift(std::uint32_t& state)
     }
 }
 
-std::optional<Stem> LoadedKit::sample(const DrumHit& hit)
+std::shared_ptr<const Stem> LoadedKit::sample(const DrumHit& hit)
 {
     std::string_view name = DrumKitMap::name(hit);
     if (brushes_) {
@@ -67,16 +67,16 @@ std::optional<Stem> LoadedKit::sample(const DrumHit& hit)
     const int shift = layerShift(rng_);
     const auto file = kit_.pick(name, hit.velocity, round, shift);
     if (!file) {
-        return std::nullopt;
+        return nullptr;
     }
     lastFile_ = *file;
-    if (const Stem* cached = cache_.find(*file)) {
-        return *cached;
+    if (auto cached = cache_.find(*file)) {
+        return cached;
     }
     const auto path = resourceInside(directory_, *file);
     auto audio = path ? AudioFileReader::read(*path) : std::nullopt;
     if (!audio) {
-        return std::nullopt;
+        return nullptr;
     }
     Stem stereo{std::move(audio->left), std::move(audio->right)};
     if (kit_.gains) {
@@ -92,7 +92,7 @@ std::optional<Stem> LoadedKit::sample(const DrumHit& hit)
     return cache_.insert(*file, std::move(stereo));
 }
 
-std::optional<Stem> LoadedKit::processedSample(const DrumHit& hit, const DrumTone& tone, double sampleRate)
+std::shared_ptr<const Stem> LoadedKit::processedSample(const DrumHit& hit, const DrumTone& tone, double sampleRate)
 {
     const DrumTone::Shell& shell = tone.shell(hit.voice);
     auto raw = sample(hit);
@@ -102,10 +102,10 @@ std::optional<Stem> LoadedKit::processedSample(const DrumHit& hit, const DrumTon
     const std::string key = *lastFile_ + "|" + shortestText(shell.pitch) + "|" + shortestText(shell.decay.value_or(-1)) +
                             "|" + shortestText(shell.tone) + "|" + shortestText(shell.gain) + "|" +
                             std::to_string(static_cast<std::int64_t>(sampleRate));
-    if (const Stem* cached = processed_.find(key)) {
-        return *cached;
+    if (auto cached = processed_.find(key)) {
+        return cached;
     }
-    auto [left, right] = shell.process(std::move(raw->left), std::move(raw->right), sampleRate);
+    auto [left, right] = shell.process(raw->left, raw->right, sampleRate);
     return processed_.insert(key, Stem{std::move(left), std::move(right)});
 }
 

@@ -6,11 +6,6 @@
 #include <cmath>
 
 namespace qv {
-namespace {
-
-constexpr double measuredSeconds = 0.12;
-
-} // namespace
 
 PercussionFileLevels::PercussionFileLevels(std::filesystem::path percussionFolder, Reader reader)
     : folder_(std::move(percussionFolder)), reader_(std::move(reader))

@@ -25,14 +25,14 @@ constexpr double brassSpt = 60.0 / (480 * 120); // 1/960 s per tick
 class SteadyVoice final : public KeysSource {
 public:
     explicit SteadyVoice(double frequency) : frequency_(frequency) {}
-    std::optional<Stem> render(int, int, double seconds, double sampleRate) override
+    std::shared_ptr<const Stem> sharedNote(int, int, double seconds, double sampleRate) override
     {
         const auto frames = static_cast<std::size_t>(seconds * sampleRate);
         std::vector<float> samples(frames);
         for (std::size_t i = 0; i < frames; ++i)
             samples[i] = static_cast<float>(
                 0.5 * std::sin(2 * std::numbers::pi * frequency_ * static_cast<double>(i) / sampleRate));
-        return Stem{samples, samples};
+        return std::make_shared<const Stem>(Stem{samples, samples});
     }
 
 private:

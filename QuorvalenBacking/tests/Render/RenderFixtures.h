@@ -21,11 +21,11 @@ public:
         ++renders;
     }
     void endRender() override { brushes = false; }
-    std::optional<Stem> processedSample(const DrumHit& hit, const DrumTone& tone, double) override
+    std::shared_ptr<const Stem> processedSample(const DrumHit& hit, const DrumTone& tone, double) override
     {
         ++asked;
         if (hit.voice == DrumVoice::crash)
-            return std::nullopt;
+            return nullptr;
         Stem click = Stem::silence(length);
         const float level = static_cast<float>(std::pow(10.0, tone.shell(hit.voice).gain / 20) * hit.velocity / 127.0);
         for (std::int64_t i = 0; i < length; ++i) {
@@ -33,7 +33,7 @@ public:
             click.left[static_cast<std::size_t>(i)] = v;
             click.right[static_cast<std::size_t>(i)] = -v;
         }
-        return click;
+        return std::make_shared<const Stem>(std::move(click));
     }
 
     std::int64_t length = 400;
@@ -46,11 +46,11 @@ public:
 /// Sine notes held for the asked time plus 20 ms; none for MIDI 0.
 class SineKeys final : public KeysSource {
 public:
-    std::optional<Stem> render(int midi, int velocity, double seconds, double sampleRate) override
+    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds, double sampleRate) override
     {
         ++asked;
         if (midi == 0)
-            return std::nullopt;
+            return nullptr;
         const auto frames = static_cast<std::size_t>((seconds + 0.02) * sampleRate);
         const double frequency = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
         Stem note{std::vector<float>(frames), std::vector<float>(frames)};
@@ -60,7 +60,7 @@ public:
             note.left[i] = v;
             note.right[i] = v;
         }
-        return note;
+        return std::make_shared<const Stem>(std::move(note));
     }
     std::atomic<int> asked{0};
 };

@@ -39,6 +39,31 @@ TEST(AudioFileReader, aFileCutShortGivesTheFramesItHolds)
     EXPECT_EQ(cut->right, cut->left);
 }
 
+// The opening is the whole read's first frames up to the time and one more, at the file's own
+// rate; a file shorter than the time is read whole.
+TEST(AudioFileReader, anOpeningIsTheStartOfTheWholeRead)
+{
+    struct Case {
+        const char* file;
+        double seconds;
+        std::size_t frames;
+    };
+    for (const Case& c : {Case{"audio/mono.wav", 0.0002, 9}, Case{"audio/three-channels.wav", 0.0001, 5},
+                          Case{"audio/mono.wav", 1.0, 64}, Case{"audio/cut-short.wav", 1.0, 10},
+                          Case{"audio/mono.wav", 0, 1}}) {
+        SCOPED_TRACE(c.file);
+        const auto whole = AudioFileReader::read(sampleFixture(c.file));
+        const auto opening = AudioFileReader::readOpening(sampleFixture(c.file), c.seconds);
+        ASSERT_TRUE(whole && opening);
+        ASSERT_EQ(opening->left.size(), c.frames);
+        const auto frames = static_cast<std::ptrdiff_t>(c.frames);
+        EXPECT_EQ(opening->left, std::vector<float>(whole->left.begin(), whole->left.begin() + frames));
+        EXPECT_EQ(opening->right, std::vector<float>(whole->right.begin(), whole->right.begin() + frames));
+        EXPECT_EQ(opening->sampleRate, whole->sampleRate);
+    }
+    EXPECT_FALSE(AudioFileReader::readOpening(sampleFixture("audio/not-audio.wav"), 1.0));
+}
+
 TEST(AudioFileReader, aFileOfNoFramesGivesTwoEmptyChannels)
 {
     const auto empty = AudioFileReader::read(sampleFixture("audio/empty.wav"));

@@ -168,14 +168,14 @@ TEST(LoadedKit, shapesSamplesOnceAndLeavesANeutralShellAlone)
     ASSERT_TRUE(kit);
     const DrumHit kick = hitOf(DrumVoice::kick, 100, 36);
     const auto raw = kit->sample(kick);
-    EXPECT_EQ(kit->processedSample(kick, DrumTone::neutral(), 44100), raw);
+    EXPECT_EQ(*kit->processedSample(kick, DrumTone::neutral(), 44100), *raw);
     DrumTone tone;
     tone.kick.tone = 0.2;
     tone.kick.gain = -6;
     const auto shaped = kit->processedSample(kick, tone, 44100);
     ASSERT_TRUE(shaped);
-    EXPECT_NE(shaped, raw);
-    EXPECT_EQ(kit->processedSample(kick, tone, 44100), shaped);
+    EXPECT_NE(*shaped, *raw);
+    EXPECT_EQ(*kit->processedSample(kick, tone, 44100), *shaped);
     EXPECT_EQ(kit->sample(kick), raw);
     test::expectMatchesSampleReference("kit-kick-shaped", shaped->left, 23);
 }
@@ -252,11 +252,11 @@ TEST(BoundedStemCache, emptiesItselfRatherThanPassItsBound)
     cache.insert("a", Stem::silence(2));
     cache.insert("b", Stem::silence(2));
     EXPECT_TRUE(cache.find("a") && cache.find("b"));
-    EXPECT_EQ(cache.insert("c", Stem::silence(1)).frames(), 1);
+    EXPECT_EQ(cache.insert("c", Stem::silence(1))->frames(), 1);
     EXPECT_FALSE(cache.find("a") || cache.find("b"));
     EXPECT_EQ(cache.bytes(), 2 * sizeof(float));
     // One stem larger than the whole bound is still answered, alone.
-    EXPECT_EQ(cache.insert("big", Stem::silence(10)).frames(), 10);
+    EXPECT_EQ(cache.insert("big", Stem::silence(10))->frames(), 10);
     EXPECT_FALSE(cache.find("c"));
 }
 

@@ -19,7 +19,7 @@ public:
     static constexpr std::uint32_t noiseSeed = 0x12345678;
 
     /// [any thread]
-    std::optional<Stem> render(int midi, int velocity, double seconds, double sampleRate) override;
+    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds, double sampleRate) override;
 
     /// The key under which a note is cached.
     static std::string cacheKey(int midi, int velocity, double seconds);

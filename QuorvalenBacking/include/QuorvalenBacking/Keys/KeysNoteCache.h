@@ -15,10 +15,10 @@ namespace qv {
 /// note that would pass the bound empties the cache first, so that songs of ever new note
 /// lengths rendered one after another by one service never hold more than the bound, and a
 /// note larger than the whole bound plays without being kept. Guarded, so that a head render
-/// and a full render may share the voice; a note is synthesised and copied out outside the
-/// lock, and the first stored entry of a key wins (every note of a key sounds alike, see
-/// `SteppedNote`). Entries are shared, so that a render keeps the note it copies when the
-/// cache is emptied meanwhile.
+/// and a full render may share the voice; a note is synthesised outside the lock, and the
+/// first stored entry of a key wins (every note of a key sounds alike, see `SteppedNote`).
+/// Entries are shared, so that a render keeps the note it plays when the cache is emptied
+/// meanwhile.
 class KeysNoteCache {
 public:
     explicit KeysNoteCache(std::size_t maximumBytes = maximumCachedNoteBytes) : maximumBytes_(maximumBytes) {}
@@ -26,16 +26,16 @@ public:
     /// The cached note of `key`, else `synthesise()` stored under it; nothing is stored when
     /// the note is silent. [any thread]
     template <typename Synthesise>
-    std::optional<Stem> noteFor(const std::string& key, Synthesise&& synthesise)
+    std::shared_ptr<const Stem> noteFor(const std::string& key, Synthesise&& synthesise)
     {
-        if (const auto found = find(key)) {
-            return *found;
+        if (auto found = find(key)) {
+            return found;
         }
         std::optional<Stem> note = synthesise();
         if (!note) {
-            return std::nullopt;
+            return nullptr;
         }
-        return *keep(key, std::make_shared<const Stem>(std::move(*note)));
+        return keep(key, std::make_shared<const Stem>(std::move(*note)));
     }
 
     std::size_t size() const

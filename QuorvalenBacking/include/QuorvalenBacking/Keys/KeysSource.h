@@ -2,6 +2,7 @@
 
 #include "QuorvalenBacking/Core/Stem.h"
 
+#include <memory>
 #include <optional>
 
 namespace qv {
@@ -11,9 +12,17 @@ class KeysSource {
 public:
     virtual ~KeysSource() = default;
 
-    /// The note held for `seconds`; none when the instrument cannot play it. Two renders may
-    /// call it at once. [any thread]
-    virtual std::optional<Stem> render(int midi, int velocity, double seconds, double sampleRate) = 0;
+    /// The note held for `seconds`; null when the instrument cannot play it. Shared with the
+    /// instrument's note cache: a renderer reads it in place rather than copying it per note.
+    /// Two renders may call it at once. [any thread]
+    virtual std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds, double sampleRate) = 0;
+
+    /// A copy of `sharedNote`; none when the instrument cannot play it. [any thread]
+    std::optional<Stem> render(int midi, int velocity, double seconds, double sampleRate)
+    {
+        const auto note = sharedNote(midi, velocity, seconds, sampleRate);
+        return note ? std::optional<Stem>(*note) : std::nullopt;
+    }
 };
 
 } // namespace qv

@@ -20,7 +20,7 @@ public:
     std::atomic<bool> heavy = false;
 
     /// [any thread]
-    std::optional<Stem> render(int midi, int velocity, double seconds, double sampleRate) override;
+    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds, double sampleRate) override;
 
     /// The rotary speaker over a whole stem: slow, or fast inside `fast`, easing between the
     /// two. [any thread]

@@ -12,7 +12,7 @@ namespace qv {
 class SequenceSynth final : public KeysSource {
 public:
     /// [any thread]
-    std::optional<Stem> render(int midi, int velocity, double seconds, double sampleRate) override;
+    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds, double sampleRate) override;
 
     /// A repeating echo in place: each echo at 0.35 of the sound, then 0.86 of the echo before.
     /// [any thread]

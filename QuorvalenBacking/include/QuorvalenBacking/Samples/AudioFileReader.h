@@ -30,4 +30,9 @@ inline constexpr int maximumChannels = 64;
 /// [any thread]
 std::optional<Audio> read(const std::filesystem::path& path);
 
+/// The file's opening `seconds` at its own rate and one frame more, so that a window that ends
+/// there is whole; the whole file when it is shorter. Refused as `read` refuses. For measuring
+/// the start of a sample without decoding all of it. [any thread]
+std::optional<Audio> readOpening(const std::filesystem::path& path, double seconds);
+
 } // namespace qv::AudioFileReader

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,19 +12,21 @@ namespace qv {
 
 /// Stems kept by name up to a number of bytes: a stem that would pass the bound empties the
 /// cache first, so that a kit naming thousands of files, or songs rendered one after another,
-/// never hold more than the bound (or the one stem larger than it). [caller's thread]
+/// never hold more than the bound (or the one stem larger than it). The stems are shared, so
+/// that a caller plays one without copying it and keeps it when the cache is emptied meanwhile.
+/// [caller's thread]
 class BoundedStemCache {
 public:
     explicit BoundedStemCache(std::size_t maximumBytes) : maximumBytes_(maximumBytes) {}
 
-    const Stem* find(std::string_view key) const
+    std::shared_ptr<const Stem> find(std::string_view key) const
     {
         const auto found = stems_.find(key);
-        return found == stems_.end() ? nullptr : &found->second;
+        return found == stems_.end() ? nullptr : found->second;
     }
 
     /// Keeps `stem` under `key` (which must not be kept yet) and answers the kept stem.
-    const Stem& insert(std::string key, Stem stem)
+    std::shared_ptr<const Stem> insert(std::string key, Stem stem)
     {
         const std::size_t bytes = stemBytes(stem);
         if (bytes_ + bytes > maximumBytes_) {
@@ -31,7 +34,7 @@ public:
             bytes_ = 0;
         }
         bytes_ += bytes;
-        return stems_.emplace(std::move(key), std::move(stem)).first->second;
+        return stems_.emplace(std::move(key), std::make_shared<const Stem>(std::move(stem))).first->second;
     }
 
     std::size_t bytes() const { return bytes_; }
@@ -39,7 +42,7 @@ public:
 private:
     static std::size_t stemBytes(const Stem& stem) { return (stem.left.size() + stem.right.size()) * sizeof(float); }
 
-    std::map<std::string, Stem, std::less<>> stems_;
+    std::map<std::string, std::shared_ptr<const Stem>, std::less<>> stems_;
     std::size_t bytes_ = 0;
     std::size_t maximumBytes_;
 };

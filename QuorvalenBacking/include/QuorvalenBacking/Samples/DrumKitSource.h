@@ -4,7 +4,7 @@
 #include "QuorvalenBacking/Core/Stem.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
 
-#include <optional>
+#include <memory>
 
 namespace qv {
 
@@ -19,9 +19,10 @@ public:
     virtual void beginRender(bool brushes) = 0;
     /// Clears the brush flag.
     virtual void endRender() = 0;
-    /// The hit's sample with the shell of its piece applied; none when the kit has none.
-    virtual std::optional<Stem> processedSample(const DrumHit& hit, const DrumTone& tone,
-                                                double sampleRate) = 0;
+    /// The hit's sample with the shell of its piece applied; null when the kit has none. Shared
+    /// with the kit's cache: the renderer reads it in place rather than copying it per hit.
+    virtual std::shared_ptr<const Stem> processedSample(const DrumHit& hit, const DrumTone& tone,
+                                                        double sampleRate) = 0;
 };
 
 } // namespace qv

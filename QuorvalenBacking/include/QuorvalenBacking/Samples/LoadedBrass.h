@@ -38,6 +38,8 @@ public:
 
     /// The level of the attack window of `samples`.
     static double levelOf(std::span<const float> samples, double sampleRate);
+    /// Where the attack window ends: a reader need not decode past it.
+    static constexpr double windowEndSeconds = 0.35;
 
 private:
     Reader reader_;

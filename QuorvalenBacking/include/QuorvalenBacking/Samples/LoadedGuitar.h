@@ -51,7 +51,7 @@ public:
     std::size_t cachedBytes() const;
 
     /// A file's audio as the renders play it: one channel, starting 3 ms before its attack.
-    static std::vector<float> mixToMono(const std::vector<float>& left, const std::vector<float>& right);
+    static std::vector<float> mixToMono(std::vector<float> left, const std::vector<float>& right);
     static std::vector<float> trimOnset(std::vector<float> audio, double rate);
 
 private:

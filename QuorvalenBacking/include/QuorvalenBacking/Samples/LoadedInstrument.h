@@ -37,7 +37,7 @@ public:
     /// The note held `seconds` then released, at `sampleRate`; none when no zone or file
     /// plays it or the file holds fewer than two samples. Lengths that are not finite or
     /// rates that are not positive give none too. [any thread]
-    std::optional<Stem> render(int midi, int velocity, double seconds, double sampleRate) override;
+    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds, double sampleRate) override;
 
     /// Round robin starts again from each zone's first file. [any thread]
     void resetCounters();
@@ -49,7 +49,7 @@ public:
     const std::filesystem::path& directory() const { return directory_; }
 
 private:
-    const Stem* fileAudio(const std::string& file);
+    std::shared_ptr<const Stem> fileAudio(const std::string& file);
 
     PitchedInstrument instrument_;
     std::filesystem::path directory_;

@@ -34,10 +34,10 @@ public:
     /// The hit's sample with its file gain; none when the kit has no articulation, layer
     /// file or readable file for it. Advances the round robin and the random state on every
     /// call. [one thread at a time]
-    std::optional<Stem> sample(const DrumHit& hit);
+    std::shared_ptr<const Stem> sample(const DrumHit& hit);
     /// The sample shaped by the tone's shell for the hit's piece; the raw sample when that
     /// shell changes nothing. [one thread at a time]
-    std::optional<Stem> processedSample(const DrumHit& hit, const DrumTone& tone, double sampleRate) override;
+    std::shared_ptr<const Stem> processedSample(const DrumHit& hit, const DrumTone& tone, double sampleRate) override;
     /// Round robin from the first file, random state 7, brush variants while `brushes`.
     void beginRender(bool brushes) override;
     void endRender() override { brushes_ = false; }

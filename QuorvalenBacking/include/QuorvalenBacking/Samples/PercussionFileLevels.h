@@ -39,6 +39,8 @@ public:
 
     /// The level of the first channel's first 120 ms. [any thread]
     static double levelOf(std::span<const float> samples, double sampleRate);
+    /// The 120 ms measured: a reader need not decode past them.
+    static constexpr double measuredSeconds = 0.12;
 
 private:
     std::filesystem::path folder_;
