@@ -30,11 +30,13 @@ for argument in "$@"; do
     case "$argument" in
     --output-dep-file) wants_depfile=1 ;;
     -*) ;;
+    # Options read from a file would be missing from the key.
+    @*) exec "$moc" "$@" ;;
     *) case "$previous" in -o | --dep-file-path | --include) ;; *) input=$argument ;; esac ;;
     esac
     previous=$argument
-    argument=${argument//$build_root/@BUILD@}
-    arguments+=${argument//$source_root/@SOURCE@}$'\n'
+    argument=${argument//"$build_root"/@BUILD@}
+    arguments+=${argument//"$source_root"/@SOURCE@}$'\n'
 done
 depfile=${depfile:-$output.d}
 case "$cache" in /*) ;; *) cache=$PWD/$cache ;; esac
@@ -53,9 +55,9 @@ for entry in "$folder"/*/; do
     if sha256sum --check --status "$entry/deps" 2>/dev/null; then
         IFS= read -r -d '' code <"$entry/moc.cpp" || true
         IFS= read -r -d '' dependencies <"$entry/moc.d" || true
-        dependencies=${dependencies//@BUILD@/$build_root}
+        dependencies=${dependencies//@BUILD@/"$build_root"}
         printf '%s' "$code" >"$output"
-        printf '%s' "${dependencies//@SOURCE@/$source_root}" >"$depfile"
+        printf '%s' "${dependencies//@SOURCE@/"$source_root"}" >"$depfile"
         touch "$entry"
         exit 0
     fi
@@ -63,19 +65,30 @@ done
 
 "$moc" "$@"
 
-# Every file after the rule's target is something moc read.
-mapfile -t read_files < <(sed -e 's/\\$//' -e '1s/^[^:]*://' "$depfile" | tr ' ' '\n' | sed '/^$/d')
-# An output that names the source folder could not serve another clone.
-[ "${#read_files[@]}" -gt 0 ] && ! grep -qF "$source_root" "$output" || exit 0
-# The entry is made aside and renamed into place, so that a run stopped halfway or another
-# build storing the same entry at once leaves no half entry behind.
-mkdir -p "$folder"
-partial=$(mktemp -d "$cache/partial.XXXXXX")
-trap 'rm -rf "$partial"' EXIT
-sha256sum -- "${read_files[@]}" | sed -e "s|  $source_root/|  |" >"$partial/deps"
-cp "$output" "$partial/moc.cpp"
-sed -e "s|$build_root|@BUILD@|g" -e "s|$source_root|@SOURCE@|g" "$depfile" >"$partial/moc.d"
-mv -T "$partial" "$folder/$(sha256sum <"$partial/deps" | cut -c1-16)" 2>/dev/null || true
+# Keeps what moc wrote as an entry, made aside and renamed into place, so that a run stopped
+# halfway or another build storing the same entry at once leaves no half entry behind. Keeping
+# it is a convenience: when anything fails, moc's own output stands and nothing is kept.
+partial=''
+trap '[ -z "$partial" ] || rm -rf "$partial"' EXIT
+keep() {
+    local read_files file
+    # Every file after the rule's target is something moc read.
+    mapfile -t read_files < <(sed -e 's/\\$//' -e '1s/^[^:]*://' "$depfile" | tr ' ' '\n' | sed '/^$/d')
+    [ "${#read_files[@]}" -gt 0 ] || return 1
+    for file in "${read_files[@]}"; do
+        [ -f "$file" ] || return 1
+    done
+    # An output that names the source folder could not serve another clone.
+    ! grep -qF "$source_root" "$output" || return 1
+    mkdir -p "$folder" && partial=$(mktemp -d "$cache/partial.XXXXXX") || return 1
+    sha256sum -- "${read_files[@]}" >"$partial/sums" || return 1
+    sed -e "s|  $source_root/|  |" "$partial/sums" >"$partial/deps" || return 1
+    rm -f "$partial/sums"
+    cp "$output" "$partial/moc.cpp" || return 1
+    sed -e "s|$build_root|@BUILD@|g" -e "s|$source_root|@SOURCE@|g" "$depfile" >"$partial/moc.d" || return 1
+    mv -T "$partial" "$folder/$(sha256sum <"$partial/deps" | cut -c1-16)" 2>/dev/null
+}
+keep || true
 # Now and then, entries unused for a month go: every version of every header would
 # otherwise stay for ever.
 if ((RANDOM % 64 == 0)); then
