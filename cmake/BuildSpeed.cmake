@@ -24,7 +24,8 @@ if(QV_MOLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSI
     add_link_options(-fuse-ld=mold)
 endif()
 
-# ./test, ./run and CI compile each target's files in batches of eight: the Qt, GoogleTest and
+# ./test, ./run and CI compile each target's files in batches of eight (sixteen for the app's and
+# the plain modules' targets, which set their own size): the Qt, GoogleTest and
 # standard headers are then read once a batch instead of once a file, which makes a whole
 # build about three times quicker. A build configured by hand keeps one file a unit, so that
 # a change rebuilds only that file. Names local to a file (in an unnamed namespace) must

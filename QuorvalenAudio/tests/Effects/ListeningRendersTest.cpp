@@ -30,7 +30,7 @@ void expectWritten(const std::string& name, const std::vector<float>& samples)
     EXPECT_EQ(std::filesystem::file_size(path), 44 + 2 * samples.size()) << path;
 }
 
-float peak(const std::vector<float>& v)
+float peakOf(const std::vector<float>& v)
 {
     float m = 0.0f;
     for (float x : v) {
@@ -56,7 +56,7 @@ TEST(ListeningRendersTest, EveryAmplifierModelThroughItsCabinet)
         std::vector<float> out = test::runBlocks(amp, phrase, rate);
         out = test::runBlocks(cabinet, out, rate);
         EXPECT_GT(test::rms(out), 0.01) << name;
-        EXPECT_LE(peak(out), 1.6f) << name;
+        EXPECT_LE(peakOf(out), 1.6f) << name;
         if (!previous.empty()) {
             std::vector<float> difference(out.size());
             std::transform(out.begin(), out.end(), previous.begin(), difference.begin(), std::minus<>());

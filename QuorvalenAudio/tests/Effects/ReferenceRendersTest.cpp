@@ -31,7 +31,7 @@ namespace {
 // test with QV_WRITE_REFERENCE_RENDERS=1.
 
 using test::rate;
-constexpr int block = 128;
+constexpr int referenceBlock = 128;
 constexpr std::uint32_t frameCount = 96000;
 constexpr std::uint32_t stride = 127;
 constexpr std::uint32_t tailLength = 128;
@@ -205,7 +205,7 @@ TEST_P(ReferenceRendersTest, EverySampleMatchesTheReference)
     const RenderCase& c = GetParam();
     const std::filesystem::path path =
         std::filesystem::path(QV_TEST_DATA_DIR) / "renders" / (c.name() + ".f32");
-    const std::vector<float> out = render(c, block);
+    const std::vector<float> out = render(c, referenceBlock);
     if (std::getenv("QV_WRITE_REFERENCE_RENDERS") != nullptr) {
         ASSERT_TRUE(writeReference(path, out)) << path;
         GTEST_SKIP() << "reference written";
@@ -235,7 +235,7 @@ class BufferSizeTest : public testing::TestWithParam<RenderCase> {};
 
 TEST_P(BufferSizeTest, AnyBufferSizeGivesTheSameSamples)
 {
-    const std::vector<float> reference = render(GetParam(), block);
+    const std::vector<float> reference = render(GetParam(), referenceBlock);
     for (int size : {1, 3, 64, 100, 509}) {
         const std::vector<float> out = render(GetParam(), size);
         ASSERT_EQ(std::memcmp(out.data(), reference.data(), out.size() * sizeof(float)), 0) << size;

@@ -7,7 +7,7 @@
 namespace qv {
 namespace {
 
-TranscribedNote heard(std::int64_t midi, float confidence = 0.9f, std::int64_t cents = 0)
+TranscribedNote heardPitch(std::int64_t midi, float confidence = 0.9f, std::int64_t cents = 0)
 {
     TranscribedNote::Fields fields;
     fields.id = Uuid::random();
@@ -28,21 +28,21 @@ TEST(PitchContextTest, MovesADoubtfulNoteToAMuchCommonerNeighbour)
         std::int64_t midi;
     };
     const Case cases[] = {
-        {"D#1 five times, F1 four", {{39, 5}, {41, 4}}, heard(40, 0.5f), 39},
-        {"D#1 four times, F1 five", {{39, 4}, {41, 5}}, heard(40, 0.5f), 41},
-        {"both three times", {{39, 3}, {41, 3}}, heard(40, 0.5f), 40},
-        {"two semitones up", {{42, 4}}, heard(40, 0.5f), 42},
-        {"three semitones down", {{37, 9}}, heard(40, 0.5f), 40},
-        {"out of tune", {{39, 5}}, heard(40, 0.9f, 16), 39},
-        {"in tune enough", {{39, 5}}, heard(40, 0.9f, 15), 40},
-        {"sure enough", {{39, 5}}, heard(40, 0.855f), 40},
+        {"D#1 five times, F1 four", {{39, 5}, {41, 4}}, heardPitch(40, 0.5f), 39},
+        {"D#1 four times, F1 five", {{39, 4}, {41, 5}}, heardPitch(40, 0.5f), 41},
+        {"both three times", {{39, 3}, {41, 3}}, heardPitch(40, 0.5f), 40},
+        {"two semitones up", {{42, 4}}, heardPitch(40, 0.5f), 42},
+        {"three semitones down", {{37, 9}}, heardPitch(40, 0.5f), 40},
+        {"out of tune", {{39, 5}}, heardPitch(40, 0.9f, 16), 39},
+        {"in tune enough", {{39, 5}}, heardPitch(40, 0.9f, 15), 40},
+        {"sure enough", {{39, 5}}, heardPitch(40, 0.855f), 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<TranscribedNote> notes{c.doubtful, heard(50), heard(50), heard(50)};
+        std::vector<TranscribedNote> notes{c.doubtful, heardPitch(50), heardPitch(50), heardPitch(50)};
         for (const auto& [midi, count] : c.others) {
             for (int k = 0; k < count; ++k)
-                notes.push_back(heard(midi));
+                notes.push_back(heardPitch(midi));
         }
         const auto result = PitchContext::apply(notes);
         ASSERT_EQ(result.notes.size(), notes.size());
@@ -63,16 +63,16 @@ TEST(PitchContextTest, ThePitchItselfRaisesTheBarAndCountsComeFromTheInput)
 {
     for (const int common : {7, 8}) {
         SCOPED_TRACE(common);
-        std::vector<TranscribedNote> notes{heard(40, 0.5f), heard(40, 0.5f)};
+        std::vector<TranscribedNote> notes{heardPitch(40, 0.5f), heardPitch(40, 0.5f)};
         for (int k = 0; k < common; ++k)
-            notes.push_back(heard(41));
+            notes.push_back(heardPitch(41));
         const auto result = PitchContext::apply(notes);
         // Once the first 40 is moved the second still needs 8 of 41: the counts do not change.
         EXPECT_EQ(result.reseated, common == 8 ? 2 : 0);
     }
-    std::vector<TranscribedNote> seven{heard(40, 0.1f)};
+    std::vector<TranscribedNote> seven{heardPitch(40, 0.1f)};
     for (int k = 0; k < 6; ++k)
-        seven.push_back(heard(41));
+        seven.push_back(heardPitch(41));
     EXPECT_EQ(PitchContext::apply(seven).reseated, 0);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using test::BackingChart;
 
-BackingChart chartOf(const std::vector<std::string>& chords, Meter meter = Meter::fourFour)
+BackingChart brassChartOf(const std::vector<std::string>& chords, Meter meter = Meter::fourFour)
 {
     BackingChart chart;
     for (const std::string& chord : chords) {
@@ -22,7 +22,7 @@ BackingChart chartOf(const std::vector<std::string>& chords, Meter meter = Meter
 
 TEST(BrassComposerTest, OddMetersGetPadsOnly)
 {
-    const BackingChart chart = chartOf({"C", "F", "G7", "C", "Am", "Dm", "G", "C"}, Meter::threeFour);
+    const BackingChart chart = brassChartOf({"C", "F", "G7", "C", "Am", "Dm", "G", "C"}, Meter::threeFour);
     for (const BrassSchool& school : BrassSchools::all()) {
         BrassComposeRequest request = test::brassRequest(chart, school);
         request.activity = 1.0;
@@ -39,7 +39,7 @@ TEST(BrassComposerTest, OddMetersGetPadsOnly)
 TEST(BrassComposerTest, CompositionMemory)
 {
     // No chorus: the hook comes from every bar's chords; no chorus numbers.
-    const BackingChart chart = chartOf({"C", "F", "G7", "C"});
+    const BackingChart chart = brassChartOf({"C", "F", "G7", "C"});
     BrassComposeRequest request = test::brassRequest(chart, BrassSchools::oakland());
     for (SectionPlace& place : request.places) {
         place.role = SectionRole::verse;
@@ -49,7 +49,7 @@ TEST(BrassComposerTest, CompositionMemory)
     EXPECT_TRUE(verses.chorusIndex.empty());
     EXPECT_EQ(verses.lastChorus, -1);
 
-    BackingChart twoChoruses = chartOf({"C", "F", "G7", "C", "C", "F", "G7", "C"});
+    BackingChart twoChoruses = brassChartOf({"C", "F", "G7", "C", "C", "F", "G7", "C"});
     BrassComposeRequest choruses = test::brassRequest(twoChoruses, BrassSchools::memphis());
     for (std::size_t i = 0; i < choruses.places.size(); ++i) {
         choruses.places[i] = {SectionRole::chorus, static_cast<std::int64_t>(i % 4)};
@@ -62,7 +62,7 @@ TEST(BrassComposerTest, CompositionMemory)
     EXPECT_FALSE(song.isFinalChorus(*song.makeBar(1)));
 
     // A 7/8 bar: pulse is half a beat, never four-four; stop bars and bars past the form play nothing.
-    BackingChart odd = chartOf({"C", "F"}, Meter::sevenEight);
+    BackingChart odd = brassChartOf({"C", "F"}, Meter::sevenEight);
     odd.addBar({{0, "G"}});
     odd.played[1].hit = BarHit::stop;
     BrassComposeRequest oddRequest = test::brassRequest(odd, BrassSchools::rock());
@@ -78,7 +78,7 @@ TEST(BrassComposerTest, CompositionMemory)
 
 TEST(BrassComposerTest, SectionWriterRules)
 {
-    const BackingChart chart = chartOf({"C7", "F7", "C7", "G7", "C7", "F7", "C7", "G7"});
+    const BackingChart chart = brassChartOf({"C7", "F7", "C7", "G7", "C7", "F7", "C7", "G7"});
     BrassComposeRequest request = test::brassRequest(chart, BrassSchools::oakland());
     for (std::size_t i = 0; i < request.places.size(); ++i) {
         request.places[i] = {SectionRole::chorus, static_cast<std::int64_t>(i)};
@@ -126,7 +126,7 @@ TEST(BrassComposerTest, SectionWriterRules)
 
 TEST(BrassComposerTest, HooksCarryOverIntoTheNextBar)
 {
-    const BackingChart chart = chartOf({"C7", "F7", "C7", "G7"});
+    const BackingChart chart = brassChartOf({"C7", "F7", "C7", "G7"});
     BrassComposeRequest request = test::brassRequest(chart, BrassSchools::losangeles());
     for (std::size_t i = 0; i < request.places.size(); ++i) {
         request.places[i] = {SectionRole::chorus, static_cast<std::int64_t>(i)};

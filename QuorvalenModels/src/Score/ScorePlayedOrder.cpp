@@ -6,7 +6,7 @@ namespace qv {
 
 namespace {
 
-constexpr double tolerance = 1e-9;
+constexpr double boundaryTolerance = 1e-9;
 
 double onsetOf(const TranscribedNote& note)
 {
@@ -57,8 +57,8 @@ public:
 
     void add(double writtenStart, double length, double playedStart)
     {
-        const double from = writtenStart - tolerance;
-        const double to = writtenStart + length - tolerance;
+        const double from = writtenStart - boundaryTolerance;
+        const double to = writtenStart + length - boundaryTolerance;
         forEachInWindow(written_.notes, notesSorted_, from, to, [&](const TranscribedNote& note) {
             TranscribedNote::Fields fields = note.fields();
             fields.onset = note.onset() - writtenStart + playedStart;
@@ -211,7 +211,7 @@ double ScorePlayedOrder::writtenTime(double playedTime) const
         return playedTime;
     }
     for (auto it = segments_.rbegin(); it != segments_.rend(); ++it) {
-        if (it->playedStart <= playedTime + tolerance) {
+        if (it->playedStart <= playedTime + boundaryTolerance) {
             return it->writtenStart + std::min(it->duration, playedTime - it->playedStart);
         }
     }
@@ -224,8 +224,8 @@ std::optional<double> ScorePlayedOrder::firstPlayedTime(double writtenTime) cons
         return writtenTime;
     }
     for (const PlayedSegment& s : segments_) {
-        if (s.writtenStart - tolerance <= writtenTime
-            && writtenTime < s.writtenStart + s.duration - tolerance) {
+        if (s.writtenStart - boundaryTolerance <= writtenTime
+            && writtenTime < s.writtenStart + s.duration - boundaryTolerance) {
             return writtenTime - s.writtenStart + s.playedStart;
         }
     }
@@ -235,8 +235,8 @@ std::optional<double> ScorePlayedOrder::firstPlayedTime(double writtenTime) cons
 std::optional<PlayedSegment> ScorePlayedOrder::segment(double playedTime) const
 {
     for (auto it = segments_.rbegin(); it != segments_.rend(); ++it) {
-        if (it->playedStart <= playedTime + tolerance
-            && playedTime < it->playedStart + it->duration - tolerance) {
+        if (it->playedStart <= playedTime + boundaryTolerance
+            && playedTime < it->playedStart + it->duration - boundaryTolerance) {
             return *it;
         }
     }

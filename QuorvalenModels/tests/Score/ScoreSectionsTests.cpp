@@ -12,7 +12,7 @@ using Section = ScoreSections::Section;
 using Ending = ScoreSections::Ending;
 using Block = ScoreSections::Block;
 using Labels = std::vector<std::string>;
-using Measures = std::vector<std::int64_t>;
+using MeasureNumbers = std::vector<std::int64_t>;
 
 Section section(std::string label, std::int64_t measure, std::int64_t passes = 1,
                 std::optional<std::int64_t> end = std::nullopt,
@@ -108,9 +108,9 @@ TEST(ScoreSectionsTest, MeasuresPlayedAndPatterns)
 {
     const ScoreSections value(
         {section("A", 1, 2, std::nullopt, std::vector<Ending>{{7, 7, {1}}, {8, 8, {2}}})});
-    EXPECT_EQ(value.measuresPlayed("A", 1, 8), (Measures{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(value.measuresPlayed("A", 2, 8), (Measures{1, 2, 3, 4, 5, 6, 8}));
-    EXPECT_EQ(value.measuresPlayed("A", 3, 8), (Measures{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(value.measuresPlayed("A", 1, 8), (MeasureNumbers{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(value.measuresPlayed("A", 2, 8), (MeasureNumbers{1, 2, 3, 4, 5, 6, 8}));
+    EXPECT_EQ(value.measuresPlayed("A", 3, 8), (MeasureNumbers{1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(value.measuresPlayed("Z", 1, 8).empty());
     EXPECT_EQ(value.endingPattern("A"), ScoreSections::EndingPattern::each);
     EXPECT_EQ(value.endingPattern("Z"), std::nullopt);
