@@ -15,7 +15,8 @@ set(QV_TEST_SHARDS 0 CACHE STRING "GoogleTest shards per module test program (0:
 # The sanitizers of the plain modules (QV_SANITIZE_PLAIN_MODULES). Their code is optimised a
 # little, as a sanitized build's tests would take far longer without: at -O1 where the tests
 # spend their time in the module's own loops (the tuner's autocorrelation), or at -Og where a
-# module names it, which compiles in a third less time under the sanitizers and checks the same. The rest of the build is not instrumented and runs without leak checks (the
+# module names it, which compiles in a third less time under the sanitizers and checks the
+# same. The rest of the build is not instrumented and runs without leak checks (the
 # "sanitized" test preset turns them off), which the plain modules' whole programs turn on
 # again with every other check.
 set(QV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
