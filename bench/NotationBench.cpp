@@ -1,5 +1,5 @@
-#include "QuorvalenModels/Notation/RhythmicNotation.h"
-#include "QuorvalenModels/Notation/TabFingering.h"
+#include "QuorvalenModels/Transcribing/RhythmicNotation.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 
 #include <benchmark/benchmark.h>
 

@@ -44,6 +44,19 @@ function(qv_batch_plain name target)
     endif()
 endfunction()
 
+# qv_check_folder_layering(<Name> <folder>): a test that fails when two of the folder's feature
+# folders include one another (tools/check-layering.py), so that each stays on a floor above all
+# that it includes.
+function(qv_check_folder_layering name folder)
+    if(NOT QV_BUILD_TESTS)
+        return()
+    endif()
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    add_test(NAME ${name}.folderLayering
+        COMMAND Python3::Interpreter "${PROJECT_SOURCE_DIR}/tools/check-layering.py" "${folder}")
+    set_tests_properties(${name}.folderLayering PROPERTIES LABELS ${name})
+endfunction()
+
 # qv_add_module(<Name> ... [SANITIZED_OPTIMISATION <flag>]): the module's optimisation under the
 # sanitizers, -O1 unless named.
 function(qv_add_module name)
@@ -56,6 +69,7 @@ function(qv_add_module name)
         "${CMAKE_CURRENT_SOURCE_DIR}/src/*.h"
         "${CMAKE_CURRENT_SOURCE_DIR}/include/*.h")
     file(GLOB_RECURSE resources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/resources/*.qrc")
+    qv_check_folder_layering(${name} "${CMAKE_CURRENT_SOURCE_DIR}")
     if(sources)
         add_library(${name} STATIC ${sources} ${headers} ${resources})
         target_include_directories(${name}

@@ -7,8 +7,8 @@ FOLDER is either a source folder (the app's `Quorvalen/src`), whose top-level fo
 nodes, or a plain module's root (`QuorvalenBacking`), recognised by its `include/` and `src/`
 trees: there a folder is one node whichever tree its file is in, public headers
 (`include/<Module>/<Folder>/X.h`, included as "<Module>/<Folder>/X.h"), sources and private
-headers (`src/<Folder>/`, included as "<Folder>/X.h") and tests (`tests/<Folder>/`). A quoted
-include of a file in another folder is an arrow. The arrows must form no loop: then every folder stands on a floor
+headers (`src/<Folder>/`, included as "<Folder>/X.h") and tests (`tests/<Folder>/`). An include
+of a file in another folder, quoted or in angle brackets, is an arrow. The arrows must form no loop: then every folder stands on a floor
 above all that it includes, and a folder that needs something from a folder above it
 shows the piece belongs lower down. Prints each loop with the includes that make it and
 exits 1; with --floors it prints the floors from the top.
@@ -18,7 +18,7 @@ import os
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+INCLUDE = re.compile(r'^\s*#\s*include\s+(?:"([^"]+)"|<([^>]+)>)', re.MULTILINE)
 
 
 def read_sources(root):
@@ -72,7 +72,8 @@ def read_arrows(root):
 
     arrows = collections.defaultdict(lambda: collections.defaultdict(list))
     for where, text in files.items():
-        for target in INCLUDE.findall(text):
+        for quoted, angled in INCLUDE.findall(text):
+            target = quoted or angled
             found = resolve(where, target)
             if found is not None and rooms[where] != rooms[found]:
                 arrows[rooms[where]][rooms[found]].append(f"{where} -> {target}")

@@ -6,7 +6,7 @@
 #include "QuorvalenModels/Score/PitchSpelling.h"
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
-#include "QuorvalenModels/Storage/ScoreStore.h"
+#include "QuorvalenModels/Library/ScoreStore.h"
 
 #include <nlohmann/json.hpp>
 

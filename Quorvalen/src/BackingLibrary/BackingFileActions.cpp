@@ -5,7 +5,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenModels/Storage/AtomicFile.h>
-#include <QuorvalenModels/Storage/ScoreStore.h>
+#include <QuorvalenModels/Library/ScoreStore.h>
 
 #include <algorithm>
 #include <chrono>

@@ -3,7 +3,7 @@
 #include "Metronome/MetronomeSubdivision.h"
 #include "Metronome/TapTempo.h"
 
-#include "QuorvalenModels/Score/TimeSignature.h"
+#include "QuorvalenModels/Notation/TimeSignature.h"
 #include "QuorvalenPlatform/Audio/AudioHost.h"
 
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "Metronome/MetronomeSubdivision.h"
 
-#include "QuorvalenModels/Score/TimeSignature.h"
+#include "QuorvalenModels/Notation/TimeSignature.h"
 
 #include <array>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "QuorvalenModels/Score/GrooveHit.h"
 #include "QuorvalenModels/Score/PlayingTechniques.h"
-#include "QuorvalenModels/Score/RhythmicValue.h"
-#include "QuorvalenModels/Score/TimeSignature.h"
+#include "QuorvalenModels/Notation/RhythmicValue.h"
+#include "QuorvalenModels/Notation/TimeSignature.h"
 
 #include <QColor>
 #include <QFont>

@@ -3,8 +3,8 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenModels/Notation/NotatedDuration.h"
-#include "QuorvalenModels/Score/RhythmicValue.h"
-#include "QuorvalenModels/Score/TimeSignature.h"
+#include "QuorvalenModels/Notation/RhythmicValue.h"
+#include "QuorvalenModels/Notation/TimeSignature.h"
 
 #include <cstdint>
 #include <string>

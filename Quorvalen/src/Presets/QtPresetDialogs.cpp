@@ -3,7 +3,7 @@
 #include "Shell/Windows/ExtensionKeeper.h"
 #include "Shell/Localization/Localizer.h"
 
-#include "QuorvalenModels/Storage/ScoreStore.h"
+#include "QuorvalenModels/Library/ScoreStore.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 
 #include "Scales/ScaleTexts.h"
 
-#include "QuorvalenModels/Notation/TabFingering.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenModels/Theory/ChordScaleSuggestion.h"
 #include "QuorvalenModels/Theory/Scale.h"
 

@@ -1,6 +1,6 @@
 #include "ScoreExport/ScoreExportFormat.h"
 
-#include "QuorvalenModels/Storage/ScoreStore.h"
+#include "QuorvalenModels/Library/ScoreStore.h"
 #include "Shell/Localization/Localizer.h"
 
 namespace qv {

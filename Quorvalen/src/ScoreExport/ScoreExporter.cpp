@@ -11,7 +11,7 @@
 #include "QuorvalenModels/Interchange/Midi/MidiExport.h"
 #include "QuorvalenModels/Interchange/MusicXml/MusicXmlExport.h"
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
-#include "QuorvalenModels/Storage/ScoreStore.h"
+#include "QuorvalenModels/Library/ScoreStore.h"
 #include "QuorvalenPlatform/Files/AtomicFile.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvalenModels/Engraving/ScoreSystem.h"
-#include "QuorvalenModels/Score/TimeSignature.h"
+#include "QuorvalenModels/Notation/TimeSignature.h"
 
 #include <cstdint>
 #include <functional>

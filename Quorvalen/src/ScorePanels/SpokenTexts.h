@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvalenModels/Notation/NotatedDuration.h"
-#include "QuorvalenModels/Score/RhythmicValue.h"
+#include "QuorvalenModels/Notation/RhythmicValue.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 
 #include <QString>

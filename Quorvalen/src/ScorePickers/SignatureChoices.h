@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvalenModels/Score/Score.h"
-#include "QuorvalenModels/Score/TimeSignature.h"
+#include "QuorvalenModels/Notation/TimeSignature.h"
 
 #include <optional>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "ScorePickers/PopoverMenuRow.h"
 
-#include "QuorvalenModels/Score/TimeSignature.h"
+#include "QuorvalenModels/Notation/TimeSignature.h"
 
 #include <functional>
 #include <optional>

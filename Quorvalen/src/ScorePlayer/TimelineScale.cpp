@@ -1,6 +1,6 @@
 #include "ScorePlayer/TimelineScale.h"
 
-#include "QuorvalenModels/Score/RhythmicValue.h"
+#include "QuorvalenModels/Notation/RhythmicValue.h"
 
 #include <algorithm>
 #include <cmath>

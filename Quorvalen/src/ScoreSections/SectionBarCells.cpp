@@ -1,7 +1,7 @@
 #include "ScoreSections/SectionBarCells.h"
 
 #include "QuorvalenModels/Score/MeasureMap.h"
-#include "QuorvalenModels/Notation/TabFingering.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 
 #include <map>
 

@@ -3,7 +3,7 @@
 #include "QuorvalenModels/Storage/AtomicFile.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
 #include "QuorvalenModels/Storage/QuorvalenFileCodec.h"
-#include "QuorvalenModels/Storage/ScoreStore.h"
+#include "QuorvalenModels/Library/ScoreStore.h"
 #include "Scores/DocumentOpeningDialogs.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/ScoreLibrary.h"

@@ -4,7 +4,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenModels/Notation/TabFingering.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "ReferenceParsing.h"
 
-#include "QuorvalenModels/Score/TextTrimming.h"
+#include "QuorvalenModels/Text/TextTrimming.h"
 
 namespace qv::ReferenceScore {
 

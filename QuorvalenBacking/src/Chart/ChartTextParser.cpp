@@ -5,7 +5,7 @@
 #include "WholeNumber.h"
 #include "../Text/PlainText.h"
 
-#include <QuorvalenModels/Score/TextTrimming.h>
+#include <QuorvalenModels/Text/TextTrimming.h>
 
 #include <algorithm>
 #include <array>

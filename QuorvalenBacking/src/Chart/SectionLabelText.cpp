@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Chart/SectionLabelText.h"
 
-#include <QuorvalenModels/Score/TextTrimming.h>
+#include <QuorvalenModels/Text/TextTrimming.h>
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "QuorvalenModels/Draft/ScoreDraft.h"
 
-#include "QuorvalenModels/Score/TextTrimming.h"
+#include "QuorvalenModels/Text/TextTrimming.h"
 
 namespace qv {
 

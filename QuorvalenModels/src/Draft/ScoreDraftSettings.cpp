@@ -1,6 +1,6 @@
 #include "QuorvalenModels/Draft/ScoreDraft.h"
 
-#include "QuorvalenModels/Notation/TabFingering.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 
 #include <cmath>
 

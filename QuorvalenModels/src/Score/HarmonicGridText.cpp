@@ -1,6 +1,6 @@
 #include "QuorvalenModels/Score/HarmonicGrid.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
-#include "QuorvalenModels/Score/TextTrimming.h"
+#include "QuorvalenModels/Text/TextTrimming.h"
 #include "QuorvalenModels/Storage/JsonFields.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "QuorvalenModels/Score/ScoreCredits.h"
 
 #include "QuorvalenModels/Score/ScoreLimits.h"
-#include "QuorvalenModels/Score/TextTrimming.h"
+#include "QuorvalenModels/Text/TextTrimming.h"
 #include "QuorvalenModels/Storage/JsonFields.h"
 
 namespace qv {

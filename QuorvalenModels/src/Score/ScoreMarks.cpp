@@ -1,6 +1,6 @@
 #include "QuorvalenModels/Score/ScoreMarks.h"
 
-#include "QuorvalenModels/Score/TextTrimming.h"
+#include "QuorvalenModels/Text/TextTrimming.h"
 
 #include <algorithm>
 #include <set>

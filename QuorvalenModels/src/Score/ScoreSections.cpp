@@ -1,6 +1,6 @@
 #include "QuorvalenModels/Score/ScoreSections.h"
 
-#include "QuorvalenModels/Score/TextTrimming.h"
+#include "QuorvalenModels/Text/TextTrimming.h"
 #include "QuorvalenModels/Text/DecimalInteger.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #include "QuorvalenModels/Score/ScoreSections.h"
-#include "QuorvalenModels/Score/TextTrimming.h"
+#include "QuorvalenModels/Text/TextTrimming.h"
 
 #include <algorithm>
 #include <numeric>

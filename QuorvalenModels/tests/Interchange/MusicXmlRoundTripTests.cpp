@@ -1,7 +1,7 @@
 #include "Interchange/InterchangeTestSupport.h"
 #include "QuorvalenModels/Interchange/MusicXml/MusicXmlExport.h"
 #include "QuorvalenModels/Interchange/MusicXml/MusicXmlImport.h"
-#include "QuorvalenModels/Notation/TabFingering.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "QuorvalenModels/Score/KeySignature.h"
 #include "QuorvalenModels/Score/PitchSpelling.h"
 #include "QuorvalenModels/Score/ScoreCredits.h"
-#include "QuorvalenModels/Score/TextTrimming.h"
+#include "QuorvalenModels/Text/TextTrimming.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
 
 #include <gtest/gtest.h>

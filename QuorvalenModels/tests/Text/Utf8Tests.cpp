@@ -1,4 +1,4 @@
-#include "QuorvalenModels/Score/TextTrimming.h"
+#include "QuorvalenModels/Text/TextTrimming.h"
 #include "QuorvalenModels/Text/Utf8.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "QuorvalenAudio/Transcription/SecondPass.h"
 #include "QuorvalenAudio/Transcription/TakeTracker.h"
 #include "QuorvalenModels/Notation/RhythmGrid.h"
-#include "QuorvalenModels/Score/TimeSignature.h"
+#include "QuorvalenModels/Notation/TimeSignature.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuorvalenModels/Score/Articulation.h"
-#include "QuorvalenModels/Score/RhythmicValue.h"
+#include "QuorvalenModels/Notation/RhythmicValue.h"
 
 #include <vector>
 

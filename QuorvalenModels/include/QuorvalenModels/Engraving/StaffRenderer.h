@@ -6,12 +6,12 @@
 #include "QuorvalenModels/Engraving/StaffMetrics.h"
 #include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
 #include "QuorvalenModels/Notation/RhythmGrid.h"
-#include "QuorvalenModels/Notation/RhythmicNotation.h"
+#include "QuorvalenModels/Transcribing/RhythmicNotation.h"
 #include "QuorvalenModels/Score/GrooveHit.h"
 #include "QuorvalenModels/Score/HarmonicGrid.h"
 #include "QuorvalenModels/Score/KeySignature.h"
 #include "QuorvalenModels/Score/PitchSpelling.h"
-#include "QuorvalenModels/Score/TimeSignature.h"
+#include "QuorvalenModels/Notation/TimeSignature.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 
 #include <map>

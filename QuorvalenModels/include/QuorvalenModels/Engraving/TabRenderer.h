@@ -5,7 +5,7 @@
 #include "QuorvalenModels/Engraving/ScoreSystem.h"
 #include "QuorvalenModels/Engraving/StaffMetrics.h"
 #include "QuorvalenModels/Notation/NotatedDuration.h"
-#include "QuorvalenModels/Notation/TabFingering.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenModels/Score/GrooveHit.h"
 #include "QuorvalenModels/Score/KeySignature.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"

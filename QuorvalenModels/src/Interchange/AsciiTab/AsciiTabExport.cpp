@@ -4,7 +4,7 @@
 #include "Interchange/FigureFraction.h"
 #include "Interchange/SaturatingMath.h"
 #include "QuorvalenModels/Notation/NotatedDuration.h"
-#include "QuorvalenModels/Notation/TabFingering.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenModels/Score/NoteSequence.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProImport.h"
 
-#include "QuorvalenModels/Notation/KeyFinding.h"
-#include "QuorvalenModels/Notation/TabFingering.h"
+#include "QuorvalenModels/Transcribing/KeyFinding.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenModels/Score/NoteSequence.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
 

@@ -1,7 +1,7 @@
 #include "QuorvalenModels/Interchange/GuitarPro/XMLTree.h"
 #include "QuorvalenModels/Text/DecimalInteger.h"
 
-#include "QuorvalenModels/Score/TextTrimming.h"
+#include "QuorvalenModels/Text/TextTrimming.h"
 #include "TextDecoding.h"
 
 #include <pugixml.hpp>

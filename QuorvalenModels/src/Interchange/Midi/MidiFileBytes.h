@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenModels/Score/TimeSignature.h"
+#include "QuorvalenModels/Notation/TimeSignature.h"
 
 #include <cstdint>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "Interchange/FigureFraction.h"
 #include "Interchange/SaturatingMath.h"
-#include "QuorvalenModels/Notation/RhythmicNotation.h"
+#include "QuorvalenModels/Transcribing/RhythmicNotation.h"
 #include "QuorvalenModels/Score/NoteSequence.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
 

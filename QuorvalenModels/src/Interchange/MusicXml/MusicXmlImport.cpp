@@ -4,8 +4,8 @@
 #include "Interchange/MusicXml/DocumentReading.h"
 #include "Interchange/MusicXml/Reader.h"
 #include "Interchange/MusicXml/XmlNumbers.h"
-#include "QuorvalenModels/Notation/KeyFinding.h"
-#include "QuorvalenModels/Notation/TabFingering.h"
+#include "QuorvalenModels/Transcribing/KeyFinding.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenModels/Score/NoteSequence.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QuorvalenModels/Score/RhythmicValue.h"
+#include "QuorvalenModels/Notation/RhythmicValue.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "QuorvalenModels/Score/RhythmicValue.h"
+#include "QuorvalenModels/Notation/RhythmicValue.h"
 
 namespace qv {
 

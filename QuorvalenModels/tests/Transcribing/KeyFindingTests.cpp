@@ -1,4 +1,4 @@
-#include "QuorvalenModels/Notation/KeyFinding.h"
+#include "QuorvalenModels/Transcribing/KeyFinding.h"
 
 #include "../Score/ScoreTestSupport.h"
 

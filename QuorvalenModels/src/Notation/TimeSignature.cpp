@@ -1,4 +1,4 @@
-#include "QuorvalenModels/Score/TimeSignature.h"
+#include "QuorvalenModels/Notation/TimeSignature.h"
 
 #include <algorithm>
 #include <functional>

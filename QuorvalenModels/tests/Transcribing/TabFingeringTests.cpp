@@ -1,4 +1,4 @@
-#include "QuorvalenModels/Notation/TabFingering.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 
 #include "../Score/ScoreTestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "QuorvalenModels/Score/ScoreJson.h"
 #include "QuorvalenModels/Storage/AtomicFile.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
-#include "QuorvalenModels/Storage/ScoreStore.h"
+#include "QuorvalenModels/Library/ScoreStore.h"
 #include "Score/ScoreTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
@@ -17,7 +17,7 @@ namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
-using Kind = ScoreStoreError::Kind;
+using StoreErrorKind = ScoreStoreError::Kind;
 
 const fs::path fixtures = fs::path(QV_TEST_DATA_DIR) / "ScoreStore";
 const std::string goodId = "9C1F4B2E-7D3A-4E58-9A61-0B2C3D4E5F60";
@@ -85,7 +85,7 @@ TEST_F(ScoreStoreTest, DecodeReportsUnreadableAndTooNew)
             ScoreStore::decode(Bytes(bad.begin(), bad.end()));
             ADD_FAILURE() << bad;
         } catch (const ScoreStoreError& error) {
-            EXPECT_EQ(error.kind(), Kind::unreadable);
+            EXPECT_EQ(error.kind(), StoreErrorKind::unreadable);
             EXPECT_NE(std::string(error.what()), "");
         }
     }
@@ -93,7 +93,7 @@ TEST_F(ScoreStoreTest, DecodeReportsUnreadableAndTooNew)
         ScoreStore::load(fixtures / "5A5A5A5A-1B1B-4C2C-8D3D-4E4E4E4E4E4E.quorvalen");
         ADD_FAILURE();
     } catch (const ScoreStoreError& error) {
-        EXPECT_EQ(error.kind(), Kind::tooNew);
+        EXPECT_EQ(error.kind(), StoreErrorKind::tooNew);
         EXPECT_EQ(error.foundVersion(), 2);
         EXPECT_EQ(error.supportedVersion(), 1);
         EXPECT_STREQ(error.what(), "format de version 2, cette version de l'application en lit jusqu'à 1");
@@ -139,8 +139,8 @@ TEST_F(ScoreStoreTest, SavingNeverReplacesAFileItCannotRead)
     fs::copy_file(partitions / "corrupt.quorvalen", partitions / (damagedId + ".quorvalen"));
     fs::copy_file(partitions / (goodId + ".quorvalen"), partitions / (otherId + ".quorvalen"));
 
-    const std::pair<std::string, Kind> rows[] = {
-        {newerId, Kind::tooNew}, {damagedId, Kind::unreadable}, {otherId, Kind::unreadable}};
+    const std::pair<std::string, StoreErrorKind> rows[] = {
+        {newerId, StoreErrorKind::tooNew}, {damagedId, StoreErrorKind::unreadable}, {otherId, StoreErrorKind::unreadable}};
     for (const auto& [id, kind] : rows) {
         const fs::path path = partitions / (id + ".quorvalen");
         const std::string before = folder.read(path);
@@ -263,7 +263,7 @@ TEST_F(ScoreStoreTest, HostileSeedsEndInAScoreOrAnUnreadableError)
             EXPECT_EQ(refusals.count(name), 0u) << name;
             EXPECT_NO_THROW(ScoreStore::encode(score)) << name;
         } catch (const ScoreStoreError& error) {
-            EXPECT_EQ(error.kind(), Kind::unreadable) << name << ": " << error.what();
+            EXPECT_EQ(error.kind(), StoreErrorKind::unreadable) << name << ": " << error.what();
             if (const auto refusal = refusals.find(name); refusal != refusals.end()) {
                 EXPECT_NE(std::string(error.what()).find(refusal->second), std::string::npos) << error.what();
             }

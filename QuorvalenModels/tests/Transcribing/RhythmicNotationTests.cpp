@@ -1,4 +1,4 @@
-#include "QuorvalenModels/Notation/RhythmicNotation.h"
+#include "QuorvalenModels/Transcribing/RhythmicNotation.h"
 
 #include "../Score/ScoreTestSupport.h"
 

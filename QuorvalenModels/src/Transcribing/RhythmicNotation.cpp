@@ -1,6 +1,6 @@
-#include "QuorvalenModels/Notation/RhythmicNotation.h"
+#include "QuorvalenModels/Transcribing/RhythmicNotation.h"
 
-#include "QuorvalenModels/Score/TimeSignature.h"
+#include "QuorvalenModels/Notation/TimeSignature.h"
 
 #include <cmath>
 #include <numeric>

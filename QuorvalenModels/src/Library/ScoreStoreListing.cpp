@@ -1,4 +1,4 @@
-#include "QuorvalenModels/Storage/ScoreStore.h"
+#include "QuorvalenModels/Library/ScoreStore.h"
 
 #include "QuorvalenModels/Storage/AtomicFile.h"
 
