@@ -1,5 +1,6 @@
 #include "ReferenceParsing.h"
 
+#include "QuorvalenModels/Interchange/XmlDocumentShape.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
 
 #include <algorithm>
@@ -8,15 +9,6 @@
 namespace qv::ReferenceScore::detail {
 
 namespace {
-
-bool isSingleRooted(const pugi::xml_document& document)
-{
-    int elements = 0;
-    for (const pugi::xml_node& node : document.children()) {
-        elements += node.type() == pugi::node_element ? 1 : 0;
-    }
-    return elements == 1;
-}
 
 // Measured without recursion, so that the limit and not the stack decides.
 bool nestsWithin(const pugi::xml_document& document, int limit)
@@ -78,8 +70,8 @@ bool loadXML(std::span<const std::uint8_t> data, pugi::xml_document& document)
                > maximumMarkup) {
         return false;
     }
-    return document.load_buffer(data.data(), data.size(), pugi::parse_default) && isSingleRooted(document)
-           && nestsWithin(document, maximumDepth);
+    return document.load_buffer(data.data(), data.size(), pugi::parse_default)
+           && isSingleRootedXml(document, std::as_bytes(data)) && nestsWithin(document, maximumDepth);
 }
 
 bool parseXML(std::span<const std::uint8_t> data, XMLEvents& events)

@@ -195,6 +195,21 @@ TEST(ReferenceScoreTest, ASecondPartAndForeignXMLGiveNothing)
     EXPECT_FALSE(ReferenceScore::readMusicXML(bytes("<score-partwise><part>"), "x"));
 }
 
+// The parser keeps no text outside the root, so the bytes decide: the score import refuses such
+// a file, and the reference reader refuses the same bytes.
+TEST(ReferenceScoreTest, RefusesTextOutsideTheRootElement)
+{
+    const std::string score = "<score-partwise><part id=\"P1\"><measure>" + pitched("E", 1)
+                              + "</measure></part></score-partwise>";
+    ASSERT_TRUE(ReferenceScore::readMusicXML(bytes(score + "\n"), "plain.musicxml"));
+    for (const std::string& hostile : {score + "x", "x" + score, score + "<!-- -->tail"}) {
+        EXPECT_FALSE(ReferenceScore::readMusicXML(bytes(hostile), "hostile.musicxml")) << hostile;
+    }
+    const std::string events = "<events><event><onsetSec>1</onsetSec><pitch>40</pitch></event></events>";
+    ASSERT_TRUE(ReferenceScore::readEventXML(bytes(events), "take.xml"));
+    EXPECT_FALSE(ReferenceScore::readEventXML(bytes(events + "x"), "take.xml"));
+}
+
 TEST(ReferenceScoreTest, RefusesDocumentsNestedTooDeeply)
 {
     std::string deep = "<score-partwise><part><measure>" + pitched("E", 1);

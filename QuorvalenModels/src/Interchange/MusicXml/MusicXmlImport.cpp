@@ -4,6 +4,7 @@
 #include "Interchange/MusicXml/DocumentReading.h"
 #include "Interchange/MusicXml/Reader.h"
 #include "Interchange/MusicXml/XmlNumbers.h"
+#include "QuorvalenModels/Interchange/XmlDocumentShape.h"
 #include "QuorvalenModels/Transcribing/KeyFinding.h"
 #include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenModels/Score/NoteSequence.h"
@@ -19,40 +20,6 @@ namespace qv {
 using musicxml::Reader;
 
 namespace {
-
-/// A document is one element, with nothing but white space, comments and processing
-/// instructions around it.
-bool isSingleRooted(const pugi::xml_document& document)
-{
-    int elements = 0;
-    for (const pugi::xml_node node : document.children()) {
-        if (node.type() == pugi::node_element) {
-            ++elements;
-        } else if ((node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata)
-                   && !musicxml::trimmed(node.value()).empty()) {
-            return false;
-        }
-    }
-    return elements == 1;
-}
-
-/// Text before the first markup or after the last one is not XML. The tree does not keep
-/// it, so it is looked for in the bytes (of a document in an 8-bit encoding; a UTF-16 one
-/// is left to the parser).
-bool hasTextOutsideMarkup(std::span<const std::byte> bytes)
-{
-    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (text.find('\0') != std::string_view::npos) {
-        return false;
-    }
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
-    const auto first = text.find('<');
-    const auto last = text.rfind('>');
-    return first == std::string_view::npos || !musicxml::trimmed(text.substr(0, first)).empty()
-           || !musicxml::trimmed(text.substr(last + 1)).empty();
-}
 
 RhythmicValue unitOf(std::int64_t beatType)
 {
@@ -343,7 +310,7 @@ std::variant<Score, MusicXMLImport::Failure> MusicXMLImport::importScore(std::sp
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
         document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default);
-    if (!parsed || !isSingleRooted(document) || hasTextOutsideMarkup(bytes)) {
+    if (!parsed || !isSingleRootedXml(document, bytes)) {
         return Failure::unreadable;
     }
     Reader reader;
