@@ -30,6 +30,7 @@
 #include "QuorvalenDesign/BusySpinner.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QApplication>
@@ -354,10 +355,16 @@ TEST_F(TrackScreenWidgetsTest, TheSoundWindowShowsWhileThePanelFloatsOverThePlay
 
 // The frame as placed, the window system's decoration included: the whole of it must lie on
 // the screen's available area.
+// The panel fills in and the frame is kept on the screen once the window shows, after the event
+// that showed it: the frame must get there.
 void expectInsideScreen(const QWidget& window, const char* when)
 {
+    const auto inside = [&] {
+        return window.isVisible() && window.screen()->availableGeometry().contains(window.frameGeometry());
+    };
+    const bool placed = QTest::qWaitFor(inside, test::patientMilliseconds);
     const QRect area = window.screen()->availableGeometry();
-    EXPECT_TRUE(area.contains(window.frameGeometry()))
+    EXPECT_TRUE(placed)
         << when << ": frame " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
         << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " on " << area.width()
         << "x" << area.height();
@@ -370,13 +377,10 @@ TEST_F(TrackScreenWidgetsTest, TheSoundWindowOpensAndReopensWhollyOnTheScreen)
     options.setAdvanced(true);
     options.setFloating(true);
     FloatingToolPanel& window = *tab.soundWindow()->window();
-    // The panel fills in and the deferred frame restore runs after the window shows.
-    QTest::qWait(100);
     expectInsideScreen(window, "first open");
 
     options.setFloating(false);
     options.setFloating(true);
-    QTest::qWait(100);
     expectInsideScreen(window, "reopened");
 
 }
@@ -386,7 +390,6 @@ TEST_F(TrackScreenWidgetsTest, TheSoundWindowRememberedOnALargerScreenOpensInsid
     defaults.setText("Quorvalen.backing.sound.window", "{{300, 350}, {1100, 700}}");
     tab.showNotebook(false);
     tab.soundPanel()->options().setFloating(true);
-    QTest::qWait(100);
     expectInsideScreen(*tab.soundWindow()->window(), "remembered frame");
 }
 
@@ -428,11 +431,15 @@ TEST_F(TrackScreenWidgetsTest, ShowingThePlayerPreparesTheSongWithoutPlayingIt)
     ASSERT_NE(session.render(), nullptr);
     EXPECT_EQ(session.status(), BackingSession::Status::ready);
 
+    // A new render would set the session preparing as it is asked for, before it is installed.
+    QSignalSpy statuses(&session, &BackingSession::statusChanged);
     QSignalSpy renders(&session, &BackingSession::renderInstalled);
     tab.showNotebook(true);
     tab.showNotebook(false);
-    QTest::qWait(200);
-    EXPECT_EQ(renders.count(), 0) << "a render of the song is there already";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(session.status(), BackingSession::Status::ready);
+    EXPECT_EQ(statuses.count(), 0) << "a render of the song is there already";
+    EXPECT_EQ(renders.count(), 0);
 }
 
 } // namespace

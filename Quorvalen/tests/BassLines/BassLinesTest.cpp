@@ -19,6 +19,7 @@
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QLabel>
@@ -322,13 +323,11 @@ TEST_F(BassLineEditorWindowTest, QuittingAndClosingAskOverUnsavedChanges)
 
     // Closing asks too; cancelling keeps the window, discarding closes it.
     window->close();
-    QTest::qWait(20);
-    EXPECT_EQ(questions, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return questions == 1; }, test::patientMilliseconds));
     EXPECT_TRUE(window->isVisible());
     answer = BackingBassLineEditorWindow::CloseAnswer::discard;
     window->close();
-    QTest::qWait(20);
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, test::patientMilliseconds));
     EXPECT_EQ(guard.editorCount(), before);
 }
 

@@ -68,14 +68,14 @@ TEST(ScoreVignetteTest, RendersOnceAfterThePauseAndNotAtAllWhenGoneBefore)
     ScoreVignetteCache cache;
     const Score score = makeScore("Groove");
     {
-        ScoreVignette gone(score, TranscriptionDisplay::both, 180, cache, renderer.function());
+        ScoreVignette gone(makeScore("Gone"), TranscriptionDisplay::both, 180, cache, renderer.function());
         EXPECT_TRUE(gone.isRenderPending());
     }
-    QTest::qWait(3 * ScoreVignette::debounceMilliseconds);
-    EXPECT_EQ(*renderer.renders, 0);
-
+    // The pause of a later vignette ends after the one that went would have: the one render is
+    // the later vignette's.
     ScoreVignette first(score, TranscriptionDisplay::both, 180, cache, renderer.function());
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.image().has_value(); }, test::patientMilliseconds));
+    EXPECT_EQ(*renderer.renders, 1);
     ScoreVignette second(score, TranscriptionDisplay::both, 180, cache, renderer.function());
     EXPECT_TRUE(second.image().has_value());
     EXPECT_FALSE(second.isRenderPending());

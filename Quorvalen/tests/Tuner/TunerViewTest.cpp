@@ -1,4 +1,5 @@
 #include "RecordingAnnouncer.h"
+#include "TestSupport/QtTestSupport.h"
 #include "TunerEngineFixture.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
@@ -119,8 +120,7 @@ TEST_F(TunerViewTest, ADenialShowsTheBannerAndTheAlertAndAFailureTheErrorBanner)
     EXPECT_FALSE(view->micBanner()->isHidden());
     ASSERT_TRUE(view->micAlert());
     view->micAlert()->reject();
-    QTest::qWait(10);
-    EXPECT_FALSE(view->micAlert());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->micAlert(); }, test::patientMilliseconds));
     EXPECT_FALSE(view->micBanner()->isHidden()); // until the next start
     QTest::mouseClick(view->pedal()->footswitch(), Qt::LeftButton);
     EXPECT_TRUE(view->micAlert()); // shown again

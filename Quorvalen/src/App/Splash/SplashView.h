@@ -23,6 +23,8 @@ public:
     const std::string& activeLanguage() const { return language_; }
     const SplashTexts& texts() const { return texts_; }
     int animatingDots() const { return animatingDots_; }
+    // The logo, the texts and the loading word have reached their full opacity.
+    bool hasFadedIn() const { return logoOpacity_ >= 1 && textOpacity_ >= 1 && dotsOpacity_ >= 1; }
     bool isDotsTimerRunning() const { return dotsTimer_.isActive(); }
 
     QSize minimumSizeHint() const override { return {600, 500}; }

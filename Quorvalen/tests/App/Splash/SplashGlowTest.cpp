@@ -87,8 +87,7 @@ TEST(SplashGlowTest, SplashRendersInBothAppearances)
         SplashView splash("ja");
         splash.resize(1000, 700);
         splash.show();
-        // The logo and texts have faded in.
-        QTest::qWait(1100);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return splash.hasFadedIn(); }, test::patientMilliseconds));
         const QImage image = test::renderWidget(splash);
         QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
         image.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/splash-%1.png")
