@@ -57,10 +57,10 @@ struct StyleSong {
         : style(*qv::BackingStyle::named(id)), take(style.takePerformance(takeFile(style.take))),
           chart(threeMinuteSong(style.nativeTempo))
     {
-        if (style.id == "jazz") {
+        if (style.waltzTake) {
             waltz = qv::DrumPerformance::fromMIDI(takeFile("valse150"), 16, 3, true);
         }
-        if (const auto family = qv::fillFamily(style.id)) {
+        if (const auto family = qv::fillFamily(style.kind)) {
             fills = qv::DrumFillLibrary::read(backingFolder, *family);
         }
         options.humanize = qv::Humanize::standard();

@@ -128,6 +128,7 @@ qv::ArrangedParts threeMinuteSong()
 {
     qv::ArrangedParts parts;
     parts.style.id = "rock";
+    parts.style.kind = qv::StyleKind::rock;
     parts.songStart = 1920;
     parts.endTick = 1920 * 91; // a bar of count-in and 90 bars of 2 s
     parts.sound.room = qv::RoomKind::dry;

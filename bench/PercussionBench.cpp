@@ -13,6 +13,7 @@ qv::PercussionRequest longPercussionSong(const char* style)
         request.bars.push_back({bar * 1920, qv::Meter::fourFour, {}, bar});
     }
     request.style.id = style;
+    request.style.kind = qv::styleKindNamed(style);
     request.endTick = 200 * 1920;
     request.seed = 2027;
     auto& q = request.queries;

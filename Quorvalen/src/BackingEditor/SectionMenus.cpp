@@ -182,7 +182,7 @@ SectionMenu school(const SectionSoundContext& context, SectionInstrument instrum
     std::string prefix;
     std::optional<std::string> song;
     if (instrument == SectionInstrument::keys) {
-        ids = KeysSchools::ids(context.style != nullptr ? context.style->id : std::string());
+        ids = KeysSchools::ids(context.style != nullptr ? context.style->kind : std::nullopt);
         prefix = "backing.keys.school";
         song = soundField(context, &BackingSound::keysSchool);
     } else if (instrument == SectionInstrument::guitar) {
@@ -219,7 +219,7 @@ SectionMenu school(const SectionSoundContext& context, SectionInstrument instrum
 
 SectionMenu drive(const SectionSoundContext& context, const SectionDrums& drums)
 {
-    const bool forced = context.style != nullptr && GuitarTone::forStyle(context.style->id).heavyDrive;
+    const bool forced = context.style != nullptr && (context.style->kind && GuitarTone::forStyle(*context.style->kind).heavyDrive);
     const bool songDrives = forced || context.songPlays.drive;
     SectionMenu menu;
     menu.name = localized("backing.guitardrive");

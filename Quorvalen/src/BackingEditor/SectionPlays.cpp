@@ -24,9 +24,9 @@ std::vector<std::string> rawTexts(const Values& values)
 
 bool drivesPalmMute(const BackingStyle& style, const Meter& meter)
 {
-    const auto& family = style.key();
+    const auto family = style.key();
     return meter.denominator == 4 && meter.pulses == 4 && meter.pulseDivisor == 1
-        && (family == "rock" || family == "blues" || family == "soul");
+        && (family == StyleKind::rock || family == StyleKind::blues || family == StyleKind::soul);
 }
 
 std::vector<std::string> drumChoices(const BackingStyle& style, const SongPlays& song)

@@ -268,7 +268,7 @@ QString BackingCarnetView::countText() const
 void BackingCarnetView::refresh()
 {
     static const std::vector<Score> noScores;
-    const std::string style = session_ ? session_->style().id : std::string("blues");
+    const std::string style = session_ ? session_->style().id : BackingStyle::blues().id;
     all_ = carnet::entries(collection_, {library_.songs(), scores_ ? scores_->scores() : noScores, style});
     error_->setText(library_.errorText());
     error_->setVisible(!error_->text().isEmpty());

@@ -5,6 +5,7 @@
 #include "BackingLibrary/BackingImportWorker.h"
 #include "Backing/BackingSongLibrary.h"
 
+#include <QuorvalenBacking/Core/BackingStyle.h>
 #include <QuorvalenBacking/Library/SongExport.h>
 #include <QuorvalenBacking/Library/SongTextForm.h>
 
@@ -86,7 +87,7 @@ private:
     songexport::BassLineLookup bassLineLookup() const;
 
     ScoreLibrary* bassLines_ = nullptr;
-    songtext::Defaults defaults_{"", "blues", 120, "piano"};
+    songtext::Defaults defaults_{"", BackingStyle::blues().id, 120, "piano"};
     std::function<std::vector<Score>(const QStringList&)> otherDocuments_;
 
     BackingImportWorker worker_;

@@ -7,6 +7,7 @@
 #include "Shell/Views/HoverReporter.h"
 
 #include <QuorvalenBacking/Chart/ChartUnfolding.h>
+#include <QuorvalenBacking/Core/BackingStyle.h>
 #include <QuorvalenBacking/Library/SongScore.h>
 
 #include <QMessageBox>
@@ -105,7 +106,7 @@ std::optional<BackingSong> ScoreToBackTrackButton::press()
             return std::nullopt;
         replace = answer == BridgeDialogs::Answer::replace;
     }
-    const auto made = bridge::makeBackTrack(*score_, replace, band_ ? band_() : bridge::Band{"blues", "piano"}, songs_,
+    const auto made = bridge::makeBackTrack(*score_, replace, band_ ? band_() : bridge::Band{BackingStyle::blues().id, "piano"}, songs_,
                                             bassLines_);
     if (made)
         emit songMade(*made);

@@ -100,7 +100,7 @@ std::vector<QWidget*> keysControls(SoundPanelContext& context, bool isSequencer)
     widgets.push_back(keysPlayMenu(session, isSequencer));
 
     std::vector<std::string> schools{""};
-    for (const std::string& id : KeysSchools::ids(session.style().id))
+    for (const std::string& id : KeysSchools::ids(session.style().kind))
         schools.push_back(id);
     const bool offered = schools.size() > 1;
     const bool apply = offered && !isSequencer && session.keysPlay() != KeysPlay::sequence;

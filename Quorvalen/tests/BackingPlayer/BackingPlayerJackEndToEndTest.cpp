@@ -46,6 +46,7 @@ ArrangedParts oneChordSong()
     ArrangedParts parts;
     parts.tempo = 240;
     parts.style.id = "popBallad";
+    parts.style.kind = StyleKind::popBallad;
     parts.sound.room = RoomKind::dry;
     parts.songStart = 1920;
     parts.endTick = 1920 * 3;

@@ -84,8 +84,8 @@ std::vector<ChordSegment> chordSegments(const std::vector<ArrangedBar>& bars, st
 
 bool usesLetterSections(const BackingStyle& style, const SongAnalysis& analysis)
 {
-    const std::string& family = style.key();
-    return family == "jazz" || family == "bossa" || family == "samba"
+    const auto family = style.key();
+    return family == StyleKind::jazz || family == StyleKind::bossa || family == StyleKind::samba
            || analysis.form == SongAnalysis::Form::aaba;
 }
 

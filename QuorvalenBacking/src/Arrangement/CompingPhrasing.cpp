@@ -1,7 +1,6 @@
 #include "QuorvalenBacking/Arrangement/CompingPhrasing.h"
 
 #include <map>
-#include <string>
 
 namespace qv {
 
@@ -17,25 +16,25 @@ std::vector<CompHit> eighthsOffTheBeat(double velocity)
     return {{0.5, 0.3, velocity}, {1.5, 0.3, velocity}, {2.5, 0.3, velocity}, {3.5, 0.3, velocity}};
 }
 
-std::map<std::string, KeysPhrase> makeKeysPhrases()
+std::map<StyleKind, KeysPhrase> makeKeysPhrases()
 {
-    std::map<std::string, KeysPhrase> phrases;
-    phrases["metal"] = {{{{{0, 3.6, 0.72}},
+    std::map<StyleKind, KeysPhrase> phrases;
+    phrases[StyleKind::metal] = {{{{{0, 3.6, 0.72}},
                           {{0, 1.9, 0.72}, {2, 1.9, 0.68}},
                           {{0, 3.6, 0.72}},
                           {{0, 2.9, 0.72}, {3, 0.9, 0.7}}}},
                         {{0, 1.9, 0.72}, {2, 0.9, 0.7}, {3, 0.45, 0.78}}};
-    phrases["rock"] = {{{{{0, 1.9, 0.7}, {2, 1.9, 0.65}},
+    phrases[StyleKind::rock] = {{{{{0, 1.9, 0.7}, {2, 1.9, 0.65}},
                          {{0, 1.4, 0.7}, {1.5, 0.4, 0.55}, {2, 1.9, 0.65}},
                          {{0, 0.9, 0.7}, {1, 0.9, 0.58}, {2, 0.9, 0.66}, {3, 0.9, 0.58}},
                          {{0, 2.9, 0.7}, {3, 0.9, 0.6}}}},
                        {{0, 1.9, 0.7}, {2, 1.4, 0.65}, {3.5, 0.5, 0.66}}};
-    phrases["blues"] = {{{{{0, 0.9, 0.7}, {1.5, 0.3, 0.5}, {2, 0.9, 0.65}, {3.5, 0.3, 0.5}},
+    phrases[StyleKind::blues] = {{{{{0, 0.9, 0.7}, {1.5, 0.3, 0.5}, {2, 0.9, 0.65}, {3.5, 0.3, 0.5}},
                           {{1, 0.5, 0.62}, {2.5, 0.3, 0.5}, {3, 0.5, 0.62}},
                           {{0, 0.6, 0.7}, {1, 0.4, 0.55}, {2, 0.6, 0.65}, {3, 0.4, 0.55}},
                           {{0, 1.9, 0.68}, {2.5, 0.3, 0.55}, {3, 0.9, 0.6}}}},
                         {{0, 0.9, 0.7}, {2, 0.4, 0.6}, {2.5, 0.4, 0.55}, {3, 0.4, 0.6}, {3.5, 0.4, 0.64}}};
-    phrases["funk"] = {
+    phrases[StyleKind::funk] = {
         {{{{0, 0.2, 0.8}, {0.75, 0.2, 0.6}, {1.5, 0.2, 0.7}, {2.75, 0.2, 0.6}, {3.5, 0.25, 0.75}},
           {{0, 0.2, 0.8}, {1, 0.2, 0.6}, {1.75, 0.2, 0.7}, {2.5, 0.2, 0.65}, {3.25, 0.2, 0.6}},
           {{0.5, 0.2, 0.7}, {1.5, 0.2, 0.7}, {2.25, 0.2, 0.6}, {3, 0.2, 0.75}},
@@ -47,18 +46,18 @@ std::map<std::string, KeysPhrase> makeKeysPhrases()
          {3, 0.15, 0.7},
          {3.25, 0.15, 0.65},
          {3.5, 0.2, 0.78}}};
-    phrases["bossa"] = {{{{{0, 0.9, 0.6}, {1.5, 0.9, 0.55}, {3, 0.9, 0.6}},
+    phrases[StyleKind::bossa] = {{{{{0, 0.9, 0.6}, {1.5, 0.9, 0.55}, {3, 0.9, 0.6}},
                           {{0.5, 0.9, 0.55}, {2, 0.9, 0.6}, {3.5, 0.4, 0.55}},
                           {{0, 0.9, 0.6}, {1.5, 0.9, 0.55}, {2.5, 0.9, 0.55}, {3.5, 0.4, 0.55}},
                           {{0, 1.4, 0.6}, {2, 0.9, 0.55}, {3, 0.9, 0.55}}}},
                         {{0, 0.9, 0.6}, {1.5, 0.4, 0.55}, {2, 0.4, 0.55}, {2.5, 0.9, 0.58}, {3.5, 0.4, 0.6}}};
-    phrases["soul"] = {
+    phrases[StyleKind::soul] = {
         {{{{1, 0.5, 0.6}, {3, 0.5, 0.6}},
           {{0, 0.9, 0.62}, {1.5, 0.4, 0.55}, {3, 0.5, 0.6}},
           {{1, 0.5, 0.6}, {2.5, 0.4, 0.55}, {3, 0.5, 0.6}},
           {{0, 1.9, 0.62}, {3, 0.4, 0.55}, {3.5, 0.4, 0.58}}}},
         {{0, 0.5, 0.62}, {1, 0.5, 0.6}, {2, 0.5, 0.6}, {2.5, 0.4, 0.58}, {3, 0.5, 0.62}, {3.5, 0.4, 0.64}}};
-    phrases["jazz"] = {{{{{0, 0.4, 0.6}, {1.5, 0.4, 0.55}},
+    phrases[StyleKind::jazz] = {{{{{0, 0.4, 0.6}, {1.5, 0.4, 0.55}},
                          {{1, 0.4, 0.55}, {2.5, 0.6, 0.6}},
                          {{2, 0.4, 0.55}, {3.5, 0.4, 0.6}},
                          {{0, 1.4, 0.58}, {2.5, 0.4, 0.55}}}},
@@ -71,18 +70,18 @@ std::map<std::string, KeysPhrase> makeKeysPhrases()
     for (int k = 1; k <= 7; ++k) {
         discoEnding.push_back({0.5 * k, 0.25, k % 2 == 0 ? 0.56 : 0.64});
     }
-    phrases["disco"] = {
+    phrases[StyleKind::disco] = {
         {{eighthsOffTheBeat(0.62),
           discoSecond,
           {{0.5, 0.3, 0.62}, {1.5, 0.3, 0.62}, {2.5, 0.3, 0.62}, {3, 0.3, 0.6}, {3.5, 0.3, 0.64}},
           eighthsOffTheBeat(0.62)}},
         discoEnding};
-    phrases["samba"] = {
+    phrases[StyleKind::samba] = {
         {{sixteenthHits({0, 3, 6, 10, 13}, 0.58), sixteenthHits({2, 5, 8, 11, 14}, 0.58),
           sixteenthHits({0, 3, 6, 8, 11, 14}, 0.58), sixteenthHits({2, 4, 7, 10, 12, 15}, 0.58)}},
         sixteenthHits({0, 2, 4, 6, 8, 10, 11, 13, 14}, 0.6)};
     const std::vector<CompHit> reggaeBar{{1, 0.2, 0.62}, {3, 0.2, 0.62}};
-    phrases["reggae"] = {
+    phrases[StyleKind::reggae] = {
         {{reggaeBar, reggaeBar, {{1, 0.2, 0.62}, {3, 0.2, 0.62}, {3.5, 0.15, 0.45}}, reggaeBar}},
         {{1, 0.2, 0.62}, {2.5, 0.15, 0.45}, {3, 0.2, 0.64}, {3.5, 0.15, 0.5}}};
     return phrases;
@@ -128,8 +127,12 @@ std::vector<std::int64_t> phraseCounters(std::int64_t count, const std::vector<S
 
 std::optional<KeysPhrase> keysPhrase(const BackingStyle& style)
 {
-    static const std::map<std::string, KeysPhrase> phrases = makeKeysPhrases();
-    const auto found = phrases.find(style.id == "metal" ? style.id : style.key());
+    static const std::map<StyleKind, KeysPhrase> phrases = makeKeysPhrases();
+    const auto key = style.kind == StyleKind::metal ? style.kind : style.key();
+    if (!key) {
+        return std::nullopt;
+    }
+    const auto found = phrases.find(*key);
     return found == phrases.end() ? std::nullopt : std::optional(found->second);
 }
 

@@ -201,34 +201,34 @@ private:
         const bool leadsOn = place && place->leadsOn;
         const bool open = play_ == GuitarPlay::open;
         if (bar.meter == Meter::fourFour && open && !stop && ownBar && !leadsOn) {
-            if (style.id == "bossa") {
+            if (style.kind == StyleKind::bossa) {
                 hits = CompingIdioms::bossaGuitarBar(static_cast<std::int64_t>(i), analysed, changesAfter(i));
                 replaced = true;
-            } else if (style.id == "samba") {
+            } else if (style.kind == StyleKind::samba) {
                 hits = CompingIdioms::sambaGuitarBar(static_cast<std::int64_t>(i), analysed, changesAfter(i));
                 replaced = true;
-            } else if (style.id == "chaCha") {
+            } else if (style.kind == StyleKind::chaCha) {
                 hits = CompingIdioms::chaChaGuitarBar(static_cast<std::int64_t>(i), analysed);
                 replaced = true;
-            } else if ((style.id == "disco" || style.id == "funk") && !phraseEnd) {
-                if (auto scratch = GuitarHit::styleScratchBar(style.id, static_cast<std::int64_t>(i), analysed)) {
+            } else if ((style.kind == StyleKind::disco || style.kind == StyleKind::funk) && !phraseEnd) {
+                if (auto scratch = GuitarHit::styleScratchBar(style.kind, static_cast<std::int64_t>(i), analysed)) {
                     hits = std::move(*scratch);
                     replaced = true;
                 }
             }
         }
-        if (style.key() == "blues") {
+        if (style.key() == StyleKind::blues) {
             bluesBar(i, ownBar, phraseBar, hits);
         }
         if (open && ownBar && !phraseEnd && !replaced && hits.size() >= 2 && plainStrums(hits)) {
             vary(bar, hits);
         }
-        const bool rockOrSoul = style.key() == "rock" || style.key() == "soul";
+        const bool rockOrSoul = style.key() == StyleKind::rock || style.key() == StyleKind::soul;
         if (rockOrSoul && !replaced && !stop && ownBar && plainStrums(hits)) {
             hits = CompingFeel::guitarHits(hits, accents_.accents(i), context_.swing, random_);
             reshaped = true;
         }
-        if (bar.meter == Meter::fourFour && open && ownBar && !replaced && !stop && !leadsOn && style.key() != "jazz"
+        if (bar.meter == Meter::fourFour && open && ownBar && !replaced && !stop && !leadsOn && style.key() != StyleKind::jazz
             && plainStrums(hits)) {
             hits = GuitarVoicer::phraseTouches(std::move(hits), static_cast<std::int64_t>(i), analysed,
                                                chordChanges(bar), 4, barChord(bar));
@@ -388,7 +388,7 @@ private:
         }
         if (voicerStyle == GuitarVoicer::Style::power) {
             const bool etouffee = hit.kind == GuitarInstrument::Kind::etouffee;
-            if ((style.key() == "metal") == etouffee && grip->size() > 2) {
+            if ((style.key() == StyleKind::metal) == etouffee && grip->size() > 2) {
                 grip->resize(2);
             }
             if (grip->size() == 2) {
@@ -426,7 +426,7 @@ private:
         if (drive_ && voicerStyle == GuitarVoicer::Style::full) {
             voicerStyle = GuitarVoicer::Style::power;
         }
-        if (style.key() == "blues" && voicerStyle == GuitarVoicer::Style::power
+        if (style.key() == StyleKind::blues && voicerStyle == GuitarVoicer::Style::power
             && hit.kind == GuitarInstrument::Kind::tenue && tones.bass != tones.root) {
             if (auto plain = ChordTones::make(CompingIdioms::chordWithoutBass(tones.symbol))) {
                 tones = std::move(*plain);

@@ -210,7 +210,7 @@ private:
     {
         const auto& style = context_.style;
         const auto index = static_cast<std::int64_t>(i);
-        if (style.id == "jazz") {
+        if (style.kind == StyleKind::jazz) {
             // The last bar looks ahead to the song's top, as the song loops.
             const std::size_t following = i + 1 < context_.bars.size() ? i + 1 : 0;
             const SongAnalysis::Bar* next = context_.analysis.bar(static_cast<std::int64_t>(following));
@@ -220,9 +220,9 @@ private:
             hits = bar.hits;
             pushed_ = bar.pushed;
             jazzPattern_ = bar.pattern;
-        } else if (style.id == "chaCha") {
+        } else if (style.kind == StyleKind::chaCha) {
             hits = CompingPatterns::chaChaKeysBar(index, analysed);
-        } else if (style.id == "bossa") {
+        } else if (style.kind == StyleKind::bossa) {
             const bool changes =
                 i + 1 < context_.bars.size() && !context_.bars[i + 1].chords.empty()
                 && !context_.bars[i].chords.empty()
@@ -293,7 +293,7 @@ private:
         }
         std::int64_t length = std::min<std::int64_t>(std::llround(hit.length * static_cast<double>(tpp)),
                                                      std::max<std::int64_t>(1, next + tpp - tick));
-        if (style.id == "bossa" || style.id == "chaCha") {
+        if (style.kind == StyleKind::bossa || style.kind == StyleKind::chaCha) {
             length = std::max<std::int64_t>(
                 1, std::min(length, context_.nextChange(tick, context_.endTick) - tick - tpp / 16));
         }
@@ -322,7 +322,7 @@ private:
                       velocity, tick, length, tones.symbol);
         const bool bridge = place && place->role == SectionRole::bridge
                             && !style.isSteadyGroove();
-        if (bridge || (style.id == "jazz" && style.brushes)) {
+        if (bridge || (style.kind == StyleKind::jazz && style.brushes)) {
             for (std::int64_t& offset : event.offsets) {
                 offset *= 5;
             }

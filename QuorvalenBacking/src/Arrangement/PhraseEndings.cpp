@@ -16,11 +16,11 @@ using Direction = GuitarHit::Direction;
 using Kind = GuitarInstrument::Kind;
 using Style = GuitarVoicer::Style;
 
-std::optional<std::vector<GuitarHit>> endingFigure(const std::string& key)
+std::optional<std::vector<GuitarHit>> endingFigure(std::optional<StyleKind> key)
 {
     const Direction down = Direction::down;
     const Direction up = Direction::up;
-    if (key == "metal") {
+    if (key == StyleKind::metal) {
         std::vector<GuitarHit> hits{guitarStroke(0, 0.45, 0.88, down, Kind::tenue, Style::power)};
         for (const double beat : {0.5, 1.0, 1.5}) {
             hits.push_back(guitarStroke(beat, 0.45, 0.72, down, Kind::etouffee, Style::power));
@@ -30,7 +30,7 @@ std::optional<std::vector<GuitarHit>> endingFigure(const std::string& key)
         hits.push_back(withDry(guitarStroke(3, 0.3, 0.92, down, Kind::tenue, Style::power)));
         return hits;
     }
-    if (key == "rock") {
+    if (key == StyleKind::rock) {
         const auto full = [](double beat, double length, double velocity, Direction direction) {
             return guitarStroke(beat, length, velocity, direction, Kind::tenue, Style::full);
         };
@@ -39,7 +39,7 @@ std::optional<std::vector<GuitarHit>> endingFigure(const std::string& key)
                                       full(2.5, 0.5, 0.62, up), full(3, 0.5, 0.75, down),
                                       full(3.5, 0.5, 0.7, up)};
     }
-    if (key == "blues") {
+    if (key == StyleKind::blues) {
         std::vector<GuitarHit> hits;
         for (int i = 0; i < 8; ++i) {
             const double velocity = i >= 6 ? 0.8 : i % 2 == 0 ? 0.72 : 0.6;
@@ -48,25 +48,25 @@ std::optional<std::vector<GuitarHit>> endingFigure(const std::string& key)
         }
         return hits;
     }
-    if (key == "funk") {
+    if (key == StyleKind::funk) {
         return GuitarHit::scratchBar({0, 3, 6, 9, 11, 12, 14, 15}, true);
     }
-    if (key == "disco") {
+    if (key == StyleKind::disco) {
         return GuitarHit::scratchBar({2, 6, 7, 10, 11, 14, 15}, false);
     }
     const auto top = [](double beat, double length, double velocity, Direction direction) {
         return guitarStroke(beat, length, velocity, direction, Kind::tenue, Style::top);
     };
-    if (key == "bossa") {
+    if (key == StyleKind::bossa) {
         return std::vector<GuitarHit>{top(0, 1.5, 0.5, down), top(1.5, 1.5, 0.45, down),
                                       top(2.5, 1.5, 0.48, down), top(3.5, 1.5, 0.5, down)};
     }
-    if (key == "soul") {
+    if (key == StyleKind::soul) {
         return std::vector<GuitarHit>{top(0.75, 0.25, 0.5, up), top(1, 0.6, 0.74, down),
                                       top(2.5, 0.3, 0.55, up),  top(2.75, 0.25, 0.52, up),
                                       top(3, 0.6, 0.76, down),  top(3.5, 0.4, 0.62, up)};
     }
-    if (key == "jazz") {
+    if (key == StyleKind::jazz) {
         std::vector<GuitarHit> hits;
         for (const auto& [beat, length, velocity] : std::vector<std::array<double, 3>>{
                  {0, 0.45, 0.55}, {1, 0.45, 0.48}, {2, 0.45, 0.52}, {2.5, 0.4, 0.5}, {3.5, 0.45, 0.56}}) {
@@ -74,14 +74,14 @@ std::optional<std::vector<GuitarHit>> endingFigure(const std::string& key)
         }
         return hits;
     }
-    if (key == "samba") {
+    if (key == StyleKind::samba) {
         std::vector<GuitarHit> hits;
         for (const int p : {0, 2, 4, 6, 8, 10, 11, 13, 14}) {
             hits.push_back(top(p / 4.0, 0.22, p % 4 == 0 ? 0.62 : 0.52, p % 2 != 0 ? up : down));
         }
         return hits;
     }
-    if (key == "reggae") {
+    if (key == StyleKind::reggae) {
         std::vector<GuitarHit> hits;
         for (const auto& [beat, velocity, upStroke] : std::vector<std::tuple<double, double, bool>>{
                  {1, 0.74, false}, {1.5, 0.6, true}, {2.5, 0.5, true}, {3, 0.76, false}, {3.5, 0.62, true}}) {
@@ -122,10 +122,10 @@ std::vector<std::pair<double, int>> approachFigure(BassPattern pattern, double o
 
 std::optional<std::vector<GuitarHit>> guitarPhraseEnding(const BackingStyle& style, GuitarPlay play)
 {
-    if (play != GuitarPlay::open || style.id == "punk") {
+    if (play != GuitarPlay::open || style.kind == StyleKind::punk) {
         return std::nullopt;
     }
-    return endingFigure(style.id == "metal" ? style.id : style.key());
+    return endingFigure(style.kind == StyleKind::metal ? style.kind : style.key());
 }
 
 std::vector<GuitarHit> guitarBarHits(const BackingStyle& style, const Meter& meter, GuitarPlay play,

@@ -29,7 +29,7 @@ std::optional<KeysSchool> keysSchool(const std::vector<PlayedBar>& played, std::
                                      const std::optional<std::string>& songSchool)
 {
     auto school = KeysSchools::school(schoolID(played, index, SectionInstrument::keys, songSchool));
-    if (!school || !school->styles.contains(style.id)) {
+    if (!school || !style.kind || !school->styles.contains(*style.kind)) {
         return std::nullopt;
     }
     switch (play) {

@@ -110,9 +110,11 @@ Notes jazzTwoFeel(const Bar& bar, const Form& form)
 
 Notes verseTwoFeel(const Bar& bar, const Form& form)
 {
-    const std::string& key = form.style.key();
-    static constexpr std::array<std::string_view, 4> steady{"reggae", "samba", "disco", "bossa"};
-    if (std::find(steady.begin(), steady.end(), key) != steady.end() || form.style.id == "metal") {
+    const auto key = form.style.key();
+    static constexpr std::array<StyleKind, 4> steady{StyleKind::reggae, StyleKind::samba, StyleKind::disco,
+                                                     StyleKind::bossa};
+    if ((key && std::find(steady.begin(), steady.end(), *key) != steady.end())
+        || form.style.kind == StyleKind::metal) {
         return softened(bar.notes);
     }
     const std::int64_t tolerance = form.division / 16;
@@ -127,7 +129,7 @@ Notes verseTwoFeel(const Bar& bar, const Form& form)
 
 Notes drivenBridge(const Bar& bar, const Form& form)
 {
-    if (form.style.key() != "rock" || form.style.id == "punk" || bar.place.leadsOn) {
+    if (form.style.key() != StyleKind::rock || form.style.kind == StyleKind::punk || bar.place.leadsOn) {
         return bar.notes;
     }
     Notes notes;
@@ -145,7 +147,7 @@ Notes drivenBridge(const Bar& bar, const Form& form)
 
 Notes shapedBar(const Bar& bar, const Form& form)
 {
-    const bool jazz = form.style.id == "jazz" && form.mode == BassMode::style
+    const bool jazz = form.style.kind == StyleKind::jazz && form.mode == BassMode::style
                       && (form.style.brushes || form.style.take.starts_with("two feel"));
     if (jazz && bar.place.role != SectionRole::bridge) {
         return jazzTwoFeel(bar, form);

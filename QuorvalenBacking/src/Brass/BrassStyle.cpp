@@ -9,30 +9,31 @@ namespace qv {
 
 bool hasBrass(const BackingStyle& style)
 {
-    static constexpr std::array<std::string_view, 8> withBrass{"funk",  "disco",  "soul",  "jazz",
-                                                               "blues", "reggae", "samba", "chaCha"};
-    return std::ranges::find(withBrass, std::string_view(style.id)) != withBrass.end();
+    static constexpr std::array<StyleKind, 8> withBrass{StyleKind::funk,  StyleKind::disco,  StyleKind::soul,
+                                                        StyleKind::jazz,  StyleKind::blues,  StyleKind::reggae,
+                                                        StyleKind::samba, StyleKind::chaCha};
+    return style.kind && std::ranges::find(withBrass, *style.kind) != withBrass.end();
 }
 
 std::optional<std::string_view> defaultBrassPlay(const BackingStyle& style)
 {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> plays{{
-        {"funk", "stabs"},
-        {"disco", "stabs"},
-        {"soul", "soul"},
-        {"jazz", "shout"},
-        {"blues", "shout"},
-        {"chaCha", "latin"},
-        {"samba", "latin"},
-        {"reggae", "reggae"},
-        {"rock", "accent"},
-        {"popBallad", "pads"},
-        {"neoSoul", "pads"},
-        {"hipHop", "pads"},
-        {"bossa", "pads"},
+    static constexpr std::array<std::pair<StyleKind, std::string_view>, 13> plays{{
+        {StyleKind::funk, "stabs"},
+        {StyleKind::disco, "stabs"},
+        {StyleKind::soul, "soul"},
+        {StyleKind::jazz, "shout"},
+        {StyleKind::blues, "shout"},
+        {StyleKind::chaCha, "latin"},
+        {StyleKind::samba, "latin"},
+        {StyleKind::reggae, "reggae"},
+        {StyleKind::rock, "accent"},
+        {StyleKind::popBallad, "pads"},
+        {StyleKind::neoSoul, "pads"},
+        {StyleKind::hipHop, "pads"},
+        {StyleKind::bossa, "pads"},
     }};
-    for (const auto& [id, play] : plays) {
-        if (id == style.id) {
+    for (const auto& [kind, play] : plays) {
+        if (kind == style.kind) {
             return play;
         }
     }

@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Catalogue/StyleCatalogue.h"
 
+#include "QuorvalenBacking/Catalogue/StyleKind.h"
+
 #include <algorithm>
 #include <array>
 
@@ -26,6 +28,20 @@ std::span<const StyleEntry> builtInStyles()
         {"samba", 100},
     }};
     return styles;
+}
+
+std::optional<StyleKind> styleKindNamed(std::string_view id)
+{
+    const StyleEntry* entry = builtInStyle(id);
+    if (entry == nullptr) {
+        return std::nullopt;
+    }
+    return static_cast<StyleKind>(entry - builtInStyles().data());
+}
+
+std::string_view styleID(StyleKind kind)
+{
+    return builtInStyles()[static_cast<std::size_t>(kind)].id;
 }
 
 const StyleEntry* builtInStyle(std::string_view id)

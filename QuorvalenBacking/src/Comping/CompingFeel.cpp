@@ -9,9 +9,9 @@ namespace qv {
 
 namespace {
 
-bool styleKeyIsOneOf(const BackingStyle& style, std::initializer_list<const char*> keys)
+bool styleKeyIsOneOf(const BackingStyle& style, std::initializer_list<StyleKind> keys)
 {
-    return std::any_of(keys.begin(), keys.end(), [&](const char* key) { return style.key() == key; });
+    return std::any_of(keys.begin(), keys.end(), [&](StyleKind key) { return style.key() == key; });
 }
 
 bool liesInsideResolvingHit(const std::vector<CompingFeel::KeysHit>& hits, double position)
@@ -92,17 +92,17 @@ std::vector<CompHit> firstHalf(const std::vector<CompHit>& pattern, double pulse
 
 bool keysCompFeel(const BackingStyle& style)
 {
-    return style.id != "metal" && styleKeyIsOneOf(style, {"rock", "soul", "bossa", "blues"});
+    return style.kind != StyleKind::metal && styleKeyIsOneOf(style, {StyleKind::rock, StyleKind::soul, StyleKind::bossa, StyleKind::blues});
 }
 
 bool keysResolve(const BackingStyle& style)
 {
-    return styleKeyIsOneOf(style, {"rock", "soul", "blues"});
+    return styleKeyIsOneOf(style, {StyleKind::rock, StyleKind::soul, StyleKind::blues});
 }
 
 bool guitarCompFeel(const BackingStyle& style)
 {
-    return styleKeyIsOneOf(style, {"rock", "soul"});
+    return styleKeyIsOneOf(style, {StyleKind::rock, StyleKind::soul});
 }
 
 } // namespace qv

@@ -73,15 +73,31 @@ std::optional<DrumFillLibrary> DrumFillLibrary::read(const std::filesystem::path
     return library;
 }
 
-std::optional<std::string_view> fillFamily(std::string_view styleID)
+std::optional<std::string_view> fillFamily(std::optional<StyleKind> style)
 {
-    constexpr std::array<std::string_view, 9> rockFamily{"rock", "funk",   "disco",     "soul",   "popBallad",
-                                                         "punk", "trainBeat", "hipHop", "neoSoul"};
-    if (styleID == "metal") {
-        return "metal";
+    if (!style) {
+        return std::nullopt;
     }
-    if (std::find(rockFamily.begin(), rockFamily.end(), styleID) != rockFamily.end()) {
+    switch (*style) {
+    case StyleKind::metal:
+        return "metal";
+    case StyleKind::rock:
+    case StyleKind::funk:
+    case StyleKind::disco:
+    case StyleKind::soul:
+    case StyleKind::popBallad:
+    case StyleKind::punk:
+    case StyleKind::trainBeat:
+    case StyleKind::hipHop:
+    case StyleKind::neoSoul:
         return "rock";
+    case StyleKind::blues:
+    case StyleKind::bossa:
+    case StyleKind::jazz:
+    case StyleKind::chaCha:
+    case StyleKind::reggae:
+    case StyleKind::samba:
+        break;
     }
     return std::nullopt;
 }

@@ -72,14 +72,14 @@ GuitarHit::Bar GuitarHit::arpeggioHits(const std::vector<double>& positions)
     return hits;
 }
 
-std::optional<GuitarHit::Bar> GuitarHit::styleScratchBar(std::string_view style, std::int64_t bar,
+std::optional<GuitarHit::Bar> GuitarHit::styleScratchBar(std::optional<StyleKind> style, std::int64_t bar,
                                                          const std::optional<SongAnalysis::Bar>& analysis)
 {
     const std::optional<ScratchAccents> accents = styleScratchAccents(style, bar, analysis);
     if (!accents) {
         return std::nullopt;
     }
-    return scratchBar(*accents, style == "funk");
+    return scratchBar(*accents, style == StyleKind::funk);
 }
 
 GuitarHit::Bar GuitarHit::scratchBar(const std::set<int>& accents, bool funk)

@@ -27,8 +27,8 @@ std::optional<GuitarPlay> guitarPlayFromRawValue(std::string_view text)
 
 bool allowsPalmMute(const BackingStyle& style, const Meter& meter)
 {
-    const std::string& key = style.key();
-    return (key == "rock" || key == "blues" || key == "soul") && meter.denominator == 4 && meter.pulses == 4 &&
+    const auto key = style.key();
+    return (key == StyleKind::rock || key == StyleKind::blues || key == StyleKind::soul) && meter.denominator == 4 && meter.pulses == 4 &&
            meter.pulseDivisor == 1;
 }
 

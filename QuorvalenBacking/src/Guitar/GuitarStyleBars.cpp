@@ -100,45 +100,45 @@ Bars rockBars()
             {down(0, 2.0, 0.82, t, f), down(2, 1.0, 0.72, t, f), down(3, 0.5, 0.7, t, f), up(3.5, 0.5, 0.6, t, f)}};
 }
 
-Bars fourFourByKey(const std::string& key, GuitarPlay play)
+Bars fourFourByKey(std::optional<StyleKind> key, GuitarPlay play)
 {
     const bool palmMute = play == GuitarPlay::palmMute;
-    if (key == "rock") {
+    if (key == StyleKind::rock) {
         return palmMute ? Bars{eighths(0.45, Kind::etouffee, Shape::power,
                                        [](int i) { return accentedEighth(i, 0.82, 0.74, 0.62); })}
                         : rockBars();
     }
-    if (key == "blues") {
+    if (key == StyleKind::blues) {
         return palmMute ? Bars{eighths(0.4, Kind::etouffee, Shape::power,
                                        [](int i) { return i % 2 == 0 ? 0.74 : 0.6; })}
                         : bluesBoogie();
     }
-    if (key == "soul") {
+    if (key == StyleKind::soul) {
         return palmMute ? soulPalmMute() : soulBars();
     }
-    if (key == "funk") {
+    if (key == StyleKind::funk) {
         return {GuitarHit::scratchBar({0, 3, 6, 10, 13}, true), GuitarHit::scratchBar({1, 4, 7, 10, 12, 15}, true),
                 GuitarHit::scratchBar({0, 3, 7, 9, 12, 14}, true)};
     }
-    if (key == "bossa") {
+    if (key == StyleKind::bossa) {
         const Kind t = Kind::tenue;
         const Shape s = Shape::top;
         return {{down(0, 1.5, 0.5, t, s), down(1.5, 1.5, 0.45, t, s), down(3, 1.5, 0.5, t, s)},
                 {down(0.5, 1.5, 0.45, t, s), down(2, 1.5, 0.5, t, s)}};
     }
-    if (key == "jazz") {
+    if (key == StyleKind::jazz) {
         const Kind t = Kind::tenue;
         const Shape s = Shape::shell;
         return {{down(0, 0.45, 0.52, t, s), down(1, 0.45, 0.46, t, s), down(2, 0.45, 0.52, t, s),
                  down(3, 0.45, 0.46, t, s)}};
     }
-    if (key == "disco") {
+    if (key == StyleKind::disco) {
         return {GuitarHit::scratchBar({2, 6, 10, 14}, false), GuitarHit::scratchBar({2, 5, 6, 10, 13, 14}, false)};
     }
-    if (key == "samba") {
+    if (key == StyleKind::samba) {
         return {GuitarHit::sixteenthHits({0, 3, 6, 8, 11, 14}), GuitarHit::sixteenthHits({2, 5, 8, 10, 13})};
     }
-    if (key == "reggae") {
+    if (key == StyleKind::reggae) {
         const Kind e = Kind::etouffee;
         const Shape s = Shape::skank;
         return {{withChop(down(1, 0.25, 0.74, e, s), 0.15), withChop(up(1.5, 0.25, 0.6, e, s), 0.15),
@@ -149,10 +149,10 @@ Bars fourFourByKey(const std::string& key, GuitarPlay play)
 
 Bars fourFourBars(const BackingStyle& style, GuitarPlay play)
 {
-    if (style.id == "metal" && play == GuitarPlay::open) {
+    if (style.kind == StyleKind::metal && play == GuitarPlay::open) {
         return metalBars();
     }
-    if (style.id == "punk" && play == GuitarPlay::open) {
+    if (style.kind == StyleKind::punk && play == GuitarPlay::open) {
         return {eighths(0.45, Kind::tenue, Shape::power, [](int i) { return accentedEighth(i, 0.86, 0.78, 0.7); })};
     }
     return fourFourByKey(style.key(), play);
@@ -199,7 +199,7 @@ std::vector<GuitarHit::Bar> GuitarHit::styleBars(const BackingStyle& style, cons
     if (meter.pulseGroups().size() > 1) {
         return groupedBars(meter);
     }
-    if (style.key() == "blues" && meter.numerator == 12 && meter.denominator == 8 && meter.pulses == 4 &&
+    if (style.key() == StyleKind::blues && meter.numerator == 12 && meter.denominator == 8 && meter.pulses == 4 &&
         meter.pulseDivisor == 1) {
         return bluesTwelveEight();
     }
@@ -212,16 +212,16 @@ std::vector<GuitarHit::Bar> GuitarHit::styleBars(const BackingStyle& style, cons
 
 std::optional<std::vector<GuitarHit::Bar>> GuitarHit::openBars(const BackingStyle& style)
 {
-    const std::string& key = style.key();
-    if (key == "reggae" || key == "samba" || key == "disco" || style.id == "punk" || style.id == "trainBeat") {
+    const auto key = style.key();
+    if (key == StyleKind::reggae || key == StyleKind::samba || key == StyleKind::disco || style.kind == StyleKind::punk || style.kind == StyleKind::trainBeat) {
         return std::nullopt;
     }
     const Kind t = Kind::tenue;
-    if (style.id == "popBallad") {
+    if (style.kind == StyleKind::popBallad) {
         return Bars{{down(0, 3.6, 0.52, t, Shape::full)},
                     {down(0, 1.9, 0.52, t, Shape::full), down(2, 1.9, 0.46, t, Shape::top)}};
     }
-    if (style.id == "metal") {
+    if (style.kind == StyleKind::metal) {
         GuitarHit::Bar bar;
         for (int b = 0; b < 4; ++b) {
             bar.push_back(down(b, 0.45, b == 0 ? 0.8 : 0.72, Kind::etouffee, Shape::power));
@@ -230,29 +230,29 @@ std::optional<std::vector<GuitarHit::Bar>> GuitarHit::openBars(const BackingStyl
         }
         return Bars{bar};
     }
-    if (key == "rock") {
+    if (key == StyleKind::rock) {
         return Bars{{down(0, 1.9, 0.66, t, Shape::full), down(2, 1.9, 0.56, t, Shape::top)},
                     {down(0, 3.6, 0.64, t, Shape::full)}};
     }
-    if (key == "blues") {
+    if (key == StyleKind::blues) {
         const Shape p = Shape::power;
         return Bars{{down(0, 0.9, 0.62, t, p), withSixth(down(1, 0.9, 0.54, t, p)), down(2, 0.9, 0.62, t, p),
                      withSixth(down(3, 0.9, 0.54, t, p))}};
     }
-    if (key == "funk") {
+    if (key == StyleKind::funk) {
         const Shape s = Shape::top;
         return Bars{{withDry(down(0, 0.14, 0.74, t, s)), withDry(up(1.5, 0.14, 0.64, t, s)),
                      withDry(up(2.75, 0.14, 0.64, t, s))},
                     {withDry(up(0.75, 0.14, 0.64, t, s)), withDry(up(2.5, 0.14, 0.7, t, s))}};
     }
-    if (key == "bossa") {
+    if (key == StyleKind::bossa) {
         return Bars{{down(0, 3.6, 0.46, t, Shape::top)},
                     {down(0, 1.9, 0.46, t, Shape::top), down(2, 1.9, 0.42, t, Shape::top)}};
     }
-    if (key == "soul") {
+    if (key == StyleKind::soul) {
         return Bars{{down(1, 0.6, 0.62, t, Shape::top), down(3, 0.6, 0.62, t, Shape::top)}};
     }
-    if (key == "jazz") {
+    if (key == StyleKind::jazz) {
         return Bars{{down(0, 0.9, 0.46, t, Shape::shell), down(2, 0.9, 0.42, t, Shape::shell)}};
     }
     return std::nullopt;

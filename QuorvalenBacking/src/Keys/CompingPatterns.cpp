@@ -105,32 +105,32 @@ std::optional<std::vector<Bar>> styleVerseBars(const BackingStyle& style)
     if (style.isSteadyGroove()) {
         return std::nullopt;
     }
-    if (style.id == "popBallad") {
+    if (style.kind == StyleKind::popBallad) {
         return std::vector<Bar>{{{0, 3.6, 0.52}}, {{0, 1.9, 0.52}, {2, 1.9, 0.48}}};
     }
-    if (style.id == "punk" || style.id == "trainBeat") {
+    if (style.kind == StyleKind::punk || style.kind == StyleKind::trainBeat) {
         return std::nullopt;
     }
-    if (style.id == "metal") {
+    if (style.kind == StyleKind::metal) {
         return std::vector<Bar>{{{0, 3.6, 0.58}}};
     }
-    const std::string& key = style.key();
-    if (key == "rock") {
+    const auto key = style.key();
+    if (key == StyleKind::rock) {
         return std::vector<Bar>{{{0, 1.9, 0.58}, {2, 1.9, 0.52}}, {{0, 3.6, 0.56}}};
     }
-    if (key == "blues") {
+    if (key == StyleKind::blues) {
         return std::vector<Bar>{{{0, 0.9, 0.6}, {2, 0.9, 0.55}}, {{1, 0.5, 0.52}, {3, 0.5, 0.52}}};
     }
-    if (key == "funk") {
+    if (key == StyleKind::funk) {
         return std::vector<Bar>{{{0, 0.2, 0.66}, {1.5, 0.2, 0.56}}, {{0.75, 0.2, 0.56}, {2.5, 0.2, 0.6}}};
     }
-    if (key == "bossa") {
+    if (key == StyleKind::bossa) {
         return std::vector<Bar>{{{0, 1.4, 0.52}, {2.5, 1.4, 0.5}}, {{0.5, 1.4, 0.5}, {2, 1.9, 0.52}}};
     }
-    if (key == "soul") {
+    if (key == StyleKind::soul) {
         return std::vector<Bar>{{{1, 0.5, 0.55}, {3, 0.5, 0.55}}, {{1, 0.9, 0.53}, {3, 0.5, 0.53}}};
     }
-    if (key == "jazz") {
+    if (key == StyleKind::jazz) {
         return std::vector<Bar>{{{0, 0.9, 0.5}}, {{1.5, 0.9, 0.48}}};
     }
     return std::nullopt;

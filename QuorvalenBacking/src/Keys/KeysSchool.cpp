@@ -27,11 +27,11 @@ std::optional<KeysSchool> KeysSchool::arpeggioVariant() const
 
 namespace KeysSchools {
 
-std::vector<std::string> ids(const std::string& style)
+std::vector<std::string> ids(std::optional<StyleKind> style)
 {
     std::vector<std::string> found;
     for (const KeysSchool& school : all()) {
-        if (school.styles.count(style) != 0) {
+        if (style && school.styles.count(*style) != 0) {
             found.push_back(school.id);
         }
     }

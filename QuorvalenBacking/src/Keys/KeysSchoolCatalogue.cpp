@@ -9,7 +9,7 @@ KeysSchool chicagoSchool()
     KeysSchool school;
     school.id = "chicago";
     school.instrument = BackingResources::Keys::piano;
-    school.styles = {"blues"};
+    school.styles = {StyleKind::blues};
     school.stepsPerPulse = 2;
     school.push = 0;
     school.voicing = KeysSchool::Voicing::triad;
@@ -35,7 +35,7 @@ KeysSchool rocknrollSchool()
     KeysSchool school;
     school.id = "rocknroll";
     school.instrument = BackingResources::Keys::piano;
-    school.styles = {"rock", "trainBeat"};
+    school.styles = {StyleKind::rock, StyleKind::trainBeat};
     school.stepsPerPulse = 2;
     school.push = 0;
     school.voicing = KeysSchool::Voicing::triad;
@@ -61,7 +61,7 @@ KeysSchool gospelSchool()
     KeysSchool school;
     school.id = "gospel";
     school.instrument = BackingResources::Keys::organ;
-    school.styles = {"soul"};
+    school.styles = {StyleKind::soul};
     school.stepsPerPulse = 2;
     school.push = 0;
     school.voicing = KeysSchool::Voicing::close;
@@ -87,7 +87,7 @@ KeysSchool clavinetSchool()
     KeysSchool school;
     school.id = "clavinet";
     school.instrument = BackingResources::Keys::clav;
-    school.styles = {"funk"};
+    school.styles = {StyleKind::funk};
     school.stepsPerPulse = 4;
     school.push = -0.003;
     school.voicing = KeysSchool::Voicing::close;
@@ -113,7 +113,7 @@ KeysSchool neosoulSchool()
     KeysSchool school;
     school.id = "neosoul";
     school.instrument = BackingResources::Keys::electricPiano;
-    school.styles = {"neoSoul", "hipHop"};
+    school.styles = {StyleKind::neoSoul, StyleKind::hipHop};
     school.stepsPerPulse = 2;
     school.push = 0.012;
     school.voicing = KeysSchool::Voicing::rootless;
@@ -139,7 +139,7 @@ KeysSchool newyorkSchool()
     KeysSchool school;
     school.id = "newyork";
     school.instrument = BackingResources::Keys::piano;
-    school.styles = {"jazz"};
+    school.styles = {StyleKind::jazz};
     school.stepsPerPulse = 2;
     school.push = 0;
     school.voicing = KeysSchool::Voicing::rootless;
@@ -165,7 +165,7 @@ KeysSchool bossaSchool()
     KeysSchool school;
     school.id = "bossa";
     school.instrument = BackingResources::Keys::piano;
-    school.styles = {"bossa"};
+    school.styles = {StyleKind::bossa};
     school.stepsPerPulse = 2;
     school.push = 0.004;
     school.voicing = KeysSchool::Voicing::rootless;
@@ -191,7 +191,7 @@ KeysSchool bubbleSchool()
     KeysSchool school;
     school.id = "bubble";
     school.instrument = BackingResources::Keys::organ;
-    school.styles = {"reggae"};
+    school.styles = {StyleKind::reggae};
     school.stepsPerPulse = 4;
     school.push = 0.006;
     school.voicing = KeysSchool::Voicing::triad;
@@ -217,7 +217,7 @@ KeysSchool montunoSchool()
     KeysSchool school;
     school.id = "montuno";
     school.instrument = BackingResources::Keys::piano;
-    school.styles = {"chaCha", "samba"};
+    school.styles = {StyleKind::chaCha, StyleKind::samba};
     school.stepsPerPulse = 2;
     school.push = 0;
     school.voicing = KeysSchool::Voicing::triad;
@@ -243,7 +243,7 @@ KeysSchool phillySchool()
     KeysSchool school;
     school.id = "philly";
     school.instrument = BackingResources::Keys::piano;
-    school.styles = {"disco"};
+    school.styles = {StyleKind::disco};
     school.stepsPerPulse = 2;
     school.push = 0;
     school.voicing = KeysSchool::Voicing::triad;
@@ -269,7 +269,7 @@ KeysSchool balladSchool()
     KeysSchool school;
     school.id = "ballad";
     school.instrument = BackingResources::Keys::piano;
-    school.styles = {"popBallad"};
+    school.styles = {StyleKind::popBallad};
     school.stepsPerPulse = 2;
     school.push = 0;
     school.voicing = KeysSchool::Voicing::close;

@@ -174,44 +174,39 @@ BrassVocabulary popBalladBook()
 
 std::optional<BrassVocabulary> BrassVocabulary::forStyle(std::string_view id)
 {
-    if (id == "funk") {
+    const auto kind = styleKindNamed(id);
+    return kind ? forStyle(*kind) : std::nullopt;
+}
+
+std::optional<BrassVocabulary> BrassVocabulary::forStyle(StyleKind kind)
+{
+    switch (kind) {
+    case StyleKind::funk:
         return funkBook();
-    }
-    if (id == "disco") {
+    case StyleKind::disco:
         return discoBook();
-    }
-    if (id == "soul") {
+    case StyleKind::soul:
         return soulBook();
-    }
-    if (id == "jazz") {
+    case StyleKind::jazz:
         return jazzBook();
-    }
-    if (id == "blues") {
+    case StyleKind::blues:
         return bluesBook();
-    }
-    if (id == "chaCha") {
+    case StyleKind::chaCha:
+    case StyleKind::samba:
         return chaChaBook();
-    }
-    if (id == "samba") {
-        return chaChaBook();
-    }
-    if (id == "reggae") {
+    case StyleKind::reggae:
         return reggaeBook();
-    }
-    if (id == "rock") {
+    case StyleKind::rock:
         return rockBook();
-    }
-    if (id == "popBallad") {
+    case StyleKind::popBallad:
+    case StyleKind::neoSoul:
+    case StyleKind::hipHop:
+    case StyleKind::bossa:
         return popBalladBook();
-    }
-    if (id == "neoSoul") {
-        return popBalladBook();
-    }
-    if (id == "hipHop") {
-        return popBalladBook();
-    }
-    if (id == "bossa") {
-        return popBalladBook();
+    case StyleKind::punk:
+    case StyleKind::metal:
+    case StyleKind::trainBeat:
+        break;
     }
     return std::nullopt;
 }

@@ -6,9 +6,9 @@
 
 namespace qv {
 
-std::optional<std::array<ScratchAccents, 6>> scratchAccentSets(std::string_view style)
+std::optional<std::array<ScratchAccents, 6>> scratchAccentSets(std::optional<StyleKind> style)
 {
-    if (style == "disco") {
+    if (style == StyleKind::disco) {
         return std::array<ScratchAccents, 6>{{{2, 6, 10, 14},
                                               {2, 5, 6, 10, 13, 14},
                                               {2, 6, 9, 10, 14},
@@ -16,7 +16,7 @@ std::optional<std::array<ScratchAccents, 6>> scratchAccentSets(std::string_view 
                                               {1, 2, 6, 10, 14},
                                               {2, 6, 7, 10, 14}}};
     }
-    if (style == "funk") {
+    if (style == StyleKind::funk) {
         return std::array<ScratchAccents, 6>{{{0, 3, 6, 10, 13},
                                               {1, 4, 7, 10, 12, 15},
                                               {0, 3, 7, 9, 12, 14},
@@ -27,7 +27,7 @@ std::optional<std::array<ScratchAccents, 6>> scratchAccentSets(std::string_view 
     return std::nullopt;
 }
 
-std::optional<ScratchAccents> styleScratchAccents(std::string_view style, std::int64_t bar,
+std::optional<ScratchAccents> styleScratchAccents(std::optional<StyleKind> style, std::int64_t bar,
                                                   const std::optional<SongAnalysis::Bar>& analysis)
 {
     const auto sets = scratchAccentSets(style);

@@ -48,7 +48,7 @@ struct PercussionBar {
     /// +8 at full energy, else 0.
     int fullBoost() const { return energy == SectionEnergy::full ? 8 : 0; }
     /// Whether the family, or the id without one, is "funk".
-    bool funkStyle() const { return style.key() == "funk"; }
+    bool funkStyle() const { return style.key() == StyleKind::funk; }
 
     /// Places one note: skipped without a draw when the instrument is not allowed; swung on
     /// the eighth and sixteenth fractions; ±4 ms of triangular timing and ±6 of velocity;

@@ -44,7 +44,7 @@ KitSets kitSets(std::optional<PercussionKit> kit)
 
 bool percussionBarredFor(const BackingStyle& style)
 {
-    return style.id == "punk" || style.id == "metal";
+    return style.kind == StyleKind::punk || style.kind == StyleKind::metal;
 }
 
 } // namespace

@@ -30,7 +30,7 @@ BackingResources::Keys BackingInstruments::keysFor(const ArrangedParts& parts)
         if (const auto chosen = KeysSchools::instrument(*parts.sound.keysSchool))
             return *chosen;
     }
-    const std::vector<std::string> schools = KeysSchools::ids(parts.style.id);
+    const std::vector<std::string> schools = KeysSchools::ids(parts.style.kind);
     if (!schools.empty()) {
         if (const auto first = KeysSchools::instrument(schools.front()))
             return *first;

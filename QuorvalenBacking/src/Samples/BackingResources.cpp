@@ -1,5 +1,6 @@
 #include "QuorvalenBacking/Samples/BackingResources.h"
 
+#include "QuorvalenBacking/Catalogue/DrumVersion.h"
 #include "QuorvalenBacking/Keys/ClavSynth.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Keys/PolySynth.h"
@@ -211,10 +212,11 @@ std::optional<StandardMIDIFile> readTake(const std::filesystem::path& backing, s
 
 std::optional<DrumPerformance> loadWaltzTake(const std::filesystem::path& backing, std::string_view styleID)
 {
-    if (styleID != "jazz") {
+    const auto version = waltzVersion(styleID);
+    if (!version) {
         return std::nullopt;
     }
-    const auto take = readTake(backing, "valse150");
+    const auto take = readTake(backing, version->take);
     if (!take) {
         return std::nullopt;
     }

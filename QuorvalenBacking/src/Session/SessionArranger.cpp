@@ -111,18 +111,18 @@ std::variant<BackingArrangement, RenderError> SessionArranger::arrange(const Bac
     const DrumPerformance* mainTake = take(style);
     if (mainTake == nullptr)
         return RenderError{RenderError::Kind::take, {}};
-    if (!waltzTried_ && style.id == "jazz") {
+    if (!waltzTried_ && style.waltzTake) {
         waltz_ = BackingResources::loadWaltzTake(*backing_, style.id);
         waltzTried_ = waltz_.has_value();
     }
     auto options = optionsOf(request);
     options.sectionTakes = sectionTakes(request);
     std::optional<DrumFillLibrary> fills;
-    if (const auto family = fillFamily(style.id))
+    if (const auto family = fillFamily(style.kind))
         fills = fills_->load(*family);
     try {
         return BackingArrangement::arrange(request.chart, style, *mainTake,
-                                           style.id == "jazz" ? waltz_ : std::nullopt, options, request.tempo,
+                                           style.waltzTake ? waltz_ : std::nullopt, options, request.tempo,
                                            fills ? &*fills : nullptr);
     } catch (const ArrangementError& error) {
         if (error.kind() == ArrangementError::Kind::unsupportedMeter)

@@ -93,7 +93,7 @@ std::uint8_t stringVelocity(int value)
 
 bool hasStrings(const BackingStyle& style)
 {
-    return style.id == "popBallad" || style.id == "soul" || style.id == "disco";
+    return style.kind == StyleKind::popBallad || style.kind == StyleKind::soul || style.kind == StyleKind::disco;
 }
 
 int pickStringNote(int pitchClass, int low, int high, int target, int floor)

@@ -19,7 +19,7 @@ struct StyleRecipe {
     bool anticipates;
     std::int64_t takeBars;
     bool takeEnding;
-    const char* family;
+    std::optional<StyleKind> family;
     double drumsUnder;
     double guitarUnder;
     double keysUnder;
@@ -53,64 +53,65 @@ const Patterns& bossaComping()
     return patterns;
 }
 
-Patterns compingOf(std::string_view id)
+Patterns compingOf(StyleKind kind)
 {
-    if (id == "blues") {
+    switch (kind) {
+    case StyleKind::blues:
         return {{{0, 0.9, 0.7}, {1.5, 0.3, 0.5}, {2, 0.9, 0.65}, {3.5, 0.3, 0.5}}};
-    }
-    if (id == "funk") {
+    case StyleKind::funk:
         return {{{0, 0.2, 0.8}, {0.75, 0.2, 0.6}, {1.5, 0.2, 0.7}, {2.75, 0.2, 0.6}, {3.5, 0.25, 0.75}}};
-    }
-    if (id == "disco") {
+    case StyleKind::disco:
         return {{{0.5, 0.3, 0.62}, {1.5, 0.3, 0.62}, {2.5, 0.3, 0.62}, {3.5, 0.3, 0.62}}};
-    }
-    if (id == "soul") {
+    case StyleKind::soul:
         return {{{1, 0.5, 0.6}, {3, 0.5, 0.6}}};
-    }
-    if (id == "metal") {
+    case StyleKind::metal:
         return {{{0, 3.6, 0.72}}};
-    }
-    if (id == "reggae") {
+    case StyleKind::reggae:
         return {{{1, 0.2, 0.62}, {3, 0.2, 0.62}}};
-    }
-    if (id == "samba") {
+    case StyleKind::samba:
         return {{{0, 0.2, 0.62}, {0.75, 0.2, 0.58}, {1.5, 0.2, 0.58}, {2.5, 0.2, 0.58}, {3.25, 0.2, 0.58}}};
-    }
-    if (id == "jazz" || id == "neoSoul" || id == "hipHop") {
+    case StyleKind::jazz:
+    case StyleKind::neoSoul:
+    case StyleKind::hipHop:
         return jazzComping();
-    }
-    if (id == "bossa" || id == "chaCha") {
+    case StyleKind::bossa:
+    case StyleKind::chaCha:
         return bossaComping();
+    case StyleKind::rock:
+    case StyleKind::popBallad:
+    case StyleKind::punk:
+    case StyleKind::trainBeat:
+        break;
     }
     return rockComping();
 }
 
 // In the catalogue's list order.
 constexpr std::array<StyleRecipe, 16> styleRecipes{{
-    {"ROCK110 2", BassPattern::roots8, false, 16, false, nullptr, 0, -3, 2, 0, 0, 0, 0, true, 1.12, 0, false,
+    {"ROCK110 2", BassPattern::roots8, false, 16, false, std::nullopt, 0, -3, 2, 0, 0, 0, 0, true, 1.12, 0, false,
      0},
-    {"Blues120", BassPattern::boogie, false, 16, false, nullptr, 0, -3, 2, 0, 0, 0, 0, false, 1, 0, false, 0},
-    {"FUNK120", BassPattern::funk, true, 16, false, nullptr, 0, 0, 0, 0.35F, 0.5F, 0, 0, false, 1, 0, false,
+    {"Blues120", BassPattern::boogie, false, 16, false, std::nullopt, 0, -3, 2, 0, 0, 0, 0, false, 1, 0, false, 0},
+    {"FUNK120", BassPattern::funk, true, 16, false, std::nullopt, 0, 0, 0, 0.35F, 0.5F, 0, 0, false, 1, 0, false,
      0},
-    {"Bossa160", BassPattern::bossa, true, 16, false, nullptr, 0, 4, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
-    {"Jazz160", BassPattern::walking, false, 16, false, nullptr, 12, 6, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
-    {"disco118", BassPattern::roots8, true, 16, true, nullptr, 0, 0, 0, 0, 0.4F, 0.6F, 0, false, 1, 0, false,
+    {"Bossa160", BassPattern::bossa, true, 16, false, std::nullopt, 0, 4, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
+    {"Jazz160", BassPattern::walking, false, 16, false, std::nullopt, 12, 6, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
+    {"disco118", BassPattern::roots8, true, 16, true, std::nullopt, 0, 0, 0, 0, 0.4F, 0.6F, 0, false, 1, 0, false,
      0},
-    {"soul motown110", BassPattern::funk, false, 16, true, nullptr, 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false,
+    {"soul motown110", BassPattern::funk, false, 16, true, std::nullopt, 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false,
      0},
-    {"pop ballade72", BassPattern::roots8, false, 12, true, "rock", 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false,
+    {"pop ballade72", BassPattern::roots8, false, 12, true, StyleKind::rock, 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false,
      0},
-    {"neo soul 80", BassPattern::funk, false, 8, true, "jazz", 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
-    {"hip hop90", BassPattern::funk, false, 8, true, "jazz", 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
-    {"punk 180", BassPattern::roots8, false, 12, false, "rock", 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
-    {"metal 100", BassPattern::roots8, false, 8, true, "rock", 0, -3, 2, 0, 0, 0, 0, false, 1, 1, true,
+    {"neo soul 80", BassPattern::funk, false, 8, true, StyleKind::jazz, 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
+    {"hip hop90", BassPattern::funk, false, 8, true, StyleKind::jazz, 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
+    {"punk 180", BassPattern::roots8, false, 12, false, StyleKind::rock, 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
+    {"metal 100", BassPattern::roots8, false, 8, true, StyleKind::rock, 0, -3, 2, 0, 0, 0, 0, false, 1, 1, true,
      0.75F},
-    {"chacha120", BassPattern::tumbao, true, 12, false, "bossa", 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
-    {"train beat200", BassPattern::boogie, false, 16, true, "rock", 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false,
+    {"chacha120", BassPattern::tumbao, true, 12, false, StyleKind::bossa, 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
+    {"train beat200", BassPattern::boogie, false, 16, true, StyleKind::rock, 0, 0, 0, 0, 0, 0, 0, false, 1, 0, false,
      0},
-    {"reggae one drop75", BassPattern::reggae, false, 8, false, nullptr, 0, -7, 0, 0, 0, 0, 12, false, 1, 0,
+    {"reggae one drop75", BassPattern::reggae, false, 8, false, std::nullopt, 0, -7, 0, 0, 0, 0, 12, false, 1, 0,
      false, 0},
-    {"samba100", BassPattern::samba, true, 8, true, nullptr, 0, 2, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
+    {"samba100", BassPattern::samba, true, 8, true, std::nullopt, 0, 2, 0, 0, 0, 0, 0, false, 1, 0, false, 0},
 }};
 
 std::vector<BackingStyle> buildStyles()
@@ -122,9 +123,11 @@ std::vector<BackingStyle> buildStyles()
         const StyleRecipe& recipe = styleRecipes[i];
         BackingStyle style;
         style.id = std::string(entries[i].id);
+        style.kind = static_cast<StyleKind>(i);
+        style.waltzTake = waltzVersion(style.id).has_value();
         style.take = recipe.take;
         style.nativeTempo = entries[i].nativeTempo;
-        style.comp44 = compingOf(style.id);
+        style.comp44 = compingOf(*style.kind);
         style.bass = recipe.bass;
         style.anticipates = recipe.anticipates;
         style.drumsUnder = recipe.drumsUnder;
@@ -141,9 +144,7 @@ std::vector<BackingStyle> buildStyles()
         style.organDrive = recipe.organDrive;
         style.leslieFast = recipe.leslieFast;
         style.bassDrive = recipe.bassDrive;
-        if (recipe.family != nullptr) {
-            style.family = recipe.family;
-        }
+        style.family = recipe.family;
         styles.push_back(std::move(style));
     }
     return styles;

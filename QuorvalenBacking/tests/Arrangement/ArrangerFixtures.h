@@ -31,10 +31,10 @@ inline const StyleInputs& styleInputs(const std::string& id)
         std::map<std::string, StyleInputs> inputs;
         for (const BackingStyle& style : BackingStyle::builtIn()) {
             StyleInputs in{style, style.takePerformance(takeFile(style.take)), std::nullopt, std::nullopt};
-            if (style.id == "jazz") {
+            if (style.waltzTake) {
                 in.waltz = DrumPerformance::fromMIDI(takeFile("valse150"), 16, 3, true);
             }
-            if (const auto family = fillFamily(style.id)) {
+            if (const auto family = fillFamily(style.kind)) {
                 in.fills = DrumFillLibrary::read(backingResources(), *family);
             }
             inputs.emplace(style.id, std::move(in));

@@ -24,6 +24,8 @@ TEST(BuiltInStylesTest, SixteenStylesInListOrderWithTheirTakesAndFamilies)
     EXPECT_EQ(BackingStyle::named("metal")->nativeTempo, 180);
     EXPECT_FALSE(BackingStyle::named("Rock"));
     EXPECT_FALSE(BackingStyle::named(std::nullopt));
+    EXPECT_FALSE(styleKindNamed("Rock"));
+    EXPECT_FALSE(styleKindNamed(""));
     EXPECT_EQ(BackingStyle::blues().id, "blues");
 
     const std::map<std::string, std::string> families{
@@ -31,7 +33,10 @@ TEST(BuiltInStylesTest, SixteenStylesInListOrderWithTheirTakesAndFamilies)
         {"neoSoul", "jazz"}, {"hipHop", "jazz"}, {"chaCha", "bossa"}};
     for (const BackingStyle& style : styles) {
         const auto family = families.find(style.id);
-        EXPECT_EQ(style.key(), family == families.end() ? style.id : family->second) << style.id;
+        EXPECT_EQ(style.kind, styleKindNamed(style.id)) << style.id;
+        EXPECT_EQ(style.key(), styleKindNamed(family == families.end() ? style.id : family->second)) << style.id;
+        EXPECT_EQ(style.waltzTake, style.id == "jazz") << style.id;
+        EXPECT_EQ(styleID(*style.kind), style.id);
         EXPECT_EQ(builtInStyle(style.id)->nativeTempo, style.nativeTempo);
         EXPECT_FALSE(style.comp44.empty()) << style.id;
         EXPECT_GT(style.takeBars, 0) << style.id;

@@ -12,7 +12,8 @@ BackingStyle phrasingStyle(const std::string& id, std::optional<std::string> fam
 {
     BackingStyle style;
     style.id = id;
-    style.family = std::move(family);
+    style.kind = styleKindNamed(id);
+    style.family = family ? styleKindNamed(*family) : std::nullopt;
     style.bass = bass;
     return style;
 }

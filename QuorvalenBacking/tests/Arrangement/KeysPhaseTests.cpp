@@ -130,7 +130,7 @@ TEST(KeysPhaseTest, ArpeggioNotesStandOnTheBass)
 
 TEST(SchoolChoiceTest, SectionsNameSchoolsAndAutoCancelsThem)
 {
-    const std::string id = *KeysSchools::ids("soul").begin();
+    const std::string id = *KeysSchools::ids(StyleKind::soul).begin();
     const auto chart =
         chartOf("| [A:keys.school=" + id + "] C | [B:keys.school=auto] F | [C:keys.school=nowhere] G |");
     const auto played = unfold(chart).bars;

@@ -17,6 +17,7 @@ BassHumanizer::Form formOf(const std::string& styleId, SectionRole role, std::ve
 {
     BassHumanizer::Form form;
     form.style.id = styleId;
+    form.style.kind = styleKindNamed(styleId);
     form.mode = mode;
     std::vector<std::pair<std::string, std::int64_t>> lengths;
     for (std::size_t i = 0; i < chords.size(); ++i) {

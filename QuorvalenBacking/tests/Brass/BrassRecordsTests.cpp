@@ -14,6 +14,7 @@ BackingStyle styleNamed(const char* id)
 {
     BackingStyle style;
     style.id = id;
+    style.kind = styleKindNamed(id);
     return style;
 }
 

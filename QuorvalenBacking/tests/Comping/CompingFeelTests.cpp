@@ -148,7 +148,8 @@ TEST(CompingFeelTest, StyleRules)
     for (const auto& c : cases) {
         BackingStyle style;
         style.id = c.id;
-        style.family = c.family;
+        style.kind = styleKindNamed(c.id);
+        style.family = c.family ? styleKindNamed(*c.family) : std::nullopt;
         EXPECT_EQ(keysCompFeel(style), c.keys) << c.id;
         EXPECT_EQ(keysResolve(style), c.resolve) << c.id;
         EXPECT_EQ(guitarCompFeel(style), c.guitar) << c.id;

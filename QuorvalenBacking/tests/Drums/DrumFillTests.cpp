@@ -79,9 +79,9 @@ TEST(DrumFillLibraryTest, PicksStepThroughEveryFill)
     EXPECT_EQ(DrumFillLibrary({named(2, 2), {}}).pick(true, 0)->beats, 2) << "a short fill stands in for a long one";
     EXPECT_EQ(DrumFillLibrary{}.pick(false, 0), nullptr);
 
-    EXPECT_EQ(fillFamily("metal"), "metal");
-    EXPECT_EQ(fillFamily("neoSoul"), "rock");
-    EXPECT_EQ(fillFamily("jazz"), std::nullopt);
+    EXPECT_EQ(fillFamily(StyleKind::metal), "metal");
+    EXPECT_EQ(fillFamily(StyleKind::neoSoul), "rock");
+    EXPECT_EQ(fillFamily(StyleKind::jazz), std::nullopt);
 }
 
 TEST(DrumFillLibraryTest, ReadsFamiliesOnceAndRetriesFailures)

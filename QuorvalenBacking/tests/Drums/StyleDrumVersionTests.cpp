@@ -11,6 +11,7 @@ namespace {
 BackingStyle styleWithID(std::string id, std::string take)
 {
     BackingStyle style;
+    style.kind = styleKindNamed(id);
     style.id = std::move(id);
     style.take = std::move(take);
     return style;

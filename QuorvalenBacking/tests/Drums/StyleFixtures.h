@@ -21,8 +21,9 @@ inline std::vector<BackingStyle> builtInStyleFixtures()
     const auto style = [](std::string id, std::optional<std::string> family, BassPattern bass,
                           Take take = {}) {
         BackingStyle s;
+        s.kind = styleKindNamed(id);
         s.id = std::move(id);
-        s.family = std::move(family);
+        s.family = family ? styleKindNamed(*family) : std::nullopt;
         s.bass = bass;
         if (take.name != nullptr) {
             s.take = take.name;

@@ -12,7 +12,8 @@ BackingStyle guitarStyle(const char* id, std::optional<std::string> family = std
 {
     BackingStyle style;
     style.id = id;
-    style.family = std::move(family);
+    style.kind = styleKindNamed(id);
+    style.family = family ? styleKindNamed(*family) : std::nullopt;
     return style;
 }
 
@@ -111,14 +112,14 @@ TEST(GuitarHitTest, ScratchAndSixteenths)
 
 TEST(GuitarHitTest, StyleScratchBarsPlayThePhrasesAccents)
 {
-    EXPECT_FALSE(GuitarHit::styleScratchBar("soul", 0, std::nullopt).has_value());
-    EXPECT_FALSE(GuitarHit::styleScratchBar("Funk", 0, std::nullopt).has_value());
-    const auto first = *GuitarHit::styleScratchBar("funk", 4, std::nullopt);
-    EXPECT_EQ(first, *GuitarHit::styleScratchBar("funk", 5, std::nullopt)) << "one accent set per half phrase";
+    EXPECT_FALSE(GuitarHit::styleScratchBar(StyleKind::soul, 0, std::nullopt).has_value());
+    EXPECT_FALSE(GuitarHit::styleScratchBar(std::nullopt, 0, std::nullopt).has_value());
+    const auto first = *GuitarHit::styleScratchBar(StyleKind::funk, 4, std::nullopt);
+    EXPECT_EQ(first, *GuitarHit::styleScratchBar(StyleKind::funk, 5, std::nullopt)) << "one accent set per half phrase";
     EXPECT_EQ(first.size(), 16U);
     EXPECT_TRUE(std::all_of(first.begin(), first.end(),
                             [](const GuitarHit& h) { return h.style == GuitarVoicer::Style::skank; }));
-    const auto last = *GuitarHit::styleScratchBar("disco", 3, SongAnalysis::Bar{.phraseBar = 3, .phraseLength = 4});
+    const auto last = *GuitarHit::styleScratchBar(StyleKind::disco, 3, SongAnalysis::Bar{.phraseBar = 3, .phraseLength = 4});
     EXPECT_EQ(last[15].kind, GuitarInstrument::Kind::tenue) << "the phrase's last sixteenth is a chord";
     EXPECT_EQ(last[15].style, GuitarVoicer::Style::top);
     EXPECT_EQ(last[14].kind, GuitarInstrument::Kind::tenue);

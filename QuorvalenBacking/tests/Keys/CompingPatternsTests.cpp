@@ -13,6 +13,7 @@ BackingStyle patternStyle(const char* id)
 {
     BackingStyle style;
     style.id = id;
+    style.kind = styleKindNamed(id);
     return style;
 }
 

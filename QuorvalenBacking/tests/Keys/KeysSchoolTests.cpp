@@ -42,9 +42,9 @@ TEST(KeysSchoolTest, CatalogueQueries)
     ASSERT_EQ(KeysSchools::all().size(), 11U);
     EXPECT_EQ(KeysSchools::all().front().id, "chicago");
     EXPECT_EQ(KeysSchools::all().back().id, "ballad");
-    EXPECT_TRUE(KeysSchools::ids("punk").empty());
-    EXPECT_TRUE(KeysSchools::ids("metal").empty());
-    EXPECT_EQ(KeysSchools::ids("samba"), (std::vector<std::string>{"montuno"}));
+    EXPECT_TRUE(KeysSchools::ids(StyleKind::punk).empty());
+    EXPECT_TRUE(KeysSchools::ids(StyleKind::metal).empty());
+    EXPECT_EQ(KeysSchools::ids(StyleKind::samba), (std::vector<std::string>{"montuno"}));
     EXPECT_FALSE(KeysSchools::school(std::string("Chicago")).has_value());
     EXPECT_FALSE(KeysSchools::school(std::nullopt).has_value());
     EXPECT_EQ(KeysSchools::instrument("clavinet"), BackingResources::Keys::clav);

@@ -106,6 +106,7 @@ TEST(StyleVoicingTest, EveryStyleVoicesTheFixtureChartsInRangeOnChordTones)
     for (const StyleEntry& entry : builtInStyles()) {
         BackingStyle style;
         style.id = std::string(entry.id);
+        style.kind = styleKindNamed(entry.id);
         for (const auto& [name, chart] : fixtureCharts()) {
             made += "# " + style.id + " " + name + "\n" + voiceChart(style, chart);
         }

@@ -15,7 +15,7 @@ SongAnalysis::Bar phrasePlace(std::int64_t phraseBar, std::int64_t phraseLength)
     return bar;
 }
 
-std::size_t setIndex(std::string_view style, const ScratchAccents& accents)
+std::size_t setIndex(StyleKind style, const ScratchAccents& accents)
 {
     const auto sets = *scratchAccentSets(style);
     ScratchAccents without = accents;
@@ -29,10 +29,10 @@ std::size_t setIndex(std::string_view style, const ScratchAccents& accents)
 
 TEST(ScratchAccentsTest, OnlyDiscoAndFunkHaveAccentSets)
 {
-    EXPECT_FALSE(scratchAccentSets("soul").has_value());
-    EXPECT_FALSE(scratchAccentSets("Funk").has_value());
-    EXPECT_FALSE(styleScratchAccents("soul", 0, std::nullopt).has_value());
-    const auto discoSets = scratchAccentSets("disco");
+    EXPECT_FALSE(scratchAccentSets(StyleKind::soul).has_value());
+    EXPECT_FALSE(scratchAccentSets(std::nullopt).has_value());
+    EXPECT_FALSE(styleScratchAccents(StyleKind::soul, 0, std::nullopt).has_value());
+    const auto discoSets = scratchAccentSets(StyleKind::disco);
     ASSERT_TRUE(discoSets.has_value());
     for (const ScratchAccents& set : *discoSets) {
         for (const int offBeat : {2, 6, 10, 14}) {
@@ -44,17 +44,17 @@ TEST(ScratchAccentsTest, OnlyDiscoAndFunkHaveAccentSets)
 
 TEST(ScratchAccentsTest, APhraseKeepsItsSetAndMayMoveOnInItsSecondHalf)
 {
-    for (const char* style : {"funk", "disco"}) {
+    for (const StyleKind style : {StyleKind::funk, StyleKind::disco}) {
         for (std::int64_t phrase = 0; phrase <= 60; phrase += 4) {
             std::vector<ScratchAccents> bars;
             for (std::int64_t b = 0; b < 4; ++b) {
                 bars.push_back(*styleScratchAccents(style, phrase + b, std::nullopt));
             }
-            EXPECT_EQ(bars[0], bars[1]) << style << phrase;
-            EXPECT_EQ(bars[2], bars[3]) << style << phrase;
+            EXPECT_EQ(bars[0], bars[1]) << styleID(style) << phrase;
+            EXPECT_EQ(bars[2], bars[3]) << styleID(style) << phrase;
             const std::size_t first = setIndex(style, bars[0]);
             const std::size_t second = setIndex(style, bars[2]);
-            EXPECT_TRUE(second == first || second == (first + 1) % 6) << style << phrase;
+            EXPECT_TRUE(second == first || second == (first + 1) % 6) << styleID(style) << phrase;
             EXPECT_LT(first, 6u);
         }
     }
@@ -65,17 +65,17 @@ TEST(ScratchAccentsTest, ThePhrasesLastBarAccentsItsLastSixteenth)
     bool someSetGainedIt = false;
     for (std::int64_t start = 0; start < 64; start += 2) {
         // A two-bar phrase: only its second bar may move on, and it gains the last sixteenth.
-        const auto first = *styleScratchAccents("disco", start, phrasePlace(0, 2));
-        const auto last = *styleScratchAccents("disco", start + 1, phrasePlace(1, 2));
+        const auto first = *styleScratchAccents(StyleKind::disco, start, phrasePlace(0, 2));
+        const auto last = *styleScratchAccents(StyleKind::disco, start + 1, phrasePlace(1, 2));
         EXPECT_FALSE(first.contains(15));
         EXPECT_TRUE(last.contains(15));
-        someSetGainedIt = someSetGainedIt || setIndex("disco", last) == setIndex("disco", first);
+        someSetGainedIt = someSetGainedIt || setIndex(StyleKind::disco, last) == setIndex(StyleKind::disco, first);
     }
     EXPECT_TRUE(someSetGainedIt);
     // A phrase length of 0 counts as 1: every bar is its own first half, and none is last.
-    EXPECT_FALSE(styleScratchAccents("disco", 5, phrasePlace(0, 0))->contains(15));
+    EXPECT_FALSE(styleScratchAccents(StyleKind::disco, 5, phrasePlace(0, 0))->contains(15));
     // Funk's set 1 already ends on the last sixteenth and stays as it is.
-    EXPECT_EQ((*scratchAccentSets("funk"))[1], (ScratchAccents{1, 4, 7, 10, 12, 15}));
+    EXPECT_EQ((*scratchAccentSets(StyleKind::funk))[1], (ScratchAccents{1, 4, 7, 10, 12, 15}));
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST(PercussionComposerTest, SwingMovesOffBeatsAndSixteenthsAndPointFiveEightIsS
     // A funk-family style without a kit of its own shakes sixteenths only when straight.
     const auto funkFamily = [&song](double swing) {
         auto request = song.request("neoSoul", swing);
-        request.style.family = "funk";
+        request.style.family = StyleKind::funk;
         return composePercussionPart(request).size();
     };
     EXPECT_EQ(funkFamily(0.58), 16u);

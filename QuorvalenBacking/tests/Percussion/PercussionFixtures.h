@@ -40,6 +40,7 @@ struct PercussionSong {
     {
         PercussionRequest request;
         request.bars = bars;
+        request.style.kind = styleKindNamed(styleID);
         request.style.id = std::move(styleID);
         request.endTick = endTick();
         request.seed = seed;
@@ -69,6 +70,7 @@ struct PercussionSong {
 inline BackingStyle styleNamed(std::string id)
 {
     BackingStyle style;
+    style.kind = styleKindNamed(id);
     style.id = std::move(id);
     return style;
 }

@@ -74,6 +74,7 @@ std::vector<PercussionCase> everyStyleCase()
     for (const StyleEntry& entry : builtInStyles()) {
         BackingStyle style;
         style.id = std::string(entry.id);
+        style.kind = styleKindNamed(entry.id);
         for (const bool rich : {false, true}) {
             for (const double swing : {0.5, 0.66}) {
                 const test::PercussionSong song = fixtureSong(style, rich);

@@ -147,6 +147,7 @@ TEST(GuitarStemRendererTest, MatchesItsReference)
     const LoadedGuitar guitar = toneGuitar();
     ArrangedParts parts = guitarSong();
     parts.style.id = "funk";
+    parts.style.kind = StyleKind::funk;
     parts.style.guitarWah = 0.6f;
     parts.sound.guitarBright = 0.4;
     parts.sound.guitarSpread = 1.5;

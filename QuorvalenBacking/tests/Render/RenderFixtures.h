@@ -88,6 +88,7 @@ inline ArrangedParts twoBarSong()
     parts.division = 480;
     parts.tempo = 120;
     parts.style.id = "rock";
+    parts.style.kind = StyleKind::rock;
     parts.sound.room = RoomKind::dry;
     parts.songStart = 1920;
     parts.endTick = 1920 * 3;

@@ -46,9 +46,9 @@ std::vector<StringNote> notesFrom(const std::vector<StringNote>& notes, std::int
 TEST(StringsSectionTest, WhichBarsPlay)
 {
     BackingStyle soul;
-    soul.id = "soul";
+    soul.kind = StyleKind::soul;
     EXPECT_TRUE(hasStrings(soul));
-    soul.id = "funk";
+    soul.kind = StyleKind::funk;
     EXPECT_FALSE(hasStrings(soul));
 
     BackingChart chart = oneChordPerBar({"C", "F", "G", "C", "F"});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenBacking/Catalogue/DrumVersion.h"
+#include "QuorvalenBacking/Catalogue/StyleKind.h"
 #include "QuorvalenBacking/Chart/Meter.h"
 #include "QuorvalenBacking/Core/BassPattern.h"
 #include "QuorvalenBacking/Core/CompHit.h"
@@ -21,8 +22,11 @@ struct StandardMIDIFile;
 /// the keys comp, the bass pattern, how the stems sit in the mix and which sound treatments
 /// colour them. The sixteen built-in styles are the only ones; a song stores only the id.
 struct BackingStyle {
-    /// Such as "rock", "jazz", "popBallad".
+    /// The name files and texts give the style, such as "rock", "jazz", "popBallad".
     std::string id;
+    /// Which of the built-in styles it is, the one thing the composers decide by; none for a
+    /// style that is none of them, which every rule treats as plain.
+    std::optional<StyleKind> kind{};
     /// The file name of the style's drum take under "takes/", without extension.
     std::string take;
     double nativeTempo = 120;
@@ -64,16 +68,23 @@ struct BackingStyle {
     bool leslieFast = false;
     /// Amount of the bass stem drive; 0 is off.
     float bassDrive = 0;
-    /// Groups styles such as "rock"; many rules key on it when present.
-    std::optional<std::string> family{};
+    /// The built-in style whose rules it follows where it has none of its own (punk and metal
+    /// follow rock); many rules key on it when present.
+    std::optional<StyleKind> family{};
+    /// In 3/4 the drums play the style's recorded waltz take.
+    bool waltzTake = false;
 
     bool operator==(const BackingStyle&) const = default;
 
-    /// The family when there is one, else the identifier.
-    const std::string& key() const { return family ? *family : id; }
-    /// Reggae, samba and disco (by family, or by id without one) keep their groove steady:
+    /// The family when there is one, else the style's own kind.
+    std::optional<StyleKind> key() const { return family ? family : kind; }
+    /// Reggae, samba and disco (by family, or by kind without one) keep their groove steady:
     /// soft sections play it quieter rather than thinned out.
-    bool isSteadyGroove() const { return key() == "reggae" || key() == "samba" || key() == "disco"; }
+    bool isSteadyGroove() const
+    {
+        const auto shared = key();
+        return shared == StyleKind::reggae || shared == StyleKind::samba || shared == StyleKind::disco;
+    }
 
     /// The bass pattern for a meter: compound in eighths, the waltz in 3/4, else the style's.
     BassPattern bassPattern(const Meter& meter) const;

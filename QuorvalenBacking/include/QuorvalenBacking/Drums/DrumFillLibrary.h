@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenBacking/Catalogue/StyleKind.h"
 #include "QuorvalenBacking/Drums/LibraryFill.h"
 
 #include <filesystem>
@@ -27,8 +28,9 @@ struct DrumFillLibrary {
     static std::optional<DrumFillLibrary> read(const std::filesystem::path& backingFolder, std::string_view family);
 };
 
-/// The fill family of a style, by its id; none for the styles that play no library fill.
-std::optional<std::string_view> fillFamily(std::string_view styleID);
+/// The folder of recorded fills a style plays ("rock", "metal"); none for the styles that play no
+/// library fill.
+std::optional<std::string_view> fillFamily(std::optional<StyleKind> style);
 
 /// Keeps each family's library once it has been read, for whoever owns the engine's
 /// resources: two renders asking at once read a family from disk once. A family that failed

@@ -54,9 +54,9 @@ struct GuitarHit {
     static Bar arpeggioHits(const std::vector<double>& positions);
     /// Sixteen scratches with chords on the accented sixteenths.
     static Bar scratchBar(const std::set<int>& accents, bool funk);
-    /// The scratch bar of played bar `bar` in a "funk" or "disco" song, its accents kept for the
-    /// phrase (see `styleScratchAccents`); none for any other style text.
-    static std::optional<Bar> styleScratchBar(std::string_view style, std::int64_t bar,
+    /// The scratch bar of played bar `bar` in a funk or disco song, its accents kept for the
+    /// phrase (see `styleScratchAccents`); none for any other style.
+    static std::optional<Bar> styleScratchBar(std::optional<StyleKind> style, std::int64_t bar,
                                               const std::optional<SongAnalysis::Bar>& analysis);
     /// One hit per sixteenth index.
     static Bar sixteenthHits(const std::vector<int>& positions);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenBacking/Catalogue/StyleKind.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +52,8 @@ struct GuitarTone {
     static GuitarTone neutral() { return {}; }
     /// The tone of a built-in style id; neutral for any other text. [any thread]
     static GuitarTone forStyle(std::string_view id);
+    /// The tone of a built-in style. [any thread]
+    static GuitarTone forStyle(StyleKind kind);
     /// The tone of the built-in style a song's sound names for its guitar, else that of the
     /// song's own style. [any thread]
     static GuitarTone forSong(std::string_view styleID, const std::optional<std::string>& toneStyle);

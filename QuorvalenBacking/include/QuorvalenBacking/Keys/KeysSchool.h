@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenBacking/Catalogue/StyleKind.h"
 #include "QuorvalenBacking/Keys/KeysCell.h"
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 
@@ -17,8 +18,8 @@ struct KeysSchool {
 
     std::string id;
     BackingResources::Keys instrument = BackingResources::Keys::piano;
-    /// The style ids the school serves.
-    std::set<std::string> styles{};
+    /// The styles the school serves.
+    std::set<StyleKind> styles{};
     /// Cell characters per beat: 2 eighths, 4 sixteenths.
     int stepsPerPulse = 2;
     /// Seconds: positive plays late, negative early.
@@ -60,8 +61,8 @@ namespace KeysSchools {
 
 /// In catalogue order. [any thread]
 const std::vector<KeysSchool>& all();
-/// The ids of the schools serving the style id, in catalogue order.
-std::vector<std::string> ids(const std::string& style);
+/// The ids of the schools serving the style, in catalogue order; none for a style of no kind.
+std::vector<std::string> ids(std::optional<StyleKind> style);
 /// The school with exactly this id.
 std::optional<KeysSchool> school(const std::optional<std::string>& id);
 std::optional<BackingResources::Keys> instrument(const std::string& id);

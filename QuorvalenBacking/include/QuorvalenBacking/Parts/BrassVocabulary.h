@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenBacking/Catalogue/StyleKind.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,6 +55,8 @@ struct BrassVocabulary {
     /// The phrase book of a style id (exact spelling); none for styles without one. Several
     /// styles share a book. [any thread]
     static std::optional<BrassVocabulary> forStyle(std::string_view id);
+    /// The phrase book of a built-in style; none for styles without one. [any thread]
+    static std::optional<BrassVocabulary> forStyle(StyleKind kind);
 };
 
 } // namespace qv

@@ -82,8 +82,8 @@ std::shared_ptr<LoadedPercussion> loadPercussion(const std::filesystem::path& ba
 /// The drum take "takes/<name>.mid" parsed; none when it is missing, too large or not a
 /// MIDI file. Variant takes carry a subfolder in their name ("variantes/soul-2"). [any thread]
 std::optional<StandardMIDIFile> readTake(const std::filesystem::path& backing, std::string_view name);
-/// The jazz waltz, "takes/valse150.mid": 16 bars of three beats with its ending, for the
-/// style id "jazz" exactly; none for any other style or when the take cannot be read.
+/// The style's waltz take (the jazz waltz, "takes/valse150.mid": 16 bars of three beats with
+/// its ending); none for a style without one or when the take cannot be read.
 /// [any thread]
 std::optional<DrumPerformance> loadWaltzTake(const std::filesystem::path& backing, std::string_view styleID);
 
