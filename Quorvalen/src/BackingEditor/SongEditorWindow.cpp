@@ -163,7 +163,13 @@ SongEditorWindow* SongEditorWindow::make(const std::optional<QUuid>& value)
         if (WindowManager* windows = ScoresServices::shared().windows)
             windows->openWindow(QStringLiteral("grid-editor"), std::nullopt);
     };
-    return make(value, {&BackingSession::shared(), &library, library.songs(), &DefaultsStore::standard(), openNewSong});
+    const auto openBassLine = [](const Uuid& lineID) {
+        if (WindowManager* windows = ScoresServices::shared().windows)
+            windows->openWindow(QStringLiteral("backing-bass-line"),
+                                QUuid::fromString(QString::fromStdString(lineID.toString())));
+    };
+    return make(value, {&BackingSession::shared(), &library, library.songs(), &DefaultsStore::standard(), openNewSong,
+                        openBassLine});
 }
 
 SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optional<BackingSong> stored, Services services)
@@ -348,7 +354,7 @@ QWidget* SongEditorWindow::headerBlock()
     layout->setSpacing(14);
     layout->addWidget(header());
     if (controller_->mode() == SongEditorController::Mode::library) {
-        settings_ = new SongSettingsRow(*controller_, soundCopy_.get(), block);
+        settings_ = new SongSettingsRow(*controller_, soundCopy_.get(), services_.openBassLine, block);
         layout->addWidget(settings_);
     }
     reportQuickHelpHover(block, "guide.backing.editor.settings");

@@ -55,6 +55,9 @@ public:
         DefaultsStore* defaults = nullptr;
         // Opens another editor on a new song; none: the menu bar offers no new song.
         std::function<void()> openNewSong;
+        // Opens the bass-line editor on one of the user's lines; none: the song's custom line
+        // opens no editor.
+        std::function<void(const Uuid&)> openBassLine;
     };
 
     enum class Pane { grid, sound };

@@ -8,9 +8,7 @@
 #include "BassLines/BackingBassLineControls.h"
 #include "Backing/BassLineStore.h"
 #include "Notation/ScoreFacts.h"
-#include "Scores/ScoresServices.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Windows/WindowManager.h"
 #include "Shell/Views/SeparatedRowLayout.h"
 
 #include <QuorvalenBacking/Bass/BassMode.h>
@@ -23,7 +21,6 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QUuid>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -101,7 +98,8 @@ protected:
 
 } // namespace
 
-SongSettingsRow::SongSettingsRow(SongEditorController& controller, BackingSession* lineSession, QWidget* parent)
+SongSettingsRow::SongSettingsRow(SongEditorController& controller, BackingSession* lineSession,
+                                 std::function<void(const Uuid&)> openBassLine, QWidget* parent)
     : QWidget(parent), controller_(controller)
 {
     auto* content = new QWidget;
@@ -150,7 +148,7 @@ SongSettingsRow::SongSettingsRow(SongEditorController& controller, BackingSessio
                                        }),
         {.width = 90}, content);
     add(meter_);
-    add(bassGroup(lineSession));
+    add(bassGroup(lineSession, std::move(openBassLine)));
 
     // The row wraps onto further lines rather than widening the window.
     QSizePolicy wraps(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -210,7 +208,7 @@ QWidget* SongSettingsRow::tempoGroup()
     return group;
 }
 
-QWidget* SongSettingsRow::bassGroup(BackingSession* lineSession)
+QWidget* SongSettingsRow::bassGroup(BackingSession* lineSession, std::function<void(const Uuid&)> openBassLine)
 {
     auto* group = new QWidget;
     auto* layout = new QHBoxLayout(group);
@@ -234,11 +232,9 @@ QWidget* SongSettingsRow::bassGroup(BackingSession* lineSession)
     layout->addWidget(bass_, 0, Qt::AlignBottom);
     if (lineSession != nullptr) {
         auto* controls = new BackingBassLineControls(*lineSession, "standard", BackingBassLineStore::shared(),
-                                                     [](const Uuid& lineID) {
-                                                         if (WindowManager* windows = ScoresServices::shared().windows)
-                                                             windows->openWindow(QStringLiteral("backing-bass-line"),
-                                                                                 QUuid::fromString(QString::fromStdString(
-                                                                                     lineID.toString())));
+                                                     [open = std::move(openBassLine)](const Uuid& lineID) {
+                                                         if (open)
+                                                             open(lineID);
                                                      },
                                                      group);
         lineControls_ = controls;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenModels/Storage/Uuid.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -21,8 +23,10 @@ class SongSettingsRow : public QWidget {
 
 public:
     // `lineSession` holds the draft's song for the song's own bass line; none: no line
-    // controls.
-    SongSettingsRow(SongEditorController& controller, BackingSession* lineSession, QWidget* parent = nullptr);
+    // controls. `openBassLine` opens the bass-line editor on a line; none: the line's edit
+    // button opens nothing.
+    SongSettingsRow(SongEditorController& controller, BackingSession* lineSession,
+                    std::function<void(const Uuid&)> openBassLine = {}, QWidget* parent = nullptr);
 
     BackingStyleMenu* styleMenu() const { return style_; }
     BackingDropdown* keysMenu() const { return keys_; }
@@ -38,7 +42,7 @@ private:
     void refresh();
     QWidget* keyGroup();
     QWidget* tempoGroup();
-    QWidget* bassGroup(BackingSession* lineSession);
+    QWidget* bassGroup(BackingSession* lineSession, std::function<void(const Uuid&)> openBassLine);
 
     SongEditorController& controller_;
     BackingStyleMenu* style_ = nullptr;

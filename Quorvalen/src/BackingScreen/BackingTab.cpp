@@ -108,6 +108,8 @@ void BackingTab::preparePanel(BackingSoundPanel& panel)
     });
     if (bridge_.scores != nullptr && bridge_.bassLines != nullptr)
         panel.setToScoresButton([this] { return makeToScoresButton(); });
+    if (openBassLine_)
+        panel.setBassLineEditor(openBassLine_);
 }
 
 void BackingTab::playEntry(const carnet::Entry& entry)
@@ -121,6 +123,14 @@ void BackingTab::playEntry(const carnet::Entry& entry)
 void BackingTab::setScoreBridge(ScoreBridge bridge)
 {
     bridge_ = std::move(bridge);
+    for (BackingSoundPanel* panel : {sound_, soundWindow_->panel()})
+        if (panel != nullptr)
+            preparePanel(*panel);
+}
+
+void BackingTab::setBassLineEditor(std::function<void(const Uuid&)> open)
+{
+    openBassLine_ = std::move(open);
     for (BackingSoundPanel* panel : {sound_, soundWindow_->panel()})
         if (panel != nullptr)
             preparePanel(*panel);

@@ -65,6 +65,8 @@ public:
         std::function<void(const Score&)> openInReader{};
     };
     void setScoreBridge(ScoreBridge bridge);
+    // Where the sound panels' custom bass line opens its editor.
+    void setBassLineEditor(std::function<void(const Uuid&)> open);
     BackingSoundPanel* soundPanel() const { return sound_; }
     FloatingSoundWindow* soundWindow() const { return soundWindow_; }
 
@@ -110,6 +112,7 @@ private:
     const AppState& appState_;
     std::unique_ptr<UnsavedSongQuestion> question_;
     ScoreBridge bridge_{};
+    std::function<void(const Uuid&)> openBassLine_{};
     std::vector<BackingSong> carnetChosen_{};
     std::function<std::optional<songexport::Format>(std::size_t)> chooseFormat_{};
     std::unique_ptr<TrackScreenController> controller_;

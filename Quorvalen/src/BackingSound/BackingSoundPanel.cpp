@@ -208,6 +208,12 @@ void BackingSoundPanel::setToScoresButton(std::function<QWidget*()> make)
     scheduleRebuild();
 }
 
+void BackingSoundPanel::setBassLineEditor(std::function<void(const Uuid&)> open)
+{
+    context_.openBassLine = std::move(open);
+    scheduleRebuild();
+}
+
 void BackingSoundPanel::rebuildNow()
 {
     rebuildTimer_.stop();

@@ -58,6 +58,8 @@ public:
 
     // Gives the bass strip its button that turns the playing song into a score.
     void setToScoresButton(std::function<QWidget*()> make);
+    // Where the custom bass line's edit button opens its editor.
+    void setBassLineEditor(std::function<void(const Uuid&)> open);
 
     // Builds the panel again now rather than after the pending change settles.
     void rebuildNow();

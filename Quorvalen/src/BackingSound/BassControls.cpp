@@ -3,8 +3,6 @@
 #include "Backing/BackingSession.h"
 #include "BassLines/BackingBassLineControls.h"
 #include "Backing/BassLineStore.h"
-#include "Scores/ScoresServices.h"
-#include "Shell/Windows/WindowManager.h"
 #include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundPanelContext.h"
@@ -72,11 +70,9 @@ std::vector<QWidget*> bassLineBlock(SoundPanelContext& context, bool isOn)
     if (!isOn || session.bassMode() != BassMode::custom)
         return {};
     auto* controls = new BackingBassLineControls(session, context.tuningID, BackingBassLineStore::shared(),
-                                                 [](const Uuid& lineID) {
-                                                     if (WindowManager* windows = ScoresServices::shared().windows)
-                                                         windows->openWindow(QStringLiteral("backing-bass-line"),
-                                                                             QUuid::fromString(QString::fromStdString(
-                                                                                 lineID.toString())));
+                                                 [open = context.openBassLine](const Uuid& lineID) {
+                                                     if (open)
+                                                         open(lineID);
                                                  });
     reportHover(*controls, QStringLiteral("guide.backing.sound.perso"));
     return {controls};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenModels/Storage/Uuid.h"
+
 #include <functional>
 #include <string>
 
@@ -21,6 +23,8 @@ struct SoundPanelContext {
     // Makes the button that turns the playing song into a score, placed under the bass
     // level knob; none in the song editor, whose copy of the song is not the playing one.
     std::function<QWidget*()> toScoresButton{};
+    // Opens the bass-line editor on one of the user's lines; none where no editor can open.
+    std::function<void(const Uuid&)> openBassLine{};
 };
 
 } // namespace qv

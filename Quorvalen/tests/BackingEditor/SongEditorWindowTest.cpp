@@ -61,7 +61,9 @@ protected:
 
     std::unique_ptr<SongEditorWindow> open(const std::optional<QUuid>& value)
     {
-        std::unique_ptr<SongEditorWindow> window(SongEditorWindow::make(value, {&session, &library, {stored}, &defaults, [this] { ++newSongs; }}));
+        std::unique_ptr<SongEditorWindow> window(SongEditorWindow::make(
+            value, {&session, &library, {stored}, &defaults, [this] { ++newSongs; },
+                    [this](const Uuid& line) { openedLines.push_back(line); }}));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(1000, 640);
         window->show();
@@ -99,6 +101,7 @@ protected:
     BackingSession session{defaults, nullptr, nullptr, BackingSession::Role::editorCopy};
     BackingSongLibrary library{folder / "songs"};
     int newSongs = 0;
+    std::vector<Uuid> openedLines;
     BackingSong stored = test::songWithChart("Stored", "[A] C | F | G | C | [B] Am | Dm | G7 | C |");
 };
 
@@ -474,6 +477,21 @@ TEST_F(SongEditorWindowTest, ThePlayingSongsMeterIsAPendingEdit)
     EXPECT_EQ(window->meterMenu()->field()->shownLabel(), QStringLiteral("3/4"));
     EXPECT_TRUE(window->controller().hasPendingChanges());
     EXPECT_EQ(session.writtenChart(), stored.chart) << "not played before it is applied";
+}
+
+// The song's own bass line opens in the editor the window was given.
+TEST_F(SongEditorWindowTest, TheSongsOwnLineOpensInTheGivenEditor)
+{
+    auto window = open(uuidOf(stored));
+    SongSettingsRow& settings = *window->settings();
+    QTest::mouseClick(settings.bassMenu()->field(), Qt::LeftButton);
+    QTest::keyClick(settings.bassMenu()->field()->list(), Qt::Key_End);
+    QTest::keyClick(settings.bassMenu()->field()->list(), Qt::Key_Return);
+    ASSERT_TRUE(settings.lineControls()->isVisibleTo(&settings));
+    auto* write = settings.lineControls()->findChild<QAbstractButton*>();
+    ASSERT_NE(write, nullptr);
+    QTest::mouseClick(write, Qt::LeftButton);
+    EXPECT_EQ(openedLines.size(), 1u);
 }
 
 TEST_F(SongEditorWindowTest, TheSettingsRowEditsTheDraftOneUndoStepAtATime)

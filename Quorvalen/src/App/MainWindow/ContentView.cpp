@@ -201,6 +201,11 @@ QWidget* ContentView::makeTabView(AppTab tab) const
                  if (WindowManager* windows = ScoresServices::shared().windows)
                      ScoreWindows::openReader(*windows, score);
              }});
+        backing->setBassLineEditor([](const Uuid& lineID) {
+            if (WindowManager* windows = ScoresServices::shared().windows)
+                windows->openWindow(QStringLiteral("backing-bass-line"),
+                                    QUuid::fromString(QString::fromStdString(lineID.toString())));
+        });
         view = backing;
         break;
     }
