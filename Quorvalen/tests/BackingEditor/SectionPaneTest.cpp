@@ -247,13 +247,20 @@ TEST_F(SectionPaneTest, CardsStandInAsManyColumnsAsTheWidthHolds)
         SectionInstruments& instruments = *pane->instruments();
         const QImage image = instruments.grab().toImage();
         const int tile = card(I::drums).width();
-        const auto columns = std::min<std::size_t>(order.size(), static_cast<std::size_t>((instruments.width() + 8) / (tile + 8)));
-        ASSERT_GE(columns, 1U);
-        columnCounts.insert(columns);
         const auto frameOf = [&](I instrument) {
             const SectionInstrumentCard& shown = card(instrument);
             return QRect(shown.mapTo(&instruments, QPoint()), shown.size());
         };
+        // The columns are the cards that share the first card's row.
+        std::size_t columns = 0;
+        while (columns < order.size() && frameOf(order[columns]).top() == frameOf(order.front()).top())
+            ++columns;
+        ASSERT_GE(columns, 1U);
+        columnCounts.insert(columns);
+        if (columns < order.size()) {
+            EXPECT_GT(frameOf(order[columns - 1]).right() + 1 + 8 + tile, instruments.width())
+                << paneWidth << ": the next card would not have fitted on the first row";
+        }
         for (std::size_t index = 0; index < order.size(); ++index) {
             const QRect frame = frameOf(order[index]);
             EXPECT_EQ(frame.width(), tile) << paneWidth << ": equal tiles";

@@ -85,7 +85,8 @@ TEST_F(BackingDocumentOpeningTest, ACancelledOpeningStoresAndShowsNothing)
     dialogs->cancelImport();
     EXPECT_FALSE(dialogs->progressShown);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opening->isReading(); }, 60'000));
-    QTest::qWait(20);
+    // What the finished read posted back has been handled.
+    QCoreApplication::processEvents();
     EXPECT_TRUE(arrived.empty());
     EXPECT_TRUE(library.songs().empty());
     EXPECT_TRUE(told.empty());
