@@ -10,6 +10,7 @@
 #include "BackingScreen/ScaleRuleMenu.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/TrackScreenSettings.h"
+#include "Shell/Localization/NoteNaming.h"
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
@@ -125,7 +126,7 @@ void BackingFretboardPanel::show(const FretboardNow& now)
     neck_->setContent(content);
     bassTab_->setVisible(now.bass.has_value());
     if (now.bass)
-        bassTab_->setContent(content.tuning.displayStringNames(false), now.bass->tab, now.bass->pulses);
+        bassTab_->setContent(NoteNaming::stringNames(content.tuning.displayStringNames(false)), now.bass->tab, now.bass->pulses);
     neck_->setScale(sizing.scale);
     neck_->setAccessibleDescription(QString::fromStdString(now.scaleName.value_or("")));
 }

@@ -3,6 +3,7 @@
 #include "BackingWidgets/ChordLabels.h"
 #include "BackingWidgets/SectionLook.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandMusicText.h>
@@ -193,7 +194,8 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
             options.minimumScale = 0.5;
             options.alignment = Qt::AlignCenter;
             painter.setPen(BrandColor::text().color(widget));
-            BrandMusicText::draw(painter, text, QString::fromStdString(*chord), BrandType::body(), options);
+            BrandMusicText::draw(painter, text, QString::fromStdString(NoteNaming::chordSymbol(*chord)), BrandType::body(),
+                                 options);
         } else if (beat == 0 && bar.chords.empty()) {
             painter.setPen(BrandColor::textTertiary().color(widget));
             painter.setFont(BrandType::font(BrandType::control().size, BrandWeight::semibold));

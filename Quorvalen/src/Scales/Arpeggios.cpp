@@ -1,5 +1,7 @@
 #include "Scales/Arpeggios.h"
 
+#include "Shell/Localization/NoteNaming.h"
+
 #include "MusicTheory/NotationCore.h"
 
 #include <algorithm>
@@ -58,7 +60,7 @@ ArpeggioChord makeChord(int degree, const std::vector<int>& p, const SpellingMap
                        mod12(at(degree + 6) - chord.rootPC)};
     const auto root = spelling.find(chord.rootPC);
     chord.name =
-        (root == spelling.end() ? std::string("?") : displayText(root->second, NotationSystem::anglo))
+        (root == spelling.end() ? std::string("?") : NoteNaming::noteName(root->second))
         + suffix(chord.intervals);
     static constexpr std::array<const char*, 7> numerals{"I", "II", "III", "IV", "V", "VI", "VII"};
     std::string roman = numerals[static_cast<std::size_t>(degree)];
