@@ -225,7 +225,8 @@ BackingScaleRule::Resolution BackingScaleRule::resolve(const std::optional<std::
     if (kind == Kind::chordArpeggio) {
         result.onlyChordTones = result.scale.has_value();
         result.scaleName =
-            localizedFormat("backing.scale.arpeggioOf", {FormatArgument{NoteNaming::chordSymbol(*chordText)}}).toStdString();
+            localizedFormat("backing.scale.arpeggioOf", {FormatArgument{NoteNaming::chordSymbol(*chordText)}})
+                .toStdString();
     }
     return result;
 }

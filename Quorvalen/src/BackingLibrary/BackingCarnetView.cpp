@@ -323,7 +323,8 @@ void BackingCarnetView::showEntries()
             }
         });
         if (grid) {
-            grid->addWidget(item, int(i) / shownColumns_, int(i) % shownColumns_ + 1, Qt::AlignTop | Qt::AlignLeft);
+            grid->addWidget(item, int(i) / shownColumns_, int(i) % shownColumns_ + 1,
+                            Qt::AlignTop | Qt::AlignLeft);
             continue;
         }
         column->addWidget(item);

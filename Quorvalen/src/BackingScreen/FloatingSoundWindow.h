@@ -16,9 +16,9 @@ class SoundPanelOptions;
 // The sound panel in a window of its own beside the player. One stored flag, shared with
 // the panel's float and dock buttons, says whether the panel floats; the window shows while
 // it does and the player is in front, and closing it docks the panel again. Its frame is
-// remembered, grows with its content, and the whole frame stays on the screen whenever it shows. The window and its
-// panel are made the first time the panel floats, and `prepare` is given the panel then.
-// [main thread]
+// remembered, it grows with its content, and the whole frame stays on the screen whenever it
+// shows. The window and its panel are made the first time the panel floats, and `prepare` is
+// given the panel then. [main thread]
 class FloatingSoundWindow : public QObject {
     Q_OBJECT
 

@@ -200,8 +200,8 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
             options.minimumScale = 0.5;
             options.alignment = Qt::AlignCenter;
             painter.setPen(BrandColor::text().color(widget));
-            BrandMusicText::draw(painter, text, QString::fromStdString(NoteNaming::chordSymbol(*chord)), BrandType::body(),
-                                 options);
+            BrandMusicText::draw(painter, text, QString::fromStdString(NoteNaming::chordSymbol(*chord)),
+                                 BrandType::body(), options);
         } else if (beat == 0 && bar.chords.empty()) {
             painter.setPen(BrandColor::textTertiary().color(widget));
             painter.setFont(BrandType::font(BrandType::control().size, BrandWeight::semibold));

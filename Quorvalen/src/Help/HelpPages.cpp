@@ -384,10 +384,9 @@ std::string homeRelative(const std::filesystem::path& path)
 HelpBlockMaker privacyText()
 {
     return [](QWidget* parent) {
-        return HelpBlocks::keyedText("guide.legal.privacy.text",
-                                     {homeRelative(AppPaths::supportFolder()) + '/',
-                                      homeRelative(AppPaths::defaultsFile())},
-                                     parent);
+        return HelpBlocks::keyedText(
+            "guide.legal.privacy.text",
+            {homeRelative(AppPaths::supportFolder()) + '/', homeRelative(AppPaths::defaultsFile())}, parent);
     };
 }
 

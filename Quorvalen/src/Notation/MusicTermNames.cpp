@@ -7,8 +7,6 @@
 #include "QuorvalenModels/Score/KeySignature.h"
 
 #include <algorithm>
-#include <array>
-#include <optional>
 
 namespace qv::MusicTermNames {
 

@@ -7,11 +7,11 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScalesController.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QGridLayout>

@@ -6,12 +6,12 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Shell/Views/FirstFitLayout.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScalesPlayer.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/FirstFitLayout.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QAbstractButton>
@@ -320,8 +320,7 @@ QString CircleOfFifthsExplorer::panelTitle() const
 {
     const CircleKey key = currentKey();
     const auto notes = CircleOfFifths::keyNotes(key);
-    const std::string tonic =
-        notes.empty() ? std::string() : NoteNaming::noteName(notes.front());
+    const std::string tonic = notes.empty() ? std::string() : NoteNaming::noteName(notes.front());
     return localizedFormat(key.minor ? "scales.circle.key.minor" : "scales.circle.key.major", {tonic});
 }
 

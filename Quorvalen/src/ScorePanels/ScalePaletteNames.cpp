@@ -7,17 +7,8 @@
 #include "QuorvalenModels/Theory/Scale.h"
 
 #include <algorithm>
-#include <array>
 
 namespace qv::ScalePaletteNames {
-
-std::string pitchClassFlatName(int pitchClass)
-{
-    static constexpr std::array<const char*, 11> names{"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb"};
-    if (pitchClass < 0 || pitchClass > 10)
-        return "B";
-    return names[static_cast<std::size_t>(pitchClass)];
-}
 
 QString localizedPitchClassName(int pitchClass)
 {

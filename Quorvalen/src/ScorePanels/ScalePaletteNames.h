@@ -12,8 +12,6 @@ namespace qv {
 // Names the scale palette picker shows. [main thread]
 namespace ScalePaletteNames {
 
-// "C", "Db" … "Bb"; 11 and every other value give "B".
-std::string pitchClassFlatName(int pitchClass);
 // The flat spelling of a pitch class in the language's notation system (D♭, Re♭).
 QString localizedPitchClassName(int pitchClass);
 // The tonic's name and the scale's display name; the tonic alone when the scale is not in

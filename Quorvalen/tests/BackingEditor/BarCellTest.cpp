@@ -175,7 +175,8 @@ TEST(BarCellTest, RepeatSignsAreDrawnInSolidInkOnBothPages)
              {std::pair{"start", solidColumns(opening - 1, opening + BarCell::repeatColumn + 1)},
               std::pair{"end", solidColumns(closing - BarCell::repeatColumn - 1, closing + 1)}}) {
             const auto lines = std::ranges::count_if(counts, [](int solid) { return solid >= 30; });
-            const auto dots = std::ranges::count_if(counts, [](int solid) { return solid >= 2 && solid < 30; });
+            const auto dots =
+                std::ranges::count_if(counts, [](int solid) { return solid >= 2 && solid < 30; });
             EXPECT_EQ(lines, 3) << name << (mode == BrandAppearance::Mode::light ? " light" : " dark")
                                 << ": the thick line's two columns and the thin line's one";
             EXPECT_GE(dots, 1) << name << (mode == BrandAppearance::Mode::light ? " light" : " dark");

@@ -223,8 +223,9 @@ TEST_F(BackingCarnetTest, TheTilesStandInTheMiddleOfThePage)
     // The tiles of the first row, once the page has laid itself out for its width.
     const auto firstRow = [this] {
         const auto& items = view.items();
-        return items.empty() ? 0
-                             : std::ranges::count_if(items, [&](const CarnetItem* item) { return item->y() == items.front()->y(); });
+        return items.empty() ? 0 : std::ranges::count_if(items, [&](const CarnetItem* item) {
+            return item->y() == items.front()->y();
+        });
     };
     for (const int width : {700, 1000, 1232}) {
         view.resize(width, 700);
@@ -232,7 +233,9 @@ TEST_F(BackingCarnetTest, TheTilesStandInTheMiddleOfThePage)
             [&] {
                 const auto& items = view.items();
                 return !items.empty()
-                       && firstRow() == carnet::columns(carnet::Layout::grid, items.front()->parentWidget()->width());
+                       && firstRow()
+                              == carnet::columns(carnet::Layout::grid,
+                                                 items.front()->parentWidget()->width());
             },
             10'000))
             << width;
@@ -246,8 +249,9 @@ TEST_F(BackingCarnetTest, TheTilesStandInTheMiddleOfThePage)
         EXPECT_GT(firstRow(), 1) << width;
         EXPECT_NEAR(left, page->width() - right, 1) << width;
         const CarnetItem* last = view.items().back();
-        EXPECT_TRUE(std::ranges::any_of(view.items(), [&](const CarnetItem* item) { return item->x() == last->x() && item != last; }))
-            << "the last tile stands under a column of the first row";
+        EXPECT_TRUE(std::ranges::any_of(view.items(), [&](const CarnetItem* item) {
+            return item->x() == last->x() && item != last;
+        })) << "the last tile stands under a column of the first row";
     }
 }
 

@@ -375,10 +375,12 @@ TEST(HelpPagesTest, ThePrivacyTextNamesTheFoldersTheAppWrites)
             shown = QTextDocumentFragment::fromHtml(qobject_cast<QLabel*>(block)->text()).toPlainText();
     ASSERT_FALSE(shown.isEmpty());
     const auto typed = [](const std::filesystem::path& path) {
-        return QString::fromStdString(path.string()).replace(QDir::homePath() + QLatin1Char('/'), QStringLiteral("~/"));
+        return QString::fromStdString(path.string())
+            .replace(QDir::homePath() + QLatin1Char('/'), QStringLiteral("~/"));
     };
     EXPECT_TRUE(shown.contains(typed(AppPaths::supportFolder()) + QLatin1Char('/'))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(typed(DefaultsStore::standardFilePath().toStdString()))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(typed(DefaultsStore::standardFilePath().toStdString())))
+        << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("~/"))) << "the test home holds both folders";
 }
 

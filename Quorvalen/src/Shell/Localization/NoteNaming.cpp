@@ -10,7 +10,8 @@ namespace qv::NoteNaming {
 
 NotationSystem system(const Localizer& localizer)
 {
-    return localizer.translation("notation.system") == "latin" ? NotationSystem::latin : NotationSystem::anglo;
+    return localizer.translation("notation.system") == "latin" ? NotationSystem::latin
+                                                               : NotationSystem::anglo;
 }
 
 std::string noteName(const Note& note, const Localizer& localizer)

@@ -134,7 +134,8 @@ TEST(LocalizerTest, FrenchSaysVousEverywhere)
     const QRegularExpression familiar(
         QStringLiteral(R"re((?<![\w'’])(tu|toi|t['’])(?!\w)|\b(?!faites-)\w+[es]-(le|la|les|moi)\b)re"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    const auto french = Localizer::readTable(QStringLiteral(QV_SOURCE_DIR "/Quorvalen/resources/l10n/fr.json"));
+    const auto french =
+        Localizer::readTable(QStringLiteral(QV_SOURCE_DIR "/Quorvalen/resources/l10n/fr.json"));
     std::string list;
     for (const auto& [key, text] : french) {
         if (const auto match = familiar.match(QString::fromStdString(text)); match.hasMatch())
