@@ -74,7 +74,7 @@ void drawBarLines(const StaffPassContext& c)
     if ((!line.measure && !line.lineMeasures) || line.notes.empty()) {
         return;
     }
-    const std::vector<double> bars = line.barTimes(line.contentEnd() + 1e-6);
+    const std::vector<double> bars = line.drawnBarTimes();
     if (line.isFinalLine && !bars.empty()) {
         c.painter.fillRect(QRectF(line.barX(bars.back()) + 2.5, staffTop(c), 3, staffBottom(c) - staffTop(c)),
                            withOpacity(c.ink.primary, 0.85));

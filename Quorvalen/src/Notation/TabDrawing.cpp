@@ -96,7 +96,7 @@ void drawBarLines(const TabPassContext& c)
     if ((!line.measureDuration && !line.lineMeasures) || line.notes.empty() || stringCount(line) < 2) {
         return;
     }
-    const std::vector<double> bars = line.barTimes(line.contentEnd() + 1e-6);
+    const std::vector<double> bars = line.drawnBarTimes();
     if (line.isFinalLine && !bars.empty()) {
         c.painter.fillRect(QRectF(line.barX(bars.back()) + 2.5, line.top(), 3, line.bottom() - line.top()),
                            withOpacity(c.ink.primary, 0.85));

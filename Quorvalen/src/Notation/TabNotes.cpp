@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace qv {
 
@@ -117,37 +118,55 @@ void TabPasses::drawFretNumbers(const TabPassContext& c)
         const TranscribedNote& note = line.notes[p.index];
         const bool highlighted = line.highlightedNoteID == note.id();
         const bool selected = line.selectedNoteIDs.count(note.id()) != 0;
-        const double length =
-            (spacedTime(map, line.endOf(note)) - spacedTime(map, line.onsetOf(note))) * m.pixelsPerSecond;
-        if (length > m.minimumNoteSpacing) {
-            QPainterPath bar;
-            bar.addRoundedRect(QRectF(p.x + m.minimumNoteSpacing / 2, p.y + f / 2 + 2,
-                                      length - m.minimumNoteSpacing, m.durationBarHeight),
-                               m.durationBarHeight / 2, m.durationBarHeight / 2);
-            fillPath(c.painter, bar,
-                     highlighted ? withOpacity(c.ink.accentLight, 0.75) : withOpacity(c.ink.accent, 0.35));
-        }
-        if (selected) {
-            const double side = m.stringSpacing - 4;
-            QPainterPath ring;
-            ring.addRoundedRect(QRectF(p.x - side / 2, p.y - side / 2, side, side), 4, 4);
-            strokePath(c.painter, ring, c.ink.accent, 1.6);
-        }
-        const std::string label = c.label(p);
-        const double plateWidth = 2 * line.labelHalfWidth(label);
-        const QRectF plate(p.x - plateWidth / 2, p.y - f / 2 - 2, plateWidth, f + 4);
-        c.painter.fillRect(plate, withOpacity(c.ink.plate, 0.92));
-        if (selected || highlighted) {
-            QPainterPath glow;
-            glow.addRoundedRect(plate.adjusted(-2, -1, 2, 1), 3, 3);
-            fillPath(c.painter, glow, withOpacity(c.ink.accentLight, 0.28));
-        }
         const QColor text =
             highlighted
                 ? c.ink.accentLight
                 : withOpacity(c.ink.primary, std::clamp(static_cast<double>(note.confidence()), 0.45, 1.0));
-        EngravingGlyphs::drawText(c.painter, QString::fromStdString(label), monospaced(f, QFont::Bold), text,
-                                  p.x, p.y);
+        // A note held over a bar line is drawn as in the staff: one piece a measure, each
+        // later piece tied to the one before, its fret number paler (brackets would read
+        // as a ghost note).
+        const auto pieces = line.heldPieces(note);
+        std::optional<double> previousX;
+        for (const auto& [start, end] : pieces) {
+            const double x = previousX ? line.xPosition(start) : p.x;
+            const double length = (spacedTime(map, end) - spacedTime(map, start)) * m.pixelsPerSecond;
+            if (length > m.minimumNoteSpacing) {
+                QPainterPath bar;
+                bar.addRoundedRect(QRectF(x + m.minimumNoteSpacing / 2, p.y + f / 2 + 2,
+                                          length - m.minimumNoteSpacing, m.durationBarHeight),
+                                   m.durationBarHeight / 2, m.durationBarHeight / 2);
+                fillPath(c.painter, bar,
+                         highlighted ? withOpacity(c.ink.accentLight, 0.75) : withOpacity(c.ink.accent, 0.35));
+            }
+            if (selected && !previousX) {
+                const double side = m.stringSpacing - 4;
+                QPainterPath ring;
+                ring.addRoundedRect(QRectF(x - side / 2, p.y - side / 2, side, side), 4, 4);
+                strokePath(c.painter, ring, c.ink.accent, 1.6);
+            }
+            const std::string label = c.label(p);
+            const double plateWidth = 2 * line.labelHalfWidth(label);
+            const QRectF plate(x - plateWidth / 2, p.y - f / 2 - 2, plateWidth, f + 4);
+            c.painter.fillRect(plate, withOpacity(c.ink.plate, 0.92));
+            if (selected || highlighted) {
+                QPainterPath glow;
+                glow.addRoundedRect(plate.adjusted(-2, -1, 2, 1), 3, 3);
+                fillPath(c.painter, glow, withOpacity(c.ink.accentLight, 0.28));
+            }
+            EngravingGlyphs::drawText(c.painter, QString::fromStdString(label), monospaced(f, QFont::Bold),
+                                      previousX ? withOpacity(text, 0.55) : text, x, p.y);
+            if (previousX) {
+                const double y = p.y - f / 2 - 3;
+                const double x1 = *previousX + 2;
+                const double x2 = x - 2;
+                const double xm = (x1 + x2) / 2;
+                const double h = std::min(std::abs(x2 - x1) * 0.08 + 3, 9.0);
+                fillPath(c.painter,
+                         EngravingGlyphs::crescent({x1, y}, {x2, y}, {xm, y - 2 * h}, {xm, y - 2 * (h - 1.4)}),
+                         withOpacity(c.ink.primary, 0.85));
+            }
+            previousX = x;
+        }
     }
 }
 

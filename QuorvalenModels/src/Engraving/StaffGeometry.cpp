@@ -1,6 +1,7 @@
 #include "QuorvalenModels/Engraving/EngravingGlyphMeasures.h"
 #include "QuorvalenModels/Engraving/StaffRenderer.h"
 
+#include "LineShared.h"
 #include "TimeSearch.h"
 
 #include <algorithm>
@@ -196,10 +197,19 @@ double StaffRenderer::contentEnd() const
     return notes.empty() ? 0 : startOf(notes.back()) + notes.back().duration();
 }
 
+std::vector<double> StaffRenderer::drawnBarTimes() const
+{
+    if (notes.empty()) {
+        return {};
+    }
+    return closedBarTimes(barTimes(contentEnd() + 1e-6), contentEnd(), isFinalLine, lineMeasures, measure);
+}
+
 double StaffRenderer::contentWidth() const
 {
     const EngravingSpacing* map = spacing ? &*spacing : nullptr;
-    const double end = contentEnd();
+    const std::vector<double> bars = drawnBarTimes();
+    const double end = std::max(contentEnd(), bars.empty() ? 0.0 : bars.back());
     return metrics.gutterWidth + leadingSignatureWidth().width + metrics.noteLeadIn
            + std::max(0.0, spacedTime(map, end) - spacedTime(map, originTime())) * metrics.pixelsPerSecond
            + barPadding(end) + metrics.trailingPadding;
@@ -220,7 +230,7 @@ std::optional<double> StaffRenderer::lastBarX() const
     if (!endsAtLastBar || notes.empty()) {
         return std::nullopt;
     }
-    const std::vector<double> bars = barTimes(contentEnd() + 1e-6);
+    const std::vector<double> bars = drawnBarTimes();
     if (bars.empty()) {
         return std::nullopt;
     }

@@ -149,10 +149,19 @@ double TabRenderer::contentEnd() const
     return notes.empty() ? 0 : endOf(notes.back());
 }
 
+std::vector<double> TabRenderer::drawnBarTimes() const
+{
+    if (notes.empty()) {
+        return {};
+    }
+    return closedBarTimes(barTimes(contentEnd() + 1e-6), contentEnd(), isFinalLine, lineMeasures, measureDuration);
+}
+
 double TabRenderer::contentWidth() const
 {
     const EngravingSpacing* map = spacing ? &*spacing : nullptr;
-    const double end = contentEnd();
+    const std::vector<double> bars = drawnBarTimes();
+    const double end = std::max(contentEnd(), bars.empty() ? 0.0 : bars.back());
     return metrics.gutterWidth + leadingSignatureWidth().width + metrics.noteLeadIn
            + std::max(0.0, spacedTime(map, end) - spacedTime(map, originTime())) * metrics.pixelsPerSecond
            + barPadding(end) + metrics.trailingPadding;
@@ -168,7 +177,7 @@ std::optional<double> TabRenderer::lineEndX() const
     if (!endsAtLastBar || (!measureDuration && !lineMeasures) || notes.empty()) {
         return std::nullopt;
     }
-    const std::vector<double> bars = barTimes(contentEnd() + 1e-6);
+    const std::vector<double> bars = drawnBarTimes();
     if (bars.empty()) {
         return std::nullopt;
     }
