@@ -249,6 +249,16 @@ void StaffDrawing::draw(QPainter& painter, const StaffRenderer& renderer, const 
     painter.restore();
 }
 
+std::vector<QRectF> StaffDrawing::dynamicBoxes(const StaffRenderer& renderer)
+{
+    std::vector<QRectF> boxes;
+    for (const StaffPasses::DynamicMark& mark :
+         StaffPasses::dynamicMarks(renderer, renderer.placedNotes(renderer.figures()))) {
+        boxes.push_back(mark.box);
+    }
+    return boxes;
+}
+
 QString StaffDrawing::accessibilityText(const StaffRenderer& renderer)
 {
     if (renderer.notes.empty()) {
