@@ -71,7 +71,7 @@ void drawRepeatBar(const StaffPassContext& c, double time, double direction)
 void drawBarLines(const StaffPassContext& c)
 {
     const StaffRenderer& line = c.line;
-    if ((!line.measure && !line.lineMeasures) || line.notes.empty()) {
+    if ((!line.measure && !line.lineMeasures) || (line.notes.empty() && line.incoming.empty())) {
         return;
     }
     const std::vector<double> bars = line.drawnBarTimes();

@@ -93,7 +93,8 @@ void drawRepeatBar(const TabPassContext& c, double time, double d)
 void drawBarLines(const TabPassContext& c)
 {
     const TabRenderer& line = c.line;
-    if ((!line.measureDuration && !line.lineMeasures) || line.notes.empty() || stringCount(line) < 2) {
+    if ((!line.measureDuration && !line.lineMeasures) || (line.notes.empty() && line.incoming.empty())
+        || stringCount(line) < 2) {
         return;
     }
     const std::vector<double> bars = line.drawnBarTimes();

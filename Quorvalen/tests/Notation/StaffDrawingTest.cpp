@@ -102,6 +102,14 @@ TEST(StaffDrawingTest, ANoteHeldOverTheLastBarLineEndsInsideTheFinalBar)
     const QString finalBar = QStringLiteral("rect %1,").arg(line.barX(4) + 2.5, 0, 'f', 1);
     EXPECT_EQ(linesWith(lines, finalBar), 1) << lines.join('\n').toStdString();
     EXPECT_DOUBLE_EQ(line.staffEndX(), line.barX(4) + 5.5);
+
+    // Laid out on a line of its own, the piece tied in is all the last line holds.
+    auto next = staffLine({});
+    next.incoming = {fixtureNote(0, 0.5, 43)};
+    next.endsAtLastBar = true;
+    EXPECT_EQ(next.drawnBarTimes(), (std::vector<double>{2}));
+    EXPECT_DOUBLE_EQ(next.staffEndX(), next.barX(2) + 5.5);
+    EXPECT_EQ(linesWith(record(next), QStringLiteral("rect %1,").arg(next.barX(2) + 2.5, 0, 'f', 1)), 1);
 }
 
 TEST(StaffDrawingTest, DynamicsOfNeighbouringBeatsNeverRunTogether)

@@ -64,6 +64,19 @@ TEST(TabDrawingTest, ANoteHeldOverTheLastBarLineIsTiedIntoAClosedMeasure)
 
     line.isFinalLine = false;
     EXPECT_EQ(line.drawnBarTimes(), (std::vector<double>{2})) << "a line that goes on keeps its bars";
+    line.lineEnd = 2;
+    EXPECT_EQ(line.heldPieces(line.notes[1]), (std::vector<std::pair<double, double>>{{1.5, 2}}))
+        << "what is held past the line's end goes on on the next line";
+
+    // The next line, the last, holds only the piece tied in: its fret number is drawn again
+    // and the final bar closes its measure.
+    auto next = tabLine({});
+    next.incoming = {fixtureNote(0, 0.5, 35).withPosition(TabPosition{2, 2})};
+    next.endsAtLastBar = true;
+    EXPECT_EQ(next.drawnBarTimes(), (std::vector<double>{2}));
+    const auto tiedIn = record(next);
+    EXPECT_EQ(linesWith(tiedIn, "text \"2\""), 1) << tiedIn.join('\n').toStdString();
+    EXPECT_EQ(linesWith(tiedIn, QStringLiteral("rect %1,").arg(next.barX(2) + 2.5, 0, 'f', 1)), 1);
 }
 
 TEST(TabDrawingTest, UnplayableNotesAreMarkedInsteadOfNumbered)

@@ -41,6 +41,17 @@ std::unordered_map<Uuid, double> wholeMeasureCentres(const std::vector<Transcrib
     return centres;
 }
 
+/// Where the pieces tied in from the line before end: a line may hold nothing else.
+template <typename StartOf>
+double incomingEnd(const std::vector<TranscribedNote>& incoming, const StartOf& startOf)
+{
+    double end = 0;
+    for (const TranscribedNote& note : incoming) {
+        end = std::max(end, startOf(note) + note.duration());
+    }
+    return end;
+}
+
 /// The bar lines a line draws: `bars`, those up to the end of its content, and on the
 /// score's final line the bar that closes the measure the content ends in, so that a note
 /// held past the last full measure ends inside the final bar instead of beyond it.

@@ -199,10 +199,13 @@ double StaffRenderer::contentEnd() const
 
 std::vector<double> StaffRenderer::drawnBarTimes() const
 {
-    if (notes.empty()) {
+    if (notes.empty() && incoming.empty()) {
         return {};
     }
-    return closedBarTimes(barTimes(contentEnd() + 1e-6), contentEnd(), isFinalLine, lineMeasures, measure);
+    const double end = std::max(contentEnd(), incomingEnd(incoming, [this](const TranscribedNote& n) {
+                                    return startOf(n);
+                                }));
+    return closedBarTimes(barTimes(end + 1e-6), end, isFinalLine, lineMeasures, measure);
 }
 
 double StaffRenderer::contentWidth() const
@@ -227,7 +230,7 @@ double StaffRenderer::barX(double time) const
 
 std::optional<double> StaffRenderer::lastBarX() const
 {
-    if (!endsAtLastBar || notes.empty()) {
+    if (!endsAtLastBar || (notes.empty() && incoming.empty())) {
         return std::nullopt;
     }
     const std::vector<double> bars = drawnBarTimes();

@@ -53,6 +53,7 @@ TabRenderer TabRenderer::applyingSystem(const ScoreSystem& system) const
     copy.showsLeadingSignature = system.showsSignature;
     copy.endsAtLastBar = system.isFinal || system.writtenScore;
     copy.spacing = system.spacing;
+    copy.lineEnd = system.duration;
     if (system.isFinal || !system.incoming.empty()) {
         copy.incoming = system.incoming;
         copy.isFinalLine = system.isFinal;
@@ -151,10 +152,13 @@ double TabRenderer::contentEnd() const
 
 std::vector<double> TabRenderer::drawnBarTimes() const
 {
-    if (notes.empty()) {
+    if (notes.empty() && incoming.empty()) {
         return {};
     }
-    return closedBarTimes(barTimes(contentEnd() + 1e-6), contentEnd(), isFinalLine, lineMeasures, measureDuration);
+    const double end = std::max(contentEnd(), incomingEnd(incoming, [this](const TranscribedNote& n) {
+                                    return onsetOf(n);
+                                }));
+    return closedBarTimes(barTimes(end + 1e-6), end, isFinalLine, lineMeasures, measureDuration);
 }
 
 double TabRenderer::contentWidth() const
@@ -174,7 +178,7 @@ double TabRenderer::barX(double t) const
 
 std::optional<double> TabRenderer::lineEndX() const
 {
-    if (!endsAtLastBar || (!measureDuration && !lineMeasures) || notes.empty()) {
+    if (!endsAtLastBar || (!measureDuration && !lineMeasures) || (notes.empty() && incoming.empty())) {
         return std::nullopt;
     }
     const std::vector<double> bars = drawnBarTimes();

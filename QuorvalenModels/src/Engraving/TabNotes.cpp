@@ -76,7 +76,7 @@ std::vector<TabRenderer::PlacedRest> TabRenderer::placedRests() const
 std::vector<std::pair<double, double>> TabRenderer::heldPieces(const TranscribedNote& note) const
 {
     const double start = onsetOf(note);
-    const double end = endOf(note);
+    const double end = lineEnd ? std::min(endOf(note), std::max(start, *lineEnd)) : endOf(note);
     std::vector<std::pair<double, double>> pieces;
     double from = start;
     for (const double bar : barTimes(end)) {
