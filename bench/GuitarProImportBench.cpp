@@ -9,7 +9,7 @@
 // The five slowest, 19 December 2026:
 //   gp5/canon.gp5           95.9 M  (205 M before the tie break counted only tied basses
 //                                    and the older files' tree was built with fewer copies)
-//   gp4/fade-to-black.gp4   88.5 M  (191 M)
+//   gp4/fade-to-black.gp4   88.4 M  (191 M)
 //   gp5/nightwish.gp5       38.7 M
 //   gp5/serenade.gp5        16.7 M
 //   gpx/hammer.gpx           4.8 M
