@@ -106,7 +106,7 @@ function(qv_add_uninstrumented_copy name sources leaves_out)
         PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include"
         PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
     target_link_libraries(${name}Uninstrumented PUBLIC ${ARGN})
-    target_compile_options(${name}Uninstrumented PRIVATE -O1 -g0)
+    target_compile_options(${name}Uninstrumented PRIVATE -O1 -g0 ${QV_OPTIMISER_FALSE_ALARMS})
     set_property(TARGET ${name}Uninstrumented PROPERTY AUTOMOC OFF)
     qv_batch_plain(${name} ${name}Uninstrumented)
     qv_precompile_headers(${name}Uninstrumented)
