@@ -1,6 +1,21 @@
 // Arranges a three-minute song in every style with every part the style plays, as the render
 // service does on each change, and cuts the head excerpt the player swaps in while the full
 // render runs.
+//
+// Instructions per arrangement, counted with
+//   valgrind --tool=callgrind --toggle-collect='qv::BackingArrangement::arrange(*' \
+//       build/release/bench/quorvalen_backing_bench --benchmark_filter='^BM_Arrange.*/rock$' --benchmark_min_time=0.01
+// (one iteration each; the count does not depend on the machine's load). The 32 arrangements of
+// BM_ArrangeThreeMinuteSong and BM_ArrangeEveryGroupOn, 16 styles each, took 4,306 million
+// instructions in all when the interplay passes read the chord symbol of every keys event again
+// and the guitar voicer weighed each grip through sets and sorted copies of its notes; 4,173
+// million (3.1 % less) once the passes took each chord from the timeline, which reads every chart
+// symbol once; 2,773 million (35.6 % less than at first) once the voicer also weighed grips in
+// place. Per style, from 18 % less (disco) to 56 % less (pop ballad); rock's three-minute song
+// from 190 to 86 million. The arrangements stayed identical: every reference hash as it was. The
+// medians of three runs of the same 32 on one core of a busy machine (taskset -c 7,
+// --benchmark_repetitions=3) added up to 527 ms of CPU time before and 347 ms after (34 % less);
+// single benchmarks vary by up to a quarter from run to run there.
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Drums/DrumFillLibrary.h"

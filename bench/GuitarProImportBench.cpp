@@ -2,6 +2,19 @@
 // gp7 folders beside the project) the way the score import does: open the container,
 // parse the GPIF document, list the tracks and import the chosen one with its drums.
 // Reports files per second and the slowest file.
+//
+// Notes. Instructions of one file's import as done here (open, track list, automatic
+// choice, import with drums, the document freed), counted by callgrind on the release
+// build, so that machines of different speeds agree; every file stays under 100 M.
+// The five slowest, 19 December 2026:
+//   gp5/canon.gp5           95.9 M  (205 M before the tie break counted only tied basses
+//                                    and the older files' tree was built with fewer copies)
+//   gp4/fade-to-black.gp4   88.4 M  (191 M)
+//   gp5/nightwish.gp5       38.7 M
+//   gp5/serenade.gp5        16.7 M
+//   gpx/hammer.gpx           4.8 M
+// Most of what is left is the version 3-5 converter building and freeing its document
+// tree: every track of the song is written, since any of them may be imported.
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProImport.h"
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,16 @@
+// The score editor's entry into a long score until the canvas has repainted, and the
+// memory an undo history holds.
+//
+// Notes, 19 December 2026, release build, BM_InsertNoteAndRepaintVisibleTwoHundredMeasures
+// (one note inserted into 200 measures, then the 800 points in sight repainted; times are
+// medians of 3 on a loaded machine, instructions counted by callgrind in the steady state,
+// the first paint's font loading left out):
+//   before  6.77 ms   32.4 M instructions (14.6 M the edit and its layout, 17.8 M the paint)
+//   after   4.10 ms   26.3 M instructions (14.6 M the edit and its layout, 11.7 M the paint)
+// The paint drew every line's measure strip (one number and plate a measure, 200 in all)
+// whatever was in sight; it now draws the strips, marks, lyrics and section bands of the
+// lines in sight only. What remains of the paint is the engraving of the lines in sight:
+// strings, staff and bar lines and duration bars stroked and filled as paths.
 #include "BenchApplication.h"
 
 #include "ScoreEditor/CanvasLines.h"

@@ -59,8 +59,14 @@ endfunction()
 
 # qv_add_module(<Name> ... [SANITIZED_OPTIMISATION <flag>]): the module's optimisation under the
 # sanitizers, -O1 unless named.
+# [UNINSTRUMENTED_TESTS <files>] [UNINSTRUMENTED_LEAVES_OUT <folders>]: test files that spend
+# minutes in the module's own code under the sanitizers and seconds without. Where the module is
+# instrumented they build into <Name>UninstrumentedTests over an uninstrumented copy of the
+# module (qv_add_uninstrumented_copy), without the folders named, which those tests never reach;
+# elsewhere they stay in <Name>Tests.
 function(qv_add_module name)
-    cmake_parse_arguments(ARG "" "SANITIZED_OPTIMISATION" "PUBLIC_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SANITIZED_OPTIMISATION"
+        "PUBLIC_DEPS;TEST_DEPS;TEST_LABELS;UNINSTRUMENTED_TESTS;UNINSTRUMENTED_LEAVES_OUT" ${ARGN})
     if(NOT ARG_SANITIZED_OPTIMISATION)
         set(ARG_SANITIZED_OPTIMISATION -O1)
     endif()
@@ -88,7 +94,36 @@ function(qv_add_module name)
         target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}/include")
         target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_DEPS})
     endif()
-    qv_add_module_tests(${name} ${name} ${ARG_TEST_DEPS})
+    set(uninstrumented "")
+    if(QV_SANITIZE_PLAIN_MODULES AND name IN_LIST QV_PLAIN_MODULES AND ARG_UNINSTRUMENTED_TESTS)
+        list(TRANSFORM ARG_UNINSTRUMENTED_TESTS PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" OUTPUT_VARIABLE uninstrumented)
+        qv_add_uninstrumented_copy(${name} "${sources}" "${ARG_UNINSTRUMENTED_LEAVES_OUT}" ${ARG_PUBLIC_DEPS})
+    endif()
+    qv_add_module_tests(${name} ${name} ${ARG_TEST_DEPS} EXCLUDING ${uninstrumented})
+    if(uninstrumented AND TARGET ${name}Tests)
+        qv_add_test_program(${name} ${name}UninstrumentedTests ${name}Uninstrumented "${uninstrumented}"
+            ${ARG_TEST_DEPS})
+    endif()
+endfunction()
+
+# qv_add_uninstrumented_copy(<Name> <sources> <folders left out> <public deps>...): <Name>Uninstrumented,
+# the module's sources but those under the folders left out compiled again without the
+# sanitizers, at -O1 and without debug information: the tests over it check results, which a
+# stack trace would not explain. It links the instrumented modules it stands on, and the
+# sanitizers' runtime as every program of the build does.
+function(qv_add_uninstrumented_copy name sources leaves_out)
+    foreach(folder IN LISTS leaves_out)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    endforeach()
+    add_library(${name}Uninstrumented STATIC ${sources})
+    target_include_directories(${name}Uninstrumented
+        PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/include"
+        PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
+    target_link_libraries(${name}Uninstrumented PUBLIC ${ARGN})
+    target_compile_options(${name}Uninstrumented PRIVATE -O1 -g0 ${QV_OPTIMISER_FALSE_ALARMS})
+    set_property(TARGET ${name}Uninstrumented PROPERTY AUTOMOC OFF)
+    qv_batch_plain(${name} ${name}Uninstrumented)
+    qv_precompile_headers(${name}Uninstrumented)
 endfunction()
 
 # Tests never see the user's real home: every test runs with this home and these XDG
@@ -101,8 +136,8 @@ set(QV_TEST_LV2_PATH "${CMAKE_BINARY_DIR}/test-lv2")
 set(QV_TEST_HOME_ENVIRONMENT
     "HOME=${QV_TEST_HOME};XDG_CONFIG_HOME=${QV_TEST_HOME}/config;XDG_DATA_HOME=${QV_TEST_HOME}/data;XDG_CACHE_HOME=${QV_TEST_HOME}/cache;LV2_PATH=${QV_TEST_LV2_PATH};JACK_DEFAULT_SERVER=quorvalen-tests-no-server;JACK_NO_START_SERVER=1")
 
-# qv_add_module_tests(<Name> <library> [deps...]): the tests/ folder of the current
-# module as one executable, every test in the home above.
+# qv_add_module_tests(<Name> <library> [deps...] [EXCLUDING <files>]): the tests/ folder of the
+# current module but the files excluded as one executable, every test in the home above.
 function(qv_add_module_tests name library)
     if(NOT QV_BUILD_TESTS)
         return()
@@ -110,32 +145,48 @@ function(qv_add_module_tests name library)
     if(NOT QV_PLAIN_MODULE_TESTS AND name IN_LIST QV_PLAIN_MODULES)
         return()
     endif()
+    cmake_parse_arguments(ARG "" "" "EXCLUDING" ${ARGN})
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp"
         "${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h")
+    if(ARG_EXCLUDING)
+        list(REMOVE_ITEM tests ${ARG_EXCLUDING})
+    endif()
     if(NOT tests)
         return()
     endif()
-    add_executable(${name}Tests ${tests})
-    target_include_directories(${name}Tests PRIVATE
+    qv_add_test_program(${name} ${name}Tests ${library} "${tests}" ${ARG_UNPARSED_ARGUMENTS})
+endfunction()
+
+# qv_add_test_program(<Name> <program> <library> <files> [deps...]): one GoogleTest executable of
+# module <Name> over `library`, discovered into CTest or run in shards (QV_TEST_SHARDS). The
+# sanitizers instrument it unless it tests the module's uninstrumented copy.
+function(qv_add_test_program name program library tests)
+    add_executable(${program} ${tests})
+    target_include_directories(${program} PRIVATE
         "${CMAKE_CURRENT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}/src")
-    target_link_libraries(${name}Tests PRIVATE ${library} QuorvalenTestSupport ${ARGN}
+    target_link_libraries(${program} PRIVATE ${library} QuorvalenTestSupport ${ARGN}
         GTest::gtest GTest::gmock)
-    add_dependencies(${name}Tests quorvalen-test-plugins)
+    add_dependencies(${program} quorvalen-test-plugins)
     # The tests' own code is instrumented unoptimised: optimising it under the sanitizers
     # costs twice the compile time (a two-core CI run's largest step) and saves little when
     # they run, since the modules they call stay optimised.
-    qv_sanitize_plain(${name} ${name}Tests -O0)
-    qv_batch_plain(${name} ${name}Tests)
-    if("QuorvalenQtTestSupport" IN_LIST ARGN)
-        qv_precompile_headers(${name}Tests QT TESTS)
+    set(copy FALSE)
+    if(library STREQUAL "${name}Uninstrumented")
+        set(copy TRUE)
     else()
-        qv_precompile_headers(${name}Tests TESTS)
+        qv_sanitize_plain(${name} ${program} -O0)
+    endif()
+    qv_batch_plain(${name} ${program})
+    if("QuorvalenQtTestSupport" IN_LIST ARGN)
+        qv_precompile_headers(${program} QT TESTS)
+    else()
+        qv_precompile_headers(${program} TESTS)
     endif()
     if(NOT "QuorvalenQtTestMain" IN_LIST ARGN)
-        target_link_libraries(${name}Tests PRIVATE GTest::gtest_main)
+        target_link_libraries(${program} PRIVATE GTest::gtest_main)
     endif()
-    target_compile_definitions(${name}Tests PRIVATE
+    target_compile_definitions(${program} PRIVATE
         QV_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         QV_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
         QV_CORPORA_DIR="${PROJECT_SOURCE_DIR}/../shared/corpora"
@@ -144,21 +195,29 @@ function(qv_add_module_tests name library)
     set(shards ${QV_TEST_SHARDS})
     if(shards GREATER 0)
         # Only the instrumented plain modules run with every check of the sanitizers (leaks
-        # included); the rest links their runtime without being instrumented.
+        # included); the rest links their runtime without being instrumented. A program over
+        # an uninstrumented copy runs in seconds, whole.
         set(sanitized_environment "")
         if(name IN_LIST QV_PLAIN_MODULES)
             set(sanitized_environment "${QV_SANITIZED_TEST_ENVIRONMENT}")
         endif()
+        if(copy)
+            set(shards 1)
+        endif()
+        set(test ${name})
+        if(copy)
+            set(test ${name}.uninstrumented)
+        endif()
         math(EXPR last "${shards} - 1")
         foreach(shard RANGE ${last})
-            add_test(NAME ${name}.shard${shard} COMMAND ${name}Tests)
-            set_tests_properties(${name}.shard${shard} PROPERTIES
+            add_test(NAME ${test}.shard${shard} COMMAND ${program})
+            set_tests_properties(${test}.shard${shard} PROPERTIES
                 LABELS "${name};shard"
                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_HOME_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};${sanitized_environment}")
         endforeach()
         return()
     endif()
-    gtest_discover_tests(${name}Tests
+    gtest_discover_tests(${program}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
         PROPERTIES

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGlyphRun>
 #include <QLayout>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -11,6 +12,41 @@
 #include <utility>
 
 namespace qv::test {
+
+namespace {
+
+QStringList watchedLines;
+QtMessageHandler previousHandler = nullptr;
+
+void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // The offscreen platform notes each window call it cannot carry out ("This plugin does
+    // not support raise()"): a desktop carries them out, and its user's terminal shows none.
+    static const QRegularExpression offscreenNote(QStringLiteral("^This plugin does not support \\w+\\(\\)$"));
+    if (type != QtDebugMsg && type != QtInfoMsg && !offscreenNote.match(message).hasMatch())
+        watchedLines << message;
+    if (previousHandler != nullptr)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+TerminalWatch::TerminalWatch()
+{
+    watchedLines.clear();
+    previousHandler = qInstallMessageHandler(collect);
+}
+
+TerminalWatch::~TerminalWatch()
+{
+    qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+}
+
+const QStringList& TerminalWatch::lines() const
+{
+    return watchedLines;
+}
 
 QImage renderWidget(QWidget& widget)
 {

@@ -93,10 +93,9 @@ void AppDelegate::fitFirstWindow(int retriesLeft)
 
 void AppDelegate::openFiles(const QStringList& paths)
 {
-    // Preset files share the document extension; only their content tells them apart.
-    const QStringList documents = presets().importPresetFiles(paths);
-    if (!documents.isEmpty())
-        ScoreFileInbox::shared().accept(documents);
+    // Only the extension is looked at here: the files are read, and told apart by their
+    // content (presets share the extension), off the main thread.
+    ScoreFileInbox::shared().accept(paths);
 }
 
 PresetServices& AppDelegate::presets()

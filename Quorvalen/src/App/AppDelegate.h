@@ -38,8 +38,8 @@ public:
     // After the main window opened: applies the appearance again, counts the
     // launch and, on the first launch, fits the main window to its screen.
     void didFinishLaunching();
-    // Amplifier-preset and pedal-board files opened from the desktop are imported;
-    // the other files go to the score inbox, which keeps documents.
+    // Files opened from the desktop go to the document inbox, at once: its receiver reads
+    // them off the main thread and sends presets, backing tracks and scores each their way.
     void openFiles(const QStringList& paths);
     // Asks the quit guard; true to quit now.
     bool shouldTerminate(const QuitAlertPresenter& present);

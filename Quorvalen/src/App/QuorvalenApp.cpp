@@ -18,6 +18,7 @@
 #include "App/SingleInstance.h"
 #include "App/StartupLog.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/QtTranslations.h"
 #include "App/MainWindow/MainWindow.h"
 #include "App/MainWindow/ContentView.h"
 #include "App/MainWindow/TabServices.h"
@@ -48,6 +49,8 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
     BrandAppearance::setAdaptive(true);
     DesignText::setLookup(
         [](std::string_view key) { return Localizer::shared().translation(key).value_or(std::string()); });
+    // Qt's own dialogs speak the same language as the application's tables.
+    installQtTranslations(Localizer::shared().languageCode());
     // The main window's floating metronome and the tab rules reach the one metronome.
     MetronomeEngine::setShared(audio_->metronome.get());
     backing_ = makeApplicationBackingSession(defaults_, *audio_->host, *audio_->samples);

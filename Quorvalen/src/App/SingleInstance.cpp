@@ -5,6 +5,9 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <algorithm>
+#include <optional>
+
 #include <unistd.h>
 
 namespace qv {
@@ -12,6 +15,8 @@ namespace qv {
 namespace {
 
 constexpr quint32 maximumMessageSize = 1024 * 1024;
+// The longest path the system itself takes (PATH_MAX), in UTF-16 units.
+constexpr quint32 maximumPathLength = 4096;
 // What the first instance answers once it has a whole message.
 const QByteArray acknowledgement("A");
 
@@ -26,6 +31,40 @@ bool announcesTooMuch(QLocalSocket& socket)
     quint32 length = 0;
     reader >> length;
     return length != 0xFFFFFFFFu && length > maximumMessageSize;
+}
+
+// The list of paths a message carries, read with every count and length checked against
+// the bytes there are before anything is reserved: a list claiming four billion paths in
+// eight bytes, or a path claiming gigabytes, is no message of ours. Paths beyond
+// `maximumPaths` are dropped; none when the message is malformed.
+std::optional<QStringList> readPaths(const QByteArray& message, int maximumPaths)
+{
+    QDataStream reader(message);
+    quint32 count = 0;
+    reader >> count;
+    // Each path takes at least its own four-byte length.
+    if (reader.status() != QDataStream::Ok || count > static_cast<quint64>(message.size()) / sizeof(quint32))
+        return std::nullopt;
+    QStringList paths;
+    paths.reserve(std::min<qsizetype>(count, maximumPaths));
+    for (quint32 i = 0; i < count; ++i) {
+        QIODevice& bytes = *reader.device();
+        quint32 length = 0;
+        reader >> length;
+        // A null string is marked by all bits set; any other length is in bytes of UTF-16.
+        const bool fits = length == 0xFFFFFFFFu
+                          || (length <= bytes.bytesAvailable() && length / 2 <= maximumPathLength);
+        if (reader.status() != QDataStream::Ok || !fits)
+            return std::nullopt;
+        bytes.seek(bytes.pos() - static_cast<qint64>(sizeof(quint32)));
+        QString path;
+        reader >> path;
+        if (i < static_cast<quint32>(maximumPaths))
+            paths << path;
+    }
+    if (reader.status() != QDataStream::Ok)
+        return std::nullopt;
+    return paths;
 }
 
 void closeConnection(QLocalSocket* socket)
@@ -169,16 +208,18 @@ void SingleInstance::read(QLocalSocket& socket)
     stream >> message;
     if (!stream.commitTransaction())
         return; // wait for the rest
-    QStringList paths;
-    QDataStream reader(message);
-    reader >> paths;
-    // One message per connection, acknowledged before the connection closes.
+    std::optional<QStringList> paths = readPaths(message, limits_.maximumPathsPerMessage);
+    if (!paths) {
+        closeConnection(&socket);
+        return;
+    }
+    // One message per connection, acknowledged before the connection closes, and before
+    // the files are looked at: the launch that sent them waits for nothing else.
     socket.write(acknowledgement);
+    socket.flush();
     socket.disconnectFromServer();
-    if (paths.size() > limits_.maximumPathsPerMessage)
-        paths.resize(limits_.maximumPathsPerMessage);
-    paths.removeDuplicates();
-    emit filesReceived(paths);
+    paths->removeDuplicates();
+    emit filesReceived(*paths);
 }
 
 } // namespace qv

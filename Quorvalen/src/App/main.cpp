@@ -6,6 +6,8 @@
 #include "App/ForwardingAlert.h"
 #include "App/QuorvalenApp.h"
 #include "App/SingleInstance.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/QtTranslations.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -40,6 +42,8 @@ int main(int argc, char** argv)
     // Empty outside a git checkout: the About window then shows its default build.
     application.setProperty("qvBuild", QStringLiteral(QV_GIT_REVISION));
     QApplication::setDesktopFileName(QStringLiteral("com.quorvalen.Quorvalen"));
+    // Before the forwarding alert, which is one of Qt's own boxes.
+    qv::installQtTranslations(qv::Localizer::shared().languageCode());
 
     qv::SingleInstance instance;
     switch (instance.forwardToRunningInstance(commandLine.files)) {

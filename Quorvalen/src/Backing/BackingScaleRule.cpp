@@ -3,6 +3,7 @@
 #include "Scales/ScaleTexts.h"
 #include "ScorePanels/ScalePaletteNames.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenModels/Theory/ChordScaleSuggestion.h"
 #include "QuorvalenModels/Theory/Scale.h"
@@ -224,7 +225,8 @@ BackingScaleRule::Resolution BackingScaleRule::resolve(const std::optional<std::
     if (kind == Kind::chordArpeggio) {
         result.onlyChordTones = result.scale.has_value();
         result.scaleName =
-            localizedFormat("backing.scale.arpeggioOf", {FormatArgument{*chordText}}).toStdString();
+            localizedFormat("backing.scale.arpeggioOf", {FormatArgument{NoteNaming::chordSymbol(*chordText)}})
+                .toStdString();
     }
     return result;
 }

@@ -299,6 +299,12 @@ void BackingCarnetView::showEntries()
         grid = new QGridLayout;
         grid->setHorizontalSpacing(CarnetItem::tileSpacing - 6);
         grid->setVerticalSpacing(CarnetItem::tileSpacing);
+        // The tiles stand in the middle of the page, the width left over shared equally on
+        // both sides; the columns keep their width when the last row or the page is short.
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(shownColumns_ + 1, 1);
+        for (int tileColumn = 1; tileColumn <= shownColumns_; ++tileColumn)
+            grid->setColumnMinimumWidth(tileColumn, CarnetItem::tileSize().width());
         column->addLayout(grid);
     }
     for (std::size_t i = 0; i < visible_.size(); ++i) {
@@ -317,7 +323,8 @@ void BackingCarnetView::showEntries()
             }
         });
         if (grid) {
-            grid->addWidget(item, int(i) / shownColumns_, int(i) % shownColumns_, Qt::AlignTop | Qt::AlignLeft);
+            grid->addWidget(item, int(i) / shownColumns_, int(i) % shownColumns_ + 1,
+                            Qt::AlignTop | Qt::AlignLeft);
             continue;
         }
         column->addWidget(item);
@@ -329,8 +336,6 @@ void BackingCarnetView::showEntries()
         separator->setPalette(palette);
         column->addWidget(separator);
     }
-    if (grid)
-        grid->setColumnStretch(shownColumns_, 1);
     if (listsFailures) {
         column->addSpacing(12);
         for (const auto& failure : library_.failures())

@@ -4,6 +4,7 @@
 #include "BackingWidgets/SectionLook.h"
 #include "Notation/EngravingInk.h"
 #include "Notation/ScoreFacts.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -33,7 +34,7 @@ QString barChords(const ChartBar& bar)
 {
     QStringList symbols;
     for (const auto& chord : bar.chords)
-        symbols << QString::fromStdString(chord.symbol);
+        symbols << QString::fromStdString(NoteNaming::chordSymbol(chord.symbol));
     return symbols.isEmpty() ? QStringLiteral("%") : symbols.join(QLatin1Char(' '));
 }
 

@@ -76,11 +76,16 @@ void CarnetItem::setSelected(bool selected)
     update();
 }
 
+QSize CarnetItem::tileSize()
+{
+    return {tileWidth + 2 * tileOutline, tileOutline + tileVignetteHeight + 8 + 36};
+}
+
 QSize CarnetItem::sizeHint() const
 {
     if (layout_ == carnet::Layout::list)
         return {760, carnetRowHeight};
-    return {tileWidth + 2 * tileOutline, tileOutline + tileVignetteHeight + 8 + 36};
+    return tileSize();
 }
 
 void CarnetItem::paintEvent(QPaintEvent*)

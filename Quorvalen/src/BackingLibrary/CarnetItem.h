@@ -18,6 +18,8 @@ class CarnetItem : public QWidget, public AccessibleControl {
 public:
     static constexpr int tileWidth = 180;
     static constexpr int tileSpacing = 28;
+    // A grid tile's size, its selection outline included.
+    static QSize tileSize();
 
     CarnetItem(const carnet::Entry& entry, carnet::Collection collection, carnet::Layout layout, bool selected,
                QWidget* parent = nullptr);

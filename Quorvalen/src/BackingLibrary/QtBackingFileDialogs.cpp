@@ -142,10 +142,13 @@ void QtBackingFileDialogs::showImportProgress(int total, std::function<void()> c
         if (cancel)
             cancel();
     });
-    QTimer::singleShot(progressDelayMilliseconds, progress, [progress] {
+    auto* delay = new QTimer(progress);
+    delay->setSingleShot(true);
+    QObject::connect(delay, &QTimer::timeout, progress, [progress] {
         if (!progress->wasCanceled())
             progress->show();
     });
+    delay->start(progressDelayMilliseconds);
     progress_ = progress;
 }
 
@@ -159,6 +162,10 @@ void QtBackingFileDialogs::hideImportProgress()
 {
     // Called from the progress window's own cancel too: it goes once that has returned.
     if (progress_) {
+        // Neither its delayed showing nor Qt's own may bring it back before it goes: over
+        // the alert that tells how the import ended, it would block that alert.
+        for (QTimer* timer : progress_->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+            timer->stop();
         progress_->hide();
         progress_->deleteLater();
     }

@@ -1,7 +1,6 @@
 #include "BackingScreen/BackingFretboardPanel.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingWidgets/BackingDropdown.h"
 #include "BackingScreen/BackingBassTab.h"
 #include "BackingScreen/BackingNeckView.h"
 #include "BackingScreen/BackingTransportRow.h"
@@ -10,10 +9,12 @@
 #include "BackingScreen/ScaleRuleMenu.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/TrackScreenSettings.h"
-#include "Shell/Views/QuickHelpHover.h"
+#include "BackingWidgets/BackingDropdown.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include <QVBoxLayout>
 
@@ -125,7 +126,8 @@ void BackingFretboardPanel::show(const FretboardNow& now)
     neck_->setContent(content);
     bassTab_->setVisible(now.bass.has_value());
     if (now.bass)
-        bassTab_->setContent(content.tuning.displayStringNames(false), now.bass->tab, now.bass->pulses);
+        bassTab_->setContent(NoteNaming::stringNames(content.tuning.displayStringNames(false)), now.bass->tab,
+                             now.bass->pulses);
     neck_->setScale(sizing.scale);
     neck_->setAccessibleDescription(QString::fromStdString(now.scaleName.value_or("")));
 }

@@ -1,9 +1,8 @@
 #include "BackingScreen/BackingNeckModel.h"
 
-#include "QuorvalenModels/Theory/NoteName.h"
-#include "QuorvalenModels/Theory/Scale.h"
+#include "Shell/Localization/NoteNaming.h"
 
-#include <MusicTheory/NotationCore.h>
+#include "QuorvalenModels/Theory/Scale.h"
 
 #include <algorithm>
 #include <array>
@@ -96,9 +95,9 @@ std::string BackingNeckContent::label(int pitchClass) const
         if (const Scale* library = Scale::withID(scale->scaleID)) {
             const auto spelling = library->preferredSpellingMap(pitchClassOf(scale->tonic));
             if (const auto found = spelling.find(pitchClass); found != spelling.end())
-                return displayText(found->second, NotationSystem::anglo);
+                return NoteNaming::noteName(found->second);
         }
-        return std::string(NoteName::sharpNames()[static_cast<std::size_t>(pitchClassOf(pitchClass))]);
+        return NoteNaming::pitchClassName(pitchClass, false);
     }
     case DisplayMode::intervals:
         return Scale::degreeLabel(pitchClass, scale->scaleID, scale->tonic).value_or("");

@@ -2,6 +2,7 @@
 
 #include "Scales/NoteMarker.h"
 #include "Settings/PaletteManager.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -123,13 +124,14 @@ void BackingNeckView::paintBoard(QPainter& painter, const BackingNeckGeometry& n
 void BackingNeckView::paintNumbers(QPainter& painter, const BackingNeckGeometry& neck) const
 {
     using G = BackingNeckGeometry;
-    const auto names = content_.tuning.displayStringNames(false);
+    const auto names = NoteNaming::stringNames(content_.tuning.displayStringNames(false));
     painter.setFont(BrandType::font(BrandType::control().size, BrandWeight::bold));
     painter.setPen(dark(BrandColor::music()));
     for (std::size_t string = 0; string < names.size(); ++string) {
         const double x = neck.x(G::startX - 25);
         const double y = neck.stringY(static_cast<int>(string));
-        painter.drawText(QRectF(x - 20, y - 10, 40, 20), Qt::AlignCenter,
+        // Right-aligned, so that a long name ("Sol") ends clear of the open string's mark.
+        painter.drawText(QRectF(x - 40, y - 10, 48, 20), Qt::AlignRight | Qt::AlignVCenter,
                          QString::fromStdString(names[string]));
     }
     const double bottom = G::startY + G::stringSpacing * std::max(neck.stringCount - 1, 0) + 28;

@@ -73,7 +73,19 @@ bool FloatingSoundWindow::eventFilter(QObject* watched, QEvent* event)
     // Content that grows once shown must not push the frame past the screen's edges.
     if (watched == window_ && event->type() == QEvent::Resize && window_->isVisible())
         keepOnScreen();
+    // The layout has taken the content's new size once the request is handled.
+    if (watched == window_ && event->type() == QEvent::LayoutRequest)
+        QTimer::singleShot(0, this, &FloatingSoundWindow::growToContent);
     return false;
+}
+
+void FloatingSoundWindow::growToContent()
+{
+    if (window_ == nullptr || !window_->isVisible())
+        return;
+    const QSize wanted = window_->size().expandedTo(window_->sizeHint());
+    if (wanted != window_->size())
+        window_->resize(wanted);
 }
 
 void FloatingSoundWindow::keepOnScreen()

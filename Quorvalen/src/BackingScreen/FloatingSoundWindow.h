@@ -16,9 +16,9 @@ class SoundPanelOptions;
 // The sound panel in a window of its own beside the player. One stored flag, shared with
 // the panel's float and dock buttons, says whether the panel floats; the window shows while
 // it does and the player is in front, and closing it docks the panel again. Its frame is
-// remembered, and the whole frame stays on the screen whenever it shows. The window and its
-// panel are made the first time the panel floats, and `prepare` is given the panel then.
-// [main thread]
+// remembered, it grows with its content, and the whole frame stays on the screen whenever it
+// shows. The window and its panel are made the first time the panel floats, and `prepare` is
+// given the panel then. [main thread]
 class FloatingSoundWindow : public QObject {
     Q_OBJECT
 
@@ -41,6 +41,9 @@ private:
     // Moves the whole frame, decoration included, onto the screen's available area, shrinking
     // it first when it is larger.
     void keepOnScreen();
+    // Grows the window to what its content asks for when that grows (more settings shown,
+    // another tab, longer texts); the screen's edges still bound it.
+    void growToContent();
     void make();
     void placeUnderOwner();
 

@@ -1,6 +1,7 @@
 #include "BackingScreen/FretboardChordBlock.h"
 
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
@@ -16,6 +17,11 @@ QString textOf(const std::optional<std::string>& text, const QString& absent)
     return text ? QString::fromStdString(*text) : absent;
 }
 
+QString chordOf(const std::optional<std::string>& chord, const QString& absent)
+{
+    return chord ? QString::fromStdString(NoteNaming::chordSymbol(*chord)) : absent;
+}
+
 } // namespace
 
 FretboardChordBlock::FretboardChordBlock(QWidget* parent) : QWidget(parent)
@@ -28,7 +34,7 @@ void FretboardChordBlock::setNow(const FretboardNow& now)
     if (now == now_)
         return;
     now_ = now;
-    setAccessibleDescription(textOf(now_.chord, localized("backing.a11y.slot.empty")));
+    setAccessibleDescription(chordOf(now_.chord, localized("backing.a11y.slot.empty")));
     update();
 }
 
@@ -36,10 +42,10 @@ void FretboardChordBlock::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintColumn(painter, 0, 150, textOf(now_.chord, QStringLiteral("—")), textOf(now_.scaleName, {}), false);
+    paintColumn(painter, 0, 150, chordOf(now_.chord, QStringLiteral("—")), textOf(now_.scaleName, {}), false);
     paintDots(painter);
     if (now_.next)
-        paintColumn(painter, nextX, 210, textOf(now_.next, {}), textOf(now_.nextScaleName, {}), true);
+        paintColumn(painter, nextX, 210, chordOf(now_.next, {}), textOf(now_.nextScaleName, {}), true);
 }
 
 void FretboardChordBlock::paintColumn(QPainter& painter, double x, double width, const QString& chord,

@@ -26,6 +26,7 @@ TrackScreenController::TrackScreenController(BackingSession& session, BackingSon
         savedID_ = session.saved()->id;
     for (const auto signal : {&BackingSession::songChanged, &BackingSession::documentChanged})
         connect(&session_, signal, this, &TrackScreenController::followSong);
+    connect(&session_, &BackingSession::cursorChanged, this, &TrackScreenController::followCursor);
 }
 
 void TrackScreenController::select(std::int64_t bar, std::int64_t beat)
@@ -57,6 +58,17 @@ void TrackScreenController::followSong()
         beat = 0;
     }
     select(bar, beat);
+}
+
+void TrackScreenController::followCursor()
+{
+    const auto order = playedBars();
+    const std::int64_t cursor = session_.cursor();
+    // A press on a beat of the cursor's bar keeps its beat.
+    if (cursor < 0 || cursor >= static_cast<std::int64_t>(order.size())
+        || order[static_cast<std::size_t>(cursor)] == selectedBar_)
+        return;
+    select(order[static_cast<std::size_t>(cursor)], 0);
 }
 
 void TrackScreenController::setNeckDisplay(const BackingNeckDisplay& display)

@@ -48,6 +48,9 @@ public:
     // of its metre when those change, back to the first beat of the first bar when another
     // song comes in (or the song is first saved). Edits of the chords leave it alone.
     void followSong();
+    // Moves the selection to the bar where the next start begins when the cursor leaves it
+    // (a stop, a seek), so that the fretboard and the timeline show the same bar.
+    void followCursor();
 
     const BackingNeckDisplay& neckDisplay() const { return neckDisplay_; }
     void setNeckDisplay(const BackingNeckDisplay& display);

@@ -29,12 +29,16 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
 
 using Group = BackingRenderer::Group;
 using namespace SoundPanelParts;
+
+constexpr int drumPieceMinimumWidth = 118;
 
 SoundKnob* drumPieceKnob(BackingSession& session, const DrumPiece& piece, const PieceKnob& spec, const QString& context)
 {
@@ -61,9 +65,9 @@ QWidget* drumPieceColumn(BackingSession& session, const DrumPiece& piece)
 {
     const QString name = localized(std::string("backing.sound.piece.") + std::string(piece.name));
     auto* column = new QWidget;
-    column->setMinimumWidth(118);
     auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 12, 0, 12);
+    // A margin on each side keeps the captions of neighbouring columns apart.
+    layout->setContentsMargins(8, 12, 8, 12);
     layout->setSpacing(10);
     layout->addWidget(styledLabel(name, BrandType::control(), BrandColor::text()), 0, Qt::AlignHCenter);
     auto* grid = new QGridLayout;
@@ -75,6 +79,9 @@ QWidget* drumPieceColumn(BackingSession& session, const DrumPiece& piece)
     layout->addLayout(grid);
     layout->setAlignment(grid, Qt::AlignHCenter);
     layout->addStretch();
+    // As wide as the knobs' captions in the app's language ask, so that no caption runs into
+    // its neighbour; never narrower than the English column.
+    column->setMinimumWidth(std::max(drumPieceMinimumWidth, layout->sizeHint().width()));
     reportHover(*column, QStringLiteral("guide.backing.sound.drums.pieces"));
     return column;
 }
@@ -220,9 +227,12 @@ QWidget* drumsStackedForm(BackingSession& session)
     layout->addLayout(bar);
     layout->addWidget(divider(Qt::Horizontal));
     std::vector<QWidget*> cells;
-    for (const DrumPiece& piece : drumPieces)
+    int widest = drumPieceMinimumWidth;
+    for (const DrumPiece& piece : drumPieces) {
         cells.push_back(drumPieceColumn(session, piece));
-    layout->addWidget(arrangedCells(new BalancedRows(118, 0, 0), cells));
+        widest = std::max(widest, cells.back()->minimumWidth());
+    }
+    layout->addWidget(arrangedCells(new BalancedRows(widest, 0, 0), cells));
     return widePanel(content, 0);
 }
 

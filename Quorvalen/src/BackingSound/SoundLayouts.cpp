@@ -20,9 +20,13 @@ SoundWidthChoice::SoundWidthChoice(QWidget* wide, QWidget* narrow, std::optional
 
 QSize SoundWidthChoice::sizeHint() const
 {
-    return showsWide_ ? wide_->sizeHint() : QSize(narrow_->sizeHint().width(), narrow_->heightForWidth(width()) > 0
-                                                                                      ? narrow_->heightForWidth(width())
-                                                                                      : narrow_->sizeHint().height());
+    // The wide form's width while the narrow one shows, so that a window sized from its
+    // content grows until the wide one fits.
+    if (showsWide_)
+        return wide_->sizeHint();
+    const int height = narrow_->heightForWidth(width());
+    return {std::max(narrow_->sizeHint().width(), wideIdealWidth()),
+            height > 0 ? height : narrow_->sizeHint().height()};
 }
 
 QSize SoundWidthChoice::minimumSizeHint() const

@@ -10,7 +10,8 @@ namespace qv {
 class LayoutContainer;
 
 // Shows the first of two arrangements of the same controls whose ideal width fits the width
-// it is given, else the second. The first one's ideal width is its size hint unless given.
+// it is given, else the second. The first one's ideal width is its size hint unless given, and
+// is the width it asks for whichever shows.
 // [main thread]
 class SoundWidthChoice : public QWidget {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "BackingWidgets/ChordLabels.h"
 #include "BackingWidgets/SectionLook.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandMusicText.h>
@@ -12,6 +13,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -35,24 +37,29 @@ void paintBarline(QPainter& painter, const QWidget* widget, const QRectF& column
 }
 
 // A repeat sign drawn with lines and dots, so that it never depends on a font having the
-// sign: a thick and a thin line with two dots on the side of the repeated bars.
+// sign: a thick and a thin line with two dots on the side of the repeated bars. The lines
+// stand on whole pixels: a line across two half-covered pixels reads as a pale band that
+// swallows the dots on a light page.
 void paintRepeatColumn(QPainter& painter, const QWidget* widget, const QRectF& column, bool repeat, bool opens)
 {
     if (!repeat)
         return paintBarline(painter, widget, column);
     const QColor music = BrandColor::music().color(widget);
-    const double top = column.top() + 5;
-    const double height = column.height() - 10;
-    const double thick = opens ? column.left() + 0.5 : column.right() - 2.5;
-    const double thin = opens ? column.left() + 3.5 : column.right() - 4.5;
-    const double dots = opens ? column.left() + 6 : column.right() - 6;
+    const double top = std::round(column.top() + 5);
+    const double height = std::round(column.bottom() - 5) - top;
+    const double left = std::round(column.left());
+    const double right = std::round(column.right());
+    const double thick = opens ? left : right - 2;
+    const double thin = opens ? left + 3 : right - 4;
+    // Dots centred on pixels, a pixel clear of the thin line.
+    const double dots = opens ? left + 6.5 : right - 6.5;
     painter.fillRect(QRectF(thick, top, 2, height), music);
     painter.fillRect(QRectF(thin, top, 1, height), music);
     painter.setPen(Qt::NoPen);
     painter.setBrush(music);
-    const double radius = std::min(1.2, height / 12);
+    const double radius = std::min(1.5, height / 12);
     for (const double fraction : {0.38, 0.62})
-        painter.drawEllipse(QPointF(dots, top + height * fraction), radius, radius);
+        painter.drawEllipse(QPointF(dots, std::round(top + height * fraction) + 0.5), radius, radius);
 }
 
 } // namespace
@@ -193,7 +200,8 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
             options.minimumScale = 0.5;
             options.alignment = Qt::AlignCenter;
             painter.setPen(BrandColor::text().color(widget));
-            BrandMusicText::draw(painter, text, QString::fromStdString(*chord), BrandType::body(), options);
+            BrandMusicText::draw(painter, text, QString::fromStdString(NoteNaming::chordSymbol(*chord)),
+                                 BrandType::body(), options);
         } else if (beat == 0 && bar.chords.empty()) {
             painter.setPen(BrandColor::textTertiary().color(widget));
             painter.setFont(BrandType::font(BrandType::control().size, BrandWeight::semibold));

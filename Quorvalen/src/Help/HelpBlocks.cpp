@@ -185,8 +185,14 @@ QWidget* richText(const QString& text, const BrandTextStyle& style, const BrandC
 
 QWidget* keyedText(const std::string& key, QWidget* parent)
 {
-    return tagged(helpRichLabel(localized(key), BrandType::font(BrandType::body()), BrandColor::textSecondary(),
-                                parent, HelpRichText::lineSpacing),
+    return keyedText(key, {}, parent);
+}
+
+QWidget* keyedText(const std::string& key, const std::vector<FormatArgument>& arguments, QWidget* parent)
+{
+    const QString text = arguments.empty() ? localized(key) : localizedFormat(key, arguments);
+    return tagged(helpRichLabel(text, BrandType::font(BrandType::body()), BrandColor::textSecondary(), parent,
+                                HelpRichText::lineSpacing),
                   "richText", key);
 }
 

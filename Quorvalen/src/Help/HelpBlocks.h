@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shell/Localization/LocalizedFormat.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -30,6 +32,9 @@ QWidget* richText(const QString& text, const BrandTextStyle& style, const BrandC
                   QWidget* parent = nullptr);
 // Running text of a localisation key, in the body style and the secondary text colour.
 QWidget* keyedText(const std::string& key, QWidget* parent = nullptr);
+// The same of a localised format filled with the arguments.
+QWidget* keyedText(const std::string& key, const std::vector<FormatArgument>& arguments,
+                   QWidget* parent = nullptr);
 QWidget* paragraph(const std::string& textKey, QWidget* parent = nullptr);
 QWidget* partTitle(const std::string& key, QWidget* parent = nullptr);
 QWidget* subtitle(const std::string& textKey, QWidget* parent = nullptr);

@@ -9,8 +9,12 @@
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenPlatform/Paths/AppPaths.h"
+
+#include <QDir>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -366,12 +370,32 @@ std::vector<HelpBlockMaker> shortcutsBlocks()
     return blocks;
 }
 
+// A path as the user types it, the home folder written "~".
+std::string homeRelative(const std::filesystem::path& path)
+{
+    const std::string home = QDir::homePath().toStdString();
+    const std::string shown = path.string();
+    if (!home.empty() && home != "/" && shown.starts_with(home + '/'))
+        return "~" + shown.substr(home.size());
+    return shown;
+}
+
+// The privacy text names the very folders the app writes, so the two cannot drift apart.
+HelpBlockMaker privacyText()
+{
+    return [](QWidget* parent) {
+        return HelpBlocks::keyedText(
+            "guide.legal.privacy.text",
+            {homeRelative(AppPaths::supportFolder()) + '/', homeRelative(AppPaths::defaultsFile())}, parent);
+    };
+}
+
 std::vector<HelpBlockMaker> legalBlocks()
 {
     return {
         text("guide.legal.intro"),
         part("guide.legal.privacy.title"),
-        text("guide.legal.privacy.text"),
+        privacyText(),
         link("help.legal.privacy.button", "hand.raised.fill", ProductSite::privacyPolicy),
         part("guide.legal.support.title"),
         text("guide.legal.support.text"),

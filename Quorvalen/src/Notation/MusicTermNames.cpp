@@ -2,29 +2,19 @@
 
 #include "Shell/Localization/LocalizedFormat.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenModels/Score/KeySignature.h"
 
 #include <algorithm>
-#include <array>
-#include <optional>
 
 namespace qv::MusicTermNames {
 
 std::string keyName(std::int64_t fifths, bool isMinor, const Localizer& localizer)
 {
-    static constexpr std::array<const char*, 15> major{"Cb", "Gb", "Db", "Ab", "Eb", "Bb", "F", "C",
-                                                       "G",  "D",  "A",  "E",  "B",  "Fs", "Cs"};
-    static constexpr std::array<const char*, 15> minor{"Ab", "Eb", "Bb", "F",  "C",  "G",  "D", "A",
-                                                       "E",  "B",  "Fs", "Cs", "Gs", "Ds", "As"};
-    const std::int64_t limited = std::clamp<std::int64_t>(fifths, -7, 7);
-    const auto index = static_cast<std::size_t>(limited + 7);
-    const auto tonic = localizer.translation(std::string("note.") + (isMinor ? minor[index] : major[index]));
-    const auto mode = localizer.translation(isMinor ? "key.minor" : "key.major");
-    if (!tonic || !mode) {
-        return KeySignature(limited, isMinor).name();
-    }
-    return formatLocalized(*mode, {*tonic});
+    if (!localizer.translation(isMinor ? "key.minor" : "key.major"))
+        return KeySignature(std::clamp<std::int64_t>(fifths, -7, 7), isMinor).name();
+    return NoteNaming::keyName(fifths, isMinor, localizer);
 }
 
 std::string noteValueName(RhythmicValue value, const Localizer& localizer)

@@ -63,13 +63,24 @@ std::vector<SectionBands::EndingMark> SectionBands::endingMarks(const ScoreSyste
     return marks;
 }
 
+std::vector<QRectF> SectionBands::chipRects(const std::vector<SectionMark>& marks)
+{
+    std::vector<QRectF> rects;
+    for (const SectionMark& mark : marks) {
+        const QSizeF size = SectionChip::size(mark.section.label, mark.section.passes, 10);
+        // A chip that would run into the one before it moves along, as engravers do.
+        const double x = std::max(std::max(0.0, mark.x - 2), rects.empty() ? 0.0 : rects.back().right() + 4);
+        rects.emplace_back(QPointF(x, (bandHeight - size.height()) / 2), size);
+    }
+    return rects;
+}
+
 void SectionBands::paintSections(QPainter& painter, const std::vector<SectionMark>& marks,
                                  const QWidget* widget)
 {
-    for (const SectionMark& mark : marks) {
-        const QSizeF size = SectionChip::size(mark.section.label, mark.section.passes, 10);
-        SectionChip::paint(painter, QPointF(std::max(0.0, mark.x - 2), (bandHeight - size.height()) / 2),
-                           mark.section.label, mark.section.passes, 10, widget);
+    const std::vector<QRectF> rects = chipRects(marks);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        SectionChip::paint(painter, rects[i].topLeft(), marks[i].section.label, marks[i].section.passes, 10, widget);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "QuorvalenModels/Score/ScoreSections.h"
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 
 #include <vector>
@@ -42,6 +43,8 @@ std::vector<EndingMark> endingMarks(const ScoreSystem& system, const Score& scor
 // The width of the bands: the x of the line's end.
 double width(const ScoreSystem& system, const TabRenderer& tab);
 
+// The chips of a section band as drawn, each clear of the one before it.
+std::vector<QRectF> chipRects(const std::vector<SectionMark>& marks);
 // Draws the section band (chips) with its top-left corner at the painter's origin.
 void paintSections(QPainter& painter, const std::vector<SectionMark>& marks, const QWidget* widget);
 // Draws the ending band with its top-left corner at the painter's origin.

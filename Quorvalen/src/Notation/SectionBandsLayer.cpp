@@ -34,9 +34,12 @@ double SectionBandsLayer::place(const ScoreSystem& system, const Score& score, c
     return y + height;
 }
 
-void SectionBandsLayer::paint(QPainter& painter, const QWidget* widget) const
+void SectionBandsLayer::paint(QPainter& painter, const QWidget* widget, const QRectF& exposed) const
 {
     for (const Placed& line : placed_) {
+        // At most a section band and an ending band under the origin.
+        if (line.origin.y() > exposed.bottom() || line.origin.y() + 2 * SectionBands::bandHeight < exposed.top())
+            continue;
         painter.save();
         painter.translate(line.origin);
         if (!line.sections.empty()) {

@@ -3,6 +3,7 @@
 #include "Notation/SectionBands.h"
 
 #include <QPointF>
+#include <QRectF>
 
 #include <optional>
 #include <vector>
@@ -36,7 +37,8 @@ public:
     // Places the bands of one line with their top-left corner at (left, y); returns the y
     // under them.
     double place(const ScoreSystem& system, const Score& score, const TabRenderer& tab, double left, double y);
-    void paint(QPainter& painter, const QWidget* widget) const;
+    // Paints the bands placed within reach of `exposed`.
+    void paint(QPainter& painter, const QWidget* widget, const QRectF& exposed) const;
 
     const std::vector<Placed>& placed() const { return placed_; }
 

@@ -71,10 +71,10 @@ void drawRepeatBar(const StaffPassContext& c, double time, double direction)
 void drawBarLines(const StaffPassContext& c)
 {
     const StaffRenderer& line = c.line;
-    if ((!line.measure && !line.lineMeasures) || line.notes.empty()) {
+    if ((!line.measure && !line.lineMeasures) || (line.notes.empty() && line.incoming.empty())) {
         return;
     }
-    const std::vector<double> bars = line.barTimes(line.contentEnd() + 1e-6);
+    const std::vector<double> bars = line.drawnBarTimes();
     if (line.isFinalLine && !bars.empty()) {
         c.painter.fillRect(QRectF(line.barX(bars.back()) + 2.5, staffTop(c), 3, staffBottom(c) - staffTop(c)),
                            withOpacity(c.ink.primary, 0.85));
@@ -247,6 +247,16 @@ void StaffDrawing::draw(QPainter& painter, const StaffRenderer& renderer, const 
     StaffPasses::drawDrumRow(c);
     StaffPasses::drawCursor(c);
     painter.restore();
+}
+
+std::vector<QRectF> StaffDrawing::dynamicBoxes(const StaffRenderer& renderer)
+{
+    std::vector<QRectF> boxes;
+    for (const StaffPasses::DynamicMark& mark :
+         StaffPasses::dynamicMarks(renderer, renderer.placedNotes(renderer.figures()))) {
+        boxes.push_back(mark.box);
+    }
+    return boxes;
 }
 
 QString StaffDrawing::accessibilityText(const StaffRenderer& renderer)

@@ -4,8 +4,11 @@
 
 #include "QuorvalenModels/Engraving/StaffRenderer.h"
 
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
+
+#include <vector>
 
 class QPainter;
 
@@ -20,6 +23,8 @@ namespace StaffDrawing {
 /// The scaled size of the line.
 QSizeF size(const StaffRenderer& renderer);
 void draw(QPainter& painter, const StaffRenderer& renderer, const EngravingInk& ink);
+/// The boxes of the dynamics the line shows, in unscaled line coordinates.
+std::vector<QRectF> dynamicBoxes(const StaffRenderer& renderer);
 /// The spoken description of the line: its first twelve note names.
 QString accessibilityText(const StaffRenderer& renderer);
 

@@ -4,6 +4,7 @@
 
 #include "QuorvalenModels/Score/NoteSequence.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
@@ -36,6 +37,13 @@ const char* dynamicText(Dynamic dynamic)
         return "fff";
     }
     return "";
+}
+
+QFont dynamicFont(const StaffRenderer& line)
+{
+    QFont font = EngravingGlyphs::musicFont(1.7 * line.metrics.lineSpacing, QFont::Bold);
+    font.setItalic(true);
+    return font;
 }
 
 void drawStaffPalmMute(const StaffPassContext& c, const StaffRenderer::Placed& first,
@@ -100,36 +108,56 @@ void StaffPasses::drawTechniqueBand(const StaffPassContext& c)
     close();
 }
 
-void StaffPasses::drawDynamics(const StaffPassContext& c)
+std::vector<StaffPasses::DynamicMark> StaffPasses::dynamicMarks(const StaffRenderer& line,
+                                                               const std::vector<StaffRenderer::Placed>& placed)
 {
-    const StaffRenderer& line = c.line;
+    std::vector<DynamicMark> marks;
     if (line.dynamicsRoom() == 0) {
-        return;
+        return marks;
     }
     const double ls = line.metrics.lineSpacing;
     const double y = line.topMargin() + 4 * ls + line.bottomRoom() - line.dynamicsRoom() / 2;
     const double threshold = line.quarter ? *line.quarter - 1e-6 : -1e-6;
     std::vector<const StaffRenderer::Placed*> candidates;
-    for (const auto& p : c.placed) {
+    for (const auto& p : placed) {
         if (p.note.dynamic() && !p.note.isRest()) {
             candidates.push_back(&p);
         }
     }
-    QFont font = EngravingGlyphs::musicFont(1.7 * ls, QFont::Bold);
-    font.setItalic(true);
+    const QFont font = dynamicFont(line);
+    const QFontMetricsF metrics(font);
+    // Neighbouring marks keep a gap of a third of a staff space: a later mark that would
+    // touch the one before moves along, as engravers do, instead of running into it.
+    const double gap = ls / 3;
     std::optional<Dynamic> shown;
     for (std::size_t k = 0; k < candidates.size(); ++k) {
         const auto& p = *candidates[k];
         const double start = line.startOf(p.note);
-        const double gap = k + 1 < candidates.size() ? line.startOf(candidates[k + 1]->note) - start
-                                                     : line.contentEnd() - start;
+        const double held = k + 1 < candidates.size() ? line.startOf(candidates[k + 1]->note) - start
+                                                      : line.contentEnd() - start;
         const Dynamic dynamic = *p.note.dynamic();
         const bool selected = line.selectedNoteIDs.count(p.note.id()) != 0;
-        if (selected || ((k == 0 || gap >= threshold) && shown != dynamic)) {
-            EngravingGlyphs::drawText(c.painter, QString::fromLatin1(dynamicText(dynamic)), font,
-                                      c.ink.primary, p.x, y);
+        if (selected || ((k == 0 || held >= threshold) && shown != dynamic)) {
+            const QString text = QString::fromLatin1(dynamicText(dynamic));
+            const double width = metrics.horizontalAdvance(text);
+            double left = p.x - width / 2;
+            if (!marks.empty()) {
+                left = std::max(left, marks.back().box.right() + gap);
+            }
+            marks.push_back({text, QRectF(left, y - (metrics.ascent() + metrics.descent()) / 2, width,
+                                          metrics.ascent() + metrics.descent())});
             shown = dynamic;
         }
+    }
+    return marks;
+}
+
+void StaffPasses::drawDynamics(const StaffPassContext& c)
+{
+    const QFont font = dynamicFont(c.line);
+    for (const DynamicMark& mark : dynamicMarks(c.line, c.placed)) {
+        EngravingGlyphs::drawText(c.painter, mark.text, font, c.ink.primary, mark.box.left(), mark.box.center().y(),
+                                  EngravingGlyphs::Anchor::leading);
     }
 }
 

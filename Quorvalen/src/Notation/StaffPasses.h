@@ -4,7 +4,11 @@
 
 #include "QuorvalenModels/Engraving/StaffRenderer.h"
 
+#include <QRectF>
+#include <QString>
+
 #include <map>
+#include <vector>
 
 class QPainter;
 
@@ -36,6 +40,13 @@ void drawStaffFrame(const StaffPassContext& c);
 void drawNotes(const StaffPassContext& c);
 void drawLedgerLines(const StaffPassContext& c, std::int64_t step, double x);
 void drawTechniqueBand(const StaffPassContext& c);
+/// A dynamic as drawn below the staff: its text and box, in unscaled line coordinates.
+struct DynamicMark {
+    QString text;
+    QRectF box;
+};
+/// The dynamics the line shows, each clear of the one before it.
+std::vector<DynamicMark> dynamicMarks(const StaffRenderer& line, const std::vector<StaffRenderer::Placed>& placed);
 void drawDynamics(const StaffPassContext& c);
 void drawBeams(const StaffPassContext& c);
 void drawLinks(const StaffPassContext& c);

@@ -93,10 +93,11 @@ void drawRepeatBar(const TabPassContext& c, double time, double d)
 void drawBarLines(const TabPassContext& c)
 {
     const TabRenderer& line = c.line;
-    if ((!line.measureDuration && !line.lineMeasures) || line.notes.empty() || stringCount(line) < 2) {
+    if ((!line.measureDuration && !line.lineMeasures) || (line.notes.empty() && line.incoming.empty())
+        || stringCount(line) < 2) {
         return;
     }
-    const std::vector<double> bars = line.barTimes(line.contentEnd() + 1e-6);
+    const std::vector<double> bars = line.drawnBarTimes();
     if (line.isFinalLine && !bars.empty()) {
         c.painter.fillRect(QRectF(line.barX(bars.back()) + 2.5, line.top(), 3, line.bottom() - line.top()),
                            withOpacity(c.ink.primary, 0.85));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace qv {
 
@@ -107,47 +108,97 @@ void TabPasses::drawLinks(const TabPassContext& c)
     }
 }
 
-void TabPasses::drawFretNumbers(const TabPassContext& c)
+namespace {
+
+// A tie over the fret numbers, from x1 to x2 at the height y.
+void tie(const TabPassContext& c, double x1, double x2, double y)
+{
+    const double xm = (x1 + x2) / 2;
+    const double h = std::min(std::abs(x2 - x1) * 0.08 + 3, 9.0);
+    fillPath(c.painter, EngravingGlyphs::crescent({x1, y}, {x2, y}, {xm, y - 2 * h}, {xm, y - 2 * (h - 1.4)}),
+             withOpacity(c.ink.primary, 0.85));
+}
+
+// A note as its pieces, one a measure it sounds in on the line: each with its duration bar,
+// each after the first tied to the one before it, its fret number paler (brackets would
+// read as a ghost note). A piece tied in from the line before is tied from the line's
+// start. `placedX` is where the note's own fret number stands; none for a piece tied in.
+void drawPieces(const TabPassContext& c, const TranscribedNote& note, const std::string& label, double y,
+                std::optional<double> placedX, const QColor& text)
 {
     const TabRenderer& line = c.line;
     const TabMetrics& m = line.metrics;
     const double f = m.fretFontSize;
     const EngravingSpacing* map = line.spacing ? &*line.spacing : nullptr;
-    for (const auto& p : c.placements) {
-        const TranscribedNote& note = line.notes[p.index];
-        const bool highlighted = line.highlightedNoteID == note.id();
-        const bool selected = line.selectedNoteIDs.count(note.id()) != 0;
-        const double length =
-            (spacedTime(map, line.endOf(note)) - spacedTime(map, line.onsetOf(note))) * m.pixelsPerSecond;
+    const bool highlighted = line.highlightedNoteID == note.id();
+    const bool selected = line.selectedNoteIDs.count(note.id()) != 0;
+    const bool tiedIn = !placedX;
+    std::optional<double> previousX;
+    if (tiedIn) {
+        previousX = m.gutterWidth;
+    }
+    bool first = true;
+    for (const auto& [start, end] : line.heldPieces(note)) {
+        const double x = first && placedX ? *placedX : line.xPosition(start);
+        const double length = (spacedTime(map, end) - spacedTime(map, start)) * m.pixelsPerSecond;
         if (length > m.minimumNoteSpacing) {
             QPainterPath bar;
-            bar.addRoundedRect(QRectF(p.x + m.minimumNoteSpacing / 2, p.y + f / 2 + 2,
-                                      length - m.minimumNoteSpacing, m.durationBarHeight),
+            bar.addRoundedRect(QRectF(x + m.minimumNoteSpacing / 2, y + f / 2 + 2, length - m.minimumNoteSpacing,
+                                      m.durationBarHeight),
                                m.durationBarHeight / 2, m.durationBarHeight / 2);
             fillPath(c.painter, bar,
                      highlighted ? withOpacity(c.ink.accentLight, 0.75) : withOpacity(c.ink.accent, 0.35));
         }
-        if (selected) {
+        if (selected && first && !tiedIn) {
             const double side = m.stringSpacing - 4;
             QPainterPath ring;
-            ring.addRoundedRect(QRectF(p.x - side / 2, p.y - side / 2, side, side), 4, 4);
+            ring.addRoundedRect(QRectF(x - side / 2, y - side / 2, side, side), 4, 4);
             strokePath(c.painter, ring, c.ink.accent, 1.6);
         }
-        const std::string label = c.label(p);
         const double plateWidth = 2 * line.labelHalfWidth(label);
-        const QRectF plate(p.x - plateWidth / 2, p.y - f / 2 - 2, plateWidth, f + 4);
+        const QRectF plate(x - plateWidth / 2, y - f / 2 - 2, plateWidth, f + 4);
         c.painter.fillRect(plate, withOpacity(c.ink.plate, 0.92));
         if (selected || highlighted) {
             QPainterPath glow;
             glow.addRoundedRect(plate.adjusted(-2, -1, 2, 1), 3, 3);
             fillPath(c.painter, glow, withOpacity(c.ink.accentLight, 0.28));
         }
-        const QColor text =
-            highlighted
-                ? c.ink.accentLight
-                : withOpacity(c.ink.primary, std::clamp(static_cast<double>(note.confidence()), 0.45, 1.0));
-        EngravingGlyphs::drawText(c.painter, QString::fromStdString(label), monospaced(f, QFont::Bold), text,
-                                  p.x, p.y);
+        EngravingGlyphs::drawText(c.painter, QString::fromStdString(label), monospaced(f, QFont::Bold),
+                                  previousX ? withOpacity(text, 0.55) : text, x, y);
+        if (previousX) {
+            tie(c, *previousX + 2, x - 2, y - f / 2 - 3);
+        }
+        previousX = x;
+        first = false;
+    }
+    // Held on into the next line: the tie leaves towards the line's end.
+    if (previousX && line.lineEnd && line.endOf(note) > *line.lineEnd + 1e-6) {
+        tie(c, *previousX + 2, line.stringsEndX(), y - f / 2 - 3);
+    }
+}
+
+} // namespace
+
+void TabPasses::drawFretNumbers(const TabPassContext& c)
+{
+    const TabRenderer& line = c.line;
+    const auto ink = [&](const TranscribedNote& note) {
+        return line.highlightedNoteID == note.id()
+                   ? c.ink.accentLight
+                   : withOpacity(c.ink.primary, std::clamp(static_cast<double>(note.confidence()), 0.45, 1.0));
+    };
+    for (const TranscribedNote& note : line.incoming) {
+        const auto& position = note.position();
+        if (note.isRest() || !position || position->string < 0
+            || position->string >= static_cast<std::int64_t>(line.tuning.strings.size())) {
+            continue;
+        }
+        drawPieces(c, note, TabRenderer::fretLabel(position->fret, note.isMuted(), note.techniques()),
+                   line.yOfString(position->string), std::nullopt, ink(note));
+    }
+    for (const auto& p : c.placements) {
+        const TranscribedNote& note = line.notes[p.index];
+        drawPieces(c, note, c.label(p), p.y, p.x, ink(note));
     }
 }
 

@@ -7,10 +7,11 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScalesController.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QGridLayout>
@@ -283,7 +284,7 @@ void DiatonicChordsBar::refresh()
         ChordCard* card = cards_[static_cast<std::size_t>(degree - 1)];
         const auto& chord = chords[static_cast<std::size_t>(degree - 1)];
         const QString name =
-            chord ? QString::fromStdString(displayText(*chord, NotationSystem::anglo)) : QStringLiteral("—");
+            chord ? QString::fromStdString(displayText(*chord, NoteNaming::system())) : QStringLiteral("—");
         const QString numeral = QString::fromStdString(state.diatonicDegreeName(degree));
         card->setCaption(numeral);
         card->setTitle(name);

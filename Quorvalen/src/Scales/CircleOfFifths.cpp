@@ -1,5 +1,7 @@
 #include "Scales/CircleOfFifths.h"
 
+#include "Shell/Localization/NoteNaming.h"
+
 #include "MusicTheory/NotationCore.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
@@ -24,7 +26,7 @@ const Scale* keyScale(bool minor)
 
 std::string text(const Note& note)
 {
-    return displayText(note, NotationSystem::anglo);
+    return NoteNaming::noteName(note);
 }
 
 // The place of a letter in the order of sharps: F C G D A E B.

@@ -6,11 +6,12 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Shell/Views/FirstFitLayout.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScalesPlayer.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/FirstFitLayout.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QAbstractButton>
@@ -319,8 +320,7 @@ QString CircleOfFifthsExplorer::panelTitle() const
 {
     const CircleKey key = currentKey();
     const auto notes = CircleOfFifths::keyNotes(key);
-    const std::string tonic =
-        notes.empty() ? std::string() : displayText(notes.front(), NotationSystem::anglo);
+    const std::string tonic = notes.empty() ? std::string() : NoteNaming::noteName(notes.front());
     return localizedFormat(key.minor ? "scales.circle.key.minor" : "scales.circle.key.major", {tonic});
 }
 
@@ -352,7 +352,7 @@ void CircleOfFifthsExplorer::refreshPanel()
     };
     QStringList signature;
     for (const Note& note : CircleOfFifths::signatureNotes(key))
-        signature << circleText(displayText(note, NotationSystem::anglo));
+        signature << circleText(NoteNaming::noteName(note));
     const QString signatureValue = signature.isEmpty()
                                        ? signatureText(key)
                                        : signatureText(key) + QStringLiteral(" — ") + signature.join(u' ');

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 #include <QPainterPath>
 #include <QWidget>
 
@@ -132,12 +134,26 @@ double CanvasExtras::placeTrailing(double left, double y, double width)
     return y + LyricsBlock::size(trailing_, width).height();
 }
 
-void CanvasExtras::paint(QPainter& painter) const
+void CanvasExtras::paint(QPainter& painter, const QRectF& exposed) const
 {
     const QWidget* widget = dynamic_cast<const QWidget*>(painter.device());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Line& line : lines_) {
+        // A long score's strips hold hundreds of measure numbers: only those in sight are
+        // drawn.
+        double top = line.strip.top();
+        double bottom = line.strip.bottom();
+        if (line.marks) {
+            top = std::min(top, line.marksOrigin.y());
+            bottom = std::max(bottom, line.marksOrigin.y() + line.marks->height());
+        }
+        if (line.lyrics) {
+            top = std::min(top, line.lyricsOrigin.y());
+            bottom = std::max(bottom, line.lyricsOrigin.y() + line.lyrics->size().height());
+        }
+        if (bottom < exposed.top() || top > exposed.bottom())
+            continue;
         for (const MeasureStripCell& cell : line.cells)
             paintStripCell(painter, cell, line.strip.top(), widget);
         if (line.marks) {

@@ -52,7 +52,8 @@ public:
     double placeTrailing(double left, double y, double width);
 
     const std::vector<Line>& lines() const { return lines_; }
-    void paint(QPainter& painter) const;
+    // Paints the extras of the lines that reach into `exposed`.
+    void paint(QPainter& painter, const QRectF& exposed) const;
     // The help text under a point of the canvas: a mark of a band, or a measure cell.
     std::optional<QString> toolTipAt(QPointF point) const;
     // True when the press was on a measure cell and was handled.

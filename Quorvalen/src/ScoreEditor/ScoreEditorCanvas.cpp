@@ -151,8 +151,8 @@ void ScoreEditorCanvas::paintEvent(QPaintEvent* event)
             TabDrawing::draw(painter, line.tab, EngravingInk::screen());
         painter.restore();
     }
-    extras_.paint(painter);
-    sectionBands_.paint(painter, this);
+    extras_.paint(painter, exposed);
+    sectionBands_.paint(painter, this, exposed);
     if (clock_ != nullptr && clock_->isPlaying() && editor_.isPlayingThisScore()) {
         const double written = ScorePlayedOrder(editor_.score()).writtenTime(clock_->position());
         for (const Band& band : bands_) {

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <optional>
 
 namespace qv::MarksBandDrawing {
 
@@ -52,45 +53,79 @@ QRectF glyphRect(const MarksBand& band, const MarksBand::Glyph& glyph)
     return {glyph.trailing ? glyph.x - width : glyph.x, 0, width, rowHeight};
 }
 
-QRectF rehearsalRect(const MarksBand::Rehearsal& rehearsal)
+QFont rehearsalFont(const MarksBand& band)
 {
-    const QFontMetricsF metrics(BrandType::font(10, QFont::DemiBold));
-    return {std::max(rehearsal.x, 0.0), 2,
-            metrics.horizontalAdvance(localizedScoreSectionName(rehearsal.label)) + 12, MarksBand::glyphRowHeight - 4};
+    return band.printed ? BrandType::font(8, QFont::Bold) : BrandType::font(10, QFont::DemiBold);
 }
 
-void paintRehearsal(QPainter& painter, const MarksBand& band, const MarksBand::Rehearsal& rehearsal)
+// A printed label is set in capitals.
+QString rehearsalText(const MarksBand& band, const MarksBand::Rehearsal& rehearsal)
 {
-    const double x = std::max(rehearsal.x, 0.0);
     const QString name = localizedScoreSectionName(rehearsal.label);
+    return band.printed ? name.toUpper() : name;
+}
+
+QRectF rehearsalRect(const MarksBand& band, const MarksBand::Rehearsal& rehearsal)
+{
+    const QFontMetricsF metrics(rehearsalFont(band));
+    const double x = std::max(rehearsal.x, 0.0);
+    const double width = metrics.horizontalAdvance(rehearsalText(band, rehearsal));
+    if (band.printed)
+        return {x, 0, width + 8, metrics.height() + 2};
+    return {x, 2, width + 12, MarksBand::glyphRowHeight - 4};
+}
+
+// The boxes of the glyph row as drawn: each label and glyph at its place, unless it would
+// run into the one before it, which then moves it along, as engravers do.
+struct PlacedRow {
+    std::vector<QRectF> rehearsals;
+    std::vector<QRectF> glyphs;
+};
+
+PlacedRow placedRow(const MarksBand& band)
+{
+    PlacedRow row;
+    for (const auto& rehearsal : band.rehearsals)
+        row.rehearsals.push_back(rehearsalRect(band, rehearsal));
+    for (const auto& glyph : band.glyphs)
+        row.glyphs.push_back(glyphRect(band, glyph));
+    std::vector<QRectF*> items;
+    for (std::vector<QRectF>* list : {&row.rehearsals, &row.glyphs})
+        for (QRectF& box : *list)
+            items.push_back(&box);
+    std::stable_sort(items.begin(), items.end(), [](const QRectF* a, const QRectF* b) { return a->left() < b->left(); });
+    const double gap = band.printed ? 3 : 4;
+    std::optional<double> right;
+    for (QRectF* box : items) {
+        if (right && box->left() < *right + gap)
+            box->moveLeft(*right + gap);
+        right = std::max(right.value_or(box->right()), box->right());
+    }
+    return row;
+}
+
+void paintRehearsal(QPainter& painter, const MarksBand& band, const MarksBand::Rehearsal& rehearsal, const QRectF& box)
+{
+    const QString text = rehearsalText(band, rehearsal);
+    painter.setFont(rehearsalFont(band));
     if (band.printed) {
-        const QFont font = BrandType::font(8, QFont::Bold);
-        const QFontMetricsF metrics(font);
-        const QString text = name.toUpper();
-        const QRectF box(x, 0, metrics.horizontalAdvance(text) + 8, metrics.height() + 2);
-        painter.setFont(font);
         painter.setPen(QPen(Qt::black, 0.6));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(box, 2, 2);
         painter.drawText(box, Qt::AlignCenter, text);
         return;
     }
-    const QFont font = BrandType::font(10, QFont::DemiBold);
-    const QRectF chip = rehearsalRect(rehearsal);
-    const QColor ink = marksInk(band);
     QColor fill = EngravingInk::screen().accent;
     fill.setAlphaF(0.16f);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
-    painter.drawRoundedRect(chip, 4, 4);
-    painter.setFont(font);
-    painter.setPen(ink);
-    painter.drawText(chip, Qt::AlignCenter, name);
+    painter.drawRoundedRect(box, 4, 4);
+    painter.setPen(marksInk(band));
+    painter.drawText(box, Qt::AlignCenter, text);
 }
 
-void paintGlyph(QPainter& painter, const MarksBand& band, const MarksBand::Glyph& glyph)
+void paintGlyph(QPainter& painter, const MarksBand& band, const MarksBand::Glyph& glyph, const QRectF& row)
 {
-    const QRectF row = glyphRect(band, glyph);
     const double rowHeight = row.height();
     const double signSize = glyphSignSize(band);
     const QFont font = glyphFont(band);
@@ -141,16 +176,24 @@ std::vector<std::pair<QRectF, QString>> helpAreas(const MarksBand& band)
     if (band.printed)
         return areas;
     if (band.hasGlyphRow()) {
-        for (const auto& rehearsal : band.rehearsals)
-            areas.emplace_back(rehearsalRect(rehearsal), MarkHelpTexts::rehearsal(rehearsal.label));
-        for (const auto& glyph : band.glyphs)
-            areas.emplace_back(glyphRect(band, glyph), glyph.help);
+        const PlacedRow row = placedRow(band);
+        for (std::size_t i = 0; i < band.rehearsals.size(); ++i)
+            areas.emplace_back(row.rehearsals[i], MarkHelpTexts::rehearsal(band.rehearsals[i].label));
+        for (std::size_t i = 0; i < band.glyphs.size(); ++i)
+            areas.emplace_back(row.glyphs[i], band.glyphs[i].help);
     }
     const double lane = band.hasGlyphRow() ? MarksBand::glyphRowHeight + MarksBand::rowSpacing : 0;
     for (const auto& bracket : band.brackets)
         areas.emplace_back(QRectF(bracket.from, lane, std::max(bracket.to - bracket.from, 8.0), MarksBand::bracketLaneHeight),
                            MarkHelpTexts::ending(bracket.title));
     return areas;
+}
+
+std::vector<QRectF> rowBoxes(const MarksBand& band)
+{
+    PlacedRow row = placedRow(band);
+    row.rehearsals.insert(row.rehearsals.end(), row.glyphs.begin(), row.glyphs.end());
+    return row.rehearsals;
 }
 
 void paintSign(QPainter& painter, MarksBand::Sign sign, double size, const QColor& color)
@@ -190,10 +233,11 @@ void paint(QPainter& painter, const MarksBand& band)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (band.hasGlyphRow()) {
-        for (const auto& rehearsal : band.rehearsals)
-            paintRehearsal(painter, band, rehearsal);
-        for (const auto& glyph : band.glyphs)
-            paintGlyph(painter, band, glyph);
+        const PlacedRow row = placedRow(band);
+        for (std::size_t i = 0; i < band.rehearsals.size(); ++i)
+            paintRehearsal(painter, band, band.rehearsals[i], row.rehearsals[i]);
+        for (std::size_t i = 0; i < band.glyphs.size(); ++i)
+            paintGlyph(painter, band, band.glyphs[i], row.glyphs[i]);
         painter.translate(0, (band.printed ? MarksBand::printedGlyphRowHeight : MarksBand::glyphRowHeight)
                                  + MarksBand::rowSpacing);
     }

@@ -22,6 +22,8 @@ void paint(QPainter& painter, const MarksBand& band);
 // Where the band's marks explain themselves on screen: each glyph's row, each rehearsal
 // chip and each bracket (at least 8 points wide), with its help text.
 std::vector<std::pair<QRectF, QString>> helpAreas(const MarksBand& band);
+// The boxes of the glyph row's labels, texts and signs as drawn, each clear of the others.
+std::vector<QRectF> rowBoxes(const MarksBand& band);
 // A segno or coda in a size-by-size square at the painter's origin.
 void paintSign(QPainter& painter, MarksBand::Sign sign, double size, const QColor& color);
 

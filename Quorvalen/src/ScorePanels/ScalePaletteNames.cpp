@@ -2,39 +2,22 @@
 
 #include "Scales/ScaleTexts.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
-#include "QuorvalenModels/Theory/NoteName.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
-#include <QLocale>
-
 #include <algorithm>
-#include <array>
 
 namespace qv::ScalePaletteNames {
 
-std::string pitchClassFlatName(int pitchClass)
-{
-    static constexpr std::array<const char*, 11> names{"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb"};
-    if (pitchClass < 0 || pitchClass > 10)
-        return "B";
-    return names[static_cast<std::size_t>(pitchClass)];
-}
-
 QString localizedPitchClassName(int pitchClass)
 {
-    if (const auto translated = Localizer::shared().translation("note." + pitchClassFlatName(pitchClass)))
-        return QString::fromStdString(*translated);
-    const auto index = static_cast<std::size_t>(((pitchClass % 12) + 12) % 12);
-    const std::string_view name = NoteName::flatNames()[index];
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return QString::fromStdString(NoteNaming::pitchClassName(pitchClass, true));
 }
 
 QString choiceTitle(const ScaleChoice& choice)
 {
-    QString tonic = localizedPitchClassName(choice.tonic);
-    if (!tonic.isEmpty())
-        tonic[0] = QLocale().toUpper(tonic.left(1)).at(0);
+    const QString tonic = localizedPitchClassName(choice.tonic);
     const Scale* scale = Scale::withID(choice.scaleID);
     if (scale == nullptr)
         return tonic;

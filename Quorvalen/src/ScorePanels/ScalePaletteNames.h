@@ -12,12 +12,10 @@ namespace qv {
 // Names the scale palette picker shows. [main thread]
 namespace ScalePaletteNames {
 
-// "C", "Db" … "Bb"; 11 and every other value give "B".
-std::string pitchClassFlatName(int pitchClass);
-// "note." + the flat name when translated, else the flat spelling with ♭ (D♭).
+// The flat spelling of a pitch class in the language's notation system (D♭, Re♭).
 QString localizedPitchClassName(int pitchClass);
-// The capitalised tonic name and the scale's display name; the tonic alone when the
-// scale is not in the library.
+// The tonic's name and the scale's display name; the tonic alone when the scale is not in
+// the library.
 QString choiceTitle(const ScaleChoice& choice);
 // The palette already holds `scaleID` on `tonic`: its catalogue row is dimmed.
 bool holds(const ScalePalette& palette, const std::string& scaleID, int tonic);

@@ -10,6 +10,7 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandType.h"
 
@@ -62,8 +63,8 @@ ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
     QWidget* divider = designRule(transport_, 1, 30);
     title_ = new QLabel(transport_);
     title_->setFont(BrandType::font(BrandType::sectionTitle()));
-    facts_ = new QLabel(transport_);
-    facts_->setFont(BrandType::font(BrandType::caption()));
+    // A music text, so that the tempo's note value stands as tall as its digits.
+    facts_ = new BrandMusicLabel({}, BrandType::caption(), BrandColor::textSecondary(), transport_);
     auto* titleBlock = new QVBoxLayout;
     titleBlock->setSpacing(3);
     titleBlock->addWidget(title_);

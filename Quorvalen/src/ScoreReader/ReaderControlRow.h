@@ -11,6 +11,7 @@ namespace qv {
 
 class BrandButton;
 class BrandIconButton;
+class BrandMusicLabel;
 class BrandSegment;
 class BrandToggle;
 class DrumToggle;
@@ -50,6 +51,7 @@ public:
     DrumToggle* drumsToggle() const { return drums_; }
     BrandButton* editButton() const { return edit_; }
     QLabel* titleLabel() const { return title_; }
+    BrandMusicLabel* factsLabel() const { return facts_; }
 
 signals:
     void playPressed();
@@ -73,7 +75,7 @@ private:
     BrandIconButton* rewind_;
     BrandToggle* loop_;
     QLabel* title_;
-    QLabel* facts_;
+    BrandMusicLabel* facts_;
     BrandSegment* display_;
     DrumToggle* drums_;
     bool showsDrums_ = true;

@@ -53,9 +53,8 @@ bool sameContents(const Score& library, const Score& incoming)
     }
 }
 
-// Reads a document only until its outermost object has named its kind: the file is routed
-// on the main thread, and a large document must not be parsed whole just to learn where it
-// goes (its own reader, off that thread, reads it all).
+// Reads a document only until its outermost object has named its kind: a large document
+// must not be parsed whole just to learn where it goes (its own reader reads it all).
 class KindFinder : public DocumentJsonEvents {
 public:
     struct Found {
@@ -124,30 +123,60 @@ std::vector<Score> ScoreFileOpener::openFiles(const QStringList& paths)
 
 std::optional<Score> ScoreFileOpener::openFile(const QString& path)
 {
-    if (!QFileInfo::exists(path)) {
-        dialogs_.showOpenFailure(localizedFormat("scores.open.missing", {path.toStdString()}));
-        return std::nullopt;
-    }
-    if (routes_.presetFiles && routes_.presetFiles({path}).isEmpty())
-        return std::nullopt;
+    return open(read(path));
+}
+
+DocumentReading ScoreFileOpener::read(const QString& path)
+{
+    using Outcome = DocumentReading::Outcome;
+    if (!QFileInfo::exists(path))
+        return {path, Outcome::missing};
     const std::optional<Bytes> bytes = readFile(path);
-    if (!bytes) {
-        dialogs_.showOpenFailure(localized("scores.open.unreadable"));
-        return std::nullopt;
+    if (!bytes)
+        return {path, Outcome::unreadable};
+    // The kind is learnt by reading only until the outermost object names it; only a score,
+    // which names none, is decoded whole here.
+    const std::string kind = documentKind(*bytes);
+    if (kind == backingTrackKind)
+        return {path, Outcome::backingTrack};
+    if (!kind.empty())
+        return {path, Outcome::otherKind};
+    try {
+        return {path, Outcome::score, ScoreStore::decode(*bytes)};
+    } catch (const ScoreStoreError& error) {
+        return {path, error.kind() == ScoreStoreError::Kind::tooNew ? Outcome::tooNew : Outcome::unreadable};
     }
-    if (documentKind(*bytes) == backingTrackKind) {
+}
+
+std::optional<Score> ScoreFileOpener::open(const DocumentReading& reading)
+{
+    using Outcome = DocumentReading::Outcome;
+    switch (reading.outcome) {
+    case Outcome::missing:
+        dialogs_.showOpenFailure(localizedFormat("scores.open.missing", {reading.path.toStdString()}));
+        return std::nullopt;
+    case Outcome::otherKind:
+        // Presets share the document extension; their importer tells its own failures.
+        if (routes_.presetFiles && routes_.presetFiles({reading.path}).isEmpty())
+            return std::nullopt;
+        break;
+    case Outcome::backingTrack:
         if (routes_.backingTrack)
-            routes_.backingTrack(path);
+            routes_.backingTrack(reading.path);
         else
             dialogs_.showOpenFailure(localized("scores.open.backingUnavailable"));
         return std::nullopt;
+    case Outcome::tooNew:
+        dialogs_.showOpenFailure(localized("scores.open.tooNew"));
+        return std::nullopt;
+    case Outcome::score:
+        if (reading.score)
+            return addScore(*reading.score);
+        break;
+    case Outcome::unreadable:
+        break;
     }
-    try {
-        return addScore(ScoreStore::decode(*bytes));
-    } catch (const ScoreStoreError& error) {
-        dialogs_.showOpenFailure(localized(
-            error.kind() == ScoreStoreError::Kind::tooNew ? "scores.open.tooNew" : "scores.open.unreadable"));
-    }
+    dialogs_.showOpenFailure(localized("scores.open.unreadable"));
     return std::nullopt;
 }
 

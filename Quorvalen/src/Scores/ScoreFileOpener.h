@@ -2,6 +2,7 @@
 
 #include "QuorvalenModels/Score/Score.h"
 #include "QuorvalenModels/Storage/QuorvalenFileCodec.h"
+#include "Scores/DocumentReading.h"
 #include "Scores/DocumentRoutes.h"
 
 #include <QString>
@@ -30,6 +31,11 @@ public:
     // The score as the library now holds it; none when the file was not a score,
     // was refused or the user cancelled.
     std::optional<Score> openFile(const QString& path);
+    // Reads the file and learns its kind (a score is decoded there and then), without a
+    // dialog: the reading half of openFile, for a worker thread. [any thread]
+    static DocumentReading read(const QString& path);
+    // The rest of openFile, from what read found. [main thread]
+    std::optional<Score> open(const DocumentReading& reading);
     // Tells the user that a file handed over is no document of this application.
     void refuseNonDocument(const QString& path);
     // Tells the user, in one alert, that files handed over do not exist.

@@ -9,8 +9,9 @@
 namespace qv {
 
 ScoreFileReceiver::ScoreFileReceiver(ScoreFileInbox& inbox, ScoreFileOpener& opener, OpenReader openReader,
-                                     QObject* parent)
-    : QObject(parent), inbox_(inbox), opener_(opener), openReader_(std::move(openReader))
+                                     QObject* parent, Reader reader)
+    : QObject(parent), inbox_(inbox), opener_(opener), openReader_(std::move(openReader)),
+      reader_(reader ? std::move(reader) : Reader(&ScoreFileOpener::read))
 {
     connect(&inbox_, &ScoreFileInbox::pendingChanged, this, [this] {
         if (!inbox_.pending().isEmpty() || !inbox_.refused().isEmpty())
@@ -53,9 +54,26 @@ void ScoreFileReceiver::deliverPending()
         opener_.refuseMissing(missing);
     for (const QString& path : refused)
         opener_.refuseNonDocument(path);
-    const std::vector<Score> scores = opener_.openFiles(paths);
-    for (const Score& score : scores)
-        openReader_(score);
+    if (paths.isEmpty()) {
+        finishDelivery({});
+        return;
+    }
+    readings_.post([this, paths, reader = reader_] {
+        std::vector<DocumentReading> readings;
+        for (const QString& path : paths)
+            readings.push_back(reader(path));
+        // Dropped with the receiver if it has gone by then.
+        QMetaObject::invokeMethod(
+            this, [this, readings = std::move(readings)] { finishDelivery(readings); }, Qt::QueuedConnection);
+    });
+}
+
+void ScoreFileReceiver::finishDelivery(const std::vector<DocumentReading>& readings)
+{
+    for (const DocumentReading& reading : readings) {
+        if (const std::optional<Score> score = opener_.open(reading))
+            openReader_(*score);
+    }
     delivering_ = false;
     if (!inbox_.pending().isEmpty() || !inbox_.refused().isEmpty())
         scheduleDelivery();

@@ -1,5 +1,7 @@
 #include "App/QuorvalenApp.h"
 #include "Audio/AudioFixtures.h"
+#include "QuorvalenBacking/Chart/ChartText.h"
+#include "QuorvalenBacking/Library/BackingTrackDocument.h"
 #include "App/AudioServices.h"
 #include "ForwardFromElsewhere.h"
 #include "Help/HelpNavigation.h"
@@ -11,6 +13,7 @@
 #include "App/AudioSystemAlert.h"
 #include "App/SingleInstance.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/QtTranslations.h"
 #include "App/MainWindow/MainWindow.h"
 #include "App/MainWindow/ContentView.h"
 #include "App/Splash/SplashView.h"
@@ -22,12 +25,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -84,6 +93,35 @@ TEST_F(QuorvalenAppTest, ATunerTabRestoredAtLaunchIsTheRealTuner)
     deleteMainWindow(*app);
 }
 
+// The app's language is chosen once, when it starts: this suite runs in a process started in
+// French (registered on its own beside the app's tests) and steps aside in any other.
+class QuorvalenAppInFrench : public QuorvalenAppTest {
+protected:
+    void SetUp() override
+    {
+        if (Localizer::shared().languageCode() != "fr")
+            GTEST_SKIP() << "runs in a process started in French";
+    }
+};
+
+// Qt's own boxes and file dialogs speak the app's language, from the translations the
+// system installs beside Qt; a folder without them leaves those texts alone, silently.
+TEST_F(QuorvalenAppInFrench, QtsOwnDialogsSpeakTheAppsLanguage)
+{
+    const test::TerminalWatch terminal;
+    EXPECT_EQ(loadQtTranslations("fr", QString::fromStdString((folder / "none").string())), nullptr);
+    auto app = makeApp();
+    QDialogButtonBox buttons(QDialogButtonBox::Close | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text().remove(QLatin1Char('&')).toStdString(), "Fermer");
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')).toStdString(), "Annuler");
+    QFileDialog dialog(nullptr, QString(), QString::fromStdString(folder.path().string()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    ASSERT_NE(lookIn, nullptr);
+    EXPECT_EQ(lookIn->text().remove(QLatin1Char('&')).trimmed().toStdString(), "Voir dans :");
+    EXPECT_TRUE(terminal.lines().isEmpty()) << terminal.lines().join('\n').toStdString();
+}
+
 TEST_F(QuorvalenAppTest, FilesOfALaterInstanceReachTheInbox)
 {
     auto app = makeApp();
@@ -102,6 +140,47 @@ TEST_F(QuorvalenAppTest, FilesOfALaterInstanceReachTheInbox)
     const QStringList refused = ScoreFileInbox::shared().takeRefused();
     ASSERT_EQ(refused.size(), 1);
     EXPECT_TRUE(refused.front().endsWith(QStringLiteral("notes.txt")));
+    deleteMainWindow(*app);
+}
+
+// A backing track of 100,000 bars handed over by a second launch: the launch is answered at
+// once, the window goes on turning its event loop while the document is read, and the
+// refusal is told in the app.
+TEST_F(QuorvalenAppTest, AHugeBackingTrackHandedOverKeepsTheWindowAnswering)
+{
+    auto app = makeApp();
+    app->launch();
+    const QString name = QStringLiteral("qv-app-test-") + QUuid::createUuid().toString(QUuid::Id128);
+    SingleInstance first(name);
+    ASSERT_TRUE(first.listen());
+    app->receiveFilesFrom(first);
+
+    BackingSong song;
+    song.id = Uuid::random();
+    song.title = QStringLiteral("Endless").toStdString();
+    song.chart = std::get<ChordChart>(parseChartText("| C7 | F7 | C7 | G7 |", {}, Meter::fourFour));
+    song.chart.bars.resize(100'000, song.chart.bars.front());
+    song.style = "blues";
+    const Bytes bytes = BackingTrackDocument::encode(song, std::nullopt);
+    const QString path =
+        QString::fromStdString(folder.write("Endless.quorvalen", std::string(bytes.begin(), bytes.end())).string());
+
+    QString told;
+    int turns = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text() + QLatin1Char('\n') + box->informativeText();
+            box->accept();
+        } else if (told.isEmpty()) {
+            ++turns;
+        }
+    });
+    answer.start(0);
+    ASSERT_EQ(test::forwardFromElsewhere(name, {path}), SingleInstance::Forwarding::delivered);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 3 * test::patientMilliseconds));
+    EXPECT_GT(turns, 0);
+    EXPECT_TRUE(told.contains(localized("backing.file.unreadable"))) << told.toStdString();
     deleteMainWindow(*app);
 }
 
@@ -159,8 +238,15 @@ TEST_F(QuorvalenAppTest, HelpMenuTogglesQuickHelpAndOpensTheShortcutsPage)
         ADD_FAILURE() << key;
         return new QAction(app.get());
     };
-    action("menu.help.quick")->trigger();
-    EXPECT_TRUE(QuickHelp::shared().isPanelShown());
+    {
+        // Opened without a line on the terminal: the panel never takes the keyboard.
+        const test::TerminalWatch terminal;
+        action("menu.help.quick")->trigger();
+        EXPECT_TRUE(QuickHelp::shared().isPanelShown());
+        action("menu.help.quick")->trigger();
+        action("menu.help.quick")->trigger();
+        EXPECT_TRUE(terminal.lines().isEmpty()) << terminal.lines().join('\n').toStdString();
+    }
     action("menu.help.quick")->trigger();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(QuickHelp::shared().isPanelShown());

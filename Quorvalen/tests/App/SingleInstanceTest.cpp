@@ -20,9 +20,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -109,6 +113,70 @@ TEST(SingleInstanceTest, OversizedMessageIsRefusedBeforeItIsRead)
     QSignalSpy closed(&sender, &QLocalSocket::disconnected);
     EXPECT_TRUE(closed.wait(test::patientMilliseconds));
     EXPECT_TRUE(received.isEmpty());
+}
+
+// A message of the right size whose list lies about what it holds: a count of paths or a
+// path length far beyond its bytes (once enough to make the instance reserve a hundred
+// gigabytes), or a path longer than any the system takes. Nothing is reserved for it,
+// nothing delivered and nothing acknowledged; an honest message gets through afterwards.
+TEST(SingleInstanceTest, AListLyingAboutItsSizeIsRefusedBeforeAnythingIsReserved)
+{
+    const QString name = uniqueName();
+    SingleInstance first(name);
+    ASSERT_TRUE(first.listen());
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    const auto message = [](const auto&... parts) {
+        QByteArray bytes;
+        QDataStream writer(&bytes, QIODevice::WriteOnly);
+        (writer << ... << parts);
+        return bytes;
+    };
+    const QByteArray countClaim = message(quint32(4'294'967'280u), quint32(0));
+    const QByteArray lengthClaim = message(quint32(1), quint32(0x7FFFFFF0u), quint32(0));
+    const QByteArray longPath = message(QStringList{QString(5000, QLatin1Char('a'))});
+    const struct {
+        const char* what;
+        QByteArray message;
+    } lies[] = {{"count", countClaim}, {"length", lengthClaim}, {"long path", longPath}};
+    for (const auto& lie : lies) {
+        QLocalSocket sender;
+        sender.connectToServer(name);
+        ASSERT_TRUE(sender.waitForConnected(test::patientMilliseconds)) << lie.what;
+        QSignalSpy closed(&sender, &QLocalSocket::disconnected);
+        QDataStream framing(&sender);
+        framing << lie.message;
+        sender.flush();
+        EXPECT_TRUE(closed.wait(test::patientMilliseconds)) << lie.what;
+        EXPECT_TRUE(sender.readAll().isEmpty()) << lie.what << ": acknowledged";
+    }
+    EXPECT_TRUE(received.isEmpty());
+    EXPECT_EQ(test::forwardFromElsewhere(name, {QStringLiteral("/tmp/honest.quorvalen")}),
+              Forwarding::delivered);
+    EXPECT_EQ(received.size(), 1);
+}
+
+// The launch that handed the files over is answered before they are looked at: however
+// long the first instance takes over them, the second never decides it did not answer.
+TEST(SingleInstanceTest, TheSecondLaunchIsAnsweredBeforeTheFilesAreOpened)
+{
+    const QString name = uniqueName();
+    SingleInstance first(name);
+    ASSERT_TRUE(first.listen());
+    std::atomic<bool> answered = false;
+    QObject::connect(&first, &SingleInstance::filesReceived, &first, [&answered] {
+        // Busy with the files, without turning the event loop, until the sender has its answer.
+        for (int i = 0; i < 1000 && !answered; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    auto result = std::async(std::launch::async, [&] {
+        const Forwarding forwarding =
+            SingleInstance(name).forwardToRunningInstance({QStringLiteral("/tmp/big.quorvalen")}, 1000);
+        answered = true;
+        return forwarding;
+    });
+    while (result.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(result.get(), Forwarding::delivered);
 }
 
 // A flood of clients that connect and never finish (or stop half-way) cannot hold the

@@ -3,6 +3,7 @@
 #include "TestSupport/ChartFixtures.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 
 #include <QImage>
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -130,6 +133,56 @@ TEST(BarCellTest, TheBackgroundTellsSelectionPlayingAndDimmedSections)
     BarCell outside = plain;
     outside.index = 2;
     EXPECT_EQ(draw(outside).pixelColor(inSlot), QColor(Qt::black)) << "a bar outside the chart draws nothing";
+}
+
+// Both repeat signs read whole on either page: their lines are solid ink (the thick one two
+// pixels wide, the thin one one), never a pale band of half-covered pixels, and each dot has
+// ink of its own beside the thin line. The cell stands on fractional pixels, as the editor's
+// bars do.
+TEST(BarCellTest, RepeatSignsAreDrawnInSolidInkOnBothPages)
+{
+    QWidget host;
+    ChordChart chart = test::chartOf("| C | D |");
+    chart.bars[1].repeatStart = true;
+    chart.bars[1].repeatEnd = 2;
+    const QRectF bounds(10.4, 0, 183.7, 52);
+    for (const auto mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
+        BrandAppearance::apply(mode);
+        const QColor page = BrandColor::editor().color(&host);
+        const QColor ink = BrandColor::music().color(&host);
+        QImage image(210, 52, QImage::Format_ARGB32_Premultiplied);
+        image.fill(page);
+        {
+            QPainter painter(&image);
+            BarCell cell;
+            cell.index = 1;
+            cell.paint(painter, &host, chart, bounds);
+        }
+        // Per pixel column of a sign: how many of its pixels are solid ink.
+        const auto solidColumns = [&](double from, double to) {
+            std::vector<int> counts;
+            for (int x = static_cast<int>(std::floor(from)); x < static_cast<int>(std::ceil(to)); ++x) {
+                int solid = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    solid += barColourGap(image.pixelColor(x, y), ink) < 60 ? 1 : 0;
+                counts.push_back(solid);
+            }
+            return counts;
+        };
+        const double opening = bounds.left() + BarCell::padding;
+        const double closing = bounds.right() - BarCell::padding;
+        for (const auto& [name, counts] :
+             {std::pair{"start", solidColumns(opening - 1, opening + BarCell::repeatColumn + 1)},
+              std::pair{"end", solidColumns(closing - BarCell::repeatColumn - 1, closing + 1)}}) {
+            const auto lines = std::ranges::count_if(counts, [](int solid) { return solid >= 30; });
+            const auto dots =
+                std::ranges::count_if(counts, [](int solid) { return solid >= 2 && solid < 30; });
+            EXPECT_EQ(lines, 3) << name << (mode == BrandAppearance::Mode::light ? " light" : " dark")
+                                << ": the thick line's two columns and the thin line's one";
+            EXPECT_GE(dots, 1) << name << (mode == BrandAppearance::Mode::light ? " light" : " dark");
+        }
+    }
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
 }
 
 } // namespace

@@ -213,6 +213,48 @@ TEST_F(BackingCarnetTest, ColumnsFollowTheGridWidth)
         EXPECT_EQ(carnet::columns(layout, width), expected) << width;
 }
 
+// The tiles stand in the middle of the page: as much room left of the first column as right
+// of the last, at every width, and a short last row keeps its tiles under the columns.
+TEST_F(BackingCarnetTest, TheTilesStandInTheMiddleOfThePage)
+{
+    view.setCollection(carnet::Collection::templates);
+    view.setLayout(carnet::Layout::grid);
+    view.show();
+    // The tiles of the first row, once the page has laid itself out for its width.
+    const auto firstRow = [this] {
+        const auto& items = view.items();
+        return items.empty() ? 0 : std::ranges::count_if(items, [&](const CarnetItem* item) {
+            return item->y() == items.front()->y();
+        });
+    };
+    for (const int width : {700, 1000, 1232}) {
+        view.resize(width, 700);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto& items = view.items();
+                return !items.empty()
+                       && firstRow()
+                              == carnet::columns(carnet::Layout::grid,
+                                                 items.front()->parentWidget()->width());
+            },
+            10'000))
+            << width;
+        const QWidget* page = view.items().front()->parentWidget();
+        int left = page->width();
+        int right = 0;
+        for (const CarnetItem* item : view.items()) {
+            left = std::min(left, item->geometry().left());
+            right = std::max(right, item->geometry().right() + 1);
+        }
+        EXPECT_GT(firstRow(), 1) << width;
+        EXPECT_NEAR(left, page->width() - right, 1) << width;
+        const CarnetItem* last = view.items().back();
+        EXPECT_TRUE(std::ranges::any_of(view.items(), [&](const CarnetItem* item) {
+            return item->x() == last->x() && item != last;
+        })) << "the last tile stands under a column of the first row";
+    }
+}
+
 TEST_F(BackingCarnetTest, ATemplateCopiedToMySongsIsChosenThere)
 {
     view.setCollection(carnet::Collection::templates);

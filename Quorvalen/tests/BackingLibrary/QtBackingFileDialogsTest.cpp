@@ -2,6 +2,9 @@
 #include "Shell/Windows/ExtensionKeeper.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +73,34 @@ TEST(QtBackingFileDialogsTest, TheImportProgressShowsCountsAndCancels)
     dialogs.setImportProgress(1);
     dialogs.hideImportProgress();
     EXPECT_EQ(dialogs.importProgress(), nullptr);
+}
+
+// An import that ends before its progress shows, and tells how it ended in an alert: while
+// the alert waits (in its own event loop, where the progress has not gone yet), the progress
+// never comes up over it, where it would block the alert's buttons.
+TEST(QtBackingFileDialogsTest, AQuickImportsProgressNeverComesUpOverItsAlert)
+{
+    QWidget window;
+    window.resize(600, 400);
+    window.show();
+    QtBackingFileDialogs dialogs(&window);
+    bool shownOverTheAlert = true;
+    QEventLoop application;
+    QTimer::singleShot(0, &window, [&] {
+        dialogs.showImportProgress(1, {});
+        const QPointer<QProgressDialog> progress = dialogs.importProgress();
+        dialogs.hideImportProgress();
+        QEventLoop alert;
+        // Well past the progress's delay: its timers, had they run, have fired by then.
+        QTimer::singleShot(2000, &alert, [&] {
+            shownOverTheAlert = progress && progress->isVisible();
+            alert.quit();
+        });
+        alert.exec();
+        application.quit();
+    });
+    application.exec();
+    EXPECT_FALSE(shownOverTheAlert);
 }
 
 } // namespace

@@ -121,7 +121,8 @@ TEST(BackingScaleRuleTest, CompatibleScaleTakesTheSecondModeOrTheSuggestedOne)
     EXPECT_EQ(compatible->tonic, 2);
     const auto arpeggio = BackingScaleRule{Kind::chordArpeggio, {}}.resolve("Bb7/D", key);
     ASSERT_TRUE(arpeggio.scaleName);
-    EXPECT_NE(arpeggio.scaleName->find("Bb7/D"), std::string::npos);
+    EXPECT_NE(arpeggio.scaleName->find("B♭7/D"), std::string::npos)
+        << "the chord is named with the music signs";
 }
 
 TEST(BackingNeckModelTest, GeometryFollowsTheWidthAndStringCount)

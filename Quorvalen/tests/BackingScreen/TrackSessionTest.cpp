@@ -205,6 +205,26 @@ TEST_F(TrackSongTest, TheSelectionStaysInsideTheSongItFollows)
     }
 }
 
+// A stop leaves the cursor on the bar that sounded, as a seek does: the fretboard then shows
+// that bar, where the next start begins, and not the bar selected before playing.
+TEST_F(TrackSongTest, TheFretboardShowsTheBarWhereTheNextStartBegins)
+{
+    BackingSong eight = stored("Eight");
+    eight.chart = chart("| C | C | C | C | F | F | G7 | G7 |");
+    session.loadSong(eight);
+    controller.select(1, 2);
+    session.seekToBar(6);
+    EXPECT_EQ(controller.selectedBar(), 6);
+    EXPECT_EQ(controller.selectedBeat(), 0);
+    EXPECT_EQ(controller.fretboardNow().played, session.cursor());
+    EXPECT_EQ(controller.fretboardNow().chord, "G7");
+
+    // A press on a beat selects it, then seeks to its bar.
+    controller.select(7, 2);
+    session.seekToBar(7);
+    EXPECT_EQ(controller.selectedBeat(), 2) << "the pressed beat stays selected";
+}
+
 TEST_F(TrackSongTest, ATemplateKeepsWhatItReplacedUntilASongIsLoaded)
 {
     BackingSong walking = stored("Walking");

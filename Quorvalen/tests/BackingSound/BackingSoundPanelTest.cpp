@@ -833,5 +833,32 @@ TEST_F(SoundPanelInFrench, EveryShownDecimalTakesTheLanguagesMark)
     EXPECT_TRUE(decimals.contains(QStringLiteral("-1,5"))) << seen;
 }
 
+// French captions are longer than English ones ("ÉTOUFFÉ", "HAUTEUR"): each drum column is as
+// wide as its captions ask, so no two knobs touch, and the window's panel at the size it asks
+// for holds every column, the crash's included.
+TEST_F(SoundPanelInFrench, DrumColumnsFitTheirCaptionsAndThePanelHoldsThemAll)
+{
+    SoundPanelOptions::of(defaults).setAdvanced(true);
+    SoundPanelOptions::of(defaults).setCollapsed(false);
+    BackingSoundPanel panel(session, Presentation::window, defaults);
+    panel.selectTab(SoundTab::drums);
+    panel.rebuildNow();
+    panel.resize(panel.sizeHint());
+    panel.show();
+    QApplication::processEvents();
+    std::vector<std::pair<std::string, QRect>> knobs;
+    for (const SoundKnob* knob : panel.findChildren<SoundKnob*>())
+        if (knob->isVisibleTo(&panel))
+            knobs.emplace_back(knob->accessibleName().toStdString(),
+                               QRect(knob->mapTo(&panel, QPoint()), knob->size()));
+    ASSERT_GE(knobs.size(), 24u) << "four knobs for each of the six pieces";
+    for (std::size_t a = 0; a < knobs.size(); ++a) {
+        EXPECT_TRUE(panel.rect().contains(knobs[a].second)) << knobs[a].first << " is cut off";
+        for (std::size_t b = a + 1; b < knobs.size(); ++b)
+            EXPECT_FALSE(knobs[a].second.adjusted(-2, 0, 2, 0).intersects(knobs[b].second))
+                << knobs[a].first << " touches " << knobs[b].first;
+    }
+}
+
 } // namespace
 } // namespace qv

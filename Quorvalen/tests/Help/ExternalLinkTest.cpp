@@ -1,14 +1,19 @@
 #include "Shell/Help/ExternalLink.h"
 
 #include "Shell/Localization/Localizer.h"
+#include "TestSupport/QtTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -41,6 +46,36 @@ TEST(ExternalLinkTest, WithoutABrowserTheAddressIsShownToCopy)
     EXPECT_EQ(copy->text(), localized("help.link.failed.copy"));
     copy->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), url.toString());
+}
+
+// A desktop with no opener and no browser at all: the desktop's launcher is not asked (it
+// would only say so on the terminal), and the alert shows the address.
+TEST(ExternalLinkTest, ADesktopWithoutAnyBrowserIsToldInTheAppOnly)
+{
+    QTemporaryDir emptyFolder;
+    ASSERT_TRUE(emptyFolder.isValid());
+    const char* const variables[] = {"PATH", "BROWSER", "DEFAULT_BROWSER"};
+    std::vector<std::optional<QByteArray>> saved;
+    for (const char* variable : variables) {
+        saved.push_back(qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt);
+        qunsetenv(variable);
+    }
+    qputenv("PATH", emptyFolder.path().toLocal8Bit());
+    QWidget window;
+    QMessageBox* box = nullptr;
+    {
+        const test::TerminalWatch terminal;
+        box = ExternalLink::open(QUrl(QStringLiteral("https://quorvalen.app/contact.html")), &window);
+        EXPECT_TRUE(terminal.lines().isEmpty()) << terminal.lines().join('\n').toStdString();
+    }
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i])
+            qputenv(variables[i], *saved[i]);
+        else
+            qunsetenv(variables[i]);
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->informativeText().contains(QStringLiteral("https://quorvalen.app/contact.html")));
 }
 
 TEST(ExternalLinkTest, AnAddressTheBrowserOpensShowsNothing)

@@ -7,6 +7,10 @@
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "QuorvalenPlatform/Paths/AppPaths.h"
+
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QRegularExpression>
@@ -14,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -355,6 +360,28 @@ std::vector<std::pair<QString, QString>> tableRows(QWidget* page, const QString&
     }
     ADD_FAILURE() << "no block " << tag.toStdString();
     return {};
+}
+
+// The privacy text names the folders the app really writes, home written "~": Linux paths are
+// case-sensitive, so a name typed into the text by hand would send the user to a wrong folder.
+TEST(HelpPagesTest, ThePrivacyTextNamesTheFoldersTheAppWrites)
+{
+    std::unique_ptr<QWidget> page(HelpPages::page(HelpSection::legal));
+    QString shown;
+    QLayout* column = page->layout();
+    for (int i = 0; i < column->count(); ++i)
+        if (QWidget* block = column->itemAt(i)->widget();
+            block && HelpBlocks::blockTag(block) == QStringLiteral("richText guide.legal.privacy.text"))
+            shown = QTextDocumentFragment::fromHtml(qobject_cast<QLabel*>(block)->text()).toPlainText();
+    ASSERT_FALSE(shown.isEmpty());
+    const auto typed = [](const std::filesystem::path& path) {
+        return QString::fromStdString(path.string())
+            .replace(QDir::homePath() + QLatin1Char('/'), QStringLiteral("~/"));
+    };
+    EXPECT_TRUE(shown.contains(typed(AppPaths::supportFolder()) + QLatin1Char('/'))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(typed(DefaultsStore::standardFilePath().toStdString())))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("~/"))) << "the test home holds both folders";
 }
 
 TEST(HelpPagesTest, AmpPageTablesFollowTheModelAndPedalCatalogues)

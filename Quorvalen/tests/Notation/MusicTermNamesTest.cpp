@@ -1,6 +1,7 @@
 #include "Notation/MusicTermNames.h"
 #include "Notation/ScoreFacts.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenModels/Score/KeySignature.h"
 
@@ -51,17 +52,45 @@ TEST(MusicTermNamesTest, TheEnglishTableNamesEveryTermInEnglish)
 }
 
 // A key reads the same in the lists, the players and the key pickers: in French every one of
-// them names its tonic with the language's note names.
+// them names its tonic in the language's notation system.
 TEST(MusicTermNamesTest, EveryScreenNamesAKeyAlike)
 {
     const Localizer french({{"fr", Localizer::readTable(QStringLiteral(":/l10n/fr.json"))}}, {"fr"});
-    EXPECT_EQ(ScoreFacts::keyName(KeySignature(0, false), french), QStringLiteral("do majeur"));
-    EXPECT_EQ(ScoreFacts::keyName(KeySignature(-2, true), french), QStringLiteral("sol mineur"));
+    EXPECT_EQ(ScoreFacts::keyName(KeySignature(0, false), french), QStringLiteral("Do majeur"));
+    EXPECT_EQ(ScoreFacts::keyName(KeySignature(-2, true), french), QStringLiteral("Sol mineur"));
     for (int fifths = -7; fifths <= 7; ++fifths)
         for (const bool minor : {false, true})
             EXPECT_EQ(ScoreFacts::keyName(KeySignature(fifths, minor), french).toStdString(),
                       keyName(fifths, minor, french))
                 << fifths;
+}
+
+// One naming per language: keys, scales, chords and strings are all written in the notation
+// system of the language, with its capitals, and chords with the music signs, never "b" or "#".
+TEST(MusicTermNamesTest, NotesKeysChordsAndStringsShareTheLanguagesNaming)
+{
+    const Localizer english({{"en", Localizer::readTable(QStringLiteral(":/l10n/en.json"))}}, {"en"});
+    const Localizer french({{"fr", Localizer::readTable(QStringLiteral(":/l10n/fr.json"))}}, {"fr"});
+    const struct {
+        const Localizer& localizer;
+        const char* fMajor;
+        const char* bFlatSeven;
+        const char* fSharpMinorOverCSharp;
+        const char* bFlat;
+        std::vector<std::string> strings;
+    } languages[] = {
+        {english, "F major", "B♭7", "F♯m7/C♯", "B♭", {"G", "D", "A", "E", "B♭"}},
+        {french, "Fa majeur", "Si♭ 7", "Fa♯ m7/Do♯", "Si♭", {"Sol", "Re", "La", "Mi", "Si♭"}},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.localizer.languageCode());
+        EXPECT_EQ(keyName(-1, false, language.localizer), language.fMajor);
+        EXPECT_EQ(NoteNaming::chordSymbol("Bb7", language.localizer), language.bFlatSeven);
+        EXPECT_EQ(NoteNaming::chordSymbol("F#m7/C#", language.localizer), language.fSharpMinorOverCSharp);
+        EXPECT_EQ(NoteNaming::chordSymbol("N.C.", language.localizer), "N.C.") << "no chord keeps its text";
+        EXPECT_EQ(NoteNaming::pitchClassName(10, true, language.localizer), language.bFlat);
+        EXPECT_EQ(NoteNaming::stringNames({"G", "D", "A", "E", "Bb"}, language.localizer), language.strings);
+    }
 }
 
 } // namespace

@@ -53,6 +53,21 @@ TEST_F(SectionBandsTest, ChipsStandOnTheLinesWhereTheirSectionsBegin)
     EXPECT_NEAR(marks[1].x, width * 3 / 4, width / 8) << "over the fourth of four measures";
 }
 
+TEST(SectionBandsChipsTest, ChipsOfNeighbouringMeasuresNeverOverlap)
+{
+    // Sections a few points apart, nearer than their chips are wide.
+    std::vector<SectionBands::SectionMark> marks;
+    for (const char* label : {"Accentuations", "Harmonics", "Slides"}) {
+        marks.push_back({ScoreSections::Section{label, 1}, 40.0 * static_cast<double>(marks.size()) + 10});
+    }
+    const std::vector<QRectF> rects = SectionBands::chipRects(marks);
+    ASSERT_EQ(rects.size(), marks.size());
+    EXPECT_DOUBLE_EQ(rects[0].left(), 8) << "the first keeps its place";
+    for (std::size_t i = 1; i < rects.size(); ++i) {
+        EXPECT_FALSE(rects[i - 1].intersects(rects[i])) << i;
+    }
+}
+
 TEST_F(SectionBandsTest, EndingBracketsOpenOnTheirFirstLineAndOnlyAnInnerEndingCloses)
 {
     EXPECT_TRUE(SectionBands::endingMarks(systems[0], score, lines[0].tab).empty());

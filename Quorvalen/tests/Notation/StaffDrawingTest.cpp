@@ -90,5 +90,47 @@ TEST(StaffDrawingTest, BarLinesAndTheFinalBar)
     EXPECT_EQ(linesWith(repeats, "rect "), 2);
 }
 
+TEST(StaffDrawingTest, ANoteHeldOverTheLastBarLineEndsInsideTheFinalBar)
+{
+    // A half note on beat 4 of the last full measure is cut at the bar line and tied; the
+    // measure it runs into is closed by the final bar, as the tablature closes it.
+    auto line = staffLine({fixtureNote(0, 1.5, 40), fixtureNote(1.5, 1, 43)});
+    line.endsAtLastBar = true;
+    EXPECT_EQ(line.splitAtBarLines().notes.size(), 3u);
+    EXPECT_EQ(line.drawnBarTimes(), (std::vector<double>{2, 4}));
+    const auto lines = record(line);
+    const QString finalBar = QStringLiteral("rect %1,").arg(line.barX(4) + 2.5, 0, 'f', 1);
+    EXPECT_EQ(linesWith(lines, finalBar), 1) << lines.join('\n').toStdString();
+    EXPECT_DOUBLE_EQ(line.staffEndX(), line.barX(4) + 5.5);
+
+    // Laid out on a line of its own, the piece tied in is all the last line holds.
+    auto next = staffLine({});
+    next.incoming = {fixtureNote(0, 0.5, 43)};
+    next.endsAtLastBar = true;
+    EXPECT_EQ(next.drawnBarTimes(), (std::vector<double>{2}));
+    EXPECT_DOUBLE_EQ(next.staffEndX(), next.barX(2) + 5.5);
+    EXPECT_EQ(linesWith(record(next), QStringLiteral("rect %1,").arg(next.barX(2) + 2.5, 0, 'f', 1)), 1);
+}
+
+TEST(StaffDrawingTest, DynamicsOfNeighbouringBeatsNeverRunTogether)
+{
+    // Quarters a few points apart, as a full line of a dense score sets them: "mp", "ff"
+    // and "fff" are each wider than a beat.
+    std::vector<TranscribedNote> notes;
+    for (const Dynamic dynamic : {Dynamic::mp, Dynamic::ff, Dynamic::fff, Dynamic::p}) {
+        notes.push_back(fixtureNote(0.5 * static_cast<double>(notes.size()), 0.5, 40).withDynamic(dynamic));
+    }
+    for (const double pointsPerSecond : {20.0, 130.0}) {
+        auto line = staffLine(notes);
+        line.metrics.pixelsPerSecond = pointsPerSecond;
+        const std::vector<QRectF> boxes = StaffDrawing::dynamicBoxes(line);
+        ASSERT_EQ(boxes.size(), notes.size());
+        for (std::size_t i = 1; i < boxes.size(); ++i) {
+            EXPECT_LT(boxes[i - 1].right(), boxes[i].left()) << "dynamic " << i << " at " << pointsPerSecond;
+            EXPECT_DOUBLE_EQ(boxes[i - 1].center().y(), boxes[i].center().y()) << "one row below the staff";
+        }
+    }
+}
+
 } // namespace
 } // namespace qv

@@ -48,6 +48,37 @@ TEST(TabDrawingTest, SmallLineMatchesItsReference)
     EXPECT_EQ(test::compareWithReference(record(tabLine(notes)), "tab-techniques.txt"), QString());
 }
 
+TEST(TabDrawingTest, ANoteHeldOverTheLastBarLineIsTiedIntoAClosedMeasure)
+{
+    // A half note on beat 4 of the last full measure, as an entry leaves it: it runs into
+    // a measure of its own, which the final bar closes.
+    auto line = tabLine({fixtureNote(0, 1.5, 33), fixtureNote(1.5, 1, 35)});
+    EXPECT_EQ(line.heldPieces(line.notes[1]), (std::vector<std::pair<double, double>>{{1.5, 2}, {2, 2.5}}));
+    EXPECT_EQ(line.heldPieces(line.notes[0]).size(), 1u);
+    EXPECT_EQ(line.drawnBarTimes(), (std::vector<double>{2, 4}));
+    const auto lines = record(line);
+    EXPECT_EQ(linesWith(lines, "text \"2\""), 2) << "the fret number again after the bar line";
+    const QString finalBar = QStringLiteral("rect %1,").arg(line.barX(4) + 2.5, 0, 'f', 1);
+    EXPECT_EQ(linesWith(lines, finalBar), 1) << lines.join('\n').toStdString();
+    EXPECT_GT(TabDrawing::size(line).width(), line.barX(4) + 5.5) << "the closed measure is inside the line";
+
+    line.isFinalLine = false;
+    EXPECT_EQ(line.drawnBarTimes(), (std::vector<double>{2})) << "a line that goes on keeps its bars";
+    line.lineEnd = 2;
+    EXPECT_EQ(line.heldPieces(line.notes[1]), (std::vector<std::pair<double, double>>{{1.5, 2}}))
+        << "what is held past the line's end goes on on the next line";
+
+    // The next line, the last, holds only the piece tied in: its fret number is drawn again
+    // and the final bar closes its measure.
+    auto next = tabLine({});
+    next.incoming = {fixtureNote(0, 0.5, 35).withPosition(TabPosition{2, 2})};
+    next.endsAtLastBar = true;
+    EXPECT_EQ(next.drawnBarTimes(), (std::vector<double>{2}));
+    const auto tiedIn = record(next);
+    EXPECT_EQ(linesWith(tiedIn, "text \"2\""), 1) << tiedIn.join('\n').toStdString();
+    EXPECT_EQ(linesWith(tiedIn, QStringLiteral("rect %1,").arg(next.barX(2) + 2.5, 0, 'f', 1)), 1);
+}
+
 TEST(TabDrawingTest, UnplayableNotesAreMarkedInsteadOfNumbered)
 {
     // The first palm-muted note cannot be played: the run is still drawn.

@@ -1,4 +1,5 @@
 #include "ScoreEditorFixtures.h"
+#include "../Notation/RecordingPaintDevice.h"
 
 #include "ScoreEditor/ScoreEditorCanvas.h"
 
@@ -122,6 +123,31 @@ TEST_F(CanvasLinesTest, LayingOutTheChangedLinesEqualsAFullLayout)
         fresh.resize(900, fresh.minimumHeight());
         EXPECT_TRUE(drawn(edited) == drawn(fresh));
     }
+}
+
+// A repaint of the part in sight draws the measure numbers of the lines there, not those of
+// every line of a long score.
+TEST_F(CanvasLinesTest, ARepaintDrawsTheMeasureNumbersOfTheLinesInSightOnly)
+{
+    auto editor = open(chromaticScore(96));
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 400);
+    canvas.relayout();
+    canvas.resize(900, canvas.minimumHeight());
+    ASSERT_GT(canvas.lines().size(), 4U);
+    const auto numbersDrawn = [&canvas](const QRect& shown) {
+        test::RecordingPaintDevice device(canvas.size());
+        QPainter painter(&device);
+        canvas.render(&painter, shown.topLeft(), QRegion(shown));
+        painter.end();
+        int count = 0;
+        for (int measure = 20; measure <= 24; ++measure) {
+            count += static_cast<int>(test::linesWith(device.lines(), QStringLiteral("text \"%1\"").arg(measure)));
+        }
+        return count;
+    };
+    EXPECT_GE(numbersDrawn(canvas.rect()), 5) << "the whole canvas numbers its last measures";
+    EXPECT_EQ(numbersDrawn(QRect(0, 0, canvas.width(), 200)), 0) << "the first lines alone";
 }
 
 } // namespace

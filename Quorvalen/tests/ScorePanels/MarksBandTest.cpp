@@ -1,5 +1,6 @@
 #include "ScorePanels/MarkHelpTexts.h"
 #include "ScorePanels/MarksBand.h"
+#include "ScorePanels/MarksBandDrawing.h"
 
 #include "Notation/SectionNames.h"
 #include "Shell/Localization/Localizer.h"
@@ -140,6 +141,27 @@ TEST(MarksBandTest, RepeatTimesAreOffsetsInTheLine)
         const auto [starts, ends] = MarksBand::repeatTimes(system, marks, 2);
         EXPECT_EQ(starts, c.starts) << c.start;
         EXPECT_EQ(ends, c.ends) << c.start;
+    }
+}
+
+TEST(MarksBandTest, LabelsAndSignsOfNeighbouringMeasuresNeverOverlap)
+{
+    // Measures 40 points apart, narrower than their labels, on screen and printed.
+    const ScoreMarks marks = marksOf({{1, Mark{.rehearsal = "Accentuations", .segno = true}},
+                                      {2, Mark{.rehearsal = "Harmonics", .fine = true}},
+                                      {3, Mark{.rehearsal = "Slides", .coda = true}}});
+    for (const bool printed : {false, true}) {
+        auto band = MarksBand::makeBand(
+            1, 4, marks, [](std::int64_t m) { return 40.0 * static_cast<double>(m - 1) + 10; }, 200);
+        band.printed = printed;
+        const std::vector<QRectF> boxes = MarksBandDrawing::rowBoxes(band);
+        ASSERT_EQ(boxes.size(), 6u);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j << (printed ? " printed" : "");
+            }
+        }
+        EXPECT_DOUBLE_EQ(boxes[0].left(), 8) << "the first label keeps its place";
     }
 }
 

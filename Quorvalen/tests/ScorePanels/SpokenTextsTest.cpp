@@ -4,6 +4,7 @@
 #include "Notation/MusicTermNames.h"
 #include "Scales/ScaleTexts.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenModels/Theory/Scale.h"
 
@@ -75,11 +76,12 @@ TEST(SpokenTextsTest, SignaturesAndAdjustments)
 
 TEST(ScalePaletteNamesTest, PitchClassNamesAndTitles)
 {
-    const std::pair<int, const char*> flat[] = {{0, "C"}, {1, "Db"}, {10, "Bb"}, {11, "B"}, {12, "B"}, {-1, "B"}};
-    for (const auto& [pitchClass, name] : flat)
-        EXPECT_EQ(ScalePaletteNames::pitchClassFlatName(pitchClass), name);
-    if (!Localizer::shared().translation("note.Db")) {
-        EXPECT_EQ(ScalePaletteNames::localizedPitchClassName(1), QStringLiteral("D\u266D"));
+    if (NoteNaming::system() == NotationSystem::anglo) {
+        const std::pair<int, const char*> flat[] = {{0, "C"},  {1, "D♭"}, {10, "B♭"},
+                                                    {11, "B"}, {12, "C"}, {-1, "B"}};
+        for (const auto& [pitchClass, name] : flat)
+            EXPECT_EQ(ScalePaletteNames::localizedPitchClassName(pitchClass).toStdString(), name)
+                << pitchClass;
     }
     EXPECT_EQ(ScalePaletteNames::choiceTitle({"no such scale", 2}),
               ScalePaletteNames::localizedPitchClassName(2).left(1).toUpper()

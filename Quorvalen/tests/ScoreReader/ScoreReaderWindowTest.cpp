@@ -1,6 +1,7 @@
 #include "../ScorePlayer/OfflinePlayerFixture.h"
 #include "../Scores/ScoreFixtures.h"
 
+#include "Notation/ScoreFacts.h"
 #include "Notation/ScoreView.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
@@ -66,6 +67,21 @@ protected:
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     std::vector<Uuid> edited;
 };
+
+TEST(ReaderControlRowTest, TheTempoNoteValueOfTheFactsStandsAsTallAsItsDigits)
+{
+    const auto render = [](double bpm) {
+        ReaderControlRow row;
+        ReaderControlRow::State state;
+        state.title = QStringLiteral("Tempo");
+        state.facts = ScoreFacts::text(test::makeScore("Tempo", 1, bpm));
+        row.show(state);
+        return test::renderWidget(row, QSize(1000, row.sizeHint().height()));
+    };
+    const auto tops = test::tempoMarkTops(render(120), render(350));
+    ASSERT_TRUE(tops);
+    EXPECT_NEAR(tops->note, tops->digits, 1);
+}
 
 TEST_F(ScoreReaderWindowTest, AWindowWithoutItsScoreClosesAndTheLibrarySaysWhy)
 {

@@ -11,8 +11,13 @@
 #include "TestSupport/QtTestSupport.h"
 
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -41,12 +46,17 @@ protected:
     test::ScriptedOpeningDialogs dialogs;
 };
 
+// Each document goes where the kind it declares says, learnt once: only a document that
+// declares another kind is offered to the preset importer (which reads it whole), and a
+// kind no importer takes is told as unreadable.
 TEST_F(ScoreFileOpenerTest, DocumentsAreRoutedByTheirContent)
 {
+    QStringList offered;
     QStringList presets;
     QStringList backing;
     DocumentRoutes routes;
     routes.presetFiles = [&](const QStringList& paths) {
+        offered << paths;
         const bool isPreset = paths.front().contains(QStringLiteral("preset"));
         if (isPreset)
             presets << paths;
@@ -58,13 +68,15 @@ TEST_F(ScoreFileOpenerTest, DocumentsAreRoutedByTheirContent)
     const QString preset = writeKind("preset.quorvalen", "quorvalen.amppreset");
     const QString track = writeKind("track.quorvalen", "quorvalen.backtrack");
     const QString score = writeScore("song.quorvalen", makeScore("Song"));
-    const std::vector<Score> opened = opener.openFiles({preset, track, score});
+    const QString unknown = writeKind("later.quorvalen", "quorvalen.later");
+    const std::vector<Score> opened = opener.openFiles({preset, track, score, unknown});
 
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened.front().title, "Song");
+    EXPECT_EQ(offered, (QStringList{preset, unknown}));
     EXPECT_EQ(presets, QStringList{preset});
     EXPECT_EQ(backing, QStringList{track});
-    EXPECT_TRUE(dialogs.failures.isEmpty());
+    EXPECT_EQ(dialogs.failures, QStringList{localized("scores.open.unreadable")});
     EXPECT_EQ(library.scores().size(), 1u);
 }
 
@@ -200,12 +212,45 @@ TEST_F(ScoreFileOpenerTest, TheReceiverDeliversEachFileOnceAndIsNotReEntered)
 
     // A delivery entered from the alert would have opened the late file first.
     receiver.deliverPending();
-    EXPECT_EQ(readers, std::vector<std::string>{"Song"});
     EXPECT_EQ(alerts.failures,
               QStringList{localizedFormat("scores.open.notDocument", {notes.toStdString()})});
-    // The late file is delivered on the next turn of the event loop.
+    // The late file is delivered by the next delivery, once this one is over.
     EXPECT_TRUE(QTest::qWaitFor([&] { return readers.size() == 2; }, test::patientMilliseconds));
-    EXPECT_EQ(readers.back(), "Late");
+    EXPECT_EQ(readers, (std::vector<std::string>{"Song", "Late"}));
+}
+
+// Files handed over are read on the receiver's own thread: while a document is read, the
+// window goes on answering (here the reading waits until the main thread has turned its
+// event loop, which a reading on the main thread could never see).
+TEST_F(ScoreFileOpenerTest, TheReceiverReadsOffTheMainThreadWhileTheWindowAnswers)
+{
+    ScoreFileInbox::shared().takePending();
+    ScoreFileInbox::shared().takeRefused();
+    ScoreFileOpener opener(library, dialogs);
+    std::vector<std::string> readers;
+    QObject mainThreadObject;
+    std::atomic<bool> answeredWhileReading = false;
+    std::atomic<bool> readOnMainThread = false;
+    const auto reader = [&](const QString& path) {
+        readOnMainThread = QThread::currentThread() == mainThreadObject.thread();
+        std::atomic<bool> turned = false;
+        QMetaObject::invokeMethod(&mainThreadObject, [&turned] { turned = true; }, Qt::QueuedConnection);
+        for (int waited = 0; !turned && waited < test::patientMilliseconds; waited += 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        answeredWhileReading = turned.load();
+        return ScoreFileOpener::read(path);
+    };
+    ScoreFileReceiver receiver(
+        ScoreFileInbox::shared(), opener, [&](const Score& score) { readers.push_back(score.title); }, nullptr,
+        reader);
+    ScoreFileInbox::shared().accept({writeScore("song.quorvalen", makeScore("Song"))});
+    receiver.deliverPending();
+    EXPECT_TRUE(receiver.isDelivering());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !readers.empty(); }, 2 * test::patientMilliseconds));
+    EXPECT_EQ(readers, std::vector<std::string>{"Song"});
+    EXPECT_FALSE(readOnMainThread);
+    EXPECT_TRUE(answeredWhileReading);
+    EXPECT_FALSE(receiver.isDelivering());
 }
 
 // A named pipe would block the open and a link to a device would read without end: only
@@ -243,6 +288,7 @@ TEST_F(ScoreFileOpenerTest, MissingFilesHandedOverAreToldInOneAlert)
     ScoreFileInbox::shared().accept(paths);
     receiver.deliverPending();
 
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !receiver.isDelivering(); }, test::patientMilliseconds));
     EXPECT_EQ(readers, std::vector<std::string>{"Song"});
     ASSERT_EQ(dialogs.failures.size(), 1);
     const QStringList lines = dialogs.failures.front().split(QLatin1Char('\n'));

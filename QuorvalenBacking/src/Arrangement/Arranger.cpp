@@ -309,7 +309,7 @@ private:
     void fitKeysAndGuitar()
     {
         result_.comping =
-            Interplay::repairKeysVoicings(result_.comping, result_.brass, result_.guitar, result_.bass);
+            Interplay::repairKeysVoicings(result_.comping, result_.brass, result_.guitar, result_.bass, segments_);
         Interplay::cutAtAnticipations(result_.comping, result_.guitar, result_.bars, result_.division);
         std::vector<std::int64_t> barStarts;
         barStarts.reserve(result_.bars.size());
@@ -317,7 +317,7 @@ private:
             barStarts.push_back(bar.start);
         }
         auto [guitar, keys] =
-            Interplay::resolveSuspensions(result_.guitar, result_.comping, barStarts, result_.division);
+            Interplay::resolveSuspensions(result_.guitar, result_.comping, barStarts, result_.division, segments_);
         result_.guitar = std::move(guitar);
         result_.comping = std::move(keys);
     }

@@ -48,9 +48,15 @@ bool brassLandsAlone(const BarLine& line, const std::vector<BrassSound>& brass)
     return lands && !pushes;
 }
 
+/// The event sounds across tick `a`.
+template <typename Event> bool spans(const Event& event, std::int64_t a)
+{
+    return event.tick < a && a < event.tick + event.duration;
+}
+
 template <typename Event> bool cutAcross(Event& event, std::int64_t a)
 {
-    if (event.tick < a && a < event.tick + event.duration) {
+    if (spans(event, a)) {
         event.duration = std::max<std::int64_t>(1, a - event.tick);
         return true;
     }
@@ -157,29 +163,30 @@ void cutAtAnticipations(std::vector<ChordEvent>& keys, std::vector<GuitarStrum>&
         if (!a) {
             continue;
         }
+        // Every bar line meets every event: the ticks are weighed before the symbols.
         for (ChordEvent& event : keys) {
-            if (!line.isNext(event.symbol)) {
+            if (spans(event, *a) && !line.isNext(event.symbol)) {
                 cutAcross(event, *a);
             }
         }
         bool guitarCut = false;
         for (GuitarStrum& strum : strums) {
-            if (!line.isNext(strum.symbol) && cutAcross(strum, *a)) {
+            if (spans(strum, *a) && !line.isNext(strum.symbol) && cutAcross(strum, *a)) {
                 strum.velocity = std::clamp<std::uint8_t>(strum.velocity, 1, 127);
                 guitarCut = true;
             }
         }
         const std::int64_t late = line.e - line.f / 16;
         const bool anticipatesAlready = std::any_of(strums.begin(), strums.end(), [&](const GuitarStrum& s) {
-            return line.isNext(s.symbol) && s.tick >= *a && s.tick < late;
+            return s.tick >= *a && s.tick < late && line.isNext(s.symbol);
         });
         if (!guitarCut || anticipatesAlready) {
             continue;
         }
         std::optional<std::size_t> landing;
         for (std::size_t k = 0; k < strums.size(); ++k) {
-            if (line.isNext(strums[k].symbol) && strums[k].tick >= late
-                && (!landing || strums[k].tick < strums[*landing].tick)) {
+            if (strums[k].tick >= late && (!landing || strums[k].tick < strums[*landing].tick)
+                && line.isNext(strums[k].symbol)) {
                 landing = k;
             }
         }

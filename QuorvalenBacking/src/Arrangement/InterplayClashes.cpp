@@ -2,6 +2,8 @@
 
 #include "QuorvalenBacking/Guitar/GuitarVoicer.h"
 
+#include "Arrangement/TimelineChords.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -189,14 +191,14 @@ std::vector<int> liftedBrassPitches(const std::vector<BrassSound>& brass, const 
     return pitches;
 }
 
-ChordEvent repairKeysVoicing(const ChordEvent& event, const std::vector<GuitarStrum>& guitar,
-                             const std::vector<BrassSound>& brass, const std::vector<NoteEvent>& bass)
+ChordEvent repairKeysVoicing(const ChordEvent& event, const std::optional<ChordTones>& tones,
+                             const std::vector<GuitarStrum>& guitar, const std::vector<BrassSound>& brass,
+                             const std::vector<NoteEvent>& bass)
 {
     const std::vector<int>& original = event.midi;
     if (original.size() < 3) {
         return event;
     }
-    const std::optional<ChordTones> tones = ChordTones::make(event.symbol);
     const std::set<int> core = tones ? corePitchClasses(*tones) : std::set<int>{};
     const std::vector<int> strummed = soundingGuitar(guitar, event.tick, event.duration);
     const std::vector<int> blown = soundingMidi(brass, event.tick, event.duration);
@@ -290,22 +292,25 @@ ChordEvent repairKeysVoicing(const ChordEvent& event, const std::vector<GuitarSt
 std::vector<ChordEvent> repairKeysVoicings(const std::vector<ChordEvent>& keys,
                                            const std::vector<BrassSound>& brass,
                                            const std::vector<GuitarStrum>& guitar,
-                                           const std::vector<NoteEvent>& bass)
+                                           const std::vector<NoteEvent>& bass,
+                                           const std::vector<ChordSegment>& timeline)
 {
     if (brass.empty() && guitar.empty()) {
         return keys;
     }
+    TimelineChords chords(timeline);
     std::vector<ChordEvent> repaired;
     repaired.reserve(keys.size());
     for (const ChordEvent& event : keys) {
-        repaired.push_back(repairKeysVoicing(event, guitar, brass, bass));
+        repaired.push_back(repairKeysVoicing(event, chords.of(event.symbol), guitar, brass, bass));
     }
     return repaired;
 }
 
 std::pair<std::vector<GuitarStrum>, std::vector<ChordEvent>>
 resolveSuspensions(const std::vector<GuitarStrum>& guitar, const std::vector<ChordEvent>& keys,
-                   const std::vector<std::int64_t>& barStarts, std::int64_t division)
+                   const std::vector<std::int64_t>& barStarts, std::int64_t division,
+                   const std::vector<ChordSegment>& timeline)
 {
     const std::int64_t q = division / 8;
     const auto isFullDownbeat = [&](const GuitarStrum& strum) {
@@ -321,8 +326,9 @@ resolveSuspensions(const std::vector<GuitarStrum>& guitar, const std::vector<Cho
         int third;
     };
     std::vector<SuspensionWindow> windows;
+    TimelineChords chords(timeline);
     for (ChordEvent& event : resolved) {
-        const std::optional<ChordTones> tones = ChordTones::make(event.symbol);
+        const std::optional<ChordTones>& tones = chords.of(event.symbol);
         const std::vector<int> fourths = suspendedFourths(event, tones);
         if (fourths.empty()) {
             continue;

@@ -7,32 +7,40 @@ namespace qv::GuitarVoicer {
 
 namespace {
 
+// A voicing search weighs every grip on the neck, hundreds per chord: these read the grip in
+// place rather than through sets and sorted copies, which cost more than the weighing itself.
+
 bool hasRequiredTones(const Grip& notes, const std::set<int>& required)
 {
-    std::set<int> classes;
+    unsigned classes = 0;
     for (const GuitarNote& note : notes) {
-        classes.insert(midiOf(note) % 12);
+        classes |= 1U << (midiOf(note) % 12);
     }
-    return std::includes(classes.begin(), classes.end(), required.begin(), required.end());
+    return std::all_of(required.begin(), required.end(), [&](int pitchClass) {
+        return pitchClass >= 0 && pitchClass < 12 && (classes & (1U << pitchClass)) != 0;
+    });
 }
 
+/// The lowest note on the first string, no pitch twice, and with `adjacent` no string skipped.
 bool isPlayableOrder(const Grip& notes, bool adjacent)
 {
-    std::vector<int> midi;
-    std::vector<int> strings;
-    for (const GuitarNote& note : notes) {
-        midi.push_back(midiOf(note));
-        strings.push_back(note.string);
+    const int lowest = midiOf(notes.front());
+    int lowString = notes.front().string;
+    int highString = lowString;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const int midi = midiOf(notes[i]);
+        if (midi < lowest) {
+            return false;
+        }
+        for (std::size_t j = i + 1; j < notes.size(); ++j) {
+            if (midiOf(notes[j]) == midi) {
+                return false;
+            }
+        }
+        lowString = std::min(lowString, notes[i].string);
+        highString = std::max(highString, notes[i].string);
     }
-    if (*std::min_element(midi.begin(), midi.end()) != midi.front()) {
-        return false;
-    }
-    std::sort(midi.begin(), midi.end());
-    if (std::adjacent_find(midi.begin(), midi.end()) != midi.end()) {
-        return false;
-    }
-    std::sort(strings.begin(), strings.end());
-    return !adjacent || strings.back() - strings.front() + 1 == static_cast<int>(notes.size());
+    return !adjacent || highString - lowString + 1 == static_cast<int>(notes.size());
 }
 
 int countPitchClass(const Grip& notes, int pitchClass)
@@ -67,24 +75,28 @@ std::optional<double> shapeCost(const Grip& notes, const ChordTones& chord, cons
         !isPlayableOrder(notes, adjacent)) {
         return std::nullopt;
     }
-    std::vector<int> fretted;
+    int fretted = 0;
+    int minFret = 0;
+    int maxFret = 0;
     for (const GuitarNote& note : notes) {
         if (note.fret > 0) {
-            fretted.push_back(note.fret);
+            minFret = fretted == 0 ? note.fret : std::min(minFret, note.fret);
+            maxFret = fretted == 0 ? note.fret : std::max(maxFret, note.fret);
+            ++fretted;
         }
     }
-    const int minFret = fretted.empty() ? 0 : *std::min_element(fretted.begin(), fretted.end());
-    const int maxFret = fretted.empty() ? 0 : *std::max_element(fretted.begin(), fretted.end());
     if (maxFret - minFret >= 4) {
         return std::nullopt;
     }
-    const int atMin = static_cast<int>(std::count(fretted.begin(), fretted.end(), minFret));
-    if (static_cast<int>(fretted.size()) - std::max(atMin - 1, 0) >= 5) {
+    const int atMin = fretted == 0 ? 0 : static_cast<int>(std::count_if(notes.begin(), notes.end(), [&](const GuitarNote& note) {
+        return note.fret == minFret;
+    }));
+    if (fretted - std::max(atMin - 1, 0) >= 5) {
         return std::nullopt;
     }
     double position = minFret * 0.35;
     if (style == Style::skank) {
-        if (static_cast<int>(fretted.size()) < n) {
+        if (fretted < n) {
             return std::nullopt;
         }
         position = std::abs(minFret - 7) * 0.8;

@@ -142,7 +142,9 @@ std::optional<Grip> voice(const ChordTones& chord, Style style, const std::optio
             }
             for (const int bassFret : frets(search.lowest, lowString, p, p + 3)) {
                 eachCombination(options, [&](const std::vector<std::size_t>& index) {
-                    Grip grip{{lowString, bassFret}};
+                    Grip grip;
+                    grip.reserve(index.size() + 1);
+                    grip.push_back({lowString, bassFret});
                     for (std::size_t k = 0; k < index.size(); ++k) {
                         if (const auto fret = options[k][index[k]]) {
                             grip.push_back({upperStrings[k], *fret});

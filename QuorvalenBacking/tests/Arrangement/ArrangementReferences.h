@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,11 +72,14 @@ inline std::string barEventsText(const BackingArrangement& a, std::size_t bar)
 /// order. A line holds the case's name, the arrangement's hash, its counts and a hash per bar;
 /// a case that changed is reported with the first bar whose hash differs and that bar's events
 /// as they are now. With the environment variable `writeVariable` set, `finish` writes the file
-/// instead and skips: a reference changes only on purpose.
+/// instead and skips: a reference changes only on purpose. Built with `picked`, it checks a
+/// few of the file's cases, each against the line of its name, and never writes the file.
 class ArrangementReferences {
 public:
-    ArrangementReferences(std::filesystem::path path, const char* writeVariable)
-        : path_(std::move(path)), writing_(std::getenv(writeVariable) != nullptr)
+    enum class Cases { all, picked };
+
+    ArrangementReferences(std::filesystem::path path, const char* writeVariable, Cases cases = Cases::all)
+        : path_(std::move(path)), writing_(std::getenv(writeVariable) != nullptr), picked_(cases == Cases::picked)
     {
         std::ifstream in(path_);
         for (std::string each; !writing_ && std::getline(in, each);) {
@@ -86,9 +90,10 @@ public:
     /// A line that is not an arrangement, such as a refusal, compared as it is.
     void checkLine(const std::string& line)
     {
-        if (!writing_ && next() != line) {
+        const std::string was = expectedFor(line.substr(0, line.find('\t')));
+        if (!writing_ && was != line) {
             ADD_FAILURE() << "reference line " << lines_.size() + 1 << " is now\n  " << line << "\nwas\n  "
-                          << expected_.at(lines_.size());
+                          << was;
         }
         lines_.push_back(line);
     }
@@ -96,16 +101,22 @@ public:
     void check(const std::string& name, const BackingArrangement& a)
     {
         const std::string line = ArrangementHash::line(name, a) + '\t' + ArrangementHash(a).barsText();
-        if (!writing_ && next() != line) {
-            ADD_FAILURE() << name << " changed:\n  now " << summary(line) << "\n  was "
-                          << summary(expected_.at(lines_.size())) << '\n'
-                          << firstChangedBar(a, line, expected_.at(lines_.size()));
+        const std::string was = expectedFor(name);
+        if (!writing_ && was != line) {
+            ADD_FAILURE() << name << " changed:\n  now " << summary(line) << "\n  was " << summary(was) << '\n'
+                          << firstChangedBar(a, line, was);
         }
         lines_.push_back(line);
     }
 
     void finish()
     {
+        if (writing_ && picked_) {
+            GTEST_SKIP() << "the references are being written by the check of every case";
+        }
+        if (picked_) {
+            return;
+        }
         if (writing_) {
             std::ofstream out(path_);
             for (const std::string& each : lines_) {
@@ -118,7 +129,17 @@ public:
     }
 
 private:
-    std::string next() const { return lines_.size() < expected_.size() ? expected_[lines_.size()] : ""; }
+    /// The next line in file order, or with `picked` the line of that name; empty when there is none.
+    std::string expectedFor(const std::string& name) const
+    {
+        if (!picked_) {
+            return lines_.size() < expected_.size() ? expected_[lines_.size()] : "";
+        }
+        const auto found = std::find_if(expected_.begin(), expected_.end(), [&](const std::string& line) {
+            return line.size() > name.size() && line.compare(0, name.size(), name) == 0 && line[name.size()] == '\t';
+        });
+        return found != expected_.end() ? *found : "";
+    }
 
     /// The line without its bar hashes.
     static std::string summary(const std::string& line) { return line.substr(0, line.rfind('\t')); }
@@ -152,6 +173,7 @@ private:
 
     std::filesystem::path path_;
     bool writing_;
+    bool picked_;
     std::vector<std::string> expected_;
     std::vector<std::string> lines_;
 };

@@ -1,18 +1,16 @@
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 #include "QuorvalenBacking/Guitar/GuitarVoicer.h"
-#include "QuorvalenBacking/IReal/IRealLinks.h"
 
 #include "Arrangement/ArrangementHash.h"
 #include "Arrangement/ArrangementReferences.h"
 #include "Arrangement/ArrangerFixtures.h"
+#include "Arrangement/CorpusSongs.h"
+#include "Arrangement/PlayableArrangement.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <set>
-#include <tuple>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace qv {
@@ -65,179 +63,6 @@ std::vector<Variation> variations()
     return {{"plain", plain}, {"count-in, two choruses, ending", full}};
 }
 
-bool sortedByTick(const auto& events)
-{
-    return std::is_sorted(events.begin(), events.end(),
-                          [](const auto& a, const auto& b) { return a.tick < b.tick; });
-}
-
-bool isChordTone(const ChordTones& tones, int midi)
-{
-    const int pc = ((midi % 12) + 12) % 12;
-    if (pc == tones.root || pc == tones.bass) {
-        return true;
-    }
-    for (const auto interval : {tones.third, tones.fifth, tones.seventh, tones.soundingFifth()}) {
-        if (interval && tones.pitchClass(*interval) == pc) {
-            return true;
-        }
-    }
-    return std::any_of(tones.tensions.begin(), tones.tensions.end(),
-                       [&](int tension) { return tones.pitchClass(tension) == pc; });
-}
-
-/// The strum pushes the next bar's first chord within a pulse before its bar line.
-bool anticipates(const BackingArrangement& a, const GuitarStrum& strum)
-{
-    for (const ArrangedBar& bar : a.bars) {
-        if (bar.start > strum.tick) {
-            return bar.start - strum.tick <= a.division && !bar.chords.empty()
-                   && bar.chords.front().symbol == strum.symbol;
-        }
-    }
-    return false;
-}
-
-/// The guitar part: sorted, on the neck, audible; chords voiced from their own tones; where a
-/// section names a school, nothing rubs a semitone or a minor ninth above a bass note struck
-/// with it.
-void expectPlayableGuitar(const BackingArrangement& a, bool guardsBass)
-{
-    EXPECT_TRUE(sortedByTick(a.guitar));
-    for (const GuitarStrum& strum : a.guitar) {
-        EXPECT_GE(strum.tick, a.songStart);
-        EXPECT_GT(strum.duration, 0);
-        EXPECT_GE(strum.velocity, 1);
-        EXPECT_LE(strum.velocity, 127);
-        ASSERT_FALSE(strum.notes.empty()) << strum.tick;
-        std::vector<int> strings;
-        for (const GuitarNote& note : strum.notes) {
-            EXPECT_GE(note.string, 1);
-            EXPECT_LE(note.string, 6);
-            EXPECT_GE(note.fret, 0);
-            EXPECT_LE(note.fret, 17);
-            strings.push_back(note.string);
-        }
-        std::sort(strings.begin(), strings.end());
-        EXPECT_EQ(std::adjacent_find(strings.begin(), strings.end()), strings.end()) << "one note per string";
-        const auto tones = ChordTones::make(strum.symbol);
-        ASSERT_TRUE(tones) << strum.symbol;
-        if (guardsBass) {
-            // The guard runs before keys and guitar are fitted together; the pushes that fitting
-            // adds into the next bar's chord come after it.
-            std::size_t rubbing = 0;
-            for (const GuitarNote& note : strum.notes) {
-                rubbing += std::any_of(a.bass.begin(), a.bass.end(), [&](const NoteEvent& bass) {
-                    const auto above = GuitarVoicer::midiOf(note) - bass.midi;
-                    return std::abs(bass.tick - strum.tick) < a.division / 8 && (above == 1 || above == 13);
-                }) ? 1 : 0;
-            }
-            EXPECT_TRUE(rubbing == 0 || rubbing == strum.notes.size() || anticipates(a, strum))
-                << "strum at " << strum.tick;
-        }
-        if (strum.notes.size() < 3) {
-            continue;
-        }
-        for (const GuitarNote& note : strum.notes) {
-            const int midi = GuitarVoicer::midiOf(note);
-            const bool suspended = tones->pitchClass(5) == midi % 12;
-            EXPECT_TRUE(isChordTone(*tones, midi) || suspended) << strum.symbol << " strummed with " << midi;
-        }
-    }
-}
-
-/// No two notes of one player group start together on one pitch.
-template <typename Note, typename Group>
-void expectNoUnisonStarts(const std::vector<Note>& notes, Group group, const char* part)
-{
-    std::set<std::tuple<std::int64_t, int, int>> starts;
-    for (const Note& note : notes) {
-        const auto key = std::tuple(note.tick, static_cast<int>(group(note)), static_cast<int>(note.midi));
-        EXPECT_TRUE(starts.insert(key).second) << part << " doubles " << note.midi << " at " << note.tick;
-    }
-}
-
-/// Brass and strings stay in their players' ranges, sorted, inside the song.
-void expectPlayableBrassAndStrings(const BackingArrangement& a)
-{
-    EXPECT_TRUE(sortedByTick(a.brass));
-    EXPECT_TRUE(sortedByTick(a.strings));
-    for (const BrassNote& note : a.brass) {
-        const BrassRange range = brassPlayableRange(note.instrument);
-        EXPECT_GE(note.midi, range.low) << note.tick;
-        EXPECT_LE(note.midi, range.high) << note.tick;
-        EXPECT_GE(note.tick, 0);
-        EXPECT_LT(note.tick, a.endTick);
-        EXPECT_GE(note.duration, 1);
-        EXPECT_GE(note.velocity, 1);
-        EXPECT_LE(note.velocity, 127);
-    }
-    expectNoUnisonStarts(a.brass, [](const BrassNote& note) { return note.instrument; }, "brass");
-    for (const StringNote& note : a.strings) {
-        EXPECT_GE(note.midi, 36) << note.tick;
-        EXPECT_LE(note.midi, 91) << note.tick;
-        EXPECT_GE(note.tick, a.songStart);
-        EXPECT_LT(note.tick, a.endTick);
-        EXPECT_GE(note.duration, 1);
-        EXPECT_GE(note.velocity, 1);
-        EXPECT_LE(note.velocity, 127);
-    }
-    expectNoUnisonStarts(a.strings, [](const StringNote& note) { return note.section; }, "strings");
-}
-
-/// What every arrangement holds to, whatever the chart and style.
-void expectPlayable(const BackingArrangement& a, bool ending, bool guitarSchools = false)
-{
-    ASSERT_FALSE(a.bars.empty());
-    EXPECT_EQ(a.bars.front().start, a.songStart);
-    for (std::size_t i = 0; i < a.bars.size(); ++i) {
-        const ArrangedBar& bar = a.bars[i];
-        const std::int64_t end = i + 1 < a.bars.size() ? a.bars[i + 1].start : a.endTick;
-        EXPECT_EQ(end - bar.start, bar.meter.pulses * bar.meter.ticksPerPulse(a.division)) << "bar " << i;
-    }
-    EXPECT_TRUE(sortedByTick(a.drums));
-    EXPECT_TRUE(sortedByTick(a.comping));
-    EXPECT_TRUE(sortedByTick(a.bass));
-    EXPECT_TRUE(sortedByTick(a.percussion));
-    const std::int64_t tail = ending ? 4 * a.division : 0;
-    for (const DrumHit& hit : a.drums) {
-        EXPECT_GE(hit.tick, 0);
-        EXPECT_LT(hit.tick, a.endTick + std::max<std::int64_t>(tail, 1));
-        EXPECT_GE(hit.velocity, 1);
-        EXPECT_LE(hit.velocity, 127);
-    }
-    for (const ChordEvent& event : a.comping) {
-        EXPECT_GE(event.tick, a.songStart);
-        EXPECT_GT(event.duration, 0);
-        EXPECT_EQ(event.offsets.size(), event.midi.size());
-        EXPECT_EQ(event.velocities.size(), event.midi.size());
-        const auto tones = ChordTones::make(event.symbol);
-        ASSERT_TRUE(tones) << event.symbol;
-        // A chord tone, or the fourth of a chord held suspended before it resolves; inside the
-        // keys register, a top note doubled up to 86 at most, give or take the three semitones
-        // a voice may move to stay clear of the guitar and bass.
-        for (const int note : event.midi) {
-            const bool suspended = tones->fifth == 7 && tones->pitchClass(5) == ((note % 12) + 12) % 12;
-            EXPECT_TRUE(isChordTone(*tones, note) || suspended) << event.symbol << " voiced with " << note;
-            EXPECT_GE(note, 50 - 3);
-            EXPECT_LE(note, 86 + 3 + a.style.keysOctave);
-        }
-        for (const std::uint8_t velocity : event.velocities) {
-            EXPECT_GE(velocity, 1);
-            EXPECT_LE(velocity, 127);
-        }
-    }
-    expectPlayableGuitar(a, guitarSchools);
-    expectPlayableBrassAndStrings(a);
-    for (const NoteEvent& note : a.bass) {
-        EXPECT_GE(note.tick, a.songStart);
-        EXPECT_GT(note.duration, 0);
-        EXPECT_LE(note.tick, a.endTick);
-        EXPECT_GE(note.velocity, 1);
-        EXPECT_LE(note.velocity, 127);
-    }
-}
-
 TEST(ArrangerFixtureTest, EveryFixtureChartInEveryStyleStaysAsItWas)
 {
     test::ArrangementReferences references(fs::path(QV_TEST_DATA_DIR) / "ArrangementReferences.txt",
@@ -249,7 +74,7 @@ TEST(ArrangerFixtureTest, EveryFixtureChartInEveryStyleStaysAsItWas)
                 const std::string name = style.id + " / " + fixture.name + " / " + variation.name;
                 SCOPED_TRACE(name);
                 const auto arrangement = test::arranged(chart, style.id, variation.options);
-                expectPlayable(arrangement, variation.options.ending,
+                test::expectPlayable(arrangement, variation.options.ending,
                                std::string_view(fixture.text).find("guitar.school") != std::string_view::npos);
                 references.check(name, arrangement);
             }
@@ -372,46 +197,30 @@ TEST(ArrangerFixtureTest, ExcerptEdges)
     EXPECT_EQ(empty.excerpt(0, 3, 240).songStart, 0);
 }
 
-// The playlists of blues and pop songs that the importer reads, arranged in every style: each
-// either arranges into a playable arrangement or is refused for a meter the arranger has no
-// groove for.
-TEST(ArrangerFixtureTest, CorpusSongsArrangeInEveryStyle)
+// A few of the corpus songs in every style, against their lines of the corpus references: the
+// whole corpus is checked by CorpusArrangementTest, which runs uninstrumented where this program
+// runs under the sanitizers (a thousand arrangements take minutes there). Chosen once, short
+// songs that reach what the corpus adds to the fixture charts: a bar of 2/4 in a 4/4 blues, a
+// 12/8 blues with bars of 6/8, a 2/4 song of slash chords with bars of 4/4, and a pop song with
+// rests (N.C.), slash chords, repeats, endings, a jump and a bar of 3/4.
+TEST(ArrangerFixtureTest, SampledCorpusSongsArrangeInEveryStyleAsTheirReferencesHave)
 {
-    const fs::path corpus = fs::path(QV_CORPORA_DIR) / "ireal";
-    if (!fs::exists(corpus)) {
-        GTEST_SKIP() << "the shared corpora are not beside the project (" << corpus << ")";
+    if (!fs::exists(test::corpusPlaylists())) {
+        GTEST_SKIP() << "the shared corpora are not beside the project (" << test::corpusPlaylists() << ")";
     }
-    test::ArrangementReferences references(fs::path(QV_TEST_DATA_DIR) / "CorpusArrangementReferences.txt",
-                                           "QV_WRITE_REFERENCE_ARRANGEMENTS");
-    for (const auto& [file, count] : {std::pair{"blues50.txt", 54}, std::pair{"pop400.txt", 24}}) {
-        std::ifstream in(corpus / file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        int taken = 0;
-        for (const std::string& link : ireal::findLinks(text.str())) {
-            for (const ireal::Song& song : ireal::songs(link)) {
-                if (taken++ >= count) {
-                    break;
-                }
-                const Meter meter = Meter::parse(song.meter).value_or(Meter::fourFour);
-                const auto parsed = parseChartText(song.grid, song.title, meter);
-                const auto* chart = std::get_if<ChordChart>(&parsed);
-                ASSERT_NE(chart, nullptr) << song.title;
-                for (const BackingStyle& style : BackingStyle::builtIn()) {
-                    const std::string name = std::string(file) + " / " + song.title + " / " + style.id;
-                    SCOPED_TRACE(name);
-                    try {
-                        const auto arrangement = test::arranged(*chart, style.id, test::standardOptions());
-                        expectPlayable(arrangement, false);
-                        references.check(name, arrangement);
-                    } catch (const ArrangementError& error) {
-                        EXPECT_EQ(error.kind(), ArrangementError::Kind::unsupportedMeter);
-                        references.checkLine(name + "\trefused\t" + error.meter().description());
-                    }
-                }
-            }
+    const std::set<std::string> sample{"blues50.txt / Baby Please Don't Go",
+                                       "blues50.txt / It's My Own Fault (Newport)",
+                                       "blues50.txt / Hellhound On My Trail", "pop400.txt / ABC"};
+    test::ArrangementReferences references(test::corpusReferences(), "QV_WRITE_REFERENCE_ARRANGEMENTS",
+                                           test::ArrangementReferences::Cases::picked);
+    std::size_t arranged = 0;
+    for (const test::CorpusSong& song : test::corpusSongs()) {
+        if (sample.contains(song.name)) {
+            test::expectCorpusSongAsItWas(song, references);
+            ++arranged;
         }
     }
+    EXPECT_EQ(arranged, sample.size()) << "every sampled song is in the corpus";
     references.finish();
 }
 

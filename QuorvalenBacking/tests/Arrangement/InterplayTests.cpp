@@ -245,33 +245,39 @@ TEST(InterplayTest, KeysVoicingsMoveOffTheOtherPartsChordTones)
          {60, 64, 67, 71}},
     };
     for (const Case& c : cases) {
-        const auto repaired = Interplay::repairKeysVoicings({c.keys}, c.brass, c.guitar, {});
+        const auto repaired = Interplay::repairKeysVoicings({c.keys}, c.brass, c.guitar, {}, {});
         ASSERT_EQ(repaired.size(), 1U);
         EXPECT_EQ(repaired[0].midi, c.expected) << c.name;
         EXPECT_EQ(repaired[0].offsets.size(), c.expected.size()) << c.name;
         EXPECT_EQ(repaired[0].velocities.size(), c.expected.size()) << c.name;
     }
     const std::vector<ChordEvent> alone{keysChord(0, 960, "Cmaj7", {59, 60, 61})};
-    EXPECT_EQ(Interplay::repairKeysVoicings(alone, std::vector<BrassSound>{}, {}, {}), alone);
+    EXPECT_EQ(Interplay::repairKeysVoicings(alone, std::vector<BrassSound>{}, {}, {}, {}), alone);
 }
 
 TEST(InterplayTest, SuspendedFourthsAgainstTheGuitarsThird)
 {
     const std::vector<ChordEvent> keys{keysChord(10, 960, "G", {55, 60, 62})};
     const GuitarStrum full = strumOf(0, 960, "G", {43, 47, 50, 55, 59, 67});
-    auto [guitar, resolved] = Interplay::resolveSuspensions({full}, keys, {0, 1920}, 480);
+    auto [guitar, resolved] = Interplay::resolveSuspensions({full}, keys, {0, 1920}, 480, {});
     EXPECT_EQ(resolved[0].midi, (std::vector<int>{55, 59, 62}));
     EXPECT_EQ(guitar[0], full);
     // Without a full downbeat chord the guitar's B under the keys' C goes.
     GuitarStrum grip = strumOf(240, 480, "G", {55, 59, 62, 67});
     grip.fingers = std::vector<double>{0.9, 0.95, 1.0};
-    std::tie(guitar, resolved) = Interplay::resolveSuspensions({grip}, keys, {0, 1920}, 480);
+    std::tie(guitar, resolved) = Interplay::resolveSuspensions({grip}, keys, {0, 1920}, 480, {});
     EXPECT_EQ(resolved, keys);
     EXPECT_EQ(strumMidi(guitar[0]), (std::vector<int>{55, 62, 67}));
     EXPECT_EQ(guitar[0].fingers, (std::vector<double>{0.9, 1.0}));
     const GuitarStrum small = strumOf(240, 480, "G", {59, 62, 67});
-    std::tie(guitar, resolved) = Interplay::resolveSuspensions({small}, keys, {0, 1920}, 480);
+    std::tie(guitar, resolved) = Interplay::resolveSuspensions({small}, keys, {0, 1920}, 480, {});
     EXPECT_EQ(guitar[0], small);
+    // The keys' chord is the one the timeline read for its symbol: a G read as a power chord
+    // has no third to resolve to.
+    ChordTones power = *ChordTones::make("G");
+    power.third.reset();
+    std::tie(guitar, resolved) = Interplay::resolveSuspensions({full}, keys, {0, 1920}, 480, {{0, 1920, power}});
+    EXPECT_EQ(resolved, keys);
 }
 
 TEST(InterplayTest, TheComposedGuitarLeavesThePassInStableTickOrder)

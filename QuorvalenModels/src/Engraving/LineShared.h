@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenModels/Engraving/BarLineEngraving.h"
 #include "QuorvalenModels/Notation/TimeSignature.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 
@@ -38,6 +39,39 @@ std::unordered_map<Uuid, double> wholeMeasureCentres(const std::vector<Transcrib
         centres[note.id()] = (left + barX(*(i + 1))) / 2;
     }
     return centres;
+}
+
+/// Where the pieces tied in from the line before end: a line may hold nothing else.
+template <typename StartOf>
+double incomingEnd(const std::vector<TranscribedNote>& incoming, const StartOf& startOf)
+{
+    double end = 0;
+    for (const TranscribedNote& note : incoming) {
+        end = std::max(end, startOf(note) + note.duration());
+    }
+    return end;
+}
+
+/// The bar lines a line draws: `bars`, those up to the end of its content, and on the
+/// score's final line the bar that closes the measure the content ends in, so that a note
+/// held past the last full measure ends inside the final bar instead of beyond it.
+inline std::vector<double> closedBarTimes(std::vector<double> bars, double contentEnd, bool isFinalLine,
+                                          const std::optional<BarLineEngraving::LineMeasures>& lineMeasures,
+                                          std::optional<double> measure)
+{
+    if (!isFinalLine || !(contentEnd > 0) || (!bars.empty() && bars.back() > contentEnd - 1e-6)) {
+        return bars;
+    }
+    if (lineMeasures) {
+        const auto closing = std::find_if(lineMeasures->bars.begin(), lineMeasures->bars.end(),
+                                          [&](double bar) { return bar > contentEnd - 1e-6; });
+        if (closing != lineMeasures->bars.end()) {
+            bars.push_back(*closing);
+        }
+    } else if (measure && *measure > 0) {
+        bars.push_back(std::ceil((contentEnd - 1e-6) / *measure) * *measure);
+    }
+    return bars;
 }
 
 /// A line's measure moved to another signature at the same quarter-note duration.

@@ -1,6 +1,7 @@
 #include "QuorvalenModels/Engraving/EngravingGlyphMeasures.h"
 #include "QuorvalenModels/Engraving/StaffRenderer.h"
 
+#include "LineShared.h"
 #include "TimeSearch.h"
 
 #include <algorithm>
@@ -196,10 +197,22 @@ double StaffRenderer::contentEnd() const
     return notes.empty() ? 0 : startOf(notes.back()) + notes.back().duration();
 }
 
+std::vector<double> StaffRenderer::drawnBarTimes() const
+{
+    if (notes.empty() && incoming.empty()) {
+        return {};
+    }
+    const double end = std::max(contentEnd(), incomingEnd(incoming, [this](const TranscribedNote& n) {
+                                    return startOf(n);
+                                }));
+    return closedBarTimes(barTimes(end + 1e-6), end, isFinalLine, lineMeasures, measure);
+}
+
 double StaffRenderer::contentWidth() const
 {
     const EngravingSpacing* map = spacing ? &*spacing : nullptr;
-    const double end = contentEnd();
+    const std::vector<double> bars = drawnBarTimes();
+    const double end = std::max(contentEnd(), bars.empty() ? 0.0 : bars.back());
     return metrics.gutterWidth + leadingSignatureWidth().width + metrics.noteLeadIn
            + std::max(0.0, spacedTime(map, end) - spacedTime(map, originTime())) * metrics.pixelsPerSecond
            + barPadding(end) + metrics.trailingPadding;
@@ -217,10 +230,10 @@ double StaffRenderer::barX(double time) const
 
 std::optional<double> StaffRenderer::lastBarX() const
 {
-    if (!endsAtLastBar || notes.empty()) {
+    if (!endsAtLastBar || (notes.empty() && incoming.empty())) {
         return std::nullopt;
     }
-    const std::vector<double> bars = barTimes(contentEnd() + 1e-6);
+    const std::vector<double> bars = drawnBarTimes();
     if (bars.empty()) {
         return std::nullopt;
     }

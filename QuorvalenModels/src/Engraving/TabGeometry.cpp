@@ -53,6 +53,7 @@ TabRenderer TabRenderer::applyingSystem(const ScoreSystem& system) const
     copy.showsLeadingSignature = system.showsSignature;
     copy.endsAtLastBar = system.isFinal || system.writtenScore;
     copy.spacing = system.spacing;
+    copy.lineEnd = system.duration;
     if (system.isFinal || !system.incoming.empty()) {
         copy.incoming = system.incoming;
         copy.isFinalLine = system.isFinal;
@@ -149,10 +150,22 @@ double TabRenderer::contentEnd() const
     return notes.empty() ? 0 : endOf(notes.back());
 }
 
+std::vector<double> TabRenderer::drawnBarTimes() const
+{
+    if (notes.empty() && incoming.empty()) {
+        return {};
+    }
+    const double end = std::max(contentEnd(), incomingEnd(incoming, [this](const TranscribedNote& n) {
+                                    return onsetOf(n);
+                                }));
+    return closedBarTimes(barTimes(end + 1e-6), end, isFinalLine, lineMeasures, measureDuration);
+}
+
 double TabRenderer::contentWidth() const
 {
     const EngravingSpacing* map = spacing ? &*spacing : nullptr;
-    const double end = contentEnd();
+    const std::vector<double> bars = drawnBarTimes();
+    const double end = std::max(contentEnd(), bars.empty() ? 0.0 : bars.back());
     return metrics.gutterWidth + leadingSignatureWidth().width + metrics.noteLeadIn
            + std::max(0.0, spacedTime(map, end) - spacedTime(map, originTime())) * metrics.pixelsPerSecond
            + barPadding(end) + metrics.trailingPadding;
@@ -165,10 +178,10 @@ double TabRenderer::barX(double t) const
 
 std::optional<double> TabRenderer::lineEndX() const
 {
-    if (!endsAtLastBar || (!measureDuration && !lineMeasures) || notes.empty()) {
+    if (!endsAtLastBar || (!measureDuration && !lineMeasures) || (notes.empty() && incoming.empty())) {
         return std::nullopt;
     }
-    const std::vector<double> bars = barTimes(contentEnd() + 1e-6);
+    const std::vector<double> bars = drawnBarTimes();
     if (bars.empty()) {
         return std::nullopt;
     }

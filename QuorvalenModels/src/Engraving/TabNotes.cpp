@@ -73,6 +73,22 @@ std::vector<TabRenderer::PlacedRest> TabRenderer::placedRests() const
     return rests;
 }
 
+std::vector<std::pair<double, double>> TabRenderer::heldPieces(const TranscribedNote& note) const
+{
+    const double start = onsetOf(note);
+    const double end = lineEnd ? std::min(endOf(note), std::max(start, *lineEnd)) : endOf(note);
+    std::vector<std::pair<double, double>> pieces;
+    double from = start;
+    for (const double bar : barTimes(end)) {
+        if (bar > start + 1e-6 && bar < end - 1e-6) {
+            pieces.emplace_back(from, bar);
+            from = bar;
+        }
+    }
+    pieces.emplace_back(from, end);
+    return pieces;
+}
+
 std::string TabRenderer::fretLabel(std::int64_t fret, bool isMuted, PlayingTechniques techniques)
 {
     std::string label = isMuted ? "x" : std::to_string(fret);

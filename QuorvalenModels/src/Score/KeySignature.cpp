@@ -33,10 +33,22 @@ std::vector<int> KeySignature::alteredLetters() const
 
 int KeySignature::alteration(int letter) const
 {
-    // Asked for every note a passage spells, in every key a search tries: no list is built.
-    const auto& order = fifths_ > 0 ? sharpOrder : flatOrder;
-    const auto altered = order.begin() + std::min<std::int64_t>(accidentalCount(), 7);
-    if (std::find(order.begin(), altered, letter) == altered) {
+    // Asked for every note a passage spells, in every key a search tries: each letter's
+    // place in the order of the signs is looked up, not searched.
+    static constexpr auto places = [](const std::array<int, 7>& order) {
+        std::array<std::int64_t, 7> place{};
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            place[static_cast<std::size_t>(order[i])] = static_cast<std::int64_t>(i);
+        }
+        return place;
+    };
+    static constexpr std::array<std::int64_t, 7> sharpPlaces = places(sharpOrder);
+    static constexpr std::array<std::int64_t, 7> flatPlaces = places(flatOrder);
+    if (letter < 0 || letter > 6 || fifths_ == 0) {
+        return 0;
+    }
+    const auto& place = fifths_ > 0 ? sharpPlaces : flatPlaces;
+    if (place[static_cast<std::size_t>(letter)] >= accidentalCount()) {
         return 0;
     }
     return fifths_ > 0 ? 1 : -1;

@@ -15,7 +15,7 @@ std::vector<Scale> bluesScales()
               "Pentatonique mineure avec la blue note ♭5.",
               {"blues", "rock", "funk", "jazz"},
               {"m7", "7", "m"},
-              "Glisse sur la ♭5 sans t'y arrêter : c'est une note de passage."},
+              "Glissez sur la ♭5 sans vous y arrêter : c'est une note de passage."},
         Scale{"bluesMajor",
               "Blues majeure",
               ScaleCategory::blues,
@@ -25,7 +25,7 @@ std::vector<Scale> bluesScales()
               "Pentatonique majeure avec la ♭3 en blue note.",
               {"blues", "country", "rock", "gospel"},
               {"6", "6/9", "add9"},
-              "Monte de la ♭3 à la 3 pour le son country-blues."},
+              "Montez de la ♭3 à la 3 pour le son country-blues."},
         Scale{"bluesComposite",
               "Blues composite",
               ScaleCategory::blues,
@@ -35,7 +35,7 @@ std::vector<Scale> bluesScales()
               "Réunion des blues majeur et mineur. Neuf notes.",
               {"blues", "jazz", "rock"},
               {"7", "9", "13"},
-              "Mélange les deux couleurs : ♭3 vers 3, ♭5 vers 5."},
+              "Mélangez les deux couleurs : ♭3 vers 3, ♭5 vers 5."},
     };
 }
 
@@ -61,7 +61,7 @@ std::vector<Scale> bebopScales()
               "Majeure avec ♯5 de passage. Huit notes.",
               {"jazz", "bebop", "swing"},
               {"Δ7", "6", "6/9"},
-              "En croches depuis une note de l'accord, tu restes sur les temps."},
+              "En croches depuis une note de l'accord, vous restez sur les temps."},
         Scale{"bebopMinor",
               "Bebop mineure",
               ScaleCategory::bebop,
@@ -91,7 +91,7 @@ std::vector<Scale> bebopScales()
               "Locrien avec 2 de passage. Huit notes.",
               {"jazz", "bebop"},
               {"ø7", "m7♭5"},
-              "Sur ø7 : enchaîne ♭2 et 2 en chromatisme vers la ♭3."},
+              "Sur ø7 : enchaînez ♭2 et 2 en chromatisme vers la ♭3."},
     };
 }
 
@@ -137,7 +137,7 @@ std::vector<Scale> symmetricScales()
               "Deux triades augmentées entrelacées. Six notes.",
               {"jazz", "musique de film"},
               {"Δ7♯5", "+"},
-              "Alterne tierces mineures et demi-tons ; sur Δ7♯5."},
+              "Alternez tierces mineures et demi-tons ; sur Δ7♯5."},
         Scale{"tritone",
               "Triton (Two-semitone)",
               ScaleCategory::symmetric,
@@ -183,7 +183,7 @@ std::vector<Scale> exoticScales()
               "Deux secondes augmentées symétriques. Byzantine.",
               {"musique orientale", "metal", "flamenco", "world"},
               {"Δ7", "♭IIΔ7"},
-              "Appuie ♭2 et 7 autour de la fondamentale : effet oriental."},
+              "Appuyez ♭2 et 7 autour de la fondamentale : effet oriental."},
         Scale{"enigmatic",
               "Énigmatique",
               ScaleCategory::exotic,
@@ -193,7 +193,7 @@ std::vector<Scale> exoticScales()
               "Gamme étrange de Verdi, ♭2 et gamme par tons.",
               {"classique", "jazz", "musique de film"},
               {"Δ7♯5", "+"},
-              "Monte ♭2-3-♯4-♯5-♯6-7 : une montée qui intrigue."},
+              "Montez ♭2-3-♯4-♯5-♯6-7 : une montée qui intrigue."},
         Scale{"prometheus",
               "Prométhée",
               ScaleCategory::exotic,
@@ -229,7 +229,7 @@ std::vector<Scale> ethnicScales()
               "Maqam Hijaz : ♭2 et tierce majeure. Orientale.",
               {"musique arabe", "musique orientale", "world"},
               {"7♭9", "7"},
-              "Soigne la seconde augmentée ♭2-3, cœur du son hijaz."},
+              "Soignez la seconde augmentée ♭2-3, cœur du son hijaz."},
         Scale{"persian",
               "Persane",
               ScaleCategory::ethnic,
@@ -239,7 +239,7 @@ std::vector<Scale> ethnicScales()
               "Gamme persane avec ♭2, ♭5 et 7. Très tendue.",
               {"musique persane", "world", "metal"},
               {"Δ7♭5"},
-              "Frotte ♭5 et ♭6 contre la fondamentale pour la tension."},
+              "Frottez ♭5 et ♭6 contre la fondamentale pour la tension."},
         Scale{"jewish",
               "Ahava Rabbah (Freygish)",
               ScaleCategory::ethnic,
@@ -249,7 +249,7 @@ std::vector<Scale> ethnicScales()
               "Ahava Rabbah : le phrygien dominant du klezmer.",
               {"klezmer", "musique juive", "world"},
               {"7", "7♭9"},
-              "Fais pleurer la ♭2 vers la fondamentale, façon klezmer."},
+              "Faites pleurer la ♭2 vers la fondamentale, façon klezmer."},
         Scale{"romanian",
               "Roumaine (Ukrainian Dorian)",
               ScaleCategory::ethnic,
@@ -269,7 +269,7 @@ std::vector<Scale> ethnicScales()
               "Pelog balinais : cinq notes avec ♭2 et ♭6.",
               {"gamelan", "world", "ambient"},
               {"m", "m♭6"},
-              "Joue-la en motifs répétés, comme un gamelan."},
+              "Jouez-la en motifs répétés, comme un gamelan."},
         Scale{"chinese",
               "Chinoise (Gong)",
               ScaleCategory::ethnic,
@@ -289,7 +289,7 @@ std::vector<Scale> ethnicScales()
               "Raga Khamaj : le mixolydien de l'Inde du Nord.",
               {"musique indienne", "world", "fusion"},
               {"7", "7sus4"},
-              "Tiens une pédale de fondamentale et orne autour de la ♭7."},
+              "Tenez une pédale de fondamentale et ornez autour de la ♭7."},
         Scale{"spanishGypsy",
               "Gitane espagnole",
               ScaleCategory::ethnic,
@@ -299,7 +299,7 @@ std::vector<Scale> ethnicScales()
               "Gitane espagnole : ♭2, tierce majeure et 7.",
               {"flamenco", "musique tzigane", "world"},
               {"Δ7", "♭IIΔ7"},
-              "Sur un accord majeur en cadence andalouse, vise la ♭2."},
+              "Sur un accord majeur en cadence andalouse, visez la ♭2."},
     };
 }
 
@@ -315,7 +315,7 @@ std::vector<Scale> otherScales()
               "Les 12 notes. Exercice technique.",
               {"exercice", "jazz", "walking bass"},
               {"tous"},
-              "Travaille un doigt par case pour l'indépendance des doigts."},
+              "Travaillez un doigt par case pour l'indépendance des doigts."},
         Scale{"nonatonic",
               "Blues nonatonique",
               ScaleCategory::other,
@@ -325,7 +325,7 @@ std::vector<Scale> otherScales()
               "Blues à neuf notes : majeur et mineur réunis.",
               {"blues", "jazz", "gospel"},
               {"7", "9", "13"},
-              "Enchaîne ♭3-3 et ♭5-5 pour des lignes de blues riches."},
+              "Enchaînez ♭3-3 et ♭5-5 pour des lignes de blues riches."},
     };
 }
 

@@ -2,9 +2,9 @@
 
 #include "DefaultsFile.h"
 #include "QuorvalenPlatform/Files/AtomicFile.h"
+#include "QuorvalenPlatform/Paths/AppPaths.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cctype>
@@ -37,8 +37,7 @@ DefaultsStore& DefaultsStore::standard()
 
 QString DefaultsStore::standardFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/Quorvalen/defaults.json");
+    return QString::fromStdString(AppPaths::defaultsFile().string());
 }
 
 void DefaultsStore::load()

@@ -14,6 +14,12 @@ std::filesystem::path AppPaths::supportFolder()
     return std::filesystem::path(data.toStdString()) / "Quorvalen";
 }
 
+std::filesystem::path AppPaths::defaultsFile()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return std::filesystem::path(config.toStdString()) / "Quorvalen" / "defaults.json";
+}
+
 std::filesystem::path AppPaths::scoresFolder()
 {
     return supportFolder() / "Partitions";

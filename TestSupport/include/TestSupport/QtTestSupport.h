@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,5 +38,18 @@ struct TempoMarkTops {
     int digits = 0;
 };
 std::optional<TempoMarkTops> tempoMarkTops(const QImage& before, const QImage& after);
+
+// Collects what Qt would print on the terminal (warnings and worse) while it lives, for a
+// test to check that a task leaves the terminal quiet; the offscreen platform's notes of
+// window calls it cannot carry out are left out. One at a time. [main thread]
+class TerminalWatch {
+public:
+    TerminalWatch();
+    ~TerminalWatch();
+    TerminalWatch(const TerminalWatch&) = delete;
+    TerminalWatch& operator=(const TerminalWatch&) = delete;
+
+    const QStringList& lines() const;
+};
 
 } // namespace qv::test

@@ -8,12 +8,35 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace qv::ExternalLink {
 
+namespace {
+
+// What Qt's own launcher looks for, in its order: the desktop's opener, the browser the
+// user named, then a few browsers by name. When it finds none it says so on the terminal
+// only, where the user never looks; the alert tells them instead.
+bool desktopHasLauncher()
+{
+    if (!QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        return true;
+    for (const char* variable : {"DEFAULT_BROWSER", "BROWSER"}) {
+        const QString named = qEnvironmentVariable(variable);
+        if (!named.isEmpty() && !QStandardPaths::findExecutable(named).isEmpty())
+            return true;
+    }
+    for (const char* browser : {"google-chrome", "firefox", "mozilla", "opera"})
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(browser)).isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool openWithDesktop(const QUrl& url)
 {
-    return QDesktopServices::openUrl(url);
+    return desktopHasLauncher() && QDesktopServices::openUrl(url);
 }
 
 QMessageBox* open(const QUrl& url, QWidget* parent, const Opener& opener)

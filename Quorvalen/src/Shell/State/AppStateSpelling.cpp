@@ -1,7 +1,7 @@
 // The spelling and neck queries of the practice state.
 #include "MusicTheory/NotationCore.h"
 #include "MusicTheory/PitchClass.h"
-#include "QuorvalenModels/Theory/NoteName.h"
+#include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
 
 namespace qv {
@@ -58,8 +58,8 @@ std::string AppState::noteName(int pitch) const
 {
     const SpellingMap& spelling = spellingMap();
     if (const auto found = spelling.find(pitchClassOf(pitch)); found != spelling.end())
-        return displayText(found->second, NotationSystem::anglo);
-    return std::string(NoteName::name(pitch, prefersFlats()));
+        return NoteNaming::noteName(found->second);
+    return NoteNaming::pitchClassName(pitchClassOf(pitch), prefersFlats());
 }
 
 std::string AppState::scaleNotesText() const

@@ -17,7 +17,10 @@ void raise(QWidget* window)
     if (window->isMinimized())
         window->showNormal();
     window->raise();
-    window->activateWindow();
+    // A panel that never takes the keyboard (quick help) stays out of the way; asking to
+    // activate it would only be refused, with a line on the terminal.
+    if (!window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        window->activateWindow();
 }
 
 } // namespace

@@ -127,5 +127,22 @@ TEST(LocalizerTest, FrenchHasEveryEnglishKey)
     EXPECT_TRUE(list.empty()) << "keys without a French text:" << list;
 }
 
+// The French texts speak to the user as "vous" everywhere: no "tu", "toi" or "t'", and no
+// familiar imperative with its pronoun ("Joue-la", "Apprends-la"; "Jouez-la" is the form).
+TEST(LocalizerTest, FrenchSaysVousEverywhere)
+{
+    const QRegularExpression familiar(
+        QStringLiteral(R"re((?<![\w'’])(tu|toi|t['’])(?!\w)|\b(?!faites-)\w+[es]-(le|la|les|moi)\b)re"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const auto french =
+        Localizer::readTable(QStringLiteral(QV_SOURCE_DIR "/Quorvalen/resources/l10n/fr.json"));
+    std::string list;
+    for (const auto& [key, text] : french) {
+        if (const auto match = familiar.match(QString::fromStdString(text)); match.hasMatch())
+            list += "\n  " + key + ": " + match.captured().toStdString();
+    }
+    EXPECT_TRUE(list.empty()) << "French texts that say tu:" << list;
+}
+
 } // namespace
 } // namespace qv

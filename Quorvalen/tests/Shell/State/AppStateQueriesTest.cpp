@@ -37,7 +37,7 @@ TEST_F(AppStateQueriesTest, SpellingPrefersFewerAccidentalsAndFlatsOnATie)
     EXPECT_EQ(state(6, "major").noteName(6), "G♭");
     EXPECT_TRUE(app.prefersFlats());
     EXPECT_FALSE(state(9, "pentatonicMinor").prefersFlats());
-    EXPECT_EQ(app.noteName(61), "C#");
+    EXPECT_EQ(app.noteName(61), "C♯") << "a note outside the scale is written with the music sign too";
     EXPECT_EQ(app.scaleNotesText(), "A – C – D – E – G");
 }
 

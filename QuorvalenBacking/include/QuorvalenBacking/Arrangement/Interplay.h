@@ -83,27 +83,34 @@ std::vector<Note> liftBrassRoots(std::vector<Note> brass, const std::vector<Chor
     return brass;
 }
 
-/// A keys voicing with its notes that rub against the other parts' chord tones moved to a
-/// nearby chord tone, or dropped while more than three notes are left.
-ChordEvent repairKeysVoicing(const ChordEvent& event, const std::vector<GuitarStrum>& guitar,
-                             const std::vector<BrassSound>& brass, const std::vector<NoteEvent>& bass);
+/// A keys voicing of the chord `tones` with its notes that rub against the other parts' chord
+/// tones moved to a nearby chord tone, or dropped while more than three notes are left.
+ChordEvent repairKeysVoicing(const ChordEvent& event, const std::optional<ChordTones>& tones,
+                             const std::vector<GuitarStrum>& guitar, const std::vector<BrassSound>& brass,
+                             const std::vector<NoteEvent>& bass);
+/// Every keys voicing repaired, each with the chord of its symbol as the timeline read it (a
+/// symbol the timeline lacks is read once).
 std::vector<ChordEvent> repairKeysVoicings(const std::vector<ChordEvent>& keys,
                                            const std::vector<BrassSound>& brass,
                                            const std::vector<GuitarStrum>& guitar,
-                                           const std::vector<NoteEvent>& bass);
+                                           const std::vector<NoteEvent>& bass,
+                                           const std::vector<ChordSegment>& timeline);
 template <typename Note>
 std::vector<ChordEvent>
 repairKeysVoicings(const std::vector<ChordEvent>& keys, const std::vector<Note>& brass,
-                   const std::vector<GuitarStrum>& guitar, const std::vector<NoteEvent>& bass)
+                   const std::vector<GuitarStrum>& guitar, const std::vector<NoteEvent>& bass,
+                   const std::vector<ChordSegment>& timeline)
 {
-    return repairKeysVoicings(keys, brassSounds(brass), guitar, bass);
+    return repairKeysVoicings(keys, brassSounds(brass), guitar, bass, timeline);
 }
 
 /// A suspended fourth in the keys resolves to the third under a full guitar chord on the same
-/// downbeat; elsewhere the guitar drops the third that rubs against it. Guitar, then keys.
+/// downbeat; elsewhere the guitar drops the third that rubs against it. Each keys chord is the
+/// timeline's reading of its symbol. Guitar, then keys.
 std::pair<std::vector<GuitarStrum>, std::vector<ChordEvent>>
 resolveSuspensions(const std::vector<GuitarStrum>& guitar, const std::vector<ChordEvent>& keys,
-                   const std::vector<std::int64_t>& barStarts, std::int64_t division);
+                   const std::vector<std::int64_t>& barStarts, std::int64_t division,
+                   const std::vector<ChordSegment>& timeline);
 
 template <typename Note>
 std::vector<ChordEvent> keysOnBrassDownbeats(std::vector<ChordEvent> keys, const std::vector<Note>& brass,

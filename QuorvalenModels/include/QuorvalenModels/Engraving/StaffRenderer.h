@@ -158,6 +158,9 @@ struct StaffRenderer {
     CursorSpan cursorSpan(double time) const;
     /// The end of the last entry of `notes`; 0 without notes.
     double contentEnd() const;
+    /// The bar lines drawn: up to the end of the content, and on the final line the one
+    /// closing the measure the content ends in.
+    std::vector<double> drawnBarTimes() const;
     double contentWidth() const;
     double height() const;
     /// x of the bar line at `time`: 20 before the first note after it and before the room

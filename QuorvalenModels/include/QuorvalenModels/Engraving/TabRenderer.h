@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -74,6 +75,8 @@ struct TabRenderer {
     std::optional<double> measureDuration;
     std::optional<BarLineEngraving::LineMeasures> lineMeasures;
     std::vector<TranscribedNote> incoming;
+    /// The end of the line's last measure: a note held past it goes on on the next line.
+    std::optional<double> lineEnd;
     bool isFinalLine = false;
     bool showsLeadingSignature = true;
     std::optional<EngravingSpacing> spacing;
@@ -106,6 +109,9 @@ struct TabRenderer {
     double barPadding(double t) const;
     double xPosition(double t) const;
     double contentEnd() const;
+    /// The bar lines drawn: up to the end of the content, and on the final line the one
+    /// closing the measure the content ends in.
+    std::vector<double> drawnBarTimes() const;
     double contentWidth() const;
     double barX(double t) const;
     std::optional<double> lineEndX() const;
@@ -120,6 +126,11 @@ struct TabRenderer {
     std::vector<Placement> placements() const { return placements(fingering()); }
     std::vector<PlacedRest> placedRests() const;
     std::unordered_map<Uuid, double> wholeBarRests() const;
+    /// The spans (start, end) of a note in the measures it sounds in on this line: one for a
+    /// note within its measure, one more for every bar line it is held over, none past the
+    /// line's end. The staff cuts such a note into tied pieces at the same bar lines, so both
+    /// notations show it alike.
+    std::vector<std::pair<double, double>> heldPieces(const TranscribedNote& note) const;
     static std::string fretLabel(std::int64_t fret, bool isMuted, PlayingTechniques techniques);
     /// Half the width of a fret-number plate: 8 points per character plus 5, at least the
     /// least note spacing.

@@ -95,11 +95,4 @@ const XMLTree* GPIF::property(const XMLTree& element, std::string_view name)
     return nullptr;
 }
 
-std::optional<double> GPIF::floatProperty(const XMLTree& element, std::string_view name)
-{
-    const XMLTree* found = property(element, name);
-    const auto text = found != nullptr ? found->textAt("Float") : std::nullopt;
-    return text ? parseDecimalNumber(*text) : std::nullopt;
-}
-
 } // namespace qv

@@ -2,6 +2,7 @@
 #include "QuorvalenModels/Text/DecimalInteger.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace qv {
@@ -31,13 +32,68 @@ std::optional<std::int64_t> integerAttribute(const XMLTree& element, std::string
     return text ? parseDecimalInteger(*text) : std::nullopt;
 }
 
-std::optional<std::int64_t> integerProperty(const XMLTree& note, std::string_view name,
-                                            std::string_view child)
-{
-    const XMLTree* found = GPIF::property(note, name);
-    const auto text = found != nullptr ? found->textAt(child) : std::nullopt;
-    return text ? parseDecimalInteger(*text) : std::nullopt;
-}
+// An element's properties by name, gathered in one pass: a note is asked for a dozen of
+// them, and each `GPIF::property` would walk them all again. The first of a name wins, as
+// there; an element with more properties than the table holds is asked the slow way.
+class PropertyTable {
+public:
+    explicit PropertyTable(const XMLTree& element) : element_(element)
+    {
+        const XMLTree* properties = element.child("Properties");
+        if (properties == nullptr) {
+            return;
+        }
+        for (const XMLTree& candidate : properties->children) {
+            if (candidate.name != "Property") {
+                continue;
+            }
+            const auto name = candidate.attribute("name");
+            if (!name) {
+                continue;
+            }
+            if (count_ == entries_.size()) {
+                overflow_ = true;
+                return;
+            }
+            entries_[count_++] = {*name, &candidate};
+        }
+    }
+
+    const XMLTree* find(std::string_view name) const
+    {
+        if (overflow_) {
+            return GPIF::property(element_, name);
+        }
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (entries_[i].first == name) {
+                return entries_[i].second;
+            }
+        }
+        return nullptr;
+    }
+
+    bool has(std::string_view name) const { return find(name) != nullptr; }
+
+    std::optional<std::int64_t> integer(std::string_view name, std::string_view child) const
+    {
+        const XMLTree* found = find(name);
+        const auto text = found != nullptr ? found->textAt(child) : std::nullopt;
+        return text ? parseDecimalInteger(*text) : std::nullopt;
+    }
+
+    std::optional<double> decimal(std::string_view name) const
+    {
+        const XMLTree* found = find(name);
+        const auto text = found != nullptr ? found->textAt("Float") : std::nullopt;
+        return text ? parseDecimalNumber(*text) : std::nullopt;
+    }
+
+private:
+    const XMLTree& element_;
+    std::array<std::pair<std::string_view, const XMLTree*>, 16> entries_{};
+    std::size_t count_ = 0;
+    bool overflow_ = false;
+};
 
 std::optional<std::int64_t> pitchOnString(std::optional<std::int64_t> string,
                                           std::optional<std::int64_t> fret,
@@ -72,13 +128,13 @@ Articulation articulationOf(std::optional<std::int64_t> accent)
     return articulation;
 }
 
-PlayingTechniques noteTechniques(const XMLTree& note)
+PlayingTechniques noteTechniques(const XMLTree& note, const PropertyTable& properties)
 {
     PlayingTechniques techniques;
     if (note.child("Vibrato") != nullptr) {
         techniques = techniques | PlayingTechniques::vibrato;
     }
-    if (const XMLTree* harmonic = GPIF::property(note, "HarmonicType")) {
+    if (const XMLTree* harmonic = properties.find("HarmonicType")) {
         const auto type = harmonic->textAt("HType");
         if (type == "Natural") {
             techniques = techniques | PlayingTechniques::harmonic;
@@ -89,7 +145,7 @@ PlayingTechniques noteTechniques(const XMLTree& note)
     if (note.child("AntiAccent") != nullptr) {
         techniques = techniques | PlayingTechniques::ghost;
     }
-    if (GPIF::property(note, "PalmMuted") != nullptr) {
+    if (properties.has("PalmMuted")) {
         techniques = techniques | PlayingTechniques::palmMute;
     }
     return techniques;
@@ -165,43 +221,46 @@ std::pair<std::optional<Tuplet>, double> GPIF::readRhythm(const XMLTree& beat, c
 
 std::optional<std::int64_t> GPIF::notePitch(const XMLTree& note, std::span<const std::int64_t> tuning)
 {
+    const PropertyTable properties(note);
     const auto pitch =
-        pitchOnString(integerProperty(note, "String", "String"), integerProperty(note, "Fret", "Fret"), tuning);
-    return pitch ? pitch : integerProperty(note, "Midi", "Number");
+        pitchOnString(properties.integer("String", "String"), properties.integer("Fret", "Fret"), tuning);
+    return pitch ? pitch : properties.integer("Midi", "Number");
 }
 
 GPIF::Event GPIF::readNote(const XMLTree& note, std::optional<Tuplet> tuplet,
                            std::span<const std::int64_t> tuning, double onset, double duration)
 {
+    const PropertyTable properties(note);
     Event event;
     event.onset = onset;
     event.duration = duration;
     event.tuplet = tuplet;
-    event.string = integerProperty(note, "String", "String");
-    event.fret = integerProperty(note, "Fret", "Fret");
+    event.string = properties.integer("String", "String");
+    event.fret = properties.integer("Fret", "Fret");
     event.pitch = pitchOnString(event.string, event.fret, tuning);
     if (!event.pitch) {
-        event.pitch = integerProperty(note, "Midi", "Number");
+        event.pitch = properties.integer("Midi", "Number");
     }
     const auto accent = note.textAt("Accent");
     event.articulation = articulationOf(accent ? parseDecimalInteger(*accent) : std::nullopt);
     const XMLTree* tie = note.child("Tie");
     event.tieDestination = tie != nullptr && tie->attribute("destination") == "true";
-    event.link = property(note, "HopoDestination") != nullptr ? NoteLink::legato : NoteLink::none;
-    event.techniques = noteTechniques(note);
-    if (property(note, "Bended") != nullptr) {
-        event.bend = Bend::fromBendValues(floatProperty(note, "BendOriginValue").value_or(0),
-                                          floatProperty(note, "BendMiddleValue"),
-                                          floatProperty(note, "BendDestinationValue").value_or(0));
+    event.link = properties.has("HopoDestination") ? NoteLink::legato : NoteLink::none;
+    event.techniques = noteTechniques(note, properties);
+    if (properties.has("Bended")) {
+        event.bend = Bend::fromBendValues(properties.decimal("BendOriginValue").value_or(0),
+                                          properties.decimal("BendMiddleValue"),
+                                          properties.decimal("BendDestinationValue").value_or(0));
     }
-    event.muted = property(note, "Muted") != nullptr;
+    event.muted = properties.has("Muted");
     return event;
 }
 
 NoteLink GPIF::outgoingLink(const XMLTree& note)
 {
-    if (property(note, "Slide") != nullptr) {
-        const std::int64_t flags = integerProperty(note, "Slide", "Flags").value_or(0);
+    const PropertyTable properties(note);
+    if (properties.has("Slide")) {
+        const std::int64_t flags = properties.integer("Slide", "Flags").value_or(0);
         if ((flags & 2) != 0) {
             return NoteLink::slide;
         }
@@ -209,7 +268,7 @@ NoteLink GPIF::outgoingLink(const XMLTree& note)
             return NoteLink::shiftSlide;
         }
     }
-    return property(note, "HopoOrigin") != nullptr ? NoteLink::legato : NoteLink::none;
+    return properties.has("HopoOrigin") ? NoteLink::legato : NoteLink::none;
 }
 
 PlayingTechniques GPIF::beatTechniques(const XMLTree& beat)

@@ -65,13 +65,13 @@ bool hasBassName(const Track& track)
     return std::any_of(bassWords.begin(), bassWords.end(), [&](std::string_view word) { return contains(name, word); });
 }
 
-// For every track, the beats that hold a note in the first voice of its first staff, in
-// one walk of the master bars: each bar list is read once for all the tracks.
-std::vector<std::int64_t> soundingBeats(const GPIF& document)
+// For each of the given tracks, the beats that hold a note in the first voice of its first
+// staff, in one walk of the master bars: each bar list is read once for all of them.
+std::vector<std::int64_t> soundingBeats(const GPIF& document, const std::vector<std::int64_t>& trackIndices)
 {
     std::vector<std::int64_t> staves;
-    for (std::size_t t = 0; t < document.trackNodes.size(); ++t) {
-        staves.push_back(staffOffset(document, static_cast<std::int64_t>(t)));
+    for (const std::int64_t t : trackIndices) {
+        staves.push_back(staffOffset(document, t));
     }
     std::vector<std::int64_t> counts(staves.size(), 0);
     GuitarProBars::WalkBudget budget;
@@ -93,6 +93,42 @@ std::vector<std::int64_t> soundingBeats(const GPIF& document)
         }
     }
     return counts;
+}
+
+// The track chosen without counting notes, or the basses that tie until their notes are
+// counted (none when the user must choose among tracks that are not basses).
+struct Candidates {
+    std::optional<std::int64_t> decided;
+    std::vector<const Track*> tied;
+};
+
+Candidates automaticCandidates(const std::vector<Track>& tracks)
+{
+    std::vector<const Track*> pitched;
+    for (const Track& track : tracks) {
+        if (!track.isPercussion) {
+            pitched.push_back(&track);
+        }
+    }
+    if (pitched.size() <= 1) {
+        return {onlyOne(pitched), {}};
+    }
+    std::vector<const Track*> basses;
+    std::copy_if(pitched.begin(), pitched.end(), std::back_inserter(basses),
+                 [](const Track* t) { return t->isBass; });
+    if (basses.size() <= 1) {
+        return {onlyOne(basses), {}};
+    }
+    // Files without instruments (the older generations) name tracks freely: a "bass" sound
+    // of a guitar, or a bass called "Track 8". The strings tell them apart, then the name,
+    // then the part that plays most.
+    narrow(basses, [](const Track& t) { return t.hasBassInstrument; });
+    narrow(basses, hasBassStrings);
+    narrow(basses, hasBassName);
+    if (basses.size() == 1) {
+        return {basses.front()->index, {}};
+    }
+    return {std::nullopt, basses};
 }
 
 } // namespace
@@ -127,9 +163,14 @@ std::vector<Track> tracks(const GPIF& document)
     for (std::size_t i = 0; i < document.trackNodes.size(); ++i) {
         list.push_back(makeTrack(*document.trackNodes[i], static_cast<std::int64_t>(i)));
     }
-    const std::vector<std::int64_t> counts = soundingBeats(document);
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        list[i].noteCount = counts[i];
+    // Counting notes walks every bar of a track: only the basses that tie need it.
+    std::vector<std::int64_t> tied;
+    for (const Track* track : automaticCandidates(list).tied) {
+        tied.push_back(track->index);
+    }
+    const std::vector<std::int64_t> counts = soundingBeats(document, tied);
+    for (std::size_t i = 0; i < tied.size(); ++i) {
+        list[static_cast<std::size_t>(tied[i])].noteCount = counts[i];
     }
     return list;
 }
@@ -158,30 +199,11 @@ Track makeTrack(const XMLTree& element, std::int64_t index)
 
 std::optional<std::int64_t> automaticTrackIndex(const std::vector<Track>& tracks)
 {
-    std::vector<const Track*> pitched;
-    for (const Track& track : tracks) {
-        if (!track.isPercussion) {
-            pitched.push_back(&track);
-        }
+    const Candidates candidates = automaticCandidates(tracks);
+    if (candidates.decided || candidates.tied.empty()) {
+        return candidates.decided;
     }
-    if (pitched.size() <= 1) {
-        return onlyOne(pitched);
-    }
-    std::vector<const Track*> basses;
-    std::copy_if(pitched.begin(), pitched.end(), std::back_inserter(basses),
-                 [](const Track* t) { return t->isBass; });
-    if (basses.size() <= 1) {
-        return onlyOne(basses);
-    }
-    // Files without instruments (the older generations) name tracks freely: a "bass" sound
-    // of a guitar, or a bass called "Track 8". The strings tell them apart, then the name,
-    // then the part that plays most.
-    narrow(basses, [](const Track& t) { return t.hasBassInstrument; });
-    narrow(basses, hasBassStrings);
-    narrow(basses, hasBassName);
-    if (basses.size() == 1) {
-        return basses.front()->index;
-    }
+    const std::vector<const Track*>& basses = candidates.tied;
     const auto most = std::max_element(basses.begin(), basses.end(), [](const Track* a, const Track* b) {
         return a->noteCount < b->noteCount;
     });

@@ -1,6 +1,8 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProLegacy.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <limits>
 #include <map>
 
@@ -19,11 +21,24 @@ XMLTree& add(std::vector<XMLTree>& siblings, std::string_view name, std::string 
     return tree;
 }
 
+// A number's decimal text, written where it is needed instead of into a string of its own.
+struct DecimalText {
+    std::array<char, 24> digits{};
+    std::size_t size = 0;
+
+    explicit DecimalText(std::int64_t n)
+    {
+        size = static_cast<std::size_t>(std::to_chars(digits.data(), digits.data() + digits.size(), n).ptr
+                                        - digits.data());
+    }
+    std::string_view view() const { return {digits.data(), size}; }
+};
+
 XMLTree& addIdentified(std::vector<XMLTree>& siblings, std::string_view name, std::int64_t id,
                        std::size_t childCount)
 {
     XMLTree& tree = add(siblings, name);
-    tree.attributes.emplace("id", std::to_string(id));
+    tree.attributes.emplace("id", DecimalText(id).view());
     tree.children.reserve(childCount);
     return tree;
 }
@@ -59,14 +74,17 @@ std::string plainText(std::string_view text)
 template <typename Numbers> std::string joined(const Numbers& numbers)
 {
     std::string text;
+    text.reserve(numbers.size() * 6);
     for (const auto n : numbers) {
         if (!text.empty()) {
             text += ' ';
         }
-        text += std::to_string(n);
+        text += DecimalText(static_cast<std::int64_t>(n)).view();
     }
     return text;
 }
+
+constexpr std::int64_t thirtySecondCode = 3;
 
 std::string_view noteValueName(std::int64_t code)
 {
@@ -265,11 +283,13 @@ private:
 
     std::int64_t rhythmID(const Beat& beat, bool isGrace)
     {
-        const std::string_view value = isGrace ? "32nd" : noteValueName(beat.value);
+        const std::int64_t written = isGrace ? thirtySecondCode : beat.value;
+        const std::string_view value = noteValueName(written);
         const bool dotted = !isGrace && beat.dotted;
         const std::optional<std::int64_t> den = isGrace ? std::nullopt : tupletDen(beat.tuplet);
         const std::optional<std::int64_t> num = den ? beat.tuplet : std::nullopt;
-        const auto identity = std::tuple(value, dotted, num, den);
+        // A grace note is a 32nd whatever its beat says; the codes of no value are quarters.
+        const auto identity = std::tuple(value == noteValueName(0) ? 0 : written, dotted, num, den);
         if (const auto found = rhythmIDs_.find(identity); found != rhythmIDs_.end()) {
             return found->second;
         }
@@ -404,8 +424,11 @@ private:
                        ? track.tuning[static_cast<std::size_t>(string - 1)] + entry.second
                        : std::numeric_limits<std::int64_t>::max();
         };
-        std::stable_sort(ordered_.begin(), ordered_.end(),
-                         [&](const auto& a, const auto& b) { return pitch(a) < pitch(b); });
+        // Most beats hold one note: sorting them would only take and free a buffer.
+        if (ordered_.size() > 1) {
+            std::stable_sort(ordered_.begin(), ordered_.end(),
+                             [&](const auto& a, const auto& b) { return pitch(a) < pitch(b); });
+        }
         if (!ordered_.empty() && ordered_.front().first->grace && strings >= 1) {
             writeGrace(*ordered_.front().first, beat, strings);
         }
@@ -452,9 +475,8 @@ private:
     std::vector<TrackMemory> memories_;
     std::vector<XMLTree>*tracks_ = nullptr, *masterBars_ = nullptr, *bars_ = nullptr, *voices_ = nullptr,
     *beats_ = nullptr, *notes_ = nullptr, *rhythms_ = nullptr;
-    // Rhythms by value name (one of the static names above), dot and tuplet.
-    std::map<std::tuple<std::string_view, bool, std::optional<std::int64_t>, std::optional<std::int64_t>>,
-             std::int64_t>
+    // Rhythms by value code, dot and tuplet.
+    std::map<std::tuple<std::int64_t, bool, std::optional<std::int64_t>, std::optional<std::int64_t>>, std::int64_t>
         rhythmIDs_;
     // Lists of the beat and bar being written, kept to spare an allocation per beat.
     std::vector<std::pair<const Note*, std::int64_t>> ordered_;

@@ -83,7 +83,11 @@ private:
     {
         const XMLTree* kept = nullptr;
         std::optional<std::int64_t> keptPitch;
-        for (const std::int64_t id : budget_.ids(beat, "Notes")) {
+        const std::vector<std::int64_t> ids = budget_.ids(beat, "Notes");
+        if (ids.size() == 1) {
+            return lookUp(document_.notes, ids.front());
+        }
+        for (const std::int64_t id : ids) {
             const XMLTree* note = lookUp(document_.notes, id);
             if (note == nullptr) {
                 continue;

@@ -197,6 +197,8 @@ std::vector<std::int64_t> XMLTree::integersAt(std::string_view path) const
         return numbers;
     }
     const std::string_view text = element->text;
+    // Every number takes at least a digit and a space: one allocation holds them all.
+    numbers.reserve(text.size() / 2 + 1);
     std::size_t start = 0;
     std::size_t i = 0;
     const auto take = [&](std::size_t end) {

@@ -242,15 +242,27 @@ TEST(GuitarProImportTest, TracksCountTheNotesTheirLineWouldKeep)
     GPIFFixture f;
     f.track("Bass", bassTuning);
     f.track("Other bass", bassTuning);
+    f.track("Lead", "40 45 50 55 59 64");
     const int grace = f.beat({f.note(0, 1)}, 1, "<GraceNotes>BeforeBeat</GraceNotes>");
     const int first = f.bar({grace, f.beat({f.note(0, 3)}), f.beat({}), f.beat({f.note(0, 3), f.note(1, 0)})});
-    f.masterBar("4/4", {first, f.bar({f.beat({f.note(0, 0)})})});
-    f.masterBar("4/4", {f.emptyBar(), f.bar({f.beat({f.note(0, 0)})})});
+    const int lead = f.bar({f.beat({f.note(0, 5)})});
+    f.masterBar("4/4", {first, f.bar({f.beat({f.note(0, 0)})}), lead});
+    f.masterBar("4/4", {f.emptyBar(), f.bar({f.beat({f.note(0, 0)})}), lead});
     const auto tracks = Import::tracks(f.document());
-    ASSERT_EQ(tracks.size(), 2U);
+    ASSERT_EQ(tracks.size(), 3U);
     EXPECT_EQ(tracks[0].noteCount, 2) << "a grace and a rest are not notes of the line; a chord is one";
     EXPECT_EQ(tracks[1].noteCount, 2);
+    EXPECT_EQ(tracks[2].noteCount, 0) << "only the basses that tie are counted";
     EXPECT_EQ(Import::automaticTrackIndex(tracks), std::nullopt);
+
+    GPIFFixture single;
+    single.track("Bass", bassTuning);
+    single.track("Lead", "40 45 50 55 59 64");
+    single.masterBar("4/4", {single.bar({single.beat({single.note(0, 0)})}),
+                             single.bar({single.beat({single.note(0, 5)})})});
+    const auto chosen = Import::tracks(single.document());
+    EXPECT_EQ(chosen[0].noteCount, 0) << "a lone bass is chosen without counting";
+    EXPECT_EQ(Import::automaticTrackIndex(chosen), 0);
 }
 
 TEST(GuitarProImportTest, BeatDynamicsAreMarkedOnlyWhenTheyChange)

@@ -97,7 +97,6 @@ struct GPIF {
 
     /// The first "Property" of the element's first "Properties" whose "name" is `name`.
     static const XMLTree* property(const XMLTree& element, std::string_view name);
-    static std::optional<double> floatProperty(const XMLTree& element, std::string_view name);
 
     /// Quarter notes per minute from the master track's first tempo automation.
     static std::optional<double> tempo(const GPIF& document);

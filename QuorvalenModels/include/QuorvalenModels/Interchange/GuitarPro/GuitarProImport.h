@@ -46,6 +46,8 @@ struct Track {
     /// The file declares the track's instrument a bass.
     bool hasBassInstrument = false;
     /// Beats of the track's first voice that hold a note: the notes its line would keep.
+    /// Counted only for the basses that the automatic choice cannot tell apart otherwise;
+    /// 0 for every other track.
     std::int64_t noteCount = 0;
 
     friend bool operator==(const Track&, const Track&) = default;

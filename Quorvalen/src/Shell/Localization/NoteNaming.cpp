@@ -1,0 +1,54 @@
+#include "Shell/Localization/NoteNaming.h"
+
+#include "Shell/Localization/LocalizedFormat.h"
+
+#include <MusicTheory/NotationCore.h>
+
+#include <algorithm>
+
+namespace qv::NoteNaming {
+
+NotationSystem system(const Localizer& localizer)
+{
+    return localizer.translation("notation.system") == "latin" ? NotationSystem::latin
+                                                               : NotationSystem::anglo;
+}
+
+std::string noteName(const Note& note, const Localizer& localizer)
+{
+    return displayText(note.withoutOctave(), system(localizer));
+}
+
+std::string pitchClassName(int pitchClass, bool flats, const Localizer& localizer)
+{
+    return noteName(Note::makeFromPitchClass(pitchClass, flats), localizer);
+}
+
+std::string keyName(std::int64_t fifths, bool isMinor, const Localizer& localizer)
+{
+    // On the line of fifths C stands at 1 and A at 4: the tonics of the key without signs.
+    const auto limited = static_cast<int>(std::clamp<std::int64_t>(fifths, -7, 7));
+    const Note tonic = Note::fromFifthsPosition(limited + (isMinor ? 4 : 1)).value_or(Note{});
+    const std::string mode = localizer.text(isMinor ? "key.minor" : "key.major");
+    return formatLocalized(mode, {noteName(tonic, localizer)});
+}
+
+std::string chordSymbol(std::string_view stored, const Localizer& localizer)
+{
+    if (const auto chord = Chord::parse(stored))
+        return displayText(*chord, system(localizer));
+    return std::string(stored);
+}
+
+std::vector<std::string> stringNames(const std::vector<std::string>& letters, const Localizer& localizer)
+{
+    std::vector<std::string> names;
+    names.reserve(letters.size());
+    for (const std::string& letter : letters) {
+        const auto chord = Chord::parse(letter);
+        names.push_back(chord ? noteName(chord->root, localizer) : letter);
+    }
+    return names;
+}
+
+} // namespace qv::NoteNaming

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Shell/Localization/Localizer.h"
+
+#include <MusicTheory/Chord.h>
+#include <MusicTheory/NotationSystem.h>
+#include <MusicTheory/Note.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// The one way the screens name notes, keys and chords: in the notation system of the app's
+// language ("notation.system" of its table: Latin syllables in French, letters in English),
+// with the capitals and the music signs (♭, ♯) of that system. [main thread]
+namespace NoteNaming {
+
+NotationSystem system(const Localizer& localizer = Localizer::shared());
+// "F♯", "Fa♯".
+std::string noteName(const Note& note, const Localizer& localizer = Localizer::shared());
+// The plain spelling of a pitch class, with flats or sharps on the black keys.
+std::string pitchClassName(int pitchClass, bool flats, const Localizer& localizer = Localizer::shared());
+// "F♯ minor", "Fa♯ mineur": the key's tonic and "key.major" or "key.minor"; fifths beyond
+// ±7 count as ±7.
+std::string keyName(std::int64_t fifths, bool isMinor, const Localizer& localizer = Localizer::shared());
+// A chord as a chart stores it ("Bb7", "F#m7/C#") written in the system: "B♭7", "Si♭ 7"; a
+// text that is no chord (N.C.) comes back as it is.
+std::string chordSymbol(std::string_view stored, const Localizer& localizer = Localizer::shared());
+// A tuning's string names (letters, "Gb" or "G♭" for a flat) in the system: "Sol Re La Mi".
+std::vector<std::string> stringNames(const std::vector<std::string>& letters,
+                                     const Localizer& localizer = Localizer::shared());
+
+} // namespace NoteNaming
+
+} // namespace qv

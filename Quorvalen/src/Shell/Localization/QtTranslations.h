@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <string>
+
+class QTranslator;
+
+namespace qv {
+
+// Qt's own texts (the buttons of alerts, the file dialogs) in the language of the app's
+// tables, from the files in `folder`; none for English, Qt's own language, or when the
+// folder has no translation for the language (a system without Qt's translations), which
+// then leaves those texts in English without a word on the terminal. [any thread]
+std::unique_ptr<QTranslator> loadQtTranslations(const std::string& languageCode, const QString& folder);
+
+// Installs, once per process, Qt's translations for the language from the folder Qt names
+// for them. [main thread]
+void installQtTranslations(const std::string& languageCode);
+
+} // namespace qv
