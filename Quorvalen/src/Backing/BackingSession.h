@@ -233,7 +233,10 @@ public:
     // Stops playing, or a start still waiting for its render: `playing` becomes `ready`, and
     // the cursor keeps the bar that was sounding.
     void stop();
-    bool isPlayPending() const { return playWhenReady_; }
+    // A press of the play button or the play key: stops while playing, else plays. The
+    // button shows "Play" while the song is prepared, so a press then plays too, a start
+    // already waiting for its render included: it goes on waiting, never cancelled.
+    void playOrStop();
 
     // Played index of the bar the next start begins at.
     std::int64_t cursor() const { return cursor_; }

@@ -28,6 +28,14 @@ void BackingSession::play()
     requestRender();
 }
 
+void BackingSession::playOrStop()
+{
+    if (status_ == Status::playing)
+        stop();
+    else
+        play();
+}
+
 void BackingSession::startPlayback(bool countIn, double at, double lead)
 {
     auto queued = settleTransition();

@@ -6,17 +6,24 @@
 
 namespace qv {
 
-std::optional<ChordChart> chartWithText(const ChordChart& chart, std::string_view text)
+std::optional<ChordChart> chartWithText(const ChordChart& chart, std::string_view text,
+                                        ChartValidationError* error)
 {
     const ParsedChart parsed = parseChartText(text, chart.title, chart.meter);
     const auto* read = std::get_if<ChordChart>(&parsed);
-    if (read == nullptr)
+    if (read == nullptr) {
+        if (error != nullptr)
+            *error = std::get<ChartTextError>(parsed).invalid;
         return std::nullopt;
+    }
     ChordChart result = chart;
     result.bars = read->bars;
     chartedit::pruneForm(result);
-    if (result.validate())
+    if (auto broken = result.validate()) {
+        if (error != nullptr)
+            *error = std::move(*broken);
         return std::nullopt;
+    }
     return result;
 }
 
@@ -30,6 +37,7 @@ void ChartTextEdit::setDraft(std::string text)
 {
     draft_ = std::move(text);
     invalid_ = false;
+    error_.reset();
 }
 
 void ChartTextEdit::chartChanged(const ChordChart& chart)
@@ -40,8 +48,10 @@ void ChartTextEdit::chartChanged(const ChordChart& chart)
 
 std::optional<ChordChart> ChartTextEdit::apply(const ChordChart& chart)
 {
-    auto result = chartWithText(chart, draft_);
+    ChartValidationError error;
+    auto result = chartWithText(chart, draft_, &error);
     invalid_ = !result;
+    error_ = result ? std::nullopt : std::optional(std::move(error));
     if (result)
         load(*result);
     return result;

@@ -18,6 +18,8 @@ public:
     const std::string& draft() const { return draft_; }
     const std::string& base() const { return base_; }
     bool invalid() const { return invalid_; }
+    // Why the last apply failed, when it did.
+    const std::optional<ChartValidationError>& error() const { return error_; }
     bool hasEdits() const { return draft_ != base_; }
 
     // Typing clears the warning.
@@ -32,11 +34,13 @@ private:
     std::string draft_;
     std::string base_;
     bool invalid_ = false;
+    std::optional<ChartValidationError> error_;
 };
 
 // The chart with the bars the text gives: every other field (title, composer, style, key,
 // tempo, meter) stays, and form entries whose section went are dropped. None when the text
-// does not read as a valid chart. [any thread]
-std::optional<ChordChart> chartWithText(const ChordChart& chart, std::string_view text);
+// does not read as a valid chart, and then the broken rule goes to `error`. [any thread]
+std::optional<ChordChart> chartWithText(const ChordChart& chart, std::string_view text,
+                                        ChartValidationError* error = nullptr);
 
 } // namespace qv

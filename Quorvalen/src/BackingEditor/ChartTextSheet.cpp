@@ -135,6 +135,14 @@ QWidget* ChartTextSheet::legend()
 void ChartTextSheet::showState()
 {
     apply_->setEnabled(state_.hasEdits());
+    // A word longer than any chord symbol is named by its bar: the text may hold thousands.
+    const auto& error = state_.error();
+    const bool longWord = error && error->kind == ChartValidationError::Kind::symbolTooLong;
+    warning_->setText(QStringLiteral("⚠ ")
+                      + (longWord ? localizedFormat(
+                             "backing.text.longWord",
+                             {error->bar + 1, static_cast<std::int64_t>(ChordChart::maximumSymbolLength)})
+                                  : localized("backing.text.invalid")));
     warning_->setVisible(state_.invalid());
 }
 

@@ -20,8 +20,8 @@ inline constexpr std::array<SectionInstrument, 6> cardOrder{SectionInstrument::d
                                                             SectionInstrument::brass,  SectionInstrument::strings};
 
 // The level a knob cut to silence stores, and the level at or below which it reads as cut.
-inline constexpr double cutLevel = -100;
-inline constexpr double silentLevel = -60;
+inline constexpr double cutLevel = SectionDrums::cutLevel;
+inline constexpr double silentLevel = SectionDrums::silentLevel;
 
 // A stored level as a knob position in 0…1: none is the middle, cut levels are 0.
 double positionOfLevel(std::optional<double> level);

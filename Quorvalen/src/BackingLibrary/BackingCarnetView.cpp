@@ -455,13 +455,8 @@ void BackingCarnetView::open(const carnet::Entry& entry)
 
 void BackingCarnetView::togglePlayback()
 {
-    if (!session_)
-        return;
-    const auto status = session_->status();
-    if (status == BackingSession::Status::playing || status == BackingSession::Status::preparing)
-        session_->stop();
-    else
-        session_->play();
+    if (session_)
+        session_->playOrStop();
 }
 
 std::string BackingCarnetView::sessionKeys() const

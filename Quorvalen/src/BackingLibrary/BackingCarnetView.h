@@ -71,7 +71,7 @@ public:
     // Opens the one selected entry; false when not exactly one is selected.
     bool openSelection();
     void open(const carnet::Entry& entry);
-    // Space: stops the band when it plays or is about to, else starts it.
+    // Space: the session's play-or-stop press.
     void togglePlayback();
     // Deletes the chosen songs of the library once the user confirms; templates stay.
     void requestDeleteSelection();

@@ -140,6 +140,8 @@ BackingFileActions::Imported BackingFileActions::store(std::vector<backingimport
             otherDocuments << file.path;
             break;
         case Kind::document:
+            if (!file.document->adjusted.empty())
+                tell(adjustedMessage(file.document->song.title, file.document->adjusted), quietly);
             if (auto song = arrive(std::move(file.document->song), file.document->bassLine, quietly))
                 imported.push_back(std::move(*song));
             break;
@@ -197,6 +199,12 @@ std::optional<std::vector<BackingSong>> BackingFileActions::storeLinks(backingim
         adjusted.push_back(adjustedMessage(title, headers));
     if (!adjusted.empty())
         tell(shortList(adjusted), quietly);
+    std::vector<QString> tooLong;
+    for (const auto& title : links.tooLong)
+        tooLong.push_back(localizedFormat("backing.import.tooLong",
+                                          {title, static_cast<std::int64_t>(ChordChart::maximumBars)}));
+    if (!tooLong.empty())
+        tell(shortList(tooLong), quietly);
     if (!links.refused.empty()) {
         std::vector<QString> refused;
         for (const auto& entry : links.refused)
@@ -205,7 +213,7 @@ std::optional<std::vector<BackingSong>> BackingFileActions::storeLinks(backingim
                                                    static_cast<std::int64_t>(links.refused.size()),
                                                    {shortList(refused).toStdString()})),
              quietly);
-    } else if (!links.anyRead) {
+    } else if (!links.anyRead && links.tooLong.empty()) {
         tell(localized("backing.file.unreadableText"), quietly);
     }
     return saved;

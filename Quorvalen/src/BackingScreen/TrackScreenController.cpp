@@ -109,10 +109,7 @@ FretboardNow TrackScreenController::fretboardNow() const
 
 void TrackScreenController::playOrStop()
 {
-    if (isPlaying() || session_.isPlayPending())
-        session_.stop();
-    else
-        session_.play();
+    session_.playOrStop();
 }
 
 void TrackScreenController::stepTransposition(int step)

@@ -63,8 +63,7 @@ public:
     // What the fretboard shows now; the fretboard adds the bass line for the tuning it shows.
     FretboardNow fretboardNow() const;
 
-    // Stops while playing or while a start waits for its render (a second press cancels
-    // it), else plays.
+    // The session's play-or-stop press.
     void playOrStop();
     // One semitone up or down, wrapping round the twelve keys.
     void stepTransposition(int step);

@@ -223,8 +223,19 @@ TEST_F(SongEditorWindowTest, TheTextSheetKeepsWhatTheTextDoesNotGive)
     sheet->editor()->setPlainText(QStringLiteral("| C D E F G |"));
     sheet->applyButton()->click();
     EXPECT_TRUE(sheet->warning()->isVisibleTo(sheet));
+    EXPECT_EQ(sheet->warning()->text(), QStringLiteral("⚠ ") + localized("backing.text.invalid"));
     sheet->editor()->insertPlainText(QStringLiteral(" "));
     EXPECT_FALSE(sheet->warning()->isVisibleTo(sheet));
+
+    // A word longer than any chord symbol is named with its bar, not as a text that does not read.
+    sheet->editor()->setPlainText(QStringLiteral("| C | ") + QString(1000, QLatin1Char('C'))
+                                  + QStringLiteral(" |"));
+    sheet->applyButton()->click();
+    EXPECT_TRUE(sheet->warning()->isVisibleTo(sheet));
+    EXPECT_EQ(sheet->warning()->text(),
+              QStringLiteral("⚠ ")
+                  + localizedFormat("backing.text.longWord", {std::int64_t{2}, std::int64_t{64}}));
+    EXPECT_EQ(barsText(window->controller().chart()), barsText("[A] D | E |")) << "the chart stays";
 }
 
 TEST_F(SongEditorWindowTest, ThePlayingSongTakesAppliedEditsButNoOtherSongDoes)

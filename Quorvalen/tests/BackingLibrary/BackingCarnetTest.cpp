@@ -508,6 +508,29 @@ TEST_F(BackingCarnetTest, ImportTellsReplacedValuesAndRefusesPagesOfTooManySongs
     EXPECT_EQ(dialogs->alerts, Strings{"“Hostile” was imported, but these values could not be used as written and "
                                        "were replaced: Tempo, Meter"});
 
+    // A section level beyond the mixer's reach is brought within it and told likewise.
+    dialogs->alerts.clear();
+    const QString loud =
+        QString::fromStdString(write("Loud.txt", "[A:drums.vol=400] F7 | Bb7 | F7 | C7 |\n"));
+    const auto loudSongs = view.fileActions().importFiles({loud}).songs;
+    ASSERT_EQ(loudSongs.size(), 1u);
+    EXPECT_EQ(loudSongs.front().chart.bars[0].drums->levels, (std::map<std::string, double>{{"drums", 12}}));
+    EXPECT_EQ(dialogs->alerts,
+              Strings{"“Loud” was imported, but these values could not be used as written and "
+                      "were replaced: drums.vol"});
+    library.remove(loudSongs);
+
+    // A linked song of more bars than a chart holds is named, and the others come in.
+    dialogs->alerts.clear();
+    std::string endless = "Endless=Composer==Medium%20Swing=C==1r34LbKcu7[T44";
+    for (int bar = 0; bar < 5000; ++bar)
+        endless += "C|";
+    endless += "GZ=Jazz-Medium%20Swing=120=1";
+    dialogs->clipboard = QString::fromStdString("irealb://" + endless);
+    EXPECT_TRUE(view.fileActions().importPastedLink().empty());
+    EXPECT_EQ(dialogs->alerts, Strings{"“Endless” has more than 4000 bars, so it was not imported."})
+        << "said instead of no song being read";
+
     // Linked songs are told the same way, one line for each song that needed it.
     dialogs->alerts.clear();
     std::string fast = linkSong("Fast", "44");

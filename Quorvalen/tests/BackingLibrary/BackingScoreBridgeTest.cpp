@@ -2,9 +2,17 @@
 #include "BackingLibrary/BridgeButtons.h"
 #include "Scores/ScoreLibrary.h"
 
+#include "Shell/Localization/Localizer.h"
+
 #include "QuorvalenBacking/Chart/ChartText.h"
 
 #include <TestSupport/TemporaryFolder.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +105,57 @@ TEST_F(BackingScoreBridgeTest, AScoreBecomesALinkedSongPlayingItsOwnBassLine)
     dialogs->answer = BridgeDialogs::Answer::cancel;
     EXPECT_FALSE(button.press());
     EXPECT_EQ(songs.songs().size(), 2u);
+}
+
+// Once the button's question shows, keeps its text and answers it with the button of that
+// text. The watch belongs to `owner`, so that a question never asked leaves nothing running.
+void answerWhenAsked(QObject& owner, const QString& answer, QString& asked)
+{
+    auto* watch = new QTimer(&owner);
+    QObject::connect(watch, &QTimer::timeout, watch, [watch, answer, &asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        watch->stop();
+        asked = box->text();
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == answer)
+                button->click();
+        }
+    });
+    watch->start(10);
+}
+
+TEST_F(BackingScoreBridgeTest, TheBackTrackButtonAsksItsQuestionWhenClickedAndDoesAsAnswered)
+{
+    ScoreToBackTrackButton button(songs, bassLines, [] { return bridge::Band{"funk", "organ"}; });
+    const Score score = chordScore("Groove");
+    button.setScore(score);
+    button.show();
+    std::vector<BackingSong> made;
+    QObject::connect(&button, &ScoreToBackTrackButton::songMade,
+                     [&](const BackingSong& song) { made.push_back(song); });
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    ASSERT_EQ(made.size(), 1u) << "no song holds the link yet: nothing to ask";
+    const Uuid first = made[0].id;
+
+    struct Step {
+        const char* answer;
+        std::size_t songs;
+        std::size_t made;
+    };
+    for (const Step& step :
+         {Step{"bridge.copy", 2, 2}, Step{"bridge.replace", 2, 3}, Step{"bridge.cancel", 2, 3}}) {
+        QString asked;
+        answerWhenAsked(button, localized(step.answer), asked);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        EXPECT_EQ(asked, localizedFormat("bridge.linked.title", {std::string("Groove")})) << step.answer;
+        EXPECT_EQ(songs.songs().size(), step.songs) << step.answer;
+        ASSERT_EQ(made.size(), step.made) << step.answer;
+    }
+    EXPECT_FALSE(made[1].linkedScoreID) << "the copy";
+    EXPECT_EQ(made[2].id, first) << "the replaced song";
 }
 
 TEST_F(BackingScoreBridgeTest, ScoresTheBandCannotPlayDisableTheButtonWithTheReason)

@@ -191,6 +191,45 @@ TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToSt
     EXPECT_EQ(session.status(), BackingSession::Status::ready);
 }
 
+TEST_F(TrackScreenWidgetsTest, APlayPressedWhileTheOpenedSongIsPreparedStartsItWhenReady)
+{
+    // An entry opened from the notebook asks to play at once; the button still shows "Play"
+    // while the song is prepared, and a press then must not cancel that start.
+    held = true;
+    tab.showNotebook(true);
+    BackingCarnetView& notebook = *tab.notebook();
+    notebook.setCollection(carnet::Collection::templates);
+    ASSERT_FALSE(notebook.visible().empty());
+    notebook.open(notebook.visible()[0]);
+    ASSERT_FALSE(session.showsCarnet());
+    for (int turn = 0; turn < 200 && session.status() != BackingSession::Status::preparing; ++turn)
+        QTest::qWait(10);
+    ASSERT_EQ(session.status(), BackingSession::Status::preparing);
+    BackingTransportBar& transport = *tab.screen()->transport();
+    EXPECT_EQ(transport.playButton()->text(), localized("backing.play"));
+    QTest::mouseClick(transport.playButton(), Qt::LeftButton);
+    held = false;
+    for (int turn = 0; turn < 2000 && session.status() != BackingSession::Status::playing; ++turn)
+        QTest::qWait(10);
+    EXPECT_EQ(session.status(), BackingSession::Status::playing);
+    EXPECT_EQ(transport.playButton()->text(), localized("backing.stop"));
+}
+
+TEST_F(TrackScreenWidgetsTest, TheNotebooksPlayKeyWhileASongIsPreparedStartsItWhenReady)
+{
+    held = true;
+    tab.showNotebook(true);
+    session.requestRender();
+    ASSERT_EQ(session.status(), BackingSession::Status::preparing);
+    QTest::keyClick(tab.notebook(), Qt::Key_Space);
+    held = false;
+    for (int turn = 0; turn < 2000 && session.status() != BackingSession::Status::playing; ++turn)
+        QTest::qWait(10);
+    EXPECT_EQ(session.status(), BackingSession::Status::playing);
+    QTest::keyClick(tab.notebook(), Qt::Key_Space);
+    EXPECT_EQ(session.status(), BackingSession::Status::ready);
+}
+
 TEST_F(TrackScreenWidgetsTest, TheKeyListPicksATranspositionAndCloses)
 {
     tab.showNotebook(false);

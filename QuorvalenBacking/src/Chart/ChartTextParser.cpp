@@ -70,6 +70,8 @@ public:
 
     /// The first bar whose meter no bar can count.
     std::optional<std::int64_t> badMeterBar() const { return badMeterBar_; }
+    /// The first bar with a word in a chord's place longer than any chord symbol.
+    std::optional<std::int64_t> longSymbolBar() const { return longSymbolBar_; }
     /// More bars than a chart may hold were read: reading stopped there.
     bool tooManyBars() const { return bars_.size() > ChordChart::maximumBars; }
 
@@ -97,6 +99,10 @@ private:
             // "0/0", "99/1" or "-3/4" is a meter no bar can count, not a chord symbol.
             badMeterBar_ = badMeterBar_.value_or(static_cast<std::int64_t>(bars_.size()));
         } else if (!mark(token) && !jump(token)) {
+            if (token.size() > ChordChart::maximumSymbolLength) {
+                longSymbolBar_ = longSymbolBar_.value_or(static_cast<std::int64_t>(bars_.size()));
+                return;
+            }
             slots_.emplace_back(token);
         }
     }
@@ -281,11 +287,13 @@ private:
     std::vector<ChartBar> bars_{};
     std::vector<bool> explicitEndings_{};
     std::optional<std::int64_t> badMeterBar_{};
+    std::optional<std::int64_t> longSymbolBar_{};
 };
 
 } // namespace
 
-ParsedChart parseChartText(std::string_view text, std::string title, Meter meter)
+ParsedChart parseChartText(std::string_view text, std::string title, Meter meter,
+                           std::vector<std::string>* adjusted)
 {
     const std::string rewritten = rewrittenSigns(text);
     Parser parser(meter.pulses);
@@ -299,9 +307,16 @@ ParsedChart parseChartText(std::string_view text, std::string title, Meter meter
         if (const auto bar = parser.badMeterBar()) {
             return ChartTextError{ChartValidationError{ChartValidationError::Kind::meter, *bar}};
         }
+        if (const auto bar = parser.longSymbolBar()) {
+            return ChartTextError{ChartValidationError{ChartValidationError::Kind::symbolTooLong, *bar}};
+        }
     }
     ChordChart chart{std::move(title), std::nullopt, std::nullopt, std::nullopt, std::nullopt, meter,
                      parser.finish(),  std::nullopt};
+    const std::vector<std::string> bounded = chart.boundSectionLevels();
+    if (adjusted != nullptr) {
+        adjusted->insert(adjusted->end(), bounded.begin(), bounded.end());
+    }
     if (auto error = chart.validate()) {
         return ChartTextError{*std::move(error)};
     }

@@ -99,6 +99,24 @@ std::vector<Meter> ChordChart::barMeters() const
     return meters;
 }
 
+std::vector<std::string> ChordChart::boundSectionLevels()
+{
+    std::vector<std::string> changed;
+    for (ChartBar& bar : bars) {
+        if (!bar.drums) {
+            continue;
+        }
+        for (const std::string& name : bar.drums->boundLevels()) {
+            // Written as the chart text writes the level, so that the user finds it there.
+            std::string item = name + ".vol";
+            if (std::ranges::find(changed, item) == changed.end()) {
+                changed.push_back(std::move(item));
+            }
+        }
+    }
+    return changed;
+}
+
 std::optional<ChartValidationError> ChordChart::validate() const
 {
     if (bars.empty()) {

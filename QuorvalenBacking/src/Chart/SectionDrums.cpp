@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Chart/SectionDrums.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -82,6 +84,25 @@ void SectionDrums::setLevel(std::optional<double> level, SectionInstrument instr
         level.reset();
     }
     setEntry(levels, instrument, level);
+}
+
+std::vector<std::string> SectionDrums::boundLevels()
+{
+    std::vector<std::string> changed;
+    if (!levels) {
+        return changed;
+    }
+    for (auto& [name, level] : *levels) {
+        if (level <= silentLevel) {
+            continue;
+        }
+        const double bounded = std::clamp(level, -levelReach, levelReach);
+        if (bounded != level) {
+            level = bounded;
+            changed.push_back(name);
+        }
+    }
+    return changed;
 }
 
 bool SectionDrums::isDefault() const

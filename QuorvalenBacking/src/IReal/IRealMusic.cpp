@@ -1,5 +1,6 @@
 #include "IRealMusic.h"
 
+#include "QuorvalenBacking/Chart/ChordChart.h"
 #include "QuorvalenBacking/Chart/Meter.h"
 
 #include "../Chart/WholeNumber.h"
@@ -42,29 +43,20 @@ std::string withoutSpaces(std::string text)
     return text;
 }
 
-std::string trimmed(std::string_view text)
-{
-    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && isSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return std::string(text);
-}
-
 class MusicReader {
 public:
     std::optional<Music> read(std::string_view music)
     {
         music.remove_prefix(musicStart(music));
         std::size_t i = 0;
-        while (i < music.size() && valid_) {
+        while (i < music.size() && valid_ && !tooManyBars_) {
             i = step(music, i);
         }
         if (!valid_) {
             return std::nullopt;
+        }
+        if (tooManyBars_) {
+            return Music{songMeter_.value_or("4/4"), {}, true};
         }
         finishBar(false);
         copyRepeatedBars();
@@ -186,7 +178,7 @@ private:
 
     void comment(std::string_view raw)
     {
-        std::string text = trimmed(raw);
+        std::string text(plaintext::trimmed(raw));
         if (text.starts_with('*')) {
             std::size_t skip = 1;
             while (skip < 3 && skip < text.size() && isDigit(text[skip])) {
@@ -194,7 +186,7 @@ private:
             }
             text.erase(0, skip);
         }
-        text = withoutSpaces(trimmed(plaintext::lowered(text)));
+        text = withoutSpaces(std::string(plaintext::trimmed(plaintext::lowered(text))));
         const std::pair<std::string_view, std::string_view> jumps[] = {
             {"d.c.alcoda", "D.C.al.Coda"}, {"d.s.alcoda", "D.S.al.Coda"}, {"d.c.alfine", "D.C.al.Fine"},
             {"d.s.alfine", "D.S.al.Fine"}, {"d.c.", "D.C."},             {"d.s.", "D.S."}};
@@ -266,6 +258,12 @@ private:
 
     void append()
     {
+        // A chart holds no more bars: reading on would take seconds and hundreds of
+        // megabytes only for the song to be refused.
+        if (bars_.size() >= ChordChart::maximumBars) {
+            tooManyBars_ = true;
+            return;
+        }
         bars_.push_back(std::move(bar_));
         bar_ = MusicBar{};
     }
@@ -346,6 +344,7 @@ private:
     std::optional<std::int64_t> pendingRepeat_{};
     bool repeatJustClosed_ = false;
     bool valid_ = true;
+    bool tooManyBars_ = false;
 };
 
 // Quality rewrites in order, each on the result of the one before.

@@ -39,6 +39,8 @@ struct Music {
     /// The song's meter text, "4/4" when the music sets none.
     std::string meter;
     std::vector<MusicBar> bars;
+    /// The music holds more bars than a chart may: reading stopped there and `bars` is empty.
+    bool tooManyBars = false;
 };
 
 /// The bars of a plain music string; none when it sets a time signature that is no meter

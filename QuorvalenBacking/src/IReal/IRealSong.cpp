@@ -45,7 +45,12 @@ std::optional<Song> readSong(std::string_view text)
         return std::nullopt;
     }
     Song song;
-    song.title = frontArticle(pieces[0]);
+    // Trimmed first: "Whiter Shade of Pale, A " ends with its article only without the space.
+    song.title = frontArticle(plaintext::trimmed(pieces[0]));
+    if (parsed->tooManyBars) {
+        song.tooManyBars = true;
+        return song;
+    }
     song.composer = pieces[1];
     song.style = pieces[3];
     song.key = pieces[4];
@@ -53,6 +58,9 @@ std::optional<Song> readSong(std::string_view text)
     if (music + 2 < pieces.size()) {
         const auto tempo = parseWholeNumber(pieces[music + 2]);
         song.tempo = tempo && *tempo > 0 ? tempo : std::nullopt;
+        // Links write 0, or nothing, for a song whose tempo was never set: that is no tempo to
+        // tell of.
+        song.unusableTempo = !song.tempo && !pieces[music + 2].empty() && tempo != 0;
     }
     song.meter = parsed->meter;
     song.grid = gridText(barsText(parsed->bars, parsed->meter), parsed->meter);

@@ -3,6 +3,8 @@
 #include "QuorvalenBacking/Catalogue/DrumVersion.h"
 #include "QuorvalenBacking/Chart/ChartJson.h"
 
+#include "../Text/PlainText.h"
+
 #include <QuorvalenModels/Storage/DocumentJson.h>
 #include <QuorvalenModels/Storage/JsonFields.h>
 
@@ -52,11 +54,7 @@ std::optional<Uuid> optionalUuid(const nlohmann::json& object, std::string_view 
 
 std::string trimmedTitle(std::string_view title)
 {
-    constexpr std::string_view blanks = " \t\r\n\v\f";
-    const auto first = title.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(title.substr(first, title.find_last_not_of(blanks) - first + 1));
+    return std::string(plaintext::trimmed(title));
 }
 
 bool BackingSong::sameContent(const BackingSong& other) const
@@ -144,7 +142,7 @@ nlohmann::json toJson(const BackingSong& song)
     return object;
 }
 
-BackingSong backingSongFromJson(const nlohmann::json& value)
+BackingSong backingSongFromJson(const nlohmann::json& value, std::vector<std::string>* adjusted)
 {
     const auto& object = json::object(value, "song");
     BackingSong song;
@@ -155,6 +153,10 @@ BackingSong backingSongFromJson(const nlohmann::json& value)
         throw JsonReadError("\"chart\" is not a valid chart");
     }
     song.chart = std::get<ChordChart>(std::move(chart));
+    const std::vector<std::string> bounded = song.chart.boundSectionLevels();
+    if (adjusted != nullptr) {
+        adjusted->insert(adjusted->end(), bounded.begin(), bounded.end());
+    }
     song.style = json::requiredString(object, "style");
     song.tempo = json::requiredDouble(object, "tempo");
     // The app writes only tempos the session plays: anything else was written by hand.

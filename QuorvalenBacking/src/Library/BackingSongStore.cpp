@@ -2,6 +2,7 @@
 
 #include <QuorvalenModels/Storage/AtomicFile.h>
 #include <QuorvalenModels/Storage/DocumentJson.h>
+#include <QuorvalenModels/Storage/JsonFields.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,15 +18,6 @@ namespace {
 /// No song file comes near this; a larger file is listed as unreadable instead of read.
 constexpr std::size_t maximumSongFileSize = 16u * 1024u * 1024u;
 
-bool isNewerSong(const nlohmann::json& object)
-{
-    if (!object.is_object())
-        return false;
-    const auto found = object.find("formatVersion");
-    return found != object.end() && found->is_number_integer()
-        && found->get<std::int64_t>() > BackingSong::currentFormatVersion;
-}
-
 /// What the text of the song file at `path` gives the listing.
 template <typename Bytes>
 BackingSongStore::Listing listed(const Bytes& bytes, const std::filesystem::path& path)
@@ -35,7 +27,7 @@ BackingSongStore::Listing listed(const Bytes& bytes, const std::filesystem::path
         const nlohmann::json object = parseDocumentJson(bytes);
         // The version is looked at before the song is decoded: a newer program may have
         // changed the song's shape, and its user must hear "too new", not "unreadable".
-        if (isNewerSong(object))
+        if (object.is_object() && jsonfields::isNewerVersion(object, BackingSong::currentFormatVersion))
             return Failure{path, Failure::Kind::tooNew, {}};
         return backingSongFromJson(object).normalized();
     } catch (const std::exception& error) {
@@ -97,7 +89,8 @@ void BackingSongStore::reload()
     }
     for (const auto& entry : entries) {
         const auto& path = entry.path();
-        if (path.extension() != ".json") {
+        // Batch saves killed midway leave hidden temporaries that nothing else would remove.
+        if (removeLeftOverTemporary(entry, ".json") || path.extension() != ".json") {
             continue;
         }
         Listing read;

@@ -101,13 +101,6 @@ bool isBackingTrackKind(const nlohmann::json& object)
         && found->get_ref<const std::string&>() == BackingTrackDocument::kind;
 }
 
-/// A version that is present and a whole number above `current`.
-bool isNewerVersion(const nlohmann::json& object, std::int64_t current)
-{
-    const auto found = object.find("formatVersion");
-    return found != object.end() && found->is_number_integer() && found->get<std::int64_t>() > current;
-}
-
 } // namespace
 
 const char* BackingTrackDocument::ReadFailure::what() const noexcept
@@ -139,14 +132,15 @@ BackingTrackDocument BackingTrackDocument::read(const Bytes& data)
     // The versions are looked at before anything else is decoded: a newer program may have
     // changed the song's shape, and its user must hear "too new", not "unreadable".
     const auto song = object->find("song");
-    if (isNewerVersion(*object, currentFormatVersion)
-        || (song != object->end() && song->is_object() && isNewerVersion(*song, BackingSong::currentFormatVersion))) {
+    if (json::isNewerVersion(*object, currentFormatVersion)
+        || (song != object->end() && song->is_object()
+            && json::isNewerVersion(*song, BackingSong::currentFormatVersion))) {
         throw ReadFailure(ReadError::tooNew);
     }
     try {
         BackingTrackDocument document;
         json::requiredInt(*object, "formatVersion");
-        document.song = backingSongFromJson(json::required(*object, "song")).normalized();
+        document.song = backingSongFromJson(json::required(*object, "song"), &document.adjusted).normalized();
         if (const auto* bassLine = json::member(*object, "bassLine")) {
             document.bassLine = scoreFromJson(*bassLine);
         }

@@ -97,12 +97,20 @@ std::optional<LinkSongs> readLinks(std::string_view text, const songtext::Defaul
             if (++seen > maximumLinkedSongs) {
                 return LinkSongs{{}, {}, false, true};
             }
+            if (linked.tooManyBars) {
+                result.tooLong.push_back(linked.title);
+                continue;
+            }
             songtext::Defaults songDefaults = defaults;
             songDefaults.title = linked.title;
             std::vector<std::string> adjusted;
             auto song = songtext::read(ireal::songText(linked), songDefaults, now, &adjusted);
             if (!song) {
                 continue;
+            }
+            // The song text never sees such a tempo: the style's stands in its place.
+            if (linked.unusableTempo && std::ranges::find(adjusted, "Tempo") == adjusted.end()) {
+                adjusted.insert(adjusted.begin(), "Tempo");
             }
             result.anyRead = true;
             if (auto entry = refusedEntry(*song); !entry.empty()) {

@@ -199,7 +199,8 @@ std::optional<BackingSong> read(std::string_view text, const Defaults& defaults,
     for (const auto line : chartLines) {
         joined += (joined.empty() ? "" : " ") + std::string(line);
     }
-    auto parsed = parseChartText(joined, {}, meter);
+    std::vector<std::string> boundedLevels;
+    auto parsed = parseChartText(joined, {}, meter, &boundedLevels);
     if (!std::holds_alternative<ChordChart>(parsed)) {
         return std::nullopt;
     }
@@ -233,6 +234,7 @@ std::optional<BackingSong> read(std::string_view text, const Defaults& defaults,
         changed(tempoText && (!number || !(*number == song.tempo)), "Tempo");
         changed(keyText && !writtenKey, "Key");
         changed(meterText && !writtenMeter, "Meter");
+        adjusted->insert(adjusted->end(), boundedLevels.begin(), boundedLevels.end());
     }
     song.chart = std::move(chart);
     song.keys = defaults.keys;

@@ -5,10 +5,10 @@
 
 namespace qv {
 
-/// The text with every letter followed by a combining mark it composes with written as the
-/// one composed letter ("e" and U+0301 as "é"), so that texts typed on different systems
-/// compare equal. Marks are composed in the order written. Text that is not UTF-8 comes back
-/// as it is. [any thread]
+/// The text in Unicode's normal form C: letters and the combining marks they compose with
+/// written as composed letters ("e" and U+0301 as "é"), marks in their canonical order and
+/// singletons replaced (the ångström sign as "Å"), so that texts typed on different systems
+/// compare equal. Text that is not UTF-8 comes back as it is. [any thread]
 std::string composedText(std::string_view text);
 
 /// Whether two names are the same text once composed. [any thread]

@@ -27,6 +27,16 @@ bool sameIgnoringCase(std::string_view first, std::string_view second)
                       [&](char a, char b) { return lower(a) == lower(b); });
 }
 
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 std::string_view firstWord(std::string_view text)
 {
     const std::size_t start = text.find_first_not_of(' ');

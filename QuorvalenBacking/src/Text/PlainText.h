@@ -13,6 +13,9 @@ std::string uppered(std::string_view text);
 /// The texts are equal once their ASCII letters are lowered.
 bool sameIgnoringCase(std::string_view first, std::string_view second);
 
+/// The text without the spaces, tabs and line ends at its ends.
+std::string_view trimmed(std::string_view text);
+
 /// The first word between spaces, empty when there is none.
 std::string_view firstWord(std::string_view text);
 

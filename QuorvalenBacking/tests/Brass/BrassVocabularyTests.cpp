@@ -1,3 +1,4 @@
+#include "QuorvalenBacking/Brass/BrassChordSets.h"
 #include "QuorvalenBacking/Brass/BrassLineOrnaments.h"
 #include "QuorvalenBacking/Brass/BrassSectionVoices.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace qv {
 namespace {
@@ -195,6 +197,17 @@ TEST(BrassVocabularyTest, MelodicFills)
         const std::vector<BrassNote> fill =
             BrassSection::melodicFill(fillOver(chart, 0, BrassFormation::trumpet, BrassScaleChoices{{"C", {outside, 4}}}), random);
         EXPECT_EQ(fill.size(), 7U) << outside;
+    }
+    // A scale of nothing but such classes: only their places in the octave can end the search,
+    // and the steps between the beats keep to them.
+    random = 7;
+    const std::vector<BrassNote> outsideOnly = BrassSection::melodicFill(
+        fillOver(chart, 0, BrassFormation::trumpet, BrassScaleChoices{{"C", {14, 19, -3}}}), random);
+    ASSERT_EQ(outsideOnly.size(), 7U);
+    for (const BrassNote& note : outsideOnly) {
+        if (note.tick % 480 != 0) {
+            EXPECT_TRUE(std::set<int>({2, 7, 9}).contains(brassPitchClass(note.midi))) << note.midi;
+        }
     }
 }
 

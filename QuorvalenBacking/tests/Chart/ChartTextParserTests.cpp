@@ -129,6 +129,50 @@ TEST(ChartTextParserTest, RefusesMoreBarsThanAChartMayHold)
     EXPECT_EQ(std::get<ChartTextError>(tooLong).invalid.kind, Kind::tooManyBars);
 }
 
+TEST(ChartTextParserTest, RefusesAWordLongerThanAnyChordSymbol)
+{
+    const std::string longest(ChordChart::maximumSymbolLength, 'C');
+    EXPECT_TRUE(
+        std::holds_alternative<ChordChart>(parseChartText("| F | " + longest + " |", "", Meter::fourFour)));
+    const ParsedChart refused = parseChartText("| F | " + longest + "7 |", "", Meter::fourFour);
+    ASSERT_TRUE(std::holds_alternative<ChartTextError>(refused));
+    EXPECT_EQ(std::get<ChartTextError>(refused).invalid, (ChartValidationError{Kind::symbolTooLong, 1}));
+    const ParsedChart huge = parseChartText("| " + std::string(1u << 20, 'C') + " |", "", Meter::fourFour);
+    ASSERT_TRUE(std::holds_alternative<ChartTextError>(huge));
+    EXPECT_EQ(std::get<ChartTextError>(huge).invalid.kind, Kind::symbolTooLong);
+}
+
+TEST(ChartTextParserTest, BringsSectionLevelsWithinTheMixersReachAndNamesThem)
+{
+    struct Case {
+        std::string options;
+        std::map<std::string, double> levels;
+        std::vector<std::string> adjusted;
+    };
+    const std::vector<Case> cases{
+        {"drums.vol=400", {{"drums", 12}}, {"drums.vol"}},
+        {"keys.vol=-30,drums.vol=12.5", {{"drums", 12}, {"keys", -12}}, {"drums.vol", "keys.vol"}},
+        {"guitar.vol=12,brass.vol=-12,keys.vol=-3.5", {{"brass", -12}, {"guitar", 12}, {"keys", -3.5}}, {}},
+        // A cut stays the silence it is, whatever its number.
+        {"strings.vol=-100,keys.vol=-400,drums.vol=-60",
+         {{"drums", -60}, {"keys", -400}, {"strings", -100}},
+         {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> adjusted;
+        const ParsedChart parsed = parseChartText(
+            "[A:" + c.options + "] F7 | Bb7 | [B:drums.vol=99] F7 | C7 |", "", Meter::fourFour, &adjusted);
+        ASSERT_TRUE(std::holds_alternative<ChordChart>(parsed)) << c.options;
+        const ChordChart& chart = std::get<ChordChart>(parsed);
+        EXPECT_EQ(chart.bars[0].drums->levels, c.levels) << c.options;
+        EXPECT_EQ(chart.bars[2].drums->levels, (std::map<std::string, double>{{"drums", 12}}));
+        std::vector<std::string> expected = c.adjusted;
+        if (std::ranges::find(expected, "drums.vol") == expected.end())
+            expected.push_back("drums.vol");
+        EXPECT_EQ(adjusted, expected) << c.options << ": each item once, in bar order";
+    }
+}
+
 TEST(ChartTextParserTest, TheChartTakesTitleAndMeterFromTheCaller)
 {
     const auto parsed = parseChartText("C", "Tune", Meter::sixEight);

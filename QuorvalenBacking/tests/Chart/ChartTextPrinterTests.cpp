@@ -161,7 +161,7 @@ private:
             settings.setPlay(pick(playChoices(instrument)), instrument);
         }
         if (chance(40)) {
-            settings.setLevel(pick<double>({-6, 2.5, 0.125, -12.75}), instrument);
+            settings.setLevel(pick<double>({-6, 2.5, 0.125, -11.75}), instrument);
         }
         if (chance(30)) {
             settings.setSchool("gospel", instrument);

@@ -75,6 +75,10 @@ TEST(IRealSongTest, MovesTrailingArticlesToTheFront)
     EXPECT_EQ(frontArticle("Apple, An"), "An Apple");
     EXPECT_EQ(frontArticle("Song,The"), "Song,The");
     EXPECT_EQ(frontArticle("Theme"), "Theme");
+    const auto song =
+        readSong("Whiter Shade of Pale, A =Composer==Rock=C==1r34LbKcu7[T44C   |G   Z=Rock=120=1");
+    ASSERT_TRUE(song);
+    EXPECT_EQ(song->title, "A Whiter Shade of Pale") << "trimmed before the article is moved";
 }
 
 Song songWith(std::string style, std::string comping, std::optional<std::int64_t> tempo = std::nullopt)

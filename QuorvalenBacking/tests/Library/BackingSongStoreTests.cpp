@@ -122,6 +122,48 @@ TEST_F(BackingSongStoreTest, ANewerSongOfAnotherShapeIsTooNewAndAnOversizedOneUn
     }
 }
 
+TEST_F(BackingSongStoreTest, AVersionThatIsNoWholeNumberOrSpelledLargerIsTooNew)
+{
+    const auto songWith = [](const nlohmann::json& version) {
+        auto json = parseDocumentJson(songFileText(sampleSong()));
+        json["formatVersion"] = version;
+        return writeDocumentJson(json);
+    };
+    const std::vector<std::pair<nlohmann::json, bool>> cases{
+        {2.0, true}, {1e1, true}, {1.5, true}, {"1", true}, {1.0, false}, {1, false},
+    };
+    for (const auto& [version, tooNew] : cases) {
+        const auto path = folder.write("Grilles/song.json", songWith(version));
+        auto store = makeStore();
+        if (tooNew) {
+            EXPECT_TRUE(store.songs().empty()) << version;
+            ASSERT_EQ(store.failures().size(), 1u) << version;
+            EXPECT_EQ(store.failures()[0],
+                      (BackingSongStore::Failure{path, BackingSongStore::Failure::Kind::tooNew, {}}))
+                << version;
+        } else {
+            EXPECT_EQ(store.songs().size(), 1u) << version;
+            EXPECT_TRUE(store.failures().empty()) << version;
+        }
+    }
+}
+
+TEST_F(BackingSongStoreTest, ListingClearsTheStaleTemporariesOfKilledSaves)
+{
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto stale = folder.write("Grilles/.song.json.a1B2c3", "{");
+    const auto fresh = folder.write("Grilles/.other.json.d4E5f6", "{");
+    const auto foreign = folder.write("Grilles/.notes.txt.g7H8i9", "kept");
+    std::filesystem::last_write_time(stale, old);
+    std::filesystem::last_write_time(foreign, old);
+    const auto store = makeStore();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "a save may still be writing it";
+    EXPECT_TRUE(std::filesystem::exists(foreign)) << "no temporary of a song";
+    EXPECT_TRUE(store.songs().empty());
+    EXPECT_TRUE(store.failures().empty());
+}
+
 TEST_F(BackingSongStoreTest, EqualDatesKeepTheirOrderAndLegacySongsAreNormalised)
 {
     BackingSong legacy = sampleSong("Legacy");

@@ -73,13 +73,29 @@ TEST(BackingTrackDocument, RecognisesAndRefusesByKindAndVersion)
     const std::vector<Case> cases{
         {"as written", [](auto&) {}, true, std::nullopt},
         {"no kind", [](auto& j) { j.erase("kind"); }, false, DocumentReadError::unreadable},
-        {"pedalboard", [](auto& j) { j["kind"] = "quorvalen.pedalboard"; }, false, DocumentReadError::unreadable},
-        {"kind in capitals", [](auto& j) { j["kind"] = "Quorvalen.Backtrack"; }, false, DocumentReadError::unreadable},
+        {"pedalboard", [](auto& j) { j["kind"] = "quorvalen.pedalboard"; }, false,
+         DocumentReadError::unreadable},
+        {"kind in capitals", [](auto& j) { j["kind"] = "Quorvalen.Backtrack"; }, false,
+         DocumentReadError::unreadable},
         {"no song", [](auto& j) { j.erase("song"); }, true, DocumentReadError::unreadable},
         {"document version 2", [](auto& j) { j["formatVersion"] = 2; }, true, DocumentReadError::tooNew},
         {"song version 2", [](auto& j) { j["song"]["formatVersion"] = 2; }, true, DocumentReadError::tooNew},
-        {"newer with a reshaped song", [](auto& j) { j["formatVersion"] = 3; j["song"]["chart"] = "later form"; }, true,
+        {"newer with a reshaped song",
+         [](auto& j) {
+             j["formatVersion"] = 3;
+             j["song"]["chart"] = "later form";
+         },
+         true, DocumentReadError::tooNew},
+        {"document version 2.0", [](auto& j) { j["formatVersion"] = 2.0; }, true, DocumentReadError::tooNew},
+        {"document version 1e1", [](auto& j) { j["formatVersion"] = 1e1; }, true, DocumentReadError::tooNew},
+        {"document version 1.5", [](auto& j) { j["formatVersion"] = 1.5; }, true, DocumentReadError::tooNew},
+        {"document version as text", [](auto& j) { j["formatVersion"] = "1"; }, true,
          DocumentReadError::tooNew},
+        {"song version 2.0", [](auto& j) { j["song"]["formatVersion"] = 2.0; }, true,
+         DocumentReadError::tooNew},
+        {"song version 0.5", [](auto& j) { j["song"]["formatVersion"] = 0.5; }, true,
+         DocumentReadError::tooNew},
+        {"document version 1.0", [](auto& j) { j["formatVersion"] = 1.0; }, true, std::nullopt},
         {"document version 0", [](auto& j) { j["formatVersion"] = 0; }, true, std::nullopt},
         {"no version", [](auto& j) { j.erase("formatVersion"); }, true, DocumentReadError::unreadable},
     };
@@ -109,6 +125,18 @@ TEST(BackingTrackDocument, RefusesMoreBarsThanAChartHolds)
         json["song"]["chart"]["bars"] = nlohmann::json(count, bar);
         EXPECT_EQ(readError(framed(json)), DocumentReadError::unreadable) << count;
     }
+}
+
+TEST(BackingTrackDocument, SectionLevelsBeyondTheMixerAreBroughtWithinAndNamed)
+{
+    auto json = documentJson(sampleSong());
+    json["song"]["chart"]["bars"][0]["drums"] = {
+        {"feel", "normal"}, {"crash", false}, {"levels", {{"drums", 400}, {"keys", -3}}}};
+    const auto read = BackingTrackDocument::read(framed(json));
+    EXPECT_EQ(read.song.chart.bars[0].drums->levels,
+              (std::map<std::string, double>{{"drums", 12}, {"keys", -3}}));
+    EXPECT_EQ(read.adjusted, std::vector<std::string>{"drums.vol"});
+    EXPECT_TRUE(BackingTrackDocument::read(framed(documentJson(sampleSong()))).adjusted.empty());
 }
 
 TEST(BackingTrackDocument, SongsComeBackNormalised)

@@ -94,6 +94,53 @@ TEST(SongImportLinks, ValuesReplacedInLinkedSongsAreNamedPerSong)
     EXPECT_EQ(read->adjusted[0].second, std::vector<std::string>{"Tempo"});
 }
 
+TEST(SongImportLinks, TempoFieldsThatAreNoTempoAreNamedAsReplaced)
+{
+    for (const std::string tempo : {"-1", "NaN", "1e308", "fast", "-0x1"}) {
+        const std::string song =
+            "Odd=Composer==Medium%20Swing=C==1r34LbKcu7[T44C%20%20%20|G%20%20%20Z=Jazz-Medium%20Swing="
+            + tempo + "=1";
+        const auto read = songimport::readLinks("irealb://" + song, linkDefaults, test::fixedDate(0));
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->accepted.size(), 1u) << tempo;
+        EXPECT_EQ(read->accepted[0].tempo, 160) << "the style's tempo plays: " << tempo;
+        ASSERT_EQ(read->adjusted.size(), 1u) << tempo;
+        EXPECT_EQ(read->adjusted[0], (std::pair<std::string, std::vector<std::string>>{"Odd", {"Tempo"}}))
+            << tempo;
+    }
+    // Playlists write 0 or nothing for a tempo never set (29 of the 457 songs of two shared ones).
+    for (const std::string unset : {"", "0"}) {
+        const std::string song =
+            "Unset=Composer==Medium%20Swing=C==1r34LbKcu7[T44C%20%20%20|G%20%20%20Z=Jazz-Medium%20Swing="
+            + unset + "=1";
+        const auto read = songimport::readLinks("irealb://" + song, linkDefaults, test::fixedDate(0));
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->accepted.size(), 1u) << unset;
+        EXPECT_EQ(read->accepted[0].tempo, 160) << unset;
+        EXPECT_TRUE(read->adjusted.empty()) << "no tempo set: " << unset;
+    }
+}
+
+TEST(SongImportLinks, ASongOfTooManyBarsIsRefusedByTitleAndTheOthersRead)
+{
+    std::string bars = "[T44";
+    for (int bar = 0; bar < 1'000'000; ++bar)
+        bars += "C|";
+    bars += "GZ";
+    const std::string page =
+        "irealb://" + linkedSong("Endless", bars) + "===" + linkedSong("Plain", "[T44F   |C   Z") + "===Set";
+    const auto read = songimport::readLinks(page, linkDefaults, test::fixedDate(0));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->tooLong, std::vector<std::string>{"Endless"});
+    ASSERT_EQ(read->accepted.size(), 1u);
+    EXPECT_EQ(read->accepted[0].title, "Plain");
+    const auto alone =
+        songimport::readLinks("irealb://" + linkedSong("Endless", bars), linkDefaults, test::fixedDate(0));
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->tooLong, std::vector<std::string>{"Endless"});
+    EXPECT_TRUE(alone->accepted.empty());
+}
+
 TEST(SongImportLinks, LinksWithoutReadableSongsReadNothing)
 {
     const auto read = songimport::readLinks("irealb://nothing-here", linkDefaults, test::fixedDate(0));

@@ -130,6 +130,16 @@ TEST(SongTextForm, NamesTheHeadersWhoseValuesWereReplaced)
     }
 }
 
+TEST(SongTextForm, SectionLevelsBeyondTheMixerAreNamedAfterTheHeaders)
+{
+    std::vector<std::string> adjusted;
+    const auto song = songtext::read("Tempo: 500\n[A:drums.vol=400] F7 | Bb7 | F7 | C7 |\n", textDefaults,
+                                     test::fixedDate(0), &adjusted);
+    ASSERT_TRUE(song);
+    EXPECT_EQ(song->chart.bars[0].drums->levels, (std::map<std::string, double>{{"drums", 12}}));
+    EXPECT_EQ(adjusted, (std::vector<std::string>{"Tempo", "drums.vol"}));
+}
+
 TEST(SongTextForm, CommentsBlankLinesAndLateHeaders)
 {
     const BackingSong split = readSong("# exported\nTitle: Split\n\n| C | F |\n# between\n\n| G | C |\r\n");

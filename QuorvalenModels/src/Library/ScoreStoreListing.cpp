@@ -12,13 +12,6 @@ namespace qv {
 
 namespace {
 
-bool isStaleTemporary(const std::filesystem::directory_entry& entry)
-{
-    const std::optional<std::string> target = leftOverTemporaryTarget(entry);
-    return target
-           && std::filesystem::path(*target).extension() == "." + std::string(ScoreStore::fileExtension);
-}
-
 // The documents of the folder, in name order; on the way, removes the temporaries that
 // interrupted saves left behind.
 std::vector<std::filesystem::path> documentsIn(const std::filesystem::path& folder)
@@ -35,9 +28,7 @@ std::vector<std::filesystem::path> documentsIn(const std::filesystem::path& fold
         }
         const std::filesystem::path& path = it->path();
         const std::string name = path.filename().string();
-        if (isStaleTemporary(*it)) {
-            std::error_code ignored; // a temporary that cannot be removed is only left as it was
-            std::filesystem::remove(path, ignored);
+        if (removeLeftOverTemporary(*it, "." + std::string(ScoreStore::fileExtension))) {
             continue;
         }
         if (!name.empty() && name.front() != '.'

@@ -174,6 +174,17 @@ std::optional<std::string> leftOverTemporaryTarget(const std::filesystem::direct
     return std::string(target);
 }
 
+bool removeLeftOverTemporary(const std::filesystem::directory_entry& entry, std::string_view extension)
+{
+    const std::optional<std::string> target = leftOverTemporaryTarget(entry);
+    if (!target || std::filesystem::path(*target).extension() != extension) {
+        return false;
+    }
+    std::error_code ignored; // a temporary that cannot be removed is only left as it was
+    std::filesystem::remove(entry.path(), ignored);
+    return true;
+}
+
 void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
     const std::string temporary =

@@ -68,6 +68,25 @@ std::int64_t toInt(const nlohmann::json& value, std::string_view key)
     fail(key, "is not an integer");
 }
 
+bool isNewerVersion(const nlohmann::json& object, std::int64_t current)
+{
+    const nlohmann::json* version = member(object, "formatVersion");
+    if (version == nullptr) {
+        return false;
+    }
+    if (version->is_number_unsigned()) {
+        return version->get<std::uint64_t>() > static_cast<std::uint64_t>(std::max<std::int64_t>(current, 0));
+    }
+    if (version->is_number_integer()) {
+        return version->get<std::int64_t>() > current;
+    }
+    if (!version->is_number_float()) {
+        return true;
+    }
+    const double number = version->get<double>();
+    return !(number == std::trunc(number)) || number > static_cast<double>(current);
+}
+
 double toDouble(const nlohmann::json& value, std::string_view key)
 {
     if (!value.is_number()) {

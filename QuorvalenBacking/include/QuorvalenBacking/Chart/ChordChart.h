@@ -39,6 +39,9 @@ struct ChordChart {
     /// so a longer chart is refused when it is read rather than when it is played.
     static constexpr std::size_t maximumBars = 4000;
     static double clampedTempo(double bpm);
+    /// The longest chord symbol, in bytes, that chart text reads: the longest spellings
+    /// ("Bbmaj7#11(b9,#9,b13)/Ab", with "♭" and "♯" of three bytes) stay well within it.
+    static constexpr std::size_t maximumSymbolLength = 64;
 
     /// Builds and validates a chart; the tempo is brought into the playable range.
     static ValidatedChart make(std::string title, std::optional<std::string> composer,
@@ -48,6 +51,9 @@ struct ChordChart {
 
     /// The meter in force in each bar: the chart's, up to the first bar that changes it.
     std::vector<Meter> barMeters() const;
+    /// Brings every section level within the section mixer's reach; answers "drums.vol" and
+    /// the like for each instrument whose level changed, once each, in bar order.
+    std::vector<std::string> boundSectionLevels();
     /// The first broken rule, checked in a fixed order; none for a valid chart.
     std::optional<ChartValidationError> validate() const;
 };

@@ -29,6 +29,12 @@ struct SectionDrums {
 
     bool operator==(const SectionDrums&) const = default;
 
+    /// The section mixer's reach: a level offset goes at most this far either way, and at
+    /// `silentLevel` or below the instrument is cut from the section (a cut stores `cutLevel`).
+    static constexpr double levelReach = 12;
+    static constexpr double silentLevel = -60;
+    static constexpr double cutLevel = -100;
+
     /// The school value that lets the arranger choose.
     static constexpr std::string_view automaticSchool = "auto";
 
@@ -41,6 +47,9 @@ struct SectionDrums {
     void setSchool(std::optional<std::string> school, SectionInstrument instrument);
     /// A level of 0 removes the instrument's entry.
     void setLevel(std::optional<double> level, SectionInstrument instrument);
+    /// Brings every level within the mixer's reach, a cut staying the cut it is; answers the
+    /// names whose level changed, in name order.
+    std::vector<std::string> boundLevels();
 
     /// Nothing set: such settings are stored as absent. Empty maps count as default, an
     /// empty percussion list does not.

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -60,8 +61,6 @@ struct BackingSong {
     /// The mode `bass` names; `style` when it names none.
     BassMode bassMode() const;
     void setBassMode(BassMode mode);
-    /// Written with a format newer than this build reads.
-    bool isTooNew() const { return formatVersion > currentFormatVersion; }
 };
 
 /// A title without the white space and line ends at its ends: songs are stored and
@@ -75,7 +74,9 @@ const std::array<Meter, 6>& backingSongMeters();
 /// ISO 8601 text. Throws JsonWriteError for a tempo that is not finite. [any thread]
 nlohmann::json toJson(const BackingSong& song);
 /// Throws JsonReadError when a required key is missing, null or of the wrong type, when a
-/// date is not whole-second ISO 8601 text, or when the chart is invalid. [any thread]
-BackingSong backingSongFromJson(const nlohmann::json& json);
+/// date is not whole-second ISO 8601 text, or when the chart is invalid. Section levels
+/// beyond the section mixer's reach are brought within it, and the items changed ("drums.vol")
+/// go to `adjusted` so that the user can be told. [any thread]
+BackingSong backingSongFromJson(const nlohmann::json& json, std::vector<std::string>* adjusted = nullptr);
 
 } // namespace qv

@@ -16,7 +16,9 @@ namespace qv {
 /// updates the listing from what it wrote or removed, as a fresh read would list it, so that
 /// an import of thousands of songs never reads the folder again per song. Files are written
 /// atomically; a file that does not read is left where it is, untouched, and listed in
-/// `failures`. Not thread-safe: one owner calls it. [main thread]
+/// `failures`. Reading the folder also removes the temporaries of saves that were killed
+/// before they finished (a minute old or more). A song whose version is above the current
+/// one, or no whole number, is listed as too new. Not thread-safe: one owner calls it. [main thread]
 class BackingSongStore {
 public:
     struct Failure {

@@ -7,7 +7,9 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -19,6 +21,9 @@ struct BackingTrackDocument {
 
     BackingSong song;
     std::optional<Score> bassLine{};
+    /// The song's values that could not be used as written and were brought within reach
+    /// ("drums.vol"), so that the user can be told; never written.
+    std::vector<std::string> adjusted{};
 
     /// Why a document could not be opened.
     enum class ReadError {
@@ -37,8 +42,9 @@ struct BackingTrackDocument {
 
     /// The framed document. Throws JsonWriteError or QuorvalenFileCodec::CompressionError.
     static Bytes encode(const BackingSong& song, const std::optional<Score>& bassLine);
-    /// The document with its song normalised; the version is probed before the content is
-    /// decoded, so a newer document is told as such even when its content changed shape.
+    /// The document with its song normalised; the versions are probed before the content is
+    /// decoded, so a newer document is told as such even when its content changed shape. A
+    /// version that is not a whole number counts as newer.
     /// Throws ReadFailure. [any thread]
     static BackingTrackDocument read(const Bytes& data);
     /// Whether the data is a backing-track document, of any version. Never throws.

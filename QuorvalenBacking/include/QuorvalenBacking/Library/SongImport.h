@@ -25,6 +25,8 @@ struct LinkSongs {
     /// Each accepted song whose link held values that could not be used as written (a tempo out
     /// of range, an unknown key or meter): its title and the names of the values replaced.
     std::vector<std::pair<std::string, std::vector<std::string>>> adjusted{};
+    /// The title of each song refused for holding more bars than a chart may.
+    std::vector<std::string> tooLong{};
 };
 
 /// The most songs one import reads from its links: a playlist page holds a few hundred.

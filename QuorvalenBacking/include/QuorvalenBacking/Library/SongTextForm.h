@@ -33,8 +33,8 @@ struct Defaults {
 /// The song a text holds: header lines until the first chart line, "#" comment lines and
 /// blank lines anywhere. None when no chart line holds a bar line or the chart is invalid.
 /// An unusable header falls back, and a tempo out of range is clamped; the names of those
-/// headers ("Tempo", "Key", "Meter"), in that order, go to `adjusted` so that the user can be
-/// told. [any thread]
+/// headers ("Tempo", "Key", "Meter"), in that order, then the section levels brought within
+/// reach ("drums.vol"), go to `adjusted` so that the user can be told. [any thread]
 std::optional<BackingSong> read(std::string_view text, const Defaults& defaults, Timestamp now,
                                 std::vector<std::string>* adjusted = nullptr);
 

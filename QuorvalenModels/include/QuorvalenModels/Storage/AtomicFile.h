@@ -38,6 +38,12 @@ bool isAtomicWriteTemporary(std::string_view fileName, std::string_view* target 
 /// killed before renaming it. [any thread]
 std::optional<std::string> leftOverTemporaryTarget(const std::filesystem::directory_entry& entry);
 
+/// Removes `entry` when it is such a left-over temporary of a file whose extension is
+/// `extension` (".json"), so that a store listing its folder clears what its own killed
+/// saves left; answers whether it was one. A temporary that cannot be removed is left as it
+/// was. [any thread]
+bool removeLeftOverTemporary(const std::filesystem::directory_entry& entry, std::string_view extension);
+
 /// Reads a whole regular file, refusing files larger than `maximumSize`. Never blocks on
 /// a named pipe or a device. Throws std::system_error (also for a folder, anything else
 /// that is not a regular file, or a file that is too large). [any thread]

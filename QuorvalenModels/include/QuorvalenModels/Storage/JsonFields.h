@@ -47,6 +47,12 @@ std::optional<double> optionalDouble(const nlohmann::json& object, std::string_v
 std::optional<bool> optionalBool(const nlohmann::json& object, std::string_view key);
 std::optional<std::string> optionalString(const nlohmann::json& object, std::string_view key);
 
+/// The object's "formatVersion" is present and not one this build reads: above `current`,
+/// or not a whole number at all (2.5, "2"), which no version of the program writes. A
+/// whole number written with a fraction part (2.0, 1e1) counts by its value. Reading such a
+/// document would misread a newer program's shape, so its user is told it is too new.
+bool isNewerVersion(const nlohmann::json& object, std::int64_t current);
+
 /// The double whose shortest text is the float's shortest text, so that 0.8f is written
 /// as 0.8 rather than as the float's exact binary value.
 double jsonFloat(float value);
