@@ -118,7 +118,8 @@ TEST_F(ScoreLibraryTest, AFolderMarkedByAnEarlierBuildKeepsItsSectionsAndTheirDo
     writeOlderDocument(score);
     folder.write(scores() / ".repeats-in-marks", "");
 
-    const Score* listed = make()->score(score.id());
+    const auto library = make();
+    const Score* listed = library->score(score.id());
     ASSERT_NE(listed, nullptr);
     EXPECT_EQ(listed->sections, score.sections);
     EXPECT_TRUE(listed->marks.isEmpty());
