@@ -26,9 +26,11 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -395,16 +397,19 @@ TEST_F(ScoreReaderWindowTest, EveryReaderOpensInTheFrameTheLastOneWasLeftIn)
 {
     const Score score = test::makeScore("Framed", 8);
     ASSERT_TRUE(scores.save(score));
+    // A frame that fits the screen: a larger one would come back fitted to it.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize left(area.width() - 60, area.height() - 80);
     {
         std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->setGeometry(60, 80, 900, 640);
+        window->setGeometry(QRect(area.topLeft() + QPoint(30, 40), left));
         QTest::qWait(20);
     }
     ASSERT_TRUE(defaults.text("Quorvalen.window.reader").has_value());
     std::unique_ptr<ScoreReaderWindow> again(open(score.id()));
     again->setAttribute(Qt::WA_DeleteOnClose, false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return again->size() == QSize(900, 640); }, test::patientMilliseconds))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return again->size() == left; }, test::patientMilliseconds))
         << again->width() << "x" << again->height();
 }
 
