@@ -13,6 +13,7 @@
 #include "Shell/Help/QuickHelp.h"
 #include "Help/QuickHelpPanel.h"
 #include "Notation/ScoreView.h"
+#include "Notation/StoredDisplay.h"
 #include "PedalWindow/CaseTolex.h"
 #include "PedalWindow/PedalWindowContent.h"
 #include "PedalWindow/PedalWindowController.h"
@@ -176,8 +177,7 @@ void QuorvalenApp::registerScenes()
         scores.thumbnails = scoreThumbnail;
         scores.notationView = [this](const Score& score, QWidget* parent) {
             auto* view = new ScoreView(parent);
-            view->setDisplay(transcriptionDisplayFromRaw(defaults_.text("transcriptionDisplay").value_or(""))
-                                 .value_or(TranscriptionDisplay::both));
+            view->setDisplay(StoredDisplay::read(&defaults_, TranscriptionDisplay::both));
             view->setScore(score);
             return view;
         };

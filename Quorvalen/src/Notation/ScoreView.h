@@ -53,8 +53,8 @@ public:
     const std::vector<LineBands>& bands() const { return bands_; }
 
     /// While the clock plays this view's score (as `playsHere` tells; always without it),
-    /// a playhead line moves over the staff and tablature of the line it is on, and the
-    /// view scrolls to keep that line in sight.
+    /// a playhead line moves over the staff and tablature of the line it is on. The view
+    /// never scrolls to follow it: the page stays where the user scrolled it.
     void setPlayheadClock(const ScorePlayheadClock* clock, std::function<bool()> playsHere = {});
     /// The playhead shown while playback is stopped, in written time; none hides it.
     void setStillPlayhead(std::optional<double> written);

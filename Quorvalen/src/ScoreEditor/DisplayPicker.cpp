@@ -1,8 +1,7 @@
 #include "ScoreEditor/DisplayPicker.h"
 
+#include "Notation/StoredDisplay.h"
 #include "Shell/Localization/Localizer.h"
-
-#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 namespace qv {
 
@@ -34,26 +33,23 @@ std::string_view transcriptionDisplayTitleKey(TranscriptionDisplay display)
 
 TranscriptionDisplay storedTranscriptionDisplay(const DefaultsStore* defaults)
 {
-    if (defaults == nullptr)
-        return TranscriptionDisplay::tab;
-    return transcriptionDisplayFromRaw(defaults->text("transcriptionDisplay").value_or(""))
-        .value_or(TranscriptionDisplay::tab);
+    return StoredDisplay::read(defaults, TranscriptionDisplay::tab);
 }
 
 DisplayPicker::DisplayPicker(DefaultsStore* defaults, const QString& label, QWidget* parent)
     : BrandSegment(label, displayOptions(),
                    QString::fromStdString(std::string(rawValue(storedTranscriptionDisplay(defaults)))), parent),
-      defaults_(defaults)
+      stored_(new StoredDisplay(defaults, TranscriptionDisplay::tab, this))
 {
     setObjectName(QStringLiteral("displayPicker"));
     connect(this, &BrandSegment::selected, this, [this](const QVariant& option) {
-        const auto display = transcriptionDisplayFromRaw(option.toString().toStdString());
-        if (!display)
-            return;
-        setSelection(option);
-        if (defaults_ != nullptr)
-            defaults_->setText("transcriptionDisplay", rawValue(*display));
-        emit displayChosen(*display);
+        if (const auto display = transcriptionDisplayFromRaw(option.toString().toStdString()))
+            stored_->setValue(*display);
+    });
+    // A choice made here or in any other window that shows scores.
+    connect(stored_, &StoredDisplay::changed, this, [this](TranscriptionDisplay display) {
+        setSelection(QString::fromStdString(std::string(rawValue(display))));
+        emit displayChosen(display);
     });
 }
 

@@ -8,9 +8,11 @@
 namespace qv {
 
 class DefaultsStore;
+class StoredDisplay;
 
 // The segment that chooses how the editor shows the score (tablature, staff or both),
-// remembered as "transcriptionDisplay". [main thread]
+// remembered as "transcriptionDisplay" and following a choice made in any other window
+// that shows scores. [main thread]
 class DisplayPicker : public BrandSegment {
     Q_OBJECT
 
@@ -20,10 +22,11 @@ public:
     DisplayPicker(DefaultsStore* defaults, const QString& label, QWidget* parent = nullptr);
 
 signals:
+    // The choice changed, here or in another window.
     void displayChosen(TranscriptionDisplay display);
 
 private:
-    DefaultsStore* defaults_;
+    StoredDisplay* stored_;
 };
 
 // The localisation key of a display mode's title.

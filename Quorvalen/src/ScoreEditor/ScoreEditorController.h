@@ -133,7 +133,7 @@ public:
     StatusLine statusLine() const;
     // The tempo item writes through here: 20…400 bpm, the signature kept.
     void setTempo(double bpm);
-    // The tools header's saved status: the library's error, unsaved, saved, or nothing
+    // The tools header's saved status: this editor's own failed save, unsaved, saved, or nothing
     // for an empty score.
     enum class SavedState { none, saved, modified, failed };
     SavedState savedState() const;

@@ -33,7 +33,7 @@ std::optional<QString> QtScoreExportDialogs::chooseSavePath(const QString& fileN
     // The dialog keeps the format's extension in its name field itself, so the dialog's
     // own question about replacing a file asks about the file that will be written.
     KeepingSaveDialog dialog(parent_, localized("scores.export"), fileExtension(format));
-    dialog.setMimeTypeFilters({mimeType(format)});
+    dialog.setNameFilter(saveFilter(format));
     dialog.selectFile(fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -64,21 +64,9 @@ QString fileExtension(ScoreExportFormat format)
     return {};
 }
 
-QString mimeType(ScoreExportFormat format)
+QString saveFilter(ScoreExportFormat format)
 {
-    switch (format) {
-    case ScoreExportFormat::quorValen:
-        return QStringLiteral("application/x-quorvalen-score");
-    case ScoreExportFormat::musicXML:
-        return QStringLiteral("application/vnd.recordare.musicxml+xml");
-    case ScoreExportFormat::midi:
-        return QStringLiteral("audio/midi");
-    case ScoreExportFormat::ascii:
-        return QStringLiteral("text/plain");
-    case ScoreExportFormat::pdf:
-        return QStringLiteral("application/pdf");
-    }
-    return {};
+    return QStringLiteral("%1 (*.%2)").arg(displayName(format), fileExtension(format));
 }
 
 } // namespace qv

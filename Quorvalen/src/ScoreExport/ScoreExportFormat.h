@@ -24,8 +24,9 @@ std::optional<ScoreExportFormat> scoreExportFormatFromRaw(std::string_view raw);
 QString displayName(ScoreExportFormat format);
 /// Without the dot.
 QString fileExtension(ScoreExportFormat format);
-/// The MIME type offered by the save panel.
-QString mimeType(ScoreExportFormat format);
+/// The save dialog's "files of type" entry: the format's name and its files' pattern,
+/// which needs no type database to know the format.
+QString saveFilter(ScoreExportFormat format);
 
 /// One export as the sheet chose it. `display`, `lyrics` and `layout` are read for PDF
 /// only, `drums` for MusicXML and MIDI only. [any thread]

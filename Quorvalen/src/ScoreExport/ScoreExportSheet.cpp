@@ -1,5 +1,6 @@
 #include "ScoreExport/ScoreExportSheet.h"
 
+#include "Notation/StoredDisplay.h"
 #include "ScoreExport/ExportRowButton.h"
 #include "ScoreExport/ScorePagePreview.h"
 
@@ -109,9 +110,10 @@ QString perLineTitle(int perLine)
 
 ScoreExportSheet::ScoreExportSheet(const Score& score, DefaultsStore& defaults, QWidget* parent)
     : QDialog(parent), score_(score), defaults_(defaults),
-      screenDisplay_(transcriptionDisplayFromRaw(defaults.text("transcriptionDisplay").value_or(""))
-                         .value_or(TranscriptionDisplay::both))
+      screenDisplay_(new StoredDisplay(&defaults, TranscriptionDisplay::both, this))
 {
+    // The preview shows the notation of the screen, as chosen in any window meanwhile.
+    connect(screenDisplay_, &StoredDisplay::changed, this, &ScoreExportSheet::refreshPreview);
     setWindowTitle(localized("scores.export"));
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -336,7 +338,7 @@ void ScoreExportSheet::storeLayout(const PDFLayout& layout)
 void ScoreExportSheet::refreshPreview()
 {
     if (pdfExpanded_)
-        preview_->setInputs(score_, layout(), screenDisplay_, !includeLyrics_ || includeLyrics_->isChecked());
+        preview_->setInputs(score_, layout(), screenDisplay_->value(), !includeLyrics_ || includeLyrics_->isChecked());
 }
 
 void ScoreExportSheet::keyPressEvent(QKeyEvent* event)

@@ -16,6 +16,7 @@ namespace qv {
 
 class DefaultsStore;
 class ScorePagePreview;
+class StoredDisplay;
 
 /// The sheet in which the user chooses how a score is exported: one row per format; the
 /// four file formats export at once, the PDF row opens the page settings, a lyrics
@@ -70,7 +71,7 @@ private:
 
     Score score_;
     DefaultsStore& defaults_;
-    TranscriptionDisplay screenDisplay_;
+    StoredDisplay* screenDisplay_;
     bool pdfExpanded_ = false;
     std::map<ScoreExportFormat, QAbstractButton*> rows_;
     std::map<TranscriptionDisplay, QAbstractButton*> displays_;

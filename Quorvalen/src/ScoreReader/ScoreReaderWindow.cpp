@@ -2,6 +2,7 @@
 
 #include "Notation/DrumVisibilitySetting.h"
 #include "Notation/ScoreView.h"
+#include "Notation/StoredDisplay.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScorePlayer.h"
@@ -31,12 +32,6 @@
 
 namespace qv {
 
-namespace {
-
-constexpr const char* readerDisplayKey = "transcriptionDisplay";
-
-} // namespace
-
 ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, NotationView notationView,
                                      QWidget* parent)
     : ScoreReaderWindow(library, id, std::move(notationView), Playback{}, nullptr, parent)
@@ -56,16 +51,16 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
     QPalette backdrop = palette();
     backdrop.setColor(QPalette::Window, BrandColor::editor().color(this));
     setPalette(backdrop);
+    // The notation and the drum part are one choice for every window that shows scores: a
+    // change made in any of them shows here.
+    storedDisplay_ = new StoredDisplay(defaults_, TranscriptionDisplay::both, this);
+    display_ = storedDisplay_->value();
+    connect(storedDisplay_, &StoredDisplay::changed, this, &ScoreReaderWindow::showDisplay);
     if (defaults_ != nullptr) {
-        display_ = transcriptionDisplayFromRaw(defaults_->text(readerDisplayKey).value_or(""))
-                       .value_or(TranscriptionDisplay::both);
         new WindowFrameMemory(this, QStringLiteral("reader"), *defaults_);
-        // The notation is one choice for every reader: a change in one shows in all.
         connect(defaults_, &DefaultsStore::changed, this, [this](const QString& key) {
-            if (key != QLatin1String(readerDisplayKey))
-                return;
-            if (const auto chosen = transcriptionDisplayFromRaw(defaults_->text(readerDisplayKey).value_or("")))
-                showDisplay(*chosen);
+            if (key.toStdString() == drumsVisibleKey)
+                relayoutDrums();
         });
     }
 
@@ -353,8 +348,7 @@ void ScoreReaderWindow::refreshControls()
 void ScoreReaderWindow::chooseDisplay(TranscriptionDisplay display)
 {
     showDisplay(display);
-    if (defaults_ != nullptr)
-        defaults_->setText(readerDisplayKey, rawValue(display));
+    storedDisplay_->setValue(display);
 }
 
 void ScoreReaderWindow::showDisplay(TranscriptionDisplay display)
@@ -369,10 +363,20 @@ void ScoreReaderWindow::showDisplay(TranscriptionDisplay display)
 
 void ScoreReaderWindow::showDrums(bool shown)
 {
+    // The store tells every window, this one included; without one only this page follows.
     if (defaults_ != nullptr)
         defaults_->setBoolean(drumsVisibleKey, shown);
-    if (const Score* score = this->score(); auto* view = qobject_cast<ScoreView*>(notation_))
-        view->setScore(*score);
+    else
+        relayoutDrums();
+}
+
+void ScoreReaderWindow::relayoutDrums()
+{
+    // The layout reads the drum setting itself: the page only has to lay its lines out again.
+    if (const Score* score = this->score(); score != nullptr) {
+        if (auto* view = qobject_cast<ScoreView*>(notation_))
+            view->setScore(*score);
+    }
     refreshControls();
 }
 

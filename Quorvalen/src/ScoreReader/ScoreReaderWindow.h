@@ -26,6 +26,7 @@ class ScorePlaybackBar;
 class ScorePlayer;
 class ScorePlayheadClock;
 class SongStrip;
+class StoredDisplay;
 
 // The "score-reader" window of one score of the library, read full-window: the control
 // row (play and stop, rewind, loop, title and facts, notation, drums, edit) above the
@@ -96,6 +97,7 @@ private:
     void closeGone();
     void chooseDisplay(TranscriptionDisplay display);
     void showDisplay(TranscriptionDisplay display);
+    void relayoutDrums();
     void showDrums(bool shown);
     void showNotation(const Score& score);
     void publishActions(const Score& score);
@@ -123,6 +125,7 @@ private:
     ReaderDocuments documents_;
     std::optional<QString> importRefusal_;
     QMessageBox* importAlert_ = nullptr;
+    StoredDisplay* storedDisplay_ = nullptr;
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
     bool closing_ = false;
 };

@@ -17,7 +17,7 @@ namespace qv {
 
 FloatingToolPanel::FloatingToolPanel(Look look, DefaultsStore* defaults, std::function<void()> onClose,
                                      QWidget* owner)
-    : QWidget(owner, Qt::Tool), onClose_(std::move(onClose))
+    : QWidget(owner, Qt::Tool | Qt::WindowDoesNotAcceptFocus), onClose_(std::move(onClose))
 {
     setObjectName(look.autosaveName);
     setWindowTitle(look.title);
@@ -29,6 +29,43 @@ FloatingToolPanel::FloatingToolPanel(Look look, DefaultsStore* defaults, std::fu
     if (defaults != nullptr)
         new WindowFrameMemory(this, WindowFrameMemory::FullKey{look.autosaveName}, *defaults);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &FloatingToolPanel::followActiveWindow);
+    // Presses reach the panel's controls before they act: one that needs typing first
+    // lets the panel take the keyboard.
+    qApp->installEventFilter(this);
+}
+
+bool FloatingToolPanel::takesKeyboard() const
+{
+    return !windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
+void FloatingToolPanel::setTakesKeyboard(bool takes)
+{
+    if (takes == takesKeyboard())
+        return;
+    // On the widget and on its native window in place: a widget's own flags change alone
+    // would hide the panel and show it again.
+    overrideWindowFlags(windowFlags().setFlag(Qt::WindowDoesNotAcceptFocus, !takes));
+    if (QWindow* handle = windowHandle())
+        handle->setFlag(Qt::WindowDoesNotAcceptFocus, !takes);
+}
+
+bool FloatingToolPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
+        return false;
+    const auto* pressed = static_cast<QWidget*>(watched);
+    if (pressed->window() != this)
+        return false;
+    // A text field, a spin box's text or a text view: the controls that read typing.
+    bool needsTyping = false;
+    for (const QWidget* w = pressed; w != nullptr && w != this && !needsTyping; w = w->parentWidget())
+        needsTyping = w->testAttribute(Qt::WA_InputMethodEnabled) && (w->focusPolicy() & Qt::ClickFocus);
+    if (needsTyping && !takesKeyboard()) {
+        setTakesKeyboard(true);
+        activateWindow();
+    }
+    return false;
 }
 
 bool FloatingToolPanel::staysAbove() const
@@ -46,6 +83,9 @@ void FloatingToolPanel::followActiveWindow()
     // The editor, the panel itself, a sibling panel or a popover of the editor.
     const QWindow* ownerWindow = owner->window()->windowHandle();
     const QWindow* focused = QGuiApplication::focusWindow();
+    // Typing is over once the keyboard went elsewhere: the next click leaves it there.
+    if (focused != handle)
+        setTakesKeyboard(false);
     bool above = false;
     for (const QWindow* active = focused; active != nullptr && !above; active = active->transientParent())
         above = active == ownerWindow || active == handle;

@@ -14,7 +14,9 @@ class DefaultsStore;
 // window, the panel stays above the other windows: some window managers stack a utility
 // window under the window it belongs to once that one is raised. A modal sheet of the
 // editor comes above it while it is open. It shows inside the free area of its screen,
-// and moves back inside when it grows. [main thread]
+// and moves back inside when it grows. It takes the keyboard only for a control that needs
+// typing: a click on a key, a fret or a button leaves the editor as the window that takes
+// the keys, so that its shortcuts go on working. [main thread]
 class FloatingToolPanel : public QWidget {
     Q_OBJECT
 
@@ -32,15 +34,20 @@ public:
     void closedByUser();
     // Whether the panel is kept above the other windows now.
     bool staysAbove() const;
+    // Whether the window system may give the panel the keyboard now: only while a control
+    // that needs typing is being used.
+    bool takesKeyboard() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void followActiveWindow();
+    void setTakesKeyboard(bool takes);
     QRect freeArea() const;
 
     std::function<void()> onClose_;

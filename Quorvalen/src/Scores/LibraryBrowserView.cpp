@@ -129,6 +129,14 @@ QString LibraryBrowserView::countText() const
     return QString::fromStdString(localizedCount("scores.count", total));
 }
 
+void LibraryBrowserView::setDisplay(TranscriptionDisplay display)
+{
+    if (display == display_)
+        return;
+    display_ = display;
+    rebuild();
+}
+
 void LibraryBrowserView::rebuild()
 {
     count_->setText(countText());

@@ -43,6 +43,9 @@ public:
     const std::vector<ScoreItem*>& items() const { return items_; }
     QLabel* emptyText() const { return empty_; }
 
+    // The notation the cards show, as chosen in any window.
+    void setDisplay(TranscriptionDisplay display);
+    TranscriptionDisplay display() const { return display_; }
     // The confirmation of a delete; the scores are removed when the user agrees.
     void requestDelete(const Score& score);
     void beginRename(const Score& score);

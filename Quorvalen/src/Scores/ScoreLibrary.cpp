@@ -5,7 +5,6 @@
 
 #include <QStandardPaths>
 
-#include <fstream>
 #include <system_error>
 
 namespace qv {
@@ -23,24 +22,15 @@ std::filesystem::path oldDocumentsFolder()
     return std::filesystem::path(documents.toStdString()) / "Partitions";
 }
 
-// A hidden file in the folder (listings skip it) telling that its older documents were
-// moved over to marks: every document written since keeps its sections as the user named
-// them, with or without a song order.
-constexpr const char* repeatsMovedMark = ".repeats-in-marks";
+// Earlier builds told a folder whose documents were already moved over to marks by this
+// hidden file (listings skip it) and left the marks member out when empty. Its documents
+// are of the newer form even without that member.
+constexpr const char* earlierMovedMark = ".repeats-in-marks";
 
-bool repeatsMoved(const std::filesystem::path& folder)
+bool hasEarlierMovedMark(const std::filesystem::path& folder)
 {
     std::error_code error;
-    return std::filesystem::exists(folder / repeatsMovedMark, error);
-}
-
-// Only in a folder that exists: a fresh account gets its folder at the first save.
-void markRepeatsMoved(const std::filesystem::path& folder)
-{
-    std::error_code error;
-    if (repeatsMoved(folder) || !std::filesystem::is_directory(folder, error))
-        return;
-    std::ofstream(folder / repeatsMovedMark);
+    return std::filesystem::exists(folder / earlierMovedMark, error);
 }
 
 } // namespace
@@ -92,29 +82,40 @@ const Score* ScoreLibrary::score(const Uuid& id) const
 void ScoreLibrary::reload()
 {
     ScoreStore::Listing listing = store_.list();
-    // Older documents kept their repeats in their sections; they are rewritten once with
-    // marks, keeping their modification date and so their place in the list. A score with
-    // a song order of its own is left alone: marks cannot hold that order, and moving it
-    // over would lose what the sections window made. Once the folder is marked, sections
-    // are the song form the user named and are never moved again.
-    if (!repeatsMoved(directory())) {
-        int migrated = 0;
-        for (const Score& listed : listing.scores) {
-            if (listed.sections.form())
-                continue;
-            if (const std::optional<Score> moved = listed.migratedSectionsToMarks()) {
-                try {
-                    store_.save(*moved);
-                    ++migrated;
-                } catch (const std::exception&) {
-                    // left as it was: its song form still plays its repeats
-                }
-            }
+    const bool markedEarlier = hasEarlierMovedMark(directory());
+    // Documents written before marks existed kept their repeats in their sections; they are
+    // rewritten once with marks, keeping their modification date and so their place in the
+    // list. A score with a song order of its own is left alone: marks cannot hold that
+    // order, and moving it over would lose what the sections window made. Every document
+    // written now carries its marks, so its sections are the song form the user named
+    // wherever the file is copied. A folder marked by an earlier build has its documents
+    // rewritten as they are, so that they carry marks too.
+    int rewritten = 0;
+    bool allRewritten = true;
+    for (const Score& listed : listing.scores) {
+        if (!listed.writtenBeforeMarks || listed.sections.isEmpty())
+            continue;
+        std::optional<Score> rewrite;
+        if (markedEarlier)
+            rewrite = listed;
+        else if (!listed.sections.form())
+            rewrite = listed.migratedSectionsToMarks();
+        if (!rewrite)
+            continue;
+        try {
+            store_.save(*rewrite);
+            ++rewritten;
+        } catch (const std::exception&) {
+            // left as it was: its song form still plays its repeats
+            allRewritten = false;
         }
-        if (migrated > 0)
-            listing = store_.list();
-        markRepeatsMoved(directory());
     }
+    if (markedEarlier && allRewritten) {
+        std::error_code error;
+        std::filesystem::remove(directory() / earlierMovedMark, error);
+    }
+    if (rewritten > 0)
+        listing = store_.list();
     publish(std::move(listing));
 }
 
@@ -131,9 +132,6 @@ bool ScoreLibrary::save(const Score& score)
     stamped.modified = clock_();
     try {
         store_.save(stamped);
-        // What this library writes keeps its sections: the folder's older documents were
-        // moved over when it was first listed (a fresh account's folder starts here).
-        markRepeatsMoved(directory());
     } catch (const std::exception& error) {
         setErrorText(localizedFormat("scores.error.save", {std::string(error.what())}));
         return false;

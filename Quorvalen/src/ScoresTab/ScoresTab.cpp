@@ -1,6 +1,7 @@
 #include "ScoresTab/ScoresTab.h"
 
 #include "QuorvalenDesign/BrandSurfaces.h"
+#include "Notation/StoredDisplay.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "Scores/LibraryBrowser.h"
@@ -26,14 +27,13 @@ ScoresTab::ScoresTab(ScoreLibrary& library, ScoresServices& services, QWidget* p
       import_(std::make_unique<ScoreImport>(library, *dialogs_, services.importers)),
       browser_(new LibraryBrowser(library, *services.defaults, this))
 {
-    const TranscriptionDisplay display =
-        transcriptionDisplayFromRaw(services.defaults->text("transcriptionDisplay").value_or(""))
-            .value_or(TranscriptionDisplay::both);
+    auto* display = new StoredDisplay(services.defaults, TranscriptionDisplay::both, this);
     LibraryBrowserView::Actions actions;
     actions.read = [this](const Score& score) { openReader(score); };
     actions.edit = [this](const Score& score) { ScoreWindows::openEditor(*services_.windows, score); };
     actions.newScore = [this] { newScore(); };
-    view_ = new LibraryBrowserView(*browser_, display, services.thumbnails, std::move(actions), this);
+    view_ = new LibraryBrowserView(*browser_, display->value(), services.thumbnails, std::move(actions), this);
+    connect(display, &StoredDisplay::changed, view_, &LibraryBrowserView::setDisplay);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(20);

@@ -1,5 +1,6 @@
+#include "../Shell/Windows/KeepingSaveDialogAnswer.h"
+
 #include "BackingLibrary/QtBackingFileDialogs.h"
-#include "Shell/Windows/ExtensionKeeper.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -22,20 +23,12 @@ TEST(QtBackingFileDialogsTest, TheExportDialogKeepsTheFormatsExtension)
     QTemporaryDir folder;
     QtBackingFileDialogs dialogs(nullptr);
     QString corrected;
-    QTimer::singleShot(0, [&] {
-        QWidget* shown = QApplication::activeModalWidget();
-        auto* dialog = qobject_cast<KeepingSaveDialog*>(shown);
-        if (dialog == nullptr) {
-            ADD_FAILURE() << "not the keeping save dialog";
-            if (shown != nullptr)
-                shown->close();
-            return;
-        }
-        dialog->setDirectory(folder.path());
-        dialog->setNameField(QStringLiteral("Song.mid"));
-        dialog->accept();
-        corrected = dialog->nameField();
-        dialog->accept();
+    test::answerKeepingSaveDialog([&](KeepingSaveDialog& dialog) {
+        dialog.setDirectory(folder.path());
+        dialog.setNameField(QStringLiteral("Song.mid"));
+        dialog.accept();
+        corrected = dialog.nameField();
+        dialog.accept();
     });
     const auto chosen = dialogs.chooseExportFile(QStringLiteral("Blues"), QStringLiteral("txt"));
     EXPECT_EQ(corrected, QStringLiteral("Song.txt"));

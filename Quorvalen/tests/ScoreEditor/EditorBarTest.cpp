@@ -231,5 +231,39 @@ TEST_F(EditorBarTest, FileGroupClosesTheBarAndSaves)
     EXPECT_FALSE(files->errorLine()->isVisibleTo(files));
 }
 
+TEST_F(EditorBarTest, SaveIsEnabledWheneverThereIsSomethingToWriteAnEmptiedScoreToo)
+{
+    open(2);
+    QAbstractButton* save = bar->fileGroup()->saveButton();
+    EXPECT_FALSE(save->isEnabled()) << "nothing to write";
+    editor->selectAll();
+    editor->deleteSelection();
+    ASSERT_TRUE(editor->score().isEmpty());
+    EXPECT_TRUE(save->isEnabled()) << "the emptied score still has to reach the library";
+    save->click();
+    EXPECT_TRUE(library().score(editor->score().id())->isEmpty());
+    EXPECT_FALSE(save->isEnabled());
+}
+
+TEST_F(EditorBarTest, TheSavedStatusTellsThisEditorsOwnFailureOnly)
+{
+    open(2);
+    auto failing = openNew();
+    failing->applyDraftEdit([](ScoreDraft& draft) { draft.enterNote(3, 0, true); });
+    // A file where the document must go cannot be replaced.
+    folder.write("Partitions/" + failing->score().id().toString() + ".quorvalen", "x");
+    library().reload();
+    ASSERT_FALSE(failing->save());
+    ASSERT_TRUE(library().errorText().has_value());
+    EXPECT_EQ(failing->savedState(), ScoreEditorController::SavedState::failed);
+    EXPECT_EQ(editor->savedState(), ScoreEditorController::SavedState::saved) << "another editor's failure";
+
+    // A later success elsewhere clears the library's line, not this editor's failure.
+    editor->fretboardTap(3, 5);
+    ASSERT_TRUE(editor->save());
+    EXPECT_FALSE(library().errorText().has_value());
+    EXPECT_EQ(failing->savedState(), ScoreEditorController::SavedState::failed);
+}
+
 } // namespace
 } // namespace qv

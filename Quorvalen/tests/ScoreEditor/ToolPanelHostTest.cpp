@@ -3,7 +3,9 @@
 #include "Notation/DrumVisibilitySetting.h"
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorSheets.h"
+#include "ScoreEditor/FretboardEntry.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
+#include "ScoreWidgets/PaletteKey.h"
 #include "ScoreEditor/PaletteSection.h"
 #include "ScoreEditor/GridPanelHost.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
@@ -20,6 +22,7 @@
 #include "ScorePickers/DrumToggle.h"
 #include "ScorePickers/ScoreToolOwner.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Windows/PanelPlacement.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
@@ -213,13 +216,74 @@ TEST_F(ToolPanelHostTest, FloatingPanelsStayAboveWhileTheirEditorIsActive)
     ASSERT_TRUE(activate(*shown));
     EXPECT_TRUE(palette->staysAbove());
     EXPECT_TRUE(neck->staysAbove());
-    ASSERT_TRUE(activate(*palette));
+    // The grid's text takes the keyboard, and so its panel becomes the active window.
+    shown->toolsHeader()->gridToggle()->click();
+    QPlainTextEdit* text = shown->gridPanel()->sheet()->editor();
+    QTest::mousePress(text->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QGuiApplication::focusWindow() == shown->gridPanel()->panel()->windowHandle(); }));
     EXPECT_TRUE(neck->staysAbove()) << "a panel of the same editor keeps its siblings above";
     QWidget elsewhere;
     elsewhere.show();
     ASSERT_TRUE(activate(elsewhere));
     EXPECT_FALSE(palette->staysAbove());
     EXPECT_FALSE(neck->staysAbove());
+}
+
+TEST_F(ToolPanelHostTest, AClickOnAFretOrAPaletteKeyLeavesTheKeyboardWithTheEditor)
+{
+    ScoreEditorWindow* shown = show();
+    shown->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == shown->windowHandle(); }));
+    FloatingToolPanel* palette = shown->palettes()->floatingPanel();
+    FloatingToolPanel* neck = shown->fretboards()->floatingPanel();
+    for (FloatingToolPanel* panel : {palette, neck}) {
+        ASSERT_TRUE(panel->isVisible());
+        // What keeps a window manager from making the panel the active window on a click.
+        EXPECT_TRUE(panel->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        EXPECT_FALSE(panel->takesKeyboard());
+    }
+    // The editor's shortcuts (Ctrl+Z among them) act on the active window's values.
+    const auto undoInActiveWindow = [] {
+        const FocusedValues values = FocusedValuesRegistry::shared().valuesFor(QApplication::activeWindow());
+        ASSERT_TRUE(values.scoreEditingActions.has_value());
+        values.scoreEditingActions->undo();
+    };
+
+    auto* fretboard = neck->findChild<FretboardEntry*>();
+    ASSERT_NE(fretboard, nullptr);
+    const std::size_t notes = shown->editor().score().notes.size();
+    QTest::mouseClick(fretboard, Qt::LeftButton, Qt::NoModifier, fretboard->centreOf(1, 3).toPoint());
+    ASSERT_EQ(shown->editor().score().notes.size(), notes + 1) << "the fret entered a note";
+    neck->activateWindow(); // as a window manager may try on a click
+    QApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::focusWindow(), shown->windowHandle());
+    EXPECT_FALSE(neck->takesKeyboard());
+    undoInActiveWindow();
+    EXPECT_EQ(shown->editor().score().notes.size(), notes) << "Ctrl+Z right after the click undoes it";
+
+    const QList<PaletteKey*> keys = palette->findChildren<PaletteKey*>();
+    ASSERT_FALSE(keys.empty());
+    QTest::mouseClick(keys.front(), Qt::LeftButton);
+    palette->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::focusWindow(), shown->windowHandle());
+    EXPECT_FALSE(palette->takesKeyboard());
+
+    // Only a control that reads typing takes the keyboard, and gives it back afterwards.
+    auto* field = new QLineEdit(palette);
+    field->show();
+    QTest::mousePress(field, Qt::LeftButton);
+    EXPECT_TRUE(palette->takesKeyboard());
+    // A tool window counts as active with its editor: the focus window tells which one is.
+    const auto focusGoesTo = [](const QWidget& window) {
+        return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+    };
+    ASSERT_TRUE(focusGoesTo(*palette));
+    shown->activateWindow();
+    ASSERT_TRUE(focusGoesTo(*shown));
+    EXPECT_FALSE(palette->takesKeyboard());
+    EXPECT_TRUE(palette->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
 }
 
 TEST_F(ToolPanelHostTest, AModalSheetOfTheEditorComesAboveItsFloatingPanels)

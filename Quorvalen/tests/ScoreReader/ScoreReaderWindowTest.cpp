@@ -1,12 +1,16 @@
 #include "../ScorePlayer/OfflinePlayerFixture.h"
 #include "../Scores/ScoreFixtures.h"
 
+#include "Notation/DrumVisibilitySetting.h"
 #include "Notation/ScoreFacts.h"
 #include "Notation/ScoreView.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScoreTimeline.h"
+#include "ScoreEditor/ScoreEditorCanvas.h"
+#include "ScoreEditor/ScoreEditorWindow.h"
+#include "ScoreEditor/ToolsHeader.h"
 #include "ScorePickers/DrumToggle.h"
 #include "ScoreReader/ReaderControlRow.h"
 #include "ScoreReader/ReaderPageAccessible.h"
@@ -23,9 +27,11 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
@@ -209,6 +215,67 @@ TEST_F(ScoreReaderWindowTest, TheNotationChoiceIsStoredAndShownInEveryReader)
     }
 }
 
+TEST_F(ScoreReaderWindowTest, ANotationOrDrumChoiceInOneWindowReachesEveryReaderAndTheOpenEditor)
+{
+    installDrumVisibilitySetting(defaults);
+    const struct Uninstall {
+        ~Uninstall() { uninstallDrumVisibilitySetting(); }
+    } uninstall;
+    const auto withDrums = [](const char* title) {
+        Score score = test::makeScore(title, 8);
+        score.drums = {GrooveHit{0, GroovePiece::other, false}, GrooveHit{1, GroovePiece::other, true}};
+        return score;
+    };
+    const Score score = withDrums("Groove");
+    const Score other = withDrums("Other");
+    ASSERT_TRUE(scores.save(score));
+    ASSERT_TRUE(scores.save(other));
+    std::unique_ptr<ScoreReaderWindow> first(open(score.id()));
+    std::unique_ptr<ScoreReaderWindow> second(open(other.id()));
+    for (ScoreReaderWindow* reader : {first.get(), second.get()})
+        reader->setAttribute(Qt::WA_DeleteOnClose, false);
+    ScoreEditorWindow::Services services;
+    services.defaults = &defaults;
+    std::unique_ptr<ScoreEditorWindow> editor(ScoreEditorWindow::open(scores, score.id(), services));
+    ASSERT_NE(editor, nullptr);
+    editor->setAttribute(Qt::WA_DeleteOnClose, false);
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    auto* picker = editor->findChild<BrandSegment*>(QStringLiteral("displayPicker"));
+    ASSERT_NE(picker, nullptr);
+
+    const auto drawsDrums = [](const std::vector<ScoreView::Line>& lines) {
+        return std::any_of(lines.begin(), lines.end(), [](const ScoreView::Line& line) {
+            return !line.staff.drums.empty() || !line.tab.drums.empty();
+        });
+    };
+    for (const bool shown : {false, true}) {
+        (shown ? second : first)->controls().drumsToggle()->click();
+        for (ScoreReaderWindow* reader : {first.get(), second.get()}) {
+            EXPECT_EQ(reader->controls().drumsToggle()->isOn(), shown);
+            EXPECT_EQ(drawsDrums(page(*reader).lines()), shown);
+        }
+        EXPECT_EQ(editor->toolsHeader()->drumsToggle()->isOn(), shown);
+        EXPECT_EQ(drawsDrums(editor->canvas()->lines()), shown);
+    }
+
+    for (const TranscriptionDisplay display : allTranscriptionDisplays) {
+        const QVariant option = QString::fromStdString(std::string(rawValue(display)));
+        for (BrandSegmentCell* cell : first->controls().displaySegment()->cells()) {
+            if (cell->option() == option)
+                QTest::mouseClick(cell, Qt::LeftButton);
+        }
+        EXPECT_EQ(page(*second).display(), display);
+        EXPECT_EQ(picker->selection(), option);
+        EXPECT_EQ(editor->canvas()->display(), display);
+    }
+    // And back from the editor to the readers.
+    emit picker->selected(QStringLiteral("tab"));
+    for (ScoreReaderWindow* reader : {first.get(), second.get()})
+        EXPECT_EQ(page(*reader).display(), TranscriptionDisplay::tab);
+    EXPECT_EQ(editor->canvas()->display(), TranscriptionDisplay::tab);
+}
+
 TEST_F(ScoreReaderWindowTest, ThePageDoesNotScrollToFollowThePlayhead)
 {
     const Score score = test::makeScore("Long", 120);
@@ -346,16 +413,19 @@ TEST_F(ScoreReaderWindowTest, EveryReaderOpensInTheFrameTheLastOneWasLeftIn)
 {
     const Score score = test::makeScore("Framed", 8);
     ASSERT_TRUE(scores.save(score));
+    // A frame that fits the screen: a larger one would come back fitted to it.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize left(area.width() - 60, area.height() - 80);
     {
         std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
-        window->setGeometry(60, 80, 900, 640);
+        window->setGeometry(QRect(area.topLeft() + QPoint(30, 40), left));
         QTest::qWait(20);
     }
     ASSERT_TRUE(defaults.text("Quorvalen.window.reader").has_value());
     std::unique_ptr<ScoreReaderWindow> again(open(score.id()));
     again->setAttribute(Qt::WA_DeleteOnClose, false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return again->size() == QSize(900, 640); }, test::patientMilliseconds))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return again->size() == left; }, test::patientMilliseconds))
         << again->width() << "x" << again->height();
 }
 

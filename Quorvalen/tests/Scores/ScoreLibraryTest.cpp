@@ -1,6 +1,8 @@
 #include "ScoreFixtures.h"
 
 #include "Scores/ScoreLibrary.h"
+
+#include "QuorvalenModels/Score/ScoreJson.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QSignalSpy>
@@ -15,9 +17,23 @@ using test::makeScore;
 class ScoreLibraryTest : public test::TemporaryFolderTest {
 protected:
     std::filesystem::path scores() const { return folder / "Partitions"; }
-    std::unique_ptr<ScoreLibrary> make()
+    std::unique_ptr<ScoreLibrary> make(const std::optional<std::filesystem::path>& at = std::nullopt)
     {
-        return std::make_unique<ScoreLibrary>(scores(), std::nullopt, clock.clock());
+        return std::make_unique<ScoreLibrary>(at.value_or(scores()), std::nullopt, clock.clock());
+    }
+    // A document as written before marks existed: no marks member at all.
+    void writeOlderDocument(const Score& score) const
+    {
+        nlohmann::json json = toJson(score);
+        json.erase("marks");
+        folder.write(scores() / (score.id().toString() + ".quorvalen"), json.dump());
+    }
+    static std::vector<ScoreSections::Section> verseAndChorus()
+    {
+        std::vector<ScoreSections::Section> sections(2);
+        sections[0] = {"Verse", 1, 2};
+        sections[1] = {"Chorus", 3};
+        return sections;
     }
 
     test::SteppingClock clock;
@@ -37,17 +53,14 @@ TEST_F(ScoreLibraryTest, AFreshAccountHasNoFolderUntilTheFirstSave)
     EXPECT_TRUE(std::filesystem::exists(scores() / (score.id().toString() + ".quorvalen")));
 }
 
-TEST_F(ScoreLibraryTest, RepeatsAnOlderDocumentKeptInSectionsMoveToMarksButASongOrderStays)
+TEST_F(ScoreLibraryTest, RepeatsAnOlderDocumentKeptInSectionsMoveToMarksOnceButASongOrderStays)
 {
-    std::vector<ScoreSections::Section> sections(2);
-    sections[0] = {"Verse", 1, 2};
-    sections[1] = {"Chorus", 3};
     std::vector<Score> written;
     for (const bool ordered : {false, true}) {
         Score score = makeScore(ordered ? "Ordered" : "Older", 24);
-        score.sections = ordered ? ScoreSections(sections, std::vector<std::string>{"Chorus", "Verse"})
-                                 : ScoreSections(sections);
-        ScoreStore(scores()).save(score);
+        score.sections = ordered ? ScoreSections(verseAndChorus(), std::vector<std::string>{"Chorus", "Verse"})
+                                 : ScoreSections(verseAndChorus());
+        writeOlderDocument(score);
         written.push_back(score);
     }
     auto library = make();
@@ -57,12 +70,62 @@ TEST_F(ScoreLibraryTest, RepeatsAnOlderDocumentKeptInSectionsMoveToMarksButASong
         EXPECT_EQ(listed->sections.sections().empty(), !ordered) << ordered;
         EXPECT_EQ(listed->marks.isEmpty(), ordered) << ordered;
     }
-    // Moved once: from then on, sections without a song order stay sections.
-    Score named = makeScore("Named", 8);
-    named.sections = ScoreSections({{"Verse", 1}});
+    const Score moved = *library->score(written[0].id());
+    EXPECT_EQ(moved.modified, written[0].modified) << "keeps its place in the list";
+    EXPECT_FALSE(moved.writtenBeforeMarks);
+
+    // Moved once: sections the user names on the moved score afterwards stay sections.
+    Score named = moved;
+    named.marks = ScoreMarks();
+    named.sections = ScoreSections({{"Verse", 1, 2}});
     ASSERT_TRUE(library->save(named));
     ASSERT_NE(make()->score(named.id()), nullptr);
     EXPECT_EQ(make()->score(named.id())->sections, named.sections);
+}
+
+TEST_F(ScoreLibraryTest, DocumentsWrittenNowKeepTheirSectionsWhenCopiedIntoAnEmptyFolder)
+{
+    Score score = makeScore("Verse and chorus", 24);
+    score.sections = ScoreSections(verseAndChorus());
+    ASSERT_TRUE(make()->save(score));
+
+    // A restore, a move to another machine, a synced folder: only the documents go along.
+    const std::filesystem::path copy = folder / "Restored";
+    std::filesystem::create_directories(copy);
+    for (const auto& entry : std::filesystem::directory_iterator(scores())) {
+        if (entry.path().extension() == ".quorvalen")
+            std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
+    }
+    const auto keepsItsSections = [&](const ScoreLibrary& library, const char* step) {
+        const Score* listed = library.score(score.id());
+        ASSERT_NE(listed, nullptr) << step;
+        EXPECT_EQ(listed->sections, score.sections) << step;
+        EXPECT_TRUE(listed->marks.isEmpty()) << step;
+    };
+    auto library = make(copy);
+    keepsItsSections(*library, "listed");
+    library->reload();
+    keepsItsSections(*library, "reloaded");
+    ASSERT_TRUE(library->rename(score.id(), QStringLiteral("Renamed")));
+    keepsItsSections(*library, "saved");
+    keepsItsSections(*make(copy), "reopened");
+}
+
+TEST_F(ScoreLibraryTest, AFolderMarkedByAnEarlierBuildKeepsItsSectionsAndTheirDocumentsCarryMarks)
+{
+    Score score = makeScore("Named", 24);
+    score.sections = ScoreSections(verseAndChorus());
+    writeOlderDocument(score);
+    folder.write(scores() / ".repeats-in-marks", "");
+
+    const auto library = make();
+    const Score* listed = library->score(score.id());
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->sections, score.sections);
+    EXPECT_TRUE(listed->marks.isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(scores() / ".repeats-in-marks"));
+    EXPECT_FALSE(ScoreStore::load(scores() / (score.id().toString() + ".quorvalen")).writtenBeforeMarks);
+    EXPECT_EQ(make()->score(score.id())->sections, score.sections);
 }
 
 TEST_F(ScoreLibraryTest, ASavedScoreKeepsItsSectionsThroughEverySaveAndListing)

@@ -119,9 +119,9 @@ std::string scoreDocumentText(const Score& score)
     member("id", score.id());
     member("keySignature", toJson(score.keySignature));
     member("lyrics", toJson(score.lyrics));
-    if (!score.marks.isEmpty()) {
-        member("marks", toJson(score.marks));
-    }
+    // Always written, even empty: its presence tells a document of this form from an older
+    // one whose repeats lived in its sections.
+    member("marks", toJson(score.marks));
     member("modified", nlohmann::json(formatIsoDate(score.modified)));
     writer.key("notes");
     writer.beginArray();
@@ -182,6 +182,7 @@ Score readScore(const nlohmann::json& value, std::vector<TranscribedNote>* notes
     c.lyrics = optionalValue(json, "lyrics", Lyrics(), lyricsFromJson);
     c.sections = optionalValue(json, "sections", ScoreSections(), scoreSectionsFromJson);
     c.marks = optionalValue(json, "marks", ScoreMarks(), scoreMarksFromJson);
+    c.writtenBeforeMarks = member(json, "marks") == nullptr;
     c.origin = requiredOrigin(json);
     const auto& notesValue = required(json, "notes");
     c.notes =

@@ -50,13 +50,16 @@ TEST(ScoreDocumentTest, MinimalDocumentReadsWithDefaultsAndWritesTheAlwaysKeys)
     EXPECT_TRUE(score.grid.isEmpty() && score.lyrics.lines().empty() && score.sections.isEmpty());
     EXPECT_TRUE(score.marks.isEmpty() && score.drums.empty());
     EXPECT_EQ(score.origin, ScoreContent::Origin::played);
+    EXPECT_TRUE(score.writtenBeforeMarks) << "no marks member";
 
     const json written = toJson(score);
     for (const char* key :
-         {"keySignature", "scales", "grid", "lyrics", "notes", "id", "created", "formatVersion"}) {
+         {"keySignature", "scales", "grid", "lyrics", "notes", "id", "created", "formatVersion", "marks"}) {
         EXPECT_TRUE(written.contains(key)) << key;
     }
-    for (const char* key : {"credits", "signatureChanges", "sections", "marks", "drums"}) {
+    // Empty marks are written all the same: they tell this form from the older one.
+    EXPECT_FALSE(scoreFromJson(written).writtenBeforeMarks);
+    for (const char* key : {"credits", "signatureChanges", "sections", "drums"}) {
         EXPECT_FALSE(written.contains(key)) << key;
     }
     EXPECT_EQ(written["id"], "6BA7B810-9DAD-11D1-80B4-00C04FD430C8");

@@ -16,6 +16,16 @@ QMargins frameMargins(const QWidget& window)
     return handle != nullptr ? handle->frameMargins() : QMargins();
 }
 
+// `wanted` made no larger than `room`: a window whose minimum size does not fit in the
+// room gives up that minimum, since a window past the screen's edge cannot be used at all.
+QSize sizeWithin(QWidget& window, QSize wanted, QSize room)
+{
+    const QSize minimum = window.minimumSize();
+    if (minimum.width() > room.width() || minimum.height() > room.height())
+        window.setMinimumSize(minimum.boundedTo(room));
+    return wanted.boundedTo(room).expandedTo(window.minimumSize());
+}
+
 } // namespace
 
 void WindowFrameFit::fit(QWidget& window, const QRect& area)
@@ -55,20 +65,24 @@ void WindowFrameFit::apply()
         applyInside();
         return;
     }
+    const QSize room = area_.marginsRemoved(applied_).size();
     if (mode_ == Mode::fill) {
+        sizeWithin(*window_, room, room);
         window_->setGeometry(area_.marginsRemoved(applied_));
         return;
     }
+    const QSize size = sizeWithin(*window_, window_->size(), room);
+    if (size != window_->size())
+        window_->resize(size);
     // A window's position is that of its frame.
-    QRect frame(QPoint(), window_->size().grownBy(applied_));
+    QRect frame(QPoint(), size.grownBy(applied_));
     frame.moveCenter(area_.center());
     window_->move(frame.topLeft());
 }
 
 void WindowFrameFit::applyInside()
 {
-    const QSize room = area_.marginsRemoved(applied_).size();
-    const QSize size = window_->size().boundedTo(room).expandedTo(window_->minimumSize());
+    const QSize size = sizeWithin(*window_, window_->size(), area_.marginsRemoved(applied_).size());
     if (size != window_->size())
         window_->resize(size);
     // A window's position is that of its frame.

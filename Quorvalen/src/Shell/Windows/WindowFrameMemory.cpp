@@ -1,6 +1,7 @@
 #include "Shell/Windows/WindowFrameMemory.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/Windows/WindowFrameFit.h"
 #include "Shell/Windows/WindowFramePlacement.h"
 
 #include <QEvent>
@@ -65,6 +66,9 @@ void WindowFrameMemory::restore()
     if (const auto placed = placeRestoredFrame(*stored, sameKind, available)) {
         restoring_ = true;
         window_->setGeometry(*placed);
+        // A frame left on a larger screen still fits this one's free area.
+        if (available)
+            WindowFrameFit::keepInside(*window_, *available);
         restoring_ = false;
     }
 }

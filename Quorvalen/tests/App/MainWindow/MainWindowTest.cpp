@@ -31,11 +31,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -250,11 +252,18 @@ TEST_F(MainWindowTest, WindowPlaceIsRememberedAcrossARestart)
         EXPECT_TRUE(QTest::qWaitFor([&window, place] { return window->geometry() != place; }, 2000));
     }
     DefaultsStore reopened(path());
+    EXPECT_EQ(reopened.text("Quorvalen.window.main"), "{{120, 90}, {1300, 760}}");
     AppState restoredState(reopened);
     MainWindow restarted(restoredState, reopened, TabServices::shared(), nullptr);
     restarted.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&restarted));
-    EXPECT_TRUE(QTest::qWaitFor([&restarted, place] { return restarted.geometry() == place; }, 2000));
+    // On a screen too small for it the frame comes back fitted to the screen's free area.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    if (area.contains(place)) {
+        EXPECT_TRUE(QTest::qWaitFor([&restarted, place] { return restarted.geometry() == place; }, 2000));
+    } else {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return area.contains(restarted.frameGeometry()); }, 2000));
+    }
 }
 
 TEST_F(MainWindowTest, F10AndAltLettersOpenTheMenus)

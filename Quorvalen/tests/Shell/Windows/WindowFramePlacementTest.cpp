@@ -3,6 +3,10 @@
 #include "Shell/Windows/WindowFrameMemory.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -59,6 +63,25 @@ TEST(WindowFrameMemoryTest, StoresMovesAndRestoresTheFrame)
     QWidget reopened;
     WindowFrameMemory memory(&reopened, QStringLiteral("editor"), defaults);
     EXPECT_EQ(reopened.geometry(), QRect(50, 60, 420, 310));
+}
+
+TEST(WindowFrameMemoryTest, AFrameLeftOnALargerScreenFitsThisOnesFreeArea)
+{
+    test::TemporaryFolder folder;
+    DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // Beside this screen, as wide as it: it comes back 40 pixels in, its right part past the edge.
+    defaults.setText("Quorvalen.window.sections",
+                     frameText(QRect(area.right() + 1, area.top() + 20, area.width(), area.height() / 2))
+                         .toStdString());
+    QWidget reopened;
+    reopened.setMinimumSize(area.width() + 60, 100); // a minimum wider than this screen, too
+    WindowFrameMemory memory(&reopened, QStringLiteral("sections"), defaults);
+    reopened.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(reopened.frameGeometry()))
+        << reopened.frameGeometry().x() << "," << reopened.frameGeometry().y() << " " << reopened.width() << "x"
+        << reopened.height();
 }
 
 } // namespace

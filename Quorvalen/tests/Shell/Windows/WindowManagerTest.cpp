@@ -74,6 +74,7 @@ TEST_F(WindowManagerTest, AWindowOpensInsideItsScreenAndOneThatFitsIsLeftAsItIs)
         QSize size;
         std::optional<QPoint> place;
         bool fits;
+        QSize minimum = QSize(200, 150);
     } cases[] = {
         {"placed so low that its bottom passes the screen's", QSize(area.width() / 2, area.height() * 2 / 3),
          QPoint(area.left() + 10, area.top() + area.height() / 3 + 20), false},
@@ -82,12 +83,15 @@ TEST_F(WindowManagerTest, AWindowOpensInsideItsScreenAndOneThatFitsIsLeftAsItIs)
         {"wider than the screen", QSize(area.width() + 200, 200), std::nullopt, false},
         {"past the right edge", QSize(300, 200), QPoint(area.right() - 100, area.bottom() - 250), false},
         {"inside", QSize(area.width() / 2, area.height() / 2), QPoint(area.left() + 30, area.top() + 40), true},
+        // A small screen: the window goes below the minimum it would rather keep.
+        {"with a minimum wider and taller than the screen", QSize(area.width() + 64, area.height() + 64),
+         std::nullopt, false, QSize(area.width() + 64, area.height() + 64)},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         manager.registerGroup(QStringLiteral("sections"), [&](const std::optional<QUuid>&) {
             auto* window = new QLabel(QStringLiteral("sections"));
-            window->setMinimumSize(200, 150);
+            window->setMinimumSize(each.minimum);
             window->resize(each.size);
             if (each.place)
                 window->move(*each.place);

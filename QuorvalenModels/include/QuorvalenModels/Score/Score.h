@@ -47,6 +47,10 @@ struct ScoreContent {
     Timestamp created;
     Timestamp modified;
     std::int64_t formatVersion = 1;
+    /// Read from a document with no marks member: it was written before marks existed, so
+    /// its sections may still hold its repeats. Every document written now carries marks,
+    /// even empty ones, so this stays false for them wherever their file goes.
+    bool writtenBeforeMarks = false;
 };
 
 /// One score document: notes and rests at sounding pitch, in seconds from the start, with
