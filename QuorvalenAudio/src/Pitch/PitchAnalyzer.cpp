@@ -25,12 +25,13 @@ double rms(const float* samples, int count)
 
 PitchAnalyzer::PitchAnalyzer(double inputRate, std::optional<double> knownMains)
     : inputRate_(inputRate), decimator_(Decimator::factorFor(inputRate, highestAnalysisRate)),
-      scratch_(chunkFrames + 1, 0.0f), window_(PhaseRefiner::windowFrames, 0.0f),
+      scratch_(chunkFrames + 1, 0.0f), window_(PhaseRefiner::windowFrames + hopFrames, 0.0f),
       hum_(analysisRate(), hopFrames, knownMains), gate_(hopFrames / analysisRate()),
       refiner_(analysisRate(), hopFrames),
       forgetHops_(static_cast<int>(std::ceil(forgetSeconds * analysisRate() / hopFrames))),
       attackHops_(static_cast<int>(std::ceil(attackSeconds * analysisRate() / hopFrames))), sinceOnsetHops_(0)
 {
+    reset();
 }
 
 void PitchAnalyzer::clearWindow()
@@ -54,8 +55,12 @@ void PitchAnalyzer::reset()
     settlingEstimate_.reset();
     missingHops_ = 0;
     sinceOnsetHops_ = 0;
-    attackHopsInWindow_ = 0;
+    // The window starts out silent, and the first hop heard is no onset: until the window has
+    // moved past that hop, the refinement would measure its phases over a note cut off where
+    // listening began.
+    attackHopsInWindow_ = windowFrames / hopFrames;
     isAttackInMemory_ = false;
+
 }
 
 void PitchAnalyzer::restartAfterGap()
@@ -113,6 +118,13 @@ PitchReading PitchAnalyzer::analyse()
         // may confirm this estimate at once.
         refiner_.forget();
         if (hum_.latestFiltered(window_) && reading.estimate) {
+            // The whole stretch kept is free of the hum: the refinement of a held note starts
+            // again from the window a hop back, so that it reads on at once. The estimates are
+            // no stand-in meanwhile: the notches bend the partials beside the mains harmonics.
+            if (const auto held = memory_.shown(); held && !isAfterOnset_ && attackHopsInWindow_ == 0) {
+                refiner_.restartOnHeardNote(*held, std::span<const float>(window_).first(PhaseRefiner::windowFrames));
+                refinedGeneration_ = memory_.generation();
+            }
             reading.estimate =
                 PitchDSP::estimate(window, analysisRate(), minimumFrequency, maximumFrequency, clarityThreshold);
             earlier = PitchDSP::estimate(previousPitchWindow(), analysisRate(), minimumFrequency,
@@ -148,7 +160,7 @@ std::optional<double> PitchAnalyzer::refined(std::optional<double> shown) noexce
         refiner_.restart(*held);
         refinedGeneration_ = memory_.generation();
     }
-    const auto fine = refiner_.add(window_);
+    const auto fine = refiner_.add(std::span<const float>(window_).last(PhaseRefiner::windowFrames));
     // The refinement stands while it is the note the estimates hold: it is far finer than
     // they are, and a move the estimates make before it does is noise more often than not.
     if (fine && isSameNote(*fine, *held))

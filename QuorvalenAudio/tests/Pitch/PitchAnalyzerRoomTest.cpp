@@ -57,6 +57,7 @@ RoomCase humUnderE1();
 RoomCase humWithE1();
 RoomCase hum60WithA1();
 RoomCase hum60WithB0();
+RoomCase hum60WithB0Found();
 RoomCase hum50WithG2();
 RoomCase hum50WithSharpG2();
 RoomCase slapA1();
@@ -66,6 +67,7 @@ RoomCase slapUndertoneF2();
 RoomCase heldD2UnderALateUndertone();
 RoomCase attackRisingOverTwoHops();
 RoomCase pluckAfterSilence();
+RoomCase sineE1FromTheFirstSample();
 
 // A case is rendered only when its test runs: rendering every case while the tests register
 // would cost each run of the test program, whatever test it runs.
@@ -146,6 +148,16 @@ RoomCase hum60WithB0()
     // Every partial the mains harmonics have (1.7, 3.5 and 5.2 Hz from 60, 120 and 180 Hz)
     // lies too near for the lines' band: the hum is what stands still beside them.
     return humWithNote("60 Hz hum that starts with a B0", 23, -3, 60, 48000);
+}
+
+RoomCase hum60WithB0Found()
+{
+    // Once the hum is found, the refinement reads on from the stretch freed of it at once:
+    // neither the estimates (bent by the notches beside the partials) nor a reading the hum
+    // still pulled stand in while it starts again.
+    auto c = humWithNote("60 Hz hum that starts with a B0, found under it", 23, 3, 60, 44100);
+    c.centsBound = 1.0;
+    return c;
 }
 
 RoomCase hum50WithG2()
@@ -247,12 +259,24 @@ RoomCase pluckAfterSilence()
     return c;
 }
 
+RoomCase sineE1FromTheFirstSample()
+{
+    // A note that already sounds when listening starts: the refinement takes over from the
+    // estimates without moving the reading, since it measures no window that reaches back
+    // before the first sample.
+    constexpr double rate = 48000;
+    std::vector<float> input(static_cast<std::size_t>(2.5 * rate), 0.0f);
+    addPluck(input, rate, frequencyOf(28), 0, 0.5, 1);
+    return {"an E1 sine heard from the first sample", input, frequencyOf(28), rate, 0.12, 2.4, 1.0};
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
                          testing::Values(RoomSource{"noisyLateB0", noisyLateB0},
                                          RoomSource{"humUnderE1", humUnderE1},
                                          RoomSource{"humWithE1", humWithE1},
                                          RoomSource{"hum60WithA1", hum60WithA1},
                                          RoomSource{"hum60WithB0", hum60WithB0},
+                                         RoomSource{"hum60WithB0Found", hum60WithB0Found},
                                          RoomSource{"hum50WithG2", hum50WithG2},
                                          RoomSource{"hum50WithSharpG2", hum50WithSharpG2},
                                          RoomSource{"slapA1", slapA1},
@@ -261,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
                                          RoomSource{"slapUndertoneF2", slapUndertoneF2},
                                          RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},
                                          RoomSource{"attackRisingOverTwoHops", attackRisingOverTwoHops},
-                                         RoomSource{"pluckAfterSilence", pluckAfterSilence}));
+                                         RoomSource{"pluckAfterSilence", pluckAfterSilence},
+                                         RoomSource{"sineE1FromTheFirstSample", sineE1FromTheFirstSample}));
 
 TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
 {

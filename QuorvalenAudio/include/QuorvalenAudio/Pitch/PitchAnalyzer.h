@@ -99,7 +99,8 @@ private:
     double inputRate_;
     Decimator decimator_;
     std::vector<float> scratch_;
-    std::vector<float> window_; // the latest PhaseRefiner::windowFrames samples, oldest first
+    // The latest PhaseRefiner::windowFrames samples and a hop before them, oldest first.
+    std::vector<float> window_;
     int sinceAnalysis_ = 0;
     int untilFull_ = 0; // samples still to come before the next reading counts
     MainsHum hum_;
