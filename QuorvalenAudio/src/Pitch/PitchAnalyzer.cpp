@@ -55,11 +55,13 @@ void PitchAnalyzer::reset()
     settlingEstimate_.reset();
     missingHops_ = 0;
     sinceOnsetHops_ = 0;
-    // The window starts out silent, and the first hop heard is no onset: until the window has
-    // moved past that hop, the refinement would measure its phases over a note cut off where
-    // listening began.
-    attackHopsInWindow_ = windowFrames / hopFrames;
-    isAttackInMemory_ = false;
+    // The window starts out silent, and the first hop heard is no onset, yet it is where the
+    // note begins for the analysis: until the window starts there, its estimates show the note
+    // early, and the refinement would measure its phases over a note cut off where listening
+    // began.
+    attackHopsInWindow_ = windowFrames / hopFrames + 1;
+    isAttackInMemory_ = true;
+    isListeningStart_ = true;
 
 }
 
@@ -155,7 +157,8 @@ std::optional<double> PitchAnalyzer::refined(std::optional<double> shown) noexce
         // The refinement measures from where the pitch window has left the attack's hop: the
         // phases of a string's first periods (and of notches ringing on its attack) would bend
         // the whole stretch that starts there.
-        if (attackHopsInWindow_ > 0)
+        // Nothing was heard before the hop where listening began: the window may start there.
+        if (attackHopsInWindow_ > (isListeningStart_ ? 1 : 0))
             return shown;
         refiner_.restart(*held);
         refinedGeneration_ = memory_.generation();
@@ -197,11 +200,12 @@ std::optional<double> PitchAnalyzer::noteOf(const PitchDSP::Result& estimate) no
     if (estimate.shorterClarity >= heldClarity && held && isSameNote(higher, *held))
         return higher;
     // Early in a note, such a block is an attack whose undertone dies away before the string
-    // settles (a slap's thump): it is no estimate of a note not yet settled.
+    // settles (a slap's thump): it is no estimate of the note below, and when the shorter block
+    // repeats as well as a held note's would, it is the note above it that sounds.
     if (estimate.shorterClarity < attackShorterClarity || memory_.isSettled()
         || sinceOnsetHops_ >= attackHops_)
         return estimate.frequency;
-    return std::nullopt;
+    return higher;
 }
 
 std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdict,
@@ -211,6 +215,7 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
     // What is heard first after silence (or after the analysis starts) is an attack too.
     sinceOnsetHops_ = verdict.onset || verdict.isSilent ? 0 : std::min(sinceOnsetHops_ + 1, attackHops_);
     attackHopsInWindow_ = verdict.onset ? windowFrames / hopFrames : std::max(attackHopsInWindow_ - 1, 0);
+    isListeningStart_ = isListeningStart_ && !verdict.onset;
     if (attackHopsInWindow_ == 0)
         isAttackInMemory_ = false;
     if (verdict.isSilent) {

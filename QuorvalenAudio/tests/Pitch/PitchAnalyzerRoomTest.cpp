@@ -68,6 +68,7 @@ RoomCase heldD2UnderALateUndertone();
 RoomCase attackRisingOverTwoHops();
 RoomCase pluckAfterSilence();
 RoomCase sineE1FromTheFirstSample();
+RoomCase pluckA1FromTheFirstSample();
 
 // A case is rendered only when its test runs: rendering every case while the tests register
 // would cost each run of the test program, whatever test it runs.
@@ -214,15 +215,20 @@ RoomCase withUndertone(std::string name, int midi, double cents, double rate, in
 RoomCase slapUndertoneA2()
 {
     // A slap's attack that sounds A1 and E2 besides A2 (and matches better over two periods)
-    // for a quarter of a second.
-    return withUndertone("slap on A2 whose attack repeats every two periods", 45, 3, 48000, 2, 0.2, 0.05,
-                         0.12, 0.5);
+    // for a quarter of a second: the note is shown from the attack on, not once the undertone
+    // has died away.
+    auto c = withUndertone("slap on A2 whose attack repeats every two periods", 45, 3, 48000, 2, 0.2, 0.05,
+                           0.12, 0.5);
+    c.firstBy = 0.2 + 0.15;
+    return c;
 }
 
 RoomCase slapUndertoneF2()
 {
-    return withUndertone("slap on F2 whose attack repeats every three periods", 41, -5, 44100, 3, 0.2, 0.05,
-                         0.12, 0.5);
+    auto c = withUndertone("slap on F2 whose attack repeats every three periods", 41, -5, 44100, 3, 0.2, 0.05,
+                           0.12, 0.5);
+    c.firstBy = 0.2 + 0.15;
+    return c;
 }
 
 RoomCase heldD2UnderALateUndertone()
@@ -259,15 +265,24 @@ RoomCase pluckAfterSilence()
     return c;
 }
 
+// A note that already sounds when listening starts: its mean leaves out the windows that
+// reach back before the first sample, and the refinement takes over from the estimates
+// without moving the reading, since it measures no such window either.
+RoomCase fromTheFirstSample(std::string name, int midi, double rate, int harmonics)
+{
+    std::vector<float> input(static_cast<std::size_t>(2.5 * rate), 0.0f);
+    addPluck(input, rate, frequencyOf(midi), 0, 0.5, harmonics);
+    return {std::move(name), input, frequencyOf(midi), rate, 0.12, 2.4, 1.0};
+}
+
 RoomCase sineE1FromTheFirstSample()
 {
-    // A note that already sounds when listening starts: the refinement takes over from the
-    // estimates without moving the reading, since it measures no window that reaches back
-    // before the first sample.
-    constexpr double rate = 48000;
-    std::vector<float> input(static_cast<std::size_t>(2.5 * rate), 0.0f);
-    addPluck(input, rate, frequencyOf(28), 0, 0.5, 1);
-    return {"an E1 sine heard from the first sample", input, frequencyOf(28), rate, 0.12, 2.4, 1.0};
+    return fromTheFirstSample("an E1 sine heard from the first sample", 28, 48000, 1);
+}
+
+RoomCase pluckA1FromTheFirstSample()
+{
+    return fromTheFirstSample("an A1 pluck heard from the first sample", 33, 44100, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
@@ -286,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
                                          RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},
                                          RoomSource{"attackRisingOverTwoHops", attackRisingOverTwoHops},
                                          RoomSource{"pluckAfterSilence", pluckAfterSilence},
-                                         RoomSource{"sineE1FromTheFirstSample", sineE1FromTheFirstSample}));
+                                         RoomSource{"sineE1FromTheFirstSample", sineE1FromTheFirstSample},
+                                         RoomSource{"pluckA1FromTheFirstSample", pluckA1FromTheFirstSample}));
 
 TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
 {
