@@ -32,7 +32,8 @@
 // `sigmund~ -npts 8192 -hop 512 pitch` ("sigmund."); aubio uses -B 4096 -H 512. The peers'
 // windows and hops double at 96 kHz so that they hold the same time. Our readings are what
 // the tuner shows (the held note), one per hop. TunerHumAlone counts our readings of hum
-// alone (it should show nothing). The wall time is the cost of our analysis of the files.
+// alone (it should show nothing). The wall time is the cost of our analysis of the files;
+// tunerReading gives the cost of one reading.
 #include "TunerBenchBasses.h"
 #include "TunerBenchPeers.h"
 #include "TunerBenchTones.h"
@@ -323,6 +324,30 @@ void pitchEstimate(benchmark::State& state)
         benchmark::DoNotOptimize(PitchDSP::estimate(window, 48000, 25, 500, 0.15f));
 }
 BENCHMARK(pitchEstimate)->Unit(benchmark::kMillisecond);
+
+// The cost of one reading of the whole analysis (estimate, refinement, the hum's lines and
+// notches) on a noisy E1 pluck at 48 kHz, the time per iteration being per reading.
+void tunerReading(benchmark::State& state)
+{
+    const auto tone = bench::synthesise(bench::Family::noisyPluck, 41.2, 48000).samples;
+    PitchAnalyzer analyzer(48000);
+    std::size_t at = 0;
+    for (auto _ : state) {
+        bool read = false;
+        while (!read) {
+            if (at + 256 > tone.size()) {
+                analyzer.reset();
+                at = 0;
+            }
+            analyzer.push(tone.data() + at, 256, [&](const PitchReading& reading) {
+                benchmark::DoNotOptimize(reading.frequency);
+                read = true;
+            });
+            at += 256;
+        }
+    }
+}
+BENCHMARK(tunerReading)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const double rate : rates) {
