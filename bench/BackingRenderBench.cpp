@@ -2,6 +2,24 @@
 // strings, percussion) in the render's two job threads, and the six-second head render an edit asks
 // for. The samples are made here: the timing is the renderer's, not a file reader's. "peakMiB" is
 // the process's peak resident memory.
+//
+// Memory of one render service with the real instruments (SampledRenderWork at 44.1 kHz; 20 songs
+// of the 16 styles in turn, 48 to 64 bars at each style's tempo; resident memory after each
+// song; the engine of the plain build, whose buffers are those of a release build), measured on
+// 19 December 2026:
+//   before the service let go of what earlier songs left: 258 MiB after the first song (rock),
+//   1,095 MiB after the twentieth (908 MiB once the C library handed freed memory back), peak
+//   1,328 MiB. The stem cache kept the stems of groups the new song does not play (the brass of
+//   an earlier song under a song without brass), every sampled instrument kept up to 64 MB of
+//   the notes of every song rendered before and up to 256 MB of decoded files of instruments the
+//   song does not play, and the job threads' allocator arenas kept what the largest song needed.
+//   now: 207 MiB after the first song, 269 MiB after the twentieth (bossa, 64 bars), peak 861 MiB
+//   (pop ballad). The same style later in the run: rock 207 then 212 MiB (48 and 52 bars), funk
+//   409 then 415 MiB (56 and 60 bars), bossa 210 then 269 MiB (60 and 64 bars): what a service
+//   holds is the song it rendered.
+//   A three-minute song (90 bars at 120 bpm) peaks in the service at 446 MiB (rock), 641 MiB
+//   (blues) and 757 MiB (funk): the peak is the render's own buffers, not yet brought down.
+
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
 #include "QuorvalenBacking/Render/HeadBacking.h"

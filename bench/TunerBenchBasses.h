@@ -4,6 +4,8 @@
 // slap basses, B0 to G3, rendered at build time by tools/render-tuner-basses.sh. The SoundFont
 // tunes its samples only to within a few cents, so each note's true frequency is measured from
 // the render's own partials over its steady part.
+#include "TunerBenchTones.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,9 +18,15 @@
 namespace qv::bench {
 
 struct Bass {
-    const char* name; // as in the render's folder name
+    const char* name;   // as in the render's folder name
+    const char* family; // as in the benchmark's rows
+    double humMains = 0; // the mains of the hum the note is played over from its start, if any
 };
-inline constexpr std::array<Bass, 4> basses{{{"finger"}, {"pick"}, {"fretless"}, {"slap"}}};
+inline constexpr std::array<Bass, 5> basses{{{"finger", "finger"},
+                                             {"pick", "pick"},
+                                             {"fretless", "fretless"},
+                                             {"slap", "slap"},
+                                             {"pick", "pick-hum60", 60}}};
 inline constexpr std::array<double, 2> recordedRates{44100, 48000};
 inline constexpr int lowestRecorded = 23;  // B0
 inline constexpr int highestRecorded = 55; // G3
@@ -33,6 +41,23 @@ inline std::filesystem::path recordedFile(const Bass& bass, double rate, int mid
 {
     return std::filesystem::path(QV_TUNER_BENCH_BASSES) / (std::string(bass.name) + "-" + std::to_string(int(rate)))
            / (recordedNoteName(midi) + ".wav");
+}
+
+// The note brought to -10 dBFS peak over `mains` hum at -30 dBFS from its onset on (none for
+// mains 0), as a player whose pickup hums while the string rings.
+inline std::vector<float> overHum(const std::vector<float>& samples, double rate, double onset, double mains)
+{
+    float peak = 0;
+    for (float s : samples)
+        peak = std::max(peak, std::fabs(s));
+    const double gain = peak > 0 ? decibels(-10) / peak : 0;
+    std::vector<float> hummed(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const double t = static_cast<double>(i) / rate - onset;
+        const double hum = mains > 0 && t >= 0 ? humSample(t, mains) : 0;
+        hummed[i] = static_cast<float>(gain * samples[i] + hum);
+    }
+    return hummed;
 }
 
 // The magnitude of the Hann-windowed spectrum of `segment` at `frequency`.

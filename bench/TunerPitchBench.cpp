@@ -12,7 +12,11 @@
 // TunerRecorded: the General MIDI finger, pick, fretless and slap basses, every note from B0
 //   to G3 at 44.1 and 48 kHz, rendered at build time (tools/render-tuner-basses.sh); each
 //   note's truth is measured from its partials. One row per bass and rate (the worst note),
-//   and one per note (TunerRecordedNote).
+//   and one per note (TunerRecordedNote). "pick-hum60" is the pick bass at -10 dBFS peak over
+//   60 Hz hum at -30 dBFS that starts with the note (B0's partials lie 1.7, 3.5 and 5.2 Hz
+//   from the hum's lines); its humCents is the largest difference over 0.5-2.5 s between its
+//   readings and those of the same note without hum, the hum's own pull (the recorded note's
+//   pitch still settles there, which driftCents counts too).
 // Counters (worst over the detunings or notes), time counted from the note's start:
 //   steadyCents  largest |median error| over 1.0-2.5 s, in cents
 //   jitterCents  largest change from one reading to the next over 1.0-2.5 s
@@ -28,7 +32,8 @@
 // `sigmund~ -npts 8192 -hop 512 pitch` ("sigmund."); aubio uses -B 4096 -H 512. The peers'
 // windows and hops double at 96 kHz so that they hold the same time. Our readings are what
 // the tuner shows (the held note), one per hop. TunerHumAlone counts our readings of hum
-// alone (it should show nothing). The wall time is the cost of our analysis of the files.
+// alone (it should show nothing). The wall time is the cost of our analysis of the files;
+// tunerReading gives the cost of one reading.
 #include "TunerBenchBasses.h"
 #include "TunerBenchPeers.h"
 #include "TunerBenchTones.h"
@@ -71,6 +76,7 @@ struct Figures {
     double firstSeconds = 0;
     double gapSeconds = 0;
     double driftCents = 0;
+    double humCents = 0;
 };
 
 std::vector<TimedReading> analyse(const std::vector<float>& tone, double rate)
@@ -175,6 +181,7 @@ void worst(Figures& into, const Figures& figures)
     into.firstSeconds = std::max(into.firstSeconds, figures.firstSeconds);
     into.gapSeconds = std::max(into.gapSeconds, figures.gapSeconds);
     into.driftCents = std::max(into.driftCents, figures.driftCents);
+    into.humCents = std::max(into.humCents, figures.humCents);
 }
 
 void setCounters(benchmark::State& state, const std::string& prefix, const Figures& figures)
@@ -188,6 +195,20 @@ void setCounters(benchmark::State& state, const std::string& prefix, const Figur
     state.counters[prefix + "firstSeconds"] = figures.firstSeconds;
     state.counters[prefix + "gapSeconds"] = figures.gapSeconds;
     state.counters[prefix + "driftCents"] = figures.driftCents;
+}
+
+// The largest difference between two analyses of the same note over 0.5-2.5 s, in cents,
+// where both show one.
+double largestDifference(const std::vector<TimedReading>& readings, const std::vector<TimedReading>& others,
+                         double onset)
+{
+    double largest = 0;
+    for (std::size_t i = 0; i < std::min(readings.size(), others.size()); ++i) {
+        const double time = readings[i].time - onset;
+        if (time >= 0.5 && time <= 2.5 && readings[i].frequency > 0 && others[i].frequency > 0)
+            largest = std::max(largest, std::fabs(1200 * std::log2(readings[i].frequency / others[i].frequency)));
+    }
+    return largest;
 }
 
 std::filesystem::path benchFolder()
@@ -264,7 +285,14 @@ bool measureRecorded(const bench::Bass& bass, double rate, int midi, Figures& fi
     const auto& samples = read.buffer->channels.front();
     const double onset = bench::onsetOf(samples, rate);
     const double truth = bench::truthOfRecorded(samples, rate, onset, midi);
-    figures = measure(analyse(samples, rate), truth, onset, bench::Family::recorded);
+    if (!bass.humMains) {
+        figures = measure(analyse(samples, rate), truth, onset, bench::Family::recorded);
+        return true;
+    }
+    const auto hummed = bench::overHum(samples, rate, onset, bass.humMains);
+    const auto readings = analyse(hummed, rate);
+    figures = measure(readings, truth, onset, bench::Family::recorded);
+    figures.humCents = largestDifference(readings, analyse(bench::overHum(samples, rate, onset, 0), rate), onset);
     return true;
 }
 
@@ -283,6 +311,8 @@ void tunerRecorded(benchmark::State& state, bench::Bass bass, double rate, int l
         }
     }
     setCounters(state, "", figures);
+    if (bass.humMains)
+        state.counters["humCents"] = figures.humCents;
 }
 
 // The cost of one estimate over a full 4096-sample window at 48 kHz.
@@ -294,6 +324,30 @@ void pitchEstimate(benchmark::State& state)
         benchmark::DoNotOptimize(PitchDSP::estimate(window, 48000, 25, 500, 0.15f));
 }
 BENCHMARK(pitchEstimate)->Unit(benchmark::kMillisecond);
+
+// The cost of one reading of the whole analysis (estimate, refinement, the hum's lines and
+// notches) on a noisy E1 pluck at 48 kHz, the time per iteration being per reading.
+void tunerReading(benchmark::State& state)
+{
+    const auto tone = bench::synthesise(bench::Family::noisyPluck, 41.2, 48000).samples;
+    PitchAnalyzer analyzer(48000);
+    std::size_t at = 0;
+    for (auto _ : state) {
+        bool read = false;
+        while (!read) {
+            if (at + 256 > tone.size()) {
+                analyzer.reset();
+                at = 0;
+            }
+            analyzer.push(tone.data() + at, 256, [&](const PitchReading& reading) {
+                benchmark::DoNotOptimize(reading.frequency);
+                read = true;
+            });
+            at += 256;
+        }
+    }
+}
+BENCHMARK(tunerReading)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     for (const double rate : rates) {
@@ -312,12 +366,12 @@ const bool registered = [] {
     for (const double rate : bench::recordedRates)
         for (const auto& bass : bench::basses) {
             const std::string rateName = std::to_string(static_cast<int>(rate));
-            benchmark::RegisterBenchmark(("TunerRecorded/" + std::string(bass.name) + "/" + rateName).c_str(),
+            benchmark::RegisterBenchmark(("TunerRecorded/" + std::string(bass.family) + "/" + rateName).c_str(),
                                          tunerRecorded, bass, rate, bench::lowestRecorded, bench::highestRecorded)
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
             for (int midi = bench::lowestRecorded; midi <= bench::highestRecorded; ++midi)
-                benchmark::RegisterBenchmark(("TunerRecordedNote/" + std::string(bass.name) + "/" + rateName + "/"
+                benchmark::RegisterBenchmark(("TunerRecordedNote/" + std::string(bass.family) + "/" + rateName + "/"
                                               + bench::recordedNoteName(midi))
                                                  .c_str(),
                                              tunerRecorded, bass, rate, midi, midi)

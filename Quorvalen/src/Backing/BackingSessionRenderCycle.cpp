@@ -144,6 +144,8 @@ std::string messageKey(const RenderError& error)
         return "backing.error.meter";
     case RenderError::Kind::length:
         return "backing.error.length";
+    case RenderError::Kind::sampleRate:
+        return "backing.error.rate";
     case RenderError::Kind::resources:
     case RenderError::Kind::take:
         return "backing.error.resources";
@@ -246,7 +248,13 @@ void BackingSession::swapInHead(const BackingRequest& request, std::uint64_t job
     const auto bar = static_cast<std::size_t>(points->bars[i]);
     // A head placed at a beat inside a bar starts with that beat.
     const std::int64_t intoBar = bar < points->barFrames.size() ? points->frames[i] - points->barFrames[bar] : 0;
-    const auto swap = player_->swapHead(head->head.dropping(intoBar), points->frames, at, headSwapLeadSeconds);
+    // The head joins the song at the level and balance it plays at (see HeadBacking::joining):
+    // at its own the band's level would move at the swap and again when the full render takes
+    // over. The stems are the player's: the installed render keeps only its timing.
+    HeadBacking joined = head->head.dropping(intoBar);
+    if (const PreparedBacking* playing = player_->playingRender())
+        joined = joined.joining(playing->loop, playing->gains, points->frames[i]);
+    const auto swap = player_->swapHead(joined, points->frames, at, headSwapLeadSeconds);
     if (!swap) {
         // The loop passed the point while the head was rendered.
         if (retries > 0)

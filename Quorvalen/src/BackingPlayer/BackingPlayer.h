@@ -83,6 +83,8 @@ public:
     std::int64_t startPhase() const { return timeline_.startPhase; }
     std::int64_t loopOrigin() const { return timeline_.loopOrigin; }
     const std::vector<double>& gains() const { return gains_; }
+    /// The full render the loop plays, under any head; null before the first load.
+    const PreparedBacking* playingRender() const { return loaded_; }
     /// Player sample time now: frames since the start.
     std::int64_t now() const;
     /// Player sample time heard now: `now` less the output latency.

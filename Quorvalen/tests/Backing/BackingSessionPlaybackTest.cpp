@@ -24,7 +24,9 @@ constexpr double playbackRate = 48000;
 
 // Every stem holds one value, so the output tells which render sounds: 0.1 per bass
 // version step, scaled by the tempo, plus 0.01 per semitone of the key above F (the key the
-// session starts in); a head sounds 0.05 above its full render. Only the drums have a gain.
+// session starts in); a head is the negative of 0.05 above its full render. Only the drums have
+// a gain. A head joins the song at its level and balance: it sounds at the playing render's
+// level, its sign telling it apart, and never at its own gain of twice the song's.
 // Bars are 4/4: two seconds at 120 bpm. Heads can be held at a gate the test opens.
 class ConstantRenderWork : public BackingRenderWork {
 public:
@@ -100,8 +102,8 @@ public:
             shared_->headGate.reset();
         }
         HeadRender head;
-        head.head.groups = groupsOf(6, valueOf(request) + 0.05f);
-        head.head.gains = {1, 0, 0, 0, 0, 0, 0};
+        head.head.groups = groupsOf(6, -(valueOf(request) + 0.05f));
+        head.head.gains = {2, 0, 0, 0, 0, 0, 0};
         head.head.firstBar = fromBar;
         head.sameNotes = shared_->sameNotes;
         head.timing = timingOf(request);
@@ -171,8 +173,8 @@ TEST_F(BackingSessionPlaybackTest, EditsWhilePlayingComeInThroughAHeadThenTheFul
     EXPECT_EQ(work->heads, 1);
     playUntil(6.5);
     EXPECT_FLOAT_EQ(heard(5.0, -1), 0.1f);
-    EXPECT_FLOAT_EQ(heard(5.0, 300), 0.25f);
-    EXPECT_FLOAT_EQ(heard(5.5, -1), 0.25f);
+    EXPECT_NEAR(heard(5.0, 300), -0.1f, 1e-6);
+    EXPECT_NEAR(heard(5.5, -1), -0.1f, 1e-6);
     EXPECT_FLOAT_EQ(heard(5.5, 300), 0.2f);
     EXPECT_EQ(session.status(), Status::playing);
     EXPECT_EQ(session.render()->request.bassVersion, 1);
@@ -216,7 +218,7 @@ TEST_F(BackingSessionPlaybackTest, AKeyChangeWhilePlayingIsHeardFromTheNextBeat)
     EXPECT_EQ(work->heads, 1);
     playUntil(6.5);
     EXPECT_FLOAT_EQ(heard(5.0, -1), 0.1f);
-    EXPECT_FLOAT_EQ(heard(5.0, 300), 0.17f);
+    EXPECT_NEAR(heard(5.0, 300), -0.1f, 1e-6);
     EXPECT_FLOAT_EQ(heard(5.5, 300), 0.12f);
     EXPECT_EQ(session.render()->request.key, SongKey(7, false));
     EXPECT_EQ(session.render()->request.chart.bars[0].chords[0].symbol, "D");
@@ -240,7 +242,7 @@ TEST_F(BackingSessionPlaybackTest, AHeadTooLateForItsBeatComesInAtALaterOneNotAL
     playUntil(6.5);
     // A second head from the next beat at least 0.25 s on, 5.5 s, then the full render.
     EXPECT_FLOAT_EQ(heard(5.5, -1), 0.1f);
-    EXPECT_FLOAT_EQ(heard(5.5, 300), 0.17f);
+    EXPECT_NEAR(heard(5.5, 300), -0.1f, 1e-6);
     EXPECT_FLOAT_EQ(heard(6.0, 300), 0.12f);
 }
 
@@ -259,7 +261,7 @@ TEST_F(BackingSessionPlaybackTest, AHeadOvertakenByAnotherKeyChangeNeverSounds)
     EXPECT_EQ(work->heads, 2);
     playUntil(6.5);
     EXPECT_FLOAT_EQ(heard(5.0, -1), 0.1f);
-    EXPECT_FLOAT_EQ(heard(5.0, 300), 0.2f);
+    EXPECT_NEAR(heard(5.0, 300), -0.1f, 1e-6);
     EXPECT_FLOAT_EQ(heard(5.5, 300), 0.15f);
     EXPECT_EQ(session.render()->request.key, SongKey(10, false));
 }

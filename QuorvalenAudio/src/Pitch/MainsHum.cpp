@@ -50,17 +50,20 @@ std::complex<double> MainsHum::Notch::response(double w) const noexcept
 MainsHum::MainsHum(double sampleRate, int hopFrames, std::optional<double> knownMains)
     : sampleRate_(sampleRate),
       confirmHops_(static_cast<int>(std::ceil(confirmSeconds * sampleRate / hopFrames))),
-      smoothing_(1.0 - std::exp(-1.0 / (lineSeconds * sampleRate))), hopSeconds_(hopFrames / sampleRate),
+      smoothing_(1.0 - std::exp(-static_cast<double>(followFrames) / (lineSeconds * sampleRate))),
+      hopSeconds_(hopFrames / sampleRate),
       kept_(static_cast<std::size_t>(std::ceil(keptSeconds * sampleRate)), 0.0f)
 {
     for (std::size_t m = 0; m < mainsFrequencies.size(); ++m)
-        for (int j = 1; j <= lineHarmonics; ++j)
+        for (int j = 1; j <= lineHarmonics; ++j) {
+            const std::size_t line = m * lineHarmonics + static_cast<std::size_t>(j - 1);
+            lines_[line].step = std::polar(1.0, -2 * std::numbers::pi * j * mainsFrequencies[m] / sampleRate);
             for (std::size_t p = 0; p < probesPerLine; ++p) {
                 const double offset = (static_cast<double>(p) - 1.0) * probeOffset;
-                const double frequency = j * mainsFrequencies[m] + offset;
-                probes_[(m * lineHarmonics + static_cast<std::size_t>(j - 1)) * probesPerLine + p].step =
-                    std::polar(1.0, -2 * std::numbers::pi * frequency / sampleRate);
+                probes_[line * probesPerLine + p].step =
+                    std::polar(1.0, -2 * std::numbers::pi * offset * followFrames / sampleRate);
             }
+        }
     if (knownMains
         && std::find(mainsFrequencies.begin(), mainsFrequencies.end(), *knownMains) != mainsFrequencies.end())
         setNotches(*knownMains);
@@ -86,6 +89,7 @@ bool MainsHum::isHum(const std::optional<PitchDSP::Result>& estimate, bool isNot
         for (std::size_t line = 0; line < lineCount; ++line) {
             // The phasor at the harmonic itself; the oscillators are kept on the unit circle.
             lineHistory_[line][nextHop_ % historyHops] = probes_[line * probesPerLine + 1].stages.back();
+            lines_[line].turn /= std::abs(lines_[line].turn);
             for (std::size_t p = 0; p < probesPerLine; ++p)
                 probes_[line * probesPerLine + p].turn /= std::abs(probes_[line * probesPerLine + p].turn);
         }
@@ -242,15 +246,27 @@ bool MainsHum::latestFiltered(std::span<float> into) const noexcept
 
 void MainsHum::follow(double sample) noexcept
 {
+    for (auto& line : lines_) {
+        line.sum += sample * line.turn;
+        line.turn *= line.step;
+    }
+    if (++sinceSmoothed_ < followFrames)
+        return;
+    // The smoothing passes a band of a few hertz: it may run on the mean of a few samples, and
+    // the probes beside a harmonic turn that mean on by their few hertz.
+    sinceSmoothed_ = 0;
     const double smoothing = smoothing_;
-    for (auto& probe : probes_) {
-        std::complex<double> value = sample * probe.turn;
+    for (std::size_t p = 0; p < probes_.size(); ++p) {
+        auto& probe = probes_[p];
+        std::complex<double> value = lines_[p / probesPerLine].sum * probe.turn / static_cast<double>(followFrames);
         probe.turn *= probe.step;
         for (auto& stage : probe.stages) {
             stage += smoothing * (value - stage);
             value = stage;
         }
     }
+    for (auto& line : lines_)
+        line.sum = {};
 }
 
 float MainsHum::filter(float sample) noexcept
@@ -274,6 +290,9 @@ void MainsHum::clearHistory() noexcept
     }
     for (auto& probe : probes_)
         probe.stages = {};
+    for (auto& line : lines_)
+        line.sum = {};
+    sinceSmoothed_ = 0;
     heardLineHops_ = 0;
     lineRuns_ = {};
     standingHistory_ = {};

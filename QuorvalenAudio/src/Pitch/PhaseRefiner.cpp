@@ -27,6 +27,13 @@ PhaseRefiner::PhaseRefiner(double sampleRate, int hopFrames)
         taper_[static_cast<std::size_t>(j)] = static_cast<float>(0.5 - 0.5 * std::cos(twoPi * (j + 0.5) / windowFrames));
 }
 
+long PhaseRefiner::settleHops() const noexcept
+{
+    // The window must lie wholly after the restart: a note begun there fills only the half the
+    // pitch window covers.
+    return windowFrames / 2 / hopFrames_;
+}
+
 void PhaseRefiner::forget() noexcept
 {
     reference_ = 0;
@@ -44,6 +51,13 @@ void PhaseRefiner::restart(double reference) noexcept
     reference_ = reference;
     const double highest = std::min(highestHarmonic, 0.45 * sampleRate_);
     harmonics_ = std::min(harmonicCount, static_cast<std::size_t>(std::max(1.0, std::floor(highest / reference))));
+}
+
+void PhaseRefiner::restartOnHeardNote(double reference, std::span<const float> previous) noexcept
+{
+    restart(reference);
+    hopsSinceRestart_ = settleHops();
+    add(previous);
 }
 
 PhaseRefiner::Bins PhaseRefiner::measure(std::span<const float> window) const noexcept
@@ -105,10 +119,8 @@ std::optional<double> PhaseRefiner::add(std::span<const float> window) noexcept
 {
     if (reference_ <= 0 || window.size() != static_cast<std::size_t>(windowFrames))
         return std::nullopt;
-    // The window must lie wholly after the restart: a note begun there fills only the half the
-    // pitch window covers.
-    const long settleHops = windowFrames / 2 / hopFrames_;
-    const bool settled = hopsSinceRestart_ >= settleHops;
+
+    const bool settled = hopsSinceRestart_ >= settleHops();
     if (settled) {
         history_[next_] = measure(window);
         next_ = (next_ + 1) % history_.size();

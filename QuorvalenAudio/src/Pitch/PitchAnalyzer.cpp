@@ -25,12 +25,13 @@ double rms(const float* samples, int count)
 
 PitchAnalyzer::PitchAnalyzer(double inputRate, std::optional<double> knownMains)
     : inputRate_(inputRate), decimator_(Decimator::factorFor(inputRate, highestAnalysisRate)),
-      scratch_(chunkFrames + 1, 0.0f), window_(PhaseRefiner::windowFrames, 0.0f),
+      scratch_(chunkFrames + 1, 0.0f), window_(PhaseRefiner::windowFrames + hopFrames, 0.0f),
       hum_(analysisRate(), hopFrames, knownMains), gate_(hopFrames / analysisRate()),
       refiner_(analysisRate(), hopFrames),
       forgetHops_(static_cast<int>(std::ceil(forgetSeconds * analysisRate() / hopFrames))),
       attackHops_(static_cast<int>(std::ceil(attackSeconds * analysisRate() / hopFrames))), sinceOnsetHops_(0)
 {
+    reset();
 }
 
 void PitchAnalyzer::clearWindow()
@@ -54,8 +55,14 @@ void PitchAnalyzer::reset()
     settlingEstimate_.reset();
     missingHops_ = 0;
     sinceOnsetHops_ = 0;
-    attackHopsInWindow_ = 0;
-    isAttackInMemory_ = false;
+    // The window starts out silent, and the first hop heard is no onset, yet it is where the
+    // note begins for the analysis: until the window starts there, its estimates show the note
+    // early, and the refinement would measure its phases over a note cut off where listening
+    // began.
+    attackHopsInWindow_ = windowFrames / hopFrames + 1;
+    isAttackInMemory_ = true;
+    isListeningStart_ = true;
+
 }
 
 void PitchAnalyzer::restartAfterGap()
@@ -113,6 +120,13 @@ PitchReading PitchAnalyzer::analyse()
         // may confirm this estimate at once.
         refiner_.forget();
         if (hum_.latestFiltered(window_) && reading.estimate) {
+            // The whole stretch kept is free of the hum: the refinement of a held note starts
+            // again from the window a hop back, so that it reads on at once. The estimates are
+            // no stand-in meanwhile: the notches bend the partials beside the mains harmonics.
+            if (const auto held = memory_.shown(); held && !isAfterOnset_ && attackHopsInWindow_ == 0) {
+                refiner_.restartOnHeardNote(*held, std::span<const float>(window_).first(PhaseRefiner::windowFrames));
+                refinedGeneration_ = memory_.generation();
+            }
             reading.estimate =
                 PitchDSP::estimate(window, analysisRate(), minimumFrequency, maximumFrequency, clarityThreshold);
             earlier = PitchDSP::estimate(previousPitchWindow(), analysisRate(), minimumFrequency,
@@ -143,12 +157,13 @@ std::optional<double> PitchAnalyzer::refined(std::optional<double> shown) noexce
         // The refinement measures from where the pitch window has left the attack's hop: the
         // phases of a string's first periods (and of notches ringing on its attack) would bend
         // the whole stretch that starts there.
-        if (attackHopsInWindow_ > 0)
+        // Nothing was heard before the hop where listening began: the window may start there.
+        if (attackHopsInWindow_ > (isListeningStart_ ? 1 : 0))
             return shown;
         refiner_.restart(*held);
         refinedGeneration_ = memory_.generation();
     }
-    const auto fine = refiner_.add(window_);
+    const auto fine = refiner_.add(std::span<const float>(window_).last(PhaseRefiner::windowFrames));
     // The refinement stands while it is the note the estimates hold: it is far finer than
     // they are, and a move the estimates make before it does is noise more often than not.
     if (fine && isSameNote(*fine, *held))
@@ -185,11 +200,12 @@ std::optional<double> PitchAnalyzer::noteOf(const PitchDSP::Result& estimate) no
     if (estimate.shorterClarity >= heldClarity && held && isSameNote(higher, *held))
         return higher;
     // Early in a note, such a block is an attack whose undertone dies away before the string
-    // settles (a slap's thump): it is no estimate of a note not yet settled.
+    // settles (a slap's thump): it is no estimate of the note below, and when the shorter block
+    // repeats as well as a held note's would, it is the note above it that sounds.
     if (estimate.shorterClarity < attackShorterClarity || memory_.isSettled()
         || sinceOnsetHops_ >= attackHops_)
         return estimate.frequency;
-    return std::nullopt;
+    return higher;
 }
 
 std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdict,
@@ -199,6 +215,7 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
     // What is heard first after silence (or after the analysis starts) is an attack too.
     sinceOnsetHops_ = verdict.onset || verdict.isSilent ? 0 : std::min(sinceOnsetHops_ + 1, attackHops_);
     attackHopsInWindow_ = verdict.onset ? windowFrames / hopFrames : std::max(attackHopsInWindow_ - 1, 0);
+    isListeningStart_ = isListeningStart_ && !verdict.onset;
     if (attackHopsInWindow_ == 0)
         isAttackInMemory_ = false;
     if (verdict.isSilent) {

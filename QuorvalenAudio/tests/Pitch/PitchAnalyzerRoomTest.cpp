@@ -57,6 +57,7 @@ RoomCase humUnderE1();
 RoomCase humWithE1();
 RoomCase hum60WithA1();
 RoomCase hum60WithB0();
+RoomCase hum60WithB0Found();
 RoomCase hum50WithG2();
 RoomCase hum50WithSharpG2();
 RoomCase slapA1();
@@ -66,6 +67,8 @@ RoomCase slapUndertoneF2();
 RoomCase heldD2UnderALateUndertone();
 RoomCase attackRisingOverTwoHops();
 RoomCase pluckAfterSilence();
+RoomCase sineE1FromTheFirstSample();
+RoomCase pluckA1FromTheFirstSample();
 
 // A case is rendered only when its test runs: rendering every case while the tests register
 // would cost each run of the test program, whatever test it runs.
@@ -148,6 +151,16 @@ RoomCase hum60WithB0()
     return humWithNote("60 Hz hum that starts with a B0", 23, -3, 60, 48000);
 }
 
+RoomCase hum60WithB0Found()
+{
+    // Once the hum is found, the refinement reads on from the stretch freed of it at once:
+    // neither the estimates (bent by the notches beside the partials) nor a reading the hum
+    // still pulled stand in while it starts again.
+    auto c = humWithNote("60 Hz hum that starts with a B0, found under it", 23, 3, 60, 44100);
+    c.centsBound = 1.0;
+    return c;
+}
+
 RoomCase hum50WithG2()
 {
     // The fundamental 2 Hz under the mains' second harmonic.
@@ -202,15 +215,20 @@ RoomCase withUndertone(std::string name, int midi, double cents, double rate, in
 RoomCase slapUndertoneA2()
 {
     // A slap's attack that sounds A1 and E2 besides A2 (and matches better over two periods)
-    // for a quarter of a second.
-    return withUndertone("slap on A2 whose attack repeats every two periods", 45, 3, 48000, 2, 0.2, 0.05,
-                         0.12, 0.5);
+    // for a quarter of a second: the note is shown from the attack on, not once the undertone
+    // has died away.
+    auto c = withUndertone("slap on A2 whose attack repeats every two periods", 45, 3, 48000, 2, 0.2, 0.05,
+                           0.12, 0.5);
+    c.firstBy = 0.2 + 0.15;
+    return c;
 }
 
 RoomCase slapUndertoneF2()
 {
-    return withUndertone("slap on F2 whose attack repeats every three periods", 41, -5, 44100, 3, 0.2, 0.05,
-                         0.12, 0.5);
+    auto c = withUndertone("slap on F2 whose attack repeats every three periods", 41, -5, 44100, 3, 0.2, 0.05,
+                           0.12, 0.5);
+    c.firstBy = 0.2 + 0.15;
+    return c;
 }
 
 RoomCase heldD2UnderALateUndertone()
@@ -247,12 +265,33 @@ RoomCase pluckAfterSilence()
     return c;
 }
 
+// A note that already sounds when listening starts: its mean leaves out the windows that
+// reach back before the first sample, and the refinement takes over from the estimates
+// without moving the reading, since it measures no such window either.
+RoomCase fromTheFirstSample(std::string name, int midi, double rate, int harmonics)
+{
+    std::vector<float> input(static_cast<std::size_t>(2.5 * rate), 0.0f);
+    addPluck(input, rate, frequencyOf(midi), 0, 0.5, harmonics);
+    return {std::move(name), input, frequencyOf(midi), rate, 0.12, 2.4, 1.0};
+}
+
+RoomCase sineE1FromTheFirstSample()
+{
+    return fromTheFirstSample("an E1 sine heard from the first sample", 28, 48000, 1);
+}
+
+RoomCase pluckA1FromTheFirstSample()
+{
+    return fromTheFirstSample("an A1 pluck heard from the first sample", 33, 44100, 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
                          testing::Values(RoomSource{"noisyLateB0", noisyLateB0},
                                          RoomSource{"humUnderE1", humUnderE1},
                                          RoomSource{"humWithE1", humWithE1},
                                          RoomSource{"hum60WithA1", hum60WithA1},
                                          RoomSource{"hum60WithB0", hum60WithB0},
+                                         RoomSource{"hum60WithB0Found", hum60WithB0Found},
                                          RoomSource{"hum50WithG2", hum50WithG2},
                                          RoomSource{"hum50WithSharpG2", hum50WithSharpG2},
                                          RoomSource{"slapA1", slapA1},
@@ -261,7 +300,9 @@ INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
                                          RoomSource{"slapUndertoneF2", slapUndertoneF2},
                                          RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},
                                          RoomSource{"attackRisingOverTwoHops", attackRisingOverTwoHops},
-                                         RoomSource{"pluckAfterSilence", pluckAfterSilence}));
+                                         RoomSource{"pluckAfterSilence", pluckAfterSilence},
+                                         RoomSource{"sineE1FromTheFirstSample", sineE1FromTheFirstSample},
+                                         RoomSource{"pluckA1FromTheFirstSample", pluckA1FromTheFirstSample}));
 
 TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
 {

@@ -85,6 +85,7 @@ Stem renderKeys(const ArrangedParts& parts, KeysSource& source, std::int64_t fra
                 float roomScale, const RoomSource* room)
 {
     Stem stem = Stem::silence(frames);
+    source.resetCounters();
     if (auto* organ = dynamic_cast<OrganSynth*>(&source))
         organ->heavy = parts.style.organDrive > 0;
     const double spt = parts.secondsPerTick();

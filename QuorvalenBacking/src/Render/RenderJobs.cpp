@@ -14,6 +14,8 @@
 #include "QuorvalenBacking/Samples/RoomSource.h"
 
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -22,15 +24,33 @@ namespace qv::BackingRenderer {
 void runJobs(std::vector<std::function<void()>>& jobs, int threads)
 {
     std::atomic<std::size_t> next{0};
+    // A job that throws on a helper thread would end the process: the first exception is kept
+    // and thrown again on the calling thread once every thread has stopped, and the jobs not
+    // yet started are skipped.
+    std::mutex failedMutex;
+    std::exception_ptr failed;
     const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i]();
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            try {
+                jobs[i]();
+            } catch (...) {
+                const std::lock_guard lock(failedMutex);
+                if (!failed)
+                    failed = std::current_exception();
+                next = jobs.size();
+            }
+        }
     };
-    std::vector<std::jthread> helpers;
-    const auto extra = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1) - 1), jobs.size());
-    for (std::size_t t = 0; t < extra; ++t)
-        helpers.emplace_back(work);
-    work();
+    {
+        std::vector<std::jthread> helpers;
+        const auto extra =
+            std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1) - 1), jobs.size());
+        for (std::size_t t = 0; t < extra; ++t)
+            helpers.emplace_back(work);
+        work();
+    }
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 namespace {
@@ -203,6 +223,8 @@ GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sour
         jobs.emplace_back(
             [&] { slot(Group::bass) = std::make_shared<const Stem>(renderBass(parts, sources, frames, sampleRate)); });
     runJobs(jobs, threads);
+    if (cache != nullptr)
+        cache->dropUnused();
     return out;
 }
 

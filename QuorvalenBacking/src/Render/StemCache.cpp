@@ -13,6 +13,7 @@ std::shared_ptr<const Stem> StemCache::lookup(const std::string& name, const Key
     if (found == entries_.end() || found->key.index() != key.index() || !(found->key == key))
         return nullptr;
     ++reused_;
+    found->used = true;
     return found->stem;
 }
 
@@ -45,6 +46,18 @@ void StemCache::resetReused()
 {
     const std::lock_guard guard(lock_);
     reused_ = 0;
+    for (Entry& entry : entries_)
+        entry.used = false;
+}
+
+void StemCache::dropUnused()
+{
+    const std::lock_guard guard(lock_);
+    std::erase_if(entries_, [this](const Entry& entry) {
+        if (!entry.used)
+            heldBytes_ -= bytesOf(*entry.stem);
+        return !entry.used;
+    });
 }
 
 std::int64_t StemCache::heldBytes() const

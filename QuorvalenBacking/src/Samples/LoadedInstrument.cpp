@@ -27,6 +27,7 @@ void LoadedInstrument::resetCounters()
 {
     const std::lock_guard guard(lock_);
     counters_.clear();
+    notes_.clear();
 }
 
 void LoadedInstrument::setFileGain(FileGain gain)
@@ -57,8 +58,11 @@ std::shared_ptr<const Stem> LoadedInstrument::sharedNote(int midi, int velocity,
         !std::isfinite(picked->ratio) || !(picked->ratio > 0)) {
         return nullptr;
     }
+    // The key holds the held frames themselves: a note is kept exactly as it was asked for, so
+    // that a render gets the same samples whatever notes earlier renders left in the cache.
+    const double heldFrames = std::floor(std::clamp(seconds * sampleRate, 0.0, 1e15));
     const std::string key = picked->file + "|" + std::to_string(midi) + "|" +
-                            std::to_string(static_cast<std::int64_t>(std::clamp(seconds * 50, -1e15, 1e15))) + "|" +
+                            std::to_string(static_cast<std::int64_t>(heldFrames)) + "|" +
                             std::to_string(static_cast<std::int64_t>(sampleRate));
     if (auto cached = notes_.find(key)) {
         return cached;
@@ -70,7 +74,7 @@ std::shared_ptr<const Stem> LoadedInstrument::sharedNote(int midi, int velocity,
     // Every length is bounded by what the source holds before it becomes a frame count.
     const double step = picked->ratio * instrument_.sampleRate / sampleRate;
     const double available = std::floor(static_cast<double>(source->left.size() - 2) / step);
-    const double hold = std::floor(std::clamp(seconds * sampleRate, 0.0, available + 1));
+    const double hold = std::min(heldFrames, available + 1);
     const double release = std::floor(std::clamp(instrument_.release * sampleRate, 0.0, 1e12));
     const auto frames = static_cast<std::int64_t>(std::min(hold + release, available));
     Stem note;

@@ -1,8 +1,10 @@
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 
 #include "QuorvalenBacking/Chart/ChordChart.h"
+#include "QuorvalenBacking/Render/BackingRender.h"
 
 #include <cmath>
+#include <optional>
 
 namespace qv {
 
@@ -29,6 +31,26 @@ bool playableTempo(double tempo)
 
 const RenderError unplayableTempo{RenderError::Kind::empty, {}};
 
+// The rate sizes every buffer of a render: an absurd one (1e12) must be refused before any
+// buffer is asked for, not found out by running out of memory.
+bool playableRate(double rate)
+{
+    return std::isfinite(rate) && rate >= BackingRenderer::minimumSampleRate
+           && rate <= BackingRenderer::maximumSampleRate;
+}
+
+const RenderError unplayableRate{RenderError::Kind::sampleRate, {}};
+
+// Why a request is refused before it is arranged, if it is.
+std::optional<RenderError> refusal(const BackingRequest& request)
+{
+    if (!playableTempo(request.tempo))
+        return unplayableTempo;
+    if (!playableRate(request.sampleRate))
+        return unplayableRate;
+    return std::nullopt;
+}
+
 } // namespace
 
 BackingRenderService::BackingRenderService(std::unique_ptr<Work> work)
@@ -52,8 +74,8 @@ BackingRenderService::Ticket BackingRenderService::render(BackingRequest request
 {
     Ticket ticket;
     enqueue(ticket, [this, request = std::move(request), done = std::move(done)] {
-        if (!playableTempo(request.tempo)) {
-            done(unplayableTempo);
+        if (const auto refused = refusal(request)) {
+            done(*refused);
             return;
         }
         done(failedOnThrow<Outcome>([&] { return work_->render(request); },
@@ -68,7 +90,7 @@ BackingRenderService::Ticket BackingRenderService::notesUnchanged(BackingRequest
     enqueue(ticket,
             [this, request = std::move(request), done = std::move(done)] {
                 // Unknown counts as changed: the full render that follows tells the failure.
-                if (!playableTempo(request.tempo)) {
+                if (refusal(request)) {
                     done(false);
                     return;
                 }
@@ -82,8 +104,8 @@ BackingRenderService::Ticket BackingRenderService::renderHead(BackingRequest req
 {
     Ticket ticket;
     enqueue(ticket, [this, request = std::move(request), fromBar, done = std::move(done)] {
-        if (!playableTempo(request.tempo)) {
-            done(unplayableTempo);
+        if (const auto refused = refusal(request)) {
+            done(*refused);
             return;
         }
         done(failedOnThrow<HeadOutcome>([&] { return work_->renderHead(request, fromBar); },

@@ -3,6 +3,10 @@
 #include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace qv {
 
 SampledRenderWork::SampledRenderWork(std::optional<std::filesystem::path> backing, BassNoteRenderer bassNote)
@@ -10,13 +14,31 @@ SampledRenderWork::SampledRenderWork(std::optional<std::filesystem::path> backin
 {
 }
 
+namespace {
+
+// The job threads free a render's buffers into allocator arenas of their own, which the C
+// library keeps for the next allocation on the same thread: handed back after every render,
+// the service holds about what the song it rendered needs, not the most any song needed.
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 RenderSources SampledRenderWork::sourcesFor(const ArrangedParts& parts, const BackingRequest& request)
 {
     // A keys school in the song's sound names its own voice; otherwise the session's choice.
     const auto keys = parts.sound.keysSchool ? BackingInstruments::keysFor(parts) : request.keys;
-    if (!instruments_ || keys != instrumentsKeys_) {
+    // Renders give the same samples on fresh instruments as on used ones, so opening them
+    // again changes nothing heard; it lets go of the files and notes of another style's parts.
+    if (!instruments_ || keys != instrumentsKeys_ || parts.style.id != instrumentsStyle_) {
+        instruments_.reset();
         instruments_ = BackingInstruments::open(backing_, keys, bassNote_);
         instrumentsKeys_ = keys;
+        instrumentsStyle_ = parts.style.id;
     }
     RenderSources sources = instruments_->sources();
     if (request.bass) {
@@ -46,6 +68,7 @@ std::variant<BackingRender, RenderError> SampledRenderWork::render(const Backing
     lastNotes_ = RenderedNotes::of(arrangement);
     BackingRender render = BackingRender::make(request, arrangement, std::move(*outcome.backing), hasBass(request));
     render.missingSounds = std::move(outcome.missing);
+    releaseFreedMemory();
     return render;
 }
 

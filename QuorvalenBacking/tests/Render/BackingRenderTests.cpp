@@ -2,11 +2,14 @@
 
 #include "QuorvalenBacking/Render/BackingRender.h"
 #include "QuorvalenBacking/Render/MixOperations.h"
+#include "QuorvalenBacking/Render/RenderJobs.h"
 #include "QuorvalenBacking/Render/StemCache.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <new>
 
 namespace qv {
 namespace {
@@ -147,6 +150,20 @@ TEST(BackingRenderTest, TwoThreadsGiveTheSameBackingAsOne)
     EXPECT_LE(peakOf(mixed), 0.9772372 + 1e-6);
 }
 
+TEST(RenderJobsTest, AJobThatThrowsOnAHelperThreadIsThrownOnTheCallingThread)
+{
+    // Every job throws, so whichever thread takes one throws; jobs not yet started are skipped.
+    for (const int threads : {1, 2, 4}) {
+        std::atomic<int> ran{0};
+        std::vector<std::function<void()>> jobs(8, [&] {
+            ++ran;
+            throw std::bad_alloc();
+        });
+        EXPECT_THROW(runJobs(jobs, threads), std::bad_alloc) << threads;
+        EXPECT_LE(ran.load(), threads) << threads;
+    }
+}
+
 TEST(StemCacheTest, SecondRenderComesFromTheCache)
 {
     ClickKit kit;
@@ -175,6 +192,14 @@ TEST(StemCacheTest, SecondRenderComesFromTheCache)
     parts.sound.kick.level = 4;
     render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), &cache);
     EXPECT_EQ(cache.reused(), 2); // keys and the reference
+    EXPECT_EQ(cache.entryCount(), 3U);
+
+    // A song without keys or piece levels keeps only its drums: the stems of groups it does not
+    // play are let go, not held beside the song's.
+    parts.sound.kick.level = 0;
+    render(parts, {&kit}, renderRate, BackingMix::standard(), &cache);
+    EXPECT_EQ(cache.entryCount(), 1U);
+    EXPECT_EQ(cache.heldBytes(), 2 * static_cast<std::int64_t>(sizeof(float)) * stemFrames(parts, renderRate));
 }
 
 TEST(StemCacheTest, DryRoomKeepsEntriesWhenTheAmountChanges)

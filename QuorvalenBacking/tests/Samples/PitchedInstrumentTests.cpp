@@ -163,6 +163,26 @@ TEST(LoadedInstrument, cachedNotesKeepTheGainTheyWereMadeWith)
     EXPECT_FLOAT_EQ(longer->left[100], before->left[100] * 0.5F);
 }
 
+TEST(LoadedInstrument, aNoteIsKeptExactlyAsAskedAndOnlyUntilTheNextRender)
+{
+    auto instrument = LoadedInstrument::open(sampleFixture("instrument"));
+    ASSERT_TRUE(instrument);
+    const auto first = instrument->sharedNote(72, 100, 0.05, 44100);
+    ASSERT_TRUE(first);
+    // Lengths a few milliseconds apart are notes of their own: whichever a render asks first,
+    // the other keeps its own length.
+    const auto longer = instrument->sharedNote(72, 100, 0.055, 44100);
+    ASSERT_TRUE(longer);
+    EXPECT_EQ(longer->frames() - first->frames(), std::int64_t{220});
+    EXPECT_EQ(instrument->sharedNote(72, 100, 0.05, 44100), first) << "kept within a render";
+    // A new render starts from no notes: the same note is made again, to the same samples.
+    instrument->resetCounters();
+    const auto again = instrument->sharedNote(72, 100, 0.05, 44100);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(*again, *first);
+}
+
 TEST(LoadedInstrument, notesThatCannotBePlayedGiveNothing)
 {
     auto instrument = LoadedInstrument::open(sampleFixture("instrument"));

@@ -134,6 +134,41 @@ TEST(BackingRenderServiceTest, ClosingDropsQueuedJobsAndWaitsForTheRunningOne)
     EXPECT_EQ(setup.rendered.front(), 100);
 }
 
+TEST(BackingRenderServiceTest, RefusesRatesNoRenderTakesBeforeTheyReachTheWork)
+{
+    GatedSetup setup;
+    setup.open.set_value();
+    BackingRenderService service(std::move(setup.work));
+    const struct {
+        double rate;
+        bool playable;
+    } cases[] = {
+        {8000, true},   {48000, true},  {192000, true}, {7999, false},  {192001, false}, {2e8, false},
+        {1e9, false},   {1e12, false},  {0, false},     {-48000, false}, {std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    std::size_t played = 0;
+    for (const auto& c : cases) {
+        BackingRequest request = requestAt(120);
+        request.sampleRate = c.rate;
+        std::promise<BackingRenderService::Outcome> rendered;
+        service.render(request, [&](BackingRenderService::Outcome outcome) { rendered.set_value(outcome); });
+        std::promise<BackingRenderService::HeadOutcome> head;
+        service.renderHead(request, 0, [&](BackingRenderService::HeadOutcome outcome) { head.set_value(outcome); });
+        const auto outcome = rendered.get_future().get();
+        const auto headOutcome = head.get_future().get();
+        if (c.playable) {
+            EXPECT_TRUE(std::holds_alternative<BackingRender>(outcome)) << c.rate;
+            ++played;
+        } else {
+            ASSERT_TRUE(std::holds_alternative<RenderError>(outcome)) << c.rate;
+            EXPECT_EQ(std::get<RenderError>(outcome).kind, RenderError::Kind::sampleRate) << c.rate;
+            ASSERT_TRUE(std::holds_alternative<RenderError>(headOutcome)) << c.rate;
+            EXPECT_EQ(std::get<RenderError>(headOutcome).kind, RenderError::Kind::sampleRate) << c.rate;
+        }
+    }
+    EXPECT_EQ(setup.rendered.size(), played);
+}
+
 // Every step throws, as a render does when memory runs out.
 class ThrowingWork : public BackingRenderWork {
 public:

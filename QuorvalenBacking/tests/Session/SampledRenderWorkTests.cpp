@@ -1,4 +1,5 @@
 #include "QuorvalenBacking/Session/SampledRenderWork.h"
+#include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenBacking/Session/SessionArranger.h"
 
 #include "Drums/DrumResources.h"
@@ -8,6 +9,8 @@
 #include <TestSupport/TemporaryFolder.h>
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace qv {
 namespace {
@@ -94,6 +97,29 @@ TEST(SampledRenderWorkTest, RendersWithTheRealInstrumentsAndComparesNotesWithThe
     EXPECT_EQ(std::get<HeadRender>(head).timing.barStarts, render.barStarts);
     // Neither the head nor the comparison moves the notes compared with.
     EXPECT_TRUE(work.notesUnchanged(bluesRequest()));
+}
+
+TEST(SampledRenderWorkTest, AnAbsurdRateIsAnErrorAndTheServiceRendersTheNextRequest)
+{
+    const std::filesystem::path rendered = QV_RENDERED_BACKING_DIR;
+    if (!std::filesystem::exists(rendered / ".rendered"))
+        GTEST_SKIP() << "the backing instruments are not rendered (target backing-samples)";
+    BackingRenderService service(std::make_unique<SampledRenderWork>(rendered));
+    const auto renderAt = [&](double rate) {
+        BackingRequest request = bluesRequest();
+        request.sampleRate = rate;
+        std::promise<BackingRenderService::Outcome> done;
+        service.render(request, [&](BackingRenderService::Outcome outcome) { done.set_value(std::move(outcome)); });
+        return done.get_future().get();
+    };
+    for (const double rate : {1e12, 1e9, 2e8}) {
+        const auto refused = renderAt(rate);
+        ASSERT_TRUE(std::holds_alternative<RenderError>(refused)) << rate;
+        EXPECT_EQ(std::get<RenderError>(refused).kind, RenderError::Kind::sampleRate) << rate;
+    }
+    const auto next = renderAt(48000);
+    ASSERT_TRUE(std::holds_alternative<BackingRender>(next));
+    EXPECT_GT(std::get<BackingRender>(next).prepared.loop.frames(), 0);
 }
 
 } // namespace

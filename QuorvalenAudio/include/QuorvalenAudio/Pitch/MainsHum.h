@@ -87,11 +87,19 @@ private:
         double process(double x) noexcept;
         std::complex<double> response(double w) const noexcept;
     };
-    // One frequency followed: the input turned down by it, then smoothed.
+    // A harmonic of a mains: the input turned down by it, summed between smoothing steps.
+    struct Line {
+        std::complex<double> turn{1, 0}, step{1, 0};
+        std::complex<double> sum{};
+    };
+    // One frequency followed at or beside a harmonic: its line's sums turned on by the offset
+    // (`step` per smoothing step), then smoothed.
     struct Probe {
         std::complex<double> turn{1, 0}, step{1, 0};
         std::array<std::complex<double>, 4> stages{};
     };
+    // How many samples each smoothing step takes the mean of (a hop holds a whole number).
+    static constexpr int followFrames = 16;
     static constexpr std::size_t largestNotchCount = 10;
     static constexpr std::size_t probesPerLine = 3; // below, at, above the harmonic
     static constexpr std::size_t lineCount = mainsFrequencies.size() * lineHarmonics;
@@ -118,7 +126,9 @@ private:
     double mains_ = 0;
 
     double smoothing_;
+    int sinceSmoothed_ = 0;
     double hopSeconds_;
+    std::array<Line, lineCount> lines_{};
     std::array<Probe, lineCount * probesPerLine> probes_{};
     // The phasor at each harmonic, hop by hop, newest at `nextHop_ - 1`.
     static constexpr std::size_t historyHops = 2 * longestLag + 1;

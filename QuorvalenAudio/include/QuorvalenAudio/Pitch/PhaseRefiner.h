@@ -37,6 +37,9 @@ public:
     // A new note, or a held note that moved: forgets what was measured and measures the
     // harmonics of `reference` (Hz) from now on.
     void restart(double reference) noexcept;
+    // As restart, for a note that already rang through `previous` (the window a hop before the
+    // next one added) and rings on: the next add gives the refined frequency.
+    void restartOnHeardNote(double reference, std::span<const float> previous) noexcept;
     // Forgets the note.
     void forget() noexcept;
     bool isFollowing() const noexcept { return reference_ > 0; }
@@ -47,6 +50,8 @@ public:
 private:
     using Bins = std::array<std::complex<double>, harmonicCount>;
     Bins measure(std::span<const float> window) const noexcept;
+    // Hops after a restart before the window lies wholly after it.
+    long settleHops() const noexcept;
     // The frequency over the longest stretch measured, and over `moveSpanHops` when as many
     // hops are in.
     struct Refined {

@@ -43,9 +43,10 @@ public:
     static constexpr double forgetSeconds = 0.3;
     // An estimate whose block also repeats at a half or a third of its period with at least
     // `heldClarity` stands for the held note when that note is the higher one. For
-    // `attackSeconds` after an onset (or silence), one that repeats there with at least
-    // `attackShorterClarity` starts no note: a string's attack may repeat over two or three
-    // periods at first, while a settled note matches far less at half its period.
+    // `attackSeconds` after an onset (or silence), before a note has settled, one that repeats
+    // there with at least `attackShorterClarity` stands for the higher note: a string's attack
+    // may repeat over two or three periods at first, while a settled note matches far less at
+    // half its period.
     static constexpr double attackSeconds = 0.3;
     static constexpr float attackShorterClarity = 0.4f;
 
@@ -99,7 +100,8 @@ private:
     double inputRate_;
     Decimator decimator_;
     std::vector<float> scratch_;
-    std::vector<float> window_; // the latest PhaseRefiner::windowFrames samples, oldest first
+    // The latest PhaseRefiner::windowFrames samples and a hop before them, oldest first.
+    std::vector<float> window_;
     int sinceAnalysis_ = 0;
     int untilFull_ = 0; // samples still to come before the next reading counts
     MainsHum hum_;
@@ -118,6 +120,7 @@ private:
     int sinceOnsetHops_; // hops since the last onset or silence, up to `attackHops_`
     int attackHopsInWindow_ = 0; // hops until the pitch window has left the last onset's hop
     bool isAttackInMemory_ = false; // the memory holds estimates of windows before the onset's hop
+    bool isListeningStart_ = false; // …and that hop is the first one heard
 };
 
 } // namespace qv

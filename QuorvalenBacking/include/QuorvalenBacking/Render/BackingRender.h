@@ -20,6 +20,11 @@ namespace BackingRenderer {
 inline constexpr double tailSeconds = 3;
 /// The longest song a render takes: whole-song stems of every group stay within a few GB.
 inline constexpr double maximumSongSeconds = 600;
+/// The audio rates a render takes: a stem's memory grows with the rate, so a request beyond
+/// them is refused before any buffer is made (the highest keeps a song of `maximumSongSeconds`
+/// in every group within a few GB).
+inline constexpr double minimumSampleRate = 8000;
+inline constexpr double maximumSampleRate = 192000;
 /// Threads of one render's group jobs.
 inline constexpr int renderThreads = 2;
 

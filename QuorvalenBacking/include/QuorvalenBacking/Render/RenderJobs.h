@@ -16,7 +16,8 @@ class StemCache;
 namespace BackingRenderer {
 
 /// Runs every job once on `threads` threads (the calling thread among them) and returns when
-/// all have finished.
+/// all have finished. A job that throws stops the jobs not yet started; its exception is
+/// thrown on the calling thread.
 void runJobs(std::vector<std::function<void()>>& jobs, int threads);
 
 /// The stem of every group, rendered by one job per group; shared with the cache, never
@@ -29,7 +30,8 @@ struct GroupStems {
 
 /// Renders every group of `parts` into stems of `frames` frames, one job per group that has
 /// its instrument and notes (the others stay null); every group but the bass goes through `cache` when
-/// given (its hit count is reset first), the bass never does. [render thread]
+/// given (its hit count is reset first, and the entries of groups without a job are dropped
+/// after), the bass never does. [render thread]
 GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames,
                            double sampleRate, float roomScale, StemCache* cache, int threads);
 

@@ -124,7 +124,11 @@ public:
 
     /// Hits since the last reset.
     int reused() const;
+    /// Starts a render: no hits, and no entry found or stored in it yet.
     void resetReused();
+    /// Lets go of every entry the render since the last reset neither found nor stored: the
+    /// stem of a group the song no longer plays, which would otherwise stay beside the song's.
+    void dropUnused();
     /// Bytes of the stems held.
     std::int64_t heldBytes() const;
     std::size_t entryCount() const;
@@ -134,6 +138,7 @@ private:
         std::string name;
         Key key;
         std::shared_ptr<const Stem> stem;
+        bool used = true;
     };
     static std::int64_t bytesOf(const Stem& stem);
 

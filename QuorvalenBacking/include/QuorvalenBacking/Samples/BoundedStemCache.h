@@ -30,14 +30,19 @@ public:
     {
         const std::size_t bytes = stemBytes(stem);
         if (bytes_ + bytes > maximumBytes_) {
-            stems_.clear();
-            bytes_ = 0;
+            clear();
         }
         bytes_ += bytes;
         return stems_.emplace(std::move(key), std::make_shared<const Stem>(std::move(stem))).first->second;
     }
 
     std::size_t bytes() const { return bytes_; }
+
+    void clear()
+    {
+        stems_.clear();
+        bytes_ = 0;
+    }
 
 private:
     static std::size_t stemBytes(const Stem& stem) { return (stem.left.size() + stem.right.size()) * sizeof(float); }

@@ -19,10 +19,11 @@ namespace qv {
 /// A pitched sample instrument opened from its folder: renders single notes by picking a
 /// zone and a file in round robin, reading the file at the pitch of the note and fading
 /// the release. Decoded files and rendered notes are kept up to their bounds
-/// (`maximumCachedSampleBytes`, `maximumCachedNoteBytes`).
+/// (`maximumCachedSampleBytes`, `maximumCachedNoteBytes`), the notes only until the next
+/// render starts (`resetCounters`).
 ///
 /// The caches and counters sit behind one lock, so a head render and a full render may
-/// share an instrument; renders that must repeat exactly empty the counters first.
+/// share an instrument; every render empties the counters first, so that it repeats exactly.
 class LoadedInstrument final : public KeysSource {
 public:
     /// The linear gain of a file; the sample sets install one to level their files.
@@ -39,8 +40,7 @@ public:
     /// rates that are not positive give none too. [any thread]
     std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds, double sampleRate) override;
 
-    /// Round robin starts again from each zone's first file. [any thread]
-    void resetCounters();
+    void resetCounters() override;
 
     /// Notes already rendered keep the gain they were made with. [any thread]
     void setFileGain(FileGain gain);

@@ -17,6 +17,8 @@ struct RenderError {
         empty,
         /// The song plays longer than a render takes.
         length,
+        /// The audio host runs at a rate no render takes.
+        sampleRate,
         /// The render stopped on an unexpected failure (an exception, out of memory).
         failed,
     };

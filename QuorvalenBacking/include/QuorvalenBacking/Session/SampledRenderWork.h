@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace qv {
 
 /// The render service's work with the real instruments: arranges a request, opens the
-/// instruments of the "Backing" folder once (again only when the keys voice changes) and
+/// instruments of the "Backing" folder once (again only when the keys voice or the style
+/// changes, so that the samples decoded for another style's instruments are let go) and
 /// renders the stems and their mix through a stem cache kept from one render to the next,
 /// so that an edit renders again only the groups it touched. [service thread]
 class SampledRenderWork : public BackingRenderWork {
@@ -38,6 +40,7 @@ private:
     SessionArranger arranger_;
     std::unique_ptr<BackingInstruments> instruments_;
     BackingResources::Keys instrumentsKeys_ = BackingResources::Keys::piano;
+    std::string instrumentsStyle_;
     StemCache stems_{};
     std::optional<RenderedNotes> lastNotes_{};
 };
